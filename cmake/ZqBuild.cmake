@@ -1,0 +1,96 @@
+# Build functions shared by every folder of the tree.
+
+# Precompiled Qt headers for a library or program.
+function(zq_use_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QtCore>
+    <vector> <string> <memory> <functional> <map>)
+endfunction()
+
+# A static library of the tree (compiled into every deliverable that links it).
+#   zq_add_library(NAME SOURCES_DIR dir [EXCLUDE regex...] LIBS ...)
+# Sources are every .cpp/.h/.qrc below the folder except tests/, bench/ and fixtures.
+function(zq_add_library name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE;EXTRA" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/tests/|/bench/|/fixtures/|/tools/")
+  foreach(rx ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "${rx}")
+  endforeach()
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$|\\.h$|\\.qrc$")
+  set(cpps ${srcs} ${ARG_EXTRA})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT cpps)
+    # Nothing built yet: an interface target keeps the dependents linking.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs} ${ARG_EXTRA})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  zq_use_pch(${name})
+endfunction()
+
+# A plug-in module: hidden visibility, only the three C exports, output PlugIns/lib<Name>.so.
+#   zq_add_module(Name SOURCES ... LIBS ...)
+function(zq_add_module name)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR ${ZQ_PLUGIN_DIR})
+  endif()
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "lib"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
+  target_link_libraries(${name} PRIVATE ZqCoreApi ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
+endfunction()
+
+# A QtTest program registered with ctest, run offscreen.
+#   zq_add_test(tst_name SOURCES ... LIBS ... [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s])
+function(zq_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;DEPENDS" ${ARGN})
+  if(NOT ZQ_BUILD_TESTS)
+    return()
+  endif()
+  if(NOT ARG_SOURCES)
+    set(ARG_SOURCES ${name}.cpp)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ZQ_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    ZQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZQ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${ARG_ENV}")
+endfunction()
+
+# Every tests/tst_*.cpp of a folder becomes one test linking the given libraries.
+function(zq_add_tests_in dir)
+  cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS;EXCLUDE" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
+  foreach(t ${tests})
+    get_filename_component(n ${t} NAME_WE)
+    if(n IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
+    zq_add_test(${n} SOURCES ${t} LIBS ${ARG_LIBS} DEPENDS ${ARG_DEPENDS})
+  endforeach()
+endfunction()

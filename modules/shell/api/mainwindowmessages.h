@@ -1,0 +1,5 @@
+#pragma once
+
+// Messages answered by the main window interface ("MAINWINDOW", "QUORVEL", "quorvelMainWindow").
+
+constexpr unsigned MWI_GET_WINDOW_HANDLE = 3502;
