@@ -157,7 +157,9 @@ struct coreStateStartGameMode {
 
 // p1 of 3062.
 struct coreStateLoading {
-    int32_t state; // 1 while a module reports loading
+    int32_t state;     // 1 while a module reports loading
+    int32_t noRebuild; // non-zero: the end of loading does not rebuild the time limits
 };
+static_assert(sizeof(coreStateLoading) == 8, "coreStateLoading layout");
 
 #pragma pack(pop)

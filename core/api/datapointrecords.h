@@ -1,7 +1,7 @@
 #pragma once
 
 // A bar or indicator point and the data point array descriptor shared by the core and
-// every module. Handles and pointers are 64 bits wide, so the descriptor is 1,384 bytes.
+// every module. Handles and pointers are 64 bits wide, so the descriptor is 1,388 bytes.
 
 #include "core/api/instrumentrecords.h"
 
@@ -35,14 +35,14 @@ struct zqDataPointArray {
     int32_t precision;        // decimal digits
     void* mainViewItem;       // written by the core
     int32_t level;            // written by the core
-    int32_t coordinate;       // written by the core
+    int64_t coordinate;       // written by the core; a full handle-wide identifier
     int32_t pointSize;        // bytes per point
     unsigned char* points;    // the point buffer
     int32_t count;            // points in the buffer
 };
 static_assert(offsetof(zqDataPointArray, item) == 1284, "zqDataPointArray layout");
 static_assert(offsetof(zqDataPointArray, typeBorder) == 1320, "zqDataPointArray layout");
-static_assert(offsetof(zqDataPointArray, pointSize) == 1368, "zqDataPointArray layout");
-static_assert(sizeof(zqDataPointArray) == 1384, "zqDataPointArray layout");
+static_assert(offsetof(zqDataPointArray, pointSize) == 1372, "zqDataPointArray layout");
+static_assert(sizeof(zqDataPointArray) == 1388, "zqDataPointArray layout");
 
 #pragma pack(pop)

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/api/corerecords.h"
+#include "core/api/moduleinfo.h"
+#include "framework/log/log.h"
+#include "framework/module/basemoduleprovider.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+// The one module object of a plug-in library: the module side of the plug-in interface.
+class CModule
+{
+public:
+    enum ProviderTypes {
+        LevelsManagerType = 0,
+        PropertyManagerType = 1,
+        MainPropertyManagerType = 2,
+        TranslateManagerType = 3,
+        TranslateModelType = 4,
+        FontManagerType = 5,
+        FontModelType = 6,
+        InstrumentsStorageType = 7,
+    };
+
+    CModule();
+    CModule(const CModule&) = delete;
+    CModule& operator=(const CModule&) = delete;
+    virtual ~CModule();
+
+    virtual void InitializeModuleInfo() = 0;
+    virtual int GetModuleInfoWrap(MODULE_INFO* info);
+    virtual int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    virtual int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    virtual int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    virtual int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) = 0;
+    virtual int CheckPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    virtual int DoInitialize(bool first) = 0;
+    virtual int DoCoreReciveEvent(const ZQEvent& event);
+    virtual void* GetEventInterface() const;
+
+    int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+    int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    void* GetInterface(const QString& type, const QString& name, const QString& provider) const;
+    int SendMessageCheckMain(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const;
+    void SetProvider(ProviderTypes kind, std::shared_ptr<BaseModuleProvider> object);
+    void ResetProvider(ProviderTypes kind);
+    // Defined in framework/module/moduleprovidersearcher.h.
+    template <class Service> std::shared_ptr<Service> GetProvider() const;
+
+    QString tr(const char* key, const char* comment = nullptr) const;
+    QString tr(const QString& key, const QString& comment = QString()) const;
+    QString Translate(const char* key, const char* comment) const;
+    QString Translate(const QString& key, const QString& comment) const;
+    int InsertTranslate(const char* zone, const char* key, const char* text) const;
+
+    void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text);
+    BaseLog* GetLog() const { return m_log.get(); }
+    int GetDeltaTime() const { return m_deltaTime; }
+
+    void SetModuleName(const QString& name) { m_moduleName = name; }
+    QString GetModuleName() const { return m_moduleName; }
+    QString GetModuleNameForLog() const { return m_moduleName; }
+
+    void SetEventInterface(void* eventInterface) { m_eventInterface = eventInterface; }
+    ZQ_SEND_MESSAGE GetSendFunction() const { return m_send; }
+    void* GetCoreHandle() const { return m_coreHandle; }
+    void* GetModuleHandle() const { return m_moduleHandle; }
+    bool IsMainWindowLoaded() const { return m_mainWindow; }
+    const MODULE_INFO& GetInfo() const { return m_info; }
+
+    static void SetTimeTz();
+    int CoreReciveEvent(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MainWindowIsLoading(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MainWindowIsClose(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MwiSetUserPropertyProviderFactory(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    void Check() const { }
+
+protected:
+    MODULE_INFO& Info() { return m_info; }
+
+private:
+    int FrameworkMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool& handled);
+    int GetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int PropertyManagerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MwiLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    MODULE_INFO m_info;
+    ZQ_SEND_MESSAGE m_send = nullptr;
+    void* m_coreHandle = nullptr;
+    void* m_moduleHandle = nullptr;
+    void* m_eventInterface = nullptr;
+    bool m_mainWindow = false;
+    mutable QMutex m_mutex;
+    QString m_moduleName;
+    std::unique_ptr<BaseLog> m_log;
+    std::map<ProviderTypes, std::shared_ptr<BaseModuleProvider>> m_providers;
+    int m_deltaTime = 0;
+};
+
+// The library's module object; every library defines it with ZQ_DECLARE_MODULE.
+CModule* GetModule();

@@ -1,0 +1,505 @@
+#include "core/api/coremessages.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/module/moduleexports.h"
+#include "framework/module/moduleprovidersearcher.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct SentMessage
+{
+    void* object;
+    unsigned message;
+    ZQ_WPARAM p1;
+    ZQ_LPARAM p2;
+};
+
+// The core as the module sees it: records every send and answers through a hook.
+std::vector<SentMessage> sent;
+std::function<int(const SentMessage&)> answer;
+int coreObject;
+
+int fakeSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    sent.push_back({ object, message, p1, p2 });
+    return answer ? answer(sent.back()) : 0;
+}
+
+class CountingProvider : public BaseModuleProvider
+{
+public:
+    static constexpr CModule::ProviderTypes ProviderKind = CModule::PropertyManagerType;
+    int ProcessTheMessage(unsigned message, ZQ_WPARAM, ZQ_LPARAM) override
+    {
+        messages.push_back(message);
+        if (throwing)
+            throw std::runtime_error("provider failed");
+        return 7;
+    }
+    std::vector<unsigned> messages;
+    bool throwing = false;
+};
+
+class OtherProvider : public BaseModuleProvider
+{
+public:
+    static constexpr CModule::ProviderTypes ProviderKind = CModule::PropertyManagerType;
+};
+
+class CTestModule : public CModule
+{
+public:
+    void InitializeModuleInfo() override
+    {
+        ZqText::CopyFixed(Info().name, "Test module");
+        Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+        Info().majorVersion = 2;
+        Info().buildNumber = 95;
+        SetModuleName("CTestModule");
+    }
+    int DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM, ZQ_LPARAM) override
+    {
+        switchMessages.push_back(message);
+        if (message == 9999)
+            throw std::runtime_error("module switch failed");
+        return 42;
+    }
+    int DoInitialize(bool first) override
+    {
+        initializations.push_back(first);
+        return 0;
+    }
+    int DoCoreReciveEvent(const ZQEvent& event) override
+    {
+        events.push_back(int(event.code));
+        return 0;
+    }
+
+    std::vector<unsigned> switchMessages;
+    std::vector<bool> initializations;
+    std::vector<int> events;
+};
+
+CTestModule* module()
+{
+    return static_cast<CTestModule*>(GetModule());
+}
+
+template <class T> ZQ_WPARAM ptr(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+} // namespace
+
+ZQ_DECLARE_MODULE(CTestModule)
+
+class tst_Module : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void proxiesBeforeInitialize();
+    void moduleInfo();
+    void initializeStoresLinkAndInitializes();
+    void dispatch_data();
+    void dispatch();
+    void eventFilter();
+    void propertyRouting_data();
+    void propertyRouting();
+    void providers();
+    void sendCheckMain();
+    void frameworkExceptionStopsAtBoundary();
+    void getInterface();
+    void proxyRecords();
+    void proxyInterfaceLists();
+    void proxyDataItems();
+    void proxyRefusesLongSerializerPath();
+
+private:
+    void reset()
+    {
+        sent.clear();
+        answer = nullptr;
+        module()->switchMessages.clear();
+    }
+};
+
+void tst_Module::proxiesBeforeInitialize()
+{
+    CCoreModuleWrapper core;
+    QCOMPARE(core.SendMessage(CORE_NOOP, 0, 0), -1);
+    QVERIFY(!core.SendMessageWrap(CORE_NOOP, 0, 0));
+    QCOMPARE(core.GetDeltaTime(), 0);
+    QVERIFY(core.GetInterfaces().empty());
+    QCOMPARE(core.CoreGetConfigCount(), 0);
+    QCOMPARE(core.CoreGetListEventSubscribers("x", 0, nullptr), 0);
+    QVERIFY(!module()->GetInterface("MAINWINDOW", "", ""));
+    QCOMPARE(module()->InsertTranslate("zone", "key", "text"), 0);
+    QVERIFY(sent.empty());
+}
+
+void tst_Module::moduleInfo()
+{
+    QCOMPARE(::GetModuleInfo(nullptr), 0);
+    MODULE_INFO info;
+    std::memset(&info, 0xff, sizeof(info));
+    QCOMPARE(::GetModuleInfo(&info), 0);
+    QCOMPARE(QByteArray(info.name), QByteArray("Test module"));
+    QCOMPARE(QByteArray(info.description), QByteArray("Noname module"));
+    QCOMPARE(int(info.coreInterfaceVersion), 2);
+    QCOMPARE(int(info.buildNumber), 95);
+    QCOMPARE(int(info.reserved[995]), 0);
+    QCOMPARE(QByteArray(qgetenv("TZ")), QByteArray("GST0"));
+}
+
+void tst_Module::initializeStoresLinkAndInitializes()
+{
+    int moduleHandle = 0;
+    QCOMPARE(::Initialize(fakeSend, &coreObject, &moduleHandle), 0);
+    QCOMPARE(module()->GetCoreHandle(), static_cast<void*>(&coreObject));
+    QCOMPARE(module()->GetModuleHandle(), static_cast<void*>(&moduleHandle));
+    QCOMPARE(module()->initializations, std::vector<bool>({ true }));
+}
+
+void tst_Module::dispatch_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("reachesSwitch");
+    QTest::addColumn<bool>("mainWindowAfter");
+
+    QTest::newRow("create interfaces") << CORE_CREATE_INTERFACE << 42 << true << false;
+    QTest::newRow("stop") << CORE_STOP_MODULE << 42 << true << false;
+    QTest::newRow("start") << CORE_START_MODULE << 0 << false << false;
+    QTest::newRow("main window loading") << CORE_MAIN_WINDOW_IS_LOADING << 42 << true << true;
+    QTest::newRow("main window closing") << CORE_MAIN_WINDOW_IS_CLOSING << 42 << true << false;
+    QTest::newRow("level changed") << MWI_LEVEL_CHANGED << 42 << true << false;
+    QTest::newRow("reinitialize") << MWI_REINITIALIZE << 0 << false << false;
+    QTest::newRow("check container") << CORE_CHECK_PROPERTY_CONTAINER << 0 << false << false;
+    QTest::newRow("set container, no manager") << CORE_SET_PROPERTY_CONTAINER << 1 << false << false;
+    QTest::newRow("get container, no manager") << CORE_GET_PROPERTY_CONTAINER << 1 << false << false;
+    QTest::newRow("serialize, no manager") << CORE_PROPERTY_SERIALIZE << 1 << false << false;
+    QTest::newRow("global parameters, null") << CORE_CHANGE_GLOBAL_PARAMETERS << 1 << false << false;
+    QTest::newRow("module property, null") << CORE_GET_MODULE_PROPERTY << 1 << false << false;
+}
+
+void tst_Module::dispatch()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, expected);
+    QFETCH(bool, reachesSwitch);
+    QFETCH(bool, mainWindowAfter);
+    reset();
+    const size_t initializations = module()->initializations.size();
+    answer = [](const SentMessage& m) {
+        if (m.message == CORE_GET_DELTA_TIME)
+            *reinterpret_cast<int32_t*>(m.p1) = 3600;
+        return 0;
+    };
+
+    QCOMPARE(::ReceiveMessage(nullptr, message, 0, 0), expected);
+    QCOMPARE(!module()->switchMessages.empty(), reachesSwitch);
+    QCOMPARE(module()->IsMainWindowLoaded(), mainWindowAfter);
+    if (message == CORE_START_MODULE)
+        QCOMPARE(module()->GetDeltaTime(), 3600);
+    if (message == MWI_REINITIALIZE) {
+        QCOMPARE(module()->initializations.size(), initializations + 1);
+        QCOMPARE(module()->initializations.back(), false);
+    }
+}
+
+void tst_Module::eventFilter()
+{
+    reset();
+    int mine = 0;
+    int other = 0;
+    module()->SetEventInterface(&mine);
+    ZQEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.code = 5;
+
+    event.receiverInterface = &other;
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, ptr(&event), 0), 1);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, 0, 0), 1);
+    QVERIFY(module()->events.empty());
+
+    event.receiverInterface = &mine;
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, ptr(&event), 0), 0);
+    QCOMPARE(module()->events, std::vector<int>({ 5 }));
+    QVERIFY(module()->switchMessages.empty());
+    module()->events.clear();
+}
+
+void tst_Module::propertyRouting_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("reachesManager");
+
+    QTest::newRow("get, property manager") << CORE_GET_MODULE_PROPERTY << 0 << 7 << true;
+    QTest::newRow("set, property manager") << CORE_SET_MODULE_PROPERTY << 0 << 7 << true;
+    QTest::newRow("set, levels manager absent") << CORE_SET_MODULE_PROPERTY << 1 << 1 << false;
+    QTest::newRow("set, selector 2") << CORE_SET_MODULE_PROPERTY << 2 << 0 << false;
+    QTest::newRow("container") << CORE_GET_PROPERTY_CONTAINER << 0 << 7 << true;
+    QTest::newRow("serialize") << CORE_PROPERTY_SERIALIZE << 0 << 7 << true;
+}
+
+void tst_Module::propertyRouting()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, selector);
+    QFETCH(int, expected);
+    QFETCH(bool, reachesManager);
+    reset();
+    auto manager = std::make_shared<CountingProvider>();
+    module()->SetProvider(CModule::PropertyManagerType, manager);
+    corePropertyAddress address { 1, 2, selector };
+
+    QCOMPARE(::ReceiveMessage(nullptr, message, ptr(&address), 0), expected);
+    QCOMPARE(!manager->messages.empty(), reachesManager);
+    if (reachesManager)
+        QCOMPARE(manager->messages.front(), message);
+    QVERIFY(module()->switchMessages.empty());
+    module()->ResetProvider(CModule::PropertyManagerType);
+}
+
+void tst_Module::providers()
+{
+    QVERIFY(!module()->GetProvider(CModule::FontManagerType));
+    QVERIFY(!module()->GetProvider<CountingProvider>());
+
+    auto first = std::make_shared<CountingProvider>();
+    module()->SetProvider(CModule::PropertyManagerType, first);
+    QCOMPARE(module()->GetProvider<CountingProvider>(), first);
+    // Registered under the same kind but of another class: the typed lookup finds nothing.
+    QVERIFY(!module()->GetProvider<OtherProvider>());
+
+    std::weak_ptr<CountingProvider> watch = first;
+    module()->SetProvider(CModule::PropertyManagerType, std::make_shared<CountingProvider>());
+    QVERIFY(watch.lock());
+    first.reset();
+    QVERIFY(watch.expired());
+    module()->ResetProvider(CModule::PropertyManagerType);
+    QVERIFY(!module()->GetProvider(CModule::PropertyManagerType));
+}
+
+void tst_Module::sendCheckMain()
+{
+    reset();
+    int target = 0;
+    QCOMPARE(module()->SendMessageCheckMain(&target, 4711, 1, 2), 0);
+    ::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0);
+    answer = [](const SentMessage&) { return 5; };
+    QCOMPARE(module()->SendMessageCheckMain(&target, 4711, 1, 2), 5);
+    ::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_CLOSING, 0, 0);
+    QCOMPARE(module()->SendMessageCheckMain(&target, 4711, 1, 2), 0);
+    QCOMPARE(sent.size(), size_t(1));
+    QCOMPARE(sent[0].object, static_cast<void*>(&target));
+}
+
+void tst_Module::frameworkExceptionStopsAtBoundary()
+{
+    reset();
+    auto manager = std::make_shared<CountingProvider>();
+    manager->throwing = true;
+    module()->SetProvider(CModule::PropertyManagerType, manager);
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error, module()->ReceiveMessageWrap(nullptr, CORE_SET_PROPERTY_CONTAINER, 0, 0));
+
+    // The exported entry answers failure and tells the core log instead.
+    QList<QByteArray> lines;
+    answer = [&](const SentMessage& m) {
+        if (m.message == CORE_OUT_TO_LOGFILE)
+            lines << reinterpret_cast<const coreLogMessage*>(m.p1)->text;
+        return 0;
+    };
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, 0, 0), 1);
+    QCOMPARE(::ReceiveMessage(nullptr, 9999, 0, 0), 1);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith("Unknown throw in <CTestModule>"));
+    QVERIFY(lines[1].contains("module switch failed"));
+    module()->ResetProvider(CModule::PropertyManagerType);
+}
+
+void tst_Module::getInterface()
+{
+    reset();
+    int mainWindow = 0;
+    coreNameInterface seen;
+    answer = [&](const SentMessage& m) {
+        auto* q = reinterpret_cast<coreNameInterface*>(m.p1);
+        seen = *q;
+        q->handles[0] = &mainWindow;
+        q->count = 1;
+        return 0;
+    };
+    QCOMPARE(module()->GetInterface("MAINWINDOW", "", ""), static_cast<void*>(&mainWindow));
+    QCOMPARE(sent.at(0).object, static_cast<void*>(&coreObject));
+    QCOMPARE(sent.at(0).message, CORE_GET_INTERFACE);
+    QCOMPARE(QByteArray(seen.type), QByteArray("MAINWINDOW"));
+    QCOMPARE(int(seen.provider[0]), 0);
+    QCOMPARE(int(seen.count), 1);
+
+    // A full-width name fills the field without a terminator and nothing is written beyond it.
+    const QString wide(300, QLatin1Char('n'));
+    QCOMPARE(module()->GetInterface("T", wide, "P"), static_cast<void*>(&mainWindow));
+    QCOMPARE(QByteArray(seen.name, 255), QByteArray(255, 'n'));
+    QCOMPARE(int(seen.count), 1);
+
+    answer = [](const SentMessage& m) {
+        reinterpret_cast<coreNameInterface*>(m.p1)->count = 0;
+        return 1;
+    };
+    QVERIFY(!module()->GetInterface("MAINWINDOW", "", ""));
+}
+
+void tst_Module::proxyRecords()
+{
+    reset();
+    int eventInterface = 0;
+    module()->SetEventInterface(&eventInterface);
+    CCoreModuleWrapper core;
+    coreBroadcastMessage broadcast;
+    coreSubscribeEvents subscribe;
+    ZQEvent emitted;
+    answer = [&](const SentMessage& m) {
+        if (m.message == CORE_BROADCAST_MESSAGE)
+            broadcast = *reinterpret_cast<coreBroadcastMessage*>(m.p1);
+        if (m.message == CORE_EVENT_SUBSCRIBE)
+            subscribe = *reinterpret_cast<coreSubscribeEvents*>(m.p1);
+        if (m.message == CORE_EMIT_EVENT)
+            emitted = *reinterpret_cast<ZQEvent*>(m.p2);
+        return 0;
+    };
+
+    QVERIFY(core.CoreBroadcastMessage(5003, 11, 22));
+    QCOMPARE(static_cast<void*>(broadcast.module), static_cast<void*>(&eventInterface));
+    QCOMPARE(unsigned(broadcast.message), 5003u);
+    QCOMPARE(ZQ_WPARAM(broadcast.p1), ZQ_WPARAM(11));
+    QCOMPARE(ZQ_LPARAM(broadcast.p2), ZQ_LPARAM(22));
+
+    QVERIFY(core.CoreEventSubscribe("DealingEvent"));
+    QCOMPARE(QByteArray(subscribe.name), QByteArray("DealingEvent"));
+    QCOMPARE(static_cast<void*>(subscribe.subscriberInterface), static_cast<void*>(&eventInterface));
+    QCOMPARE(static_cast<void*>(subscribe.subscriberObject), static_cast<void*>(module()));
+    QCOMPARE(int(subscribe.mask), -1);
+
+    int event = 0;
+    QVERIFY(core.EmitHighlightActiveInstrument(&event, "EURUSD"));
+    QCOMPARE(int(emitted.code), 3230);
+    QCOMPARE(QByteArray(emitted.text), QByteArray("HighlightActiveInstrumentEvent"));
+    QCOMPARE(static_cast<void*>(emitted.receiverInterface), static_cast<void*>(&eventInterface));
+    QCOMPARE(int(emitted.length), int(sizeof(coreHighlightInstrument)));
+
+    answer = [](const SentMessage&) { return 1; };
+    QVERIFY(!core.CoreOutToLogfile(const_cast<char*>("x"), const_cast<char*>("y")));
+    QVERIFY(!core.CoreEventGet("Quorvel Game Mode"));
+}
+
+void tst_Module::proxyInterfaceLists()
+{
+    reset();
+    CCoreModuleWrapper core;
+    answer = [](const SentMessage& m) {
+        if (m.message == CORE_GET_INTERFACE_COUNT)
+            *reinterpret_cast<int32_t*>(m.p2) = 0;
+        return 0;
+    };
+    QVERIFY(core.GetInterfaces().empty());
+
+    int a = 0, b = 0;
+    answer = [&](const SentMessage& m) {
+        auto* q = reinterpret_cast<coreNameInterface*>(m.p1);
+        if (QByteArray(q->type) != "Windowcomponent")
+            return 1;
+        if (m.message == CORE_GET_INTERFACE_COUNT) {
+            *reinterpret_cast<int32_t*>(m.p2) = 2;
+            return 0;
+        }
+        q->handles[0] = &a;
+        q->handles[1] = &b;
+        q->count = 2;
+        return 0;
+    };
+    QCOMPARE(core.GetInterfaces(), std::vector<void*>({ &a, &b }));
+
+    void* registered = &b;
+    answer = [&](const SentMessage& m) {
+        auto* r = reinterpret_cast<coreAddInterface*>(m.p1);
+        r->module = nullptr;
+        r->object = QByteArray(r->name) == "refused" ? nullptr : registered;
+        return 0;
+    };
+    QCOMPARE(core.CoreAddInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL", &a, &a), registered);
+    QVERIFY(!core.CoreAddInterface("CANDLE", "QUORVEL", "refused", &a, &a));
+}
+
+void tst_Module::proxyDataItems()
+{
+    reset();
+    CCoreModuleWrapper core;
+    int item = 0;
+    int owner = 0;
+    coreDemandsIndicator request;
+    answer = [&](const SentMessage& m) {
+        if (m.message != CORE_CREATE_DPA_ITEM)
+            return 1;
+        request = *reinterpret_cast<coreDemandsIndicator*>(m.p1);
+        reinterpret_cast<coreDemandsIndicator*>(m.p1)->item = &item;
+        return 0;
+    };
+    coreNameInstrument key;
+    std::memset(&key, 0, sizeof(key));
+    ZqText::CopyFixed(key.name, u"EURUSD");
+    ZqText::CopyFixed(key.type, "Bid");
+    key.period = { 'I', 5, 120 };
+    ZqText::CopyFixed(key.alias, u"alias");
+
+    QCOMPARE(core.CoreCreateDpaItem(&owner, key), static_cast<void*>(&item));
+    QCOMPARE(static_cast<void*>(request.owner), static_cast<void*>(&owner));
+    QCOMPARE(QString::fromUtf16(request.name.name), QStringLiteral("EURUSD"));
+    QCOMPARE(int(request.name.period.lenPeriod), 5);
+    QCOMPARE(int(request.name.period.startTimePeriod), 0);
+    QCOMPARE(int(request.name.alias[0]), 0);
+
+    QCOMPARE(core.CoreGetCountDataArray(&item), 0);
+    QVERIFY(!core.CoreGetOutDataArray(&item));
+
+    answer = [](const SentMessage& m) {
+        auto* record = reinterpret_cast<coreFullNamePathDpa*>(m.p2);
+        if (record->capacity != ZQ_FULL_NAME_CAPACITY)
+            return 1;
+        ZqText::CopyFixed(record->text, u"EURUSD Bid I 5");
+        return 0;
+    };
+    coreFullNamePathDpa path;
+    QString text;
+    QVERIFY(core.CoreGetFullnameDpa(&item, path, text));
+    QCOMPARE(text, QStringLiteral("EURUSD Bid I 5"));
+}
+
+void tst_Module::proxyRefusesLongSerializerPath()
+{
+    reset();
+    CCoreModuleWrapper core;
+    int serializer = 0;
+    answer = [&](const SentMessage& m) {
+        reinterpret_cast<coreSzCreate*>(m.p1)->serializer = &serializer;
+        return 0;
+    };
+    QCOMPARE(core.CoreSzStart("/tmp/desk.xml"), static_cast<void*>(&serializer));
+    QVERIFY(!core.CoreSzStart(QString(255, QLatin1Char('a'))));
+    QCOMPARE(sent.size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(tst_Module)
+#include "tst_module.moc"

@@ -1,0 +1,427 @@
+#include "framework/wrappers/ccoremodulewrapper.h"
+
+#include "core/api/coremessages.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/module/cmodule.h"
+
+#include <cstring>
+
+namespace {
+template <class Record> ZQ_WPARAM param(Record* record)
+{
+    return reinterpret_cast<ZQ_WPARAM>(record);
+}
+
+template <class Record> void zero(Record& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(Record));
+}
+
+// A text of the full field width fills the field without a terminator.
+template <size_t N> void copyBounded(char (&field)[N], const char* text)
+{
+    if (text)
+        std::memcpy(field, text, strnlen(text, N));
+}
+
+template <size_t N> void copyBounded(char (&field)[N], const QString& text)
+{
+    const QByteArray local = text.toLocal8Bit();
+    std::memcpy(field, local.constData(), std::min<size_t>(local.size(), N));
+}
+
+// Always terminated: at most N - 1 characters.
+template <size_t N> void copyTerminated(char (&field)[N], const QString& text)
+{
+    ZqText::CopyFixed(field, text.toLocal8Bit().constData());
+}
+
+void* moduleEventInterface()
+{
+    CModule* module = GetModule();
+    return module ? module->GetEventInterface() : nullptr;
+}
+} // namespace
+
+void* CCoreModuleWrapper::InitHandle() const
+{
+    CModule* module = GetModule();
+    return module ? module->GetCoreHandle() : nullptr;
+}
+
+// The count travels through an aligned local: the record's own field is packed.
+bool CCoreModuleWrapper::CoreGetInterfaceCount(coreInterfaceData& query) const
+{
+    int32_t count = query.count;
+    const bool done = SendMessageWrap(CORE_GET_INTERFACE_COUNT, param(&query), param(&count));
+    query.count = count;
+    return done;
+}
+
+bool CCoreModuleWrapper::CoreGetInterface(coreInterfaceData& query) const
+{
+    return SendMessageWrap(CORE_GET_INTERFACE, param(&query), 0);
+}
+
+void* CCoreModuleWrapper::CoreGetInterface(const coreNameInterface& query) const
+{
+    coreNameInterface record;
+    zero(record);
+    std::memcpy(record.type, query.type, sizeof(record.type));
+    std::memcpy(record.provider, query.provider, sizeof(record.provider));
+    std::memcpy(record.name, query.name, sizeof(record.name));
+    void* handle = nullptr;
+    record.count = 1;
+    record.handles = &handle;
+    SendMessageWrap(CORE_GET_INTERFACE, param(&record), 0);
+    return handle;
+}
+
+void* CCoreModuleWrapper::CoreGetInterface(const char* type, const char* provider, const char* name) const
+{
+    coreNameInterface record;
+    zero(record);
+    copyBounded(record.type, type);
+    copyBounded(record.provider, provider);
+    copyBounded(record.name, name);
+    return CoreGetInterface(static_cast<const coreNameInterface&>(record));
+}
+
+void* CCoreModuleWrapper::CoreAddInterface(const coreAddInterface& record) const
+{
+    coreAddInterface copy = record;
+    return SendMessageWrap(CORE_ADD_INTERFACE, param(&copy), 0) ? copy.object : nullptr;
+}
+
+void* CCoreModuleWrapper::CoreAddInterface(
+    const char* type, const char* provider, const char* name, void* module, void* object) const
+{
+    coreAddInterface record;
+    zero(record);
+    copyBounded(record.type, type);
+    copyBounded(record.provider, provider);
+    copyBounded(record.name, name);
+    record.module = module;
+    record.object = object;
+    return CoreAddInterface(record);
+}
+
+bool CCoreModuleWrapper::CoreGetInfoInterface(void* handle, coreNameInterface& out) const
+{
+    std::memset(out.type, 0, sizeof(out.type) + sizeof(out.provider) + sizeof(out.name));
+    return SendMessageWrap(CORE_GET_INFO_INTERFACE, param(handle), param(&out));
+}
+
+std::vector<void*> CCoreModuleWrapper::GetInterfaces() const
+{
+    coreNameInterface query;
+    zero(query);
+    ZqText::CopyFixed(query.type, "Windowcomponent");
+    if (!CoreGetInterfaceCount(query) || query.count <= 0)
+        return {};
+    std::vector<void*> handles(query.count, nullptr);
+    query.handles = handles.data();
+    if (!SendMessageWrap(CORE_GET_INTERFACE, param(&query), 0))
+        return {};
+    const int32_t found = query.count;
+    handles.resize(std::min<size_t>(handles.size(), found > 0 ? found : 0));
+    return handles;
+}
+
+bool CCoreModuleWrapper::SendBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    coreBroadcastMessage record { moduleEventInterface(), message, p1, p2 };
+    return SendMessageWrap(CORE_BROADCAST_MESSAGE, param(&record), 0);
+}
+
+bool CCoreModuleWrapper::CoreBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    return SendBroadcastMessage(message, p1, p2);
+}
+
+void* CCoreModuleWrapper::CoreEventGet(const QString& name) const
+{
+    coreGetEvents record;
+    zero(record);
+    copyTerminated(record.name, name);
+    return SendMessageWrap(CORE_EVENT_GET, param(&record), 0) ? record.event : nullptr;
+}
+
+bool CCoreModuleWrapper::CoreEventSubscribe(const QString& name, void* interface, void* object) const
+{
+    coreSubscribeEvents record;
+    zero(record);
+    copyBounded(record.name, name);
+    record.subscriberInterface = interface ? interface : moduleEventInterface();
+    record.subscriberObject = object ? object : static_cast<void*>(GetModule());
+    record.mask = -1;
+    return SendMessageWrap(CORE_EVENT_SUBSCRIBE, param(&record), 0);
+}
+
+bool CCoreModuleWrapper::CoreEventUnSubscribe(const QString& name, void* interface, void* object) const
+{
+    void* event = CoreEventGet(name);
+    CORE_OBJECT_SYSTEM system { interface ? interface : moduleEventInterface(),
+        object ? object : static_cast<void*>(GetModule()) };
+    return SendMessageWrap(CORE_EVENT_UNSUBSCRIBE, param(event), param(&system));
+}
+
+bool CCoreModuleWrapper::CoreEmitEvent(void* event, const ZQEvent& record) const
+{
+    return SendMessageWrap(CORE_EMIT_EVENT, param(event), param(&record));
+}
+
+bool CCoreModuleWrapper::CoreEmitEvent(
+    void* event, int code, const char* text, void* data, int length, void* interface, void* object) const
+{
+    ZQEvent record;
+    zero(record);
+    record.receiverInterface = interface ? interface : moduleEventInterface();
+    record.receiverObject = object ? object : static_cast<void*>(GetModule());
+    record.event = event;
+    copyBounded(record.text, text);
+    record.code = code;
+    record.length = length;
+    record.data = data;
+    return CoreEmitEvent(event, record);
+}
+
+bool CCoreModuleWrapper::EmitHighlightActiveInstrument(void* event, const QString& instrument) const
+{
+    coreHighlightInstrument payload;
+    zero(payload);
+    const int units = std::min<int>(instrument.size(), 255);
+    std::memcpy(payload.instrument, instrument.utf16(), units * sizeof(char16_t));
+    payload.eventInterface = moduleEventInterface();
+    return CoreEmitEvent(event, ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, "HighlightActiveInstrumentEvent",
+        &payload, sizeof(payload), moduleEventInterface(), GetModule());
+}
+
+int CCoreModuleWrapper::CoreGetCountEventSubscribers(const char* name) const
+{
+    coreEventsInfo record;
+    zero(record);
+    ZqText::CopyFixed(record.name, name);
+    SendCoreMessage(CORE_GET_COUNT_EVENT_SUBSCRIBERS, param(&record), 0);
+    return record.count;
+}
+
+int CCoreModuleWrapper::CoreGetListEventSubscribers(
+    const char* name, int capacity, CORE_OBJECT_SYSTEM* list) const
+{
+    if (!SendFunction())
+        return 0;
+    coreEventsInfo record;
+    zero(record);
+    ZqText::CopyFixed(record.name, name);
+    record.count = capacity;
+    record.list = list;
+    return SendCoreMessage(CORE_GET_LIST_EVENT_SUBSCRIBERS, param(&record), 0);
+}
+
+bool CCoreModuleWrapper::CoreCreateDpaItem(coreDemandsIndicator& request) const
+{
+    return SendMessageWrap(CORE_CREATE_DPA_ITEM, param(&request), 0);
+}
+
+void* CCoreModuleWrapper::CoreCreateDpaItem(void* owner, const coreNameInstrument& key) const
+{
+    coreDemandsIndicator request;
+    zero(request);
+    request.owner = owner;
+    std::memcpy(request.name.name, key.name, sizeof(key.name));
+    std::memcpy(request.name.type, key.type, sizeof(key.type));
+    request.name.period = key.period;
+    request.name.period.startTimePeriod = 0;
+    return CoreCreateDpaItem(request) ? request.item : nullptr;
+}
+
+bool CCoreModuleWrapper::CoreUpdateDpa(void* item, coreTypeUpdateDpa& update) const
+{
+    return SendMessageWrap(CORE_UPDATE_DPA, param(item), param(&update));
+}
+
+bool CCoreModuleWrapper::CoreAddWindowComponent(void* object, void* item) const
+{
+    CORE_OBJECT_SYSTEM system { moduleEventInterface(), object };
+    return SendMessageWrap(CORE_ADD_WINDOW_COMPONENT, param(item), param(&system));
+}
+
+bool CCoreModuleWrapper::CoreDelWindowComponent(void* object, void* item) const
+{
+    CORE_OBJECT_SYSTEM system { moduleEventInterface(), object };
+    return SendMessageWrap(CORE_DEL_WINDOW_COMPONENT, param(item), param(&system));
+}
+
+bool CCoreModuleWrapper::CoreDelIndicator(const CORE_OBJECT_SYSTEM& system) const
+{
+    return SendMessageWrap(CORE_DEL_INDICATOR, param(&system), 0);
+}
+
+bool CCoreModuleWrapper::CoreGetOutDataArray(void* item, coreListCreateData* list) const
+{
+    return SendMessageWrap(CORE_GET_OUT_DATA_ARRAY, param(item), param(list));
+}
+
+zqDataPointArray* CCoreModuleWrapper::CoreGetOutDataArray(void* item) const
+{
+    zqDataPointArray* slot = nullptr;
+    coreListCreateData list { 1, &slot };
+    return CoreGetOutDataArray(item, &list) ? slot : nullptr;
+}
+
+bool CCoreModuleWrapper::CoreGetOutDatarrayByNumber(void* item, coreListCreateData& list) const
+{
+    return SendMessageWrap(CORE_GET_OUT_DATARRAY_BY_NUMBER, param(item), param(&list));
+}
+
+int CCoreModuleWrapper::CoreGetCountDataArray(void* item) const
+{
+    int32_t count = 0;
+    return SendMessageWrap(CORE_GET_COUNT_DATA_ARRAY, param(item), param(&count)) ? count : 0;
+}
+
+int CCoreModuleWrapper::CoreGetNeedCountInDataPoint(void* item) const
+{
+    int32_t count = 0;
+    return SendMessageWrap(CORE_GET_NEED_COUNT_IN_DATA_POINT, param(item), param(&count)) ? count : 0;
+}
+
+bool CCoreModuleWrapper::CoreAddOwnerDpa(void* item, coreAddOwnerDpa& record) const
+{
+    return SendMessageWrap(CORE_ADD_OWNER_DPA, param(item), param(&record));
+}
+
+bool CCoreModuleWrapper::CoreAddOwnerDpa(void* item, zqDataPointArray** arrays, int count) const
+{
+    coreAddOwnerDpa record { count, arrays };
+    return CoreAddOwnerDpa(item, record);
+}
+
+bool CCoreModuleWrapper::CoreGetDpaDesc(void* item, coreFullNameDpa& description) const
+{
+    return SendMessageWrap(CORE_GET_DPA_DESC, param(item), param(&description));
+}
+
+bool CCoreModuleWrapper::CoreGetDpaSystemNumber(void* item, int& number) const
+{
+    return SendMessageWrap(CORE_GET_DPA_SYSTEM_NUMBER, param(item), param(&number));
+}
+
+bool CCoreModuleWrapper::CoreGetNumberPointArray(zqDataPointArray* array, int& number) const
+{
+    return SendMessageWrap(CORE_GET_NUMBER_POINT_ARRAY, param(array), param(&number));
+}
+
+bool CCoreModuleWrapper::CoreGetFullnameDpa(void* item, coreFullNamePathDpa& record) const
+{
+    return SendMessageWrap(CORE_GET_FULLNAME_DPA, param(item), param(&record));
+}
+
+bool CCoreModuleWrapper::CoreGetFullnameDpa(void* item, coreFullNamePathDpa& record, QString& out) const
+{
+    zero(record);
+    record.capacity = ZQ_FULL_NAME_CAPACITY;
+    if (!CoreGetFullnameDpa(item, record))
+        return false;
+    size_t units = 0;
+    while (units < ZQ_FULL_NAME_CAPACITY && record.text[units])
+        ++units;
+    out = QString::fromUtf16(record.text, static_cast<qsizetype>(units));
+    return true;
+}
+
+bool CCoreModuleWrapper::CoreRenameDpa(void* item, const coreCreateIndicator& record) const
+{
+    return SendMessageWrap(CORE_RENAME_DPA, param(item), param(&record));
+}
+
+bool CCoreModuleWrapper::CoreRenameDpa(void* item, const coreNameInstrument& key) const
+{
+    coreCreateIndicator record;
+    zero(record);
+    record.name = key;
+    return CoreRenameDpa(item, record);
+}
+
+bool CCoreModuleWrapper::CoreLoadRequest(void* item, coreSzNode& node) const
+{
+    return SendMessageWrap(CORE_LOAD_REQUEST, param(item), param(&node));
+}
+
+bool CCoreModuleWrapper::CoreSaveRequest(void* item, coreSzNode& node) const
+{
+    return SendMessageWrap(CORE_SAVE_REQUEST, param(item), param(&node));
+}
+
+bool CCoreModuleWrapper::CoreSaveRequestDpa(void* item, coreSzNode& node) const
+{
+    return SendMessageWrap(CORE_SAVE_REQUEST_DPA, param(item), param(&node));
+}
+
+void* CCoreModuleWrapper::CoreSzStart(const QString& path) const
+{
+    coreSzCreate record;
+    zero(record);
+    // A cut path would name another file: a path that does not fit is refused.
+    constexpr qsizetype capacity = sizeof(record.path) / sizeof(record.path[0]);
+    if (path.isEmpty() || path.size() >= capacity)
+        return nullptr;
+    std::memcpy(record.path, path.utf16(), path.size() * sizeof(char16_t));
+    return SendMessageWrap(CORE_SZ_START, param(&record), 0) ? record.serializer : nullptr;
+}
+
+bool CCoreModuleWrapper::CoreSzStop(void* serializer) const
+{
+    return SendMessageWrap(CORE_SZ_STOP, param(serializer), 0);
+}
+
+bool CCoreModuleWrapper::CoreCreateUndoStop(void* record) const
+{
+    return SendMessageWrap(CORE_CREATE_UNDO_STOP, param(record), 0);
+}
+
+bool CCoreModuleWrapper::CoreUndoStop(void* record) const
+{
+    return SendMessageWrap(CORE_UNDO_STOP, param(record), 0);
+}
+
+bool CCoreModuleWrapper::CoreGameModeOn() const
+{
+    return SendMessageWrap(CORE_GAME_MODE_ON, 0, 0);
+}
+
+bool CCoreModuleWrapper::CoreGameModeOff() const
+{
+    return SendMessageWrap(CORE_GAME_MODE_OFF, 0, 0);
+}
+
+bool CCoreModuleWrapper::SetCoreGameMode(bool on) const
+{
+    return on ? CoreGameModeOn() : CoreGameModeOff();
+}
+
+bool CCoreModuleWrapper::CoreOutToLogfile(char* text, char* source) const
+{
+    coreLogMessage record { text, source };
+    return SendMessageWrap(CORE_OUT_TO_LOGFILE, param(&record), 0);
+}
+
+int CCoreModuleWrapper::GetDeltaTime() const
+{
+    int32_t delta = 0;
+    return SendMessageWrap(CORE_GET_DELTA_TIME, param(&delta), 0) ? delta : 0;
+}
+
+bool CCoreModuleWrapper::CoreIsProgramFirstRun() const
+{
+    int32_t first = 0;
+    return SendMessageWrap(CORE_IS_PROGRAM_FIRST_RUN, param(&first), 0) && first == 1;
+}
+
+int CCoreModuleWrapper::CoreGetConfigCount() const
+{
+    int32_t count = 0;
+    SendCoreMessage(CORE_GET_CONFIG_COUNT, param(&count), 0);
+    return count;
+}
