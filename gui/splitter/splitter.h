@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QSplitter>
+
+namespace Gui {
+
+// The library's flat splitter. Sizes handed to it wait until it is visible, since a hidden
+// splitter has no geometry to share out.
+class Splitter : public QSplitter
+{
+    Q_OBJECT
+public:
+    explicit Splitter(QWidget* parent = nullptr);
+    Splitter(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // Keeps the sizes until the next show or UpdateSizes().
+    void SetSizes(const QList<int>& sizes);
+    // Applies waiting sizes now when the splitter is visible.
+    void UpdateSizes();
+
+    QList<int> PendingSizes() const { return m_pendingSizes; }
+    QColor Colour() const { return m_colour; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    QSplitterHandle* createHandle() override;
+
+private:
+    void Init();
+
+    QList<int> m_pendingSizes;
+    QColor m_colour;
+};
+
+} // namespace Gui
