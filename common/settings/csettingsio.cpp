@@ -1,0 +1,148 @@
+#include "common/settings/csettingsio.h"
+
+#include "common/settings/conversion/converttoxml.h"
+#include "common/settings/private/csettingsioxml.h"
+#include "common/settings/private/csettingsxml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSettings, "zq.settings")
+
+namespace Common {
+
+using Private::CSettingsIOXml;
+
+namespace {
+
+bool SamePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+CSettingsIO::CSettingsIO(ActionOnNotExist action, const QString& rootName)
+    : CSettings(nullptr, &m_needSave, action)
+    , m_needSave(false)
+    , m_rootName(rootName)
+{
+    UseEmptyDocument();
+}
+
+CSettingsIO::~CSettingsIO()
+{
+    if (m_needSave)
+        Save();
+}
+
+void CSettingsIO::UseDocument(Private::CSettingsIOImpl* document)
+{
+    m_document.reset(document);
+    CSettings root(m_document->GetRoot(), &m_needSave, GetActionOnNotExist(UseDefault));
+    Swap(root);
+}
+
+void CSettingsIO::UseEmptyDocument()
+{
+    CSettingsIOXml* document = new CSettingsIOXml;
+    document->CreateDocument(m_rootName);
+    UseDocument(document);
+}
+
+bool CSettingsIO::Failed(const QString& what, const QString& why)
+{
+    qCWarning(lcSettings).noquote() << "cannot read" << what << "-" << why;
+    UseEmptyDocument();
+    return false;
+}
+
+bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
+{
+    m_path = path;
+    if (!QFileInfo::exists(path)) {
+        if (GetActionOnNotExist(UseDefault) != Create || path.isEmpty() || !CreatePathIfNotExist(path))
+            return true;
+        if (!Save())
+            return true;
+    }
+    if (IsIni(path))
+        ConvertToXml(path);
+
+    CSettingsIOXml* document = new CSettingsIOXml;
+    const bool parsed = document->ParserDocument(path);
+    if (!parsed) {
+        const QString why = document->FailureText();
+        delete document;
+        m_unreadablePath = path;
+        return Failed(path, why);
+    }
+    m_unreadablePath.clear();
+    UseDocument(document);
+    return true;
+}
+
+bool CSettingsIO::Parse(const QString& text, ActionOnNotExist)
+{
+    CSettingsIOXml* document = new CSettingsIOXml;
+    if (!document->ParseBuffer(text)) {
+        const QString why = document->FailureText();
+        delete document;
+        return Failed(QStringLiteral("XML text"), why);
+    }
+    UseDocument(document);
+    return true;
+}
+
+bool CSettingsIO::Serialize(QString& out) const
+{
+    if (!m_document)
+        return false;
+    std::unique_ptr<Private::CSettingsImpl> implementation(m_document->GetRoot());
+    return m_document->Serialize(out, implementation.get());
+}
+
+bool CSettingsIO::Save()
+{
+    if (m_path.isEmpty() || !m_document)
+        return false;
+    if (!m_unreadablePath.isEmpty() && SamePath(m_path, m_unreadablePath)) {
+        qCWarning(lcSettings).noquote() << "not saving over" << m_path << "- its content could not be read";
+        return false;
+    }
+    if (!CreatePathIfNotExist(m_path))
+        return false;
+    std::unique_ptr<Private::CSettingsImpl> root(m_document->GetRoot());
+    return m_document->Save(m_path, root.get());
+}
+
+bool CSettingsIO::Save(const QString& path)
+{
+    m_path = path;
+    return Save();
+}
+
+bool CSettingsIO::IsIni(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char byte = 0;
+    while (file.getChar(&byte)) {
+        const unsigned char code = static_cast<unsigned char>(byte);
+        if ((code >= 9 && code <= 13) || code == ' ' || code == 0xA0)
+            continue;
+        return byte == '[';
+    }
+    return false;
+}
+
+bool CSettingsIO::CreatePathIfNotExist(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+}
+
+} // namespace Common
