@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/client/socketsubject.h"
+
+namespace Communication {
+
+// Base of every client link: adds the hooks the watchdog jobs call.
+class Client : public SocketSubject
+{
+public:
+    Client(JobManager& jobs, SocketManager& sockets);
+    Client(JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket);
+
+    virtual void WaitConnectFinish();
+    virtual void WorkSecondFinish();
+    virtual void WaitDataFinish();
+    virtual void WaitHelloSend();
+    virtual void StartHistory() = 0;
+    virtual void ProcessBuffer() = 0;
+};
+
+} // namespace Communication

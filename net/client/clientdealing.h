@@ -1,0 +1,25 @@
+#pragma once
+
+#include "net/client/serverlinkclient.h"
+
+namespace Communication {
+
+// Base of the dealing server links: no data watchdog, a ping packet of the subclass as the
+// keep-alive, 600 s on a secondary server.
+class ClientDealing : public ServerLinkClient
+{
+public:
+    static constexpr int ReturnSeconds = 600;
+    static constexpr int PingCapacity = 1024;
+
+    ClientDealing(JobManager& jobs, SocketManager& sockets);
+    ClientDealing(JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket);
+
+    // Fills the ping packet; length is the capacity on entry and the packet's length on return.
+    virtual void CreatePingPacket(char* buffer, int& length) = 0;
+
+protected:
+    void SendKeepAlive() override;
+};
+
+} // namespace Communication

@@ -1,0 +1,218 @@
+#include "net/client/serverlinkclient.h"
+
+#include "net/job/jobcheckenablehistory.h"
+#include "net/job/jobconnectcontrol.h"
+#include "net/job/jobdatacontrol.h"
+#include "net/job/jobhellocontrol.h"
+#include "net/job/jobstart.h"
+#include "net/job/jobstop.h"
+#include "net/job/jobswitchservercontrol.h"
+#include "net/socket/socket.h"
+
+#include <ctime>
+
+namespace Communication {
+
+namespace {
+void Arm(Job* job, int seconds)
+{
+    if (!job)
+        return;
+    job->SetControlTime(static_cast<long long>(std::time(nullptr)) + seconds);
+    job->SetActive(true);
+}
+
+void Disarm(Job* job)
+{
+    if (job)
+        job->SetActive(false);
+}
+
+template <class T> T* Add(JobSubject& subject, T* job)
+{
+    subject.AddJob(std::unique_ptr<Job>(job), PriorityHigh);
+    return job;
+}
+} // namespace
+
+ServerLinkClient::ServerLinkClient(JobManager& jobs, SocketManager& sockets, const Watchdogs& watchdogs)
+    : Client(jobs, sockets)
+    , m_watchdogs(watchdogs)
+{
+    CreateJobs();
+}
+
+ServerLinkClient::ServerLinkClient(
+    JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket, const Watchdogs& watchdogs)
+    : Client(jobs, sockets, std::move(socket))
+    , m_watchdogs(watchdogs)
+{
+    CreateJobs();
+}
+
+void ServerLinkClient::CreateJobs()
+{
+    m_jobConnect = Add(*this, new JobConnectControl(this, false));
+    m_jobStart = Add(*this, new JobStart(this, false));
+    m_jobStop = Add(*this, new JobStop(this, false));
+    if (m_watchdogs.dataControl)
+        m_jobData = Add(*this, new JobDataControl(this, false));
+    m_jobSwitchServer = Add(*this, new JobSwitchServerControl(this, false));
+    if (m_watchdogs.historyCheck)
+        m_jobHistory = Add(*this, new JobCheckEnableHistory(this, false));
+    m_jobHello = Add(*this, new JobHelloControl(this, false));
+}
+
+void ServerLinkClient::SetJobsActive(
+    bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop)
+{
+    if (!connect)
+        Disarm(m_jobConnect);
+    if (!start)
+        Disarm(m_jobStart);
+    if (!data)
+        Disarm(m_jobData);
+    if (!history)
+        Disarm(m_jobHistory);
+    if (!hello)
+        Disarm(m_jobHello);
+    if (!switchServer)
+        Disarm(m_jobSwitchServer);
+    if (!stop)
+        Disarm(m_jobStop);
+}
+
+void ServerLinkClient::StartClient()
+{
+    SetStateWork(StateWorking);
+    Start();
+}
+
+void ServerLinkClient::StopClient()
+{
+    SetStateWork(StateStopped);
+    Stop();
+}
+
+void ServerLinkClient::Start()
+{
+    Disarm(m_jobStart);
+    Arm(m_jobConnect, ConnectSeconds);
+    const RemoteAddress address = GetNextAddress();
+    // A failed open is left to the connect watchdog, which restarts the link.
+    try {
+        GetSocket()->Open(address.GetAddress(), address.GetPort());
+    } catch (...) {
+    }
+}
+
+void ServerLinkClient::Stop()
+{
+    SuspendJobsClient();
+    CloseConnection();
+}
+
+void ServerLinkClient::SuspendJobsClient()
+{
+    SetJobsActive(false, false, false, false, false, false, false);
+}
+
+void ServerLinkClient::StopConnectJobs()
+{
+    CloseConnection();
+    Disarm(m_jobConnect);
+    Disarm(m_jobStart);
+    Disarm(m_jobData);
+    Disarm(m_jobHistory);
+    Disarm(m_jobHello);
+}
+
+void ServerLinkClient::OnConnect()
+{
+    if (GetStateWork() != StateWorking) {
+        Stop();
+        return;
+    }
+    SetStateConnect(StateConnected);
+    Disarm(m_jobStart);
+    Disarm(m_jobConnect);
+    Arm(m_jobData, DataSeconds);
+    if (m_jobHistory)
+        m_jobHistory->SetActive(true);
+    Arm(m_jobHello, HelloSeconds);
+    if (!IsUsingFirstServer())
+        Arm(m_jobSwitchServer, m_watchdogs.returnSeconds);
+}
+
+void ServerLinkClient::OnRead()
+{
+    if (GetStateWork() != StateWorking)
+        return;
+    Arm(m_jobData, DataSeconds);
+    try {
+        ProcessBuffer();
+    } catch (...) {
+    }
+}
+
+void ServerLinkClient::OnWrite() { }
+
+void ServerLinkClient::OnError()
+{
+    OnDisconnect();
+}
+
+void ServerLinkClient::OnDisconnect()
+{
+    SetStateConnect(StateNotConnected);
+    WaitConnectFinish();
+}
+
+void ServerLinkClient::Restart()
+{
+    CloseConnection();
+    Disarm(m_jobConnect);
+    Disarm(m_jobStart);
+    Disarm(m_jobData);
+    Disarm(m_jobHistory);
+    Disarm(m_jobHello);
+    m_jobStart->SetActive(true);
+}
+
+void ServerLinkClient::WaitConnectFinish()
+{
+    if (GetStateWork() != StateWorking)
+        Stop();
+    else
+        Restart();
+}
+
+void ServerLinkClient::WaitDataFinish()
+{
+    WaitConnectFinish();
+}
+
+void ServerLinkClient::WaitHelloSend()
+{
+    if (GetStateWork() == StateWorking)
+        SendKeepAlive();
+    Arm(m_jobHello, HelloSeconds);
+}
+
+void ServerLinkClient::WorkSecondFinish()
+{
+    if (GetStateWork() != StateWorking) {
+        Stop();
+        return;
+    }
+    if (IsUsingFirstServer()) {
+        Disarm(m_jobSwitchServer);
+        return;
+    }
+    CloseConnection();
+    SetJobsActive(false, false, false, false, false, false, true);
+    ReturnToFirstServer();
+    m_jobStart->SetActive(true);
+}
+
+} // namespace Communication

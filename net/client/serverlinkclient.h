@@ -1,0 +1,73 @@
+#pragma once
+
+#include "net/client/client.h"
+
+namespace Communication {
+
+class JobCheckEnableHistory;
+class JobConnectControl;
+class JobDataControl;
+class JobHelloControl;
+class JobStart;
+class JobStop;
+class JobSwitchServerControl;
+
+// A client that keeps its link to a server up: connect watchdog, keep-alive, data watchdog,
+// return from a secondary server to the first, and a restart on the next address after any
+// failure. The members of the family differ in their watchdogs, keep-alive and return time.
+class ServerLinkClient : public Client
+{
+public:
+    static constexpr int ConnectSeconds = 40;
+    static constexpr int DataSeconds = 150;
+    static constexpr int HelloSeconds = 20;
+
+    void Start() override;
+    void Stop() override;
+    void StartClient() override;
+    void StopClient() override;
+    void OnRead() override;
+    void OnWrite() override;
+    void OnError() override;
+    void OnConnect() override;
+    void OnDisconnect() override;
+    void WaitConnectFinish() override;
+    void WorkSecondFinish() override;
+    void WaitDataFinish() override;
+    void WaitHelloSend() override;
+
+    void SuspendJobsClient();
+    void StopConnectJobs();
+
+protected:
+    struct Watchdogs
+    {
+        bool dataControl;  // watch for 150 s without data
+        bool historyCheck; // run StartHistory while connected
+        int returnSeconds; // time on a secondary server before returning to the first
+    };
+
+    ServerLinkClient(JobManager& jobs, SocketManager& sockets, const Watchdogs& watchdogs);
+    ServerLinkClient(
+        JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket, const Watchdogs& watchdogs);
+
+    virtual void SendKeepAlive() = 0;
+
+    JobConnectControl* m_jobConnect = nullptr;
+    JobStart* m_jobStart = nullptr;
+    JobStop* m_jobStop = nullptr;
+    JobDataControl* m_jobData = nullptr;
+    JobSwitchServerControl* m_jobSwitchServer = nullptr;
+    JobCheckEnableHistory* m_jobHistory = nullptr;
+    JobHelloControl* m_jobHello = nullptr;
+
+private:
+    void CreateJobs();
+    void Restart();
+    void SetJobsActive(
+        bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop);
+
+    Watchdogs m_watchdogs;
+};
+
+} // namespace Communication

@@ -1,0 +1,14 @@
+#include "net/job/jobstart.h"
+
+#include "net/client/socketsubject.h"
+
+namespace Communication {
+
+bool JobStart::DoWork()
+{
+    if (SocketSubject* subject = GetSocketSubject())
+        subject->Start();
+    return false;
+}
+
+} // namespace Communication

@@ -1,0 +1,77 @@
+#include "net/packet/textpacket.h"
+
+#include <algorithm>
+
+namespace Communication {
+
+TextPacket::TextPacket(const Buffer& terminator, const Buffer& suffix)
+    : m_terminator(terminator)
+    , m_suffix(suffix)
+{
+}
+
+bool TextPacket::IsComplete() const
+{
+    return m_terminator.GetSize() > 0 && m_text.Find(m_terminator) < m_text.GetSize();
+}
+
+void TextPacket::Append(Buffer& input)
+{
+    if (IsComplete() || input.GetSize() == 0)
+        return;
+    const unsigned long termSize = m_terminator.GetSize();
+    // A terminator may begin in the text collected so far and end in this input: search
+    // the tail of the text together with the input so that the packet stops right after it.
+    const unsigned long overlap = termSize > 0 ? std::min(m_text.GetSize(), termSize - 1) : 0;
+    Buffer window(m_text.GetData() + (m_text.GetSize() - overlap), overlap);
+    window.Append(input);
+    const unsigned long found = window.Find(m_terminator);
+    unsigned long take = input.GetSize();
+    if (found < window.GetSize())
+        take = found + termSize - overlap;
+    m_text.Append(input.GetData(), take);
+    input.PopFront(take);
+}
+
+Buffer TextPacket::AcceptBuffer()
+{
+    if (!IsComplete())
+        return Buffer();
+    Buffer message(m_text.GetData(), m_text.Find(m_terminator));
+    message.Append(m_suffix);
+    m_text.Clear();
+    return message;
+}
+
+void TextPacket::NextToken(const Buffer& token)
+{
+    const unsigned long at = m_text.Find(token);
+    if (at >= m_text.GetSize())
+        m_text.Clear();
+    else
+        m_text.PopFront(at + token.GetSize());
+}
+
+void TextPacket::NextToken(const std::string& token)
+{
+    NextToken(Buffer(token));
+}
+
+bool TextPacket::IsBeginFrom(const Buffer& token, bool remove)
+{
+    if (m_text.GetSize() < token.GetSize() || m_text.Find(token) != 0) {
+        // Find answers the size for an empty token; an empty token begins every text.
+        if (token.GetSize() != 0)
+            return false;
+    }
+    if (remove)
+        m_text.PopFront(token.GetSize());
+    return true;
+}
+
+bool TextPacket::IsBeginFrom(const std::string& token, bool remove)
+{
+    return IsBeginFrom(Buffer(token), remove);
+}
+
+} // namespace Communication

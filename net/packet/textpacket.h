@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/packet/buffer.h"
+#include "net/packet/packet.h"
+
+#include <string>
+
+namespace Communication {
+
+// Collects bytes up to a terminator such as a line end.
+class TextPacket : public Packet
+{
+public:
+    TextPacket(const Buffer& terminator, const Buffer& suffix);
+
+    bool IsComplete() const override;
+    // Takes bytes from the front of the input up to and including the first terminator;
+    // the rest stays in the input for the next message.
+    void Append(Buffer& input) override;
+    // The message without its terminator, followed by the suffix; empty while incomplete.
+    Buffer AcceptBuffer();
+
+    void NextToken(const Buffer& token);
+    void NextToken(const std::string& token);
+    bool IsBeginFrom(const Buffer& token, bool remove);
+    bool IsBeginFrom(const std::string& token, bool remove);
+
+    void Clear() override { m_text.Clear(); }
+
+private:
+    Buffer m_text;
+    Buffer m_terminator;
+    Buffer m_suffix;
+};
+
+} // namespace Communication

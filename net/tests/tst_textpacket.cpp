@@ -1,0 +1,182 @@
+#include "net/packet/buffer.h"
+#include "net/packet/textfunctions.h"
+#include "net/packet/textpacket.h"
+
+#include <QtTest>
+
+using namespace Communication;
+
+Q_DECLARE_METATYPE(std::string)
+
+class TextPacketTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bufferFind_data()
+    {
+        QTest::addColumn<std::string>("haystack");
+        QTest::addColumn<std::string>("needle");
+        QTest::addColumn<int>("index");
+        QTest::newRow("found") << std::string("ab\r\ncd") << std::string("\r\n") << 2;
+        QTest::newRow("at start") << std::string("xyz") << std::string("xy") << 0;
+        QTest::newRow("absent") << std::string("abc") << std::string("d") << 3;
+        QTest::newRow("empty needle") << std::string("abc") << std::string() << 3;
+        QTest::newRow("empty in empty") << std::string() << std::string() << 0;
+        QTest::newRow("longer needle") << std::string("ab") << std::string("abc") << 2;
+        QTest::newRow("zero bytes") << std::string("a\0b\0c", 5) << std::string("\0c", 2) << 3;
+    }
+    void bufferFind()
+    {
+        QFETCH(std::string, haystack);
+        QFETCH(std::string, needle);
+        QFETCH(int, index);
+        QCOMPARE(Buffer(haystack).Find(Buffer(needle)), static_cast<unsigned long>(index));
+    }
+
+    void bufferEditing()
+    {
+        Buffer buffer(std::string("hello"));
+        buffer.Append(" world", 6);
+        buffer.Append(nullptr, 4);
+        buffer.Append('!');
+        QCOMPARE(buffer.ToString(), std::string("hello world!"));
+        buffer.PopFront(0);
+        QCOMPARE(buffer.GetSize(), 12ul);
+        buffer.PopFront(6);
+        QCOMPARE(buffer.ToString(), std::string("world!"));
+        buffer.Append(buffer);
+        QCOMPARE(buffer.ToString(), std::string("world!world!"));
+        Buffer other(std::string("x"));
+        buffer.Swap(other);
+        QCOMPARE(buffer.ToString(), std::string("x"));
+        QCOMPARE(other.GetSize(), 12ul);
+        other.PopFront(100);
+        QCOMPARE(other.GetSize(), 0ul);
+    }
+
+    void appendTakesOneMessageAtATime()
+    {
+        TextPacket packet(Buffer(std::string("\r\n")), Buffer('\0'));
+        Buffer input(std::string("first\r\nsecond\r\nthi"));
+        packet.Append(input);
+        QVERIFY(packet.IsComplete());
+        QCOMPARE(input.ToString(), std::string("second\r\nthi"));
+        // A complete packet takes nothing more.
+        packet.Append(input);
+        QCOMPARE(input.ToString(), std::string("second\r\nthi"));
+        QCOMPARE(packet.AcceptBuffer().ToString(), std::string("first\0", 6));
+        packet.Append(input);
+        QCOMPARE(packet.AcceptBuffer().ToString(), std::string("second\0", 7));
+        packet.Append(input);
+        QVERIFY(!packet.IsComplete());
+        QVERIFY(input.GetSize() == 0);
+        // Incomplete: nothing accepted, the collected text is kept.
+        QCOMPARE(packet.AcceptBuffer().GetSize(), 0ul);
+        Buffer rest(std::string("rd\r\n"));
+        packet.Append(rest);
+        QCOMPARE(packet.AcceptBuffer().ToString(), std::string("third\0", 6));
+    }
+
+    // Every split of a stream into two chunks yields the same messages, also when the cut
+    // falls inside a terminator.
+    void splitAtEveryByte()
+    {
+        const std::string stream = "QUOTE EUR/USD 1.1\r\nX\r\n\r\n.\r\n";
+        for (size_t cut = 0; cut <= stream.size(); ++cut) {
+            TextPacket packet(Buffer(std::string("\r\n")), Buffer());
+            std::vector<std::string> messages;
+            for (const std::string& chunk : { stream.substr(0, cut), stream.substr(cut) }) {
+                Buffer input(chunk);
+                while (input.GetSize() > 0) {
+                    packet.Append(input);
+                    if (packet.IsComplete())
+                        messages.push_back(packet.AcceptBuffer().ToString());
+                }
+            }
+            const std::vector<std::string> expected { "QUOTE EUR/USD 1.1", "X", "", "." };
+            QVERIFY2(messages == expected, qPrintable(QString("cut at %1").arg(cut)));
+        }
+    }
+
+    void tokens()
+    {
+        TextPacket packet(Buffer(std::string("\n")), Buffer());
+        QVERIFY(packet.IsBeginFrom(std::string(), false));
+        Buffer input(std::string("LOGIN user pass"));
+        packet.Append(input);
+        QVERIFY(!packet.IsBeginFrom(std::string("LOGOUT"), true));
+        QVERIFY(!packet.IsBeginFrom(std::string("LOGIN user pass and more"), true));
+        QVERIFY(packet.IsBeginFrom(std::string("LOGIN "), true));
+        QVERIFY(packet.IsBeginFrom(std::string("user"), false));
+        packet.NextToken(std::string(" "));
+        QVERIFY(packet.IsBeginFrom(std::string("pass"), false));
+        packet.NextToken(std::string("#"));
+        QVERIFY(packet.IsBeginFrom(std::string(), false));
+        QVERIFY(!packet.IsBeginFrom(std::string("p"), false));
+    }
+
+    void split_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<std::string>("separators");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("runs and ends")
+            << std::string("  a  b c ") << std::string(" ") << QStringList { "a", "b", "c" };
+        QTest::newRow("several separators")
+            << std::string("a,b;;c") << std::string(",;") << QStringList { "a", "b", "c" };
+        QTest::newRow("only separators") << std::string(";;;") << std::string(";") << QStringList {};
+        QTest::newRow("empty") << std::string() << std::string(";") << QStringList {};
+    }
+    void split()
+    {
+        QFETCH(std::string, text);
+        QFETCH(std::string, separators);
+        QFETCH(QStringList, fields);
+        QStringList got;
+        for (const std::string& field : Split(text, separators))
+            got << QString::fromStdString(field);
+        QCOMPARE(got, fields);
+    }
+
+    void section_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<std::string>("result");
+        QTest::newRow("network of an address")
+            << std::string("192.168.10.7") << 0 << 2 << std::string("192.168.10");
+        QTest::newRow("single field any range") << std::string("host") << 3 << 5 << std::string("host");
+        QTest::newRow("to beyond the last") << std::string("1.2.3") << 1 << 9 << std::string("2.3");
+        QTest::newRow("from beyond the last") << std::string("1.2.3") << 4 << 5 << std::string();
+        QTest::newRow("no fields") << std::string("...") << 0 << 1 << std::string();
+    }
+    void section()
+    {
+        QFETCH(std::string, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(std::string, result);
+        QCOMPARE(Section(text, ".", from, to), result);
+    }
+
+    void toInt_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("blanks number words") << std::string("  407 Proxy Authentication") << 407;
+        QTest::newRow("sign") << std::string("-12x") << -12;
+        QTest::newRow("letter first") << std::string("HTTP/1.0") << 0;
+        QTest::newRow("empty") << std::string() << 0;
+    }
+    void toInt()
+    {
+        QFETCH(std::string, text);
+        QFETCH(int, value);
+        QCOMPARE(ToInt(text), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TextPacketTest)
+#include "tst_textpacket.moc"

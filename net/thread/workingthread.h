@@ -1,0 +1,64 @@
+#pragma once
+
+#include "net/thread/mutex.h"
+#include "net/thread/thread.h"
+#include "net/thread/workingthreadchildmanager.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Communication {
+
+// Log codes of the library's own lines: every caught error is written with these.
+constexpr int LogTypeError = 1;
+constexpr int LogLevelError = 4;
+
+// One background thread running its managers in a loop: every manager's Do(), then a 100 ms
+// sleep, until Stop(). Every manager pass runs under the thread's recursive mutex.
+class WorkingThread : public Thread
+{
+public:
+    // Type and level are the core log's integer codes.
+    typedef void (*LogHook)(int type, int level, const std::string& text);
+
+    WorkingThread();
+    ~WorkingThread() override;
+
+    // Managers are created before Start(); the thread owns them.
+    template <class T> T* CreateManager()
+    {
+        std::unique_ptr<T> manager(new T(*this));
+        T* raw = manager.get();
+        AddManager(std::move(manager));
+        return raw;
+    }
+    void AddManager(std::unique_ptr<WorkingThreadChildManager> manager);
+
+    void Start();
+    void Stop();
+    bool IsStoped() const { return m_stop.load(); }
+
+    void SetLog(LogHook hook) { m_log = hook; }
+    void OutLog(int type, int level, const std::string& text) const;
+
+    Mutex& GetMutex() { return m_mutex; }
+
+    void ForAllManagers(void (WorkingThreadChildManager::*member)());
+    void DoManagersWork();
+    void StartManagers();
+    void StopManagers();
+
+    void Do() override;
+
+    static constexpr unsigned long PassPauseMs = 100;
+
+private:
+    Mutex m_mutex;
+    std::vector<std::unique_ptr<WorkingThreadChildManager>> m_managers;
+    LogHook m_log = nullptr;
+    std::atomic<bool> m_stop { false };
+};
+
+} // namespace Communication

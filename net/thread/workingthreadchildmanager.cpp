@@ -1,0 +1,28 @@
+#include "net/thread/workingthreadchildmanager.h"
+
+#include "net/thread/workingthread.h"
+
+namespace Communication {
+
+WorkingThreadChildManager::WorkingThreadChildManager(WorkingThread& thread)
+    : m_thread(thread)
+{
+}
+
+WorkingThreadChildManager::~WorkingThreadChildManager() = default;
+
+void WorkingThreadChildManager::OnStartInWorkingThread() { }
+
+void WorkingThreadChildManager::OnStopInWorkingThread() { }
+
+Mutex& WorkingThreadChildManager::GetMutex() const
+{
+    return m_thread.GetMutex();
+}
+
+void WorkingThreadChildManager::OutLog(int type, int level, const std::string& text) const
+{
+    m_thread.OutLog(type, level, text);
+}
+
+} // namespace Communication

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Communication {
+
+class Mutex;
+class WorkingThread;
+
+// Base of the managers a WorkingThread runs once per pass.
+class WorkingThreadChildManager
+{
+public:
+    explicit WorkingThreadChildManager(WorkingThread& thread);
+    WorkingThreadChildManager(const WorkingThreadChildManager&) = delete;
+    WorkingThreadChildManager& operator=(const WorkingThreadChildManager&) = delete;
+    virtual ~WorkingThreadChildManager();
+
+    virtual void Do() = 0;
+    virtual void OnStartInWorkingThread();
+    virtual void OnStopInWorkingThread();
+
+    WorkingThread& GetWorkingThread() const { return m_thread; }
+    Mutex& GetMutex() const;
+    void OutLog(int type, int level, const std::string& text) const;
+
+private:
+    WorkingThread& m_thread;
+};
+
+} // namespace Communication
