@@ -10,9 +10,9 @@ QStyle* CreateBaseStyle()
     return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
-bool IsOption(const QStyleOption* option, int type, int minimumVersion)
+bool IsOption(const QStyleOption* option, int type)
 {
-    return option && option->version >= minimumVersion && option->type == type;
+    return option && option->version >= 1 && option->type == type;
 }
 
 } // namespace GuiStyles

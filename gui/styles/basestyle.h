@@ -9,6 +9,6 @@ namespace GuiStyles {
 QStyle* CreateBaseStyle();
 
 // True when an overridden element may draw: a real option of at least version 1 and the expected type.
-bool IsOption(const QStyleOption* option, int type, int minimumVersion = 1);
+bool IsOption(const QStyleOption* option, int type);
 
 } // namespace GuiStyles

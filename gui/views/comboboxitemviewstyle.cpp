@@ -34,7 +34,8 @@ void ComboBoxItemViewStyle::drawControl(
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    if (!IsOption(option, QStyleOption::SO_ViewItem, 4))
+    // Qt's first view-item option version already carries everything this needs.
+    if (!IsOption(option, QStyleOption::SO_ViewItem))
         return;
     const auto* item = static_cast<const QStyleOptionViewItem*>(option);
     if (item->state & State_HasFocus)
