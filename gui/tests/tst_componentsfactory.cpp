@@ -1,0 +1,163 @@
+#include "gui/factories/macguicomponentsfactory.h"
+#include "gui/factories/winguicomponentsfactory.h"
+#include "gui/styles/buttonstyle.h"
+#include "gui/styles/contextmenustyle.h"
+#include "gui/styles/groupboxstyle.h"
+#include "gui/widgets/pushbutton.h"
+#include "pixeltools.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace PixelTools;
+
+class TestComponentsFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoriesAreNew();
+    void mainTextButton();
+    void textButtonFromPieces_data();
+    void textButtonFromPieces();
+    void imageButtonOwnsItsStyle();
+    void groupBoxes_data();
+    void groupBoxes();
+    void whiteGroupBoxIsFilled();
+    void contextMenu_data();
+    void contextMenu();
+};
+
+void TestComponentsFactory::factoriesAreNew()
+{
+    const auto first = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    const auto second = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    QVERIFY(first && second && first != second);
+    QVERIFY(dynamic_cast<Gui::MacGuiComponentsFactory*>(first.get()));
+}
+
+void TestComponentsFactory::mainTextButton()
+{
+    const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    std::unique_ptr<QPushButton> button(factory->CreateButton(QStringLiteral("Log in"), 10));
+    QVERIFY(!button->parent());
+    QVERIFY(qobject_cast<Gui::PushButton*>(button.get()));
+    QVERIFY(dynamic_cast<GuiStyles::ButtonStyle*>(button->style()));
+    QCOMPARE(button->text(), QStringLiteral("Log in"));
+    const int textWidth = QFontMetrics(button->font()).horizontalAdvance(QStringLiteral("Log in"));
+    QCOMPARE(button->minimumSize(), QSize(textWidth + 20, 20));
+    QCOMPARE(button->maximumSize(), QSize(textWidth + 20, 20));
+    QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+    // Painted from the main button pieces: the left end comes from the left normal piece.
+    button->resize(button->minimumSize());
+    const QImage image = button->grab().toImage();
+    const QImage left = QPixmap(QStringLiteral(":/MainLeftButtonNormalPart.png")).toImage();
+    QVERIFY(!left.isNull());
+    QVERIFY(Same(image.pixel(5, 2), QColor::fromRgba(left.pixel(5, 2))));
+}
+
+void TestComponentsFactory::textButtonFromPieces_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("mac") << false;
+    QTest::newRow("windows") << true;
+}
+
+void TestComponentsFactory::textButtonFromPieces()
+{
+    QFETCH(bool, windows);
+    Gui::MacGuiComponentsFactory mac;
+    Gui::WinGuiComponentsFactory win;
+    const Gui::GuiComponentsFactory& factory
+        = windows ? static_cast<const Gui::GuiComponentsFactory&>(win) : mac;
+    const QList<QPixmap> red { Solid(6, 30, Qt::red) };
+    std::unique_ptr<QPushButton> button(
+        factory.CreateButton(QStringLiteral("Deposit"), red, red, red, QColor(Qt::darkBlue), 3));
+    QCOMPARE(qobject_cast<Gui::PushButton*>(button.get()) == nullptr, windows);
+    QCOMPARE(button->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::darkBlue));
+    const int textWidth = QFontMetrics(button->font()).horizontalAdvance(QStringLiteral("Deposit"));
+    QCOMPARE(button->maximumWidth(), textWidth + 6);
+    QCOMPARE(button->minimumWidth(), textWidth + 6);
+    // The height is left to the caller.
+    QVERIFY(button->maximumHeight() > 20);
+}
+
+void TestComponentsFactory::imageButtonOwnsItsStyle()
+{
+    const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    QWidget parent;
+    const QList<QPixmap> images { Solid(24, 24, Qt::red), Solid(24, 24, Qt::green) };
+    QPushButton* button = factory->CreateButton(images, &parent);
+    QCOMPARE(button->parentWidget(), &parent);
+    QCOMPARE(button->size(), QSize(24, 24));
+    QCOMPARE(button->minimumSize(), QSize(24, 24));
+    QPointer<QStyle> style(button->style());
+    QVERIFY(dynamic_cast<GuiStyles::ButtonStyle*>(style.data()));
+    QVERIFY(Same(button->grab().toImage().pixel(12, 12), Qt::red));
+    delete button;
+    QVERIFY(!style);
+}
+
+void TestComponentsFactory::groupBoxes_data()
+{
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("white") << true << QSize(441, 478);
+    QTest::newRow("transparent") << false << QSize(437, 475);
+}
+
+void TestComponentsFactory::groupBoxes()
+{
+    QFETCH(bool, white);
+    QFETCH(QSize, size);
+    const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    QWidget parent;
+    QGroupBox* box = white ? factory->CreateWhiteGroupBox(size, &parent)
+                           : factory->CreateTransparentGroupBox(size, &parent);
+    QCOMPARE(box->parentWidget(), &parent);
+    QCOMPARE(box->size(), size);
+    QCOMPARE(box->minimumSize(), size);
+    QCOMPARE(box->maximumSize(), size);
+    QCOMPARE(box->contentsMargins(), QMargins(0, 0, 0, 0));
+    QVERIFY(dynamic_cast<GuiStyles::GroupBoxStyle*>(box->style()));
+}
+
+void TestComponentsFactory::whiteGroupBoxIsFilled()
+{
+    const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
+    std::unique_ptr<QGroupBox> box(factory->CreateWhiteGroupBox(QSize(441, 478), nullptr));
+    const QImage image = box->grab().toImage();
+    const QImage centre = QPixmap(QStringLiteral(":/ImageMiddleWhiteGroupBox.png")).toImage();
+    QCOMPARE(centre.size(), QSize(15, 448));
+    for (int y : { 15, 200, 462 })
+        QVERIFY(Same(image.pixel(220, y), QColor::fromRgba(centre.pixel(5, y - 15))));
+}
+
+void TestComponentsFactory::contextMenu_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("mac") << false;
+    QTest::newRow("windows") << true;
+}
+
+void TestComponentsFactory::contextMenu()
+{
+    QFETCH(bool, windows);
+    Gui::MacGuiComponentsFactory mac;
+    Gui::WinGuiComponentsFactory win;
+    const Gui::GuiComponentsFactory& factory
+        = windows ? static_cast<const Gui::GuiComponentsFactory&>(win) : mac;
+    QWidget parent;
+    QMenu* menu = factory.CreateContextMenu(&parent);
+    std::unique_ptr<QMenu> owned(windows ? nullptr : menu);
+    QCOMPARE(menu->parentWidget(), windows ? &parent : nullptr);
+    QVERIFY(dynamic_cast<GuiStyles::ContextMenuStyle*>(menu->style()));
+    QCOMPARE(menu->palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
+    QCOMPARE(menu->palette().color(QPalette::Active, QPalette::Button) == QColor(Qt::white), windows);
+}
+
+QTEST_MAIN(TestComponentsFactory)
+#include "tst_componentsfactory.moc"
