@@ -1,0 +1,6 @@
+#include "core/config/clistconfigitem.h"
+
+CListConfigItem::CListConfigItem(const QString& filePath)
+    : m_filePath(filePath)
+{
+}

@@ -1,0 +1,420 @@
+#include "core/host/ccore.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "core/log/zqterminallog.h"
+#include "core/registry/cinterfacemodule.h"
+#include "modules/shell/api/mainwindowmessages.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QWidget>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+CCore* lpDataCore = nullptr;
+
+namespace {
+// Identifier of the core, answered by 3136.
+constexpr int32_t kCoreCode = 114;
+
+template <class T> T* record(ZQ_WPARAM p)
+{
+    return reinterpret_cast<T*>(p);
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            return false;
+    }
+    return !name.contains(QLatin1String(".."));
+}
+} // namespace
+
+int32_t MeasureDeltaTime()
+{
+    const time_t now = time(nullptr);
+    struct tm utc
+    {
+    };
+    struct tm local
+    {
+    };
+    gmtime_r(&now, &utc);
+    localtime_r(&now, &local);
+    local.tm_isdst = 0;
+    utc.tm_isdst = 0;
+    return int32_t(mktime(&local) - mktime(&utc));
+}
+
+extern "C" int SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CCore* core = lpDataCore;
+    if (!core || core->isStopping())
+        return 0;
+    return core->SendMessageCore(object, message, p1, p2);
+}
+
+CCore::CCore()
+    : m_log(ZqTerminalLog::Create(this))
+    , m_modules(this)
+{
+    lpDataCore = this;
+}
+
+CCore::~CCore()
+{
+    if (lpDataCore == this)
+        lpDataCore = nullptr;
+}
+
+std::weak_ptr<CoreLog> CCore::CreateLog(CCore* core)
+{
+    return ZqTerminalLog::Create(core);
+}
+
+QString CCore::pluginFolder() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns");
+}
+
+void CCore::ReadConfiguration()
+{
+    m_configurations.ReadFromXML(pluginFolder());
+}
+
+void CCore::LoadModules()
+{
+    CListConfigItem* configuration = m_configurations.current();
+    if (!configuration)
+        return;
+    for (int i = 0; i < configuration->count(); ++i) {
+        CConfigItem* item = configuration->item(i);
+        if (!item)
+            continue;
+        // A configuration names modules of the plug-in folder only.
+        if (!isPlainFileName(item->fileName())) {
+            qWarning().noquote() << "Error: module name refused '" + item->fileName() + "'";
+            m_log->AddMessage(
+                QStringLiteral("Module name refused: ") + item->fileName(), QStringLiteral("core"), 1, 5);
+            continue;
+        }
+        LoadModule(pluginFolder() + QLatin1Char('/') + item->fileName(), item);
+    }
+}
+
+int CCore::LoadModule(const QString& path, CConfigItem* item)
+{
+    if (!path.endsWith(QLatin1String(".dll")) && !path.endsWith(QLatin1String(".so"))
+        && !path.endsWith(QLatin1String(".dylib")))
+        return 1;
+    m_modules.AddModule(path, item);
+    return 0;
+}
+
+void CCore::InicModuleFunction(ZQ_SEND_MESSAGE send)
+{
+    m_modules.Initialize(send, this);
+}
+
+int CCore::CreateInterface(int argc, char** argv)
+{
+    m_modules.SendMessage(CORE_CREATE_INTERFACE, argc, reinterpret_cast<ZQ_LPARAM>(argv));
+    const char* type = "MAINWINDOW";
+    const char* provider = "QUORVEL";
+    const int count = m_interfaces.getInfoCount(type, provider, "");
+    if (count <= 0)
+        return 1;
+    std::vector<void*> handles(size_t(count), nullptr);
+    int32_t n = count;
+    if (m_interfaces.getInfoData(type, provider, "", handles.data(), &n) != 0)
+        return 1;
+    m_mainWindowInterface = static_cast<CInterfaceModule*>(handles[0]);
+    // The undo event comes with the undo list.
+    return 0;
+}
+
+void CCore::ApplyLanguage()
+{
+    // No language files are installed yet: every module hears of the change without a file.
+    m_modules.ChangeLanguage([](const CConnectedModule&) { return false; });
+}
+
+int CCore::RunStartObjects(int argc, char** argv)
+{
+    m_modules.SendMessage(CORE_START_MODULE, argc, reinterpret_cast<ZQ_LPARAM>(argv));
+    return 0;
+}
+
+int CCore::RunStartMainWindow(int argc, char** argv)
+{
+    if (!m_mainWindowInterface)
+        return 1;
+    int answer = 0;
+    if (!m_stopping) {
+        coreStartMainWindow start { argc, argv };
+        answer = SendToHandle(
+            m_mainWindowInterface, CORE_START_MAIN_WINDOW, reinterpret_cast<ZQ_WPARAM>(&start), 0);
+        if (answer == 1)
+            return 1;
+    }
+    if (!m_stopping && m_mainWindowInterface) {
+        QWidget* window = nullptr;
+        SendToHandle(m_mainWindowInterface, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+        m_mainWindow = window;
+    }
+    m_modules.SendMessage(CORE_MAIN_WINDOW_IS_LOADING, 0, 0);
+    return answer;
+}
+
+int CCore::RunStopObjects()
+{
+    m_modules.SendMessage(CORE_STOP_MODULE, 0, 0);
+    m_stopping = true;
+    return 0;
+}
+
+void CCore::UnloadModules()
+{
+    m_modules.UnloadModules();
+}
+
+int CCore::SendMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!object)
+        return -1;
+    if (object == this)
+        return ReceiveMessageCore(object, message, p1, p2);
+    return static_cast<CInterfaceModule*>(object)->SendMessage(message, p1, p2);
+}
+
+int CCore::SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (m_stopping)
+        return 0;
+    return SendMessageCore(object, message, p1, p2);
+}
+
+int CCore::SendToHandle(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (handle == this)
+        return ReceiveMessageCore(handle, message, p1, p2);
+    return SendMessageCore(handle, message, p1, p2);
+}
+
+void CCore::addInterface(coreAddInterface* r)
+{
+    if (!r || !m_modules.IsMyModule(r->module))
+        return;
+    // The registry compares the texts as stored; make sure each request text ends.
+    char type[256], provider[256], name[256];
+    ZqText::CopyFixed(type, std::string(r->type, strnlen(r->type, sizeof(r->type))).c_str());
+    ZqText::CopyFixed(provider, std::string(r->provider, strnlen(r->provider, sizeof(r->provider))).c_str());
+    ZqText::CopyFixed(name, std::string(r->name, strnlen(r->name, sizeof(r->name))).c_str());
+    if (!m_interfaces.nameInterfaceUnique(type, provider, name)) {
+        r->object = nullptr;
+        return;
+    }
+    auto* handle = new CInterfaceModule(static_cast<CConnectedModule*>(r->module), r->object);
+    m_interfaces.addInfo(type, provider, name, handle);
+    r->module = nullptr;
+    r->object = handle;
+}
+
+int CCore::getInterfaceData(coreNameInterface* r)
+{
+    if (!r)
+        return 1;
+    // The count sits unaligned inside the packed record.
+    int32_t count = r->count;
+    const int answer = m_interfaces.getInfoData(r->type, r->provider, r->name, r->handles, &count);
+    r->count = count;
+    return answer;
+}
+
+void CCore::EventEmit(void* event, ZQEvent* r)
+{
+    if (!event || !r || m_stopping || !m_events.isEvent(event))
+        return;
+    static_cast<CSubscribeEvents*>(event)->SendMessage(r, [this](void* handle, ZQEvent* rec) {
+        SendToHandle(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(rec), 0);
+    });
+}
+
+int CCore::OutLogMessage(const coreLogMessage* r)
+{
+    if (!r)
+        return 1;
+    return m_log->AddMessage(QString::fromLocal8Bit(r->text ? r->text : ""),
+        QString::fromLocal8Bit(r->source ? r->source : ""), 1, 3);
+}
+
+int CCore::AddMessageFile(const QString&, int, int)
+{
+    return 0;
+}
+
+int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+{
+    *handled = true;
+    switch (message) {
+    case CORE_GET_MODULE_INFOS: {
+        auto* list = record<coreListModuleInfo>(p1);
+        if (!list || !list->list || list->capacity <= 0)
+            return 1;
+        MODULE_INFO& self = list->list[0];
+        ZqText::CopyFixed(self.name, "Ovmar.Core");
+        ZqText::CopyFixed(self.description, "Core");
+        self.majorVersion = 2;
+        self.middleVersion = 4;
+        self.minorVersion = 2;
+        self.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+        self.buildNumber = 97;
+        return m_modules.GetListModuleInfo(list, 1);
+    }
+    case CORE_GET_COUNT_MODULE_INFOS:
+        if (!p1)
+            return 1;
+        *record<int32_t>(p1) = m_modules.GetCount() + 1;
+        return 0;
+    case CORE_SYSTEM_IS_LOADING: {
+        auto* state = record<coreStateLoading>(p1);
+        if (!state)
+            return 1;
+        m_systemLoading = state->state == 1;
+        m_modules.SendMessage(CORE_SYSTEM_IS_LOADING, p1, p2);
+        return 0;
+    }
+    case CORE_MAIN_WINDOW_IS_CLOSING:
+        if (m_mainWindowInterface)
+            m_modules.SendMessage(CORE_MAIN_WINDOW_IS_CLOSING, 0, 0);
+        return 0;
+    case CORE_BROADCAST_MESSAGE:
+        return m_modules.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
+    case CORE_CHANGE_GLOBAL_PARAMETERS:
+        m_modules.SendMessage(CORE_CHANGE_GLOBAL_PARAMETERS, p1, p2);
+        return 0;
+    default:
+        *handled = false;
+        return 0;
+    }
+}
+
+int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+{
+    *handled = true;
+    switch (message) {
+    case CORE_ADD_INTERFACE:
+        addInterface(record<coreAddInterface>(p1));
+        return 0;
+    case CORE_GET_INTERFACE:
+        return getInterfaceData(record<coreNameInterface>(p1));
+    case CORE_GET_INTERFACE_COUNT: {
+        auto* r = record<coreNameInterface>(p1);
+        if (!p2)
+            return 0;
+        *record<int32_t>(p2) = r ? m_interfaces.getInfoCount(r->type, r->provider, r->name) : 0;
+        return 0;
+    }
+    case CORE_GET_INFO_INTERFACE: {
+        auto* out = record<coreInterfaceTriple>(p2);
+        if (!out)
+            return 1;
+        return m_interfaces.getNameInterface(
+            out->type, out->provider, out->name, sizeof(out->type), reinterpret_cast<void*>(p1));
+    }
+    case CORE_BROADCAST_TO_INTERFACES:
+        if (!p1)
+            return 1;
+        m_interfaces.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
+        return 0;
+    default:
+        *handled = false;
+        return 0;
+    }
+}
+
+int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+{
+    *handled = true;
+    switch (message) {
+    case CORE_EVENT_SUBSCRIBE:
+        if (auto* r = record<coreSubscribeEvents>(p1))
+            m_events.addSubscribe(*r);
+        return 0;
+    case CORE_EVENT_UNSUBSCRIBE: {
+        auto* who = reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2);
+        void* event = reinterpret_cast<void*>(p1);
+        if (event && who && m_events.isEvent(event))
+            static_cast<CSubscribeEvents*>(event)->deleteInterface(who->m_if, who->m_object);
+        return 0;
+    }
+    case CORE_EVENT_GET:
+        if (auto* r = record<coreGetEvents>(p1))
+            m_events.getEvent(*r);
+        return 0;
+    case CORE_EMIT_EVENT:
+        EventEmit(reinterpret_cast<void*>(p1), reinterpret_cast<ZQEvent*>(p2));
+        return 0;
+    case CORE_GET_COUNT_EVENT_SUBSCRIBERS:
+        if (auto* r = record<coreEventsInfo>(p1))
+            m_events.getCountSubsriber(r);
+        return 0;
+    case CORE_GET_LIST_EVENT_SUBSCRIBERS:
+        if (auto* r = record<coreEventsInfo>(p1))
+            m_events.getSubscriberForEvent(r);
+        return 0;
+    default:
+        *handled = false;
+        return 0;
+    }
+}
+
+int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    // The instruments manager sees every message first; it arrives with the core services.
+    bool handled = false;
+    int answer = ReceiveModuleMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = ReceiveRegistryMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = ReceiveEventMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+
+    switch (message) {
+    case CORE_OUT_TO_LOGFILE:
+        return OutLogMessage(record<coreLogMessage>(p1));
+    case CORE_GET_CORE_CODE:
+        if (p1)
+            *record<int32_t>(p1) = kCoreCode;
+        return 0;
+    case CORE_GET_RUN_MODE:
+        if (!p1)
+            return 1;
+        *record<int32_t>(p1) = m_branch ? 1 : 0;
+        return 0;
+    case CORE_GET_DELTA_TIME:
+        if (!p1)
+            return 1;
+        *record<int32_t>(p1) = m_deltaTime;
+        return 0;
+    case CORE_NOOP:
+        return 0;
+    case CORE_UNSUPPORTED_OTHER:
+        return 1;
+    case PROP_PROPERTY_CHANGE_DATA:
+        return m_log->ApplyProperty(reinterpret_cast<PROPERTY_CHANGE*>(p1));
+    default:
+        if (message >= CORE_UNSUPPORTED_FIRST && message <= CORE_UNSUPPORTED_LAST)
+            return 1;
+        return 0;
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/api/zqtypes.h"
+#include "core/config/clistallconfig.h"
+#include "core/events/clistsubscribeevent.h"
+#include "core/log/corelog.h"
+#include "core/modules/clistmodule.h"
+#include "core/registry/interfacesystem.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+class CInterfaceModule;
+struct coreAddInterface;
+struct coreLogMessage;
+struct ZQEvent;
+
+// The one core object of the process: the host of the modules and the message switch.
+class CCore
+{
+public:
+    CCore();
+    ~CCore();
+    CCore(const CCore&) = delete;
+    CCore& operator=(const CCore&) = delete;
+
+    // Life cycle, in the order the program entry calls it.
+    void ReadConfiguration();
+    void LoadModules();
+    int LoadModule(const QString& path, CConfigItem* item);
+    void InicModuleFunction(ZQ_SEND_MESSAGE send);
+    int CreateInterface(int argc, char** argv);
+    void ApplyLanguage();
+    int RunStartObjects(int argc, char** argv);
+    int RunStartMainWindow(int argc, char** argv);
+    int RunStopObjects();
+    void UnloadModules();
+
+    // The bus.
+    int SendMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // A send to a handle that may be the core itself.
+    int SendToHandle(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    // Registry and events.
+    void addInterface(coreAddInterface* record);
+    int getInterfaceData(coreNameInterface* record);
+    void EventEmit(void* event, ZQEvent* record);
+
+    // Log.
+    static std::weak_ptr<CoreLog> CreateLog(CCore* core);
+    int OutLogMessage(const coreLogMessage* record);
+    int AddMessageFile(const QString& text, int type, int level);
+    CoreLog* log() const { return m_log.get(); }
+
+    void SetDeltaTime(int32_t seconds) { m_deltaTime = seconds; }
+    int32_t deltaTime() const { return m_deltaTime; }
+    bool isStopping() const { return m_stopping; }
+    bool isSystemLoading() const { return m_systemLoading; }
+    QString pluginFolder() const;
+
+    CListModule& modules() { return m_modules; }
+    interfaceSystem& interfaces() { return m_interfaces; }
+    CListSubscribeEvent& events() { return m_events; }
+    CListAllConfig& configurations() { return m_configurations; }
+    CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
+    QWidget* mainWindow() const { return m_mainWindow; }
+
+private:
+    int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    int ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+
+    QWidget* m_mainWindow = nullptr;
+    std::shared_ptr<CoreLog> m_log;
+    interfaceSystem m_interfaces;
+    CListModule m_modules;
+    CInterfaceModule* m_mainWindowInterface = nullptr;
+    CListSubscribeEvent m_events;
+    CListAllConfig m_configurations;
+    bool m_stopping = false;
+    bool m_systemLoading = false;
+    QString m_language = QStringLiteral("English");
+    bool m_branch = false;
+    int32_t m_deltaTime = 0;
+};
+
+// The core of the process; null before it is built and after it is gone.
+extern CCore* lpDataCore;
+
+// The send function handed to every module.
+extern "C" int SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+// Local time minus UTC now, in seconds; measured before the process zone is changed.
+int32_t MeasureDeltaTime();

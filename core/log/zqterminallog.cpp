@@ -1,0 +1,111 @@
+#include "core/log/zqterminallog.h"
+
+#include <QDateTime>
+#include <QTextStream>
+#include <mutex>
+
+std::shared_ptr<ZqTerminalLog> ZqTerminalLog::Create(CCore* core)
+{
+    static std::mutex guard;
+    static std::shared_ptr<ZqTerminalLog> instance;
+    std::lock_guard<std::mutex> lock(guard);
+    if (!instance)
+        instance = std::make_shared<ZqTerminalLog>(core);
+    return instance;
+}
+
+ZqTerminalLog::ZqTerminalLog(CCore* core)
+    : m_core(core)
+{
+    IncreaseTraceName();
+}
+
+ZqTerminalLog::~ZqTerminalLog()
+{
+    m_file.close();
+}
+
+void ZqTerminalLog::IncreaseTraceName() const
+{
+    m_file.close();
+    ++m_fileNumber;
+    m_fileName = m_folder + QLatin1Char('/') + m_baseName + QString::number(m_fileNumber) + m_extension;
+    m_lines = 0;
+}
+
+int ZqTerminalLog::SetMessageLevel(coreLogMsgLevel level)
+{
+    m_threshold = level;
+    return 1;
+}
+
+int ZqTerminalLog::AddMessage(
+    const QString& text, const QString& source, coreLogMsgType type, coreLogMsgLevel level) const
+{
+    const std::u16string t = text.toStdU16String();
+    const std::u16string s = source.toStdU16String();
+    coreLogMsg message { s.c_str(), type, level, t.c_str() };
+    return AddMessage(&message);
+}
+
+int ZqTerminalLog::AddMessage(const coreLogMsg* message) const
+{
+    if (!message || message->level < m_threshold)
+        return 1;
+    // The process zone is zero-offset, so local time is UTC.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    const QString date = QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+    const QString time = QString::asprintf("%02d.%02d.%02d", t.hour(), t.minute(), t.second());
+    const QString source = message->source ? QString::fromUtf16(message->source) : QString();
+    const QString text = message->text ? QString::fromUtf16(message->text) : QString();
+    const QString line = QString::number(message->level) + m_separator + date + m_separator + time
+        + m_separator + source.left(m_sourceWidth) + m_separator + text;
+    printData(line);
+    return 1;
+}
+
+void ZqTerminalLog::printData(const QString& line) const
+{
+    if (m_lines == 0 || !m_file.isOpen()) {
+        m_file.setFileName(m_fileName);
+        // The log never creates its folder: without it the line is lost.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return;
+    }
+    {
+        QTextStream stream(&m_file);
+        stream << line << '\n';
+    }
+    ++m_lines;
+    if (m_file.pos() > m_maximumSize)
+        IncreaseTraceName();
+}
+
+int ZqTerminalLog::GetColumns(coreLogColumns*) const
+{
+    return 1;
+}
+
+int ZqTerminalLog::GetPropertyPage(PROPERTY_PAGE*)
+{
+    return 1;
+}
+
+int ZqTerminalLog::SetPropertyPage(PROPERTY_PAGE*)
+{
+    return 1;
+}
+
+int ZqTerminalLog::ApplyProperty(PROPERTY_CHANGE*)
+{
+    return 1;
+}
+
+int ZqTerminalLog::SendMail() const
+{
+    return 1;
+}
+
+void ZqTerminalLog::ReloadProperties() { }

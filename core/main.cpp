@@ -1,0 +1,81 @@
+#include "core/host/ccore.h"
+#include "core/host/vantorapplication.h"
+
+#include <QPalette>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace {
+std::unique_ptr<CCore> core;
+
+void SetZeroOffsetZone()
+{
+    static char tz[] = "TZ=GST0";
+    putenv(tz);
+    tzset();
+}
+
+void SetApplicationColors()
+{
+    QPalette palette = QApplication::palette();
+    const QBrush link(QColor(QStringLiteral("#2a528c")), Qt::SolidPattern);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        palette.setBrush(QPalette::ColorGroup(g), QPalette::Link, link);
+        palette.setBrush(QPalette::ColorGroup(g), QPalette::LinkVisited, link);
+    }
+    QApplication::setPalette(palette);
+}
+
+int FinishApplication(std::unique_ptr<VantorApplication>& application, CCore* c)
+{
+    c->UnloadModules();
+    application.reset();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    core = std::make_unique<CCore>();
+    core->SetDeltaTime(MeasureDeltaTime());
+    SetZeroOffsetZone();
+    core->log()->AddMessage(QStringLiteral("Start program"), QStringLiteral("main"), 1, 0);
+    xercesc::XMLPlatformUtils::Initialize("en_US");
+
+    // Web views are opened by modules later; Qt wants this before the application object.
+    QtWebEngineQuick::initialize();
+    auto application = std::make_unique<VantorApplication>(argc, argv);
+    // The splash form comes with the shared QML forms.
+    QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.com"));
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+    SetApplicationColors();
+
+    std::signal(SIGPIPE, SIG_IGN);
+
+    core->ReadConfiguration();
+    core->LoadModules();
+    core->InicModuleFunction(&SendMessage);
+    core->CreateInterface(argc, argv);
+    core->ApplyLanguage();
+    SetZeroOffsetZone();
+    core->RunStartObjects(argc, argv);
+
+    if (core->RunStartMainWindow(argc, argv) != 1) {
+        QObject::connect(application.get(), &QGuiApplication::lastWindowClosed, application.get(),
+            &QCoreApplication::quit);
+        application->exec();
+    }
+    core->RunStopObjects();
+    FinishApplication(application, core.get());
+    core->log()->AddMessage(QStringLiteral("Finish program"), QStringLiteral("main"), 1, 0);
+    core.reset();
+    return 0;
+}

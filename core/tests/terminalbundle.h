@@ -1,0 +1,86 @@
+#pragma once
+
+// A temporary bundle (bin/terminal, PlugIns/, Resources/) for running the real terminal
+// with chosen modules, as a test helper.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TerminalBundle
+{
+public:
+    TerminalBundle()
+    {
+        QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("PlugIns"));
+        root.mkpath(QStringLiteral("Resources"));
+        root.mkpath(QStringLiteral("home"));
+        root.mkpath(QStringLiteral("work"));
+        m_ok = QFile::copy(QStringLiteral(ZQ_BUILD_DIR "/bin/terminal"), terminal());
+    }
+
+    bool isValid() const { return m_dir.isValid() && m_ok; }
+    QString path() const { return m_dir.path(); }
+    QString terminal() const { return m_dir.path() + QStringLiteral("/bin/terminal"); }
+    QString pluginFolder() const { return m_dir.path() + QStringLiteral("/PlugIns"); }
+    QString workFolder() const { return m_dir.path() + QStringLiteral("/work"); }
+    QString recordFile() const { return m_dir.path() + QStringLiteral("/received.txt"); }
+
+    // Copies a built library into PlugIns under the given name.
+    bool addModule(const QString& source, const QString& name)
+    {
+        return QFile::copy(source, pluginFolder() + QLatin1Char('/') + name);
+    }
+
+    bool addFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(pluginFolder() + QLatin1Char('/') + name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    // Runs the terminal to its end; returns the exit code, -1 when it did not finish.
+    int run(const QStringList& extraEnv = {}, int timeoutMs = 60000)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), m_dir.path() + QStringLiteral("/home"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/home/.local/share"));
+        env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), recordFile());
+        for (const QString& kv : extraEnv) {
+            const int eq = kv.indexOf(QLatin1Char('='));
+            env.insert(kv.left(eq), kv.mid(eq + 1));
+        }
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(workFolder());
+        p.start(terminal(), {});
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            m_output = p.readAllStandardOutput() + p.readAllStandardError();
+            return -1;
+        }
+        m_output = p.readAllStandardOutput() + p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QByteArray output() const { return m_output; }
+
+    QStringList received() const
+    {
+        QFile f(recordFile());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+    QByteArray m_output;
+};
