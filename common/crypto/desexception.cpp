@@ -1,0 +1,6 @@
+#include "common/crypto/desexception.h"
+
+DesException::DesException(const std::string& text)
+    : CoreException(text)
+{
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/series/ccandledatapointarray.h"
+#include "common/series/time_period.h"
+#include "core/api/dpalinkrecords.h"
+
+namespace Common {
+namespace DataArray {
+
+// Builds bars from a stream of incoming points, or a longer period from a shorter series.
+// Incoming points carry the running volume of their bar; only its growth since the previous
+// point of the same bar is added.
+class CCandleRTArray : public CCandleDataPointArray
+{
+public:
+    CCandleRTArray(void* item, const coreNameInstrument& name, int pointSize, int capacity);
+    CCandleRTArray(void* item, zqDataPointArray* other);
+    explicit CCandleRTArray(zqDataPointArray* other);
+
+    int ReinicNewData(void* item, const coreNameInstrument& name, zqDataPointArray* source);
+    void inicLastCandle();
+    void GetLastRtCandle(coreCalcDpa& out) const;
+    bool isEnableTimeCandle(long long t, const coreLimitTimeForData& limit) const;
+
+    int addCandle(coreCalcDpa* p, bool replaceLast);
+    coreCalcDpa* combineCandle(coreCalcDpa* bar, coreCalcDpa* p, bool incremental);
+    int updateCandleValue(coreCalcDpa* bar, coreCalcDpa* p, bool incremental);
+    int updateCandle(coreCalcDpa* p, bool replaceLast);
+    int createDataForTimeFrame(
+        zqDataPointArray* source, time_period& period, const coreLimitTimeForData& limit);
+    int updateForTimeFrame(
+        zqDataPointArray* source, int start, time_period& period, const coreLimitTimeForData& limit);
+    void combineCandleData(CCandleRTArray* other);
+
+private:
+    // Stamps a source point with its bar time; false when the limit does not admit it.
+    bool stampedCopy(const unsigned char* source, time_period& period, const coreLimitTimeForData& limit,
+        coreCalcDpa& copy) const;
+    void mergeIntoLast(coreCalcDpa& copy, bool incremental);
+
+    coreCalcDpa m_lastPoint;
+    // Own time of the source point last folded in: a volume grows incrementally only within it.
+    long long m_lastSourceTime;
+};
+
+} // namespace DataArray
+} // namespace Common
