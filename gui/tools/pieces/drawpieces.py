@@ -149,10 +149,10 @@ def main(out):
     panel(c, 0, 0, 45, 478, 7, ALL, hex_rgba("#fdfdfd"), hex_rgba("#e3e6ea"), hex_rgba("#c2c7ce"), 15, 462)
     nine(c, 15, 15, 15, 448, "WhiteGroupBox", out)
 
-    # Transparent group box: a faint outline, 12-pixel pieces and an empty 15-pixel centre.
+    # Transparent group box: only a soft outline, 12-pixel pieces and an empty 15-pixel centre.
     c = Canvas(36, 36)
-    panel(c, 0, 0, 36, 36, 6, ALL, hex_rgba("#ffffff", 0.18), hex_rgba("#ffffff", 0.18),
-          hex_rgba("#8e969f", 0.7))
+    panel(c, 0, 0, 36, 36, 6, ALL, hex_rgba("#ffffff", 0.0), hex_rgba("#ffffff", 0.0),
+          hex_rgba("#c9ced4", 0.8))
     nine(c, 12, 12, 12, 12, "TransparentGroupBox", out)
     Canvas(15, 15).save(os.path.join(out, "ImageMiddleTransparentGroupBox.png"))
 
