@@ -51,7 +51,8 @@ public:
     CSettings GetNextSibling(const QString& name, const QString& attributeName, const QString& value) const;
     CSettings GetPrevSibling(const QString& name, const QString& attributeName, const QString& value) const;
     // The result never creates on a miss, whatever this handle's default.
-    CSettings GetChild(const QString& name, Private::CSettingsRecursiveFlag recursive) const;
+    CSettings GetChild(const QString& name,
+        Private::CSettingsRecursiveFlag recursive = Private::CSettingsRecursiveFlag(false)) const;
     CSettings GetChildByAttribute(const QString& name, const QString& attributeName, const QString& value,
         Private::CSettingsRecursiveFlag recursive) const;
     // Elements below this node at any depth.

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSettings, "zq.settings")
+Q_LOGGING_CATEGORY(lcCommonSettings, "zq.settings")
 
 namespace Common {
 
@@ -54,7 +54,7 @@ void CSettingsIO::UseEmptyDocument()
 
 bool CSettingsIO::Failed(const QString& what, const QString& why)
 {
-    qCWarning(lcSettings).noquote() << "cannot read" << what << "-" << why;
+    qCWarning(lcCommonSettings).noquote() << "cannot read" << what << "-" << why;
     UseEmptyDocument();
     return false;
 }
@@ -109,7 +109,8 @@ bool CSettingsIO::Save()
     if (m_path.isEmpty() || !m_document)
         return false;
     if (!m_unreadablePath.isEmpty() && SamePath(m_path, m_unreadablePath)) {
-        qCWarning(lcSettings).noquote() << "not saving over" << m_path << "- its content could not be read";
+        qCWarning(lcCommonSettings).noquote()
+            << "not saving over" << m_path << "- its content could not be read";
         return false;
     }
     if (!CreatePathIfNotExist(m_path))

@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <type_traits>
+
 namespace Common {
 namespace Private {
 

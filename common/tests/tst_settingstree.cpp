@@ -114,6 +114,8 @@ void tst_SettingsTree::constLookupNeverCreates()
     QCOMPARE(present.GetActionOnNotExist(CSettings::UseDefault), CSettings::ReturnDummy);
     // Through the result, even a non-const lookup with UseDefault creates nothing.
     QVERIFY(present.GetChild("Inner", Direct, CSettings::UseDefault).IsDummy());
+    // The short form is the reading one, even on a handle that creates.
+    QVERIFY(io.GetChild("Short").IsDummy());
     QCOMPARE(Xml(io), QString("<File><Present/></File>"));
 }
 

@@ -14,7 +14,7 @@
 
 #include <xercesc/util/XMLChar.hpp>
 
-Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+Q_DECLARE_LOGGING_CATEGORY(lcCommonSettings)
 
 namespace Common {
 
@@ -213,12 +213,13 @@ void ConvertToXml(const QString& path)
     const bool converted
         = transport ? TransportXml(lines, fileName == QLatin1String("gm.cfg"), xml) : GenericXml(lines, xml);
     if (!converted) {
-        qCWarning(lcSettings).noquote() << "not converting" << path << "- it holds names XML cannot carry";
+        qCWarning(lcCommonSettings).noquote()
+            << "not converting" << path << "- it holds names XML cannot carry";
         return;
     }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(xml) != xml.size() || !out.commit())
-        qCWarning(lcSettings).noquote() << "cannot convert" << path << "-" << out.errorString();
+        qCWarning(lcCommonSettings).noquote() << "cannot convert" << path << "-" << out.errorString();
 }
 
 } // namespace Common
