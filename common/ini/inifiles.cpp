@@ -110,7 +110,8 @@ inifiles::inifiles(const char* path, bool writeBack)
         const QByteArray bytes = file.readAll();
         m_data.increaseBuffer(bytes.constData(), int(bytes.size()));
     } else if (m_writeBack && m_path[0]) {
-        file.open(QIODevice::WriteOnly);
+        // Only a missing file is made; one that exists but cannot be read is not emptied.
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
 }
 

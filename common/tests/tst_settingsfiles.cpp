@@ -47,6 +47,8 @@ private slots:
     void openMissingFile_data();
     void openMissingFile();
     void savedFileLayoutAndRoundTrip();
+    void savingAgainGivesTheSameBytes_data();
+    void savingAgainGivesTheSameBytes();
     void changedTreeIsSavedByTheDestructor();
     void saveFailures();
     void isIni_data();
@@ -139,6 +141,41 @@ void tst_SettingsFiles::savedFileLayoutAndRoundTrip()
     QCOMPARE(ReadAll(path),
         QByteArray(
             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<File>\n\n  <A/>\n\n</File>\n"));
+}
+
+void tst_SettingsFiles::savingAgainGivesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("hand-edited") << "edited.xml"
+                                 << QByteArray(
+                                        "<?xml version=\"1.0\"?>\r\n<File>\r\n\t<A x=\"1\">\r\n\t\t<B/>\r\n"
+                                        "\t</A>\r\n  <!-- note -->\r\n\ttext\r\n</File>\r\n");
+    QTest::newRow("converted INI with keys before the first section")
+        << "old.cfg" << QByteArray("[x\nLoose=1\n[Main]\nA=1\n[Other]\nB=2\n");
+}
+
+void tst_SettingsFiles::savingAgainGivesTheSameBytes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    WriteAll(path, content);
+    QByteArray first;
+    for (int round = 0; round < 3; ++round) {
+        CSettingsIO io(CSettings::ReturnDummy, "File");
+        QVERIFY(io.Open(path, CSettings::ReturnDummy));
+        QVERIFY(!io.GetFirstChild().IsDummy());
+        QVERIFY(io.Save());
+        QVERIFY(WellFormed(path));
+        if (round == 0)
+            first = ReadAll(path);
+        else
+            QCOMPARE(ReadAll(path), first);
+    }
 }
 
 void tst_SettingsFiles::changedTreeIsSavedByTheDestructor()

@@ -38,6 +38,28 @@ const XMLCh* HostUtf16Encoding()
 #endif
 }
 
+// The pretty-printer adds its own line breaks around the white space that a parsed file
+// keeps between its elements, so every save of a hand-edited file would grow it. The
+// tree never shows text nodes, so their outer white space can go before the file is
+// written.
+void TrimText(DOMNode* parent)
+{
+    DOMNode* node = parent->getFirstChild();
+    while (node) {
+        DOMNode* next = node->getNextSibling();
+        if (node->getNodeType() == DOMNode::TEXT_NODE) {
+            const QString text = QString::fromUtf16(node->getNodeValue()).trimmed();
+            if (text.isEmpty())
+                parent->removeChild(node)->release();
+            else
+                node->setNodeValue(reinterpret_cast<const XMLCh*>(text.utf16()));
+        } else if (node->getNodeType() == DOMNode::ELEMENT_NODE) {
+            TrimText(node);
+        }
+        node = next;
+    }
+}
+
 } // namespace
 
 CSettingsIOXml::CSettingsIOXml() = default;
@@ -179,6 +201,9 @@ bool CSettingsIOXml::Serialize(QString& out, const CSettingsImpl* root) const
 
 bool CSettingsIOXml::Save(const QString& path, const CSettingsImpl* root)
 {
+    const CSettingsXml* node = dynamic_cast<const CSettingsXml*>(root);
+    if (node && node->GetElement())
+        TrimText(node->GetElement()->getOwnerDocument()->getDocumentElement());
     QByteArray bytes;
     if (!Write(bytes, root, true))
         return false;
