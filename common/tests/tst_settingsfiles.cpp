@@ -1,3 +1,4 @@
+#include "common/settings/conversion/node.h"
 #include "common/settings/csettingsio.h"
 
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void genericConversion();
     void transportConversion_data();
     void transportConversion();
+    void nodeWritesChildrenInNameOrder();
     void unconvertibleIniIsLeftAlone_data();
     void unconvertibleIniIsLeftAlone();
     void damagedFileIsNeverSavedOver();
@@ -350,6 +352,27 @@ void tst_SettingsFiles::transportConversion()
     }
     QCOMPARE(ReadAll(path), xml);
     QVERIFY(WellFormed(path));
+}
+
+void tst_SettingsFiles::nodeWritesChildrenInNameOrder()
+{
+    Common::Node root("R");
+    root.GetChild("b", false)->SetAttribute("n", "1");
+    root.GetChild("a", false);
+    root.GetChild("b", true)->SetAttribute("n", "2");
+    root.GetChild("b", false)->SetAttribute("m", "x");
+    root.SetAttribute("z", "1");
+    root.SetAttribute("y", "2");
+    root.SetAttribute("z", "3");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.Write(buffer, 1);
+    QCOMPARE(buffer.data(),
+        QByteArray("\t<R y=\"2\" z=\"3\">\r\n"
+                   "\t\t<a/>\r\n"
+                   "\t\t<b m=\"x\" n=\"1\"/>\r\n"
+                   "\t\t<b n=\"2\"/>\r\n"
+                   "\t</R>\r\n"));
 }
 
 void tst_SettingsFiles::unconvertibleIniIsLeftAlone_data()

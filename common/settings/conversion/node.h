@@ -24,8 +24,6 @@ public:
     void Write(QIODevice& file, int depth) const;
     void WriteLayer(QIODevice& file, int depth) const;
 
-    const QString& GetName() const { return m_name; }
-
 private:
     QString m_name;
     std::multimap<QString, std::shared_ptr<Node>> m_children;
