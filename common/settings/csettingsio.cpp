@@ -71,28 +71,22 @@ bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
     if (IsIni(path))
         ConvertToXml(path);
 
-    CSettingsIOXml* document = new CSettingsIOXml;
-    const bool parsed = document->ParserDocument(path);
-    if (!parsed) {
-        const QString why = document->FailureText();
-        delete document;
+    std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
+    if (!document->ParserDocument(path)) {
         m_unreadablePath = path;
-        return Failed(path, why);
+        return Failed(path, document->FailureText());
     }
     m_unreadablePath.clear();
-    UseDocument(document);
+    UseDocument(document.release());
     return true;
 }
 
 bool CSettingsIO::Parse(const QString& text, ActionOnNotExist)
 {
-    CSettingsIOXml* document = new CSettingsIOXml;
-    if (!document->ParseBuffer(text)) {
-        const QString why = document->FailureText();
-        delete document;
-        return Failed(QStringLiteral("XML text"), why);
-    }
-    UseDocument(document);
+    std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
+    if (!document->ParseBuffer(text))
+        return Failed(QStringLiteral("XML text"), document->FailureText());
+    UseDocument(document.release());
     return true;
 }
 
