@@ -236,14 +236,17 @@ void tst_SettingsTree::namesWithBlanksUseUnderscores()
 void tst_SettingsTree::countsAndIndexedAttributes()
 {
     CSettingsIO io(CSettings::Create, "File");
-    QVERIFY(io.Parse("<File><A first=\"1\" second=\"2\"><B><C/></B></A>text</File>", CSettings::Create));
+    QVERIFY(io.Parse("<File><A zeta=\"1\" alpha=\"2\"><B><C/></B></A>text</File>", CSettings::Create));
     const CSettings a = io.GetChild("A", Direct);
     QCOMPARE(io.ChildrenCount(), 3u);
     QCOMPARE(a.ChildrenCount(), 2u);
     QCOMPARE(a.AttributesCount(), 2u);
-    QCOMPARE(a.GetAttribute(1ul), QString("2"));
+    // Positions follow the element's attribute list, the order in which files are written.
+    QCOMPARE(Xml(io), QString("<File><A alpha=\"2\" zeta=\"1\"><B><C/></B></A>text</File>"));
+    QCOMPARE(a.GetAttribute(0ul), QString("2"));
+    QCOMPARE(a.GetAttribute(1ul), QString("1"));
     QCOMPARE(a.GetAttribute(2ul), QString());
-    QCOMPARE(a.GetChild("B", Direct).GetParent().GetAttribute("first"), QString("1"));
+    QCOMPARE(a.GetChild("B", Direct).GetParent().GetAttribute("zeta"), QString("1"));
 }
 
 void tst_SettingsTree::dummyHandlesReadEmptyAndIgnoreWrites()
