@@ -61,6 +61,8 @@ private slots:
     void nodeWritesChildrenInNameOrder();
     void unconvertibleIniIsLeftAlone_data();
     void unconvertibleIniIsLeftAlone();
+    void anyIniGivesXmlOrStaysAsItWas_data();
+    void anyIniGivesXmlOrStaysAsItWas();
     void damagedFileIsNeverSavedOver();
     void serializeGivesOneCharacterPerUtf8Byte();
     void parseTakesTheTextAsUtf16();
@@ -404,6 +406,45 @@ void tst_SettingsFiles::unconvertibleIniIsLeftAlone()
         io.GetChild("X", Direct, CSettings::Create);
     }
     QCOMPARE(ReadAll(path), ini);
+}
+
+void tst_SettingsFiles::anyIniGivesXmlOrStaysAsItWas_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("generic") << "random.cfg";
+    QTest::newRow("transport") << "transport.cfg";
+}
+
+void tst_SettingsFiles::anyIniGivesXmlOrStaysAsItWas()
+{
+    QFETCH(QString, fileName);
+
+    const QByteArray alphabet = "[]= ;#<>&\"':.-_aZ09\t\r\n\x01\xC3\xA9";
+    QRandomGenerator random(20261216);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    // The refusals are expected here; their log lines would only bury the results.
+    QLoggingCategory::setFilterRules("zq.settings.warning=false");
+    int converted = 0;
+    int leftAlone = 0;
+    for (int round = 0; round < 30; ++round) {
+        QByteArray ini = "[S]\n";
+        const int length = random.bounded(1, 100);
+        for (int i = 0; i < length; ++i)
+            ini += alphabet.at(random.bounded(int(alphabet.size())));
+        WriteAll(path, ini);
+        CSettingsIO io(CSettings::ReturnDummy, "File");
+        if (io.Open(path, CSettings::ReturnDummy)) {
+            ++converted;
+            QVERIFY2(WellFormed(path), ini.constData());
+        } else {
+            ++leftAlone;
+            QCOMPARE(ReadAll(path), ini);
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(converted > 0);
+    QVERIFY(leftAlone > 0);
 }
 
 void tst_SettingsFiles::damagedFileIsNeverSavedOver()
