@@ -7,7 +7,8 @@
 
 #pragma pack(push, 1)
 
-struct coreUncStringType {
+struct coreUncStringType
+{
     int32_t count;       // number of elements
     uint8_t elementSize; // bytes per element, 2 for UTF-16
     void* data;          // count * elementSize bytes, owned by whoever filled the record
