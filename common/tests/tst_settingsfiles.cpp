@@ -532,6 +532,11 @@ void tst_SettingsFiles::entityExpansionIsLimited()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read XML text"));
     QVERIFY(!io.Parse(QString::fromLatin1(text), CSettings::ReturnDummy));
     QCOMPARE(io.AttributesCount(), 0u);
+
+    // Escapes and character references are not entity expansions: packets full of them still parse.
+    const QString escapes = QString("&amp;&lt;&#233;&quot;").repeated(500);
+    QVERIFY(io.Parse("<P a=\"" + escapes + "\">" + escapes + "</P>", CSettings::ReturnDummy));
+    QCOMPARE(io.GetAttribute("a"), QString(QString("&<") + QChar(0xE9) + "\"").repeated(500));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFiles)
