@@ -1,0 +1,231 @@
+#include "core/xml/ccorexml.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/xmlrecords.h"
+#include "core/xml/serialize.h"
+
+#include <QString>
+
+#include <cstring>
+
+using xml::Serialize;
+using xml::Tag;
+
+namespace {
+
+constexpr int PathUnits = 254;
+
+Serialize* serializerOf(const void* handle)
+{
+    return static_cast<Serialize*>(const_cast<void*>(handle));
+}
+
+Tag* tagOf(void* node)
+{
+    return static_cast<Tag*>(node);
+}
+
+QString pathOf(const char16_t* text)
+{
+    qsizetype n = 0;
+    while (n < PathUnits && text[n])
+        ++n;
+    return QString::fromUtf16(text, n);
+}
+
+Serialize* openFile(const QString& path)
+{
+    try {
+        return new Serialize(path, 0);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool CCoreXml::IsXmlMessage(unsigned message)
+{
+    return (message >= CORE_SZ_START && message <= CORE_SZ_GET_MEMO) || message == CORE_SZ_WRITE_CIPHER_FILE
+        || message == CORE_SZ_READ_CIPHER_FILE || message == CORE_SZ_CHECK_ENCODED;
+}
+
+int CCoreXml::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    try {
+        switch (message) {
+        case CORE_SZ_START:
+            return startSZ(reinterpret_cast<coreSzCreate*>(p1), int(p2));
+        case CORE_SZ_STOP:
+            return stopSZ(reinterpret_cast<Serialize*>(p1));
+        case CORE_SZ_CLEAR:
+            return clearSZ(reinterpret_cast<coreSzNode*>(p1));
+        case CORE_SZ_CREATE_NODE:
+            return createNodeSZ(reinterpret_cast<coreCreateNode*>(p1));
+        case CORE_SZ_COPY_TO_ARRAY:
+            return getDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzArrayItem*>(p2));
+        case CORE_SZ_COPY_FROM_ARRAY:
+            return writeDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzArrayItem*>(p2));
+        case CORE_SZ_GET_SIZE_OF_DATA:
+            return getSizeOfDataSZ(
+                reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzIntArray*>(p2));
+        case CORE_SZ_GET_COUNT_ITEMS:
+            return getCountDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<int*>(p2));
+        case CORE_SZ_START_MEMO:
+            return startSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
+        case CORE_SZ_WRITE_TO_BUFFER:
+            return getSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
+        case CORE_SZ_GET_MEMO:
+            return stopSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
+        case CORE_SZ_WRITE_CIPHER_FILE:
+            return writeCipherSZ(reinterpret_cast<Serialize*>(p1), reinterpret_cast<coreSzCipher*>(p2));
+        case CORE_SZ_READ_CIPHER_FILE:
+            return readCipherSZ(reinterpret_cast<coreSzCreate*>(p1), reinterpret_cast<coreSzCipher*>(p2));
+        case CORE_SZ_CHECK_ENCODED:
+            return checkEncodedSZ(reinterpret_cast<coreSzFileName*>(p1), reinterpret_cast<int*>(p2));
+        default:
+            return 1;
+        }
+    } catch (...) {
+        return 1;
+    }
+}
+
+int CCoreXml::startSZ(coreSzCreate* record, int mode)
+{
+    if (!record)
+        return 1;
+    try {
+        record->serializer = new Serialize(pathOf(record->path), mode);
+    } catch (...) {
+        record->serializer = nullptr;
+    }
+    return 0;
+}
+
+int CCoreXml::stopSZ(Serialize* serializer)
+{
+    if (!serializer)
+        return 1;
+    const bool written = serializer->WriteToFile(QString());
+    serializer->Clear();
+    delete serializer;
+    return written ? 0 : 1;
+}
+
+int CCoreXml::clearSZ(coreSzNode* node)
+{
+    if (node && node->serializer && node->node)
+        tagOf(node->node)->Clear();
+    return 0;
+}
+
+int CCoreXml::createNodeSZ(coreCreateNode* record)
+{
+    if (!record || !record->serializer)
+        return 0;
+    const QString name
+        = QString::fromLatin1(record->name, qsizetype(strnlen(record->name, sizeof(record->name))));
+    Tag* parent = tagOf(record->parent);
+    record->node = serializerOf(record->serializer)->CreateNode(parent, name, record->mode);
+    return 0;
+}
+
+int CCoreXml::getDataSZ(coreSzNode* node, r2::coreSzArrayItem* items)
+{
+    if (node && node->serializer)
+        serializerOf(node->serializer)->CopyToArray(tagOf(node->node), items);
+    return 0;
+}
+
+int CCoreXml::writeDataSZ(coreSzNode* node, r2::coreSzArrayItem* items)
+{
+    if (node && node->serializer)
+        serializerOf(node->serializer)->CopyFromArray(tagOf(node->node), items);
+    return 0;
+}
+
+int CCoreXml::getSizeOfDataSZ(coreSzNode* node, r2::coreSzIntArray* sizes)
+{
+    if (!node || !node->serializer)
+        return 1;
+    return serializerOf(node->serializer)->GetSizeOfData(tagOf(node->node), sizes);
+}
+
+int CCoreXml::getCountDataSZ(coreSzNode* node, int* count)
+{
+    if (!node || !count || !node->serializer)
+        return 0;
+    const Tag* tag = tagOf(node->node);
+    *count = tag ? Serialize::TagUtil::GetAttrCount(tag) + Serialize::TagUtil::GetChildCount(tag) : 0;
+    return 0;
+}
+
+int CCoreXml::startSZMemo(r2::coreSzCreateMemo* memo)
+{
+    if (!memo)
+        return 1;
+    try {
+        memo->serializer = new Serialize(memo->bytes, memo->size);
+    } catch (...) {
+        memo->serializer = nullptr;
+    }
+    return 0;
+}
+
+int CCoreXml::getSZMemo(r2::coreSzCreateMemo* memo)
+{
+    if (memo && memo->serializer)
+        memo->size = serializerOf(memo->serializer)->WriteToBuffer();
+    return 0;
+}
+
+int CCoreXml::stopSZMemo(r2::coreSzCreateMemo* memo)
+{
+    if (!memo || !memo->serializer)
+        return 0;
+    Serialize* serializer = serializerOf(memo->serializer);
+    serializer->GetXmlBuffer(memo->bytes);
+    delete serializer;
+    memo->serializer = nullptr;
+    return 0;
+}
+
+int CCoreXml::writeCipherSZ(Serialize* serializer, coreSzCipher* key)
+{
+    if (!serializer)
+        return 1;
+    const bool written = serializer->WriteToCipherFile(key);
+    serializer->Clear();
+    delete serializer;
+    return written ? 0 : 1;
+}
+
+int CCoreXml::readCipherSZ(coreSzCreate* record, coreSzCipher* key)
+{
+    if (!record)
+        return 1;
+    record->serializer = openFile(pathOf(record->path));
+    if (!record->serializer)
+        return 1;
+    return serializerOf(record->serializer)->ReadFromCipherFile(key) ? 0 : 1;
+}
+
+int CCoreXml::checkEncodedSZ(coreSzFileName* name, int* encoded)
+{
+    if (!name || !name->name || !encoded)
+        return 1;
+    Serialize* serializer = openFile(pathOf(name->name));
+    if (!serializer)
+        return 1;
+    Tag* root = serializer->GetRoot();
+    *encoded = root && root->Name() == QLatin1String("EncryptedData")
+            && root->GetFirst(QStringLiteral("CipherData"))
+            && root->GetFirst(QStringLiteral("EncryptionMethod")) && root->GetFirst(QStringLiteral("KeyData"))
+        ? 1
+        : 0;
+    // A probe never writes: a legacy file stays as it is.
+    serializer->Clear();
+    delete serializer;
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/api/zqtypes.h"
+
+struct coreCreateNode;
+struct coreSzCipher;
+struct coreSzCreate;
+struct coreSzFileName;
+struct coreSzNode;
+
+namespace r2 {
+struct coreSzArrayItem;
+struct coreSzCreateMemo;
+struct coreSzIntArray;
+} // namespace r2
+
+namespace xml {
+class Serialize;
+}
+
+// The core's serializer messages: modules hold serializers and elements as opaque
+// handles and exchange one element's items at a time. The core keeps no list of open
+// serializers; the one who opened a handle stops it.
+class CCoreXml
+{
+public:
+    static bool IsXmlMessage(unsigned message);
+    // Answers a serializer message; no exception leaves it.
+    static int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    static int startSZ(coreSzCreate* record, int mode);
+    static int stopSZ(xml::Serialize* serializer);
+    static int clearSZ(coreSzNode* node);
+    static int createNodeSZ(coreCreateNode* record);
+    static int getDataSZ(coreSzNode* node, r2::coreSzArrayItem* items);
+    static int writeDataSZ(coreSzNode* node, r2::coreSzArrayItem* items);
+    static int getSizeOfDataSZ(coreSzNode* node, r2::coreSzIntArray* sizes);
+    static int getCountDataSZ(coreSzNode* node, int* count);
+    static int startSZMemo(r2::coreSzCreateMemo* memo);
+    static int getSZMemo(r2::coreSzCreateMemo* memo);
+    static int stopSZMemo(r2::coreSzCreateMemo* memo);
+    static int writeCipherSZ(xml::Serialize* serializer, coreSzCipher* key);
+    static int readCipherSZ(coreSzCreate* record, coreSzCipher* key);
+    static int checkEncodedSZ(coreSzFileName* name, int* encoded);
+};
