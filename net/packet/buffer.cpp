@@ -14,6 +14,20 @@ Buffer::Buffer(const std::string& text)
 {
 }
 
+Buffer::Buffer(const Buffer& other)
+    : m_bytes(other.GetData(), other.GetData() + other.GetSize())
+{
+}
+
+Buffer& Buffer::operator=(const Buffer& other)
+{
+    if (this != &other) {
+        m_bytes.assign(other.GetData(), other.GetData() + other.GetSize());
+        m_front = 0;
+    }
+    return *this;
+}
+
 Buffer::Buffer(const char* data, unsigned long size)
 {
     Append(data, size);
@@ -21,12 +35,17 @@ Buffer::Buffer(const char* data, unsigned long size)
 
 unsigned long Buffer::Find(const Buffer& needle) const
 {
+    return Find(needle.GetData(), needle.GetSize());
+}
+
+unsigned long Buffer::Find(const char* needle, unsigned long n) const
+{
     const unsigned long size = GetSize();
-    const unsigned long n = needle.GetSize();
     if (n == 0 || n > size)
         return size;
+    const char* data = GetData();
     for (unsigned long i = 0; i + n <= size; ++i) {
-        if (std::memcmp(m_bytes.data() + i, needle.m_bytes.data(), n) == 0)
+        if (data[i] == needle[0] && std::memcmp(data + i, needle, n) == 0)
             return i;
     }
     return size;
@@ -51,20 +70,27 @@ void Buffer::Append(const std::string& text)
 
 void Buffer::Append(const Buffer& other)
 {
-    // A copy first: the other buffer may be this one.
-    const std::vector<char> bytes = other.m_bytes;
-    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    if (&other == this) {
+        const Buffer copy(other);
+        Append(copy.GetData(), copy.GetSize());
+        return;
+    }
+    Append(other.GetData(), other.GetSize());
 }
 
 void Buffer::PopFront(unsigned long n)
 {
     if (n == 0)
         return;
-    if (n >= m_bytes.size()) {
-        m_bytes.clear();
+    if (n >= GetSize()) {
+        Clear();
         return;
     }
-    m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    m_front += n;
+    if (m_front > m_bytes.size() / 2) {
+        m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_front));
+        m_front = 0;
+    }
 }
 
 } // namespace Communication

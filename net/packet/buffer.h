@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Communication {
@@ -13,13 +14,16 @@ public:
     explicit Buffer(char byte);
     explicit Buffer(const std::string& text);
     Buffer(const char* data, unsigned long size);
+    Buffer(const Buffer& other);
+    Buffer& operator=(const Buffer& other);
 
-    unsigned long GetSize() const { return m_bytes.size(); }
-    const char* GetData() const { return m_bytes.data(); }
-    char operator[](unsigned long index) const { return m_bytes[index]; }
+    unsigned long GetSize() const { return m_bytes.size() - m_front; }
+    const char* GetData() const { return m_bytes.data() + m_front; }
+    char operator[](unsigned long index) const { return m_bytes[m_front + index]; }
 
     // Index of the first occurrence of the needle; GetSize() when it is empty, longer or absent.
     unsigned long Find(const Buffer& needle) const;
+    unsigned long Find(const char* needle, unsigned long size) const;
 
     void Append(const char* data, unsigned long size);
     void Append(char byte);
@@ -27,13 +31,24 @@ public:
     void Append(const Buffer& other);
 
     void PopFront(unsigned long n);
-    void Clear() { m_bytes.clear(); }
-    void Swap(Buffer& other) { m_bytes.swap(other.m_bytes); }
+    void Clear()
+    {
+        m_bytes.clear();
+        m_front = 0;
+    }
+    void Swap(Buffer& other)
+    {
+        m_bytes.swap(other.m_bytes);
+        std::swap(m_front, other.m_front);
+    }
 
-    std::string ToString() const { return std::string(m_bytes.begin(), m_bytes.end()); }
+    std::string ToString() const { return std::string(GetData(), GetSize()); }
 
 private:
+    // Bytes dropped from the front stay until they outweigh the rest, so that taking one
+    // message after another off a large input costs no more than the messages themselves.
     std::vector<char> m_bytes;
+    unsigned long m_front = 0;
 };
 
 } // namespace Communication

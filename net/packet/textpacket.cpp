@@ -20,15 +20,22 @@ void TextPacket::Append(Buffer& input)
     if (IsComplete() || input.GetSize() == 0)
         return;
     const unsigned long termSize = m_terminator.GetSize();
-    // A terminator may begin in the text collected so far and end in this input: search
-    // the tail of the text together with the input so that the packet stops right after it.
-    const unsigned long overlap = termSize > 0 ? std::min(m_text.GetSize(), termSize - 1) : 0;
-    Buffer window(m_text.GetData() + (m_text.GetSize() - overlap), overlap);
-    window.Append(input);
-    const unsigned long found = window.Find(m_terminator);
     unsigned long take = input.GetSize();
-    if (found < window.GetSize())
-        take = found + termSize - overlap;
+    if (termSize > 0) {
+        // A terminator may begin in the text collected so far and end in this input: look at
+        // the seam first, then in the input alone, so that the packet stops right after it.
+        const unsigned long overlap = std::min(m_text.GetSize(), termSize - 1);
+        Buffer seam(m_text.GetData() + (m_text.GetSize() - overlap), overlap);
+        seam.Append(input.GetData(), std::min(input.GetSize(), termSize - 1));
+        const unsigned long atSeam = seam.Find(m_terminator);
+        if (atSeam < seam.GetSize()) {
+            take = atSeam + termSize - overlap;
+        } else {
+            const unsigned long found = input.Find(m_terminator);
+            if (found < input.GetSize())
+                take = found + termSize;
+        }
+    }
     m_text.Append(input.GetData(), take);
     input.PopFront(take);
 }
