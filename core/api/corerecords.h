@@ -10,14 +10,16 @@
 #pragma pack(push, 1)
 
 // An object of a module: its interface handle and the object behind it.
-struct CORE_OBJECT_SYSTEM {
+struct CORE_OBJECT_SYSTEM
+{
     void* m_if;
     void* m_object;
 };
 static_assert(sizeof(CORE_OBJECT_SYSTEM) == 16, "CORE_OBJECT_SYSTEM layout");
 
 // 3000.
-struct coreAddInterface {
+struct coreAddInterface
+{
     char type[255];
     char provider[255];
     char name[255];
@@ -28,19 +30,21 @@ static_assert(offsetof(coreAddInterface, module) == 765, "coreAddInterface layou
 static_assert(sizeof(coreAddInterface) == 781, "coreAddInterface layout");
 
 // 3001, 3002 and 3094.
-struct coreNameInterface {
+struct coreNameInterface
+{
     char type[255];
     char provider[255];
     char name[255];
-    int32_t count;   // in: capacity of the list; out: handles written
-    void** handles;  // array supplied by the sender
+    int32_t count;  // in: capacity of the list; out: handles written
+    void** handles; // array supplied by the sender
 };
 static_assert(offsetof(coreNameInterface, count) == 765, "coreNameInterface layout");
 static_assert(sizeof(coreNameInterface) == 777, "coreNameInterface layout");
 typedef coreNameInterface coreInterfaceData;
 
 // Out-record of 3012.
-struct coreInterfaceTriple {
+struct coreInterfaceTriple
+{
     char type[255];
     char provider[255];
     char name[255];
@@ -48,14 +52,16 @@ struct coreInterfaceTriple {
 static_assert(sizeof(coreInterfaceTriple) == 765, "coreInterfaceTriple layout");
 
 // 3003.
-struct coreListModuleInfo {
+struct coreListModuleInfo
+{
     MODULE_INFO* list;
     int32_t capacity;
 };
 static_assert(sizeof(coreListModuleInfo) == 12, "coreListModuleInfo layout");
 
 // 3083 and 3176.
-struct coreBroadcastMessage {
+struct coreBroadcastMessage
+{
     void* module; // the sender's module handle
     uint32_t message;
     ZQ_WPARAM p1;
@@ -64,14 +70,16 @@ struct coreBroadcastMessage {
 static_assert(sizeof(coreBroadcastMessage) == 28, "coreBroadcastMessage layout");
 
 // 3112.
-struct coreGetEvents {
+struct coreGetEvents
+{
     char name[255];
     void* event; // out
 };
 static_assert(sizeof(coreGetEvents) == 263, "coreGetEvents layout");
 
 // 3110.
-struct coreSubscribeEvents {
+struct coreSubscribeEvents
+{
     char name[255];
     void* event; // out
     void* subscriberInterface;
@@ -82,7 +90,8 @@ static_assert(offsetof(coreSubscribeEvents, mask) == 279, "coreSubscribeEvents l
 static_assert(sizeof(coreSubscribeEvents) == 283, "coreSubscribeEvents layout");
 
 // 3212 and 3213.
-struct coreEventsInfo {
+struct coreEventsInfo
+{
     char name[255];
     int32_t count;
     CORE_OBJECT_SYSTEM* list;
@@ -90,7 +99,8 @@ struct coreEventsInfo {
 static_assert(sizeof(coreEventsInfo) == 267, "coreEventsInfo layout");
 
 // 3113 and 3114.
-struct ZQEvent {
+struct ZQEvent
+{
     void* receiverInterface; // written by the core before each delivery
     void* receiverObject;    // written by the core before each delivery
     void* event;             // written by the core when emitted
@@ -107,34 +117,39 @@ static_assert(offsetof(ZQEvent, data) == 554, "ZQEvent layout");
 static_assert(sizeof(ZQEvent) == 562, "ZQEvent layout");
 
 // 3129.
-struct coreLogMessage {
+struct coreLogMessage
+{
     const char* text;
     const char* source;
 };
 static_assert(sizeof(coreLogMessage) == 16, "coreLogMessage layout");
 
 // 3127: a page relative to the help folder.
-struct coreHelpUrl {
+struct coreHelpUrl
+{
     char16_t page[1024];
 };
 static_assert(sizeof(coreHelpUrl) == 2048, "coreHelpUrl layout");
 
 // p1 of 3006.
-struct coreStartMainWindow {
+struct coreStartMainWindow
+{
     int32_t argc;
     char** argv;
 };
 static_assert(sizeof(coreStartMainWindow) == 12, "coreStartMainWindow layout");
 
 // p1 of 3115 when the core builds it.
-struct coreGlobalParameters {
+struct coreGlobalParameters
+{
     int32_t kind;   // 1: the language changed
     int32_t noFile; // 1: the new language has no file for the receiving module
 };
 static_assert(sizeof(coreGlobalParameters) == 8, "coreGlobalParameters layout");
 
 // p1 of 3019.
-struct coreInsertTranslate {
+struct coreInsertTranslate
+{
     char zone[1024];
     char key[1024];
     char text[1024];
@@ -142,7 +157,8 @@ struct coreInsertTranslate {
 static_assert(sizeof(coreInsertTranslate) == 3072, "coreInsertTranslate layout");
 
 // p1 of 18003.
-struct coreGameModeTestFile {
+struct coreGameModeTestFile
+{
     uint8_t ok;
     uint8_t unused;
     char16_t path[256];
@@ -151,12 +167,14 @@ static_assert(offsetof(coreGameModeTestFile, path) == 2, "coreGameModeTestFile l
 static_assert(sizeof(coreGameModeTestFile) == 514, "coreGameModeTestFile layout");
 
 // p1 of 3188.
-struct coreStateStartGameMode {
+struct coreStateStartGameMode
+{
     int32_t state;
 };
 
 // p1 of 3062.
-struct coreStateLoading {
+struct coreStateLoading
+{
     int32_t state;     // 1 while a module reports loading
     int32_t noRebuild; // non-zero: the end of loading does not rebuild the time limits
 };

@@ -7,7 +7,8 @@
 
 #pragma pack(push, 1)
 
-struct coreCalcDpa {
+struct coreCalcDpa
+{
     int64_t time; // seconds since 1970-01-01 UTC
     double open;
     double high;
@@ -17,28 +18,29 @@ struct coreCalcDpa {
 };
 static_assert(sizeof(coreCalcDpa) == 48, "coreCalcDpa layout");
 
-struct zqDataPointArray {
+struct zqDataPointArray
+{
     coreNameInstrument name;
-    void* item;               // the item holding this array (written by the core)
-    int32_t colorUp;          // "ColorUp"
-    int32_t colorDown;        // "ColorDw"
+    void* item;                // the item holding this array (written by the core)
+    int32_t colorUp;           // "ColorUp"
+    int32_t colorDown;         // "ColorDw"
     int32_t typeShowDataPoint; // "TypeShowDataPoint"
-    int32_t typePen;          // "TypePen"
-    int32_t indicatorParam1;  // used by the indicators module
-    int32_t weight;           // "Weight"; bar arrays set 1
-    int32_t typeSimpleShow;   // "TypeSimpleShow"
-    double typeBorder;        // "TypeBorder"
-    int32_t indicatorParam2;  // used by the indicators module
-    void* auxData;            // fixed-size text entries, owned with the point buffer
+    int32_t typePen;           // "TypePen"
+    int32_t indicatorParam1;   // used by the indicators module
+    int32_t weight;            // "Weight"; bar arrays set 1
+    int32_t typeSimpleShow;    // "TypeSimpleShow"
+    double typeBorder;         // "TypeBorder"
+    int32_t indicatorParam2;   // used by the indicators module
+    void* auxData;             // fixed-size text entries, owned with the point buffer
     int32_t auxCount;
-    int32_t dataKind;         // 0 bars, 1 ticks, 2 indicator line, 4 fractal line
-    int32_t precision;        // decimal digits
-    void* mainViewItem;       // written by the core
-    int32_t level;            // written by the core
-    int64_t coordinate;       // written by the core; a full handle-wide identifier
-    int32_t pointSize;        // bytes per point
-    unsigned char* points;    // the point buffer
-    int32_t count;            // points in the buffer
+    int32_t dataKind;      // 0 bars, 1 ticks, 2 indicator line, 4 fractal line
+    int32_t precision;     // decimal digits
+    void* mainViewItem;    // written by the core
+    int32_t level;         // written by the core
+    int64_t coordinate;    // written by the core; a full handle-wide identifier
+    int32_t pointSize;     // bytes per point
+    unsigned char* points; // the point buffer
+    int32_t count;         // points in the buffer
 };
 static_assert(offsetof(zqDataPointArray, item) == 1284, "zqDataPointArray layout");
 static_assert(offsetof(zqDataPointArray, typeBorder) == 1320, "zqDataPointArray layout");

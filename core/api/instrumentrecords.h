@@ -6,14 +6,16 @@
 
 #pragma pack(push, 1)
 
-struct namePeriod {
+struct namePeriod
+{
     char kind;               // 'I' intraday, 'D' day, 'W' week, 'M' month, 'Y' year
     int32_t lenPeriod;       // minutes for 'I'; 0 is tick data
     int32_t startTimePeriod; // start offset of the interval
 };
 static_assert(sizeof(namePeriod) == 9, "namePeriod layout");
 
-struct coreNameInstrument {
+struct coreNameInstrument
+{
     char16_t name[255];
     char type[255];
     namePeriod period;

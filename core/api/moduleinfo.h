@@ -5,7 +5,8 @@
 #include "core/api/zqtypes.h"
 
 #pragma pack(push, 1)
-struct MODULE_INFO {
+struct MODULE_INFO
+{
     char name[255];
     char description[1024];
     int32_t minorVersion;

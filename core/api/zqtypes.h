@@ -14,8 +14,7 @@ typedef int (*ZQ_SEND_MESSAGE)(void* object, unsigned message, ZQ_WPARAM p1, ZQ_
 
 // Fixed text fields hold at most size - 1 characters and are always terminated.
 namespace ZqText {
-template <size_t N>
-inline void CopyFixed(char (&dst)[N], const char* src)
+template <size_t N> inline void CopyFixed(char (&dst)[N], const char* src)
 {
     size_t i = 0;
     if (src) {
@@ -25,8 +24,7 @@ inline void CopyFixed(char (&dst)[N], const char* src)
     dst[i] = 0;
 }
 
-template <size_t N>
-inline void CopyFixed(char16_t (&dst)[N], const char16_t* src)
+template <size_t N> inline void CopyFixed(char16_t (&dst)[N], const char16_t* src)
 {
     size_t i = 0;
     if (src) {
