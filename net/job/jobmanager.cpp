@@ -39,9 +39,9 @@ void JobManager::DoWork()
             if (subject->DoJobs())
                 m_subjects.Dead().insert(subject);
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <JobList::DoJobs 1>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <JobList::DoJobs 1>");
         }
     }
 }

@@ -49,9 +49,9 @@ bool JobSubject::DoJobs()
             if (job->Do())
                 finished.push_back(job);
         } catch (const std::exception& e) {
-            m_jobManager.OutLog(LogTypeError, LogLevelError, e.what());
+            m_jobManager.OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            m_jobManager.OutLog(LogTypeError, LogLevelError, "Unknown error in <JobSubject::DoJobs 1>");
+            m_jobManager.OutLog(LogTypeError, LogLevel4, "Unknown error in <JobSubject::DoJobs 1>");
         }
     }
     try {
@@ -64,9 +64,9 @@ bool JobSubject::DoJobs()
             }
         }
     } catch (const std::exception& e) {
-        m_jobManager.OutLog(LogTypeError, LogLevelError, e.what());
+        m_jobManager.OutLog(LogTypeError, LogLevel4, e.what());
     } catch (...) {
-        m_jobManager.OutLog(LogTypeError, LogLevelError, "Unknown error in <JobSubject::DoJobs 2>");
+        m_jobManager.OutLog(LogTypeError, LogLevel4, "Unknown error in <JobSubject::DoJobs 2>");
     }
     return false;
 }

@@ -57,15 +57,15 @@ void SocketManager::PrepareSet(SocketSet& set)
                 continue;
             }
             if (!subject->GetSocket()) {
-                OutLog(LogTypeError, LogLevelError,
+                OutLog(LogTypeError, LogLevel4,
                     "JobManager::PrepareSet - not exist (*iterator)->GetSocket()");
                 continue;
             }
             subject->GetSocket()->Fill(set);
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <JobManager::PrepareSet>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <JobManager::PrepareSet>");
         }
     }
 }
@@ -96,9 +96,9 @@ void SocketManager::ParseSelectResult(const SocketSet& set)
                 socket->OnConnect();
             }
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <JobManager::ParseSelectResult>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <JobManager::ParseSelectResult>");
         }
     }
 }
@@ -110,9 +110,9 @@ void SocketManager::OnStartInWorkingThread()
         try {
             subject->StartClient();
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <SocketManager::OnStartInWorkingThread>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <SocketManager::OnStartInWorkingThread>");
         }
     }
 }
@@ -124,9 +124,9 @@ void SocketManager::OnStopInWorkingThread()
         try {
             subject->Stop();
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <SocketManager::OnStopInWorkingThread>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <SocketManager::OnStopInWorkingThread>");
         }
     }
 }

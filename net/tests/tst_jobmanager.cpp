@@ -13,7 +13,7 @@ using namespace Communication;
 
 namespace {
 std::vector<std::string> g_log;
-void KeepLog(int, int, const std::string& text)
+void KeepLog(coreLogMsgType, coreLogMsgLevel, const std::string& text)
 {
     g_log.push_back(text);
 }

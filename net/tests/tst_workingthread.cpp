@@ -10,7 +10,7 @@ using namespace Communication;
 
 namespace {
 std::atomic<int> g_logged { 0 };
-void CountLog(int, int, const std::string&)
+void CountLog(coreLogMsgType, coreLogMsgLevel, const std::string&)
 {
     ++g_logged;
 }

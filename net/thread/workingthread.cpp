@@ -35,7 +35,7 @@ void WorkingThread::Stop()
     m_stop = true;
 }
 
-void WorkingThread::OutLog(int type, int level, const std::string& text) const
+void WorkingThread::OutLog(coreLogMsgType type, coreLogMsgLevel level, const std::string& text) const
 {
     if (m_log)
         m_log(type, level, text);
@@ -68,17 +68,17 @@ void WorkingThread::Do()
     try {
         StartManagers();
     } catch (const std::exception& e) {
-        OutLog(LogTypeError, LogLevelError, e.what());
+        OutLog(LogTypeError, LogLevel4, e.what());
     } catch (...) {
-        OutLog(LogTypeError, LogLevelError, "Unknown error in <WorkingThread::run>");
+        OutLog(LogTypeError, LogLevel4, "Unknown error in <WorkingThread::run>");
     }
     while (!m_stop) {
         try {
             DoManagersWork();
         } catch (const std::exception& e) {
-            OutLog(LogTypeError, LogLevelError, e.what());
+            OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
-            OutLog(LogTypeError, LogLevelError, "Unknown error in <WorkingThread::run>");
+            OutLog(LogTypeError, LogLevel4, "Unknown error in <WorkingThread::run>");
         }
         // Also after a failed pass: a manager that throws every time must not spin the CPU.
         Sleep(PassPauseMs);
@@ -86,9 +86,9 @@ void WorkingThread::Do()
     try {
         StopManagers();
     } catch (const std::exception& e) {
-        OutLog(LogTypeError, LogLevelError, e.what());
+        OutLog(LogTypeError, LogLevel4, e.what());
     } catch (...) {
-        OutLog(LogTypeError, LogLevelError, "Unknown error in <WorkingThread::run>");
+        OutLog(LogTypeError, LogLevel4, "Unknown error in <WorkingThread::run>");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/log/logtypes.h"
 #include "net/thread/mutex.h"
 #include "net/thread/thread.h"
 #include "net/thread/workingthreadchildmanager.h"
@@ -11,17 +12,12 @@
 
 namespace Communication {
 
-// Log codes of the library's own lines: every caught error is written with these.
-constexpr int LogTypeError = 1;
-constexpr int LogLevelError = 4;
-
 // One background thread running its managers in a loop: every manager's Do(), then a 100 ms
 // sleep, until Stop(). Every manager pass runs under the thread's recursive mutex.
 class WorkingThread : public Thread
 {
 public:
-    // Type and level are the core log's integer codes.
-    typedef void (*LogHook)(int type, int level, const std::string& text);
+    typedef void (*LogHook)(coreLogMsgType type, coreLogMsgLevel level, const std::string& text);
 
     WorkingThread();
     ~WorkingThread() override;
@@ -41,7 +37,7 @@ public:
     bool IsStoped() const { return m_stop.load(); }
 
     void SetLog(LogHook hook) { m_log = hook; }
-    void OutLog(int type, int level, const std::string& text) const;
+    void OutLog(coreLogMsgType type, coreLogMsgLevel level, const std::string& text) const;
 
     Mutex& GetMutex() { return m_mutex; }
 

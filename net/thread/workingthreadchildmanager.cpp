@@ -20,7 +20,8 @@ Mutex& WorkingThreadChildManager::GetMutex() const
     return m_thread.GetMutex();
 }
 
-void WorkingThreadChildManager::OutLog(int type, int level, const std::string& text) const
+void WorkingThreadChildManager::OutLog(
+    coreLogMsgType type, coreLogMsgLevel level, const std::string& text) const
 {
     m_thread.OutLog(type, level, text);
 }

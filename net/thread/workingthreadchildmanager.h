@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/log/logtypes.h"
+
 #include <string>
 
 namespace Communication {
@@ -22,7 +24,7 @@ public:
 
     WorkingThread& GetWorkingThread() const { return m_thread; }
     Mutex& GetMutex() const;
-    void OutLog(int type, int level, const std::string& text) const;
+    void OutLog(coreLogMsgType type, coreLogMsgLevel level, const std::string& text) const;
 
 private:
     WorkingThread& m_thread;
