@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 using namespace Communication;
 
@@ -341,9 +342,38 @@ private slots:
             MutexLocker lock(m_thread->GetMutex());
             return link->blocks == QStringList { "A" };
         }());
-        // Another thread may write to the link while the worker runs.
-        QCOMPARE(link->Write(std::string("FROM TEST\r\n")), 11);
-        QTRY_VERIFY(peer->bytesAvailable() >= 15);
+        // Several threads write to the link while the worker runs: every line arrives whole
+        // and in its writer's order.
+        peer->readAll();
+        const int writers = 4;
+        const int lines = 300;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < writers; ++w) {
+            threads.emplace_back([&link, w] {
+                for (int n = 0; n < lines; ++n)
+                    link->Write(QString("W%1 %2 %3\r\n").arg(w).arg(n).arg(QString(200, QChar('a' + w))));
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                got += peer->readAll();
+                return got.count('\n') >= writers * lines;
+            }(),
+            10000);
+        std::vector<int> next(writers, 0);
+        for (const QByteArray& line : got.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            QCOMPARE(fields.size(), 3);
+            const int w = fields[0].mid(1).toInt();
+            QCOMPARE(fields[1].toInt(), next[w]++);
+            QCOMPARE(fields[2], QByteArray(200, char('a' + w)));
+        }
+        QCOMPARE(next, std::vector<int>(writers, lines));
 
         m_thread->Stop();
         QVERIFY(m_thread->Wait(5000));

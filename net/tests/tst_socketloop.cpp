@@ -168,6 +168,12 @@ private slots:
             m_thread->DoManagersWork();
         QVERIFY(subject->events.isEmpty());
         QCOMPARE(subject->GetConnectedAddress(), std::string());
+        // Open but not yet told it is connected: still no connected address.
+        subject->GetSocket()->Open("127.0.0.1", m_server->serverPort());
+        QVERIFY(subject->GetSocket()->GetZqSocket().IsValid());
+        QCOMPARE(subject->GetConnectedAddress(), std::string());
+        QCOMPARE(subject->GetConnectedPort(), 0);
+        subject->GetSocket()->GetZqSocket().Close();
         Buffer out;
         QVERIFY(!subject->Read(out));
         // Closing a socket that is not open notifies nobody.
