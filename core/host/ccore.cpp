@@ -4,6 +4,7 @@
 #include "core/api/corerecords.h"
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
+#include "core/xml/ccorexml.h"
 #include "modules/shell/api/mainwindowmessages.h"
 
 #include <QApplication>
@@ -390,6 +391,21 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         return answer;
 
     switch (message) {
+    case CORE_SZ_START:
+    case CORE_SZ_STOP:
+    case CORE_SZ_CLEAR:
+    case CORE_SZ_CREATE_NODE:
+    case CORE_SZ_COPY_TO_ARRAY:
+    case CORE_SZ_COPY_FROM_ARRAY:
+    case CORE_SZ_GET_SIZE_OF_DATA:
+    case CORE_SZ_GET_COUNT_ITEMS:
+    case CORE_SZ_START_MEMO:
+    case CORE_SZ_WRITE_TO_BUFFER:
+    case CORE_SZ_GET_MEMO:
+    case CORE_SZ_WRITE_CIPHER_FILE:
+    case CORE_SZ_READ_CIPHER_FILE:
+    case CORE_SZ_CHECK_ENCODED:
+        return CCoreXml::ReceiveMessage(message, p1, p2);
     case CORE_OUT_TO_LOGFILE:
         return OutLogMessage(record<coreLogMessage>(p1));
     case CORE_GET_CORE_CODE:
