@@ -2,6 +2,7 @@
 
 #include "net/socket/selectflags.h"
 
+#include <cstddef>
 #include <poll.h>
 #include <unordered_map>
 #include <vector>
