@@ -1,10 +1,12 @@
 #pragma once
 
-// Records of the core's data item registry: requests, owner callbacks, notifications and time
-// limits. Pointers are 64 bits wide; records without pointers keep their stated sizes.
+// Records of the core's data item registry: requests, owner callbacks and notifications (the
+// input arrays of 3046 and the time limits are in core/api/dpalinkrecords.h). Pointers are
+// 64 bits wide; records without pointers keep their stated sizes.
 
 #include "core/api/corerecords.h"
 #include "core/api/datapointrecords.h"
+#include "core/api/dpalinkrecords.h"
 #include "core/api/instrumentrecords.h"
 #include "core/api/xmlrecords.h"
 
@@ -13,24 +15,13 @@
 // The owner's calculation callback and the core's do-nothing one.
 typedef int (*coreCalcCallback)(void* ownerObject, unsigned start);
 
-// Time range an item needs; the times are set by the owners and only compared by the core.
-struct coreLimitTimeForData
-{
-    int32_t state; // ZQ_LIMIT_*
-    int64_t start;
-    int64_t stop;
-    int32_t flag; // 1 sticks once any combined record had it
-};
-static_assert(sizeof(coreLimitTimeForData) == 24, "coreLimitTimeForData layout");
-
-// 3042, 3057 and the input arrays of 3040; 3046 (coreAddOwnerDpa).
+// 3042, 3057 and the input arrays of 3040.
 struct coreListCreateData
 {
     int32_t count;
     zqDataPointArray** arrays;
 };
 static_assert(sizeof(coreListCreateData) == 12, "coreListCreateData layout");
-typedef coreListCreateData coreAddOwnerDpa;
 
 // p1 of 3008.
 struct coreDemandsIndicator

@@ -289,6 +289,7 @@ int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bo
             return 1;
         m_systemLoading = state->state == 1;
         m_modules.SendMessage(CORE_SYSTEM_IS_LOADING, p1, p2);
+        m_dataTable.ChangeStateSystemLoad(state);
         return 0;
     }
     case CORE_MAIN_WINDOW_IS_CLOSING:
@@ -387,6 +388,9 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     if (handled)
         return answer;
     answer = ReceiveEventMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_dataTable.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
 

@@ -2,6 +2,8 @@
 
 #include "core/api/zqtypes.h"
 #include "core/config/clistallconfig.h"
+#include "core/dataitems/ccoredatahost.h"
+#include "core/dataitems/czqcoredatatable.h"
 #include "core/events/clistsubscribeevent.h"
 #include "core/log/corelog.h"
 #include "core/modules/clistmodule.h"
@@ -65,6 +67,7 @@ public:
     interfaceSystem& interfaces() { return m_interfaces; }
     CListSubscribeEvent& events() { return m_events; }
     CListAllConfig& configurations() { return m_configurations; }
+    CZqCoreDataTable& dataItems() { return m_dataTable; }
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
 
@@ -85,6 +88,8 @@ private:
     QString m_language = QStringLiteral("English");
     bool m_branch = false;
     int32_t m_deltaTime = 0;
+    CCoreDataHost m_dataHost { this };
+    CZqCoreDataTable m_dataTable { &m_dataHost };
 };
 
 // The core of the process; null before it is built and after it is gone.

@@ -1,0 +1,26 @@
+#include "core/dataitems/ccoredatahost.h"
+
+#include "core/host/ccore.h"
+
+int CCoreDataHost::SendToInterface(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_core->SendMessage(handle, message, p1, p2);
+}
+
+bool CCoreDataHost::IsStopping() const
+{
+    return m_core->isStopping();
+}
+
+bool CCoreDataHost::GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const
+{
+    return m_core->interfaces().getNameInterface(
+               out->type, out->provider, out->name, sizeof(out->type), handle)
+        == 0;
+}
+
+// The undo list does not exist yet, so no restoration is ever in progress.
+bool CCoreDataHost::IsUndoRestoring() const
+{
+    return false;
+}

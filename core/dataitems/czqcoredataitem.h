@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/api/dataitemrecords.h"
+#include "core/dataitems/csubscribedata.h"
+#include "core/dataitems/csubscribelistdata.h"
+#include "core/lists/clistindata.h"
+#include "core/lists/csubscribedpadata.h"
+
+#include <memory>
+#include <vector>
+
+class CZqCoreDataTable;
+
+// One data item: a price series of an instrument and period, or a calculation made from items.
+class CZqCoreDataItem : public baseItemElementForList
+{
+public:
+    CZqCoreDataItem(CZqCoreDataTable* table, int32_t number);
+    ~CZqCoreDataItem() override;
+
+    // Identity.
+    int kind() const { return m_kind; }
+    const coreNameInstrument& name() const { return m_name; }
+    void setName(const coreNameInstrument& name) { m_name = name; }
+    int32_t systemNumber() const { return m_number; }
+    void setSystemNumber(int32_t number) { m_number = number; }
+    void* ownerInterface() const { return m_owner ? m_owner->interfaceHandle() : nullptr; }
+    void* ownerObject() const { return m_owner ? m_owner->object() : nullptr; }
+    int32_t& needCount() { return m_needCount; }
+    int64_t coordinate() const { return m_coordinate; }
+    void setCoordinates(int64_t request, int64_t coordinate);
+
+    // Desktop loading marks.
+    void* loadMark() const { return m_loadMark; }
+    int32_t savedNumber() const { return m_savedNumber; }
+    void setLoadMark(void* mark, int32_t saved);
+
+    // The graph.
+    CListInData& inputs() { return m_inputs; }
+    CEList& outputs() { return m_outputs; }
+    CSubscribeDpaData& dependents() { return m_dependents; }
+    CSubscribeListData& subscribers() { return m_subscribers; }
+    bool hasInputs() const { return m_inputs.getCountList() > 0; }
+    CZqCoreDataItem* firstInputItem() const;
+    zqDataPointArray* outputArray(int index) const;
+    std::vector<CZqCoreDataItem*> dependentItems() const;
+    CZqCoreDataItem* rootItem();
+    CZqCoreDataItem* mainViewItem();
+    CZqCoreDataItem* viewItem();
+    bool isUsed() const;
+
+    // Creation and inputs.
+    void setOwner(std::unique_ptr<CSubscribeData> owner) { m_owner = std::move(owner); }
+    void InicNewData(const coreNameInstrument& name, int kind);
+    void addInListIn(CZqCoreDataItem* item, zqDataPointArray* array);
+    void addOwnerDpa(coreAddOwnerDpa* record);
+    void detachFromInputs();
+    void checkEmptyDataItem(CZqCoreDataItem* item = nullptr);
+    void inputUpdate();
+
+    // Owner traffic.
+    int SendMessageToOwner(unsigned message, ZQ_LPARAM p2);
+    void callOwner(unsigned start);
+
+    // Calculation and notification.
+    void calcData(unsigned start, bool lineStudies);
+    void Calculat(unsigned start);
+    void CalculatChild(unsigned start);
+    void ReShow(const coreTypeUpdateDpa& update);
+    void startStopDataIndikator(unsigned message);
+    void SendCommandChangeState(coreStateConnect* record);
+    void ReShowLs(ZQ_LPARAM record);
+    void rebildOwnerDpa(coreRebuildDpa* record);
+    void SendCommandSafe(unsigned message, ZQ_LPARAM p2);
+    void deliver(unsigned message, ZQ_LPARAM p2);
+    void ClearSubscribe(const CORE_OBJECT_SYSTEM& system);
+    void delFromListWindow(const CORE_OBJECT_SYSTEM& system, bool rebuild);
+
+    // Periods, coordinates and limits.
+    void changeTimeFrame(const namePeriod& period);
+    void realPeriod(namePeriod* out);
+    void rebuildLimitTime(unsigned message);
+    void changeLimitData();
+    void tellRenamed(const coreNameInstrument& name);
+
+    // Queries.
+    int getNumberPointArray(const zqDataPointArray* array) const;
+    int getNumberLineForOwner() const;
+    void getOutData(coreListCreateData* list) const;
+    void getOutDpaByNumber(coreListCreateData* list) const;
+    void getDescDpa(coreFullNameDpa* record) const;
+    void getFullPathName(coreFullNamePathDpa* record, bool realPath);
+    void getFullPathHandle(coreFullPathHandleDpa* record);
+
+    static void combineTimeLimit(coreLimitTimeForData& into, const coreLimitTimeForData& answer);
+
+private:
+    void lineStudiesCalculate(unsigned start);
+    void appendPathPart(coreFullNamePathDpa* record, int capacity, bool realPath);
+    void collectPathHandles(void** handles, int capacity, int& count);
+
+    CZqCoreDataTable* m_table;
+    int m_kind = 0;
+    coreNameInstrument m_name;
+    std::unique_ptr<CSubscribeData> m_owner;
+    int32_t m_needCount = 0;
+    CListInData m_inputs;
+    CEList m_outputs;
+    CSubscribeDpaData m_dependents;
+    CSubscribeListData m_subscribers;
+    int64_t m_coordinateRequest = -1;
+    int64_t m_coordinate = -1;
+    int32_t m_number;
+    void* m_loadMark = nullptr;
+    int32_t m_savedNumber = 0;
+};

@@ -1,0 +1,756 @@
+#include "core/dataitems/czqcoredatatable.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/dataitems/czqcoredataitem.h"
+#include "core/dataitems/czqdatahost.h"
+#include "core/dataitems/czqwalkguard.h"
+#include "core/instruments/instrumentnames.h"
+#include "core/lists/czqindata.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+template <class T> ZQ_WPARAM param(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+template <class T> T* record(intptr_t p)
+{
+    return reinterpret_cast<T*>(p);
+}
+
+// Out-parameters of modules may sit at any address (inside packed records).
+void writeInt(intptr_t p, int32_t value)
+{
+    if (p)
+        std::memcpy(reinterpret_cast<void*>(p), &value, sizeof(value));
+}
+
+void writePointer(intptr_t p, void* value)
+{
+    if (p)
+        std::memcpy(reinterpret_cast<void*>(p), &value, sizeof(value));
+}
+
+int coreCalculateNothing(void*, unsigned)
+{
+    return 0;
+}
+
+// The marker of the items requested during one desktop load.
+char loadMarker;
+
+bool sameTypeIgnoringCase(const char* a, const char* b, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+        if (!a[i])
+            return true;
+    }
+    return true;
+}
+
+bool sameSymbol(const char16_t* a, const char16_t* b, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+        if (!a[i])
+            return true;
+    }
+    return true;
+}
+
+// Same symbol, price type and period (the length only for intraday periods).
+bool sameRenameTarget(const coreNameInstrument& a, const coreNameInstrument& b)
+{
+    if (!sameSymbol(a.name, b.name, sizeof(a.name) / sizeof(a.name[0])))
+        return false;
+    if (std::strncmp(a.type, b.type, sizeof(a.type)) != 0)
+        return false;
+    return isIdenticalPeriod(a.period, b.period);
+}
+} // namespace
+
+CZqCoreDataTable::CZqCoreDataTable(CZqDataHost* host)
+    : m_host(host)
+{
+}
+
+CZqCoreDataTable::~CZqCoreDataTable()
+{
+    // The table goes with the core: its owners are told nothing any more.
+    m_destroying = true;
+    m_items.freeData();
+}
+
+int CZqCoreDataTable::send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    if (!handle || m_destroying || isStopping())
+        return -1;
+    return m_host->SendToInterface(handle, message, p1, p2);
+}
+
+bool CZqCoreDataTable::isStopping() const
+{
+    return m_host->IsStopping();
+}
+
+bool CZqCoreDataTable::interfaceTriple(void* handle, coreInterfaceTriple* out) const
+{
+    return handle && m_host->GetInterfaceTriple(handle, out);
+}
+
+bool CZqCoreDataTable::isMyIndicator(const void* handle) const
+{
+    return handle && m_live.count(handle) > 0;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::liveItem(const void* handle) const
+{
+    return isMyIndicator(handle) ? static_cast<CZqCoreDataItem*>(const_cast<void*>(handle)) : nullptr;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::itemAt(int index) const
+{
+    return static_cast<CZqCoreDataItem*>(m_items.getItemOne(index));
+}
+
+void CZqCoreDataTable::appendItem(CZqCoreDataItem* item)
+{
+    m_items.addOne(item);
+    m_live.insert(item);
+}
+
+void CZqCoreDataTable::notePendingRemoval(CZqCoreDataItem* item)
+{
+    if (std::find(m_pendingItems.begin(), m_pendingItems.end(), item) == m_pendingItems.end())
+        m_pendingItems.push_back(item);
+}
+
+void CZqCoreDataTable::endWalk()
+{
+    if (--m_walkDepth > 0)
+        return;
+    // The outermost walk returned: drop the records that left meanwhile, then run the passes
+    // that were asked for.
+    while (!m_pendingItems.empty() || m_passPending) {
+        std::vector<CZqCoreDataItem*> pending;
+        pending.swap(m_pendingItems);
+        for (CZqCoreDataItem* item : pending) {
+            if (!isMyIndicator(item))
+                continue;
+            item->subscribers().purgePending();
+            item->checkEmptyDataItem();
+        }
+        if (m_passPending) {
+            m_passPending = false;
+            runPass();
+        }
+    }
+}
+
+void CZqCoreDataTable::checkEmptyDataItem()
+{
+    if (walking()) {
+        m_passPending = true;
+        return;
+    }
+    runPass();
+}
+
+void CZqCoreDataTable::runPass()
+{
+    CZqWalkGuard walk(this);
+    for (BaseList* node = m_items.head(); node;) {
+        BaseList* next = node->next;
+        auto* item = static_cast<CZqCoreDataItem*>(node->element);
+        if (!item->isUsed()) {
+            item->checkEmptyDataItem();
+            m_live.erase(item);
+            // Owners told of the deletion may re-enter; the nodes around stay valid because
+            // every removal they cause waits for this walk.
+            m_items.delFromList(node);
+        }
+        node = next;
+    }
+}
+
+int32_t CZqCoreDataTable::chooseNumber(int32_t saved, CZqCoreDataItem** existing)
+{
+    void* mark = isLoading() ? &loadMarker : nullptr;
+    const bool restoring = isLoading() || m_host->IsUndoRestoring();
+    if (saved <= 0 || !restoring)
+        return isLoading() ? -13 : ++m_counter;
+    if (mark) {
+        for (BaseList* node = m_items.head(); node; node = node->next) {
+            auto* item = static_cast<CZqCoreDataItem*>(node->element);
+            if (item->loadMark() == mark && item->savedNumber() == saved) {
+                *existing = item;
+                return 0;
+            }
+        }
+    }
+    m_counter = std::max(m_counter, saved) + 1;
+    return m_counter;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::addItem(coreDemandsIndicator* request)
+{
+    void* owner = request->owner;
+    if (!owner)
+        return nullptr;
+    const int32_t saved = request->savedNumber;
+    CZqCoreDataItem* existing = nullptr;
+    const int32_t number = chooseNumber(saved, &existing);
+    if (existing)
+        return existing;
+
+    int32_t answer = 0;
+    send(owner, CORE_GET_ITEM_KIND, param(&answer), 0);
+    if (answer >= 3 || answer < 0)
+        answer = 0;
+
+    coreSzNode node = request->node;
+    coreNameInstrument name = request->name;
+    CZqCoreDataItem* item = nullptr;
+    if (answer == 0) {
+        item = createItem(owner, name, nullptr, nullptr, nullptr, ZQ_ITEM_INDEPENDENT, 0, number, &node,
+            request->parameter2);
+    } else {
+        CZqCoreDataItem* symbol = symbolFor(owner, name, request->limits, &node, request->parameter2);
+        if (!symbol)
+            return nullptr;
+        std::vector<zqDataPointArray*> arrays;
+        for (BaseList* out = symbol->outputs().head(); out; out = out->next)
+            arrays.push_back(static_cast<CZqInData*>(out->element)->array());
+        coreListCreateData inputs { static_cast<int32_t>(arrays.size()), arrays.data() };
+        item = createItem(owner, name, symbol, &inputs, request->limits, ZQ_ITEM_VIEW, request->parameter,
+            number, nullptr, 0);
+        if (!item)
+            return nullptr;
+        symbol->dependents().addItem(item);
+        if (!isLoading())
+            symbol->rebuildLimitTime(CORE_CHANGE_LIMIT_DATA);
+    }
+    if (!item)
+        return nullptr;
+    std::memcpy(request->name.alias, name.alias, sizeof(name.alias));
+    appendItem(item);
+    void* mark = isLoading() ? &loadMarker : nullptr;
+    item->setLoadMark(mark, mark ? saved : 0);
+    item->SendMessageToOwner(CORE_INIC_INDICATOR_OBJECT, 0);
+    return item;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::symbolFor(void* owner, coreNameInstrument& name,
+    coreLimitTimeForData* limits, const coreSzNode* node, int32_t parameter2)
+{
+    if (CZqCoreDataItem* symbol = findItem(owner, name, ZQ_ITEM_SYMBOL))
+        return symbol;
+    coreNameInstrument symbolName = name;
+    CZqCoreDataItem* symbol
+        = createItem(owner, symbolName, nullptr, nullptr, limits, ZQ_ITEM_SYMBOL, 0, 0, node, parameter2);
+    if (!symbol)
+        return nullptr;
+    appendItem(symbol);
+    symbol->SendMessageToOwner(CORE_INIC_INDICATOR_OBJECT, 0);
+    return symbol;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::createItem(void* owner, coreNameInstrument& name, CZqCoreDataItem* input,
+    coreListCreateData* inputArrays, coreLimitTimeForData* limits, int kind, int32_t parameter,
+    int32_t number, const coreSzNode* node, int32_t parameter2)
+{
+    coreCreateIndicator create;
+    std::memset(&create, 0, sizeof(create));
+    create.name = name;
+    create.kind = kind;
+    create.inputs = inputArrays;
+    create.coreCallback = coreCalculateNothing;
+    create.parameter = parameter;
+    create.parameter2 = parameter2;
+    if (node)
+        create.node = *node;
+
+    auto* item = new CZqCoreDataItem(this, number);
+    create.item = item;
+    create.limits = limits;
+    send(owner, CORE_CREATE_INDICATOR_OBJECT, param(&create), 0);
+    void* ownerObject = create.ownerObject;
+    if (!ownerObject) {
+        delete item;
+        return nullptr;
+    }
+
+    int64_t coordinate = static_cast<int32_t>(create.coordinateRequest);
+    if (number != 0 && coordinate == 1)
+        coordinate = -1;
+    item->setCoordinates(coordinate, coordinate);
+    item->setOwner(
+        std::make_unique<CSubscribeData>(CORE_OBJECT_SYSTEM { owner, ownerObject }, create.callback));
+    std::memcpy(name.alias, create.name.alias, sizeof(name.alias));
+
+    if (input && inputArrays) {
+        const int32_t count = inputArrays->count;
+        for (int32_t i = 0; i < count; ++i)
+            item->addInListIn(input, inputArrays->arrays ? inputArrays->arrays[i] : nullptr);
+    }
+    item->InicNewData(name, kind);
+    item->changeTimeFrame(create.name.period);
+    return item;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::addShortDependetItem(coreDemandsFromOwner* request)
+{
+    void* owner = request->owner;
+    void* ownerObject = request->create.ownerObject;
+    if (!owner || !ownerObject)
+        return nullptr;
+    auto* item = new CZqCoreDataItem(this, -1);
+    const int64_t coordinate = static_cast<int32_t>(request->create.coordinateRequest);
+    item->setCoordinates(coordinate, coordinate);
+    item->setOwner(std::make_unique<CSubscribeData>(
+        CORE_OBJECT_SYSTEM { owner, ownerObject }, request->create.callback));
+    item->InicNewData(request->create.name, ZQ_ITEM_INDEPENDENT);
+    item->changeTimeFrame(request->create.name.period);
+    appendItem(item);
+    return item;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::findItem(void* owner, const coreNameInstrument& name, int kind) const
+{
+    for (BaseList* node = m_items.head(); node; node = node->next) {
+        auto* item = static_cast<CZqCoreDataItem*>(node->element);
+        if ((kind == ZQ_ITEM_ANY || item->kind() == kind) && item->ownerInterface() == owner
+            && isSameName(&item->name(), &name))
+            return item;
+    }
+    return nullptr;
+}
+
+CZqCoreDataItem* CZqCoreDataTable::findItemForNumber(int32_t number) const
+{
+    for (BaseList* node = m_items.head(); node; node = node->next) {
+        auto* item = static_cast<CZqCoreDataItem*>(node->element);
+        if (item->systemNumber() == number)
+            return item;
+    }
+    return nullptr;
+}
+
+void CZqCoreDataTable::changeTimeFrame(CZqCoreDataItem* item, const coreNameInstrument& requested)
+{
+    if (item->kind() != ZQ_ITEM_VIEW || sameRenameTarget(item->name(), requested))
+        return;
+    coreNameInstrument name = requested;
+    if (!sameTypeIgnoringCase(requested.type, item->name().type, sizeof(requested.type)))
+        name.period = item->name().period;
+    item->setName(name);
+    item->detachFromInputs();
+
+    void* owner = item->ownerInterface();
+    CZqCoreDataItem* symbol = findItem(owner, name, ZQ_ITEM_SYMBOL);
+    if (!symbol) {
+        coreNameInstrument symbolName = name;
+        symbol = createItem(owner, symbolName, nullptr, nullptr, nullptr, ZQ_ITEM_SYMBOL, 0, 0, nullptr, 0);
+        if (!symbol)
+            return;
+        appendItem(symbol);
+        symbol->SendMessageToOwner(CORE_INIC_INDICATOR_OBJECT, 0);
+    }
+
+    std::vector<zqDataPointArray*> arrays;
+    for (BaseList* out = symbol->outputs().head(); out; out = out->next)
+        arrays.push_back(static_cast<CZqInData*>(out->element)->array());
+    coreListCreateData list { static_cast<int32_t>(arrays.size()), arrays.data() };
+    coreCreateIndicator rename;
+    std::memset(&rename, 0, sizeof(rename));
+    rename.name = requested;
+    rename.inputs = &list;
+    item->SendMessageToOwner(CORE_RENAME_DPA, param(&rename));
+
+    symbol->dependents().addItem(item);
+    item->addInListIn(symbol, symbol->outputArray(0));
+    symbol->rebuildLimitTime(CORE_CHANGE_LIMIT_DATA);
+
+    if (zqDataPointArray* first = item->outputArray(0)) {
+        const coreNameInstrument key = first->name;
+        item->changeTimeFrame(key.period);
+        item->tellRenamed(key);
+        item->deliver(CORE_RENAME_DPA, param(item));
+    }
+    item->callOwner(1);
+    item->calcData(1, true);
+    item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_ALL, 0, 0 });
+}
+
+void CZqCoreDataTable::ChangeStateSystemLoad(const coreStateLoading* state)
+{
+    const int32_t newState = state->state;
+    if (m_loading == 1 && newState == 0) {
+        for (BaseList* node = m_items.head(); node; node = node->next) {
+            auto* item = static_cast<CZqCoreDataItem*>(node->element);
+            if (item->loadMark() == &loadMarker)
+                item->setLoadMark(nullptr, 0);
+        }
+        m_loading = 0;
+        if (!state->noRebuild) {
+            for (int i = 0; i < count(); ++i) {
+                if (!itemAt(i)->hasInputs())
+                    itemAt(i)->rebuildLimitTime(CORE_CHANGE_LIMIT_DATA);
+            }
+        }
+    } else {
+        m_loading = newState;
+    }
+    for (BaseList* node = m_items.head(); node; node = node->next) {
+        auto* item = static_cast<CZqCoreDataItem*>(node->element);
+        if (item->systemNumber() == -13)
+            item->setSystemNumber(++m_counter);
+    }
+}
+
+void CZqCoreDataTable::ChangeLenAllDpa(int32_t length)
+{
+    CZqWalkGuard walk(this);
+    for (int i = 0; i < count(); ++i) {
+        CZqCoreDataItem* symbol = itemAt(i);
+        if (symbol->kind() != ZQ_ITEM_SYMBOL)
+            continue;
+        for (CZqCoreDataItem* dependent : symbol->dependentItems())
+            dependent->SendMessageToOwner(CORE_CHANGE_COUNT_DPA, length);
+        symbol->rebuildLimitTime(CORE_CHANGE_LIMIT_DATA);
+        symbol->callOwner(1);
+        symbol->calcData(1, false);
+        symbol->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_ALL, 0, 0 });
+    }
+}
+
+void CZqCoreDataTable::ClearData()
+{
+    CZqWalkGuard walk(this);
+    for (int i = 0; i < count(); ++i) {
+        CZqCoreDataItem* item = itemAt(i);
+        item->SendMessageToOwner(CORE_CLEAR_DATA, 0);
+        item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_ALL, 0, 0 });
+    }
+}
+
+int CZqCoreDataTable::getDataForComponents(
+    const coreListObjectSystem* components, int32_t* total, coreListNames* names)
+{
+    const int32_t componentCount = components ? components->count : 0;
+    if (!components || !components->list || componentCount <= 0)
+        return 0;
+    std::vector<CZqCoreDataItem*> roots;
+    for (int32_t c = 0; c < componentCount; ++c) {
+        const CORE_OBJECT_SYSTEM system = components->list[c];
+        for (int i = 0; i < count(); ++i) {
+            CZqCoreDataItem* item = itemAt(i);
+            if (!item->subscribers().contains(system))
+                continue;
+            CZqCoreDataItem* root = item->rootItem();
+            if (std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+        }
+    }
+    if (total)
+        *total = static_cast<int32_t>(roots.size());
+    if (names && names->names && names->handles) {
+        const int32_t capacity = names->capacity;
+        for (int32_t i = 0; i < capacity && i < static_cast<int32_t>(roots.size()); ++i) {
+            names->names[i] = roots[i]->name();
+            names->handles[i] = roots[i];
+        }
+    }
+    return 0;
+}
+
+void CZqCoreDataTable::getHistForListData(
+    const coreListObjectSystem* components, const coreDataRequest* request)
+{
+    const int32_t componentCount = components ? components->count : 0;
+    if (!components || !components->list || componentCount <= 0 || !request)
+        return;
+    coreDataRequest copy = *request;
+    std::vector<CZqCoreDataItem*> roots;
+    for (int32_t c = 0; c < componentCount; ++c) {
+        const CORE_OBJECT_SYSTEM system = components->list[c];
+        for (int i = 0; i < count(); ++i) {
+            CZqCoreDataItem* item = itemAt(i);
+            if (!item->subscribers().contains(system))
+                continue;
+            coreLimitTimeForData limits;
+            std::memset(&limits, 0, sizeof(limits));
+            item->mainViewItem()->SendMessageToOwner(CORE_GET_LIMIT_DATE, param(&limits));
+            if (limits.state == ZQ_LIMIT_NOT_SET)
+                continue;
+            CZqCoreDataItem* root = item->rootItem();
+            if (std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+        }
+    }
+    for (CZqCoreDataItem* root : roots) {
+        copy.name = root->name();
+        root->SendMessageToOwner(CORE_UPDATE_DPA_HISTORY, param(&copy));
+    }
+}
+
+int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+{
+    *handled = true;
+    switch (message) {
+    case CORE_CREATE_DPA_ITEM: {
+        auto* request = record<coreDemandsIndicator>(p1);
+        if (!request)
+            return 1;
+        request->item = addItem(request);
+        return 0;
+    }
+    case CORE_ADD_SHORT_DEPENDENT_ITEM: {
+        auto* request = record<coreDemandsFromOwner>(p1);
+        if (!request)
+            return 1;
+        request->item = addShortDependetItem(request);
+        return 0;
+    }
+    case CORE_CHECK_EMPTY_DATA_ITEM:
+        checkEmptyDataItem();
+        return 0;
+    case CORE_FIND_ITEM_FOR_NUMBER:
+        if (p2)
+            writePointer(p2, findItemForNumber(static_cast<int32_t>(p1)));
+        return 0;
+    case CORE_GET_NUMBER_POINT_ARRAY: {
+        if (!p2)
+            return 0;
+        auto* array = record<zqDataPointArray>(p1);
+        CZqCoreDataItem* item = array ? liveItem(array->item) : nullptr;
+        writeInt(p2, item ? item->getNumberPointArray(array) : -1);
+        return 0;
+    }
+    case CORE_DEL_INDICATOR: {
+        auto* system = record<CORE_OBJECT_SYSTEM>(p1);
+        if (CZqCoreDataItem* item = system ? liveItem(system->m_object) : nullptr)
+            item->ClearSubscribe(*system);
+        checkEmptyDataItem();
+        return 0;
+    }
+    case CORE_COPY_SYMBOL: {
+        auto* copy = record<coreCopySymbol>(p1);
+        CZqCoreDataItem* source = copy ? liveItem(copy->source) : nullptr;
+        CZqCoreDataItem* target = copy ? liveItem(copy->target) : nullptr;
+        if (!source || !target || source->ownerInterface() != target->ownerInterface())
+            return 0;
+        coreCopySymbol objects { target->ownerObject(), source->ownerObject() };
+        return send(target->ownerInterface(), CORE_COPY_SYMBOL, param(&objects), 0);
+    }
+    case CORE_CP_COPY_OBJECT:
+    case CORE_CP_PASTE_OBJECT: {
+        auto* request = record<coreCopyObject>(p1);
+        CZqCoreDataItem* item = request ? liveItem(request->item) : nullptr;
+        if (!item)
+            return 1;
+        coreCopyObject copy = *request;
+        copy.item = item->ownerObject();
+        return send(item->ownerInterface(), message, param(&copy), 0);
+    }
+    case CORE_CLEAR_DATA:
+        ClearData();
+        return 0;
+    case CORE_CHANGE_COUNT_DPA:
+        ChangeLenAllDpa(static_cast<int32_t>(p2));
+        return 0;
+    case CORE_GET_HIST_FOR_COMPONENTS:
+        getHistForListData(record<coreListObjectSystem>(p1), record<coreDataRequest>(p2));
+        return 0;
+    case CORE_GET_COUNT_NAMES_FOR_COMPONENTS: {
+        int32_t total = -1;
+        getDataForComponents(record<coreListObjectSystem>(p1), &total, nullptr);
+        if (total >= 0)
+            writeInt(p2, total);
+        return 0;
+    }
+    case CORE_GET_NAMES_FOR_COMPONENTS:
+        return getDataForComponents(record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
+    default:
+        break;
+    }
+    return itemMessage(liveItem(reinterpret_cast<void*>(p1)), message, p1, p2, handled);
+}
+
+// The messages whose p1 is an item handle; `item` is null when the handle is not live.
+int CZqCoreDataTable::itemMessage(
+    CZqCoreDataItem* item, unsigned message, ZQ_WPARAM, ZQ_LPARAM p2, bool* handled)
+{
+    switch (message) {
+    case CORE_UPDATE_DPA:
+        if (item && p2)
+            item->ReShow(*record<coreTypeUpdateDpa>(p2));
+        return 0;
+    case CORE_STOP_COMMAND:
+    case CORE_START_COMMAND:
+        if (item)
+            item->startStopDataIndikator(message);
+        return 0;
+    case CORE_ADD_WINDOW_COMPONENT:
+        if (item)
+            item->subscribers().addInListWindow(record<CORE_OBJECT_SYSTEM>(p2));
+        return 0;
+    case CORE_DEL_WINDOW_COMPONENT:
+        if (item && p2)
+            item->delFromListWindow(*record<CORE_OBJECT_SYSTEM>(p2), true);
+        checkEmptyDataItem();
+        return 0;
+    case CORE_CALCULATE_DPA:
+        if (item)
+            item->Calculat(static_cast<unsigned>(p2));
+        return 0;
+    case CORE_CALCULATE_CHILD:
+        if (item)
+            item->CalculatChild(static_cast<unsigned>(p2));
+        return 0;
+    case CORE_DPA_CHANGE_CONNECT:
+        if (!item)
+            return -1;
+        item->SendCommandChangeState(record<coreStateConnect>(p2));
+        return 0;
+    case CORE_UPDATE_LS:
+        if (item)
+            item->ReShowLs(p2);
+        return 0;
+    case CORE_REBUILD_DPA:
+        if (item)
+            item->rebildOwnerDpa(record<coreRebuildDpa>(p2));
+        return 0;
+    case CORE_GET_DPA_SYSTEM_NUMBER:
+        writeInt(p2, item ? item->systemNumber() : -1);
+        return 0;
+    case CORE_GET_OUT_DATA_ARRAY:
+        if (item)
+            item->getOutData(record<coreListCreateData>(p2));
+        return 0;
+    case CORE_GET_COUNT_DATA_ARRAY:
+        writeInt(p2, item ? item->outputs().getCountList() : 0);
+        return 0;
+    case CORE_GET_NEED_COUNT_IN_DATA_POINT:
+        writeInt(p2, item ? item->needCount() : 0);
+        return 0;
+    case CORE_ADD_OWNER_DPA:
+        if (item && p2)
+            item->addOwnerDpa(record<coreAddOwnerDpa>(p2));
+        return 0;
+    case CORE_GET_OWNER_INTERFACE:
+        if (!item)
+            return 1;
+        writePointer(p2, item->ownerInterface());
+        return 0;
+    case CORE_GET_COUNT_TYPE_SHOW:
+    case CORE_GET_LIST_TYPE_SHOW:
+        if (!item)
+            return 1;
+        item->SendMessageToOwner(message, p2);
+        return 0;
+    case CORE_GET_DPA_DESC:
+        if (item && p2)
+            item->getDescDpa(record<coreFullNameDpa>(p2));
+        return 0;
+    case CORE_UPDATE_DPA_HISTORY:
+    case CORE_DPA_GET_HORIZONTAL_LINE:
+    case CORE_NOTIFY_OWNER:
+    case CORE_SHOW_DLG_PROPERTY_DATA:
+    case CORE_SET_SHOW_CANDLE:
+    case CORE_GET_IND_PARAMS_STRING:
+        if (item)
+            item->SendMessageToOwner(message, p2);
+        return 0;
+    case CORE_GET_OUT_DATARRAY_BY_NUMBER:
+        if (item)
+            item->getOutDpaByNumber(record<coreListCreateData>(p2));
+        return 0;
+    case CORE_GET_FULLNAME_DPA:
+    case CORE_GET_FULL_PATH_NAME:
+        if (!item || !p2)
+            return -1;
+        item->getFullPathName(record<coreFullNamePathDpa>(p2), message == CORE_GET_FULL_PATH_NAME);
+        return 0;
+    case CORE_GET_FULL_PATH_HANDLE:
+        if (item && p2)
+            item->getFullPathHandle(record<coreFullPathHandleDpa>(p2));
+        return -1;
+    case CORE_GET_OWNER_INTERFACE_NAME: {
+        auto* out = record<coreNameInterface>(p2);
+        if (!item || !out)
+            return 1;
+        coreInterfaceTriple triple;
+        std::memset(&triple, 0, sizeof(triple));
+        interfaceTriple(item->ownerInterface(), &triple);
+        std::memcpy(out->type, triple.type, sizeof(triple));
+        const int32_t capacity = out->count;
+        if (capacity <= 0 || !out->handles)
+            return 1;
+        out->handles[0] = item->ownerInterface();
+        out->count = 1;
+        return 0;
+    }
+    case CORE_GET_NAME_INSTRUMENT:
+        if (!item || !p2)
+            return 1;
+        *record<coreNameInstrument>(p2) = item->name();
+        return 0;
+    case CORE_CHANGE_VIEW_TYPE:
+        if (!item || item->kind() != ZQ_ITEM_VIEW)
+            return 1;
+        item->SendMessageToOwner(message, p2);
+        item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_DISPLAY, 0, 0 });
+        return 0;
+    case CORE_GET_MAIN_VIEW_OWNER:
+        if (item)
+            writePointer(p2, item->mainViewItem());
+        return 0;
+    case CORE_GET_NUMBER_LINE_FOR_OWNER:
+        writeInt(p2, item ? item->getNumberLineForOwner() : -1);
+        return 0;
+    case CORE_CHANGE_TIMEFRAME:
+        if (item && p2)
+            item->changeTimeFrame(*record<namePeriod>(p2));
+        return 0;
+    case CORE_RENAME_DPA:
+        if (item && p2)
+            changeTimeFrame(item, *record<coreNameInstrument>(p2));
+        checkEmptyDataItem();
+        return 0;
+    case CORE_OWNER_CHANGE_TIMEFRAME: {
+        auto* change = record<coreOwnerChangeTimeFrame>(p2);
+        if (!item || !change)
+            return 0;
+        item->mainViewItem()->SendMessageToOwner(message, p2);
+        if (change->rename && isMyIndicator(item)) {
+            changeTimeFrame(item, change->name);
+            checkEmptyDataItem();
+        }
+        return 0;
+    }
+    case CORE_GET_REAL_NAME_PERIOD:
+        if (item)
+            item->realPeriod(record<namePeriod>(p2));
+        return 0;
+    case CORE_CHANGE_LIMIT_DATA:
+        if (item)
+            item->changeLimitData();
+        return 0;
+    case CORE_CHANGE_CHILD_DATE:
+        if (CZqCoreDataItem* view = item ? item->viewItem() : nullptr)
+            view->SendMessageToOwner(message, p2);
+        return 0;
+    default:
+        *handled = false;
+        return 0;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/api/dataitemrecords.h"
+#include "core/lists/celist.h"
+
+#include <unordered_set>
+#include <vector>
+
+class CZqCoreDataItem;
+class CZqDataHost;
+
+// The core's table of data items: creation, lookup, the message switch of the item messages and
+// the passes that delete items nobody uses.
+class CZqCoreDataTable
+{
+public:
+    explicit CZqCoreDataTable(CZqDataHost* host);
+    ~CZqCoreDataTable();
+    CZqCoreDataTable(const CZqCoreDataTable&) = delete;
+    CZqCoreDataTable& operator=(const CZqCoreDataTable&) = delete;
+
+    // The item messages; `handled` is false for ids the table does not answer.
+    int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+
+    CZqCoreDataItem* addItem(coreDemandsIndicator* request);
+    CZqCoreDataItem* createItem(void* owner, coreNameInstrument& name, CZqCoreDataItem* input,
+        coreListCreateData* inputArrays, coreLimitTimeForData* limits, int kind, int32_t parameter,
+        int32_t number, const coreSzNode* node, int32_t parameter2);
+    CZqCoreDataItem* addShortDependetItem(coreDemandsFromOwner* request);
+    CZqCoreDataItem* findItem(void* owner, const coreNameInstrument& name, int kind) const;
+    CZqCoreDataItem* findItemForNumber(int32_t number) const;
+    bool isMyIndicator(const void* handle) const;
+    CZqCoreDataItem* liveItem(const void* handle) const;
+    void checkEmptyDataItem();
+    void changeTimeFrame(CZqCoreDataItem* item, const coreNameInstrument& name);
+    void ChangeStateSystemLoad(const coreStateLoading* record);
+    void ChangeLenAllDpa(int32_t length);
+    void ClearData();
+    int getDataForComponents(const coreListObjectSystem* components, int32_t* count, coreListNames* names);
+    void getHistForListData(const coreListObjectSystem* components, const coreDataRequest* request);
+
+    int count() const { return m_items.getCountList(); }
+    CZqCoreDataItem* itemAt(int index) const;
+    int loadingState() const { return m_loading; }
+    bool isLoading() const { return m_loading == 1; }
+
+    // Sends nothing once the core is stopping or without a receiver.
+    int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    bool isStopping() const;
+    bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
+
+    // Notification walks: while one runs, subscriber removals and table passes wait for the
+    // outermost one to return.
+    void beginWalk() { ++m_walkDepth; }
+    void endWalk();
+    bool walking() const { return m_walkDepth > 0; }
+    void notePendingRemoval(CZqCoreDataItem* item);
+
+private:
+    void appendItem(CZqCoreDataItem* item);
+    void runPass();
+    CZqCoreDataItem* symbolFor(void* owner, coreNameInstrument& name, coreLimitTimeForData* limits,
+        const coreSzNode* node, int32_t parameter2);
+    int itemMessage(CZqCoreDataItem* item, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    int32_t chooseNumber(int32_t saved, CZqCoreDataItem** existing);
+
+    CZqDataHost* m_host;
+    CEList m_items;
+    std::unordered_set<const void*> m_live;
+    int32_t m_loading = 0;
+    int32_t m_counter = 0;
+    int m_walkDepth = 0;
+    bool m_passPending = false;
+    bool m_destroying = false;
+    std::vector<CZqCoreDataItem*> m_pendingItems;
+};

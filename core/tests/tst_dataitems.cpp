@@ -1,0 +1,674 @@
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/dataitems/czqcoredataitem.h"
+#include "core/dataitems/czqcoredatatable.h"
+#include "core/dataitems/czqdatahost.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <class T> ZQ_WPARAM ptr(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+// One interface handle: what a module registered, answering through a hook.
+struct Peer
+{
+    QString name;
+    std::function<int(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)> receive;
+};
+
+QStringList journal;
+
+class FakeHost : public CZqDataHost
+{
+public:
+    int SendToInterface(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override
+    {
+        auto* peer = static_cast<Peer*>(handle);
+        return peer->receive ? peer->receive(reinterpret_cast<void*>(p1), message, p1, p2) : 0;
+    }
+    bool IsStopping() const override { return false; }
+    bool GetInterfaceTriple(void*, coreInterfaceTriple* out) const override
+    {
+        ZqText::CopyFixed(out->type, "CANDLE");
+        return true;
+    }
+    bool IsUndoRestoring() const override { return false; }
+};
+
+// A series object of an owner: one output array and the time limits it asks for.
+struct Series
+{
+    QString tag;
+    zqDataPointArray array;
+    coreLimitTimeForData limits;
+    int calculations = 0;
+    std::vector<unsigned> starts;
+};
+
+int calculate(void* object, unsigned start)
+{
+    auto* series = static_cast<Series*>(object);
+    ++series->calculations;
+    series->starts.push_back(start);
+    journal << QStringLiteral("calc %1 %2").arg(series->tag).arg(start);
+    return 0;
+}
+
+coreNameInstrument key(const char16_t* symbol, const char* type = "Bid", char kind = 'I', int len = 5)
+{
+    coreNameInstrument k;
+    std::memset(&k, 0, sizeof(k));
+    ZqText::CopyFixed(k.name, symbol);
+    ZqText::CopyFixed(k.type, type);
+    k.period = { kind, len, 0 };
+    return k;
+}
+
+// An owner module: answers 3041 with `itemKind`, builds a Series on 3040 and lists its array.
+class Owner
+{
+public:
+    Owner(const QString& name, int itemKind, bool callback = false)
+        : m_itemKind(itemKind)
+        , m_callback(callback)
+    {
+        peer.name = name;
+        peer.receive = [this](void*, unsigned m, ZQ_WPARAM p1, ZQ_LPARAM p2) { return receive(m, p1, p2); };
+    }
+
+    int receive(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+    {
+        auto* series = reinterpret_cast<Series*>(p1);
+        switch (message) {
+        case CORE_GET_ITEM_KIND:
+            *reinterpret_cast<int32_t*>(p1) = m_itemKind;
+            return 0;
+        case CORE_CREATE_INDICATOR_OBJECT: {
+            auto* create = reinterpret_cast<coreCreateIndicator*>(p1);
+            if (refuse)
+                return 0;
+            objects.push_back(std::make_unique<Series>());
+            Series* made = objects.back().get();
+            made->tag = QStringLiteral("%1%2").arg(peer.name).arg(objects.size());
+            std::memset(&made->array, 0, sizeof(made->array));
+            made->array.name = create->name;
+            made->array.item = create->item;
+            made->limits = nextLimits;
+            create->ownerObject = made;
+            create->coordinateRequest = coordinateRequest;
+            if (m_callback)
+                create->callback = calculate;
+            kinds.push_back(int(create->kind));
+            return 0;
+        }
+        case CORE_GET_COUNT_DATA_ARRAY:
+            *reinterpret_cast<int32_t*>(p2) = 1;
+            return 0;
+        case CORE_GET_OUT_DATA_ARRAY:
+            reinterpret_cast<coreListCreateData*>(p2)->arrays[0] = &series->array;
+            return 0;
+        case CORE_DELETE_INDICATOR_OBJECT:
+            deleted << series->tag;
+            return 0;
+        case CORE_GET_LIMIT_DATE:
+            *reinterpret_cast<coreLimitTimeForData*>(p2) = series->limits;
+            return 0;
+        case CORE_CHANGE_LIMIT_DATA:
+        case CORE_CHANGE_LIMIT_DATE_FOR_RT:
+            received.push_back(*reinterpret_cast<coreLimitTimeForData*>(p2));
+            return 0;
+        default:
+            journal << QStringLiteral("%1 got %2").arg(peer.name).arg(message);
+            return 0;
+        }
+    }
+
+    Peer peer;
+    std::deque<std::unique_ptr<Series>> objects;
+    QStringList deleted;
+    std::vector<coreLimitTimeForData> received;
+    std::vector<int> kinds;
+    coreLimitTimeForData nextLimits { ZQ_LIMIT_NOT_SET, 0, 0, 0 };
+    int32_t coordinateRequest = 0;
+    bool refuse = false;
+
+private:
+    int m_itemKind;
+    bool m_callback;
+};
+
+// A window component: logs its notifications and may react to them.
+class Component
+{
+public:
+    explicit Component(const QString& name)
+    {
+        peer.name = name;
+        peer.receive = [this](void*, unsigned m, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            if (m == CORE_UPDATE_DPA) {
+                const auto* update = reinterpret_cast<const coreCoreUpdateDpaData*>(p1);
+                journal << QStringLiteral("%1 3009 %2").arg(peer.name).arg(int(update->update.kind));
+                lastItem = update->item;
+            } else {
+                journal << QStringLiteral("%1 %2").arg(peer.name).arg(m);
+            }
+            if (react)
+                react(m, p2);
+            return 0;
+        };
+    }
+    CORE_OBJECT_SYSTEM system() { return { &peer, this }; }
+
+    Peer peer;
+    void* lastItem = nullptr;
+    std::function<void(unsigned, ZQ_LPARAM)> react;
+};
+
+} // namespace
+
+class tst_DataItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void sharedSymbolItemLivesWhileUsed();
+    void unusedItemsGoOnePassAtATime();
+    void itemKindFromOwner_data();
+    void itemKindFromOwner();
+    void refusedCreationGivesNoItem();
+    void updateRecalculatesDependentsBeforeNotifying();
+    void unsubscribingDuringDeliveryIsDeferred();
+    void withdrawReachesEverySubscriber();
+    void duplicateSubscriptionKeepsOneRecord();
+    void systemNumbersWhileLoading();
+    void deadHandlesAreRefused();
+    void outputByNumber_data();
+    void outputByNumber();
+    void combineTimeLimits_data();
+    void combineTimeLimits();
+    void limitsOfDependentsReachTheOwner();
+    void loadingEndRebuildsLimitsUnlessSwitched_data();
+    void loadingEndRebuildsLimitsUnlessSwitched();
+    void rename_data();
+    void rename();
+    void renameOfSymbolOrToOwnNameDoesNothing();
+    void indicatorOnIndicatorTakesItsPeriod();
+    void coordinates();
+    void fullPathNameIsCut();
+
+private:
+    void* request(Owner& owner, const coreNameInstrument& name, int saved = 0)
+    {
+        coreDemandsIndicator r;
+        std::memset(&r, 0, sizeof(r));
+        r.owner = &owner.peer;
+        r.name = name;
+        r.savedNumber = saved;
+        bool handled = false;
+        const int answer = table->ReceiveMessage(CORE_CREATE_DPA_ITEM, ptr(&r), 0, &handled);
+        if (!handled || answer != 0)
+            return nullptr;
+        return r.item;
+    }
+    int send(unsigned message, void* item, ZQ_LPARAM p2 = 0)
+    {
+        bool handled = false;
+        return table->ReceiveMessage(message, ptr(item), p2, &handled);
+    }
+    void subscribe(void* item, Component& c)
+    {
+        CORE_OBJECT_SYSTEM s = c.system();
+        send(CORE_ADD_WINDOW_COMPONENT, item, ptr(&s));
+    }
+    void unsubscribe(void* item, Component& c)
+    {
+        CORE_OBJECT_SYSTEM s = c.system();
+        send(CORE_DEL_WINDOW_COMPONENT, item, ptr(&s));
+    }
+    // An indicator of `owner` computed on the first output of `input`.
+    void* indicatorOn(Owner& owner, void* input)
+    {
+        void* item = request(owner, key(u"MA"));
+        zqDataPointArray* array = static_cast<CZqCoreDataItem*>(input)->outputArray(0);
+        coreAddOwnerDpa add { 1, &array };
+        send(CORE_ADD_OWNER_DPA, item, ptr(&add));
+        return item;
+    }
+    void setLoading(int state, int noRebuild = 0)
+    {
+        coreStateLoading s { state, noRebuild };
+        table->ChangeStateSystemLoad(&s);
+    }
+
+    FakeHost host;
+    std::unique_ptr<CZqCoreDataTable> table;
+};
+
+void tst_DataItems::init()
+{
+    journal.clear();
+    table = std::make_unique<CZqCoreDataTable>(&host);
+}
+
+void tst_DataItems::sharedSymbolItemLivesWhileUsed()
+{
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2");
+    void* view1 = request(price, key(u"EURUSD"));
+    void* view2 = request(price, key(u"EURUSD"));
+    QVERIFY(view1 && view2 && view1 != view2);
+    QCOMPARE(table->count(), 3);
+    auto* symbol = static_cast<CZqCoreDataItem*>(view1)->firstInputItem();
+    QCOMPARE(symbol, static_cast<CZqCoreDataItem*>(view2)->firstInputItem());
+    QCOMPARE(symbol->kind(), ZQ_ITEM_SYMBOL);
+    QCOMPARE(price.kinds, std::vector<int>({ ZQ_ITEM_SYMBOL, ZQ_ITEM_VIEW, ZQ_ITEM_VIEW }));
+
+    subscribe(view1, chart1);
+    subscribe(view2, chart2);
+    unsubscribe(view1, chart1);
+    QCOMPARE(price.deleted, QStringList({ "price2" }));
+    QVERIFY(table->isMyIndicator(symbol));
+
+    unsubscribe(view2, chart2);
+    QCOMPARE(price.deleted, QStringList({ "price2", "price1", "price3" }));
+    QCOMPARE(table->count(), 0);
+}
+
+void tst_DataItems::unusedItemsGoOnePassAtATime()
+{
+    Owner price("price", 1);
+    void* view = request(price, key(u"EURUSD"));
+    QCOMPARE(table->count(), 2);
+    send(CORE_CHECK_EMPTY_DATA_ITEM, nullptr);
+    // The symbol comes first in the table: it still had its view as a user during this pass.
+    QCOMPARE(table->count(), 1);
+    QVERIFY(!table->isMyIndicator(view));
+    send(CORE_CHECK_EMPTY_DATA_ITEM, nullptr);
+    QCOMPARE(table->count(), 0);
+}
+
+void tst_DataItems::itemKindFromOwner_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0 independent") << 0 << ZQ_ITEM_INDEPENDENT;
+    QTest::newRow("1 view") << 1 << ZQ_ITEM_VIEW;
+    QTest::newRow("2 view") << 2 << ZQ_ITEM_VIEW;
+    QTest::newRow("5 independent") << 5 << ZQ_ITEM_INDEPENDENT;
+}
+
+void tst_DataItems::itemKindFromOwner()
+{
+    QFETCH(int, answer);
+    QFETCH(int, kind);
+    Owner owner("owner", answer);
+    auto* item = static_cast<CZqCoreDataItem*>(request(owner, key(u"EURUSD")));
+    QVERIFY(item);
+    QCOMPARE(item->kind(), kind);
+    QCOMPARE(item->outputArray(0)->item, static_cast<void*>(item));
+}
+
+void tst_DataItems::refusedCreationGivesNoItem()
+{
+    Owner owner("owner", 0);
+    owner.refuse = true;
+    coreDemandsIndicator r;
+    std::memset(&r, 0, sizeof(r));
+    r.owner = &owner.peer;
+    r.item = &r;
+    bool handled = false;
+    QCOMPARE(table->ReceiveMessage(CORE_CREATE_DPA_ITEM, ptr(&r), 0, &handled), 0);
+    QVERIFY(!r.item);
+    QCOMPARE(table->count(), 0);
+    QVERIFY(owner.deleted.isEmpty());
+    QCOMPARE(table->ReceiveMessage(CORE_CREATE_DPA_ITEM, 0, 0, &handled), 1);
+}
+
+void tst_DataItems::updateRecalculatesDependentsBeforeNotifying()
+{
+    Owner price("price", 1);
+    Owner indicators("ind", 0, true);
+    Component chart("chart"), pane("pane");
+    void* view = request(price, key(u"EURUSD"));
+    void* ma = indicatorOn(indicators, view);
+    subscribe(view, chart);
+    subscribe(ma, pane);
+    void* symbol = static_cast<CZqCoreDataItem*>(view)->firstInputItem();
+    journal.clear();
+
+    coreTypeUpdateDpa update { ZQ_UPDATE_DISPLAY, 0, 0 };
+    QCOMPARE(send(CORE_UPDATE_DPA, symbol, ptr(&update)), 0);
+    // Items two levels below the updated one are calculated once per level on the way.
+    QCOMPARE(journal, QStringList({ "calc ind1 2", "chart 3009 2", "calc ind1 2", "pane 3009 2" }));
+    QCOMPARE(chart.lastItem, view);
+
+    journal.clear();
+    QCOMPARE(send(CORE_UPDATE_DPA, symbol, 0), 0);
+    QVERIFY(journal.isEmpty());
+}
+
+void tst_DataItems::unsubscribingDuringDeliveryIsDeferred()
+{
+    Owner price("price", 1);
+    Component first("first"), second("second");
+    void* view = request(price, key(u"EURUSD"));
+    subscribe(view, first);
+    subscribe(view, second);
+    // Both leave while they are being told of new data; the item dies only after the walk.
+    first.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m == CORE_UPDATE_DPA)
+            unsubscribe(view, first);
+    };
+    second.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m == CORE_UPDATE_DPA) {
+            unsubscribe(view, second);
+            send(CORE_CHECK_EMPTY_DATA_ITEM, nullptr);
+        }
+    };
+    journal.clear();
+    coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
+    send(CORE_UPDATE_DPA, static_cast<CZqCoreDataItem*>(view)->firstInputItem(), ptr(&update));
+    QCOMPARE(journal, QStringList({ "first 3009 0", "second 3009 0" }));
+    QVERIFY(!table->isMyIndicator(view));
+    QCOMPARE(price.deleted, QStringList({ "price1", "price2" }));
+}
+
+void tst_DataItems::withdrawReachesEverySubscriber()
+{
+    Owner price("price", 1);
+    Component chart("chart"), other("other");
+    void* view = request(price, key(u"EURUSD"));
+    subscribe(view, chart);
+    subscribe(view, other);
+    chart.react = [&](unsigned m, ZQ_LPARAM p2) {
+        if (m != CORE_STRONG_DEL_OBJECT)
+            return;
+        QCOMPARE(static_cast<void*>(reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2)->m_object), view);
+        unsubscribe(view, chart);
+    };
+    other.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m == CORE_STRONG_DEL_OBJECT)
+            unsubscribe(view, other);
+    };
+    journal.clear();
+    CORE_OBJECT_SYSTEM withdraw { &chart.peer, view };
+    QCOMPARE(send(CORE_DEL_INDICATOR, &withdraw), 0);
+    QCOMPARE(journal, QStringList({ "chart 3227", "other 3227" }));
+    QVERIFY(!table->isMyIndicator(view));
+    QCOMPARE(price.deleted, QStringList({ "price1", "price2" }));
+}
+
+void tst_DataItems::duplicateSubscriptionKeepsOneRecord()
+{
+    Owner price("price", 1);
+    Component chart("chart");
+    void* view = request(price, key(u"EURUSD"));
+    subscribe(view, chart);
+    subscribe(view, chart);
+    QCOMPARE(static_cast<CZqCoreDataItem*>(view)->subscribers().activeCount(), 1);
+    journal.clear();
+    send(CORE_START_COMMAND, view, 7);
+    QCOMPARE(journal, QStringList({ "chart 3011" }));
+    unsubscribe(view, chart);
+    QVERIFY(!table->isMyIndicator(view));
+}
+
+void tst_DataItems::systemNumbersWhileLoading()
+{
+    Owner ind("ind", 0);
+    setLoading(1);
+    void* a = request(ind, key(u"A"), 7);
+    QCOMPARE(request(ind, key(u"A"), 7), a);
+    void* pending = request(ind, key(u"B"));
+    int32_t number = 0;
+    send(CORE_GET_DPA_SYSTEM_NUMBER, pending, ptr(&number));
+    QCOMPARE(number, -13);
+    send(CORE_GET_DPA_SYSTEM_NUMBER, a, ptr(&number));
+    QCOMPARE(number, 8);
+
+    setLoading(0);
+    send(CORE_GET_DPA_SYSTEM_NUMBER, pending, ptr(&number));
+    QCOMPARE(number, 9);
+    void* again = request(ind, key(u"A"), 7);
+    QVERIFY(again && again != a);
+    send(CORE_GET_DPA_SYSTEM_NUMBER, again, ptr(&number));
+    QCOMPARE(number, 10);
+    void* found = nullptr;
+    send(CORE_FIND_ITEM_FOR_NUMBER, reinterpret_cast<void*>(intptr_t(9)), ptr(&found));
+    QCOMPARE(found, pending);
+}
+
+void tst_DataItems::deadHandlesAreRefused()
+{
+    Owner price("price", 1);
+    void* view = request(price, key(u"EURUSD"));
+    zqDataPointArray* array = static_cast<CZqCoreDataItem*>(view)->outputArray(0);
+    send(CORE_CHECK_EMPTY_DATA_ITEM, nullptr);
+    QVERIFY(!table->isMyIndicator(view));
+
+    int32_t number = 5;
+    bool handled = false;
+    table->ReceiveMessage(CORE_GET_NUMBER_POINT_ARRAY, ptr(array), ptr(&number), &handled);
+    QCOMPARE(number, -1);
+    QCOMPARE(send(CORE_DPA_CHANGE_CONNECT, view), -1);
+    QCOMPARE(send(CORE_GET_OWNER_INTERFACE, view), 1);
+    QCOMPARE(send(CORE_GET_FULLNAME_DPA, view), -1);
+    coreNameInstrument name;
+    QCOMPARE(send(CORE_GET_NAME_INSTRUMENT, view, ptr(&name)), 1);
+    QCOMPARE(send(CORE_DEL_INDICATOR, nullptr), 0);
+}
+
+void tst_DataItems::outputByNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("first") << 1 << true;
+    QTest::newRow("zero") << 0 << false;
+    QTest::newRow("past the end") << 2 << false;
+}
+
+void tst_DataItems::outputByNumber()
+{
+    QFETCH(int, number);
+    QFETCH(bool, found);
+    Owner ind("ind", 0);
+    auto* item = static_cast<CZqCoreDataItem*>(request(ind, key(u"A")));
+    zqDataPointArray* slot = reinterpret_cast<zqDataPointArray*>(this);
+    coreListCreateData list { number, &slot };
+    send(CORE_GET_OUT_DATARRAY_BY_NUMBER, item, ptr(&list));
+    QCOMPARE(slot, found ? item->outputArray(0) : nullptr);
+    QCOMPARE(int(list.count), found ? number : 0);
+}
+
+void tst_DataItems::combineTimeLimits_data()
+{
+    QTest::addColumn<QList<QList<qint64>>>("answers"); // state, start, stop, flag
+    QTest::addColumn<QList<qint64>>("expected");
+    QTest::newRow("two ranges") << QList<QList<qint64>> { { 0, 100, 500, 0 }, { 0, 50, 400, 0 } }
+                                << QList<qint64> { 0, 50, 500, 0 };
+    QTest::newRow("a third without limit") << QList<QList<qint64>> { { 0, 100, 500, 0 }, { 0, 50, 400, 0 },
+        { 2, 0, 0, 0 } } << QList<qint64> { 2, 50, 500, 0 };
+    QTest::newRow("not set, then first date")
+        << QList<QList<qint64>> { { 3, 0, 0, 0 }, { 1, 70, 90, 0 } } << QList<qint64> { 1, 70, 90, 0 };
+    QTest::newRow("range, then first date")
+        << QList<QList<qint64>> { { 0, 100, 500, 0 }, { 1, 70, 0, 0 } } << QList<qint64> { 1, 70, 500, 0 };
+    QTest::newRow("not set, then history")
+        << QList<QList<qint64>> { { 3, 0, 0, 0 }, { 4, 30, 60, 0 } } << QList<qint64> { 4, 30, 60, 1 };
+    QTest::newRow("flag sticks") << QList<QList<qint64>> { { 0, 10, 20, 1 }, { 0, 10, 20, 0 } }
+                                 << QList<qint64> { 0, 10, 20, 1 };
+    QTest::newRow("negative times compare signed")
+        << QList<QList<qint64>> { { 0, -5, 10, 0 }, { 0, 3, -1, 0 } } << QList<qint64> { 0, -5, 10, 0 };
+}
+
+void tst_DataItems::combineTimeLimits()
+{
+    QFETCH(QList<QList<qint64>>, answers);
+    QFETCH(QList<qint64>, expected);
+    auto make = [](const QList<qint64>& v) {
+        return coreLimitTimeForData { int32_t(v[0]), v[1], v[2], int32_t(v[3]) };
+    };
+    coreLimitTimeForData c = make(answers[0]);
+    for (int i = 1; i < answers.size(); ++i)
+        CZqCoreDataItem::combineTimeLimit(c, make(answers[i]));
+    QCOMPARE((QList<qint64> { c.state, c.start, c.stop, c.flag }), expected);
+}
+
+void tst_DataItems::limitsOfDependentsReachTheOwner()
+{
+    Owner price("price", 1);
+    price.nextLimits = { ZQ_LIMIT_RANGE, 100, 500, 0 };
+    request(price, key(u"EURUSD"));
+    price.nextLimits = { ZQ_LIMIT_RANGE, 50, 400, 0 };
+    void* view2 = request(price, key(u"EURUSD"));
+    QCOMPARE(price.received.size(), size_t(2));
+    const coreLimitTimeForData last = price.received.back();
+    QCOMPARE((QList<qint64> { last.state, last.start, last.stop }), (QList<qint64> { 0, 50, 500 }));
+
+    // A component leaving sends the combined limits of the others as 3162.
+    Component chart("chart");
+    subscribe(view2, chart);
+    price.received.clear();
+    unsubscribe(view2, chart);
+    QCOMPARE(price.received.size(), size_t(1));
+    QCOMPARE(qint64(price.received[0].start), qint64(100));
+}
+
+void tst_DataItems::loadingEndRebuildsLimitsUnlessSwitched_data()
+{
+    QTest::addColumn<int>("noRebuild");
+    QTest::addColumn<int>("rebuilds");
+    QTest::newRow("rebuild") << 0 << 1;
+    QTest::newRow("switch set") << 1 << 0;
+}
+
+void tst_DataItems::loadingEndRebuildsLimitsUnlessSwitched()
+{
+    QFETCH(int, noRebuild);
+    QFETCH(int, rebuilds);
+    Owner price("price", 1);
+    setLoading(1);
+    request(price, key(u"EURUSD"));
+    QVERIFY(price.received.empty());
+    setLoading(0, noRebuild);
+    QCOMPARE(int(price.received.size()), rebuilds);
+}
+
+void tst_DataItems::rename_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<int>("lenAfter");
+    QTest::newRow("same type takes the new period") << QByteArray("Bid") << 15;
+    QTest::newRow("same type in other case too") << QByteArray("BID") << 15;
+    QTest::newRow("other type keeps the old period") << QByteArray("Ask") << 5;
+}
+
+void tst_DataItems::rename()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(int, lenAfter);
+    Owner price("price", 1);
+    Component chart("chart");
+    auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD")));
+    CZqCoreDataItem* oldSymbol = view->firstInputItem();
+    subscribe(view, chart);
+    journal.clear();
+
+    coreNameInstrument target = key(u"GBPUSD", type.constData(), 'I', 15);
+    QCOMPARE(send(CORE_RENAME_DPA, view, ptr(&target)), 0);
+    QCOMPARE(int(view->name().period.lenPeriod), lenAfter);
+    QVERIFY(!table->isMyIndicator(oldSymbol));
+    CZqCoreDataItem* newSymbol = view->firstInputItem();
+    QVERIFY(newSymbol && newSymbol != oldSymbol);
+    QCOMPARE(QString::fromUtf16(newSymbol->name().name), QStringLiteral("GBPUSD"));
+    QVERIFY(journal.contains("price got 3130"));
+    QVERIFY(journal.contains("chart 3130"));
+    QVERIFY(journal.contains("chart 3009 1"));
+}
+
+void tst_DataItems::renameOfSymbolOrToOwnNameDoesNothing()
+{
+    Owner price("price", 1);
+    auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD")));
+    CZqCoreDataItem* symbol = view->firstInputItem();
+    Component chart("chart");
+    subscribe(view, chart);
+    journal.clear();
+    coreNameInstrument same = key(u"EURUSD");
+    send(CORE_RENAME_DPA, view, ptr(&same));
+    coreNameInstrument other = key(u"GBPUSD");
+    send(CORE_RENAME_DPA, symbol, ptr(&other));
+    QVERIFY(journal.isEmpty());
+    QCOMPARE(view->firstInputItem(), symbol);
+}
+
+void tst_DataItems::indicatorOnIndicatorTakesItsPeriod()
+{
+    Owner price("price", 1);
+    Owner ind("ind", 0);
+    auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD", "Bid", 'I', 5)));
+    auto* first = static_cast<CZqCoreDataItem*>(indicatorOn(ind, view));
+    auto* second = static_cast<CZqCoreDataItem*>(indicatorOn(ind, first));
+    QCOMPARE(int(second->outputArray(0)->level), 3);
+    QCOMPARE(static_cast<void*>(second->outputArray(0)->mainViewItem), static_cast<void*>(view));
+
+    namePeriod hour { 'I', 60, 0 };
+    send(CORE_CHANGE_TIMEFRAME, view, ptr(&hour));
+    QCOMPARE(int(view->outputArray(0)->name.period.lenPeriod), 60);
+    QCOMPARE(int(first->outputArray(0)->name.period.lenPeriod), 60);
+    QCOMPARE(int(second->outputArray(0)->name.period.lenPeriod), 60);
+
+    namePeriod real { 0, 0, 0 };
+    send(CORE_GET_REAL_NAME_PERIOD, second, ptr(&real));
+    QCOMPARE(int(real.lenPeriod), 5);
+}
+
+void tst_DataItems::coordinates()
+{
+    Owner price("price", 1);
+    Owner ind("ind", 0);
+    auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD")));
+    ind.coordinateRequest = 1;
+    auto* own = static_cast<CZqCoreDataItem*>(indicatorOn(ind, view));
+    ind.coordinateRequest = 0;
+    auto* shared = static_cast<CZqCoreDataItem*>(request(ind, key(u"RSI")));
+    zqDataPointArray* array = own->outputArray(0);
+    coreAddOwnerDpa add { 1, &array };
+    send(CORE_ADD_OWNER_DPA, shared, ptr(&add));
+
+    // The identifier is the whole handle, not its low half.
+    const int64_t handle = static_cast<int64_t>(reinterpret_cast<intptr_t>(own));
+    QCOMPARE(qint64(own->outputArray(0)->coordinate), qint64(handle));
+    QCOMPARE(qint64(shared->outputArray(0)->coordinate), qint64(handle));
+}
+
+void tst_DataItems::fullPathNameIsCut()
+{
+    Owner price("price", 1);
+    Owner ind("ind", 0);
+    void* view = request(price, key(u"EURUSD"));
+    void* ma = indicatorOn(ind, view);
+    coreFullNamePathDpa path;
+    std::memset(&path, 0, sizeof(path));
+    path.capacity = ZQ_FULL_NAME_CAPACITY;
+    QCOMPARE(send(CORE_GET_FULLNAME_DPA, ma, ptr(&path)), 0);
+    QCOMPARE(QString::fromUtf16(path.text), QStringLiteral("MA,EURUSD Bid I 5"));
+
+    std::memset(&path, 0, sizeof(path));
+    path.capacity = 6;
+    send(CORE_GET_FULLNAME_DPA, ma, ptr(&path));
+    QCOMPARE(QString::fromUtf16(path.text), QStringLiteral("MA,EU"));
+    QCOMPARE(int(path.text[6]), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DataItems)
+#include "tst_dataitems.moc"
