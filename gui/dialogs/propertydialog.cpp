@@ -1,6 +1,6 @@
 #include "gui/dialogs/propertydialog.h"
 
-#include "gui/host/hostservices.h"
+#include "framework/module/cmodule.h"
 #include "gui/properties/visualpropertywidget.h"
 
 #include <QHBoxLayout>
@@ -57,11 +57,11 @@ void PropertyDialog::CreateCentralUI()
 void PropertyDialog::CreateButtonsUI()
 {
     m_buttonsLayout = new QHBoxLayout;
-    m_help = new QPushButton(TranslateKey("Help"), this);
+    m_help = new QPushButton(GetModule()->tr("Help"), this);
     m_help->hide();
-    m_ok = new QPushButton(TranslateKey("Ok"), this);
-    m_cancel = new QPushButton(TranslateKey("Cancel"), this);
-    m_apply = new QPushButton(TranslateKey("Apply"), this);
+    m_ok = new QPushButton(GetModule()->tr("Ok"), this);
+    m_cancel = new QPushButton(GetModule()->tr("Cancel"), this);
+    m_apply = new QPushButton(GetModule()->tr("Apply"), this);
     m_buttonsLayout->addWidget(m_help);
     m_buttonsLayout->addStretch();
     m_buttonsLayout->addWidget(m_ok);
@@ -111,8 +111,6 @@ void PropertyDialog::OnApply()
         if (Properties::VisualPropertyWidget* page = AsPage(GetPage(m_pageList->topLevelItem(i))))
             page->Apply();
     }
-    if (m_applied)
-        m_applied();
 }
 
 void PropertyDialog::OnOk()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <map>
 
 class QHBoxLayout;
@@ -52,7 +51,6 @@ private:
     std::map<QTreeWidgetItem*, QWidget*> m_pages;
     bool m_firstPage = true;
     QWidget* m_shownPage = nullptr;
-    std::function<void()> m_applied;
 };
 
 } // namespace Gui

@@ -2,11 +2,6 @@
 
 namespace Gui {
 
-QString TranslateKey(const char* key)
-{
-    return QString::fromLatin1(key);
-}
-
 QFont ElementFont(int)
 {
     return QFont();

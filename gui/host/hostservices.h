@@ -7,10 +7,6 @@ namespace Gui {
 
 // The hosting module's services that the library's widgets use.
 
-// The module's translation of a key. Not wired to the module framework yet: answers the key
-// itself, as the module's translator does when it has no text for it.
-QString TranslateKey(const char* key);
-
 // The font of a screen element from the module's font model. Not wired yet: answers the default
 // font, as for a module that registered no font model.
 QFont ElementFont(int elementCode);

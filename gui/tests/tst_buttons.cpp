@@ -1,6 +1,7 @@
 #include "gui/widgets/dualtooltipswidget.h"
 #include "gui/widgets/pushbutton.h"
 #include "gui/widgets/toolbarbuttonsseparator.h"
+#include "guitestmodule.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

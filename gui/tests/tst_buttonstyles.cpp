@@ -3,6 +3,7 @@
 #include "gui/painters/imagebuttonpainter.h"
 #include "gui/painters/rowimagesbuttonpainter.h"
 #include "gui/styles/buttonstyle.h"
+#include "guitestmodule.h"
 #include "pixeltools.h"
 
 #include <QPushButton>

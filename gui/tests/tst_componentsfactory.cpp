@@ -4,6 +4,7 @@
 #include "gui/styles/contextmenustyle.h"
 #include "gui/styles/groupboxstyle.h"
 #include "gui/widgets/pushbutton.h"
+#include "guitestmodule.h"
 #include "pixeltools.h"
 
 #include <QGroupBox>

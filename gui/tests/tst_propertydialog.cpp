@@ -4,6 +4,7 @@
 #include "gui/tables/baseheadertablemodel.h"
 #include "gui/tables/basetable.h"
 #include "gui/views/treeviewstyle.h"
+#include "guitestmodule.h"
 
 #include <QHeaderView>
 #include <QPushButton>

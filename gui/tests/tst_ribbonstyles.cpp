@@ -2,6 +2,7 @@
 #include "gui/ribbon/ribbontoolbutton.h"
 #include "gui/ribbon/ribbontoolbuttonproxystyle.h"
 #include "gui/widgets/styledwidget.h"
+#include "guitestmodule.h"
 #include "pixeltools.h"
 
 #include <QMenu>

@@ -1,6 +1,7 @@
 #include "gui/splitter/splitter.h"
 #include "gui/splitter/splitterhandle.h"
 #include "gui/views/splitterstyle.h"
+#include "guitestmodule.h"
 
 #include <QtTest>
 

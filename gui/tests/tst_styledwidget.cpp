@@ -1,5 +1,6 @@
 #include "gui/widgets/layoutfunctions.h"
 #include "gui/widgets/styledwidget.h"
+#include "guitestmodule.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "gui/bars/tabbarstyle.h"
 #include "gui/factories/stylesfactory.h"
 #include "gui/factories/winstylesfactory.h"
+#include "guitestmodule.h"
 #include "pixeltools.h"
 
 #include <QStyleFactory>

@@ -6,6 +6,7 @@
 #include "gui/views/comboboxstyle.h"
 #include "gui/views/splitterstyle.h"
 #include "gui/views/treeviewstyle.h"
+#include "guitestmodule.h"
 #include "pixeltools.h"
 
 #include <QGroupBox>

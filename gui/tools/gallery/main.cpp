@@ -1,5 +1,6 @@
 // A window with the library's styled widgets side by side, for a person to look at.
 
+#include "framework/module/moduleexports.h"
 #include "gui/bars/menubarstyle.h"
 #include "gui/bars/tabwidgetstyle.h"
 #include "gui/dialogs/propertydialog.h"
@@ -39,6 +40,17 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+// The library reaches its hosting module through GetModule(); the gallery is a module of its own.
+class GalleryModule : public CModule
+{
+public:
+    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("GuiGallery")); }
+    int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
+    int DoInitialize(bool) override { return 0; }
+};
+
+ZQ_DECLARE_MODULE(GalleryModule)
 
 namespace {
 
