@@ -64,6 +64,11 @@ void TestSplitter::handleIsThreePixelsThick()
     splitter.resize(200, 200);
     splitter.show();
     QCOMPARE(orientation == Qt::Horizontal ? handle->width() : handle->height(), 3);
+    // Nothing but the flat colour: the splitter style leaves the grip undrawn.
+    const QImage image = handle->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(QColor(image.pixel(x, y)), QColor("#d2d6db"));
 }
 
 void TestSplitter::sizesWaitUntilShown()
