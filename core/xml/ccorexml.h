@@ -1,18 +1,7 @@
 #pragma once
 
+#include "core/api/xmlrecords.h"
 #include "core/api/zqtypes.h"
-
-struct coreCreateNode;
-struct coreSzCipher;
-struct coreSzCreate;
-struct coreSzFileName;
-struct coreSzNode;
-
-namespace r2 {
-struct coreSzArrayItem;
-struct coreSzCreateMemo;
-struct coreSzIntArray;
-} // namespace r2
 
 namespace xml {
 class Serialize;
