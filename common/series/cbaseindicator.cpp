@@ -26,7 +26,9 @@ void CBaseIndicator::SetBaseDataPointArray(coreAddOwnerDpa* record)
     if (!record || record->count <= 0 || !record->arrays || !record->arrays[0])
         return;
     zqDataPointArray* input = record->arrays[0];
-    m_base = std::make_unique<CCandleDataPointArray>(input->item, input);
+    // Read by value: the packed field may not be aligned for a reference.
+    void* item = input->item;
+    m_base = std::make_unique<CCandleDataPointArray>(item, input);
     SetPrecis();
     OnAddBaseDataPointArray();
     calculat(1);

@@ -265,7 +265,8 @@ private slots:
         QCOMPARE(view.ReinicNewData(&item, key('I', 1), source.getDataPointArray()), 4);
         QVERIFY(view.isBound());
         QCOMPARE(view.getDataPointArray()->typeShowDataPoint, 1);
-        QCOMPARE(view.getDataPointArray()->item, static_cast<void*>(&item));
+        void* viewItem = view.getDataPointArray()->item;
+        QCOMPARE(viewItem, static_cast<void*>(&item));
         coreCalcDpa p = bar(kTuesday10 + 120, 2, 2, 2, 2, 1);
         QCOMPARE(view.updateCandle(&p, false), 0);
         QCOMPARE(view.updateCandleValue(view.at(0), &p, false), 0);

@@ -1,3 +1,4 @@
+#include "common/series/cbaseindicator.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cindfractal.h"
 #include "common/series/workresultdataarray.h"
@@ -38,6 +39,22 @@ void fill(CDataPointArray& a, const QString& times, double value = 1.0)
         QCOMPARE(a.addInEndList(reinterpret_cast<unsigned char*>(&p), false), 0);
 }
 
+// Records the order in which the base series hooks run.
+class RecordingIndicator : public CBaseIndicator
+{
+public:
+    int calculat(unsigned start) override
+    {
+        calls << QStringLiteral("calculat %1 %2").arg(start).arg(GetBaseDataPointArray()->getCount());
+        return 0;
+    }
+    void CreateEmitData(int code) override { calls << QStringLiteral("emit %1").arg(code); }
+    void SetPrecis() override { calls << QStringLiteral("precision"); }
+    void OnAddBaseDataPointArray() override { calls << QStringLiteral("added"); }
+
+    QStringList calls;
+};
+
 } // namespace
 
 class tst_DataPointArray : public QObject
@@ -54,7 +71,8 @@ private slots:
         QCOMPARE(bars.getAllocatedPoints(), 300);
         QCOMPARE(bars.getDataPointArray()->dataKind, 0);
         QCOMPARE(bars.getDataPointArray()->weight, 1);
-        QCOMPARE(bars.getDataPointArray()->item, static_cast<void*>(&fakeCore));
+        void* item = bars.getDataPointArray()->item;
+        QCOMPARE(item, static_cast<void*>(&fakeCore));
         QVERIFY(!bars.getTypeDpaFromName());
         CCandleDataPointArray ticks(nullptr, key('I', 0), sizeof(coreCalcDpa), 1000);
         QVERIFY(ticks.getTypeDpaFromName());
@@ -516,6 +534,32 @@ private slots:
             QCOMPARE(states[i].oldestIndex, -1);
             QCOMPARE(states[i].sum, 0.0);
         }
+    }
+
+    void indicatorBaseSeries()
+    {
+        RecordingIndicator indicator;
+        QVERIFY(!indicator.GetBaseDataPointArray());
+        indicator.SetBaseDataPointArray(nullptr);
+        coreAddOwnerDpa none = { 0, nullptr };
+        indicator.SetBaseDataPointArray(&none);
+        zqDataPointArray* noArray = nullptr;
+        coreAddOwnerDpa nullFirst = { 1, &noArray };
+        indicator.SetBaseDataPointArray(&nullFirst);
+        QVERIFY(indicator.calls.isEmpty());
+
+        CCandleDataPointArray input(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        fill(input, QStringLiteral("60 120"));
+        zqDataPointArray* arrays[] = { input.getDataPointArray() };
+        coreAddOwnerDpa record = { 1, arrays };
+        indicator.SetBaseDataPointArray(&record);
+        QCOMPARE(indicator.calls.join(QStringLiteral(", ")),
+            QStringLiteral("precision, added, calculat 1 2, emit 3214"));
+        QVERIFY(indicator.GetBaseDataPointArray()->isBound());
+        void* item = indicator.GetBaseDataPointArray()->getDataPointArray()->item;
+        QCOMPARE(item, static_cast<void*>(&fakeCore));
+        indicator.SetBaseDataPointArray(&record);
+        QCOMPARE(indicator.calls.size(), 8);
     }
 
     void noCoreNoCommands()
