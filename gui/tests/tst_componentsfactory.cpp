@@ -100,6 +100,11 @@ void TestComponentsFactory::imageButtonOwnsItsStyle()
     QVERIFY(Same(button->grab().toImage().pixel(12, 12), Qt::red));
     delete button;
     QVERIFY(!style);
+    // Without images there is nothing to size from: the button keeps its own size and still paints.
+    std::unique_ptr<QPushButton> bare(factory->CreateButton(QList<QPixmap>(), nullptr));
+    QCOMPARE(bare->minimumSize(), QSize(0, 0));
+    bare->resize(30, 20);
+    QVERIFY(!bare->grab().isNull());
 }
 
 void TestComponentsFactory::groupBoxes_data()
