@@ -27,8 +27,8 @@ void toMidnight(struct tm& fields)
     fields.tm_sec = 0;
 }
 
-// The next date's 00:00:00 of a broken-down time.
-long long nextMidnight(struct tm& fields)
+// The last second of the date; the second added to it gives the next date's 00:00:00.
+long long toLastSecond(struct tm& fields)
 {
     fields.tm_hour = 23;
     fields.tm_min = 59;
@@ -56,11 +56,11 @@ long long cutOffTimeInStep(long long* t, time_period& p, long long seconds)
         if (fields.tm_wday == 0) {
             if (secondsOfDay(fields) <= 20 * 3600)
                 return *t;
-            added = nextMidnight(fields);
+            added = toLastSecond(fields);
         } else if (secondsOfDay(fields) <= 21 * 3600 + 30 * 60) {
             toMidnight(fields);
         } else {
-            added = nextMidnight(fields);
+            added = toLastSecond(fields);
         }
         break;
     case 'W':

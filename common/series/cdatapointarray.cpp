@@ -102,7 +102,7 @@ unsigned char* CDataPointArray::getDataForIndex(unsigned char* buf, int n, int i
     return buf + static_cast<size_t>(i) * static_cast<size_t>(m_pointSize);
 }
 
-int CDataPointArray::copyMemo(unsigned char* dst, int, int from, int to) const
+int CDataPointArray::copyMemo(unsigned char* dst, int dstPoints, int from, int to) const
 {
     if (!dst || !m_descriptor.points)
         return 0;
@@ -110,6 +110,9 @@ int CDataPointArray::copyMemo(unsigned char* dst, int, int from, int to) const
         from = 0;
     if (to > m_descriptor.count)
         to = m_descriptor.count;
+    // A destination of known size is never written past.
+    if (dstPoints > 0 && to - from > dstPoints)
+        to = from + dstPoints;
     if (to > from)
         std::memcpy(dst, m_descriptor.points + static_cast<size_t>(from) * m_pointSize,
             static_cast<size_t>(to - from) * m_pointSize);

@@ -468,6 +468,11 @@ private slots:
         QCOMPARE(bars.getCount(), 2);
         QVERIFY(!bars.getDataForIndex(nullptr, 3, 1));
         QCOMPARE(bars.getDataForIndex(bars.getDataPointArray()->points, 2, 1), bars.getDataForIndex(1));
+        coreCalcDpa copied[2];
+        std::memset(copied, 0x11, sizeof(copied));
+        QCOMPARE(bars.copyMemo(reinterpret_cast<unsigned char*>(copied), 1, 0, 2), 0);
+        QCOMPARE(copied[0].time, 60LL);
+        QCOMPARE(copied[1].time, 0x1111111111111111LL);
         QVERIFY(!bars.getDataForIndex(bars.getDataPointArray()->points, 2, 2));
     }
 
