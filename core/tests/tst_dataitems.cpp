@@ -205,6 +205,9 @@ private slots:
     void indicatorOnIndicatorTakesItsPeriod();
     void coordinates();
     void fullPathNameIsCut();
+    void rebuildTellsOnlyTheFirstSubscriberSo();
+    void symbolsOfComponentsCountOnce();
+    void changeViewTypeOnlyForViews();
 
 private:
     void* request(Owner& owner, const coreNameInstrument& name, int saved = 0)
@@ -668,6 +671,65 @@ void tst_DataItems::fullPathNameIsCut()
     send(CORE_GET_FULLNAME_DPA, ma, ptr(&path));
     QCOMPARE(QString::fromUtf16(path.text), QStringLiteral("MA,EU"));
     QCOMPARE(int(path.text[6]), 0);
+}
+
+void tst_DataItems::rebuildTellsOnlyTheFirstSubscriberSo()
+{
+    Owner price("price", 1);
+    Component a("a"), b("b"), c("c");
+    void* view = request(price, key(u"EURUSD"));
+    QList<int> flags;
+    for (Component* component : { &a, &b, &c }) {
+        subscribe(view, *component);
+        component->react = [&](unsigned m, ZQ_LPARAM p2) {
+            if (m == CORE_REBUILD_DPA)
+                flags << int(reinterpret_cast<coreRebuildDpa*>(p2)->firstSubscriber);
+        };
+    }
+    coreRebuildDpa rebuild { 0, 0 };
+    send(CORE_REBUILD_DPA, view, ptr(&rebuild));
+    QCOMPARE(flags, QList<int>({ 1, 0, 0 }));
+    QCOMPARE(static_cast<CZqCoreDataItem*>(view)->outputs().getCountList(), 1);
+}
+
+void tst_DataItems::symbolsOfComponentsCountOnce()
+{
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2");
+    void* view1 = request(price, key(u"EURUSD"));
+    void* view2 = request(price, key(u"EURUSD"));
+    subscribe(view1, chart1);
+    subscribe(view2, chart2);
+    CORE_OBJECT_SYSTEM systems[] = { chart1.system(), chart2.system() };
+    coreListObjectSystem list { systems, 2 };
+    int32_t count = 0;
+    bool handled = false;
+    table->ReceiveMessage(CORE_GET_COUNT_NAMES_FOR_COMPONENTS, ptr(&list), ptr(&count), &handled);
+    QCOMPARE(count, 1);
+
+    coreNameInstrument names[1];
+    void* handles[1] = { nullptr };
+    coreListNames out { 1, names, handles };
+    table->ReceiveMessage(CORE_GET_NAMES_FOR_COMPONENTS, ptr(&list), ptr(&out), &handled);
+    QCOMPARE(handles[0], static_cast<void*>(static_cast<CZqCoreDataItem*>(view1)->firstInputItem()));
+    QCOMPARE(QString::fromUtf16(names[0].name), QStringLiteral("EURUSD"));
+}
+
+void tst_DataItems::changeViewTypeOnlyForViews()
+{
+    Owner price("price", 1);
+    Owner ind("ind", 0);
+    Component chart("chart");
+    auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD")));
+    void* independent = request(ind, key(u"MA"));
+    subscribe(view, chart);
+    journal.clear();
+    int32_t type = 3;
+    QCOMPARE(send(CORE_CHANGE_VIEW_TYPE, view->firstInputItem(), ptr(&type)), 1);
+    QCOMPARE(send(CORE_CHANGE_VIEW_TYPE, independent, ptr(&type)), 1);
+    QVERIFY(journal.isEmpty());
+    QCOMPARE(send(CORE_CHANGE_VIEW_TYPE, view, ptr(&type)), 0);
+    QCOMPARE(journal, QStringList({ "price got 3131", "chart 3009 2" }));
 }
 
 QTEST_GUILESS_MAIN(tst_DataItems)
