@@ -1,0 +1,93 @@
+#include "gui/qml/baseqmlform.h"
+
+#include "gui/quick/qmltypes.h"
+
+#include <QEvent>
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace Gui {
+
+namespace {
+
+// The main window reports the product's short name; until it exists nobody does, so hosts
+// keep the title they have.
+QString ProductShortName()
+{
+    return QString();
+}
+
+} // namespace
+
+BaseQmlForm::BaseQmlForm(QWidget* parent)
+    : QQuickWidget(parent)
+    , m_context(rootContext())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setResizeMode(QQuickWidget::SizeViewToRootObject);
+    installEventFilter(this);
+    QmlTypes::RegisterComponents();
+}
+
+void BaseQmlForm::Init(const QString& url, const QString& contextName)
+{
+    if (!contextName.isNull())
+        m_context->setContextProperty(contextName, this);
+    setSource(QUrl(url));
+    FollowRootSize();
+}
+
+void BaseQmlForm::FollowRootSize()
+{
+    QQuickItem* root = rootObject();
+    if (!root)
+        return;
+    const auto report = [this, root] { emit sceneResized(QSize(int(root->width()), int(root->height()))); };
+    connect(root, &QQuickItem::widthChanged, this, report);
+    connect(root, &QQuickItem::heightChanged, this, report);
+}
+
+QString BaseQmlForm::GetFormTitle() const
+{
+    if (QObject* root = rootObject()) {
+        const QVariant title = root->property("formTitle");
+        if (title.isValid())
+            return title.toString();
+    }
+    return ProductShortName();
+}
+
+QSize BaseQmlForm::GetPreferredSize() const
+{
+    QSize size(width(), height());
+    if (QObject* root = rootObject()) {
+        const QVariant w = root->property("width");
+        const QVariant h = root->property("height");
+        if (w.isValid())
+            size.setWidth(w.toInt());
+        if (h.isValid())
+            size.setHeight(h.toInt());
+    }
+    return size;
+}
+
+void BaseQmlForm::SetBackgroundColor(const QString& color)
+{
+    setStyleSheet(QStringLiteral("background: ") + color);
+}
+
+bool BaseQmlForm::IsCanBeClosed() const
+{
+    return true;
+}
+
+bool BaseQmlForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        emit activeWindowChanged(isActiveWindow());
+    return QQuickWidget::eventFilter(watched, event);
+}
+
+} // namespace Gui

@@ -1,0 +1,437 @@
+#include "gui/qml/baseqmlform.h"
+#include "gui/qml/qmlbaseformdialog.h"
+#include "gui/qml/qmlmessagebox.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "qmltestmodule.h"
+
+#include <QDesktopServices>
+#include <QLayout>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A form over a document given as text; the document is written to a temporary folder.
+class TextForm : public Gui::BaseQmlForm
+{
+public:
+    TextForm(const QTemporaryDir& dir, const QByteArray& document)
+    {
+        static int serial = 0;
+        const QString path = dir.filePath(QStringLiteral("Form%1.qml").arg(++serial));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(document);
+        file.close();
+        Init(QUrl::fromLocalFile(path).toString(), QStringLiteral("formModel"));
+    }
+    bool IsCanBeClosed() const override { return closable; }
+    bool closable = true;
+};
+
+QQuickItem* Item(Gui::BaseQmlForm* form, const char* name)
+{
+    return form->rootObject() ? form->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+}
+
+void Click(Gui::BaseQmlForm* form, const char* name)
+{
+    QQuickItem* item = Item(form, name);
+    QVERIFY2(item, name);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(form, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// Records which links reach the system's handlers.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened.append(url.toString()); }
+
+public:
+    QStringList opened;
+};
+
+} // namespace
+
+class TestQmlForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hostTakesSizeAndTitle_data();
+    void hostTakesSizeAndTitle();
+    void hostFollowsRootSize();
+    void formClosesHost_data();
+    void formClosesHost();
+    void closeButtonAsksForm_data();
+    void closeButtonAsksForm();
+    void takeAndReplaceForms();
+    void placeToCenter();
+    void activationIsReported();
+    void messageBoxErrorFlag_data();
+    void messageBoxErrorFlag();
+    void messageBoxCloses_data();
+    void messageBoxCloses();
+    void messageBoxLongBodyScrolls();
+    void messageBoxLooksDiffer();
+    void messageBoxOpensOnlyWebAndMailLinks_data();
+    void messageBoxOpensOnlyWebAndMailLinks();
+    void confirmationAnswers_data();
+    void confirmationAnswers();
+
+private:
+    QTemporaryDir m_dir;
+    LinkRecorder m_links;
+};
+
+void TestQmlForms::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    RegisterQmlServices();
+    for (const char* scheme : { "http", "https", "mailto", "file", "ftp", "zq", "javascript" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+}
+
+void TestQmlForms::hostTakesSizeAndTitle_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("title");
+    const QSize widget(0, 0);
+    QTest::newRow("sized root") << QByteArray("import QtQuick 2.15\nRectangle { width: 300; height: 200 }")
+                                << QSize(300, 200) << "host";
+    QTest::newRow("form title") << QByteArray("import QtQuick 2.15\nItem { width: 200; height: 100; "
+                                              "property string formTitle: \"Deposit\" }")
+                                << QSize(200, 100) << "Deposit";
+    QTest::newRow("empty form title") << QByteArray("import QtQuick 2.15\nItem { width: 200; height: 100; "
+                                                    "property string formTitle: \"\" }")
+                                      << QSize(200, 100) << "host";
+    QTest::newRow("root is not an item") << QByteArray("import QtQml 2.15\nQtObject {}") << widget << "host";
+    QTest::newRow("document fails") << QByteArray("import QtQuick 2.15\nItem { width: }") << widget << "host";
+}
+
+void TestQmlForms::hostTakesSizeAndTitle()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QSize, size);
+    QFETCH(QString, title);
+    auto* form = new TextForm(m_dir, document);
+    // Without a usable root the form's own widget size stands.
+    if (size.isEmpty())
+        size = form->size();
+    Gui::ResizableQmlFormDialog dialog(nullptr, nullptr);
+    dialog.setWindowTitle(QStringLiteral("host"));
+    dialog.SetForm(form);
+    QCOMPARE(dialog.GetForm(), form);
+    QCOMPARE(form->parent(), &dialog);
+    QCOMPARE(dialog.minimumSize(), size);
+    QCOMPARE(dialog.maximumSize(), size);
+    QCOMPARE(dialog.windowTitle(), title);
+}
+
+void TestQmlForms::hostFollowsRootSize()
+{
+    const QByteArray document = "import QtQuick 2.15\nRectangle { width: 300; height: 350 }";
+    Gui::ResizableQmlFormDialog dialog(nullptr, new TextForm(m_dir, document));
+    dialog.show();
+    QCOMPARE(dialog.maximumSize(), QSize(300, 350));
+    dialog.GetForm()->rootObject()->setHeight(420);
+    QCOMPARE(dialog.maximumSize(), QSize(300, 420));
+    QTRY_COMPARE(dialog.GetForm()->height(), 420);
+
+    // A form that replaced the first is followed too.
+    dialog.ReplaceForm(new TextForm(m_dir, "import QtQuick 2.15\nRectangle { width: 250; height: 100 }"));
+    QCOMPARE(dialog.maximumSize(), QSize(250, 100));
+    dialog.GetForm()->rootObject()->setWidth(260);
+    QCOMPARE(dialog.maximumSize(), QSize(260, 100));
+    emit dialog.GetForm()->FormHeightChanged();
+    QCOMPARE(dialog.maximumSize(), QSize(260, 100));
+    dialog.OnMoveFormDialog(5, -3);
+}
+
+void TestQmlForms::formClosesHost_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("result");
+    QTest::newRow("accept") << true << int(QDialog::Accepted);
+    QTest::newRow("reject") << false << int(QDialog::Rejected);
+}
+
+void TestQmlForms::formClosesHost()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, result);
+    Gui::ResizableQmlFormDialog dialog(
+        nullptr, new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 50; height: 50 }"));
+    QTimer::singleShot(0, dialog.GetForm(), [&dialog, accept] {
+        if (accept)
+            emit dialog.GetForm()->Accept();
+        else
+            emit dialog.GetForm()->Reject();
+    });
+    QCOMPARE(dialog.exec(), result);
+}
+
+void TestQmlForms::closeButtonAsksForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("closable form") << 1 << true;
+    QTest::newRow("form vetoes") << 0 << false;
+    QTest::newRow("empty host") << -1 << false;
+}
+
+void TestQmlForms::closeButtonAsksForm()
+{
+    QFETCH(int, form);
+    QFETCH(bool, closes);
+    TextForm* hosted = nullptr;
+    if (form >= 0) {
+        hosted = new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 50; height: 50 }");
+        hosted->closable = form == 1;
+    }
+    Gui::ResizableQmlFormDialog dialog(nullptr, hosted);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QCOMPARE(dialog.close(), closes);
+    QCOMPARE(dialog.isVisible(), !closes);
+    QCOMPARE(finished.count(), closes ? 1 : 0);
+    if (closes)
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestQmlForms::takeAndReplaceForms()
+{
+    Gui::BaseQmlFormDialog dialog(nullptr, nullptr);
+    QCOMPARE(dialog.TakeForm(), nullptr);
+
+    QPointer<TextForm> first = new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 40; height: 30 }");
+    dialog.SetForm(first);
+    std::unique_ptr<Gui::BaseQmlForm> taken(dialog.TakeForm());
+    QCOMPARE(taken.get(), first.data());
+    QCOMPARE(taken->parent(), nullptr);
+    QCOMPARE(dialog.GetForm(), nullptr);
+    QCOMPARE(dialog.layout()->count(), 0);
+    // A form given away no longer closes its old host.
+    dialog.show();
+    emit taken->Reject();
+    QVERIFY(dialog.isVisible());
+
+    QPointer<TextForm> second = new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 40; height: 30 }");
+    dialog.SetForm(second);
+    dialog.ReplaceForm(nullptr);
+    QVERIFY(second.isNull());
+    QCOMPARE(dialog.GetForm(), nullptr);
+
+    QPointer<TextForm> third = new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 40; height: 30 }");
+    {
+        Gui::BaseQmlFormDialog scoped(nullptr, third);
+    }
+    QVERIFY(third.isNull());
+}
+
+void TestQmlForms::placeToCenter()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Gui::BaseQmlFormDialog dialog(
+        &window, new TextForm(m_dir, "import QtQuick 2.15\nItem { width: 200; height: 100 }"));
+    dialog.PlaceToCenter(&window);
+    // The client area, 200 by 100, sits centred over the 400 by 300 window.
+    QCOMPARE(dialog.geometry().topLeft(), window.mapToGlobal(QPoint(100, 100)));
+    dialog.PlaceToCenter(nullptr);
+}
+
+void TestQmlForms::activationIsReported()
+{
+    TextForm form(m_dir, "import QtQuick 2.15\nItem { width: 20; height: 20 }");
+    QSignalSpy spy(&form, &Gui::BaseQmlForm::activeWindowChanged);
+    QEvent activate(QEvent::WindowActivate);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    QCoreApplication::sendEvent(&form, &deactivate);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), form.isActiveWindow());
+}
+
+void TestQmlForms::messageBoxErrorFlag_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("3") << 3 << true;
+    QTest::newRow("4") << 4 << false;
+}
+
+void TestQmlForms::messageBoxErrorFlag()
+{
+    QFETCH(int, status);
+    QFETCH(bool, error);
+    Gui::QmlMessageBox box(
+        Gui::MessageStatus(status), QStringLiteral("body"), QStringLiteral("title"), QStringLiteral("OK"));
+    QVERIFY(box.rootObject());
+    QCOMPARE(box.IsShowIconError(), error);
+    QCOMPARE(box.rootContext()->contextProperty(QStringLiteral("isShowIconError")).toBool(), error);
+    QCOMPARE(box.rootObject()->property("width").toInt(), 480);
+}
+
+void TestQmlForms::messageBoxCloses_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("button") << 0;
+    QTest::newRow("close button") << -1;
+}
+
+void TestQmlForms::messageBoxCloses()
+{
+    QFETCH(int, way);
+    auto* box = new Gui::QmlMessageBox(
+        Gui::MessageError, QStringLiteral("The game has ended."), QStringLiteral("Game mode"), QString());
+    Gui::ResizableQmlFormDialog dialog(nullptr, box);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    box->setFocus();
+    if (way > 0)
+        QTest::keyClick(box, Qt::Key(way));
+    else if (way == 0)
+        Click(box, "button");
+    else
+        dialog.close();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestQmlForms::messageBoxLongBodyScrolls()
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Line %1 of a long message.").arg(i);
+    Gui::QmlMessageBox shortBox(
+        Gui::MessageInformation, QStringLiteral("One line."), QStringLiteral("Title"), QStringLiteral("OK"));
+    Gui::QmlMessageBox longBox(Gui::MessageInformation, lines.join(QStringLiteral("<br>")),
+        QStringLiteral("Title"), QStringLiteral("OK"));
+    QQuickItem* shortScroll = Item(&shortBox, "scroll");
+    QQuickItem* shortBody = Item(&shortBox, "body");
+    QQuickItem* longScroll = Item(&longBox, "scroll");
+    QQuickItem* longBody = Item(&longBox, "body");
+    QVERIFY(shortScroll && shortBody && longScroll && longBody);
+    QCOMPARE(shortScroll->height(), shortBody->height());
+    QCOMPARE(shortBody->width(), shortScroll->width());
+    QCOMPARE(longScroll->height(), 150.0);
+    QVERIFY(longBody->height() > 150);
+    QCOMPARE(longBody->width(), longScroll->width() - 20);
+    QVERIFY(longScroll->property("scrollable").toBool());
+    // The box grows with the body only up to the area's 150 pixels: title, spacing, area, footer, margins.
+    QQuickItem* title = Item(&longBox, "title");
+    QVERIFY(title);
+    QCOMPARE(longBox.GetPreferredSize().height(), int(title->height()) + 8 + 150 + 44 + 20 + 20);
+}
+
+void TestQmlForms::messageBoxLooksDiffer()
+{
+    Gui::QmlMessageBox error(
+        Gui::MessageError, QStringLiteral("Body"), QStringLiteral("Title"), QStringLiteral("OK"));
+    Gui::QmlMessageBox information(
+        Gui::MessageInformation, QStringLiteral("Body"), QStringLiteral("Title"), QStringLiteral("OK"));
+    for (Gui::QmlMessageBox* box : { &error, &information }) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    // A point inside both icons, clear of their marks.
+    const QPoint inIcon(20 + 16, 20 + 36);
+    QTRY_VERIFY(QColor(error.grabFramebuffer().pixel(inIcon)).red() > 150);
+    const QColor errorColour = error.grabFramebuffer().pixel(inIcon);
+    const QColor informationColour = information.grabFramebuffer().pixel(inIcon);
+    QVERIFY2(errorColour.green() < 100, qPrintable(errorColour.name()));
+    QVERIFY2(informationColour.red() > 200 && informationColour.green() > 150,
+        qPrintable(informationColour.name()));
+    // The form's own background around them.
+    QCOMPARE(QColor(error.grabFramebuffer().pixel(2, 2)), QColor(QStringLiteral("#ededed")));
+}
+
+void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("http") << "http://quorvel.com/help" << true;
+    QTest::newRow("https") << "https://quorvel.com/" << true;
+    QTest::newRow("mailto") << "mailto:support@quorvel.com" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("ftp") << "ftp://quorvel.com/x" << false;
+    QTest::newRow("custom scheme") << "zq://run" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("http without host") << "http:///etc/passwd" << false;
+    QTest::newRow("relative") << "help.htm" << false;
+}
+
+void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    Gui::QmlMessageBox box(Gui::MessageInformation, QStringLiteral("<a href=\"%1\">here</a>").arg(link),
+        QStringLiteral("Title"), QStringLiteral("OK"));
+    m_links.opened.clear();
+    QQuickItem* body = Item(&box, "body");
+    QVERIFY(body);
+    QMetaObject::invokeMethod(body, "linkActivated", Q_ARG(QString, link));
+    QCOMPARE(m_links.opened.size(), opens ? 1 : 0);
+}
+
+void TestQmlForms::confirmationAnswers_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("acceptLabel");
+    QTest::addColumn<int>("result");
+    QTest::newRow("accept button") << 1 << "Delete" << int(QDialog::Accepted);
+    QTest::newRow("reject button") << 2 << "Delete" << int(QDialog::Rejected);
+    QTest::newRow("Return rejects") << int(Qt::Key_Return) << "Delete" << int(QDialog::Rejected);
+    QTest::newRow("Escape rejects") << int(Qt::Key_Escape) << "Delete" << int(QDialog::Rejected);
+    QTest::newRow("close button") << 0 << "Delete" << int(QDialog::Rejected);
+    QTest::newRow("no labels") << 1 << "" << int(QDialog::Accepted);
+}
+
+void TestQmlForms::confirmationAnswers()
+{
+    QFETCH(int, way);
+    QFETCH(QString, acceptLabel);
+    QFETCH(int, result);
+    auto* form = new Gui::QmlBaseFormDialog(QStringLiteral("Desk"), QStringLiteral("Delete this cell?"),
+        acceptLabel, acceptLabel.isEmpty() ? QString() : QStringLiteral("Cancel"));
+    QVERIFY(form->rootObject());
+    QCOMPARE(form->rootObject()->property("width").toInt(), 350);
+    Gui::ResizableQmlFormDialog dialog(nullptr, form);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    form->setFocus();
+    if (way == 1)
+        Click(form, "accept");
+    else if (way == 2)
+        Click(form, "reject");
+    else if (way == 0)
+        dialog.close();
+    else
+        QTest::keyClick(form, Qt::Key(way));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), result);
+}
+
+QTEST_MAIN(TestQmlForms)
+#include "tst_qmlforms.moc"
