@@ -1,5 +1,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/datapointrecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 
@@ -26,6 +28,45 @@
 namespace {
 
 int coreCore = 0;
+int ownerObject = 0;
+int dataItem = 0;
+
+// The data item registry and the interface registry, as far as the series identity needs them.
+int registrySend(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    switch (message) {
+    case CORE_GET_NUMBER_POINT_ARRAY:
+        *reinterpret_cast<int*>(p2) = 2;
+        return 0;
+    case CORE_GET_DPA_DESC: {
+        if (reinterpret_cast<void*>(p1) != &dataItem)
+            return 1;
+        coreFullNameDpa desc {};
+        ZqText::CopyFixed(desc.triple.type, "CANDLE_QUORVEL");
+        ZqText::CopyFixed(desc.triple.provider, "QUORVEL");
+        ZqText::CopyFixed(desc.triple.name, "Prices");
+        char16_t name[255] = u"EUR/USD";
+        std::memcpy(reinterpret_cast<char*>(&desc) + offsetof(coreFullNameDpa, name), name, sizeof(name));
+        ZqText::CopyFixed(desc.name.type, "Middle");
+        desc.name.period.kind = 'I';
+        desc.name.period.lenPeriod = 15;
+        desc.name.period.startTimePeriod = 0;
+        desc.systemNumber = 77;
+        std::memcpy(reinterpret_cast<void*>(p2), &desc, sizeof(desc));
+        return 0;
+    }
+    case CORE_GET_INTERFACE: {
+        auto* lookup = reinterpret_cast<coreInterfaceData*>(p1);
+        if (QByteArray(lookup->type) != "CANDLE_QUORVEL" || lookup->count < 1)
+            return 1;
+        lookup->handles[0] = &ownerObject;
+        lookup->count = 1;
+        return 0;
+    }
+    default:
+        return -1;
+    }
+}
 
 int coreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
@@ -33,6 +74,9 @@ int coreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         return -1;
     if (CCoreXml::IsXmlMessage(message))
         return CCoreXml::ReceiveMessage(message, p1, p2);
+    if (message == CORE_GET_NUMBER_POINT_ARRAY || message == CORE_GET_DPA_DESC
+        || message == CORE_GET_INTERFACE)
+        return registrySend(message, p1, p2);
     if (message == CORE_GET_INFO_INTERFACE) {
         auto* triple = reinterpret_cast<coreInterfaceTriple*>(p2);
         ZqText::CopyFixed(triple->type, "Windowcomponent");
@@ -95,6 +139,9 @@ private slots:
     void buffersAreCut();
     void headNode();
     void memoryRoundTrip();
+    void seriesIdentity();
+    void seriesIdentityIncomplete_data();
+    void seriesIdentityIncomplete();
     void withoutSendFunction();
 
 private:
@@ -382,6 +429,67 @@ void TestXmlWorkData::memoryRoundTrip()
     again.bytes = reinterpret_cast<unsigned char*>(copy.data());
     coreSend(&coreCore, CORE_SZ_GET_MEMO, ZQ_WPARAM(&again), 0);
     QCOMPARE(copy, bytes);
+}
+
+void TestXmlWorkData::seriesIdentity()
+{
+    void* sz = start(m_dir.filePath("dpa.xml"));
+    CXMLWorkData root(&coreCore, sz, "Root", coreSend);
+    auto array = std::make_unique<zqDataPointArray>();
+    std::memset(array.get(), 0, sizeof(zqDataPointArray));
+    array->item = &dataItem;
+    root.writeDpaInfo(array.get());
+    QCOMPARE(root.readString("FDPAName", QString()), QString("EUR/USD"));
+    QCOMPARE(root.readString("FDPAperiod", QString()), QString("I"));
+
+    auto record = std::make_unique<coreDemandsIndicator>();
+    int line = 0;
+    QCOMPARE(root.readDpaInfo(record.get(), &line), 0);
+    QCOMPARE(record->owner, static_cast<void*>(&ownerObject));
+    char16_t name[255];
+    std::memcpy(name, reinterpret_cast<const char*>(record.get()) + offsetof(coreDemandsIndicator, name),
+        sizeof(name));
+    QCOMPARE(QString::fromUtf16(name), QString("EUR/USD"));
+    QCOMPARE(QByteArray(record->name.type), QByteArray("Middle"));
+    QCOMPARE(record->name.period.kind, 'I');
+    QCOMPARE(int(record->name.period.lenPeriod), 15);
+    QCOMPARE(int(record->savedNumber), 77);
+    QCOMPARE(line, 2);
+    QCOMPARE(root.readDpaInfo(nullptr, &line), 1);
+    stop(sz);
+}
+
+void TestXmlWorkData::seriesIdentityIncomplete_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("unknown owner") << "FDPAinterface"
+                                   << "Nobody";
+    QTest::newRow("length missing") << "FDPAlenPeriod" << QString();
+    QTest::newRow("number saved as -1") << "FDPAuniqueNumber"
+                                        << "-1";
+}
+
+void TestXmlWorkData::seriesIdentityIncomplete()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, value);
+    // Bound to no node: only the local copy holds the attributes.
+    CXMLWorkData bound(&coreCore, nullptr, static_cast<void*>(nullptr), coreSend);
+    const std::pair<const char*, const char*> complete[]
+        = { { "FDPAinterface", "CANDLE_QUORVEL" }, { "FDPAlenPeriod", "15" }, { "FDPAstartTimePeriod", "0" },
+              { "FDPAuniqueNumber", "5" }, { "FDPAnumberLine", "1" } };
+    for (const auto& [name, text] : complete) {
+        if (attribute != name)
+            bound.writeString(name, text);
+        else if (!value.isNull())
+            bound.writeString(name, value);
+    }
+    auto record = std::make_unique<coreDemandsIndicator>();
+    int line = 0;
+    QCOMPARE(bound.readDpaInfo(record.get(), &line), 1);
+    if (attribute == "FDPAlenPeriod")
+        QCOMPARE(int(record->name.period.lenPeriod), -1);
 }
 
 void TestXmlWorkData::withoutSendFunction()

@@ -2,6 +2,8 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/datapointrecords.h"
 #include "core/api/xmlrecords.h"
 
 #include <cstring>
@@ -460,6 +462,85 @@ int CXMLWorkData::readHeadNode(char* type, char* provider, char* name)
     readString("FProvider", "", provider, 255);
     readString("FName", "", name, 255);
     return 0;
+}
+
+int CXMLWorkData::writeDpaInfo(const zqDataPointArray* array)
+{
+    if (!array || !m_send)
+        return 0;
+    int line = -1;
+    send(CORE_GET_NUMBER_POINT_ARRAY, array, &line);
+    coreFullNameDpa desc {};
+    send(CORE_GET_DPA_DESC, array->item, &desc);
+    auto text = [](const char(&field)[255]) {
+        return QString::fromLocal8Bit(field, qsizetype(strnlen(field, 255)));
+    };
+    char16_t name[255];
+    std::memcpy(name,
+        reinterpret_cast<const unsigned char*>(&desc) + offsetof(coreFullNameDpa, name)
+            + offsetof(coreNameInstrument, name),
+        sizeof(name));
+    qsizetype units = 0;
+    while (units < 255 && name[units])
+        ++units;
+    setAttr("FDPAinterface", text(desc.triple.type));
+    setAttr("FDPAprovider", text(desc.triple.provider));
+    setAttr("FDPAobject", text(desc.triple.name));
+    setAttr("FDPAName", QString::fromUtf16(name, units));
+    setAttr("FDPAType", text(desc.name.type));
+    setAttr("FDPAperiod", QString(QChar::fromLatin1(desc.name.period.kind)));
+    setAttr("FDPAlenPeriod", QString::number(desc.name.period.lenPeriod));
+    setAttr("FDPAstartTimePeriod", QString::number(desc.name.period.startTimePeriod));
+    setAttr("FDPAuniqueNumber", QString::number(desc.systemNumber));
+    setAttr("FDPAnumberLine", QString::number(line));
+    return 0;
+}
+
+int CXMLWorkData::readDpaInfo(coreDemandsIndicator* record, int* numberLine)
+{
+    if (!record)
+        return 1;
+    std::memset(record, 0, sizeof(*record));
+    if (!m_send)
+        return 1;
+    coreInterfaceData lookup {};
+    readString("FDPAinterface", "", lookup.type, 255);
+    readString("FDPAprovider", "", lookup.provider, 255);
+    readString("FDPAobject", "", lookup.name, 255);
+    lookup.count = 1;
+    void* owner = nullptr;
+    lookup.handles = &owner;
+    const bool found = send(CORE_GET_INTERFACE, &lookup, nullptr) == 0 && owner;
+    record->owner = owner;
+    if (!found)
+        return 1;
+    // Fields of a packed record are filled through aligned copies.
+    char16_t name[255];
+    readString("FDPAName", u"", name, 255);
+    std::memcpy(reinterpret_cast<unsigned char*>(record) + offsetof(coreDemandsIndicator, name)
+            + offsetof(coreNameInstrument, name),
+        name, sizeof(name));
+    readString("FDPAType", "", record->name.type, 255);
+    // The first number missing (or saved as -1) ends the reading.
+    const int length = readInteger("FDPAlenPeriod", -1);
+    record->name.period.lenPeriod = length;
+    if (length == -1)
+        return 1;
+    const int start = readInteger("FDPAstartTimePeriod", -1);
+    record->name.period.startTimePeriod = start;
+    if (start == -1)
+        return 1;
+    const QString letter = readString("FDPAperiod", QString());
+    if (!letter.isEmpty())
+        record->name.period.kind = letter.at(0).toLatin1();
+    const int unique = readInteger("FDPAuniqueNumber", -1);
+    record->savedNumber = unique;
+    if (unique == -1)
+        return 1;
+    const int line = readInteger("FDPAnumberLine", -1);
+    if (numberLine)
+        *numberLine = line;
+    return line == -1 ? 1 : 0;
 }
 
 int CXMLWorkData::writeFont(const char* name, const QFont& font)

@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 
+struct coreDemandsIndicator;
 struct coreSzNode;
+struct zqDataPointArray;
 
 // Reads and writes one element of a core serializer: a local copy of the element's
 // attributes and the list of its children, filled from the core and pushed back with
@@ -70,6 +72,9 @@ public:
 
     int writeHeadNode(void* object);
     int readHeadNode(char* type, char* provider, char* name);
+
+    int writeDpaInfo(const zqDataPointArray* array);
+    int readDpaInfo(coreDemandsIndicator* record, int* numberLine);
 
     int writeFont(const char* name, const QFont& font);
     QFont readFont(const char* name, const QFont& defaultFont);
