@@ -3,6 +3,10 @@
 #include "gui/splitter/splitterhandle.h"
 #include "gui/views/splitterstyle.h"
 
+#include "framework/xml/cxmlworkdata.h"
+
+#include <QStringList>
+
 namespace Gui {
 
 Splitter::Splitter(QWidget* parent)
@@ -52,6 +56,47 @@ void Splitter::showEvent(QShowEvent* event)
 {
     UpdateSizes();
     QSplitter::showEvent(event);
+}
+
+void Splitter::LoadOrientation(const CXMLWorkData& node)
+{
+    // Reading works on the accessor's own copy of the attributes.
+    CXMLWorkData reader(node);
+    const QString value = reader.readString("orientation", QString());
+    if (value == QLatin1String("vertical"))
+        setOrientation(Qt::Vertical);
+    else if (value == QLatin1String("horizontal"))
+        setOrientation(Qt::Horizontal);
+}
+
+void Splitter::LoadSize(const CXMLWorkData& node)
+{
+    CXMLWorkData reader(node);
+    const QString value = reader.readString("sizes", QString());
+    if (value.isEmpty())
+        return;
+    QList<int> sizes;
+    for (const QString& part : value.split(QLatin1Char(' '), Qt::KeepEmptyParts)) {
+        bool ok = false;
+        const int size = part.toInt(&ok, 10);
+        sizes << (ok ? size : 0);
+    }
+    SetSizes(sizes);
+}
+
+void Splitter::SaveOrientation(CXMLWorkData& node) const
+{
+    node.writeString("orientation", orientation() == Qt::Vertical ? "vertical" : "horizontal");
+    node.writeParameters();
+}
+
+void Splitter::SaveSize(CXMLWorkData& node) const
+{
+    QStringList parts;
+    for (int size : sizes())
+        parts << QString::number(size);
+    node.writeString("sizes", parts.join(QLatin1Char(' ')));
+    node.writeParameters();
 }
 
 } // namespace Gui
