@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 #include "core/host/vantorapplication.h"
+#include "gui/qml/splashscreen.h"
 
 #include <QPalette>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -50,10 +51,12 @@ int main(int argc, char** argv)
     // Web views are opened by modules later; Qt wants this before the application object.
     QtWebEngineQuick::initialize();
     auto application = std::make_unique<VantorApplication>(argc, argv);
-    // The splash form comes with the shared QML forms.
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.com"));
+    Q_INIT_RESOURCE(splash);
+    auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
+    splash->show();
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     SetApplicationColors();
@@ -67,6 +70,8 @@ int main(int argc, char** argv)
     core->ApplyLanguage();
     SetZeroOffsetZone();
     core->RunStartObjects(argc, argv);
+    splash->finish(nullptr);
+    splash.reset();
 
     if (core->RunStartMainWindow(argc, argv) != 1) {
         QObject::connect(application.get(), &QGuiApplication::lastWindowClosed, application.get(),

@@ -1,7 +1,9 @@
 #include "gui/qml/baseqmlform.h"
 #include "gui/qml/qmlbaseformdialog.h"
+#include "gui/qml/qmlformdialog.h"
 #include "gui/qml/qmlmessagebox.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "gui/qml/simpleqmlformdialog.h"
 #include "qmltestmodule.h"
 
 #include <QDesktopServices>
@@ -73,6 +75,8 @@ private slots:
     void closeButtonAsksForm_data();
     void closeButtonAsksForm();
     void takeAndReplaceForms();
+    void reusedHostShowsSuccessiveForms();
+    void simpleHostResizesFreely();
     void placeToCenter();
     void activationIsReported();
     void messageBoxErrorFlag_data();
@@ -235,6 +239,46 @@ void TestQmlForms::takeAndReplaceForms()
         Gui::BaseQmlFormDialog scoped(nullptr, third);
     }
     QVERIFY(third.isNull());
+}
+
+void TestQmlForms::reusedHostShowsSuccessiveForms()
+{
+    Gui::QmlFormDialog dialog(nullptr, nullptr);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    for (int height : { 120, 180 }) {
+        QPointer<TextForm> form = new TextForm(m_dir,
+            QStringLiteral("import QtQuick 2.15\nItem { width: 200; height: %1; property string formTitle: "
+                           "\"Deal %1\" }")
+                .arg(height)
+                .toUtf8());
+        dialog.ReplaceForm(form);
+        dialog.show();
+        QCOMPARE(dialog.maximumSize(), QSize(200, height));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Deal %1").arg(height));
+        emit form->Reject();
+        QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(rejected.count(), 2);
+}
+
+void TestQmlForms::simpleHostResizesFreely()
+{
+    auto* form = new TextForm(m_dir, "import QtQuick 2.15\nRectangle { width: 300; height: 200 }");
+    form->setWindowTitle(QStringLiteral("Statement"));
+    Gui::SimpleQmlFormDialog dialog(nullptr, form);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Statement"));
+    QCOMPARE(form->parent(), &dialog);
+    dialog.resize(640, 480);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(640, 480));
+    QTRY_COMPARE(form->rootObject()->width(), 640.0);
+    QCOMPARE(form->rootObject()->height(), 480.0);
+    form->closable = false;
+    QVERIFY(!dialog.close());
+    form->closable = true;
+    QVERIFY(dialog.close());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void TestQmlForms::placeToCenter()
