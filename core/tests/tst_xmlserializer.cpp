@@ -1,5 +1,6 @@
 #include "core/api/coremessages.h"
 #include "core/api/xmlrecords.h"
+#include "core/host/ccore.h"
 #include "core/xml/ccorexml.h"
 #include "core/xml/serialize.h"
 
@@ -152,6 +153,7 @@ private slots:
     void staleBackupIsRemoved();
     void memoryRoundTrip();
     void memoryOfEmptyAndMalformedText();
+    void routedByTheCoreSwitch();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -475,5 +477,23 @@ void TestXmlSerializer::memoryOfEmptyAndMalformedText()
     QCOMPARE(QByteArray(reinterpret_cast<char*>(nuls), 4), QByteArray(4, '\0'));
 }
 
-QTEST_GUILESS_MAIN(TestXmlSerializer)
+void TestXmlSerializer::routedByTheCoreSwitch()
+{
+    CCore core;
+    const QString file = path("core.xml");
+    coreSzCreate record {};
+    std::memcpy(record.path, file.utf16(), size_t(file.size()) * 2);
+    QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_START, ZQ_WPARAM(&record), 1), 0);
+    QVERIFY(record.serializer);
+    coreCreateNode root {};
+    root.serializer = record.serializer;
+    ZqText::CopyFixed(root.name, "R");
+    QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_CREATE_NODE, ZQ_WPARAM(&root), 0), 0);
+    coreSzNode ref { record.serializer, root.node, 0 };
+    QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_COPY_FROM_ARRAY, ZQ_WPARAM(&ref), 0), 0);
+    QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_STOP, ZQ_WPARAM(record.serializer), 0), 0);
+    QCOMPARE(fileBytes(file), Head + "<R>\n</R>\n");
+}
+
+QTEST_MAIN(TestXmlSerializer)
 #include "tst_xmlserializer.moc"
