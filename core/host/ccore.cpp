@@ -25,6 +25,12 @@ template <class T> T* record(ZQ_WPARAM p)
     return reinterpret_cast<T*>(p);
 }
 
+// An int the sender points to may sit unaligned inside a packed record.
+void writeInt(ZQ_WPARAM p, int32_t value)
+{
+    std::memcpy(reinterpret_cast<void*>(p), &value, sizeof(value));
+}
+
 bool isPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -281,7 +287,7 @@ int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bo
     case CORE_GET_COUNT_MODULE_INFOS:
         if (!p1)
             return 1;
-        *record<int32_t>(p1) = m_modules.GetCount() + 1;
+        writeInt(p1, m_modules.GetCount() + 1);
         return 0;
     case CORE_SYSTEM_IS_LOADING: {
         auto* state = record<coreStateLoading>(p1);
@@ -320,7 +326,7 @@ int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, 
         auto* r = record<coreNameInterface>(p1);
         if (!p2)
             return 0;
-        *record<int32_t>(p2) = r ? m_interfaces.getInfoCount(r->type, r->provider, r->name) : 0;
+        writeInt(p2, r ? m_interfaces.getInfoCount(r->type, r->provider, r->name) : 0);
         return 0;
     }
     case CORE_GET_INFO_INTERFACE: {
@@ -414,17 +420,17 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         return OutLogMessage(record<coreLogMessage>(p1));
     case CORE_GET_CORE_CODE:
         if (p1)
-            *record<int32_t>(p1) = kCoreCode;
+            writeInt(p1, kCoreCode);
         return 0;
     case CORE_GET_RUN_MODE:
         if (!p1)
             return 1;
-        *record<int32_t>(p1) = m_branch ? 1 : 0;
+        writeInt(p1, m_branch ? 1 : 0);
         return 0;
     case CORE_GET_DELTA_TIME:
         if (!p1)
             return 1;
-        *record<int32_t>(p1) = m_deltaTime;
+        writeInt(p1, m_deltaTime);
         return 0;
     case CORE_NOOP:
         return 0;

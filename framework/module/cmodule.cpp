@@ -1,5 +1,7 @@
 #include "framework/module/cmodule.h"
 
+#include "common/series/corechannel.h"
+
 #include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -85,6 +87,8 @@ int CModule::InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* module
     m_send = send;
     m_coreHandle = coreHandle;
     m_moduleHandle = moduleHandle;
+    // The module's series send their stop and start commands to the core through it.
+    Common::DataArray::CoreChannel::Set(send, coreHandle);
     return DoInitialize(true);
 }
 
