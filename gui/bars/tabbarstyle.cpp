@@ -1,6 +1,6 @@
 #include "gui/bars/tabbarstyle.h"
 
-#include "gui/painters/threepieces.h"
+#include "gui/painters/threepartimage.h"
 #include "gui/styles/basestyle.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "gui/painters/menubarpainter.h"
 
-#include "gui/painters/threepieces.h"
+#include "gui/painters/threepartimage.h"
 
 namespace GuiStyles {
 

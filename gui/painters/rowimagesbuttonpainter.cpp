@@ -1,6 +1,6 @@
 #include "gui/painters/rowimagesbuttonpainter.h"
 
-#include "gui/painters/threepieces.h"
+#include "gui/painters/threepartimage.h"
 
 #include <QPainter>
 

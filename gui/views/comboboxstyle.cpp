@@ -1,6 +1,6 @@
 #include "gui/views/comboboxstyle.h"
 
-#include "gui/painters/threepieces.h"
+#include "gui/painters/threepartimage.h"
 #include "gui/styles/basestyle.h"
 
 #include <QPainter>

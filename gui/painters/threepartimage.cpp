@@ -1,4 +1,4 @@
-#include "gui/painters/threepieces.h"
+#include "gui/painters/threepartimage.h"
 
 #include <QPainter>
 
