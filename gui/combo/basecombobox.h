@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QPushButton>
+#include <memory>
+
+class QAbstractItemModel;
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace Gui {
+
+class GuiComponentsFactory;
+class PositionMapper;
+
+// A three-piece image button that drops down a styled menu built from an item model
+// (roles: UserRole+1 id, +2 text, +3 icon path). Items are known by their id.
+class BaseComboBox : public QPushButton
+{
+    Q_OBJECT
+public:
+    enum Roles { IdRole = Qt::UserRole + 1, TextRole, IconRole };
+
+    explicit BaseComboBox(QWidget* parent = nullptr);
+    ~BaseComboBox() override;
+
+    virtual void SetFixedTitle(const QString& title);
+    virtual void UpdateFacadeComboButton() = 0;
+    virtual void SetStyleComboButton();
+
+    void SetModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const { return m_model; }
+    void AddItemContextMenu(int id, const QString& text, const QString& iconPath);
+    QAction* FindActionForId(int id) const;
+    QAction* FindActionForText(const QString& text) const;
+    void SetDefaultCurrentItem(int id);
+    void SetDefaultCurrentItem(const QString& text);
+    int GetDefaultCurrentItem() const { return m_currentItem; }
+    QString GetCheckedItemText() const;
+    void SetCheckedItem(int id, bool checked);
+    void SetActiveAction();
+    void ClearCheckedItemsMenu();
+    QString Title() const;
+    void SetTitle(const QString& title);
+    void SetFixedWidth(int width);
+    void SetFixedHeight(int height);
+    void SetPositionMapper(const std::shared_ptr<PositionMapper>& mapper);
+    QMenu* Menu() const { return m_menu; }
+
+signals:
+    void Activated(int id);
+    void EditingFinished();
+    void menuActivated();
+
+protected slots:
+    virtual void OnItemSelected(QAction* action);
+
+private slots:
+    void OnClicked();
+    void FillContextMenu();
+
+protected:
+    void leaveEvent(QEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    // The font of the face's labels, from the hosting module's font table when there is one.
+    static QFont LabelFont();
+
+    QMenu* m_menu = nullptr;
+    QAbstractItemModel* m_model = nullptr;
+    std::shared_ptr<GuiComponentsFactory> m_factory;
+    bool m_fixedTitle = false;
+    int m_currentItem = -1;
+    QLabel* m_titleLabel = nullptr;
+    std::shared_ptr<PositionMapper> m_mapper;
+};
+
+} // namespace Gui

@@ -1,0 +1,227 @@
+#include "gui/combo/basecombobox.h"
+#include "gui/combo/qmlcombobox.h"
+#include "gui/combo/qmlcontextmenu.h"
+#include "gui/combo/qmliconcombobox.h"
+#include "gui/models/comboboxmodel.h"
+#include "gui/models/zqcomboboxmodel.h"
+#include "gui/quick/qmltypes.h"
+#include "guitestmodule.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Gui::QmlBaseComboBox;
+
+namespace {
+
+const char* const kForm = R"(
+import QtQuick
+import ZqComponent 1.0
+Item {
+    width: 320; height: 200
+    property var picks: []
+    QmlComboBox {
+        objectName: "combo"; x: 20; y: 30; width: 150
+        model: items
+        onIndexSelectedChanged: picks.push(id)
+    }
+    QmlIconComboBox { objectName: "icons"; x: 20; y: 80; model: items }
+    QmlContextMenu { objectName: "menu" }
+}
+)";
+
+} // namespace
+
+class TestComboQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clickOpensMenuUnderTheItem();
+    void pickIsReportedOnceAfterSecondModel();
+    void writingIndexAlwaysReports();
+    void fixedTitleKeepsFace();
+    void sizeFollowsTheItem();
+    void contextMenuSkipsNullTextAndReportsRows();
+    void contextMenuRebuildDoesNotDuplicate();
+    void contextMenuPopsAtRoundedScenePoint();
+
+private:
+    QmlBaseComboBox* Combo() const { return m_view->rootObject()->findChild<QmlBaseComboBox*>("combo"); }
+    Gui::QmlContextMenu* Menu() const
+    {
+        return m_view->rootObject()->findChild<Gui::QmlContextMenu*>("menu");
+    }
+
+    QTemporaryDir m_dir;
+    Model::ZQComboBoxModel* m_items = nullptr;
+    QQuickView* m_view = nullptr;
+};
+
+void TestComboQml::initTestCase()
+{
+    Gui::QmlTypes::Register<Gui::QmlComboBox>("ZqComponent", 1, 0, "QmlComboBox");
+    Gui::QmlTypes::Register<Gui::QmlIconComboBox>("ZqComponent", 1, 0, "QmlIconComboBox");
+    Gui::QmlTypes::Register<Gui::QmlContextMenu>("ZqComponent", 1, 0, "QmlContextMenu");
+}
+
+void TestComboQml::init()
+{
+    m_items = new Model::ZQComboBoxModel;
+    m_items->AddItem(0, QStringLiteral("zero"), QString());
+    m_items->AddItem(1, QStringLiteral("one"), QString());
+    m_items->AddItem(2, QStringLiteral("two"), QString());
+    m_view = new QQuickView;
+    m_view->rootContext()->setContextProperty(QStringLiteral("items"), m_items);
+    QFile form(m_dir.filePath(QStringLiteral("form.qml")));
+    QVERIFY(form.open(QIODevice::WriteOnly));
+    form.write(kForm);
+    form.close();
+    m_view->setSource(QUrl::fromLocalFile(form.fileName()));
+    QVERIFY2(m_view->status() == QQuickView::Ready,
+        qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
+    m_view->setPosition(60, 40);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+void TestComboQml::cleanup()
+{
+    delete m_view;
+    delete m_items;
+}
+
+void TestComboQml::clickOpensMenuUnderTheItem()
+{
+    QmlBaseComboBox* combo = Combo();
+    QSignalSpy opened(combo, &QmlBaseComboBox::menuActivated);
+    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(30, 40));
+    QCOMPARE(opened.count(), 1);
+    QMenu* menu = combo->Box()->Menu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), m_view->mapToGlobal(QPoint(20, 30 + 22)));
+    QCOMPARE(menu->actions().size(), 3);
+    menu->hide();
+
+    // The two top pixel rows of the face are no hit.
+    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(opened.count(), 1);
+}
+
+void TestComboQml::pickIsReportedOnceAfterSecondModel()
+{
+    QmlBaseComboBox* combo = Combo();
+    combo->setModel(QVariant::fromValue(static_cast<QObject*>(m_items)));
+    QSignalSpy changed(combo, &QmlBaseComboBox::isIndexSelectedChanged);
+    combo->Box()->FindActionForId(2)->trigger();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toInt(), 2);
+    QCOMPARE(combo->property("indexSelected").toInt(), 2);
+    QCOMPARE(m_view->rootObject()->property("picks").toList(), QVariantList({ 2 }));
+    QCOMPARE(combo->title(), QStringLiteral("two"));
+
+    // Something that is not a combo box model keeps the model in use.
+    QObject other;
+    combo->setModel(QVariant::fromValue(&other));
+    QCOMPARE(combo->model().value<QObject*>(), m_items);
+}
+
+void TestComboQml::writingIndexAlwaysReports()
+{
+    QmlBaseComboBox* combo = Combo();
+    QSignalSpy changed(combo, &QmlBaseComboBox::isIndexSelectedChanged);
+    QVERIFY(combo->setProperty("indexSelected", 1));
+    QVERIFY(combo->setProperty("indexSelected", 1));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(combo->title(), QStringLiteral("one"));
+    combo->setIndexSelected(9);
+    QCOMPARE(combo->indexSelected(), 9);
+    QCOMPARE(combo->title(), QStringLiteral("one"));
+    for (QAction* action : combo->Box()->Menu()->actions())
+        QVERIFY(!action->isChecked());
+}
+
+void TestComboQml::fixedTitleKeepsFace()
+{
+    QmlBaseComboBox* combo = Combo();
+    QVERIFY(combo->setProperty("title", QStringLiteral("Add")));
+    QSignalSpy changed(combo, &QmlBaseComboBox::isIndexSelectedChanged);
+    combo->Box()->FindActionForId(1)->trigger();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(combo->indexSelected(), 1);
+    QCOMPARE(combo->title(), QStringLiteral("Add"));
+}
+
+void TestComboQml::sizeFollowsTheItem()
+{
+    QmlBaseComboBox* combo = Combo();
+    QCOMPARE(combo->Box()->width(), 150);
+    QCOMPARE(combo->Box()->Menu()->minimumWidth(), 150);
+    QCOMPARE(qRound(combo->height()), 22);
+    combo->setWidth(200);
+    combo->setHeight(26);
+    QCOMPARE(combo->Box()->width(), 200);
+    QCOMPARE(combo->Box()->height(), 26);
+    QCOMPARE(qRound(combo->width()), 200);
+    auto* icons = m_view->rootObject()->findChild<QmlBaseComboBox*>("icons");
+    QCOMPARE(qRound(icons->height()), 22);
+}
+
+void TestComboQml::contextMenuSkipsNullTextAndReportsRows()
+{
+    Model::ComboBoxModel rows;
+    rows.AppendItem(QStringLiteral("first"), QString(), true, {});
+    rows.AppendItem(QString(), QString(), true, {});
+    rows.AppendItem(QStringLiteral("third"), QString(), true, {});
+    rows.AppendItem(QStringLiteral("off"), QString(), false, {});
+    Gui::QmlContextMenu* menu = Menu();
+    menu->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&rows)));
+    const QList<QAction*> actions = menu->Menu()->actions();
+    QCOMPARE(actions.size(), 3);
+    QVERIFY(!actions.at(2)->isEnabled());
+    QSignalSpy selected(menu, &Gui::QmlContextMenu::itemSelected);
+    actions.at(1)->trigger();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toInt(), 2);
+
+    QObject other;
+    menu->setModel(QVariant::fromValue(&other));
+    QVERIFY(menu->Menu()->actions().isEmpty());
+    QVERIFY(!menu->model().value<QObject*>());
+}
+
+void TestComboQml::contextMenuRebuildDoesNotDuplicate()
+{
+    Model::ComboBoxModel rows;
+    rows.AppendItem(QStringLiteral("a"), QString(), true, {});
+    rows.AppendItem(QStringLiteral("b"), QString(), true, {});
+    Gui::QmlContextMenu* menu = Menu();
+    const QVariant value = QVariant::fromValue(static_cast<QObject*>(&rows));
+    menu->setModel(value);
+    menu->setModel(value);
+    QCOMPARE(menu->Menu()->actions().size(), 2);
+}
+
+void TestComboQml::contextMenuPopsAtRoundedScenePoint()
+{
+    Model::ComboBoxModel rows;
+    rows.AppendItem(QStringLiteral("a"), QString(), true, {});
+    Gui::QmlContextMenu* menu = Menu();
+    menu->setModel(QVariant::fromValue(static_cast<QObject*>(&rows)));
+    QVERIFY(QMetaObject::invokeMethod(menu, "showPopup", Q_ARG(qreal, 10.4), Q_ARG(qreal, 20.6)));
+    QVERIFY(menu->Menu()->isVisible());
+    QCOMPARE(menu->Menu()->pos(), m_view->mapToGlobal(QPoint(10, 21)));
+    QVERIFY(!menu->Menu()->activeAction());
+    menu->Menu()->hide();
+}
+
+QTEST_MAIN(TestComboQml)
+#include "tst_comboqml.moc"
