@@ -54,6 +54,17 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quorvel.com"));
+    CCoreFolders& folders = core->folders();
+    folders.setCurrentDir();
+    folders.GetBranchData();
+    folders.GetDemoFolderPath();
+    if (ControlFoldersForMultiusers(
+            folders.branch(), folders.GetNameFolderForType(ZqFoldPrefix), folders.manager().GetHome())
+        == 1) {
+        FinishApplication(application, core.get());
+        core.reset();
+        return 1;
+    }
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();

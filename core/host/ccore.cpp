@@ -399,6 +399,9 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     answer = m_dataTable.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
+    answer = m_folders.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
 
     switch (message) {
     case CORE_SZ_START:
@@ -425,7 +428,7 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     case CORE_GET_RUN_MODE:
         if (!p1)
             return 1;
-        writeInt(p1, m_branch ? 1 : 0);
+        writeInt(p1, m_folders.branch() ? 1 : 0);
         return 0;
     case CORE_GET_DELTA_TIME:
         if (!p1)

@@ -5,6 +5,7 @@
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/events/clistsubscribeevent.h"
+#include "core/folders/ccorefolders.h"
 #include "core/log/corelog.h"
 #include "core/modules/clistmodule.h"
 #include "core/registry/interfacesystem.h"
@@ -67,6 +68,8 @@ public:
     interfaceSystem& interfaces() { return m_interfaces; }
     CListSubscribeEvent& events() { return m_events; }
     CListAllConfig& configurations() { return m_configurations; }
+    CCoreFolders& folders() { return m_folders; }
+    QString GetNameFolderForType(ZQ_FOLDERS kind) const { return m_folders.GetNameFolderForType(kind); }
     CZqCoreDataTable& dataItems() { return m_dataTable; }
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
@@ -83,10 +86,10 @@ private:
     CInterfaceModule* m_mainWindowInterface = nullptr;
     CListSubscribeEvent m_events;
     CListAllConfig m_configurations;
+    CCoreFolders m_folders;
     bool m_stopping = false;
     bool m_systemLoading = false;
     QString m_language = QStringLiteral("English");
-    bool m_branch = false;
     int32_t m_deltaTime = 0;
     CCoreDataHost m_dataHost { this };
     CZqCoreDataTable m_dataTable { &m_dataHost };

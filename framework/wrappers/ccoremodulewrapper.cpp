@@ -5,6 +5,7 @@
 #include "framework/module/cmodule.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 template <class Record> ZQ_WPARAM param(Record* record)
@@ -417,6 +418,19 @@ bool CCoreModuleWrapper::CoreIsProgramFirstRun() const
 {
     int32_t first = 0;
     return SendMessageWrap(CORE_IS_PROGRAM_FIRST_RUN, param(&first), 0) && first == 1;
+}
+
+QString CCoreModuleWrapper::GetTypeFolder(ZQ_FOLDERS kind) const
+{
+    auto record = std::make_unique<coreGetTypeFolder>();
+    zero(*record);
+    record->kind = kind;
+    if (!SendMessageWrap(CORE_GET_TYPE_FOLDER, param(record.get()), 0))
+        return QString();
+    int n = 0;
+    while (n < kZqPathUnits && record->path[n])
+        ++n;
+    return QString::fromUtf16(record->path, n);
 }
 
 int CCoreModuleWrapper::CoreGetConfigCount() const

@@ -2,6 +2,7 @@
 
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/folderrecords.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>
@@ -75,6 +76,8 @@ public:
     int GetDeltaTime() const;
     bool CoreIsProgramFirstRun() const;
     int CoreGetConfigCount() const;
+    // The path of a folder kind; empty when the core does not answer.
+    QString GetTypeFolder(ZQ_FOLDERS kind) const;
 
 protected:
     void* InitHandle() const override;

@@ -1,0 +1,140 @@
+#include "core/folders/ccorefolders.h"
+
+#include "common/ini/inifiles.h"
+#include "common/text/cstrings.h"
+#include "core/api/coremessages.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <cstring>
+
+CCoreFolders::CCoreFolders()
+    : m_manager(CoreModule::GetFolderManager())
+{
+}
+
+namespace {
+// A start-up switch file of the shipped configuration folder; null when it is missing.
+std::unique_ptr<inifiles> OpenSwitches(const CCoreFolders& folders, const char* file)
+{
+    const QString path
+        = folders.GetNameFolderForType(ZqFoldCommConf) + QLatin1Char('/') + QLatin1String(file);
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    return std::make_unique<inifiles>(path.toLocal8Bit().constData(), false);
+}
+} // namespace
+
+QString CCoreFolders::ReadSwitch(const char* file, const char* section, const char* key) const
+{
+    char value[1024] = {};
+    if (auto ini = OpenSwitches(*this, file))
+        ini->ReadString(section, key, "", value, sizeof(value));
+    return QString::fromLocal8Bit(value);
+}
+
+void CCoreFolders::setCurrentDir()
+{
+    m_manager->Initialize();
+    IsFirstRun();
+}
+
+void CCoreFolders::GetBranchData()
+{
+    auto ini = OpenSwitches(*this, "tavrin.cfg");
+    m_branch = ini && ini->ReadBool("BRANCH", "Enable", false);
+    m_manager->SetBranch(m_branch);
+}
+
+bool CCoreFolders::GetFromIniIsMultiUserMode() const
+{
+    auto ini = OpenSwitches(*this, "users.cfg");
+    return ini && ini->ReadInteger("USERS", "MultiUsers", 0) == 1;
+}
+
+void CCoreFolders::GetDemoFolderPath()
+{
+    if (!GetFromIniIsMultiUserMode())
+        return;
+    CoreModule::BaseFolderManager& m = *m_manager;
+    const QString desk = ReadSwitch("tavrin.cfg", "FOLDERS", "DemoDesk");
+    const QString indicators = ReadSwitch("tavrin.cfg", "FOLDERS", "DemoIndicators");
+    const QString templates = ReadSwitch("tavrin.cfg", "FOLDERS", "DemoTemplates");
+    const QString strategy = ReadSwitch("tavrin.cfg", "FOLDERS", "DemoStrategy");
+    m.SetCommonDesk(desk.isEmpty() ? GetNameFolderForType(ZqFoldUserDesk) : desk);
+    m.SetCommonInd(indicators.isEmpty() ? GetNameFolderForType(ZqFoldUserOmbrel) : indicators);
+    m.SetCommonTemplates(templates.isEmpty() ? GetNameFolderForType(ZqFoldTemplate) : templates);
+    m.SetCommonStrategy(strategy.isEmpty() ? GetNameFolderForType(ZqFoldSystemTester) : strategy);
+}
+
+QString CCoreFolders::GetNameFolderForType(ZQ_FOLDERS kind) const
+{
+    return m_manager->GetFolder(kind);
+}
+
+int CCoreFolders::GetFolderForType(coreGetTypeFolder* record) const
+{
+    if (!record)
+        return 1;
+    int32_t kind = 0;
+    std::memcpy(&kind, &record->kind, sizeof(kind));
+    const QString path = GetNameFolderForType(ZQ_FOLDERS(kind));
+    std::memset(record->path, 0, sizeof(record->path));
+    // A cut path would name another folder: a path that does not fit is refused.
+    if (path.size() >= kZqPathUnits)
+        return 1;
+    std::memcpy(record->path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+    return 0;
+}
+
+int CCoreFolders::GetWorkFolder(coreGetWorkFolder* record) const
+{
+    if (!record)
+        return 1;
+    const QByteArray local = GetNameFolderForType(ZqFoldHome).toLocal8Bit();
+    std::memset(record->path, 0, sizeof(record->path));
+    if (local.size() >= int(sizeof(record->path)))
+        return 1;
+    Common::eStrCpy(record->path, int(sizeof(record->path)), local.constData());
+    return 0;
+}
+
+bool CCoreFolders::IsFirstRun() const
+{
+    if (m_firstRun == 0) {
+        const QString marker
+            = QFileInfo(GetNameFolderForType(ZqFoldUserConf) + QStringLiteral("/transport.cfg"))
+                  .absoluteFilePath();
+        qDebug() << marker;
+        m_firstRun = QFileInfo::exists(marker) ? 1 : 2;
+    }
+    return m_firstRun == 2;
+}
+
+int CCoreFolders::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
+{
+    *handled = true;
+    switch (message) {
+    case CORE_GET_TYPE_FOLDER:
+        return GetFolderForType(reinterpret_cast<coreGetTypeFolder*>(p1));
+    case CORE_GET_WORK_FOLDER:
+        return GetWorkFolder(reinterpret_cast<coreGetWorkFolder*>(p1));
+    case CORE_IS_PROGRAM_FIRST_RUN: {
+        if (!p1)
+            return 1;
+        const int32_t first = IsFirstRun() ? 1 : 0;
+        std::memcpy(reinterpret_cast<void*>(p1), &first, sizeof(first));
+        return 0;
+    }
+    default:
+        *handled = false;
+        return 0;
+    }
+}
+
+int ControlFoldersForMultiusers(bool branch, const QString& bundle, const QString& home)
+{
+    if (!branch)
+        return 0;
+    return bundle.toUpper() == home.toUpper() ? 1 : 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/api/folderrecords.h"
+#include "core/api/zqtypes.h"
+#include "core/folders/basefoldermanager.h"
+
+#include <QString>
+#include <memory>
+
+// The core's folder service: resolves folder kinds through the platform's folder
+// manager, runs the start-up switches and answers the folder messages.
+class CCoreFolders
+{
+public:
+    CCoreFolders();
+
+    // Start-up steps, in the order the program entry calls them.
+    void setCurrentDir();
+    void GetBranchData();
+    void GetDemoFolderPath();
+
+    QString GetNameFolderForType(ZQ_FOLDERS kind) const;
+    int GetFolderForType(coreGetTypeFolder* record) const;
+    int GetWorkFolder(coreGetWorkFolder* record) const;
+    bool GetFromIniIsMultiUserMode() const;
+    bool IsFirstRun() const;
+    bool branch() const { return m_branch; }
+    CoreModule::BaseFolderManager& manager() const { return *m_manager; }
+
+    // Answers the folder messages; handled is false for any other message.
+    int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+
+private:
+    QString ReadSwitch(const char* file, const char* section, const char* key) const;
+
+    std::unique_ptr<CoreModule::BaseFolderManager> m_manager;
+    bool m_branch = false;
+    // 0 not yet known, 1 not the first run, 2 the first run.
+    mutable int m_firstRun = 0;
+};
+
+// 1 when the program must not start: in branch mode, the bundle folder is the home folder.
+int ControlFoldersForMultiusers(bool branch, const QString& bundle, const QString& home);
