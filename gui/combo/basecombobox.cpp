@@ -78,11 +78,10 @@ void BaseComboBox::SetModel(QAbstractItemModel* model)
 {
     if (model && model != m_model) {
         if (m_model)
-            disconnect(m_model, nullptr, this, nullptr);
+            disconnect(m_model.data(), nullptr, this, nullptr);
         m_model = model;
-        connect(m_model, &QAbstractItemModel::rowsInserted, this, &BaseComboBox::FillContextMenu);
-        connect(m_model, &QAbstractItemModel::rowsRemoved, this, &BaseComboBox::FillContextMenu);
-        connect(m_model, &QObject::destroyed, this, [this] { m_model = nullptr; });
+        connect(model, &QAbstractItemModel::rowsInserted, this, &BaseComboBox::FillContextMenu);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &BaseComboBox::FillContextMenu);
     }
     FillContextMenu();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
-class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -66,7 +67,8 @@ protected:
     static QFont LabelFont();
 
     QMenu* m_menu = nullptr;
-    QAbstractItemModel* m_model = nullptr;
+    // Not owned; cleared as soon as the model starts dying, before anyone can read it half gone.
+    QPointer<QAbstractItemModel> m_model;
     std::shared_ptr<GuiComponentsFactory> m_factory;
     bool m_fixedTitle = false;
     int m_currentItem = -1;

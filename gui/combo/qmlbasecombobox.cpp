@@ -72,10 +72,9 @@ void QmlBaseComboBox::setHeight(int height)
 void QmlBaseComboBox::setModel(const QVariant& value)
 {
     auto* model = qobject_cast<Model::ZQComboBoxModel*>(value.value<QObject*>());
-    if (model)
-        m_box->SetModel(model);
-    else
-        m_box->SetModel(nullptr);
+    m_box->SetModel(model);
+    // QML may write indexSelected before the model binding: show the current item now.
+    m_box->UpdateFacadeComboButton();
     // Unique, so a form setting its model again still hears each pick once.
     connect(m_box.get(), &BaseComboBox::Activated, this, &QmlBaseComboBox::OnActivatedItemContextMenu,
         Qt::UniqueConnection);

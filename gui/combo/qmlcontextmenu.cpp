@@ -1,11 +1,11 @@
 #include "gui/combo/qmlcontextmenu.h"
 
+#include "gui/combo/scenepoint.h"
 #include "gui/factories/guicomponentsfactory.h"
 #include "gui/models/comboboxmodel.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QQuickWindow>
 
 namespace Gui {
 
@@ -56,9 +56,7 @@ void QmlContextMenu::AddMenuItem(int id, const QString& text, bool enabled)
 
 QPoint QmlContextMenu::MapToGlobal(const QPoint& point) const
 {
-    // Scene points are those of the view's root item.
-    const QQuickWindow* view = window();
-    return view ? view->mapToGlobal(point) : point;
+    return MapSceneToGlobal(this, point);
 }
 
 void QmlContextMenu::showPopup(qreal x, qreal y)

@@ -62,6 +62,9 @@ private slots:
     void iconFaceShowsPictureAndText();
     void clickableLabelReportsRelease();
     void contextMenuReportsIdsAndKeepsClearedActions();
+    void buttonPiecesAreInTheResources_data();
+    void buttonPiecesAreInTheResources();
+    void faceIsPaintedFromThePieces();
 };
 
 void TestCombo::menuSkipsRowsWithoutIdOrText()
@@ -276,6 +279,44 @@ void TestCombo::contextMenuReportsIdsAndKeepsClearedActions()
     QCOMPARE(menu.Menu()->pos(), QPoint(30, 40));
     QVERIFY(menu.GetFrameHeight() > 0);
     menu.Menu()->hide();
+}
+
+void TestCombo::buttonPiecesAreInTheResources_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* side : { "Left", "Middle", "Right" })
+        for (const char* state : { "Normal", "Hover", "Pressed" }) {
+            const QString path
+                = QStringLiteral(":/%1ComboButton%2.png").arg(QLatin1String(side), QLatin1String(state));
+            QTest::newRow(qPrintable(path)) << path;
+        }
+}
+
+void TestCombo::buttonPiecesAreInTheResources()
+{
+    QFETCH(QString, path);
+    const QPixmap piece(path);
+    QVERIFY(!piece.isNull());
+    // As high as the combo box, so the pieces are drawn unscaled.
+    QCOMPARE(piece.height(), 22);
+}
+
+void TestCombo::faceIsPaintedFromThePieces()
+{
+    ComboBox box;
+    box.setFixedWidth(120);
+    const QImage face = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage left
+        = QImage(QStringLiteral(":/LeftComboButtonNormal.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage right
+        = QImage(QStringLiteral(":/RightComboButtonNormal.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage middle
+        = QImage(QStringLiteral(":/MiddleComboButtonNormal.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(face.pixel(3, 11), left.pixel(3, 11));
+    QCOMPARE(face.pixel(50, 11), middle.pixel((50 - left.width()) % middle.width(), 11));
+    // The middle of the drop-down arrow, at the right end whatever the width.
+    QCOMPARE(face.pixel(120 - right.width() + 11, 10), right.pixel(11, 10));
+    QVERIFY(qGray(right.pixel(11, 10)) < 100);
 }
 
 QTEST_MAIN(TestCombo)

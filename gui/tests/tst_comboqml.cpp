@@ -31,6 +31,7 @@ Item {
         onIndexSelectedChanged: picks.push(id)
     }
     QmlIconComboBox { objectName: "icons"; x: 20; y: 80; model: items }
+    QmlComboBox { objectName: "early"; x: 200; y: 30; indexSelected: 1; model: items }
     QmlContextMenu { objectName: "menu" }
 }
 )";
@@ -50,6 +51,8 @@ private slots:
     void writingIndexAlwaysReports();
     void fixedTitleKeepsFace();
     void sizeFollowsTheItem();
+    void indexWrittenBeforeModelShowsOnFace();
+    void modelDestroyedBeforeTheFormIsLetGo();
     void contextMenuSkipsNullTextAndReportsRows();
     void contextMenuRebuildDoesNotDuplicate();
     void contextMenuPopsAtRoundedScenePoint();
@@ -173,6 +176,26 @@ void TestComboQml::sizeFollowsTheItem()
     QCOMPARE(qRound(combo->width()), 200);
     auto* icons = m_view->rootObject()->findChild<QmlBaseComboBox*>("icons");
     QCOMPARE(qRound(icons->height()), 22);
+}
+
+void TestComboQml::indexWrittenBeforeModelShowsOnFace()
+{
+    auto* early = m_view->rootObject()->findChild<QmlBaseComboBox*>("early");
+    QCOMPARE(early->indexSelected(), 1);
+    QCOMPARE(early->title(), QStringLiteral("one"));
+}
+
+void TestComboQml::modelDestroyedBeforeTheFormIsLetGo()
+{
+    QmlBaseComboBox* combo = Combo();
+    // The form's binding hands the dying model back; nothing may read it any more.
+    delete m_items;
+    m_items = nullptr;
+    QVERIFY(!combo->model().value<QObject*>());
+    QVERIFY(combo->Box()->Menu()->actions().isEmpty());
+    QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(30, 40));
+    QVERIFY(combo->Box()->Menu()->isVisible());
+    combo->Box()->Menu()->hide();
 }
 
 void TestComboQml::contextMenuSkipsNullTextAndReportsRows()

@@ -3,11 +3,19 @@
 #include "framework/module/moduleexports.h"
 #include "gui/bars/menubarstyle.h"
 #include "gui/bars/tabwidgetstyle.h"
+#include "gui/combo/combobox.h"
+#include "gui/combo/menus/comboboxmenutypes.h"
+#include "gui/combo/nativecombobox.h"
+#include "gui/combo/qmlcombobox.h"
+#include "gui/combo/qmlnativecombobox.h"
 #include "gui/dialogs/propertydialog.h"
 #include "gui/factories/guicomponentsfactory.h"
 #include "gui/factories/stylesfactory.h"
+#include "gui/instruments/instrumentslistmodel.h"
+#include "gui/models/zqcomboboxmodel.h"
 #include "gui/painters/rowimagesbuttonpainter.h"
 #include "gui/properties/visualpropertywidget.h"
+#include "gui/quick/qmltypes.h"
 #include "gui/ribbon/ribbontoolbarproxystyle.h"
 #include "gui/ribbon/ribbontoolbutton.h"
 #include "gui/ribbon/ribbontoolbuttonproxystyle.h"
@@ -33,7 +41,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -300,6 +312,84 @@ QWidget* GroupBoxes(const Gui::GuiComponentsFactory& factory)
     return panel;
 }
 
+// The classic combo boxes beside their QML forms, all over the same instrument names.
+QWidget* ComboBoxes()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    const QStringList names { QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY"),
+        QStringLiteral("XAUUSD") };
+    auto* instruments = new Model::InstrumentsListModel(names, false, page);
+
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    auto* combo = new Gui::ComboBox;
+    combo->SetFixedWidth(150);
+    combo->SetModel(instruments);
+    combo->SetDefaultCurrentItem(1);
+    rowLayout->addWidget(combo);
+    auto* button = new Gui::ComboBox;
+    button->SetFixedWidth(150);
+    button->SetModel(instruments);
+    button->SetFixedTitle(QStringLiteral("Add instrument"));
+    rowLayout->addWidget(button);
+    auto* native = new Gui::NativeComboBox;
+    native->setModel(new QStringListModel(names, native));
+    native->setFixedWidth(150);
+    rowLayout->addWidget(native);
+    rowLayout->addStretch();
+    layout->addWidget(Section(QStringLiteral("Classic"), row));
+
+    Gui::QmlTypes::Register<Gui::QmlComboBox>("ZqComponent", 1, 0, "QmlComboBox");
+    Gui::QmlTypes::Register<Gui::QmlNativeComboBox>("ZqComponent", 1, 0, "QmlNativeComboBox");
+    Gui::RegisterComboBoxMenus();
+    auto* form = new QQuickWidget;
+    form->rootContext()->setContextProperty(QStringLiteral("instruments"), instruments);
+    form->rootContext()->setContextProperty(QStringLiteral("names"), new QStringListModel(names, form));
+    form->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    form->setFixedHeight(60);
+    form->setSource(QUrl(QStringLiteral("data:text/plain,") + QStringLiteral(R"(
+import QtQuick
+import ZqComponent 1.0
+Rectangle {
+    id: root
+    color: "#f4f5f7"
+    function openMenu() {
+        menu.Clear()
+        menu.itemSelect = 1
+        var levels = ["Support 1.0800", "Pivot <font color=#325683>1.0850</font>", "Resistance 1.0900", "Off"]
+        for (var i = 0; i < levels.length; ++i)
+            menu.AddItem("", levels[i], i != 3)
+        var p = pick.mapToItem(root, 0, pick.height)
+        menu.ShowPopup(p.x, p.y)
+    }
+    Row {
+        x: 8; y: 16; spacing: 12
+        QmlComboBox { width: 150; model: instruments; indexSelected: 2 }
+        QmlComboBox { width: 150; model: instruments; title: "Add instrument" }
+        QmlNativeComboBox { width: 150; model: names; Component.onCompleted: indexSelected = 3 }
+        Rectangle {
+            id: pick
+            width: 150; height: 22; radius: 3; border.color: "#a7afb9"
+            Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: "Levels" }
+            MouseArea { anchors.fill: parent; onClicked: root.openMenu() }
+        }
+    }
+    CheckIconTextComboBoxMenu {
+        id: menu
+        width: 150; height: 209; heightRow: 19; isCheckable: true
+        Component.onCompleted: Init("#292be0", "black", 5)
+    }
+}
+)")));
+    // "--open-menu" opens the QML list menu once the window is up, for screenshots.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--open-menu")))
+        QTimer::singleShot(1500, form, [form] { QMetaObject::invokeMethod(form->rootObject(), "openMenu"); });
+    layout->addWidget(Section(QStringLiteral("QML forms"), form));
+    layout->addStretch();
+    return page;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -325,6 +415,7 @@ int main(int argc, char** argv)
     columns->addWidget(Section(QStringLiteral("Splitter and tables"), Tables()), 1);
     pages->addTab(grid, QStringLiteral("Widgets"));
     pages->addTab(GroupBoxes(*factory), QStringLiteral("Group boxes"));
+    pages->addTab(ComboBoxes(), QStringLiteral("Combo boxes"));
     // "--page N" opens on another tab, for screenshots.
     const int page = app.arguments().indexOf(QStringLiteral("--page"));
     if (page > 0 && page + 1 < app.arguments().size())

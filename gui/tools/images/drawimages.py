@@ -106,6 +106,19 @@ def panel(c, x0, y0, x1, y1, radius, corners, top, bottom, border, grad_from=Non
             c.blend(x, y, fill, inner)
 
 
+def arrow_down(c, x0, y0, w, h, colour):
+    """A downward triangle w wide at its top edge y0 and h high, point at the bottom."""
+    for y in range(int(y0), int(y0 + h + 0.999)):
+        for x in range(int(x0), int(x0 + w + 0.999)):
+            cov = 0.0
+            for sy in range(SS):
+                for sx in range(SS):
+                    px, py = x + (sx + 0.5) / SS - x0, y + (sy + 0.5) / SS - y0
+                    if 0 <= py <= h and abs(px - w / 2.0) <= w / 2.0 * (1 - py / float(h)):
+                        cov += 1
+            c.blend(x, y, colour, cov / (SS * SS))
+
+
 def cut_row(c, widths, names, out):
     x = 0
     for w, name in zip(widths, names):
@@ -184,17 +197,25 @@ def main(out):
         c.blend(x, 60, hex_rgba("#aab1ba"))
     c.save(os.path.join(out, "ToolBarBackgroud.png"))
     c = Canvas(7, 4)
-    for y in range(4):
-        for x in range(7):
-            # A downward triangle: row y spans from y to 6 - y.
-            cov = 0.0
-            for sy in range(SS):
-                for sx in range(SS):
-                    px, py = x + (sx + 0.5) / SS, y + (sy + 0.5) / SS
-                    if py <= 4 and abs(px - 3.5) <= 3.5 * (1 - py / 4.0):
-                        cov += 1
-            c.blend(x, y, hex_rgba("#3c434b"), cov / (SS * SS))
+    arrow_down(c, 0, 0, 7, 4, hex_rgba("#3c434b"))
     c.save(os.path.join(out, "ToolButtonMenuArrow.png"))
+
+    # Combo box buttons, 22 high: a 6-pixel left end, a 10-pixel middle and a 22-pixel right
+    # end that holds the drop-down arrow behind a divider.
+    looks = {
+        "Normal": ("#ffffff", "#e4e7eb", "#a7afb9", "#4a525c"),
+        "Hover": ("#ffffff", "#eaf1fa", "#7f9cc0", "#2f3a46"),
+        "Pressed": ("#d6dee8", "#eef1f4", "#71849c", "#222a33"),
+    }
+    for state, (top, bottom, border, arrow) in looks.items():
+        c = Canvas(38, 22)
+        panel(c, 0, 0, 38, 22, 3, ALL, hex_rgba(top), hex_rgba(bottom), hex_rgba(border))
+        for y in range(4, 18):
+            c.blend(16, y, hex_rgba(border, 0.7))
+            c.blend(17, y, hex_rgba("#ffffff", 0.6))
+        arrow_down(c, 23, 9, 8, 4, hex_rgba(arrow))
+        cut_row(c, (6, 10, 22), ("LeftComboButton%s.png" % state, "MiddleComboButton%s.png" % state,
+                                "RightComboButton%s.png" % state), out)
 
     # Ribbon buttons: strong look on the lit part, a faint one on its partner.
     looks = {
