@@ -25,12 +25,17 @@ coreSzNode nodeOf(const CXMLWorkData& data)
     return node;
 }
 
-std::vector<CZqCoreDataItem*> inputItems(CZqCoreDataItem* item)
+std::vector<CZqInData*> inputEntries(CZqCoreDataItem* item)
 {
-    std::vector<CZqCoreDataItem*> items;
+    std::vector<CZqInData*> entries;
     for (BaseList* node = item->inputs().head(); node; node = node->next)
-        items.push_back(static_cast<CZqCoreDataItem*>(static_cast<CZqInData*>(node->element)->item()));
-    return items;
+        entries.push_back(static_cast<CZqInData*>(node->element));
+    return entries;
+}
+
+CZqCoreDataItem* itemOf(const CZqInData* entry)
+{
+    return static_cast<CZqCoreDataItem*>(entry->item());
 }
 } // namespace
 
@@ -152,24 +157,27 @@ int CZqCorePersistence::LoadRequest(CZqCoreDataItem* item, const coreSzNode& nod
     return 0;
 }
 
-void CZqCorePersistence::saveDpaItem(CZqCoreDataItem* item, CXMLWorkData& node)
+void CZqCorePersistence::saveDpaItem(CZqCoreDataItem* item, zqDataPointArray* used, CXMLWorkData& node)
 {
     if (!item->hasInputs())
         return;
-    if (zqDataPointArray* first = item->outputArray(0)) {
+    // The array the dependent reads, so that it is computed on the same output again; the
+    // item's first output when that one is unknown.
+    zqDataPointArray* described = used && item->getNumberPointArray(used) >= 1 ? used : item->outputArray(0);
+    if (described) {
         std::unique_ptr<CXMLWorkData> base(node.createNode("CoreBaseData", 0));
         if (base) {
-            base->writeDpaInfo(first);
+            base->writeDpaInfo(described);
             base->writeParameters();
         }
     }
     SaveRequest(item, nodeOf(node));
-    for (CZqCoreDataItem* input : inputItems(item)) {
-        if (!input->hasInputs())
+    for (CZqInData* input : inputEntries(item)) {
+        if (!itemOf(input)->hasInputs())
             continue;
         std::unique_ptr<CXMLWorkData> nested(node.createNode("DPA_ITEM", 1));
         if (nested)
-            saveDpaItem(input, *nested);
+            saveDpaItem(itemOf(input), input->array(), *nested);
     }
 }
 
@@ -183,12 +191,12 @@ int CZqCorePersistence::SaveRequestDpa(CZqCoreDataItem* item, const coreSzNode& 
         if (!tree)
             return 1;
         tree->clearNode();
-        for (CZqCoreDataItem* input : inputItems(item)) {
-            if (!input->hasInputs())
+        for (CZqInData* input : inputEntries(item)) {
+            if (!itemOf(input)->hasInputs())
                 continue;
             std::unique_ptr<CXMLWorkData> child(tree->createNode("DPA_ITEM", 1));
             if (child)
-                saveDpaItem(input, *child);
+                saveDpaItem(itemOf(input), input->array(), *child);
         }
     } catch (...) {
         return 1;

@@ -33,7 +33,7 @@ private:
     std::unique_ptr<CXMLWorkData> accessor(const coreSzNode& node) const;
     void saveLineStudies(CZqCoreDataItem* item, CXMLWorkData& data);
     void loadLineStudies(CZqCoreDataItem* item, CXMLWorkData& data);
-    void saveDpaItem(CZqCoreDataItem* item, CXMLWorkData& node);
+    void saveDpaItem(CZqCoreDataItem* item, zqDataPointArray* used, CXMLWorkData& node);
     Loaded loadDpaItem(CXMLWorkData& node);
     void* findInterface(const char* type, const char* provider, const char* name) const;
 
