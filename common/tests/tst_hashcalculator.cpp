@@ -17,13 +17,16 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QByteArray>("digest");
-        QTest::newRow("MD5 of nothing") << 0 << QByteArray() << QByteArray("d41d8cd98f00b204e9800998ecf8427e");
-        QTest::newRow("SHA-1 of nothing") << 1 << QByteArray()
-                                          << QByteArray("da39a3ee5e6b4b0d3255bfef95601890afd80709");
-        QTest::newRow("MD5 of abc") << 0 << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
-        QTest::newRow("type 7 is MD5") << 7 << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
-        QTest::newRow("SHA-1 of abc") << 1 << QByteArray("abc")
-                                      << QByteArray("a9993e364706816aba3e25717850c26c9cd0d89d");
+        QTest::newRow("MD5 of nothing")
+            << 0 << QByteArray() << QByteArray("d41d8cd98f00b204e9800998ecf8427e");
+        QTest::newRow("SHA-1 of nothing")
+            << 1 << QByteArray() << QByteArray("da39a3ee5e6b4b0d3255bfef95601890afd80709");
+        QTest::newRow("MD5 of abc") << 0 << QByteArray("abc")
+                                    << QByteArray("900150983cd24fb0d6963f7d28e17f72");
+        QTest::newRow("type 7 is MD5")
+            << 7 << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
+        QTest::newRow("SHA-1 of abc")
+            << 1 << QByteArray("abc") << QByteArray("a9993e364706816aba3e25717850c26c9cd0d89d");
     }
 
     void digests()

@@ -50,7 +50,8 @@ private slots:
         QTest::addColumn<bool>("rewritten");
         QTest::newRow("host only gains both ports")
             << QByteArray("<S Address=\"deal.example\"/>") << "deal.example" << 1048 << 1049 << true;
-        QTest::newRow("empty element gains everything") << QByteArray("<S/>") << "d.default" << 1048 << 1049 << true;
+        QTest::newRow("empty element gains everything")
+            << QByteArray("<S/>") << "d.default" << 1048 << 1049 << true;
         QTest::newRow("complete element is kept")
             << QByteArray("<S Address=\"h\" PortData=\"7\" PortDealer=\"8\"/>") << "h" << 7 << 8 << false;
         QTest::newRow("letters read as port 0")
@@ -158,7 +159,8 @@ private slots:
         QFETCH(int, size);
         QFETCH(QByteArray, expected);
         CSettingsIO io(CSettings::Create, QStringLiteral("File"));
-        QVERIFY(io.Parse(QStringLiteral("<File><S Address=\"example.org\" PortData=\"3\" PortDealer=\"4\"/></File>"),
+        QVERIFY(io.Parse(
+            QStringLiteral("<File><S Address=\"example.org\" PortData=\"3\" PortDealer=\"4\"/></File>"),
             CSettings::Create));
         const Address a(io.GetChild(QStringLiteral("S")), QString(), 0, 0);
         char buffer[32];

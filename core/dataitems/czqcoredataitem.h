@@ -2,8 +2,8 @@
 
 #include "core/api/dataitemrecords.h"
 #include "core/dataitems/csubscribedata.h"
-#include "core/dataitems/czqcoresahpelist.h"
 #include "core/dataitems/csubscribelistdata.h"
+#include "core/dataitems/czqcoresahpelist.h"
 #include "core/lists/clistindata.h"
 #include "core/lists/csubscribedpadata.h"
 

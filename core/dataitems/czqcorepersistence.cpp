@@ -41,7 +41,8 @@ CZqCoreDataItem* itemOf(const CZqInData* entry)
 
 std::unique_ptr<CXMLWorkData> CZqCorePersistence::accessor(const coreSzNode& node) const
 {
-    return std::make_unique<CXMLWorkData>(m_table->coreHandle(), node.serializer, node.node, m_table->coreSend());
+    return std::make_unique<CXMLWorkData>(
+        m_table->coreHandle(), node.serializer, node.node, m_table->coreSend());
 }
 
 void* CZqCorePersistence::findInterface(const char* type, const char* provider, const char* name) const

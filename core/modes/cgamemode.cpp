@@ -78,8 +78,8 @@ int CGameMode::GameModeTurnOn(coreStateStartGameMode* state)
     prepare(on, ZQ_GAME_MODE_EVENT, m_core, ZQ_GAME_MODE_ON);
 
     const QString path = configFolder() + QLatin1Char('/')
-        + QString::fromUtf16(config.gameFileName,
-            int(std::char_traits<char16_t>::length(config.gameFileName)));
+        + QString::fromUtf16(
+            config.gameFileName, int(std::char_traits<char16_t>::length(config.gameFileName)));
     state->state = 1;
     void* server = gameModeServer();
     coreGameModeTestFile test;

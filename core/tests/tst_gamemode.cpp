@@ -43,7 +43,8 @@ int probe(void*, void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
         return 0;
     const auto* e = reinterpret_cast<const ZQEvent*>(p1);
     Seen seen { QByteArray(e->text), e->code, e->length, e->data, QByteArray(), QString() };
-    if (e->data && (e->code == ZQ_GAME_MODE_ON || e->code == ZQ_GAME_MODE_OFF || e->code == ZQ_COMP_MODE_OFF
+    if (e->data
+        && (e->code == ZQ_GAME_MODE_ON || e->code == ZQ_GAME_MODE_OFF || e->code == ZQ_COMP_MODE_OFF
             || e->code == ZQ_COMP_MODE_ON)) {
         const auto* config = static_cast<const TransportConfig*>(e->data);
         seen.rtHost = QByteArray(config->quotes.rtHostFirst);
@@ -60,12 +61,13 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
-const QByteArray kConfig = "<File>"
-                           "<Address_ZqV1><RealTime><First Address=\"%1\" Port=\"1\"/></RealTime></Address_ZqV1>"
-                           "<Competition_ZqV1><RealTime><First Address=\"arena.rt\" Port=\"2\"/></RealTime>"
-                           "</Competition_ZqV1>"
-                           "<GMFile FileName=\"%2\"/>"
-                           "</File>";
+const QByteArray kConfig
+    = "<File>"
+      "<Address_ZqV1><RealTime><First Address=\"%1\" Port=\"1\"/></RealTime></Address_ZqV1>"
+      "<Competition_ZqV1><RealTime><First Address=\"arena.rt\" Port=\"2\"/></RealTime>"
+      "</Competition_ZqV1>"
+      "<GMFile FileName=\"%2\"/>"
+      "</File>";
 } // namespace
 
 // The game and competition mode switch against a real core with a fixture game-mode server
@@ -80,10 +82,7 @@ private:
     QTemporaryDir m_dir;
     int m_subscriber = 0;
 
-    int send(unsigned message, ZQ_WPARAM p1 = 0)
-    {
-        return ::SendMessage(m_core.get(), message, p1, 0);
-    }
+    int send(unsigned message, ZQ_WPARAM p1 = 0) { return ::SendMessage(m_core.get(), message, p1, 0); }
     QString etc() const { return m_dir.path() + QStringLiteral("/etc"); }
     void writeConfig(const char* file, const char* host, const QString& gameFile = QStringLiteral("Play.qgf"))
     {
@@ -218,8 +217,8 @@ private slots:
         QTest::addColumn<uint>("message");
         QTest::addColumn<QByteArray>("event");
         QTest::addColumn<int>("code");
-        QTest::newRow("game mode off") << uint(CORE_GAME_MODE_OFF) << QByteArray(ZQ_GAME_MODE_EVENT)
-                                       << ZQ_GAME_MODE_OFF;
+        QTest::newRow("game mode off")
+            << uint(CORE_GAME_MODE_OFF) << QByteArray(ZQ_GAME_MODE_EVENT) << ZQ_GAME_MODE_OFF;
         QTest::newRow("competition mode off")
             << uint(CORE_COMP_MODE_OFF) << QByteArray(ZQ_COMPETITION_MODE_EVENT) << ZQ_COMP_MODE_OFF;
     }

@@ -1,5 +1,5 @@
-#include "core/tests/fixtures/registry/registryfixture.h"
 #include "core/lists/czqindata.h"
+#include "core/tests/fixtures/registry/registryfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -203,8 +203,10 @@ private slots:
         QCOMPARE(drawing->objects.size(), drawingsBefore + 2);
         QCOMPARE(middle2->lineStudies().count(), 1);
         QCOMPARE(top2->lineStudies().count(), 1);
-        const auto* onMiddle = static_cast<Drawing*>(middle2->lineStudies().entry(middle2->lineStudies().head())->object().m_object);
-        const auto* onTop = static_cast<Drawing*>(top2->lineStudies().entry(top2->lineStudies().head())->object().m_object);
+        const auto* onMiddle = static_cast<Drawing*>(
+            middle2->lineStudies().entry(middle2->lineStudies().head())->object().m_object);
+        const auto* onTop
+            = static_cast<Drawing*>(top2->lineStudies().entry(top2->lineStudies().head())->object().m_object);
         QCOMPARE(onMiddle->anchor, middle2->outputArray(1));
         QCOMPARE(onMiddle->price, 1.25);
         QCOMPARE(onMiddle->kind, QStringLiteral("Line"));
@@ -266,19 +268,21 @@ private slots:
         const QString path = m_dir.path() + QStringLiteral("/broken.xml");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<Desktop><Indicator>"
-                "<ListLsForDPA>"
-                "<LsForDataPointArray FInterface=\"LineStudies\" FProvider=\"QUORVEL\" FName=\"zqLineStudies\" "
-                "NameLs=\"Line\" NumDataForLs=\"-1\"/>"
-                "<LsForDataPointArray FInterface=\"Gone\" FProvider=\"QUORVEL\" FName=\"x\" NameLs=\"Line\" "
-                "NumDataForLs=\"1\"/>"
-                "<LsForDataPointArray FInterface=\"LineStudies\" FProvider=\"QUORVEL\" FName=\"zqLineStudies\" "
-                "NameLs=\"Line\" NumDataForLs=\"2\"/>"
-                "</ListLsForDPA>"
-                "<DATA_DPA_ITEM><DPA_ITEM><CoreBaseData FDPAinterface=\"Gone\" FDPAprovider=\"QUORVEL\" "
-                "FDPAobject=\"x\" FDPAName=\"EURUSD\" FDPAType=\"Bid\" FDPAperiod=\"I\" FDPAlenPeriod=\"5\" "
-                "FDPAstartTimePeriod=\"0\" FDPAuniqueNumber=\"3\" FDPAnumberLine=\"1\"/></DPA_ITEM></DATA_DPA_ITEM>"
-                "</Indicator><Plain/></Desktop>");
+        f.write(
+            "<Desktop><Indicator>"
+            "<ListLsForDPA>"
+            "<LsForDataPointArray FInterface=\"LineStudies\" FProvider=\"QUORVEL\" FName=\"zqLineStudies\" "
+            "NameLs=\"Line\" NumDataForLs=\"-1\"/>"
+            "<LsForDataPointArray FInterface=\"Gone\" FProvider=\"QUORVEL\" FName=\"x\" NameLs=\"Line\" "
+            "NumDataForLs=\"1\"/>"
+            "<LsForDataPointArray FInterface=\"LineStudies\" FProvider=\"QUORVEL\" FName=\"zqLineStudies\" "
+            "NameLs=\"Line\" NumDataForLs=\"2\"/>"
+            "</ListLsForDPA>"
+            "<DATA_DPA_ITEM><DPA_ITEM><CoreBaseData FDPAinterface=\"Gone\" FDPAprovider=\"QUORVEL\" "
+            "FDPAobject=\"x\" FDPAName=\"EURUSD\" FDPAType=\"Bid\" FDPAperiod=\"I\" FDPAlenPeriod=\"5\" "
+            "FDPAstartTimePeriod=\"0\" FDPAuniqueNumber=\"3\" "
+            "FDPAnumberLine=\"1\"/></DPA_ITEM></DATA_DPA_ITEM>"
+            "</Indicator><Plain/></Desktop>");
         f.close();
         CZqCoreDataItem* view = request(*price, u"EURUSD");
         CZqCoreDataItem* ma = indicatorOn(view, 0);

@@ -57,13 +57,14 @@ private slots:
     void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
     void completeFileFillsEveryField()
     {
-        const QByteArray original = "<File>"
-                                    "<Address_ZqV1><RealTime><First Address=\"rt.a\" Port=\"3001\"/></RealTime>"
-                                    "<History><First Address=\"hi.a\" Port=\"3002\"/></History></Address_ZqV1>"
-                                    "<News_Server><First Address=\"news.a\" Port=\"3003\"/></News_Server>"
-                                    "<MFReal><First Address=\"deal.a\" PortData=\"3004\" PortDealer=\"3005\"/></MFReal>"
-                                    "<GMFile FileName=\"Season.qgf\"/>"
-                                    "</File>";
+        const QByteArray original
+            = "<File>"
+              "<Address_ZqV1><RealTime><First Address=\"rt.a\" Port=\"3001\"/></RealTime>"
+              "<History><First Address=\"hi.a\" Port=\"3002\"/></History></Address_ZqV1>"
+              "<News_Server><First Address=\"news.a\" Port=\"3003\"/></News_Server>"
+              "<MFReal><First Address=\"deal.a\" PortData=\"3004\" PortDealer=\"3005\"/></MFReal>"
+              "<GMFile FileName=\"Season.qgf\"/>"
+              "</File>";
         const QString path = write("transport.cfg", original);
         const TransportConfig c = readConfig(path, "Address ZqV1");
         QCOMPARE(QByteArray(c.quotes.rtHostFirst), QByteArray("rt.a"));
@@ -107,12 +108,14 @@ private slots:
         // The file now holds every element and attribute with those values.
         CSettingsIO file(CSettings::ReturnDummy, QStringLiteral("File"));
         QVERIFY(file.Open(path, CSettings::ReturnDummy));
-        const CSettings realTime
-            = file.GetChild(QStringLiteral("Address ZqV1")).GetChild(QStringLiteral("RealTime")).GetChild(QStringLiteral("First"));
+        const CSettings realTime = file.GetChild(QStringLiteral("Address ZqV1"))
+                                       .GetChild(QStringLiteral("RealTime"))
+                                       .GetChild(QStringLiteral("First"));
         QCOMPARE(realTime.GetAttribute(QStringLiteral("Address")), QString::fromLatin1(c.quotes.rtHostFirst));
         QCOMPARE(realTime.GetAttribute<int>(QStringLiteral("Port")), 2020);
-        QCOMPARE(file.GetChild(QStringLiteral("MFReal")).GetChild(QStringLiteral("First")).GetAttribute<int>(
-                     QStringLiteral("PortDealer")),
+        QCOMPARE(file.GetChild(QStringLiteral("MFReal"))
+                     .GetChild(QStringLiteral("First"))
+                     .GetAttribute<int>(QStringLiteral("PortDealer")),
             1049);
         QCOMPARE(file.GetChild(QStringLiteral("GMFile")).GetAttribute(QStringLiteral("FileName")),
             QStringLiteral("GMData.qgf"));

@@ -54,7 +54,8 @@ template <class T> ZQ_WPARAM P(T* p)
 QString nameOf(const coreUndoData& d)
 {
     char16_t units[255];
-    std::memcpy(units, reinterpret_cast<const unsigned char*>(&d) + offsetof(coreUndoData, name), sizeof(units));
+    std::memcpy(
+        units, reinterpret_cast<const unsigned char*>(&d) + offsetof(coreUndoData, name), sizeof(units));
     return QString::fromUtf16(units);
 }
 } // namespace

@@ -42,7 +42,8 @@ void ReadCfg(const QString& path, TransportConfig& record, const QString& node)
     CSettings root = file;
     CSettings addresses = root.GetChild(node, CSettingsRecursiveFlag(false), CSettings::Create);
 
-    const Common::Address realTime(child(child(addresses, "RealTime"), "First"), kRealTimeHost, kRealTimePort);
+    const Common::Address realTime(
+        child(child(addresses, "RealTime"), "First"), kRealTimeHost, kRealTimePort);
     const Common::Address history(child(child(addresses, "History"), "First"), kHistoryHost, kHistoryPort);
     TransportConfig::Address& quotes = record.quotes;
     copyHost(quotes.rtHostFirst, realTime);
@@ -57,7 +58,8 @@ void ReadCfg(const QString& path, TransportConfig& record, const QString& node)
     copyHost(record.newsHostSecond, news);
     record.newsPortFirst = record.newsPortSecond = news.GetPort();
 
-    const Common::Address dealing(child(child(root, "MFReal"), "First"), kDealingHost, kDataPort, kDealerPort);
+    const Common::Address dealing(
+        child(child(root, "MFReal"), "First"), kDealingHost, kDataPort, kDealerPort);
     copyHost(record.dataHostFirst, dealing);
     copyHost(record.dataHostSecond, dealing);
     record.dataPortFirst = record.dataPortSecond = dealing.GetPort();

@@ -78,7 +78,8 @@ CORE_OBJECT_SYSTEM CListUndoAction::rootOf(const CORE_OBJECT_SYSTEM& owner) cons
     ask.m_object = owner.m_object;
     CInterfaceModule* window = m_core->mainWindowInterface();
     if (window && !m_core->isStopping())
-        m_core->SendToHandle(window, ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ, reinterpret_cast<ZQ_WPARAM>(&ask), 0);
+        m_core->SendToHandle(
+            window, ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ, reinterpret_cast<ZQ_WPARAM>(&ask), 0);
     return CORE_OBJECT_SYSTEM { ask.ownerInterface, ask.ownerObject };
 }
 

@@ -35,7 +35,8 @@ void CUndoItem::buildEntries()
 {
     m_entries.clear();
     for (const auto& memo : m_extra)
-        m_entries.push_back(coreUndoAtom { memo->object().m_if, memo->object().m_object, memo->serializer() });
+        m_entries.push_back(
+            coreUndoAtom { memo->object().m_if, memo->object().m_object, memo->serializer() });
 }
 
 void CUndoItem::startCreateUndo(int extra, const CoreLog* log)
@@ -93,7 +94,8 @@ void CUndoItem::Update(const CORE_OBJECT_SYSTEM& from, const CORE_OBJECT_SYSTEM&
 
 void CUndoItem::describe(coreUndoData& out) const
 {
-    std::memcpy(reinterpret_cast<unsigned char*>(&out) + offsetof(coreUndoData, name), m_name, sizeof(m_name));
+    std::memcpy(
+        reinterpret_cast<unsigned char*>(&out) + offsetof(coreUndoData, name), m_name, sizeof(m_name));
     out.record = const_cast<CUndoItem*>(this);
     out.ownerInterface = m_owner.m_if;
     out.ownerObject = m_owner.m_object;
