@@ -33,6 +33,7 @@ BrandHosts NexaHosts()
     BrandHosts hosts;
     hosts.site = QStringLiteral("www.nexabroker.com");
     hosts.account = QStringLiteral("secure.nexabroker.com");
+    hosts.chat = QStringLiteral("prechat.nexasupport.net");
     return hosts;
 }
 

@@ -13,6 +13,7 @@ struct BrandHosts
     QString help;      // the social share page
     QString advert;    // the advertising banner server
     QString academy;   // the trading academy site
+    QString chat;      // the outside live-chat service
 };
 
 // Language names as the localization gives them: "English", "Chinese (Simplified)", "Portugues",

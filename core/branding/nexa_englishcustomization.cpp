@@ -1,5 +1,7 @@
 #include "core/branding/nexa_englishcustomization.h"
 
+#include "core/branding/brandhosts.h"
+
 #include <QUrl>
 
 namespace Core {
@@ -17,11 +19,11 @@ void NEXA_EnglishCustomization::SetAccountData(csmNameGetAccountData& account)
 
 void NEXA_EnglishCustomization::SetWWWData(csmWWWData& site)
 {
-    const QString chat = QStringLiteral("https://chat.nexabroker.com/chat?language=en_US"
+    const QString chat = QStringLiteral("https://chat.nexasupport.net/chat?language=en_US"
                                         "&deployment_id=572A0000000Nx01&org_id=00DA0000000Nx01"
                                         "&button_id=573A0000000Nx0E");
     FillWWWData(site, QString(),
-        QStringLiteral("https://livechat.helpdeskcloud.net/prechat/nexa-en.html?endpoint=")
+        BrandLink(NexaHosts().chat, QStringLiteral("/prechat/nexa-en.html?endpoint="))
             + QString::fromLatin1(QUrl::toPercentEncoding(chat)));
 }
 

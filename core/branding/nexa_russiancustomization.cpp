@@ -1,5 +1,7 @@
 #include "core/branding/nexa_russiancustomization.h"
 
+#include "core/branding/brandhosts.h"
+
 #include <QUrl>
 
 namespace Core {
@@ -18,11 +20,11 @@ void NEXA_RussianCustomization::SetAccountData(csmNameGetAccountData& account)
 
 void NEXA_RussianCustomization::SetWWWData(csmWWWData& site)
 {
-    const QString chat = QStringLiteral("https://chat.nexabroker.com/chat?language=ru"
+    const QString chat = QStringLiteral("https://chat.nexasupport.net/chat?language=ru"
                                         "&deployment_id=572A0000000Nx01&org_id=00DA0000000Nx01"
                                         "&button_id=573A0000000Nx0R");
     FillWWWData(site, QStringLiteral("/ru"),
-        QStringLiteral("https://livechat.helpdeskcloud.net/prechat/nexa-ru.html?endpoint=")
+        BrandLink(NexaHosts().chat, QStringLiteral("/prechat/nexa-ru.html?endpoint="))
             + QString::fromLatin1(QUrl::toPercentEncoding(chat)));
 }
 
