@@ -65,14 +65,16 @@ void tst_VantorApplication::exceptionsAreLoggedAndTheProgramGoesOn()
 
 void tst_VantorApplication::closeRequestGoesToTheMainWindow()
 {
-    StubbornWindow stubborn;
-    stubborn.show();
-    QCloseEvent close;
-    QVERIFY(QCoreApplication::sendEvent(qApp, &close));
-    QVERIFY(!close.isAccepted());
-    QVERIFY(stubborn.isVisible());
+    {
+        StubbornWindow stubborn;
+        stubborn.show();
+        QCloseEvent close;
+        QVERIFY(QCoreApplication::sendEvent(qApp, &close));
+        QVERIFY(!close.isAccepted());
+        QVERIFY(stubborn.isVisible());
+    }
 
-    stubborn.hide();
+    // The order of the top-level widgets is not fixed: only one main window may exist here.
     QMainWindow willing;
     willing.show();
     QCloseEvent again;
