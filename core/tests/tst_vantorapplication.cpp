@@ -65,16 +65,14 @@ void tst_VantorApplication::exceptionsAreLoggedAndTheProgramGoesOn()
 
 void tst_VantorApplication::closeRequestGoesToTheMainWindow()
 {
-    {
-        StubbornWindow stubborn;
-        stubborn.show();
-        QCloseEvent close;
-        QVERIFY(QCoreApplication::sendEvent(qApp, &close));
-        QVERIFY(!close.isAccepted());
-        QVERIFY(stubborn.isVisible());
-    }
+    StubbornWindow stubborn;
+    stubborn.show();
+    QCloseEvent close;
+    QVERIFY(QCoreApplication::sendEvent(qApp, &close));
+    QVERIFY(!close.isAccepted());
+    QVERIFY(stubborn.isVisible());
 
-    // The order of the top-level widgets is not fixed: only one main window may exist here.
+    stubborn.hide();
     QMainWindow willing;
     willing.show();
     QCloseEvent again;
