@@ -3,73 +3,80 @@
 namespace Core {
 
 namespace {
-const QString kPageView = QStringLiteral("?icid=lnk_pgvw_solvane_mac");
-const QString kPageViewAnd = QStringLiteral("&icid=lnk_pgvw_solvane_mac");
+QString pageView()
+{
+    return QStringLiteral("?icid=lnk_pgvw_solvane_mac");
+}
+
+QString pageViewAfterQuery()
+{
+    return QStringLiteral("&icid=lnk_pgvw_solvane_mac");
+}
 } // namespace
 
 QString ORIM_CustomizationManager::AddressSiteMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::SupportLinkMarker() const
 {
-    return kPageViewAnd;
+    return pageViewAfterQuery();
 }
 
 QString ORIM_CustomizationManager::WizardArticle1Marker() const
 {
-    return kPageView + QStringLiteral("#1");
+    return pageView() + QStringLiteral("#1");
 }
 
 QString ORIM_CustomizationManager::WizardArticle2Marker() const
 {
-    return kPageView + QStringLiteral("#2");
+    return pageView() + QStringLiteral("#2");
 }
 
 QString ORIM_CustomizationManager::WizardArticle3Marker() const
 {
-    return kPageView + QStringLiteral("#3");
+    return pageView() + QStringLiteral("#3");
 }
 
 QString ORIM_CustomizationManager::WizardArticle4Marker() const
 {
-    return kPageView + QStringLiteral("#4");
+    return pageView() + QStringLiteral("#4");
 }
 
 QString ORIM_CustomizationManager::TavrinLinkMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::ServiceLevelsMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::IconLinkMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::ChatSupportMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::HelpSiteMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::ForgotPasswordMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::TraderAcademyMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::AccountConvertingMarker() const
@@ -79,27 +86,27 @@ QString ORIM_CustomizationManager::AccountConvertingMarker() const
 
 QString ORIM_CustomizationManager::MarketLinkMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::EconomCalendarMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::MarketPulseMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::CompanyNameMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::UTCMarker() const
 {
-    return kPageViewAnd;
+    return pageViewAfterQuery();
 }
 
 QString ORIM_CustomizationManager::CreateRealAccountMarker() const
@@ -109,12 +116,12 @@ QString ORIM_CustomizationManager::CreateRealAccountMarker() const
 
 QString ORIM_CustomizationManager::RulesMarker() const
 {
-    return kPageView;
+    return pageView();
 }
 
 QString ORIM_CustomizationManager::PayWWWMarker() const
 {
-    return kPageViewAnd;
+    return pageViewAfterQuery();
 }
 
 QString ORIM_CustomizationManager::OpenKestruneAccountMarker() const
