@@ -36,7 +36,8 @@ bool VantorApplication::notify(QObject* receiver, QEvent* e)
 void VantorApplication::CloseMainWindow()
 {
     for (QWidget* w : topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(w)) {
+        // The list also holds hidden main windows, in no fixed order.
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
             w->close();
             return;
         }
