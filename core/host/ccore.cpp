@@ -73,6 +73,8 @@ CCore::CCore()
     , m_modules(this)
 {
     lpDataCore = this;
+    // The localization rebuilds the branding on every language change; until it is read it is English.
+    m_customization.Update(m_language);
 }
 
 CCore::~CCore()
@@ -407,6 +409,9 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     if (handled)
         return answer;
     answer = m_gameMode.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_customization.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/zqtypes.h"
+#include "core/branding/ccorecustomization.h"
 #include "core/config/clistallconfig.h"
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
@@ -73,6 +74,7 @@ public:
     CCoreFolders& folders() { return m_folders; }
     QString GetNameFolderForType(ZQ_FOLDERS kind) const { return m_folders.GetNameFolderForType(kind); }
     CZqCoreDataTable& dataItems() { return m_dataTable; }
+    CCoreCustomization& customization() { return m_customization; }
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
     CListUndoAction& undo() { return m_undo; }
@@ -94,6 +96,7 @@ private:
     bool m_stopping = false;
     bool m_systemLoading = false;
     QString m_language = QStringLiteral("English");
+    CCoreCustomization m_customization;
     int32_t m_deltaTime = 0;
     CCoreDataHost m_dataHost { this };
     CZqCoreDataTable m_dataTable { &m_dataHost };

@@ -368,6 +368,24 @@ void TestXmlWorkData::fonts()
     QCOMPARE(b.pixelSize(), 17);
     QVERIFY(!b.bold());
 
+    // A corrected font is stored at the size the settings named, not the one it is drawn at.
+    struct Corrected : CZqFontBase
+    {
+        Corrected()
+            : CZqFontBase(QStringLiteral("Arial"), 10, QFont::Bold, false)
+        {
+            m_font.setPointSize(14);
+            m_appliedPointSize = 14;
+        }
+        void setFamily(const QString&) override { }
+        void setPointSize(int) override { }
+    } corrected;
+    root.writeFont("Scale", corrected);
+    const QFont c = root.readFont("Scale", QFont());
+    QCOMPARE(c.pointSize(), 10);
+    QCOMPARE(c.family(), QString("Arial"));
+    QVERIFY(c.bold());
+
     // Reading a font that is not there adds its empty element.
     root.readFont("Missing", QFont());
     root.readParameters();

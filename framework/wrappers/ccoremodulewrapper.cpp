@@ -433,6 +433,56 @@ QString CCoreModuleWrapper::GetTypeFolder(ZQ_FOLDERS kind) const
     return QString::fromUtf16(record->path, n);
 }
 
+namespace {
+template <size_t N> QString fieldText(const char16_t (&field)[N])
+{
+    size_t n = 0;
+    while (n < N && field[n])
+        ++n;
+    return QString::fromUtf16(field, qsizetype(n));
+}
+} // namespace
+
+bool CCoreModuleWrapper::CoreGetCustomizeSite(csmWWWData* site) const
+{
+    return site && SendMessageWrap(CORE_GET_CUSTOMIZE_SITE, param(site), 0);
+}
+
+bool CCoreModuleWrapper::GetProductShortName(QString& out) const
+{
+    auto record = std::make_unique<csmNameCompany>();
+    zero(*record);
+    if (!SendMessageWrap(CORE_GET_CUSTOMIZE_NAME, param(record.get()), 0))
+        return false;
+    out = fieldText(record->productName);
+    return true;
+}
+
+bool CCoreModuleWrapper::CoreGetCustomizeName(QString& out) const
+{
+    auto record = std::make_unique<csmNameCompany>();
+    zero(*record);
+    if (!SendMessageWrap(CORE_GET_CUSTOMIZE_NAME, param(record.get()), 0))
+        return false;
+    out = fieldText(record->companyName);
+    return true;
+}
+
+QString CCoreModuleWrapper::CoreGetCustomizeName() const
+{
+    QString name;
+    return CoreGetCustomizeName(name) ? name : QStringLiteral("Quorvel");
+}
+
+QString CCoreModuleWrapper::GetChatSupportLink() const
+{
+    auto record = std::make_unique<csmWWWData>();
+    zero(*record);
+    if (!CoreGetCustomizeSite(record.get()))
+        return QStringLiteral("https://www.quorvel.com/");
+    return fieldText(record->chatSupport);
+}
+
 int CCoreModuleWrapper::CoreGetConfigCount() const
 {
     int32_t count = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/brandingrecords.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
@@ -83,6 +84,15 @@ public:
     int CoreGetConfigCount() const;
     // The path of a folder kind; empty when the core does not answer.
     QString GetTypeFolder(ZQ_FOLDERS kind) const;
+
+    // Branding: copies of the core's records of the current brand and language.
+    bool CoreGetCustomizeSite(csmWWWData* site) const;
+    bool GetProductShortName(QString& out) const;
+    bool CoreGetCustomizeName(QString& out) const;
+    // The company name; "Quorvel" when the core does not answer.
+    QString CoreGetCustomizeName() const;
+    // The live-chat link; the maker's site when the core does not answer.
+    QString GetChatSupportLink() const;
 
 protected:
     void* InitHandle() const override;

@@ -559,6 +559,14 @@ int CXMLWorkData::writeFont(const char* name, const QFont& font)
     return 0;
 }
 
+int CXMLWorkData::writeFont(const char* name, const CZqFontBase& font)
+{
+    QFont nominal = font.font();
+    if (font.nominalPointSize() > 0)
+        nominal.setPointSize(font.nominalPointSize());
+    return writeFont(name, nominal);
+}
+
 QFont CXMLWorkData::readFont(const char* name, const QFont& defaultFont)
 {
     std::unique_ptr<CXMLWorkData> child(createNode(name, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fonts/czqfontbase.h"
 #include "core/api/zqtypes.h"
 #include "framework/xml/ccoreszitem.h"
 
@@ -77,6 +78,8 @@ public:
     int readDpaInfo(coreDemandsIndicator* record, int* numberLine);
 
     int writeFont(const char* name, const QFont& font);
+    // Stores the nominal point size, the one the settings named before the platform correction.
+    int writeFont(const char* name, const CZqFontBase& font);
     QFont readFont(const char* name, const QFont& defaultFont);
 
 private:

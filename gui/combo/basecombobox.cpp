@@ -1,9 +1,8 @@
 #include "gui/combo/basecombobox.h"
 
-#include "framework/module/moduleprovidersearcher.h"
 #include "gui/combo/positionmapper.h"
 #include "gui/factories/guicomponentsfactory.h"
-#include "gui/models/fontmodel.h"
+#include "gui/models/getfontfromfontmodel.h"
 #include "gui/painters/rowimagesbuttonpainter.h"
 #include "gui/styles/buttonstyle.h"
 
@@ -227,9 +226,7 @@ void BaseComboBox::SetPositionMapper(const std::shared_ptr<PositionMapper>& mapp
 
 QFont BaseComboBox::LabelFont()
 {
-    CModule* module = GetModule();
-    const auto fonts = module ? module->GetProvider<Model::FontModel>() : nullptr;
-    return fonts ? fonts->GetFont(Model::FontModel::FontMainStandartLabel) : QFont();
+    return Common::GetFontFromFontModel(Model::FontModel::FontMainStandartLabel);
 }
 
 } // namespace Gui

@@ -1,7 +1,6 @@
 #include "gui/models/fontmodel.h"
 
 #include "framework/module/moduleprovidersearcher.h"
-#include "gui/models/font/manager.h"
 #include "gui/quick/qmltypes.h"
 
 #include <QGuiApplication>
@@ -22,19 +21,19 @@ std::shared_ptr<font::Manager> FontModel::Manager()
     return module ? module->GetProvider<font::Manager>() : std::shared_ptr<font::Manager>();
 }
 
-// A module registers its font table together with this model; without one the application
-// font stands in, so that forms still lay out with a readable size.
+// A module registers its font table together with this model; a module without one keeps the
+// default font in its forms.
 QString FontModel::GetFamily(ElementCode code)
 {
     const auto manager = Manager();
-    return manager ? manager->GetFamily(code) : QGuiApplication::font().family();
+    return manager ? manager->GetFamily(font::elementCode(code)) : QGuiApplication::font().family();
 }
 
 int FontModel::GetSize(ElementCode code)
 {
     const auto manager = Manager();
     if (manager)
-        return manager->GetSize(code);
+        return int(manager->GetSize(font::elementCode(code)));
     const QFont font = QGuiApplication::font();
     return font.pixelSize() > 0 ? font.pixelSize() : 13;
 }
@@ -42,7 +41,7 @@ int FontModel::GetSize(ElementCode code)
 bool FontModel::IsBold(ElementCode code)
 {
     const auto manager = Manager();
-    return manager && manager->IsBold(code);
+    return manager && manager->IsBold(font::elementCode(code));
 }
 
 QFont FontModel::GetFont(ElementCode code, bool setBoldFromModel)

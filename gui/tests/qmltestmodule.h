@@ -3,12 +3,10 @@
 // The module a QML test program stands for: its module object with the service objects every
 // module with QML forms registers (translation model, font table, font model).
 
+#include "core/fonts/manager.h"
 #include "framework/module/moduleexports.h"
-#include "gui/models/font/manager.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
-
-#include <QMap>
 
 class QmlTestModule : public CModule
 {
@@ -20,33 +18,22 @@ public:
 
 ZQ_DECLARE_MODULE(QmlTestModule)
 
-// A font table with a few elements set; every other element is a plain 11-pixel "DejaVu Sans".
+// A font table with two elements set; every other element is a plain 11-pixel "DejaVu Sans".
 class TestFontManager : public font::Manager
 {
 public:
-    struct Element
+    TestFontManager()
+        : font::Manager(font::Font(QStringLiteral("DejaVu Sans"), 11, false))
     {
-        QString family;
-        int size;
-        bool bold;
-    };
-    QMap<int, Element> elements;
-
-    Element Get(font::elementCode code) const
-    {
-        return elements.value(code, Element { QStringLiteral("DejaVu Sans"), 11, false });
+        AddElement(font::FontStandartBoldLabel, QStringLiteral("DejaVu Sans"), 14, true);
+        AddElement(font::FontWarningLabel, QStringLiteral("DejaVu Serif"), 15, true);
     }
-    bool IsBold(font::elementCode code) const override { return Get(code).bold; }
-    int GetSize(font::elementCode code) const override { return Get(code).size; }
-    QString GetFamily(font::elementCode code) const override { return Get(code).family; }
 };
 
 // Registers the services in the order modules do at initialisation; answers the font table.
 inline std::shared_ptr<TestFontManager> RegisterQmlServices()
 {
     auto fonts = std::make_shared<TestFontManager>();
-    fonts->elements[Model::FontModel::FontStandartBoldLabel] = { QStringLiteral("DejaVu Sans"), 14, true };
-    fonts->elements[Model::FontModel::FontWarningLabel] = { QStringLiteral("DejaVu Serif"), 15, true };
     GetModule()->SetProvider(CModule::TranslateModelType, std::make_shared<Model::TranslateModel>());
     GetModule()->SetProvider(CModule::FontManagerType, fonts);
     GetModule()->SetProvider(CModule::FontModelType, std::make_shared<Model::FontModel>());

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/branding/orim_customizationmanager.h"
+
+namespace Core {
+
+// The terminal's brand in Chinese.
+class ORIM_ChineseCustomization : public ORIM_CustomizationManager
+{
+protected:
+    void SetNameCompany(csmNameCompany& name) override;
+    void SetAccountData(csmNameGetAccountData& account) override;
+    void SetWWWData(csmWWWData& site) override;
+};
+
+} // namespace Core

@@ -1,0 +1,94 @@
+#include "core/api/coremessages.h"
+#include "core/branding/ccorecustomization.h"
+#include "framework/module/moduleexports.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class BrandingProbeModule : public CModule
+{
+public:
+    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("BrandingProbe")); }
+    int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
+    int DoInitialize(bool) override { return 0; }
+};
+
+// The core's branding behind a send function, as the core's switch hands it the four messages.
+CCoreCustomization g_branding;
+int g_coreHandle;
+
+int sendToBranding(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (object != &g_coreHandle)
+        return -1;
+    bool handled = false;
+    const int answer = g_branding.ReceiveMessage(message, p1, p2, &handled);
+    return handled ? answer : 0;
+}
+
+const QString kPageView = QStringLiteral("icid=lnk_pgvw_solvane_mac");
+
+} // namespace
+
+ZQ_DECLARE_MODULE(BrandingProbeModule)
+
+class TestBrandingProxy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsWithoutACore();
+    void readsTheCoreBranding_data();
+    void readsTheCoreBranding();
+};
+
+void TestBrandingProxy::defaultsWithoutACore()
+{
+    const CCoreModuleWrapper core;
+    QString out = QStringLiteral("unchanged");
+    QVERIFY(!core.GetProductShortName(out));
+    QVERIFY(!core.CoreGetCustomizeName(out));
+    QCOMPARE(out, QStringLiteral("unchanged"));
+    QCOMPARE(core.CoreGetCustomizeName(), QStringLiteral("Quorvel"));
+    QCOMPARE(core.GetChatSupportLink(), QStringLiteral("https://www.quorvel.com/"));
+    auto site = std::make_unique<csmWWWData>();
+    QVERIFY(!core.CoreGetCustomizeSite(site.get()));
+}
+
+void TestBrandingProxy::readsTheCoreBranding_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("chat");
+    QTest::newRow("English") << "English"
+                             << "https://www.quorvel.com/livechat-solvane/?" + kPageView;
+    QTest::newRow("Russian") << "Russian"
+                             << "https://ru.quorvel.com/livechat-solvane/?" + kPageView;
+}
+
+void TestBrandingProxy::readsTheCoreBranding()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, chat);
+    g_branding.Update(language);
+    GetModule()->InitializeWrap(&sendToBranding, &g_coreHandle, nullptr);
+    const CCoreModuleWrapper core;
+    QString out;
+    QVERIFY(core.GetProductShortName(out));
+    QCOMPARE(out, QStringLiteral("Solvane"));
+    QVERIFY(core.CoreGetCustomizeName(out));
+    QCOMPARE(out, QStringLiteral("Quorvel"));
+    QCOMPARE(core.CoreGetCustomizeName(), QStringLiteral("Quorvel"));
+    QCOMPARE(core.GetChatSupportLink(), chat);
+    QVERIFY(!core.CoreGetCustomizeSite(nullptr));
+    auto site = std::make_unique<csmWWWData>();
+    QVERIFY(core.CoreGetCustomizeSite(site.get()));
+    QCOMPARE(QString::fromUtf16(site->chatSupport), chat);
+    GetModule()->InitializeWrap(nullptr, nullptr, nullptr);
+}
+
+QTEST_MAIN(TestBrandingProxy)
+#include "tst_brandingproxy.moc"
