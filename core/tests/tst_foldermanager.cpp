@@ -68,7 +68,7 @@ private slots:
             const char* macRule;
         } rows[] = {
             { 0, "P/bin", "P/MacOS" },
-            { 1, "P/bin", "P/MacOS" },
+            { 1, "P/PlugIns", "P/MacOS" },
             { 2, "D/etc", "D/etc" },
             { 3, "U/ombrel", "U/ombrel" },
             { 4, "D/snd", "D/snd" },
