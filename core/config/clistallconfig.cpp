@@ -24,19 +24,6 @@ QString fixedText(const char* text, size_t width)
     return QString::fromLocal8Bit(text, qsizetype(strnlen(text, width)));
 }
 
-void writeInt(int32_t& field, int value)
-{
-    const int32_t v = value;
-    std::memcpy(&field, &v, sizeof(v));
-}
-
-int readInt(const int32_t& field)
-{
-    int32_t v = 0;
-    std::memcpy(&v, &field, sizeof(v));
-    return v;
-}
-
 void release(Core::CLibrary* library)
 {
     library->unload();
@@ -362,7 +349,7 @@ int CListAllConfig::getAllListConfig(coreGetAllConfig* record) const
 {
     if (!record || !record->list)
         return 1;
-    const int capacity = readInt(record->count);
+    const int capacity = record->count;
     if (capacity < 1)
         return 1;
     int filled = 0;
@@ -370,18 +357,18 @@ int CListAllConfig::getAllListConfig(coreGetAllConfig* record) const
         coreNameConfig& out = record->list[filled];
         const CListConfigItem* configuration = m_configs[size_t(filled)].get();
         configuration->fillInfoData(out);
-        writeInt(out.position, filled);
-        writeInt(out.current, configuration == m_current ? 1 : 0);
+        out.position = filled;
+        out.current = configuration == m_current ? 1 : 0;
     }
-    writeInt(record->count, filled);
+    record->count = filled;
     return 0;
 }
 
 int CListAllConfig::getListModules(coreListConfigModule* record) const
 {
-    if (!record || !record->list || readInt(record->count) <= 0)
+    if (!record || !record->list || record->count <= 0)
         return 1;
-    const CListConfigItem* configuration = (*this)[readInt(record->position)];
+    const CListConfigItem* configuration = (*this)[record->position];
     if (!configuration)
         return 1;
     configuration->fillListModulesData(record);
@@ -394,11 +381,11 @@ int CListAllConfig::findDescModule(coreNameModuleConfig* record) const
         return 1;
     for (int i = 0; i < count(); ++i) {
         if (m_configs[size_t(i)]->findDescVersionModule(record)) {
-            writeInt(record->position, i);
+            record->position = i;
             return 0;
         }
     }
-    writeInt(record->position, -1);
+    record->position = -1;
     return 1;
 }
 
@@ -443,7 +430,7 @@ int CListAllConfig::addModuleInConfig(const coreAddModuleInConfig* record)
     if (CConfigItem* item = (*configuration)[configuration->isItExistName(fileName)]) {
         item->setDescriptor(descriptor);
     } else {
-        if (readInt(record->updateOnly) != 0)
+        if (record->updateOnly != 0)
             return 1;
         try {
             configuration->addConfigItem(

@@ -11,18 +11,6 @@ template <size_t N> void copyLocal(char (&dst)[N], const QString& text)
     ZqText::CopyFixed(dst, text.toLocal8Bit().constData());
 }
 
-void writeInt(int32_t& field, int value)
-{
-    const int32_t v = value;
-    std::memcpy(&field, &v, sizeof(v));
-}
-
-int readInt(const int32_t& field)
-{
-    int32_t v = 0;
-    std::memcpy(&v, &field, sizeof(v));
-    return v;
-}
 } // namespace
 
 CListConfigItem::CListConfigItem(const QString& filePath)
@@ -198,11 +186,11 @@ void CListConfigItem::setVersion(int major, int middle, int minor)
 void CListConfigItem::fillInfoData(coreNameConfig& record) const
 {
     copyLocal(record.name, m_name);
-    writeInt(record.minorVersion, m_minor);
-    writeInt(record.middleVersion, m_middle);
-    writeInt(record.majorVersion, m_major);
-    writeInt(record.itemCount, count());
-    writeInt(record.kind, m_kind);
+    record.minorVersion = m_minor;
+    record.middleVersion = m_middle;
+    record.majorVersion = m_major;
+    record.itemCount = count();
+    record.kind = m_kind;
     copyLocal(record.title, m_title);
 }
 
@@ -210,11 +198,11 @@ void CListConfigItem::fillListModulesData(coreListConfigModule* record) const
 {
     if (!record || !record->list)
         return;
-    const int capacity = readInt(record->count);
+    const int capacity = record->count;
     int filled = 0;
     for (; filled < capacity && filled < count(); ++filled)
         m_items[size_t(filled)]->fillInfoData(record->list[filled]);
-    writeInt(record->count, filled);
+    record->count = filled;
 }
 
 bool CListConfigItem::findDescModule(coreNameModuleConfig* record) const

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <xercesc/util/PlatformUtils.hpp>
 
 namespace {
 // Rules are written with A (executable folder), P (its parent), D (P/Resources),
@@ -49,8 +50,10 @@ private:
     QString macUser() const { return m_home.path() + QStringLiteral("/Library/Application Support/Solvane"); }
 
 private slots:
+    void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
     void initTestCase()
     {
+        xercesc::XMLPlatformUtils::Initialize();
         QVERIFY(m_home.isValid());
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/xdg")).toLocal8Bit());
