@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 #include "core/host/vantorapplication.h"
+#include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
 
 #include <QPalette>
@@ -68,11 +69,14 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
+    QCoreApplication::addLibraryPath(folders.GetNameFolderForType(ZqPluginsFold));
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     SetApplicationColors();
 
     std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
+        folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
+    userDirectories->Execute();
 
     core->ReadConfiguration();
     core->LoadModules();
