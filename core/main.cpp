@@ -65,6 +65,7 @@ int main(int argc, char** argv)
         core.reset();
         return 1;
     }
+    QCoreApplication::installTranslator(core->localization().translator());
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
@@ -75,10 +76,15 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     core->ReadConfiguration();
+    core->ReadLocalization();
     core->LoadModules();
     core->InicModuleFunction(&SendMessage);
     core->CreateInterface(argc, argv);
-    core->ApplyLanguage();
+    core->FillTranslateInfo();
+    core->UpdateLocalization();
+    core->localization().InstallApplicationMenuTranslator(
+        QStringLiteral("%1/%2%3").arg(QCoreApplication::applicationDirPath(), QStringLiteral("../Resources"),
+            QStringLiteral("/l10n")));
     SetZeroOffsetZone();
     core->RunStartObjects(argc, argv);
     splash->finish(nullptr);
