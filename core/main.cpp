@@ -82,9 +82,8 @@ int main(int argc, char** argv)
     core->CreateInterface(argc, argv);
     core->FillTranslateInfo();
     core->UpdateLocalization();
-    core->localization().InstallApplicationMenuTranslator(
-        QStringLiteral("%1/%2%3").arg(QCoreApplication::applicationDirPath(), QStringLiteral("../Resources"),
-            QStringLiteral("/l10n")));
+    core->localization().InstallApplicationMenuTranslator(QStringLiteral("%1/%2%3").arg(
+        QCoreApplication::applicationDirPath(), QStringLiteral("../Resources"), QStringLiteral("/l10n")));
     SetZeroOffsetZone();
     core->RunStartObjects(argc, argv);
     splash->finish(nullptr);

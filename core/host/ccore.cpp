@@ -1,11 +1,11 @@
 #include "core/host/ccore.h"
 
+#include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
-#include "common/time/datetimetext.h"
 #include "modules/shell/api/mainwindowmessages.h"
 
 #include <QApplication>

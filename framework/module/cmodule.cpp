@@ -159,7 +159,8 @@ int CModule::CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM)
     int32_t kind = 0;
     std::memcpy(&kind, reinterpret_cast<const void*>(p1), sizeof(kind));
     if (kind == 1) {
-        if (auto translation = std::dynamic_pointer_cast<CTranslateManager>(GetProvider(TranslateManagerType)))
+        if (auto translation
+            = std::dynamic_pointer_cast<CTranslateManager>(GetProvider(TranslateManagerType)))
             translation->SystemLanguageUpdated();
     }
     return 0;
