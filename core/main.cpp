@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 #include "core/host/vantorapplication.h"
+#include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
 
 #include <QPalette>
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     SetApplicationColors();
 
     std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
+        folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
+    userDirectories->Execute();
 
     core->ReadConfiguration();
     core->ReadLocalization();

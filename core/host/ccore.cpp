@@ -31,17 +31,6 @@ void writeInt(ZQ_WPARAM p, int32_t value)
 {
     std::memcpy(reinterpret_cast<void*>(p), &value, sizeof(value));
 }
-
-bool isPlainFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
-            return false;
-    }
-    return !name.contains(QLatin1String(".."));
-}
 } // namespace
 
 int32_t MeasureDeltaTime()
@@ -75,14 +64,9 @@ std::weak_ptr<CoreLog> CCore::CreateLog(CCore* core)
     return ZqTerminalLog::Create(core);
 }
 
-QString CCore::pluginFolder() const
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns");
-}
-
 void CCore::ReadConfiguration()
 {
-    m_configurations.ReadFromXML(pluginFolder());
+    m_configurations.ReadFromXML();
 }
 
 void CCore::LoadModules()
@@ -91,17 +75,8 @@ void CCore::LoadModules()
     if (!configuration)
         return;
     for (int i = 0; i < configuration->count(); ++i) {
-        CConfigItem* item = configuration->item(i);
-        if (!item)
-            continue;
-        // A configuration names modules of the plug-in folder only.
-        if (!isPlainFileName(item->fileName())) {
-            qWarning().noquote() << "Error: module name refused '" + item->fileName() + "'";
-            m_log->AddMessage(
-                QStringLiteral("Module name refused: ") + item->fileName(), QStringLiteral("core"), 1, 5);
-            continue;
-        }
-        LoadModule(pluginFolder() + QLatin1Char('/') + item->fileName(), item);
+        CConfigItem* item = (*configuration)[i];
+        LoadModule(item->getFullNameFile(), item);
     }
 }
 
@@ -138,12 +113,10 @@ int CCore::CreateInterface(int argc, char** argv)
 
 void CCore::AddLanguageItemToConfig(const QString& folder, const QString& fileName, const MODULE_INFO& info)
 {
-    CListConfigItem* configuration = m_configurations.current();
-    if (!configuration)
-        return;
-    auto item = std::make_unique<CConfigItem>(fileName, folder);
-    item->descriptor() = info;
-    configuration->addItem(std::move(item));
+    auto item = std::make_unique<CConfigItem>(folder, fileName, ConfigItemLanguage, info, nullptr);
+    // Without a current configuration the item is dropped.
+    if (m_configurations.AddToCurrentConfig(item.get()) == 0)
+        item.release();
 }
 
 int CCore::RunStartObjects(int argc, char** argv)
@@ -403,6 +376,9 @@ int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_L
     if (handled)
         return answer;
     answer = m_folders.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_configurations.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
 

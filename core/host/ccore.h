@@ -64,7 +64,6 @@ public:
     int32_t deltaTime() const { return m_deltaTime; }
     bool isStopping() const { return m_stopping; }
     bool isSystemLoading() const { return m_systemLoading; }
-    QString pluginFolder() const;
 
     CListModule& modules() { return m_modules; }
     interfaceSystem& interfaces() { return m_interfaces; }

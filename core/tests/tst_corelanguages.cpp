@@ -6,6 +6,7 @@
 #include "core/tests/fixtures/translated/translatedprobe.h"
 
 #include <QtTest>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstring>
 #include <memory>
@@ -74,6 +75,7 @@ private:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
     void init();
     void cleanup();
 
@@ -94,6 +96,10 @@ private slots:
 void tst_CoreLanguages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    xercesc::XMLPlatformUtils::Initialize();
+    QDir().mkpath(m_dir.path() + QStringLiteral("/PlugIns"));
+    QDir().mkpath(m_dir.path() + QStringLiteral("/home/etc"));
+    qputenv("HOME", (m_dir.path() + QStringLiteral("/home")).toLocal8Bit());
     QDir().mkpath(l10n());
     writeFile(l10n() + "/English.lng",
         "[Set]\nLanguage=English\nZONE=CTranslateMainGui\n\n[Translate]\nMG0001=Main\n");
@@ -114,9 +120,12 @@ void tst_CoreLanguages::startCore()
     g_changes.clear();
     m_core = std::make_unique<CCore>();
     QCoreApplication::installTranslator(m_core->localization().translator());
+    m_core->folders().setCurrentDir();
+    m_core->folders().manager().SetPreffix(m_dir.path());
     m_core->folders().manager().SetPreffixData(m_dir.path() + QStringLiteral("/Resources"));
     m_core->folders().manager().SetHomeTavrin(m_dir.path() + QStringLiteral("/home"));
-    m_core->configurations().setCurrent(std::make_unique<CListConfigItem>());
+    m_core->ReadConfiguration();
+    QVERIFY(m_core->configurations().current());
     const QStringList ui = m_uiLanguages;
     m_core->localization().languages().SetUILanguagesSource([ui] { return ui; });
 
