@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
+    QCoreApplication::addLibraryPath(folders.GetNameFolderForType(ZqPluginsFold));
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     SetApplicationColors();
 
