@@ -66,7 +66,6 @@ int main(int argc, char** argv)
         core.reset();
         return 1;
     }
-    QCoreApplication::installTranslator(core->localization().translator());
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
@@ -78,6 +77,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
         folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
     userDirectories->Execute();
+    QCoreApplication::installTranslator(core->localization().translator());
 
     core->ReadConfiguration();
     core->ReadLocalization();

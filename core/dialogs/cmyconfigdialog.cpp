@@ -153,6 +153,8 @@ void CMyConfigDialog::SetNextLoadConfig()
 
 void CMyConfigDialog::AddConfig()
 {
+    if (!lpDataCore)
+        return;
     CmyNameConfig dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
