@@ -77,12 +77,17 @@ int main(int argc, char** argv)
     const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
         folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
     userDirectories->Execute();
+    QCoreApplication::installTranslator(core->localization().translator());
 
     core->ReadConfiguration();
+    core->ReadLocalization();
     core->LoadModules();
     core->InicModuleFunction(&SendMessage);
     core->CreateInterface(argc, argv);
-    core->ApplyLanguage();
+    core->FillTranslateInfo();
+    core->UpdateLocalization();
+    core->localization().InstallApplicationMenuTranslator(QStringLiteral("%1/%2%3").arg(
+        QCoreApplication::applicationDirPath(), QStringLiteral("../Resources"), QStringLiteral("/l10n")));
     SetZeroOffsetZone();
     core->RunStartObjects(argc, argv);
     splash->finish(nullptr);

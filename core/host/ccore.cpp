@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 
+#include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/undorecords.h"
@@ -35,18 +36,7 @@ void writeInt(ZQ_WPARAM p, int32_t value)
 
 int32_t MeasureDeltaTime()
 {
-    const time_t now = time(nullptr);
-    struct tm utc
-    {
-    };
-    struct tm local
-    {
-    };
-    gmtime_r(&now, &utc);
-    localtime_r(&now, &local);
-    local.tm_isdst = 0;
-    utc.tm_isdst = 0;
-    return int32_t(mktime(&local) - mktime(&utc));
+    return Common::MeasureDeltaTime(time(nullptr));
 }
 
 extern "C" int SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -63,7 +53,7 @@ CCore::CCore()
 {
     lpDataCore = this;
     // The localization rebuilds the branding on every language change; until it is read it is English.
-    m_customization.Update(m_language);
+    m_customization.Update(QStringLiteral("English"));
 }
 
 CCore::~CCore()
@@ -124,15 +114,18 @@ int CCore::CreateInterface(int argc, char** argv)
     return 0;
 }
 
-void CCore::ApplyLanguage()
+void CCore::AddLanguageItemToConfig(const QString& folder, const QString& fileName, const MODULE_INFO& info)
 {
-    // No language files are installed yet: every module hears of the change without a file.
-    m_modules.ChangeLanguage([](const CConnectedModule&) { return false; });
+    auto item = std::make_unique<CConfigItem>(folder, fileName, ConfigItemLanguage, info, nullptr);
+    // Without a current configuration the item is dropped.
+    if (m_configurations.AddToCurrentConfig(item.get()) == 0)
+        item.release();
 }
 
 int CCore::RunStartObjects(int argc, char** argv)
 {
     m_modules.SendMessage(CORE_START_MODULE, argc, reinterpret_cast<ZQ_LPARAM>(argv));
+    m_instrumentsManager->Start();
     return 0;
 }
 
@@ -161,6 +154,7 @@ int CCore::RunStopObjects()
 {
     m_modules.SendMessage(CORE_STOP_MODULE, 0, 0);
     m_stopping = true;
+    m_instrumentsManager->Stop();
     return 0;
 }
 
@@ -361,11 +355,18 @@ int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, boo
     }
 }
 
-int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // The instruments manager sees every message first; it arrives with the core services.
+    // The instruments manager sees every message first; its answer is not the core's.
+    m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
     bool handled = false;
-    int answer = ReceiveModuleMessage(message, p1, p2, &handled);
+    int answer = m_localization.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_uiServices.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = ReceiveModuleMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
     answer = ReceiveRegistryMessage(message, p1, p2, &handled);

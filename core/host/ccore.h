@@ -5,8 +5,11 @@
 #include "core/config/clistallconfig.h"
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
+#include "core/dialogs/ccoreuiservices.h"
 #include "core/events/clistsubscribeevent.h"
 #include "core/folders/ccorefolders.h"
+#include "core/instruments/instrumentsmanager.h"
+#include "core/l10n/ccorelocalization.h"
 #include "core/log/corelog.h"
 #include "core/modes/cgamemode.h"
 #include "core/modules/clistmodule.h"
@@ -37,7 +40,6 @@ public:
     int LoadModule(const QString& path, CConfigItem* item);
     void InicModuleFunction(ZQ_SEND_MESSAGE send);
     int CreateInterface(int argc, char** argv);
-    void ApplyLanguage();
     int RunStartObjects(int argc, char** argv);
     int RunStartMainWindow(int argc, char** argv);
     int RunStopObjects();
@@ -79,6 +81,15 @@ public:
     CListUndoAction& undo() { return m_undo; }
     CGameMode& gameMode() { return m_gameMode; }
 
+    // Languages, translations and the instruments manager.
+    CCoreLocalization& localization() { return m_localization; }
+    void ReadLocalization() { m_localization.ReadLocalization(); }
+    void UpdateLocalization() { m_localization.UpdateLocalization(); }
+    void FillTranslateInfo() { m_localization.FillTranslateInfo(); }
+    QString getTranslateCore(const char* key) const { return m_localization.getTranslateCore(key); }
+    void AddLanguageItemToConfig(const QString& folder, const QString& fileName, const MODULE_INFO& info);
+    Core::InstrumentsManager& instruments() { return *m_instrumentsManager; }
+
 private:
     int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
     int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
@@ -94,13 +105,16 @@ private:
     CCoreFolders m_folders;
     bool m_stopping = false;
     bool m_systemLoading = false;
-    QString m_language = QStringLiteral("English");
     CCoreCustomization m_customization;
     int32_t m_deltaTime = 0;
     CCoreDataHost m_dataHost { this };
     CZqCoreDataTable m_dataTable { &m_dataHost };
     CListUndoAction m_undo { this };
     CGameMode m_gameMode { this };
+    std::shared_ptr<Core::InstrumentsManager> m_instrumentsManager { Core::InstrumentsManager::Create(this) };
+    CCoreUiServices m_uiServices { this };
+    // Last, so the translator is the first to go.
+    CCoreLocalization m_localization { this };
 };
 
 // The core of the process; null before it is built and after it is gone.
