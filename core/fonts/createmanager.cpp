@@ -4,20 +4,13 @@
 #include "core/fonts/linux/defaultmanager.h"
 #include "core/fonts/macos/chinamanager.h"
 #include "core/fonts/macos/defaultmanager.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 
 namespace font {
 
-namespace {
-// The core's language list (3116, 3117) is not answered yet; a core that marks no language reads as English.
-QString CurrentLanguage()
-{
-    return QStringLiteral("English");
-}
-} // namespace
-
 std::shared_ptr<Manager> CreateManager()
 {
-    return CreateManager(CurrentLanguage());
+    return CreateManager(CCoreModuleWrapper().GetCurrentLanguage());
 }
 
 std::shared_ptr<Manager> CreateManager(const QString& language)

@@ -222,9 +222,11 @@ void tst_CoreLanguages::switchAnnouncesToEveryModule()
     QCOMPARE(m_core->getTranslateCore("CO0001"), QStringLiteral("Configurations"));
     QCOMPARE(moduleText("FX0001"), QString::fromUtf8("Текст"));
     QCOMPARE(m_core->localization().currentLanguage(), QStringLiteral("German"));
+    QCOMPARE(moduleState().language, "German");
 
     QCOMPARE(send(CORE_CHANGE_LANG, P("Russian")), 0);
     QCOMPARE(moduleState().lastNoFile, 0);
+    QCOMPARE(moduleState().language, "Russian");
     // The same language again is still announced.
     QCOMPARE(send(CORE_CHANGE_LANG, P("Russian")), 0);
     QCOMPARE(moduleState().updates, before + 3);

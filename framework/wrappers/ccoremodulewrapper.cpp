@@ -415,6 +415,25 @@ int CCoreModuleWrapper::GetDeltaTime() const
     return SendMessageWrap(CORE_GET_DELTA_TIME, param(&delta), 0) ? delta : 0;
 }
 
+QString CCoreModuleWrapper::GetCurrentLanguage() const
+{
+    int32_t count = 0;
+    if (SendCoreMessage(CORE_GET_COUNT_LANGUAGES, param(&count), 0) != 0 || count <= 0)
+        return QStringLiteral("English");
+    std::vector<coreLanguageItem> items(static_cast<size_t>(count));
+    std::memset(items.data(), 0, items.size() * sizeof(coreLanguageItem));
+    coreLanguageList list { count, items.data() };
+    if (SendCoreMessage(CORE_GET_LIST_LANGUAGES, param(&list), 0) != 0)
+        return QStringLiteral("English");
+    const int filled = std::clamp(int(list.count), 0, count);
+    for (int i = 0; i < filled; ++i) {
+        if (items[size_t(i)].active == 1)
+            return QString::fromLocal8Bit(
+                items[size_t(i)].name, int(qstrnlen(items[size_t(i)].name, sizeof items[0].name)));
+    }
+    return QStringLiteral("English");
+}
+
 bool CCoreModuleWrapper::CoreIsProgramFirstRun() const
 {
     int32_t first = 0;

@@ -5,6 +5,7 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
+#include "core/api/languagerecords.h"
 #include "core/api/linestudyrecords.h"
 #include "core/api/undorecords.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
@@ -81,6 +82,8 @@ public:
     // Log, time and start-up facts.
     bool CoreOutToLogfile(char* text, char* source) const;
     int GetDeltaTime() const;
+    // The name of the current interface language; "English" when none is marked current.
+    QString GetCurrentLanguage() const;
     bool CoreIsProgramFirstRun() const;
     int CoreGetConfigCount() const;
     // The configurations in list order; empty when the core lists none.
