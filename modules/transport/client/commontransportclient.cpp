@@ -1,6 +1,6 @@
 #include "modules/transport/client/commontransportclient.h"
+#include "modules/transport/periods/keytext.h"
 
-#include "framework/log/loghelper.h"
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
@@ -19,10 +19,9 @@ CommonTransportClient::CommonTransportClient(
 
 CommonTransportClient::~CommonTransportClient()
 {
+    // The subclass is gone by now: the indicator is cleared without asking it for its jobs.
     m_jobs.ClearJobs();
-    refreshStatusBar();
-    if (LinkModuleState* state = LinkModuleState::Instance())
-        state->FreeStatusBar(&m_report);
+    clearStatusBar();
 }
 
 void CommonTransportClient::ProcessBuffer()
@@ -38,7 +37,7 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
         const bool intact = m_packet.insertData(buffer.GetData(), static_cast<int>(buffer.GetSize()));
         buffer.Clear();
         if (!intact) {
-            log(LogTypeError, LogLevel4, QStringLiteral("Compressed answer - Bad"));
+            log(1, 4, QStringLiteral("Compressed answer - Bad"));
             OnError();
             return;
         }
@@ -143,16 +142,12 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
         UpdateMainWindowStatusBar(record);
         return;
     }
-    int n = 0;
-    while (n < 255 && report->name[n])
-        ++n;
     const QString period = report->periodLetter == 'I'
         ? QStringLiteral("I") + QString::number(report->minutes)
         : QString(QLatin1Char(report->periodLetter ? report->periodLetter : ' ')).trimmed();
-    const QString text = state->tr("Tra0017Message") + QLatin1Char(' ') + QString::fromUtf16(report->name, n)
+    const QString text = state->tr("Tra0017Message") + QLatin1Char(' ') + PackedText(report->name, 255)
         + QLatin1Char(' ') + period;
-    const int copied = std::min<int>(text.size(), 1023);
-    std::copy(text.utf16(), text.utf16() + copied, record.text);
+    SetPackedText(record.text, 1024, text);
     record.percent = getPercentLoad(report);
     UpdateMainWindowStatusBar(record);
 }
@@ -299,5 +294,5 @@ const char* CommonTransportClient::getStrData(char letter) const
 
 void CommonTransportClient::log(int type, int level, const QString& text) const
 {
-    LogHelper::ShowLogInfo(static_cast<coreLogMsgType>(type), static_cast<coreLogMsgLevel>(level), text);
+    LinkModuleState::Log(type, level, text);
 }

@@ -1,4 +1,5 @@
 #include "modules/transport/client/realtimeclient.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/client/linefields_p.h"
@@ -15,10 +16,7 @@ namespace {
 
 std::string keyName(const coreNameInstrument& key)
 {
-    int n = 0;
-    while (n < 255 && key.name[n])
-        ++n;
-    return QString::fromUtf16(key.name, n).toLocal8Bit().toStdString();
+    return PackedLocal8Bit(key.name, 255);
 }
 
 char keySide(const coreNameInstrument& key)
@@ -349,7 +347,7 @@ void RealTimeClient::SubscribeSymbolData(const CORE_OBJECT_SYSTEM* subscriber, c
         return;
     }
     log(1, 0,
-        QStringLiteral("Future REQU (subsribe) ") + QString::fromUtf16(key->name)
+        QStringLiteral("Future REQU (subsribe) ") + PackedText(key->name, 255)
             + QString::asprintf(" %s %c %d", key->type, key->period.kind, key->period.lenPeriod));
     if (IsConnected() && protocolState() == Working) {
         addRequInstrumentJob(key);

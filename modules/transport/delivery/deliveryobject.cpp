@@ -1,6 +1,6 @@
 #include "modules/transport/delivery/deliveryobject.h"
+#include "modules/transport/module/linkmodulestate.h"
 
-#include "framework/log/loghelper.h"
 #include "modules/transport/delivery/workevent.h"
 
 #include <QCoreApplication>
@@ -62,8 +62,8 @@ void DeliveryObject::customEvent(QEvent* event)
     try {
         work->doWork();
     } catch (const std::exception& e) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel4, QString::fromLocal8Bit(e.what()));
+        LinkModuleState::Log(1, 4, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel4, QStringLiteral("DeliveryObject::customEvent"));
+        LinkModuleState::Log(1, 4, QStringLiteral("DeliveryObject::customEvent"));
     }
 }

@@ -1,4 +1,5 @@
 #include "modules/transport/delivery/showinstatusbarevent.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/module/linkmodulestate.h"
 
@@ -24,7 +25,6 @@ void ShowInStatusBarEvent::doWork()
     record.component = m_component;
     record.status = m_status;
     record.importance = m_importance;
-    const int n = std::min<int>(m_text.size(), 1023);
-    std::copy(m_text.utf16(), m_text.utf16() + n, record.text);
+    SetPackedText(record.text, 1024, m_text);
     state->SendChangeConnectStatus(record);
 }

@@ -1,6 +1,7 @@
 #include "modules/transport/jobs/jobmanager.h"
+#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/periods/keytext.h"
 
-#include "framework/log/loghelper.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/delivery/historyjobexclusiveevent.h"
 #include "net/socket/zqsocketexception.h"
@@ -33,7 +34,7 @@ RequestFields fieldsOf(const coreDataRequest& request)
 
 void logError(const char* text)
 {
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel4, QString::fromLatin1(text));
+    LinkModuleState::Log(1, 4, QString::fromLatin1(text));
 }
 
 } // namespace
@@ -75,10 +76,7 @@ void JobManager::AddJobForHistory(const CORE_OBJECT_SYSTEM& owner, const coreDat
         job.setRange(std::min(start, wanted.from), newEnd);
         return;
     }
-    int n = 0;
-    while (n < 255 && request->name.name[n])
-        ++n;
-    const QByteArray name = QString::fromUtf16(request->name.name, n).toLocal8Bit();
+    const QByteArray name = PackedText(request->name.name, 255).toLocal8Bit();
     char side[256];
     std::memcpy(side, request->name.type, 255);
     side[255] = 0;
@@ -124,7 +122,7 @@ void JobManager::EndJob(zqBaseJob* job)
         DeliveryObject::spostEvent(
             new HistoryJobExclusiveEvent(new oneUnitHist(static_cast<oneUnitHist&>(*job))));
     } catch (const std::exception& e) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel4, QString::fromLocal8Bit(e.what()));
+        LinkModuleState::Log(1, 4, QString::fromLocal8Bit(e.what()));
     } catch (...) {
         logError("JobManager::EndJob");
     }

@@ -1,4 +1,5 @@
 #include "modules/transport/jobs/oneunithist.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/client/reportdata.h"
@@ -44,8 +45,7 @@ oneUnitHist::oneUnitHist(const CORE_OBJECT_SYSTEM& owner, const char* name, cons
 {
     copyCut(m_name, name);
     copyCut(m_sideText, sideText);
-    const QString wide = QString::fromLocal8Bit(m_name).left(254);
-    std::copy(wide.utf16(), wide.utf16() + wide.size(), m_answer.key.name);
+    SetPackedText(m_answer.key.name, 255, QString::fromLocal8Bit(m_name));
     std::memcpy(m_answer.key.type, m_sideText, sizeof m_sideText);
     m_answer.key.period.kind = period.kind();
     m_answer.key.period.lenPeriod = period.count();

@@ -16,6 +16,13 @@ void LinkModuleState::SetInstance(LinkModuleState* state)
     g_state.store(state);
 }
 
+void LinkModuleState::Log(int type, int level, const QString& text)
+{
+    LinkModuleState* state = Instance();
+    if (state && state->m_log)
+        state->m_log(type, level, text);
+}
+
 int LinkModuleState::ReceiveOwnMessage(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
 {
     return m_ownReceiver ? m_ownReceiver(handle, message, p1, p2) : 1;

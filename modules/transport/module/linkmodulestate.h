@@ -22,11 +22,14 @@ public:
     typedef std::function<int(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)> Receiver;
     typedef std::function<void(const mwiConnectionStatus&)> ConnectionReporter;
     typedef std::function<QString(const char* key)> Translator;
+    typedef std::function<void(int type, int level, const QString& text)> LogHook;
 
     enum StatusBarAnswer { StatusBarTaken = 0, StatusBarHeld = 1, StatusBarBusy = 2 };
 
     static LinkModuleState* Instance();
     static void SetInstance(LinkModuleState* state);
+    // Hands a line to the module's log; nothing without a state or a hook.
+    static void Log(int type, int level, const QString& text);
 
     // 0 normal, 1 game, 2 competition.
     std::atomic<int> serverMode { 0 };
@@ -52,6 +55,7 @@ public:
     QString GetCacheFolder() const;
 
     void SetTranslator(Translator translator) { m_translator = std::move(translator); }
+    void SetLogHook(LogHook hook) { m_log = std::move(hook); }
     QString tr(const char* key) const;
 
     // The status bar is shown for at most one client's progress at a time.
@@ -68,6 +72,7 @@ private:
     void* m_ownInterface = nullptr;
     Receiver m_ownReceiver;
     Translator m_translator;
+    LogHook m_log;
     ConnectionReporter m_connectionReporter;
     QObject* m_statusBarReceiver = nullptr;
     mutable QMutex m_mutex;

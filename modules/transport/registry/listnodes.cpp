@@ -1,4 +1,5 @@
 #include "modules/transport/registry/listnodes.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/registry/nodecachefile.h"
@@ -11,10 +12,7 @@ namespace {
 
 std::string keyName(const coreNameInstrument& key)
 {
-    int n = 0;
-    while (n < 255 && key.name[n])
-        ++n;
-    return QString::fromUtf16(key.name, n).toLocal8Bit().toStdString();
+    return PackedLocal8Bit(key.name, 255);
 }
 
 char keySide(const coreNameInstrument& key)
@@ -302,8 +300,7 @@ void listNodes::GetListInstrument(zqtrListInstrument* list) const
             break;
         coreNameInstrument& out = list->list[filled];
         std::memset(&out, 0, sizeof out);
-        const QString name = QString::fromLocal8Bit(node->name().c_str()).left(254);
-        std::copy(name.utf16(), name.utf16() + name.size(), out.name);
+        SetPackedText(out.name, 255, QString::fromLocal8Bit(node->name().c_str()));
         out.type[0] = node->getType();
         out.period.kind = 'D';
         ++filled;

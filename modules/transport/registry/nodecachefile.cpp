@@ -1,6 +1,6 @@
 #include "modules/transport/registry/nodecachefile.h"
+#include "modules/transport/module/linkmodulestate.h"
 
-#include "framework/log/loghelper.h"
 #include "modules/transport/registry/nodelist.h"
 
 #include <QFile>
@@ -98,7 +98,7 @@ std::vector<std::unique_ptr<nodeList>> NodeCacheFile::Read(const QString& path)
                 break;
         }
     } catch (...) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("listNodes::readFromFile"));
+        LinkModuleState::Log(1, 5, QStringLiteral("listNodes::readFromFile"));
     }
     return nodes;
 }

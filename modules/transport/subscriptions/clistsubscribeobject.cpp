@@ -1,4 +1,5 @@
 #include "modules/transport/subscriptions/clistsubscribeobject.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/delivery/cchangecoreconnect.h"
 #include "modules/transport/delivery/cupdateallsubscribersquoteevent.h"
@@ -22,8 +23,7 @@ CListSubscribeObject::CListSubscribeObject(const coreNameInstrument& key)
 CListSubscribeObject::CListSubscribeObject(const char* name, const char* side, const namePeriod& period)
 {
     std::memset(&m_key, 0, sizeof m_key);
-    const QString wide = QString::fromLocal8Bit(name ? name : "").left(254);
-    std::copy(wide.utf16(), wide.utf16() + wide.size(), m_key.name);
+    SetPackedText(m_key.name, 255, QString::fromLocal8Bit(name ? name : ""));
     ZqText::CopyFixed(m_key.type, side);
     m_key.period = period;
 }
@@ -62,10 +62,7 @@ std::vector<CZqObjectSystem> CListSubscribeObject::subscribers() const
 
 std::string CListSubscribeObject::getNameAscii() const
 {
-    int n = 0;
-    while (n < 255 && m_key.name[n])
-        ++n;
-    return QString::fromUtf16(m_key.name, n).toLocal8Bit().toStdString();
+    return PackedLocal8Bit(m_key.name, 255);
 }
 
 void CListSubscribeObject::Pe_SendQuote(const coreCalcDpa* candle) const

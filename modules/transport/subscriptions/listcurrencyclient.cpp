@@ -1,8 +1,8 @@
 #include "modules/transport/subscriptions/listcurrencyclient.h"
+#include "modules/transport/periods/keytext.h"
 
 #include "common/series/bartime.h"
 #include "common/series/candlefunctions.h"
-#include "framework/log/loghelper.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
 
@@ -13,10 +13,7 @@ namespace {
 
 QString keyName(const coreNameInstrument& key)
 {
-    int n = 0;
-    while (n < 255 && key.name[n])
-        ++n;
-    return QString::fromUtf16(key.name, n);
+    return PackedText(key.name, 255);
 }
 
 double single(double value)
@@ -46,7 +43,7 @@ bool ListCurrencyClient::addClient(CTransportValue* value)
         m_values.push_back(std::move(owned));
         return true;
     } catch (...) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("listCurrency::addClient"));
+        LinkModuleState::Log(1, 5, QStringLiteral("listCurrency::addClient"));
         return false;
     }
 }
