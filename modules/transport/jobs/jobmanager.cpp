@@ -57,7 +57,9 @@ void JobManager::AddJobForHistory(const CORE_OBJECT_SYSTEM& owner, const coreDat
     const int64_t upToNow = oneUnitHist::UpToNow;
     QMutexLocker lock(&m_mutex);
     for (std::unique_ptr<zqBaseJob>& queued : m_queue) {
-        if (queued->kind() != JobHistory || !queued->isIdenticalName(request->name))
+        // Another series' job is never widened for this one: only its owner receives the answer.
+        if (queued->kind() != JobHistory || !queued->isIdenticalName(request->name)
+            || !queued->isMyObjectSystem(owner))
             continue;
         oneUnitHist& job = static_cast<oneUnitHist&>(*queued);
         const int64_t start = job.start();
