@@ -159,6 +159,8 @@ private slots:
                 kQuery, "." }));
         QCOMPARE(m_server->connections, 1);
         QCOMPARE(m_client->GetConnectionStatus(), 3);
+        QVERIFY(m_module->logs.contains("Hist - authorization ok."));
+        QVERIFY(!m_module->logs.join('\n').contains("s3cret"));
 
         const std::vector<SentMessage> answers = Answers();
         QCOMPARE(answers.size(), size_t(1));
@@ -215,6 +217,7 @@ private slots:
         QVERIFY(!m_server->transcript.contains("HIST"));
         QVERIFY(Answers().empty());
         QVERIFY(!m_client->IsEmptyJobList());
+        QVERIFY(m_module->logs.contains("Hist : HistoryClient::autoRizate - Bad"));
     }
 
     void emptyListAsksNoPeriodsAndRunsNoJob()
