@@ -41,8 +41,17 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
             OnError();
             return;
         }
-        if (m_packet.isPacketReady())
-            processPackage();
+        for (;;) {
+            if (m_packet.isPacketReady())
+                processPackage();
+            if (!m_packet.hasPending())
+                break;
+            if (!m_packet.decompressMore()) {
+                log(1, 4, QStringLiteral("Compressed answer - Bad"));
+                OnError();
+                return;
+            }
+        }
     } catch (...) {
     }
 }

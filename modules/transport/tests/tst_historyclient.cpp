@@ -184,6 +184,21 @@ private slots:
         QVERIFY(!m_client->hasSubscribedSymbol(&seven));
     }
 
+    void largeCompressedAnswerArrivesWhole()
+    {
+        QByteArray bars;
+        for (int i = 1; i <= 40000; ++i)
+            bars += "EURUSD M H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 " + QByteArray::number(i) + "\r\n";
+        const QByteArray answer = "OK\r\n" + Bzip2(bars + ".\r\n");
+        m_answer = [&answer](int) { return answer; };
+        m_server->maxPiece = 4096;
+        Request(1, kFrom, kTo, 1);
+        QVERIFY(Delivered(1));
+        const std::vector<SentMessage> answers = Answers();
+        QCOMPARE(answers[0].points.size(), size_t(40000));
+        QCOMPARE(answers[0].points.back().volume, 40000.0);
+    }
+
     void secondQueryWaitsForTheFirstBlock()
     {
         m_answer = [](int n) -> QByteArray {
