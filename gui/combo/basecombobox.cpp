@@ -1,7 +1,7 @@
 #include "gui/combo/basecombobox.h"
 
+#include "common/widgets/position/positionmapper.h"
 #include "framework/module/moduleprovidersearcher.h"
-#include "gui/combo/positionmapper.h"
 #include "gui/factories/guicomponentsfactory.h"
 #include "gui/models/fontmodel.h"
 #include "gui/painters/rowimagesbuttonpainter.h"
@@ -42,7 +42,7 @@ QAction* FindAction(const QList<QAction*>& actions, int id)
 BaseComboBox::BaseComboBox(QWidget* parent)
     : QPushButton(parent)
     , m_factory(GuiComponentsFactory::CreateComponentsFactory())
-    , m_mapper(PositionMapper::Create(this))
+    , m_mapper(Common::PositionMapper::Create(this))
 {
     setFixedHeight(22);
     SetStyleComboButton();
@@ -221,7 +221,7 @@ void BaseComboBox::SetFixedHeight(int height)
     setFixedHeight(height);
 }
 
-void BaseComboBox::SetPositionMapper(const std::shared_ptr<PositionMapper>& mapper)
+void BaseComboBox::SetPositionMapper(const std::shared_ptr<Common::PositionMapper>& mapper)
 {
     m_mapper = mapper;
 }
