@@ -1,5 +1,6 @@
 #include "gui/combo/basecombobox.h"
 
+#include "common/widgets/actions/actions.h"
 #include "common/widgets/position/positionmapper.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "gui/factories/guicomponentsfactory.h"
@@ -23,18 +24,6 @@ QList<QPixmap> LoadPieces(const char* side)
     return { QPixmap(QStringLiteral(":/%1ComboButtonNormal.png").arg(name)),
         QPixmap(QStringLiteral(":/%1ComboButtonHover.png").arg(name)),
         QPixmap(QStringLiteral(":/%1ComboButtonPressed.png").arg(name)) };
-}
-
-QAction* FindAction(const QList<QAction*>& actions, int id)
-{
-    for (QAction* action : actions)
-        if (action->data().toInt() == id && action->data().isValid())
-            return action;
-    for (QAction* action : actions)
-        if (QMenu* sub = action->menu())
-            if (QAction* found = FindAction(sub->actions(), id))
-                return found;
-    return nullptr;
 }
 
 } // namespace
@@ -117,7 +106,7 @@ void BaseComboBox::AddItemContextMenu(int id, const QString& text, const QString
 
 QAction* BaseComboBox::FindActionForId(int id) const
 {
-    return m_menu ? FindAction(m_menu->actions(), id) : nullptr;
+    return m_menu ? Common::FindAction(m_menu->actions(), id) : nullptr;
 }
 
 QAction* BaseComboBox::FindActionForText(const QString& text) const
