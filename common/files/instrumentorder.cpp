@@ -8,13 +8,6 @@
 
 namespace Common {
 
-int GetWeightForInstrumentId(const QString& symbol)
-{
-    static const QStringList order { "EUR", "GBP", "JPY", "CHF", "XAU", "XAUUSD", "XAG", "XAGUSD", "AUD",
-        "NZD", "CAD", "CADJPY", "CHFJPY", "EURCHF", "EURJPY" };
-    return int(order.indexOf(symbol));
-}
-
 int getWidthForName(const QString& name)
 {
     static const QStringList order { "EUR/USD", "GBP/USD", "USD/JPY", "USD/CHF", "XAU/USD", "XAUUSD/USD",

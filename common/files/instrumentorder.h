@@ -6,8 +6,8 @@ struct alertItem;
 
 namespace Common {
 
-// Positions of well-known instruments in sorted lists; -1 for a name not listed.
-int GetWeightForInstrumentId(const QString& symbol);
+// The position of a well-known instrument pair in sorted lists; -1 for a name not listed. The
+// identifiers' order is GetWeightForInstrumentId (common/instruments/instrumentweight.h).
 int getWidthForName(const QString& name);
 // Whether at least one alert of the record is enabled.
 bool existEnableAlert(const alertItem* alerts);

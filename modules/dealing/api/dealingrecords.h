@@ -1,7 +1,7 @@
 #pragma once
 
-// Records of the dealing desk's messages. Pointers are 64 bits wide; records without pointers
-// keep their stated sizes.
+// Packed records of the dealing interface's messages. Pointers are 64 bits wide; records without
+// pointers keep their stated sizes.
 
 #include "core/api/zqtypes.h"
 
@@ -11,19 +11,19 @@ struct MaxMinStepLotNlf;
 
 #pragma pack(push, 1)
 
-// One dealing instrument.
+// One dealing instrument as other modules see it.
 struct zqdInstrum
 {
-    char firstCurrency[7];
-    char secondCurrency[7];
-    int16_t divider;
-    uint8_t flags; // the dealing desk's own
+    char identifier[7]; // local 8-bit; not terminated when 7 long
+    char crossQuote[7]; // same rule
+    uint16_t divider;
+    uint8_t reverse;
     uint8_t precision;
     uint8_t id;
-    char fullName[20];       // at most 19 characters
-    char16_t leftName[255];  // base currency
-    char16_t rightName[255]; // quote currency
-    char16_t unit[255];
+    char fullName[20]; // at most 19 bytes and a terminator
+    char16_t firstName[255];
+    char16_t secondName[255];
+    char16_t units[255];
     char16_t alias[255];
     int64_t minLot;
     int64_t maxLot;
@@ -31,19 +31,18 @@ struct zqdInstrum
     int64_t stepLot;
     double commission;
 };
-static_assert(offsetof(zqdInstrum, precision) == 17, "zqdInstrum layout");
-static_assert(offsetof(zqdInstrum, leftName) == 39, "zqdInstrum layout");
-static_assert(offsetof(zqdInstrum, rightName) == 549, "zqdInstrum layout");
+static_assert(offsetof(zqdInstrum, id) == 18, "zqdInstrum layout");
+static_assert(offsetof(zqdInstrum, firstName) == 39, "zqdInstrum layout");
 static_assert(offsetof(zqdInstrum, alias) == 1569, "zqdInstrum layout");
 static_assert(offsetof(zqdInstrum, minLot) == 2079, "zqdInstrum layout");
-static_assert(offsetof(zqdInstrum, stepLot) == 2103, "zqdInstrum layout");
+static_assert(offsetof(zqdInstrum, commission) == 2111, "zqdInstrum layout");
 static_assert(sizeof(zqdInstrum) == 2119, "zqdInstrum layout");
 
-// 16027.
+// p2 of 16027: the caller's array; count is the capacity in, the number written out.
 struct zqdListInstrument
 {
-    zqdInstrum* entries;
-    int32_t count; // capacity in, filled out
+    zqdInstrum* list;
+    int32_t count;
 };
 static_assert(sizeof(zqdListInstrument) == 12, "zqdListInstrument layout");
 

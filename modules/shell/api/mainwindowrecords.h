@@ -31,11 +31,13 @@ struct mwiMainWindowToolbar
 };
 static_assert(sizeof(mwiMainWindowToolbar) == 8, "mwiMainWindowToolbar layout");
 
-// 3571: the main window fills what follows the level.
+// p1 of MWI_LEVEL_CHANGED (3571), broadcast to every module and the core.
 struct mwiLevelChanged
 {
     int32_t level;
+    int32_t previousLevel;
 };
+static_assert(sizeof(mwiLevelChanged) == 8, "mwiLevelChanged layout");
 
 // 5008: the name of an undo milestone, empty when only the desktop changed.
 struct zqwcChangeShow
