@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 #include "core/host/vantorapplication.h"
+#include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
 
 #include <QPalette>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         core.reset();
         return 1;
     }
+    QCoreApplication::installTranslator(core->localization().translator());
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
@@ -73,12 +75,19 @@ int main(int argc, char** argv)
     SetApplicationColors();
 
     std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
+        folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
+    userDirectories->Execute();
 
     core->ReadConfiguration();
+    core->ReadLocalization();
     core->LoadModules();
     core->InicModuleFunction(&SendMessage);
     core->CreateInterface(argc, argv);
-    core->ApplyLanguage();
+    core->FillTranslateInfo();
+    core->UpdateLocalization();
+    core->localization().InstallApplicationMenuTranslator(QStringLiteral("%1/%2%3").arg(
+        QCoreApplication::applicationDirPath(), QStringLiteral("../Resources"), QStringLiteral("/l10n")));
     SetZeroOffsetZone();
     core->RunStartObjects(argc, argv);
     splash->finish(nullptr);

@@ -1,30 +1,61 @@
 #pragma once
 
+#include "core/api/configrecords.h"
 #include "core/api/moduleinfo.h"
 
 #include <QString>
+
+class CXMLWorkData;
 
 namespace Core {
 class CLibrary;
 }
 
-// One file of a configuration.
+// One file of a configuration: where it lies, its digest, the module's descriptor and,
+// for a library the module scan left loaded, that library.
 class CConfigItem
 {
 public:
-    CConfigItem(const QString& fileName, const QString& folder);
+    CConfigItem();
+    CConfigItem(const QString& folder, const QString& fileName, int type, const MODULE_INFO& descriptor,
+        Core::CLibrary* library);
+    CConfigItem(const CConfigItem&) = default;
+    CConfigItem& operator=(const CConfigItem&) = default;
+
+    // Reads one "ConfigItem" node; a file name that would leave its folder raises a text error.
+    void ReadFromXML(CXMLWorkData* node);
+    // Appends one "ConfigItem" node for a module item; other items are never written.
+    void SaveToXML(CXMLWorkData* parent) const;
 
     QString getFullNameFile() const { return m_folder + QLatin1Char('/') + m_fileName; }
     const QString& fileName() const { return m_fileName; }
     const QString& folder() const { return m_folder; }
+    void setPath(const QString& folder) { m_folder = folder; }
+    int type() const { return m_type; }
     MODULE_INFO& descriptor() { return m_descriptor; }
-    // A library the configuration scan already holds open; the loader adopts it.
+    const MODULE_INFO& descriptor() const { return m_descriptor; }
+    void setDescriptor(const MODULE_INFO& descriptor);
+    void clearVersion();
+    // The item does not own the library: the module loader takes it over.
     Core::CLibrary* library() const { return m_library; }
     void setLibrary(Core::CLibrary* library) { m_library = library; }
+
+    bool existModule() const;
+    bool isExecutableFile() const;
+    bool isMyName(const QString& name) const;
+    bool isMyDesc(const char* name) const;
+    bool isMyDescAndVersion(const MODULE_INFO& descriptor) const;
+    bool isVersionCorrect() const;
+    const QString& GetHash() const { return m_hash; }
+    void RecomputeHash();
+
+    void fillInfoData(coreNameModuleConfig& record) const;
 
 private:
     QString m_fileName;
     QString m_folder;
+    QString m_hash;
     MODULE_INFO m_descriptor;
     Core::CLibrary* m_library = nullptr;
+    int m_type = 0;
 };

@@ -3,6 +3,7 @@
 #include "common/ini/inifiles.h"
 #include "common/text/cstrings.h"
 #include "core/api/coremessages.h"
+#include "core/config/cconfigxmlfile.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -14,6 +15,26 @@ CCoreFolders::CCoreFolders()
 }
 
 namespace {
+// Attribute names of the slots of coreUserDirs in "userDirs.cfg", in slot order.
+const char* const UserDirKeys[coreUserDirCount]
+    = { "Desktops", "Indicators", "Strategies", "Templates", "Data", "TradingReports", "TesterReports" };
+
+QString slotText(const char16_t* slot)
+{
+    int n = 0;
+    while (n < kZqPathUnits && slot[n])
+        ++n;
+    return QString::fromUtf16(slot, n);
+}
+
+// A cut path would name another folder: one that does not fit leaves the slot empty.
+void setSlot(char16_t* slot, const QString& path)
+{
+    std::memset(slot, 0, kZqPathUnits * sizeof(char16_t));
+    if (path.size() < kZqPathUnits)
+        std::memcpy(slot, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+}
+
 // A start-up switch file of the shipped configuration folder; null when it is missing.
 std::unique_ptr<inifiles> OpenSwitches(const CCoreFolders& folders, const char* file)
 {
@@ -37,6 +58,12 @@ void CCoreFolders::setCurrentDir()
 {
     m_manager->Initialize();
     IsFirstRun();
+    if (!GetFromIniIsMultiUserMode()) {
+        coreUserDirs current;
+        for (int i = 0; i < coreUserDirCount; ++i)
+            setSlot(current.dirs[i], CurrentUserDir(coreUserDirSlot(i)));
+        SaveUserDirs(&current);
+    }
 }
 
 void CCoreFolders::GetBranchData()
@@ -111,10 +138,66 @@ bool CCoreFolders::IsFirstRun() const
     return m_firstRun == 2;
 }
 
-int CCoreFolders::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
+QString CCoreFolders::CurrentUserDir(coreUserDirSlot slot) const
+{
+    const CoreModule::BaseFolderManager& m = *m_manager;
+    switch (slot) {
+    case coreUserDirDesktops:
+        return m.GetCommonDesk();
+    case coreUserDirIndicators:
+        return m.GetCommonInd();
+    case coreUserDirStrategies:
+        return m.GetCommonStrategy();
+    case coreUserDirTemplates:
+        return m.GetCommonTemplates();
+    case coreUserDirData:
+        return m.GetFoldProv();
+    case coreUserDirTradingReports:
+        return m.GetFoldTradingTerminalReports();
+    case coreUserDirTesterReports:
+        return m.GetFoldSystemTesterReports();
+    case coreUserDirCount:
+        break;
+    }
+    return QString();
+}
+
+int CCoreFolders::SaveUserDirs(const coreUserDirs* record) const
+{
+    if (!record)
+        return 1;
+    CConfigXmlFile file(GetNameFolderForType(ZqFoldHome) + QStringLiteral("/userDirs.cfg"));
+    std::unique_ptr<CXMLWorkData> root = file.root("UserDirs");
+    if (!root)
+        return 1;
+    for (int i = 0; i < coreUserDirCount; ++i)
+        root->writeString(UserDirKeys[i], slotText(record->dirs[i]));
+    root->writeParameters();
+    root.reset();
+    return file.close() ? 0 : 1;
+}
+
+int CCoreFolders::GetChangesAndCurrentDirs(coreUserDirs* proposed, coreUserDirs* current) const
+{
+    if (!proposed || !current)
+        return 1;
+    for (int i = 0; i < coreUserDirCount; ++i) {
+        setSlot(current->dirs[i], CurrentUserDir(coreUserDirSlot(i)));
+        if (slotText(proposed->dirs[i]) == slotText(current->dirs[i]))
+            proposed->dirs[i][0] = 0;
+    }
+    return 0;
+}
+
+int CCoreFolders::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;
     switch (message) {
+    case CORE_SAVE_USER_DIRS:
+        return SaveUserDirs(reinterpret_cast<const coreUserDirs*>(p1));
+    case CORE_GET_CHANGES_AND_CURRENT_DIRS:
+        return GetChangesAndCurrentDirs(
+            reinterpret_cast<coreUserDirs*>(p1), reinterpret_cast<coreUserDirs*>(p2));
     case CORE_GET_TYPE_FOLDER:
         return GetFolderForType(reinterpret_cast<coreGetTypeFolder*>(p1));
     case CORE_GET_WORK_FOLDER:

@@ -24,6 +24,12 @@ public:
     int GetWorkFolder(coreGetWorkFolder* record) const;
     bool GetFromIniIsMultiUserMode() const;
     bool IsFirstRun() const;
+    // Writes the seven folders of the record to "userDirs.cfg" in the user data folder.
+    int SaveUserDirs(const coreUserDirs* record) const;
+    // Writes the current folders into current and empties every slot of proposed that
+    // names the same folder.
+    int GetChangesAndCurrentDirs(coreUserDirs* proposed, coreUserDirs* current) const;
+    QString CurrentUserDir(coreUserDirSlot slot) const;
     bool branch() const { return m_branch; }
     CoreModule::BaseFolderManager& manager() const { return *m_manager; }
 

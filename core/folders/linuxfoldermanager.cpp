@@ -31,9 +31,10 @@ QString LinuxFolderManager::ZqFoldBin() const
     return GetPreffix() + QStringLiteral("/bin");
 }
 
+// The module libraries: the bundle keeps them apart from the program, in PlugIns/.
 QString LinuxFolderManager::ZqFoldLib() const
 {
-    return GetPreffix() + QStringLiteral("/bin");
+    return GetPreffix() + QLatin1Char('/') + GetPluginsFolderName();
 }
 
 QString LinuxFolderManager::ZqFoldCommConf() const

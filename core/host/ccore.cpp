@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 
+#include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/log/zqterminallog.h"
@@ -30,33 +31,11 @@ void writeInt(ZQ_WPARAM p, int32_t value)
 {
     std::memcpy(reinterpret_cast<void*>(p), &value, sizeof(value));
 }
-
-bool isPlainFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
-            return false;
-    }
-    return !name.contains(QLatin1String(".."));
-}
 } // namespace
 
 int32_t MeasureDeltaTime()
 {
-    const time_t now = time(nullptr);
-    struct tm utc
-    {
-    };
-    struct tm local
-    {
-    };
-    gmtime_r(&now, &utc);
-    localtime_r(&now, &local);
-    local.tm_isdst = 0;
-    utc.tm_isdst = 0;
-    return int32_t(mktime(&local) - mktime(&utc));
+    return Common::MeasureDeltaTime(time(nullptr));
 }
 
 extern "C" int SendMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -85,14 +64,9 @@ std::weak_ptr<CoreLog> CCore::CreateLog(CCore* core)
     return ZqTerminalLog::Create(core);
 }
 
-QString CCore::pluginFolder() const
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns");
-}
-
 void CCore::ReadConfiguration()
 {
-    m_configurations.ReadFromXML(pluginFolder());
+    m_configurations.ReadFromXML();
 }
 
 void CCore::LoadModules()
@@ -101,17 +75,8 @@ void CCore::LoadModules()
     if (!configuration)
         return;
     for (int i = 0; i < configuration->count(); ++i) {
-        CConfigItem* item = configuration->item(i);
-        if (!item)
-            continue;
-        // A configuration names modules of the plug-in folder only.
-        if (!isPlainFileName(item->fileName())) {
-            qWarning().noquote() << "Error: module name refused '" + item->fileName() + "'";
-            m_log->AddMessage(
-                QStringLiteral("Module name refused: ") + item->fileName(), QStringLiteral("core"), 1, 5);
-            continue;
-        }
-        LoadModule(pluginFolder() + QLatin1Char('/') + item->fileName(), item);
+        CConfigItem* item = (*configuration)[i];
+        LoadModule(item->getFullNameFile(), item);
     }
 }
 
@@ -146,15 +111,18 @@ int CCore::CreateInterface(int argc, char** argv)
     return 0;
 }
 
-void CCore::ApplyLanguage()
+void CCore::AddLanguageItemToConfig(const QString& folder, const QString& fileName, const MODULE_INFO& info)
 {
-    // No language files are installed yet: every module hears of the change without a file.
-    m_modules.ChangeLanguage([](const CConnectedModule&) { return false; });
+    auto item = std::make_unique<CConfigItem>(folder, fileName, ConfigItemLanguage, info, nullptr);
+    // Without a current configuration the item is dropped.
+    if (m_configurations.AddToCurrentConfig(item.get()) == 0)
+        item.release();
 }
 
 int CCore::RunStartObjects(int argc, char** argv)
 {
     m_modules.SendMessage(CORE_START_MODULE, argc, reinterpret_cast<ZQ_LPARAM>(argv));
+    m_instrumentsManager->Start();
     return 0;
 }
 
@@ -183,6 +151,7 @@ int CCore::RunStopObjects()
 {
     m_modules.SendMessage(CORE_STOP_MODULE, 0, 0);
     m_stopping = true;
+    m_instrumentsManager->Stop();
     return 0;
 }
 
@@ -383,11 +352,18 @@ int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, boo
     }
 }
 
-int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // The instruments manager sees every message first; it arrives with the core services.
+    // The instruments manager sees every message first; its answer is not the core's.
+    m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
     bool handled = false;
-    int answer = ReceiveModuleMessage(message, p1, p2, &handled);
+    int answer = m_localization.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_uiServices.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = ReceiveModuleMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
     answer = ReceiveRegistryMessage(message, p1, p2, &handled);
@@ -400,6 +376,9 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     if (handled)
         return answer;
     answer = m_folders.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_configurations.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
 

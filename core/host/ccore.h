@@ -4,8 +4,11 @@
 #include "core/config/clistallconfig.h"
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
+#include "core/dialogs/ccoreuiservices.h"
 #include "core/events/clistsubscribeevent.h"
 #include "core/folders/ccorefolders.h"
+#include "core/instruments/instrumentsmanager.h"
+#include "core/l10n/ccorelocalization.h"
 #include "core/log/corelog.h"
 #include "core/modules/clistmodule.h"
 #include "core/registry/interfacesystem.h"
@@ -34,7 +37,6 @@ public:
     int LoadModule(const QString& path, CConfigItem* item);
     void InicModuleFunction(ZQ_SEND_MESSAGE send);
     int CreateInterface(int argc, char** argv);
-    void ApplyLanguage();
     int RunStartObjects(int argc, char** argv);
     int RunStartMainWindow(int argc, char** argv);
     int RunStopObjects();
@@ -62,7 +64,6 @@ public:
     int32_t deltaTime() const { return m_deltaTime; }
     bool isStopping() const { return m_stopping; }
     bool isSystemLoading() const { return m_systemLoading; }
-    QString pluginFolder() const;
 
     CListModule& modules() { return m_modules; }
     interfaceSystem& interfaces() { return m_interfaces; }
@@ -73,6 +74,15 @@ public:
     CZqCoreDataTable& dataItems() { return m_dataTable; }
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
+
+    // Languages, translations and the instruments manager.
+    CCoreLocalization& localization() { return m_localization; }
+    void ReadLocalization() { m_localization.ReadLocalization(); }
+    void UpdateLocalization() { m_localization.UpdateLocalization(); }
+    void FillTranslateInfo() { m_localization.FillTranslateInfo(); }
+    QString getTranslateCore(const char* key) const { return m_localization.getTranslateCore(key); }
+    void AddLanguageItemToConfig(const QString& folder, const QString& fileName, const MODULE_INFO& info);
+    Core::InstrumentsManager& instruments() { return *m_instrumentsManager; }
 
 private:
     int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
@@ -89,10 +99,13 @@ private:
     CCoreFolders m_folders;
     bool m_stopping = false;
     bool m_systemLoading = false;
-    QString m_language = QStringLiteral("English");
     int32_t m_deltaTime = 0;
     CCoreDataHost m_dataHost { this };
     CZqCoreDataTable m_dataTable { &m_dataHost };
+    std::shared_ptr<Core::InstrumentsManager> m_instrumentsManager { Core::InstrumentsManager::Create(this) };
+    CCoreUiServices m_uiServices { this };
+    // Last, so the translator is the first to go.
+    CCoreLocalization m_localization { this };
 };
 
 // The core of the process; null before it is built and after it is gone.

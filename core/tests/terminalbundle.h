@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -70,6 +71,21 @@ public:
     }
 
     QByteArray output() const { return m_output; }
+    QString userData() const { return m_dir.path() + QStringLiteral("/home/.local/share/Solvane"); }
+    QString resources() const { return m_dir.path() + QStringLiteral("/Resources"); }
+
+    // The "NameFile" values of the default configuration file, in file order.
+    QStringList configuredModules() const
+    {
+        QFile f(userData() + QStringLiteral("/etc/QuorvelTerminal.xml"));
+        if (!f.open(QIODevice::ReadOnly))
+            return { QStringLiteral("<no configuration file>") };
+        QStringList names;
+        const QRegularExpression nameFile(QStringLiteral("NameFile=\"([^\"]*)\""));
+        for (auto it = nameFile.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+            names << it.next().captured(1);
+        return names;
+    }
 
     QStringList received() const
     {

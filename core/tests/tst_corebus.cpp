@@ -241,7 +241,7 @@ void tst_CoreBus::answers_data()
     for (uint id : { 3200u, 3201u, 3202u, 3203u, 3205u })
         QTest::newRow(qPrintable(QStringLiteral("unsupported %1").arg(id))) << id << false << 1 << -7;
     QTest::newRow("3204 is a gap") << 3204u << false << 0 << -7;
-    for (uint id : { 3016u, 3030u, 3041u, 3236u, 4000u, 99999u })
+    for (uint id : { 3016u, 3030u, 3041u, 4000u, 99999u })
         QTest::newRow(qPrintable(QStringLiteral("unknown %1").arg(id))) << id << true << 0 << -7;
     QTest::newRow("relay, null record") << uint(CORE_BROADCAST_MESSAGE) << false << 1 << -7;
     QTest::newRow("loading, null record") << uint(CORE_SYSTEM_IS_LOADING) << false << 1 << -7;

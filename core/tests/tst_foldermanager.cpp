@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <xercesc/util/PlatformUtils.hpp>
 
 namespace {
 // Rules are written with A (executable folder), P (its parent), D (P/Resources),
@@ -26,6 +27,12 @@ QString expand(const QString& rule, const QString& u, const QString& language)
     if (head == QLatin1String("D"))
         return p + QStringLiteral("/Resources") + rest;
     return u + rest;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString pathOf(const coreGetTypeFolder& r)
@@ -49,8 +56,10 @@ private:
     QString macUser() const { return m_home.path() + QStringLiteral("/Library/Application Support/Solvane"); }
 
 private slots:
+    void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
     void initTestCase()
     {
+        xercesc::XMLPlatformUtils::Initialize();
         QVERIFY(m_home.isValid());
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/xdg")).toLocal8Bit());
@@ -68,7 +77,7 @@ private slots:
             const char* macRule;
         } rows[] = {
             { 0, "P/bin", "P/MacOS" },
-            { 1, "P/bin", "P/MacOS" },
+            { 1, "P/PlugIns", "P/MacOS" },
             { 2, "D/etc", "D/etc" },
             { 3, "U/ombrel", "U/ombrel" },
             { 4, "D/snd", "D/snd" },
@@ -209,6 +218,59 @@ private slots:
         QCOMPARE(
             core.ReceiveMessageCore(&core, CORE_GET_WORK_FOLDER, reinterpret_cast<ZQ_WPARAM>(&work), 0), 1);
         QCOMPARE(int(work.path[0]), 0);
+    }
+
+    void userDirsMessages()
+    {
+        QVERIFY(QDir().mkpath(linuxUser()));
+        const QString file = linuxUser() + QStringLiteral("/userDirs.cfg");
+        QFile::remove(file);
+        CCore core;
+        core.folders().setCurrentDir();
+        // A single-user start stores the current folders.
+        QVERIFY(readFile(file).contains(("Desktops=\"" + linuxUser() + "/desktops\"").toUtf8()));
+
+        QCOMPARE(core.ReceiveMessageCore(&core, CORE_SAVE_USER_DIRS, 0, 0), 1);
+        auto record = std::make_unique<coreUserDirs>();
+        std::memset(record.get(), 0, sizeof(coreUserDirs));
+        const char* const keys[] = { "Desktops", "Indicators", "Strategies", "Templates", "Data",
+            "TradingReports", "TesterReports" };
+        for (int i = 0; i < coreUserDirCount; ++i) {
+            const QString path = QStringLiteral("/chosen/%1").arg(i);
+            std::memcpy(record->dirs[i], path.utf16(), size_t(path.size()) * sizeof(char16_t));
+        }
+        QCOMPARE(
+            core.ReceiveMessageCore(&core, CORE_SAVE_USER_DIRS, reinterpret_cast<ZQ_WPARAM>(record.get()), 0),
+            0);
+        const QByteArray saved = readFile(file);
+        for (int i = 0; i < coreUserDirCount; ++i)
+            QVERIFY2(saved.contains(
+                         QStringLiteral("%1=\"/chosen/%2\"").arg(QLatin1String(keys[i])).arg(i).toUtf8()),
+                saved.constData());
+
+        // Proposed folders equal to the current ones come back empty; the others stay.
+        auto current = std::make_unique<coreUserDirs>();
+        auto proposed = std::make_unique<coreUserDirs>();
+        std::memset(proposed.get(), 0, sizeof(coreUserDirs));
+        const QStringList now = { linuxUser() + "/desktops", linuxUser() + "/ombrel",
+            linuxUser() + "/strategy", linuxUser() + "/templates", linuxUser() + "/data",
+            linuxUser() + "/temp", linuxUser() + "/temp" };
+        for (int i = 0; i < coreUserDirCount; ++i) {
+            const QString path = i == 2 ? QStringLiteral("/elsewhere") : now[i];
+            std::memcpy(proposed->dirs[i], path.utf16(), size_t(path.size()) * sizeof(char16_t));
+        }
+        QCOMPARE(core.ReceiveMessageCore(&core, CORE_GET_CHANGES_AND_CURRENT_DIRS,
+                     reinterpret_cast<ZQ_WPARAM>(proposed.get()), reinterpret_cast<ZQ_LPARAM>(current.get())),
+            0);
+        for (int i = 0; i < coreUserDirCount; ++i) {
+            QCOMPARE(QString::fromUtf16(current->dirs[i]), now[i]);
+            QCOMPARE(
+                QString::fromUtf16(proposed->dirs[i]), i == 2 ? QStringLiteral("/elsewhere") : QString());
+        }
+        QCOMPARE(core.ReceiveMessageCore(
+                     &core, CORE_GET_CHANGES_AND_CURRENT_DIRS, 0, reinterpret_cast<ZQ_LPARAM>(current.get())),
+            1);
+        QVERIFY(QFile::remove(file));
     }
 
     void workFolderAndFirstRun()

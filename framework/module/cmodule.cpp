@@ -4,6 +4,8 @@
 
 #include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
+#include "framework/l10n/ctranslatemanager.h"
+#include "framework/module/moduleprovidersearcher.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
 #include <QMutexLocker>
@@ -124,16 +126,8 @@ int CModule::FrameworkMessage(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         break;
     case CORE_RECIVE_EVENT:
         return CoreReciveEvent(p1, p2);
-    case CORE_CHANGE_GLOBAL_PARAMETERS: {
-        if (!p1)
-            return 1;
-        const auto* parameters = reinterpret_cast<const coreGlobalParameters*>(p1);
-        // The translation manager takes the language change through its message hook.
-        std::shared_ptr<BaseModuleProvider> translation = GetProvider(TranslateManagerType);
-        if (parameters->kind == 1 && translation)
-            translation->ProcessTheMessage(message, p1, p2);
-        return 0;
-    }
+    case CORE_CHANGE_GLOBAL_PARAMETERS:
+        return CoreChangeGlobalParameters(p1, p2);
     case CORE_GET_MODULE_PROPERTY:
     case CORE_SET_MODULE_PROPERTY:
         return ModulePropertyMessage(message, p1, p2);
@@ -155,6 +149,20 @@ int CModule::FrameworkMessage(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         break;
     }
     handled = false;
+    return 0;
+}
+
+int CModule::CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1)
+        return 1;
+    int32_t kind = 0;
+    std::memcpy(&kind, reinterpret_cast<const void*>(p1), sizeof(kind));
+    if (kind == 1) {
+        if (auto translation
+            = std::dynamic_pointer_cast<CTranslateManager>(GetProvider(TranslateManagerType)))
+            translation->SystemLanguageUpdated();
+    }
     return 0;
 }
 
@@ -243,10 +251,11 @@ QString CModule::tr(const QString& key, const QString& comment) const
     return Translate(key, comment);
 }
 
-// Without the translation service the key itself is the text, as the core's translator answers
-// for a key it does not know.
-QString CModule::Translate(const char* key, const char*) const
+// Without a translation manager no translator is asked, so the key is the text.
+QString CModule::Translate(const char* key, const char* comment) const
 {
+    if (auto translation = std::dynamic_pointer_cast<CTranslateManager>(GetProvider(TranslateManagerType)))
+        return translation->Translate(key, comment);
     return QString::fromLocal8Bit(key ? key : "");
 }
 

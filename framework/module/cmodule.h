@@ -41,6 +41,8 @@ public:
     virtual int DoInitialize(bool first) = 0;
     virtual int DoCoreReciveEvent(const ZQEvent& event);
     virtual void* GetEventInterface() const;
+    // 3115: a language change reaches the translation manager's listeners.
+    virtual int CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
     int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);

@@ -122,6 +122,7 @@ private slots:
     void proxyInterfaceLists();
     void proxyDataItems();
     void proxyRefusesLongSerializerPath();
+    void proxyConfigurations();
 
 private:
     void reset()
@@ -499,6 +500,58 @@ void tst_Module::proxyRefusesLongSerializerPath()
     QCOMPARE(core.CoreSzStart("/tmp/desk.xml"), static_cast<void*>(&serializer));
     QVERIFY(!core.CoreSzStart(QString(255, QLatin1Char('a'))));
     QCOMPARE(sent.size(), size_t(1));
+}
+
+void tst_Module::proxyConfigurations()
+{
+    reset();
+    CCoreModuleWrapper core;
+    int32_t askedPosition = -1;
+    // Two configurations, the second current with three items, of which the core fills two.
+    answer = [&](const SentMessage& m) {
+        switch (m.message) {
+        case CORE_GET_CONFIG_COUNT:
+            *reinterpret_cast<int32_t*>(m.p1) = 2;
+            return 0;
+        case CORE_GET_CONFIG_LIST: {
+            auto* r = reinterpret_cast<coreGetAllConfig*>(m.p1);
+            for (int i = 0; i < 2 && i < r->count; ++i) {
+                ZqText::CopyFixed(r->list[i].name, i == 0 ? "First" : "Second");
+                r->list[i].position = i;
+                r->list[i].current = i == 1 ? 1 : 0;
+                r->list[i].itemCount = i == 1 ? 3 : 0;
+            }
+            r->count = 2;
+            return 0;
+        }
+        case CORE_GET_ALL_MODULES_CONFIG: {
+            auto* r = reinterpret_cast<coreListConfigModule*>(m.p1);
+            askedPosition = r->position;
+            if (r->count != 3)
+                return 1;
+            ZqText::CopyFixed(r->list[0].fileName, "libA.so");
+            ZqText::CopyFixed(r->list[1].fileName, "libB.so");
+            r->count = 2;
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    };
+    const std::vector<coreNameConfig> list = core.CoreGetConfigList();
+    QCOMPARE(int(list.size()), 2);
+    QCOMPARE(QByteArray(list[0].name), QByteArray("First"));
+    QCOMPARE(QByteArray(core.GetCurrentConfiguration().name), QByteArray("Second"));
+    const std::vector<coreNameModuleConfig> items = core.CoreGetAllModulesConfig();
+    QCOMPARE(askedPosition, 1);
+    QCOMPARE(int(items.size()), 2);
+    QCOMPARE(QByteArray(items[1].fileName), QByteArray("libB.so"));
+
+    // A core that lists nothing gives empty answers and a zeroed current record.
+    answer = [](const SentMessage&) { return 1; };
+    QVERIFY(core.CoreGetConfigList().empty());
+    QCOMPARE(QByteArray(core.GetCurrentConfiguration().name), QByteArray());
+    QVERIFY(core.CoreGetAllModulesConfig().empty());
 }
 
 QTEST_GUILESS_MAIN(tst_Module)

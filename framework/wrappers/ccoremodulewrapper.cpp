@@ -4,6 +4,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -438,4 +439,44 @@ int CCoreModuleWrapper::CoreGetConfigCount() const
     int32_t count = 0;
     SendCoreMessage(CORE_GET_CONFIG_COUNT, param(&count), 0);
     return count;
+}
+
+std::vector<coreNameConfig> CCoreModuleWrapper::CoreGetConfigList() const
+{
+    const int count = CoreGetConfigCount();
+    if (count <= 0)
+        return {};
+    std::vector<coreNameConfig> list(static_cast<size_t>(count));
+    std::memset(list.data(), 0, list.size() * sizeof(coreNameConfig));
+    coreGetAllConfig record { count, list.data() };
+    if (SendCoreMessage(CORE_GET_CONFIG_LIST, param(&record), 0) != 0)
+        return {};
+    list.resize(size_t(std::clamp(int(record.count), 0, count)));
+    return list;
+}
+
+coreNameConfig CCoreModuleWrapper::GetCurrentConfiguration() const
+{
+    for (const coreNameConfig& c : CoreGetConfigList()) {
+        if (c.current == 1)
+            return c;
+    }
+    coreNameConfig none;
+    zero(none);
+    return none;
+}
+
+std::vector<coreNameModuleConfig> CCoreModuleWrapper::CoreGetAllModulesConfig() const
+{
+    const coreNameConfig current = GetCurrentConfiguration();
+    const int count = current.itemCount;
+    if (count <= 0)
+        return {};
+    std::vector<coreNameModuleConfig> items(static_cast<size_t>(count));
+    std::memset(items.data(), 0, items.size() * sizeof(coreNameModuleConfig));
+    coreListConfigModule record { current.position, count, items.data() };
+    if (SendCoreMessage(CORE_GET_ALL_MODULES_CONFIG, param(&record), 0) != 0)
+        return {};
+    items.resize(size_t(std::clamp(int(record.count), 0, count)));
+    return items;
 }

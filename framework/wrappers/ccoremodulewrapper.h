@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/configrecords.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
@@ -76,6 +77,12 @@ public:
     int GetDeltaTime() const;
     bool CoreIsProgramFirstRun() const;
     int CoreGetConfigCount() const;
+    // The configurations in list order; empty when the core lists none.
+    std::vector<coreNameConfig> CoreGetConfigList() const;
+    // The current configuration's record; a zeroed record when there is none.
+    coreNameConfig GetCurrentConfiguration() const;
+    // The items of the current configuration, in load order.
+    std::vector<coreNameModuleConfig> CoreGetAllModulesConfig() const;
     // The path of a folder kind; empty when the core does not answer.
     QString GetTypeFolder(ZQ_FOLDERS kind) const;
 

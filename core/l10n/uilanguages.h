@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The user's preferred user-interface languages, most preferred first ("ru-RU", "en").
+QStringList GetUILanguages();

@@ -1,0 +1,135 @@
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "framework/l10n/ctranslatemanager.h"
+#include "framework/module/moduleexports.h"
+#include "framework/module/moduleprovidersearcher.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+std::vector<coreInsertTranslate> inserted;
+int coreObject;
+
+int fakeSend(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (message == CORE_INSERT_TRANSLATE)
+        inserted.push_back(*reinterpret_cast<coreInsertTranslate*>(p1));
+    return 0;
+}
+
+// Answers one zone, as the core's translator does for the zones it holds.
+class ZoneTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) == "CTranslateTest" && QByteArray(sourceText) == "TT0001")
+            return QStringLiteral("Translated");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class CTranslatedTestModule : public CModule
+{
+public:
+    void InitializeModuleInfo() override
+    {
+        ZqText::CopyFixed(Info().name, "Translated test module");
+        ZqText::CopyFixed(Info().translationZone, "CTranslateTest");
+        Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    }
+    int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
+    int DoInitialize(bool) override { return 0; }
+};
+
+template <class T> ZQ_WPARAM ptr(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+} // namespace
+
+ZQ_DECLARE_MODULE(CTranslatedTestModule)
+
+// A module's translation manager: lookups in its zone, texts registered with the core and
+// the language-change signal.
+class tst_TranslateManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<CTranslateManager> m_manager;
+
+private slots:
+    void initTestCase();
+    void insertBeforeInitializeSendsNothing();
+    void insertFillsTheRecord();
+    void lookupsInTheModuleZone();
+    void languageChangeSignal_data();
+    void languageChangeSignal();
+};
+
+void tst_TranslateManager::initTestCase()
+{
+    m_manager = std::make_shared<CTranslateManager>(QStringLiteral("CTranslateTest"));
+    GetModule()->SetProvider(CModule::TranslateManagerType, m_manager);
+    QCOMPARE(GetModule()->GetProvider<CTranslateManager>(), m_manager);
+}
+
+void tst_TranslateManager::insertBeforeInitializeSendsNothing()
+{
+    QCOMPARE(m_manager->InsertTranslate("TT0001", "Default"), 0);
+    QVERIFY(inserted.empty());
+}
+
+void tst_TranslateManager::insertFillsTheRecord()
+{
+    QCOMPARE(::Initialize(&fakeSend, &coreObject, nullptr), 0);
+    inserted.clear();
+    QCOMPARE(m_manager->InsertTranslate("TT0002", "Default"), 0);
+    const std::string longText(2000, 'x');
+    QCOMPARE(m_manager->InsertTranslate("OtherZone", "TT0003", longText.c_str()), 0);
+    QCOMPARE(inserted.size(), size_t(2));
+    QCOMPARE(QByteArray(inserted[0].zone), QByteArray("CTranslateTest"));
+    QCOMPARE(QByteArray(inserted[0].key), QByteArray("TT0002"));
+    QCOMPARE(QByteArray(inserted[0].text), QByteArray("Default"));
+    QCOMPARE(QByteArray(inserted[1].zone), QByteArray("OtherZone"));
+    // A long text fills its field to the last byte and stops there.
+    QCOMPARE(QByteArray(inserted[1].text, 1024), QByteArray(1024, 'x'));
+}
+
+void tst_TranslateManager::lookupsInTheModuleZone()
+{
+    QCOMPARE(GetModule()->tr("TT0001"), QStringLiteral("TT0001"));
+    ZoneTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(GetModule()->tr("TT0001"), QStringLiteral("Translated"));
+    QCOMPARE(GetModule()->tr(QStringLiteral("TT0001"), QString()), QStringLiteral("Translated"));
+    QCOMPARE(GetModule()->tr("TT0009"), QStringLiteral("TT0009"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_TranslateManager::languageChangeSignal_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("language changed") << 1 << 1;
+    QTest::newRow("another parameter") << 2 << 0;
+}
+
+void tst_TranslateManager::languageChangeSignal()
+{
+    QFETCH(int, kind);
+    QFETCH(int, emitted);
+    QSignalSpy spy(m_manager.get(), &CTranslateManager::LocalizationLanguageUpdated);
+    coreGlobalParameters parameters { kind, 0 };
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CHANGE_GLOBAL_PARAMETERS, ptr(&parameters), 0), 0);
+    QCOMPARE(spy.count(), emitted);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CHANGE_GLOBAL_PARAMETERS, 0, 0), 1);
+}
+
+QTEST_MAIN(tst_TranslateManager)
+#include "tst_translatemanager.moc"
