@@ -71,11 +71,21 @@ bool PrintHtml(const QString& html, QPrinter& printer)
     if (!loaded)
         return false;
     bool printed = false;
-    QObject::connect(&view, &QWebEngineView::printFinished, &loop, [&](bool ok) {
-        printed = ok;
-        loop.quit();
-    });
-    view.print(&printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF printer gets the engine's own PDF of the page, text and links kept.
+        QObject::connect(
+            view.page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
+                printed = ok;
+                loop.quit();
+            });
+        view.page()->printToPdf(printer.outputFileName(), printer.pageLayout());
+    } else {
+        QObject::connect(&view, &QWebEngineView::printFinished, &loop, [&](bool ok) {
+            printed = ok;
+            loop.quit();
+        });
+        view.print(&printer);
+    }
     loop.exec();
     return printed;
 }
