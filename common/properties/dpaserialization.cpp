@@ -45,7 +45,7 @@ void SaveDpaParams(CXMLWorkData& node, const zqDataPointArray& a)
     node.writeInteger("TypePen", a.typePen);
     node.writeInteger("Weight", a.weight);
     node.writeInteger("TypeSimpleShow", a.typeSimpleShow);
-    node.writeDouble("TypeBorder", a.typeBorder, 8);
+    node.writeString("TypeBorder", QString::number(a.typeBorder, 'f', 8));
 }
 
 void LoadDpaParams(CXMLWorkData& node, zqDataPointArray& a)
