@@ -24,19 +24,32 @@ WebEngineView {
     property bool showContextMenu: false
     signal linkActivated(url link)
     signal loadStatus(int status)
+    // A refused navigation still reports its start and stop; they are not the page's loads.
+    property string refused: ""
+    function refuse(request) {
+        refused = request.url.toString()
+        request.reject()
+    }
     onNavigationRequested: function(request) {
         if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
-            request.action = WebEngineNavigationRequest.IgnoreRequest
+            refuse(request)
             linkActivated(request.url)
             return
         }
         var scheme = request.url.toString().split(":")[0]
         if (htmlMode && scheme !== "data" && scheme !== "about")
-            request.action = WebEngineNavigationRequest.IgnoreRequest
+            refuse(request)
     }
     onCertificateError: function(error) { error.rejectCertificate() }
     onContextMenuRequested: function(request) { request.accepted = !showContextMenu }
-    onLoadingChanged: function(info) { loadStatus(info.status) }
+    onLoadingChanged: function(info) {
+        if (refused !== "" && info.url.toString() === refused) {
+            if (info.status !== WebEngineView.LoadStartedStatus)
+                refused = ""
+            return
+        }
+        loadStatus(info.status)
+    }
 }
 )";
 
