@@ -5,7 +5,13 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -85,6 +91,7 @@ private slots:
     void clickedLinksAreReportedNotFollowed();
     void htmlReloadsAndRunsNoScripts();
     void unreachablePageFails();
+    void unverifiedCertificateFails();
     void settingsReachTheView();
 
 private:
@@ -175,6 +182,45 @@ void tst_WebView::unreachablePageFails()
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     QCOMPARE(started.count(), 1);
     QCOMPARE(finished.count(), 0);
+}
+
+void tst_WebView::unverifiedCertificateFails()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("openssl is not installed");
+    QTemporaryDir dir;
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    const QString certificate = dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1", "-keyout", key,
+            "-out", certificate });
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QFile keyFile(key);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    tls.setLocalCertificate(QSslCertificate::fromPath(certificate).value(0));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    bool served = false;
+    connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [&served, socket] {
+                served = true;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    QSignalSpy finished(m_web, &Common::QmlWebView::loadFinished);
+    QSignalSpy failed(m_web, &Common::QmlWebView::loadFailed);
+    m_web->setUrl(QStringLiteral("https://127.0.0.1:%1/secure").arg(server.serverPort()));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!served);
 }
 
 void tst_WebView::settingsReachTheView()

@@ -39,13 +39,16 @@ void tst_Proxies::peersAnswerThroughTheCore()
     QCOMPARE(bundle.run(), 0);
 
     QStringList received = bundle.received();
-    // The file names depend on the temporary home; they are checked below.
+    // The file names depend on the temporary home; they are checked below. The branding name
+    // is the core's.
     QString files;
     for (QString& line : received) {
         if (line.startsWith(QLatin1String("properties files "))) {
             files = line;
             line = QStringLiteral("properties files");
         }
+        if (line.startsWith(QLatin1String("main product ")) && line.endsWith(QLatin1String(" (Arena)'")))
+            line = QStringLiteral("main product (Arena)");
     }
     const QStringList expected {
         "dealing connect true account=true",
@@ -60,8 +63,7 @@ void tst_Proxies::peersAnswerThroughTheCore()
         "dealing logins trader1",
         "dealing request 7",
         "dealing request sent true",
-        // The core of this build answers the branding message with an empty record.
-        "main product ' (Arena)'",
+        "main product (Arena)",
         "main switch to level 3",
         "main switch true",
         "main toolbar false",
@@ -124,6 +126,9 @@ void tst_Proxies::missingPeersGiveEmptyAnswers()
     for (QString& line : received) {
         if (line.startsWith(QLatin1String("properties files ")))
             line = line.section(QLatin1Char('\''), 2);
+        // Without a main window the name is the branding's alone.
+        if (line.startsWith(QLatin1String("main product ")) && !line.contains(QLatin1Char('(')))
+            line = QStringLiteral("main product");
     }
     const QStringList expected {
         "dealing connect false account=false",
@@ -137,7 +142,7 @@ void tst_Proxies::missingPeersGiveEmptyAnswers()
         "dealing info lot false",
         "dealing logins ",
         "dealing request sent false",
-        "main product ''",
+        "main product",
         "main switch false",
         "main toolbar false",
         "main element 0",
