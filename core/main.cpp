@@ -66,11 +66,10 @@ int main(int argc, char** argv)
         core.reset();
         return 1;
     }
-    QCoreApplication::installTranslator(core->localization().translator());
     Q_INIT_RESOURCE(splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
-    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
+    QCoreApplication::addLibraryPath(folders.GetNameFolderForType(ZqPluginsFold));
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     SetApplicationColors();
 
@@ -78,6 +77,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
         folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
     userDirectories->Execute();
+    QCoreApplication::installTranslator(core->localization().translator());
 
     core->ReadConfiguration();
     core->ReadLocalization();

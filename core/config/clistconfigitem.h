@@ -55,6 +55,7 @@ public:
     int middleVersion() const { return m_middle; }
     int majorVersion() const { return m_major; }
     void setVersion(int major, int middle, int minor);
+    void setName(const QString& name) { m_name = name; }
 
 private:
     QString m_filePath;

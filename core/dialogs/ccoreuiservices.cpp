@@ -2,6 +2,7 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/dialogs/cmyconfigdialog.h"
 #include "core/host/ccore.h"
 
 #include <QDesktopServices>
@@ -59,6 +60,13 @@ int CCoreUiServices::CreateStyle(QStyle** out)
     return 0;
 }
 
+int CCoreUiServices::ShowDialogConfig()
+{
+    CMyConfigDialog dialog(m_core->mainWindow(), nullptr, false, Qt::WindowFlags());
+    dialog.exec();
+    return 0;
+}
+
 int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
 {
     *handled = true;
@@ -67,6 +75,8 @@ int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, b
         return ShowGlobalHelp(reinterpret_cast<const coreHelpUrl*>(p1));
     case CORE_CREATE_STYLE:
         return CreateStyle(reinterpret_cast<QStyle**>(p1));
+    case CORE_SHOW_DIALOG_CONFIG:
+        return ShowDialogConfig();
     default:
         *handled = false;
         return 0;

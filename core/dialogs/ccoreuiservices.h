@@ -8,7 +8,8 @@ class CCore;
 class QStyle;
 struct coreHelpUrl;
 
-// The core's small user-interface services: help pages (3127) and a widget style (3206).
+// The core's small user-interface services: help pages (3127), a widget style (3206) and the
+// configurations dialog (5511).
 class CCoreUiServices
 {
 public:
@@ -19,6 +20,8 @@ public:
     int ShowGlobalHelp(const coreHelpUrl* page);
     bool OpenBrowser(const QString& page);
     int CreateStyle(QStyle** out);
+    // Runs the configurations dialog modally over the main window.
+    int ShowDialogConfig();
 
     // Answers the messages above; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);

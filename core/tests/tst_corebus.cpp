@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <xercesc/util/PlatformUtils.hpp>
 
 namespace {
 // What the probe fixtures receive, in order: "<module index> <message> <object or 0>".
@@ -178,14 +179,30 @@ void tst_CoreBus::loadSuffix()
 
 void tst_CoreBus::configurationNamesStayInPluginFolder()
 {
-    auto configuration = std::make_unique<CListConfigItem>();
+    // A configuration file naming files outside their folder loads none of them.
+    xercesc::XMLPlatformUtils::Initialize();
+    QTemporaryDir dir;
     const QString folder = QFileInfo(fixture("FixtureAlpha")).absolutePath();
+    QByteArray items;
     for (const char* name : { "../core/libFixtureAlpha.so", "sub/libFixtureAlpha.so", "..", "a\\b.so" })
-        configuration->addItem(std::make_unique<CConfigItem>(QString::fromLatin1(name), folder));
-    m_core->configurations().setCurrent(std::move(configuration));
+        items += "<ConfigItem NameFile=\"" + QByteArray(name) + "\" Path=\"" + folder.toUtf8() + "\"/>";
+    const QString path = dir.path() + QStringLiteral("/escape.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?quorvel subst=\"1.0\"?>\n<ConfigDlls><ListDlls>"
+        + items + "</ListDlls></ConfigDlls>\n");
+    file.close();
+    auto* configuration = new CListConfigItem(path);
+    configuration->ReadFromXML(false);
+    QCOMPARE(configuration->count(), 0);
+    m_core->configurations().freeAllData();
+    m_core->configurations().addConfig(configuration);
+    QCOMPARE(m_core->configurations().ReadFromXML(), 0);
+    QCOMPARE(m_core->configurations().current(), configuration);
     const int before = m_core->modules().GetCount();
     m_core->LoadModules();
     QCOMPARE(m_core->modules().GetCount(), before);
+    xercesc::XMLPlatformUtils::Terminate();
 }
 
 void tst_CoreBus::sameFileTwice()

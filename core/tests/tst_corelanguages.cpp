@@ -91,6 +91,7 @@ private slots:
     void translationFiles();
     void emptyAndMissingTexts();
     void formattersUseCoreMonthNames();
+    void applicationMenuTranslation();
 };
 
 void tst_CoreLanguages::initTestCase()
@@ -337,6 +338,22 @@ void tst_CoreLanguages::formattersUseCoreMonthNames()
     QCOMPARE(out, QString::fromUtf8("05 мар 2014, March"));
     formatters.CoreTimetToString(time.toSecsSinceEpoch(), &pattern, true, &out);
     QCOMPARE(out, QString::fromUtf8("05 мар 2014, March"));
+}
+
+void tst_CoreLanguages::applicationMenuTranslation()
+{
+    const QString folder = m_dir.path() + QStringLiteral("/menu");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!m_core->localization().InstallApplicationMenuTranslator(folder));
+    // The file of the platform's default language (here "ru"), whatever the current language.
+    QCOMPARE(send(CORE_CHANGE_LANG, P("German")), 0);
+    QVERIFY(
+        QFile::copy(QStringLiteral(ZQ_BUILD_DIR "/Resources/l10n/appmenu_en.qm"), folder + "/appmenu_ru.qm"));
+    QVERIFY(m_core->localization().InstallApplicationMenuTranslator(folder));
+    // Installed after the core's translator, it is asked first.
+    m_core->localization().InsertTranslateCore("Services", QStringLiteral("Other"), "MAC_APPLICATION_MENU");
+    QCOMPARE(QCoreApplication::translate("MAC_APPLICATION_MENU", "Services"), QStringLiteral("Services"));
+    QCOMPARE(QCoreApplication::translate("MAC_APPLICATION_MENU", "Hide %1"), QStringLiteral("Hide %1"));
 }
 
 QTEST_MAIN(tst_CoreLanguages)

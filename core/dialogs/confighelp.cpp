@@ -1,0 +1,17 @@
+#include "core/dialogs/confighelp.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "core/host/ccore.h"
+
+#include <cstring>
+
+void ShowConfigurationHelp()
+{
+    if (!lpDataCore)
+        return;
+    coreHelpUrl url;
+    std::memset(&url, 0, sizeof(url));
+    ZqText::CopyFixed(url.page, u"conf_new.htm");
+    lpDataCore->ReceiveMessageCore(lpDataCore, CORE_SHOW_GLOBAL_HELP, reinterpret_cast<ZQ_WPARAM>(&url), 0);
+}
