@@ -2,17 +2,17 @@
 #include "framework/module/moduleexports.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -193,8 +193,8 @@ void tst_WebView::unverifiedCertificateFails()
     const QString certificate = dir.filePath(QStringLiteral("cert.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1", "-keyout", key,
-            "-out", certificate });
+        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1", "-keyout",
+            key, "-out", certificate });
     QVERIFY(openssl.waitForFinished(30000));
     QCOMPARE(openssl.exitCode(), 0);
     QFile keyFile(key);

@@ -180,7 +180,8 @@ void tst_PropertyWidgets::comboSelectsExactText()
 
 void tst_PropertyWidgets::intEditor()
 {
-    CommonData::IntPropertyWidget editor(nullptr, QStringLiteral("Period"), QStringLiteral("tip"), 14, 1, 100);
+    CommonData::IntPropertyWidget editor(
+        nullptr, QStringLiteral("Period"), QStringLiteral("tip"), 14, 1, 100);
     QCOMPARE(editor.GetValue(), 14);
     editor.SetValue(500);
     QCOMPARE(editor.GetValue(), 100);
