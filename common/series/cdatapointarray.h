@@ -33,6 +33,7 @@ public:
     int getAllocatedPoints() const { return m_allocatedPoints; }
     int getGrowStep() const { return m_growStep; }
     bool isBound() const { return m_boundArray != nullptr; }
+    zqDataPointArray* getBoundArray() const { return m_boundArray; }
 
     unsigned char* getDataForIndex(int i);
     const unsigned char* getDataForIndex(int i) const;

@@ -36,3 +36,13 @@ struct coreHighlightInstrument
 };
 #pragma pack(pop)
 static_assert(sizeof(coreHighlightInstrument) == 518, "coreHighlightInstrument layout");
+
+#pragma pack(push, 1)
+// p2 of CORE_PROPERTY_SERIALIZE and MWI_PROPERTIES_SERIALIZE.
+struct SerializeType
+{
+    int32_t kind; // 0 in every sender
+    int32_t save; // 1 save into the node, 0 load from it
+};
+#pragma pack(pop)
+static_assert(sizeof(SerializeType) == 8, "SerializeType layout");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/api/zqtypes.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/levels/property.h"
 
 // Base of the proxies: finds its target lazily and sends to it with the module's send function.
 class CAbstractModuleWrapper
@@ -19,6 +21,19 @@ public:
     bool SendCoreMessageWrap(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     bool ConvertToBool(int answer) const { return answer == 0; }
     bool CoreStartModule() const;
+
+    // One property of the target module's property manager (0) or levels manager (1); the
+    // default when the module has none under (group, id).
+    template <class T> T GetProperty(int group, int id, const T& defaultValue, int managerType) const
+    {
+        corePropertyAddress address { group, id, managerType };
+        levels::Property property(group, id);
+        SendMessage(CORE_GET_MODULE_PROPERTY, reinterpret_cast<ZQ_WPARAM>(&address),
+            reinterpret_cast<ZQ_LPARAM>(&property));
+        if ((property.GetGroup() == -1 && property.GetId() == -1) || !property.GetValue().has_value())
+            return defaultValue;
+        return std::any_cast<T>(property.GetValue());
+    }
 
 protected:
     virtual void* InitHandle() const = 0;

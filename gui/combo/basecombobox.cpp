@@ -1,6 +1,8 @@
 #include "gui/combo/basecombobox.h"
 
-#include "gui/combo/positionmapper.h"
+#include "common/widgets/actions/actions.h"
+#include "common/widgets/position/positionmapper.h"
+#include "framework/module/moduleprovidersearcher.h"
 #include "gui/factories/guicomponentsfactory.h"
 #include "gui/models/getfontfromfontmodel.h"
 #include "gui/painters/rowimagesbuttonpainter.h"
@@ -24,24 +26,12 @@ QList<QPixmap> LoadPieces(const char* side)
         QPixmap(QStringLiteral(":/%1ComboButtonPressed.png").arg(name)) };
 }
 
-QAction* FindAction(const QList<QAction*>& actions, int id)
-{
-    for (QAction* action : actions)
-        if (action->data().toInt() == id && action->data().isValid())
-            return action;
-    for (QAction* action : actions)
-        if (QMenu* sub = action->menu())
-            if (QAction* found = FindAction(sub->actions(), id))
-                return found;
-    return nullptr;
-}
-
 } // namespace
 
 BaseComboBox::BaseComboBox(QWidget* parent)
     : QPushButton(parent)
     , m_factory(GuiComponentsFactory::CreateComponentsFactory())
-    , m_mapper(PositionMapper::Create(this))
+    , m_mapper(Common::PositionMapper::Create(this))
 {
     setFixedHeight(22);
     SetStyleComboButton();
@@ -115,7 +105,7 @@ void BaseComboBox::AddItemContextMenu(int id, const QString& text, const QString
 
 QAction* BaseComboBox::FindActionForId(int id) const
 {
-    return m_menu ? FindAction(m_menu->actions(), id) : nullptr;
+    return m_menu ? Common::FindAction(m_menu->actions(), id) : nullptr;
 }
 
 QAction* BaseComboBox::FindActionForText(const QString& text) const
@@ -219,7 +209,7 @@ void BaseComboBox::SetFixedHeight(int height)
     setFixedHeight(height);
 }
 
-void BaseComboBox::SetPositionMapper(const std::shared_ptr<PositionMapper>& mapper)
+void BaseComboBox::SetPositionMapper(const std::shared_ptr<Common::PositionMapper>& mapper)
 {
     m_mapper = mapper;
 }

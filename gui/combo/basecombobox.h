@@ -9,10 +9,13 @@ class QAction;
 class QLabel;
 class QMenu;
 
+namespace Common {
+class PositionMapper;
+}
+
 namespace Gui {
 
 class GuiComponentsFactory;
-class PositionMapper;
 
 // A three-piece image button that drops down a styled menu built from an item model
 // (roles: UserRole+1 id, +2 text, +3 icon path). Items are known by their id.
@@ -45,7 +48,7 @@ public:
     void SetTitle(const QString& title);
     void SetFixedWidth(int width);
     void SetFixedHeight(int height);
-    void SetPositionMapper(const std::shared_ptr<PositionMapper>& mapper);
+    void SetPositionMapper(const std::shared_ptr<Common::PositionMapper>& mapper);
     QMenu* Menu() const { return m_menu; }
 
 signals:
@@ -73,7 +76,7 @@ protected:
     bool m_fixedTitle = false;
     int m_currentItem = -1;
     QLabel* m_titleLabel = nullptr;
-    std::shared_ptr<PositionMapper> m_mapper;
+    std::shared_ptr<Common::PositionMapper> m_mapper;
 };
 
 } // namespace Gui

@@ -1,7 +1,7 @@
 #include "gui/combo/qmlbasecombobox.h"
 
+#include "common/widgets/position/positionmapper.h"
 #include "gui/combo/basecombobox.h"
-#include "gui/combo/positionmapper.h"
 #include "gui/models/zqcomboboxmodel.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ QmlBaseComboBox::QmlBaseComboBox(BaseComboBox* box, QQuickItem* parent)
     : QQuickPaintedItem(parent)
     , m_box(box)
 {
-    m_box->SetPositionMapper(PositionMapper::Create(this));
+    m_box->SetPositionMapper(Common::PositionMapper::Create(this));
     m_box->setAttribute(Qt::WA_NoSystemBackground);
     m_box->setAttribute(Qt::WA_DontShowOnScreen);
     m_box->ensurePolished();

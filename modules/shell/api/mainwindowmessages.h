@@ -31,3 +31,20 @@ struct mwiOneTestConnections
 };
 static_assert(sizeof(mwiOneTestConnections) == 520, "mwiOneTestConnections layout");
 #pragma pack(pop)
+
+constexpr unsigned MWI_GET_USER_DIR = 3503; // p1 a zero 12,288-byte buffer for UTF-16 text
+constexpr unsigned MWI_CREATE_TOOLBAR = 3572;
+constexpr unsigned MWI_SWITCH_TO_LEVEL = 3573;
+constexpr unsigned MWI_GET_TOOLBAR_ELEMENT = 3579;
+constexpr unsigned MWI_SET_TOOLBAR_GRAPH_MODEL = 3583;
+constexpr unsigned MWI_GET_TOOLBAR_GRAPH_MODEL = 3586;
+constexpr unsigned MWI_CHECK_GAME_MODE_STATUS = 3587;
+constexpr unsigned MWI_PROPERTIES_SERIALIZE = 3589;
+constexpr unsigned MWI_SAVE_PROPERTIES = 3590;
+constexpr unsigned MWI_GET_MAIN_PROPERTY_CONTAINER = 3591;
+constexpr unsigned MWI_CLOSE_MAIN_WINDOW_DIALOGS = 3592;
+constexpr unsigned MWI_UPDATE_STATUS_BAR = 3593;
+
+// Window component messages that the main window answers as a component host.
+constexpr unsigned ZQ_WINDOW_COMPONENT_CHANGE_SHOW = 5008;
+constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;

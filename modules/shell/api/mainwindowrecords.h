@@ -1,10 +1,35 @@
 #pragma once
 
-// Packed records of the main window's messages.
+// Records of the main window's messages. Pointers are 64 bits wide; records without pointers
+// keep their stated sizes.
 
 #include "core/api/zqtypes.h"
 
+// Passed through to the main window unchanged; its layout is the main window's own.
+struct mwiUpdateStatusBar;
+
+constexpr int kMwiUserDirBytes = 12288;
+
+typedef int32_t MainWidowToolbarType;
+typedef int32_t ToolBarElementType;
+
 #pragma pack(push, 1)
+
+// 3587.
+struct mwiCheckGameModeStatus
+{
+    uint8_t inGameMode;
+    char16_t name[1024];
+};
+static_assert(sizeof(mwiCheckGameModeStatus) == 2049, "mwiCheckGameModeStatus layout");
+
+// 3572.
+struct mwiMainWindowToolbar
+{
+    MainWidowToolbarType type; // in
+    int32_t window;            // out: the window id of the new area
+};
+static_assert(sizeof(mwiMainWindowToolbar) == 8, "mwiMainWindowToolbar layout");
 
 // p1 of MWI_LEVEL_CHANGED (3571), broadcast to every module and the core.
 struct mwiLevelChanged
@@ -32,5 +57,23 @@ struct mwiConnectionStatus
     char16_t text[1024];
 };
 static_assert(sizeof(mwiConnectionStatus) == 2060, "mwiConnectionStatus layout");
+
+// 5008: the name of an undo milestone, empty when only the desktop changed.
+struct zqwcChangeShow
+{
+    char text[259];
+};
+static_assert(sizeof(zqwcChangeShow) == 259, "zqwcChangeShow layout");
+
+// 5022: the component's display name and, when a buffer is given, its icon as PNG bytes.
+struct zqwcGetUniqueName
+{
+    char16_t name[500];
+    int32_t reserved;
+    unsigned char* buffer;
+    int32_t size; // the buffer's size in, the PNG length out
+};
+static_assert(offsetof(zqwcGetUniqueName, buffer) == 1004, "zqwcGetUniqueName layout");
+static_assert(sizeof(zqwcGetUniqueName) == 1016, "zqwcGetUniqueName layout");
 
 #pragma pack(pop)

@@ -56,4 +56,28 @@ struct zqtrInterval
 };
 static_assert(sizeof(zqtrInterval) == 12, "zqtrInterval layout");
 
+// One entry of the external-name list.
+struct zqtrExNameInstr
+{
+    coreNameInstrument name; // its UTF-16 name is the short name
+    char16_t firstExName[255];
+    char16_t secondExName[255];
+    uint8_t flags[2];
+    int32_t value;
+    char16_t thirdExName[255];
+    int32_t value2;
+};
+static_assert(offsetof(zqtrExNameInstr, firstExName) == 1284, "zqtrExNameInstr layout");
+static_assert(offsetof(zqtrExNameInstr, secondExName) == 1794, "zqtrExNameInstr layout");
+static_assert(offsetof(zqtrExNameInstr, thirdExName) == 2310, "zqtrExNameInstr layout");
+static_assert(sizeof(zqtrExNameInstr) == 2824, "zqtrExNameInstr layout");
+
+// 4024: in, the capacity of the array; out, the number of entries filled.
+struct zqtrExListInstrument
+{
+    int32_t count;
+    zqtrExNameInstr* entries;
+};
+static_assert(sizeof(zqtrExListInstrument) == 12, "zqtrExListInstrument layout");
+
 #pragma pack(pop)
