@@ -262,16 +262,22 @@ namespace VersionFour {
 
 QDataStream& operator>>(QDataStream& s, coreCalcDpa& candle)
 {
+    // The record is packed: its doubles are read into aligned locals first.
     qint64 time = 0;
-    s >> time >> candle.open >> candle.high >> candle.low >> candle.close >> candle.volume;
-    candle.time = time;
+    double values[5] = { 0, 0, 0, 0, 0 };
+    s >> time >> values[0] >> values[1] >> values[2] >> values[3] >> values[4];
+    candle = { time, values[0], values[1], values[2], values[3], values[4] };
     return s;
 }
 
 QDataStream& operator<<(QDataStream& s, const coreCalcDpa& candle)
 {
-    return s << static_cast<qint64>(candle.time) << candle.open << candle.high << candle.low << candle.close
-             << candle.volume;
+    const coreCalcDpa copy = candle;
+    const double values[5] = { copy.open, copy.high, copy.low, copy.close, copy.volume };
+    s << static_cast<qint64>(copy.time);
+    for (double value : values)
+        s << value;
+    return s;
 }
 
 QDataStream& operator>>(QDataStream& s, FileProcess::NewsBody& body)

@@ -128,8 +128,6 @@ CArenaModule::CArenaModule()
 CArenaModule::~CArenaModule()
 {
     StopServer();
-    m_rtFactory.reset();
-    m_newsFactory.reset();
 }
 
 void CArenaModule::InitializeModuleInfo()
@@ -171,10 +169,9 @@ int CArenaModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ
         StopServer();
         return 0;
     case CORE_CREATE_INTERFACE:
-        if (IsExistGmFile()) {
-            SetEventInterface(CCoreModuleWrapper().CoreAddInterface(ZQ_GAME_MODE_SERVER_TYPE,
-                ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME, GetModuleHandle(), this));
-        }
+        SetEventInterface(IsExistGmFile() ? CCoreModuleWrapper().CoreAddInterface(ZQ_GAME_MODE_SERVER_TYPE,
+                              ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME, GetModuleHandle(), this)
+                                          : nullptr);
         TranslateData();
         return 0;
     case ZQ_WINDOW_COMPONENT_CREATE:
@@ -422,6 +419,9 @@ void CArenaModule::StopServer()
         m_jobManager = nullptr;
         m_socketManager = nullptr;
     }
+    // The listening sockets go with the factories, so that the ports close with game mode.
+    m_rtFactory.reset();
+    m_newsFactory.reset();
     m_emitter->stop();
     m_rtCore.clear();
     m_newsCore.clear();
