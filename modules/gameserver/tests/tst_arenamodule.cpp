@@ -88,6 +88,15 @@ void WriteGame(const QString& path)
     rus.title = QStringLiteral("Курс");
     rus.language = QStringLiteral("rus");
     first.newsBodies.push_back(rus);
+    // Items the stores refuse: an instrument and a language the heads do not name.
+    FileProcess::RtBody stray;
+    stray.name = QStringLiteral("GBPUSD");
+    stray.candle = { 60, 2.1, 2.2, 2.0, 2.1, 0 };
+    first.rtBodies.push_back(stray);
+    FileProcess::NewsBody portuguese;
+    portuguese.title = QStringLiteral("Notícia");
+    portuguese.language = QStringLiteral("pt");
+    first.newsBodies.push_back(portuguese);
     FileProcess::TimeObject second;
     body.candle = { 120, 1.2, 1.4, 1.1, 1.3, 0 };
     second.rtBodies.push_back(body);
@@ -243,6 +252,7 @@ private slots:
     void fileTest();
     void failedReadLeavesGameMode();
     void gameModeServesQuotesAndNews();
+    void configuredLogins();
     void gameModeOffClosesThePorts();
     void busyPortLeavesGameMode();
     void dataOverAsksToRestart();
@@ -344,11 +354,20 @@ void tst_ArenaModule::failedReadLeavesGameMode()
     QVERIFY(Refused(quint16(m_config.quotes.rtPortFirst)));
 }
 
+// Refused items of the game (an unknown instrument, a language without news) are logged and
+// the replay goes on.
 void tst_ArenaModule::gameModeServesQuotesAndNews()
 {
     StartCore("<File/>", true);
     UseGame(m_gamePath);
     Emit(ZQ_GAME_MODE_ON, &m_config);
+
+    LineClient live;
+    QVERIFY(NewsLogin(live, "eng", "utf-8"));
+    live.send("HISN 0");
+    live.block();
+    live.send("STAR");
+    QCOMPARE(live.line(), QByteArray("OK"));
 
     LineClient quotes;
     QVERIFY(QuoteLogin(quotes));
@@ -359,16 +378,21 @@ void tst_ArenaModule::gameModeServesQuotesAndNews()
     quotes.send("HIST\r\nEURUSD\r\n.");
     QCOMPARE(quotes.block(), QList<QByteArray>({ "OK", "." }));
     quotes.send("STAR");
-    const QByteArray tick = quotes.lineStartingWith("EURUSD M ");
-    QVERIFY2(!tick.isEmpty(), "no replayed quote");
-    QCOMPARE(tick.split(' ').size(), 5);
+    // Three ticks: the replay is past its second step, whose news are stored by now.
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray tick = quotes.lineStartingWith("EURUSD M ");
+        QVERIFY2(!tick.isEmpty(), "no replayed quote");
+        QCOMPARE(tick.split(' ').size(), 5);
+    }
 
     LineClient english;
     QVERIFY(NewsLogin(english, "eng", "utf-8"));
     english.send("HISN 10");
     const QList<QByteArray> history = english.block();
-    QCOMPARE(history.size(), 3);
-    QVERIFY2(history[1].startsWith("0000000001 ") && history[1].endsWith(" 0 1 Alpha"), history[1]);
+    QVERIFY(history.size() >= 3);
+    QVERIFY2(history[history.size() - 2].startsWith("0000000001 ")
+            && history[history.size() - 2].endsWith(" 0 1 Alpha"),
+        history[history.size() - 2]);
     english.send("GET 1");
     QCOMPARE(english.block(), QList<QByteArray>({ "OK", "0000000001", "Body A", "." }));
 
@@ -380,10 +404,32 @@ void tst_ArenaModule::gameModeServesQuotesAndNews()
     QVERIFY(
         rus[1].endsWith(" 0 0 " + QTextCodec::codecForName("CP1251")->fromUnicode(QStringLiteral("Курс"))));
 
-    english.send("STAR");
-    QCOMPARE(english.line(), QByteArray("OK"));
-    const QByteArray live = english.lineStartingWith("0000000002 ", 15000);
-    QVERIFY2(live.endsWith(" 0 0 Beta"), live);
+    const QByteArray beta = live.lineStartingWith("0000000002 ", 15000);
+    QVERIFY2(beta.endsWith(" 0 0 Beta"), beta);
+}
+
+// The logins of "gm.cfg" replace the built-in ones.
+void tst_ArenaModule::configuredLogins()
+{
+    StartCore("<File><GameServer QuoteUser=\"trader\" QuotePassword=\"secret\" NewsUser=\"reader\" "
+              "NewsPassword=\"word\"/></File>",
+        true);
+    UseGame(m_gamePath);
+    Emit(ZQ_GAME_MODE_ON, &m_config);
+    LineClient quotes;
+    QVERIFY(quotes.connectTo(quint16(m_config.quotes.rtPortFirst)));
+    quotes.line();
+    quotes.send("USER solvane 586");
+    QCOMPARE(quotes.line(), QByteArray("BAD"));
+    quotes.send("USER trader secret");
+    QCOMPARE(quotes.line(), QByteArray("OK"));
+    LineClient news;
+    QVERIFY(news.connectTo(quint16(m_config.newsPortFirst)));
+    news.line();
+    news.send("USER anonymous 586");
+    QCOMPARE(news.line(), QByteArray("BAD"));
+    news.send("USER reader word");
+    QCOMPARE(news.line(), QByteArray("OK"));
 }
 
 void tst_ArenaModule::gameModeOffClosesThePorts()

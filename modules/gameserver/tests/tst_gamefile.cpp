@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +105,8 @@ private slots:
     void unreadableFiles();
     void nullAndEmptyStringsStayApart();
     void replayHelpers();
+    void shippedGame();
+    void writerToolFromSuppliedFiles();
 };
 
 void tst_GameFile::writtenFileReadsBack()
@@ -274,6 +277,66 @@ void tst_GameFile::replayHelpers()
     FileProcess::TimeObject b;
     b.time = 2;
     QVERIFY(FileProcess::SortTimes(a, b) && !FileProcess::SortTimes(b, a));
+}
+
+// The default game the build writes for the terminal.
+void tst_GameFile::shippedGame()
+{
+    FileProcess::MainHeader header;
+    FileProcess::HeaderList list;
+    std::vector<FileProcess::TimeObject> times;
+    FileProcess::GameMode(QStringLiteral(ZQ_BUILD_DIR "/Resources/etc/GMData.qgf")).Read(header, list, times);
+    QCOMPARE(list.rtHeads.size(), size_t(3));
+    QCOMPARE(list.rtHeads[0].name, QStringLiteral("EURUSD"));
+    QCOMPARE(list.newsHeads.size(), size_t(2));
+    QCOMPARE(times.size(), size_t(60));
+    for (const FileProcess::TimeObject& time : times) {
+        QCOMPARE(time.rtBodies.size(), size_t(3));
+        for (const FileProcess::RtBody& body : time.rtBodies) {
+            const coreCalcDpa candle = body.candle;
+            QVERIFY(double(candle.low) <= double(candle.open) && double(candle.open) <= double(candle.high));
+            QVERIFY(
+                double(candle.low) <= double(candle.close) && double(candle.close) <= double(candle.high));
+        }
+    }
+}
+
+void tst_GameFile::writerToolFromSuppliedFiles()
+{
+    QTemporaryDir dir;
+    const QString quotes = WriteBytes(dir, "quotes.tsv",
+        "# step\tname\topen\thigh\tlow\tclose\n"
+        "2\tEURUSD\t1.1\t1.2\t1.0\t1.15\n"
+        "1\tEURUSD\t1.10001\t1.2\t1.0\t1.1\n"
+        "1\tUSDJPY\t150\t151\t149\t150.5\t10\n");
+    const QString news = WriteBytes(dir, "news.tsv",
+        "1\teng\t1\tHeadline\tline one\\nline two\n"
+        "3\trus\t0\t\xd0\x9a\xd1\x83\xd1\x80\xd1\x81\n");
+    const QString out = dir.filePath(QStringLiteral("supplied.qgf"));
+    QProcess tool;
+    tool.start(QStringLiteral(ZQ_BUILD_DIR "/bin/gamefilewriter"),
+        { QStringLiteral("--out"), out, QStringLiteral("--quotes"), quotes, QStringLiteral("--news"), news });
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    FileProcess::MainHeader header;
+    FileProcess::HeaderList list;
+    std::vector<FileProcess::TimeObject> times;
+    FileProcess::GameMode(out).Read(header, list, times);
+    QCOMPARE(list.rtHeads.size(), size_t(2));
+    QCOMPARE(list.rtHeads[0].precision, 5);
+    QCOMPARE(list.rtHeads[1].precision, 1);
+    QCOMPARE(list.newsHeads.size(), size_t(2));
+    QCOMPARE(times.size(), size_t(3));
+    QCOMPARE(times[0].time, 1);
+    QCOMPARE(times[0].rtBodies.size(), size_t(2));
+    QCOMPARE(times[0].newsBodies.at(0).text, QStringLiteral("line one\nline two"));
+    QVERIFY(times[0].newsBodies.at(0).flag);
+    QCOMPARE(times[2].newsBodies.at(0).title, QStringLiteral("Курс"));
+
+    QProcess bad;
+    bad.start(QStringLiteral(ZQ_BUILD_DIR "/bin/gamefilewriter"), { QStringLiteral("--out") });
+    QVERIFY(bad.waitForFinished(30000));
+    QCOMPARE(bad.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_GameFile)

@@ -2,6 +2,8 @@
 #include "modules/gameserver/store/rtcore.h"
 #include "serverfixture.h"
 
+#include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QtTest>
 
 // The quote and history server on 127.0.0.1 with a real client socket.
@@ -37,6 +39,8 @@ private slots:
     void unsubscribingEverythingDropsTheInstrument();
     void historyIsEmpty();
     void busyPortIsReported();
+    void listensOnLoopbackOnly();
+    void liveLinesAndRepliesDoNotMix();
 };
 
 void tst_QuoteServer::init()
@@ -206,6 +210,54 @@ void tst_QuoteServer::busyPortIsReported()
     ServerFixture<GameServerModule::RtServerFactory> second;
     second.start(m_store, { "solvane", "586" }, occupier.serverPort());
     QTRY_COMPARE_WITH_TIMEOUT(second.busyPort(), int(occupier.serverPort()), 5000);
+}
+
+void tst_QuoteServer::listensOnLoopbackOnly()
+{
+    QHostAddress outside;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            outside = address;
+    }
+    if (outside.isNull())
+        QSKIP("no address other than the loopback");
+    LineClient local;
+    QVERIFY(local.connectTo(m_port));
+    QTcpSocket remote;
+    remote.connectToHost(outside, m_port);
+    QVERIFY(!remote.waitForConnected(2000));
+}
+
+// Live lines written for the GUI thread and replies written on the working thread never cut
+// into each other.
+void tst_QuoteServer::liveLinesAndRepliesDoNotMix()
+{
+    LineClient client;
+    QVERIFY(login(client));
+    client.send("REQU\r\nEURUSD M\r\n.\r\nSTAR");
+    QCOMPARE(client.line(), QByteArray("OK"));
+    QByteArray requests;
+    for (int i = 0; i < 200; ++i)
+        requests += "HIST\r\n.\r\n";
+    client.send(requests.chopped(2));
+    for (int i = 0; i < 500; ++i)
+        m_store.postQuotes("EURUSD", { { 'M', 1.0 + i / 1000.0 } });
+    const QRegularExpression quote(
+        QStringLiteral("^EURUSD M \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4} \\d\\.\\d{6}$"));
+    int replies = 0;
+    int quotes = 0;
+    while (replies < 400 || quotes < 500) {
+        const QByteArray line = client.line();
+        QVERIFY2(!line.isNull(), "the stream stopped");
+        if (line == "OK" || line == ".")
+            ++replies;
+        else if (quote.match(QString::fromLatin1(line)).hasMatch())
+            ++quotes;
+        else
+            QFAIL(line.constData());
+    }
+    QCOMPARE(replies, 400);
+    QCOMPARE(quotes, 500);
 }
 
 QTEST_GUILESS_MAIN(tst_QuoteServer)
