@@ -2,6 +2,8 @@
 
 // Messages answered by the main window interface ("MAINWINDOW", "QUORVEL", "quorvelMainWindow").
 
+#include <cstdint>
+
 constexpr unsigned MWI_GET_WINDOW_HANDLE = 3502;
 
 // Finds the window component that shows an object: the pair in, the component's interface and
@@ -17,4 +19,15 @@ struct zqwcGetOwnerForObj
     void* ownerObject;    // out
 };
 static_assert(sizeof(zqwcGetOwnerForObj) == 32, "zqwcGetOwnerForObj layout");
+
+// One tested server address of the proxy connection test.
+struct mwiOneTestConnections
+{
+    char label[255]; // filled by the module that runs the test
+    char host[255];  // local 8-bit, terminated
+    char spare[2];
+    int32_t port;
+    int32_t result; // 0 the server was reached through the proxy, 1 it was not
+};
+static_assert(sizeof(mwiOneTestConnections) == 520, "mwiOneTestConnections layout");
 #pragma pack(pop)
