@@ -23,6 +23,8 @@ CCore* g_core = nullptr;
 QList<unsigned> g_switches;
 int g_lastStartState = -1;
 bool g_lastStartHadRecord = false;
+// The core's own game-mode switch answers 3188 and 3189.
+bool g_realSwitch = false;
 
 void* GameModeEvent()
 {
@@ -51,6 +53,8 @@ TransportConfig g_offConfig {};
 // 3188 is recorded, 3189 announces "off" on the event as the core does.
 int TestSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
+    if (g_realSwitch)
+        return ::SendMessage(object, message, p1, p2);
     if (object == g_core && message == CORE_GAME_MODE_ON) {
         g_switches << message;
         g_lastStartHadRecord = p1 != 0;
@@ -257,6 +261,7 @@ private slots:
     void busyPortLeavesGameMode();
     void dataOverAsksToRestart();
     void serverWindow();
+    void coreSwitchRunsTheServers();
     void componentName_data();
     void componentName();
 };
@@ -266,6 +271,7 @@ void tst_ArenaModule::init()
     g_switches.clear();
     g_lastStartState = -1;
     g_lastStartHadRecord = false;
+    g_realSwitch = false;
 }
 
 void tst_ArenaModule::cleanup()
@@ -539,6 +545,38 @@ void tst_ArenaModule::serverWindow()
     QPointer<QWidget> watched(window);
     QCOMPARE(::SendMessage(server, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(window), 0), 0);
     QVERIFY(watched.isNull());
+}
+
+// The core tests the file, announces game mode with the ports of "gm.cfg" and takes it back.
+void tst_ArenaModule::coreSwitchRunsTheServers()
+{
+    const quint16 quotePort = FreePort();
+    const quint16 newsPort = FreePort();
+    StartCore(
+        QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/>"
+                       "<Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                       "</Address_ZqV1><News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server>"
+                       "</File>")
+            .arg(quotePort)
+            .arg(newsPort)
+            .toUtf8(),
+        true);
+    g_realSwitch = true;
+    coreStateStartGameMode state { 1 };
+    QCOMPARE(::SendMessage(m_core.get(), CORE_GAME_MODE_ON, reinterpret_cast<ZQ_WPARAM>(&state), 0), 0);
+    QCOMPARE(state.state, 0);
+    m_config.quotes.rtPortFirst = quotePort;
+    m_config.newsPortFirst = newsPort;
+    LineClient quotes;
+    QVERIFY(QuoteLogin(quotes));
+    quotes.send("LIST");
+    QCOMPARE(quotes.block().size(), 3);
+    LineClient news;
+    QVERIFY(NewsLogin(news, "eng", "utf-8"));
+    QCOMPARE(::SendMessage(m_core.get(), CORE_GAME_MODE_OFF, 0, 0), 0);
+    QVERIFY(quotes.closedWithin(5000));
+    QVERIFY(Refused(quotePort));
+    QVERIFY(Refused(newsPort));
 }
 
 void tst_ArenaModule::componentName_data()
