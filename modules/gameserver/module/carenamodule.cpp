@@ -109,13 +109,11 @@ void CArenaModule::CArenaModuleCustomEventer::customEvent(QEvent* event)
             QObject::customEvent(event);
         }
     } catch (const std::exception& e) {
-        m_module.ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("CArenaModule: event %1 failed: %2")
-                .arg(int(event->type()))
-                .arg(QString::fromLocal8Bit(e.what())));
+        m_module.LogError(QStringLiteral("CArenaModule: event %1 failed: %2")
+                              .arg(int(event->type()))
+                              .arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        m_module.ShowLogInfo(
-            LogTypeError, LogLevel4, QStringLiteral("CArenaModule: event %1 failed").arg(int(event->type())));
+        m_module.LogError(QStringLiteral("CArenaModule: event %1 failed").arg(int(event->type())));
     }
 }
 
@@ -206,13 +204,11 @@ int CArenaModule::DoCoreReciveEvent(const ZQEvent& event)
             SetGameModeShown(false);
         }
     } catch (const std::exception& e) {
-        ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("CArenaModule: game-mode event %1 failed: %2")
-                .arg(event.code)
-                .arg(QString::fromLocal8Bit(e.what())));
+        LogError(QStringLiteral("CArenaModule: game-mode event %1 failed: %2")
+                     .arg(event.code)
+                     .arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("CArenaModule: game-mode event %1 failed").arg(event.code));
+        LogError(QStringLiteral("CArenaModule: game-mode event %1 failed").arg(event.code));
     }
     return 0;
 }
@@ -252,12 +248,20 @@ void CArenaModule::ReadCredentials(
     read("NewsPassword", news.password);
 }
 
+// GUI thread: to the module log and to the server window.
+void CArenaModule::LogError(const QString& text)
+{
+    ShowLogInfo(LogTypeError, LogLevel4, text);
+    m_log << text;
+}
+
 void CArenaModule::TranslateData() const
 {
     for (const Translation& t : kTranslations)
         InsertTranslate(Zone, t.key, t.text);
 }
 
+// A key the translator does not know comes back unchanged; its English text stands in.
 QString CArenaModule::Text(const char* key) const
 {
     const QString text = tr(key);
@@ -298,8 +302,7 @@ int CArenaModule::TestGmFile(coreGameModeTestFile* record)
         std::vector<FileProcess::TimeObject> timeObjects;
         FileProcess::GameMode(FixedText(record->path)).Read(header, list, timeObjects);
     } catch (const std::exception& e) {
-        ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
+        LogError(QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
         ShowError(Text("GMS008"), parent);
         record->ok = 0;
     }
@@ -321,8 +324,7 @@ int CArenaModule::startServers(const TransportConfig& config)
         try {
             FileProcess::GameMode(FixedText(config.gameFileName)).Read(header, list, timeObjects);
         } catch (const std::exception& e) {
-            ShowLogInfo(LogTypeError, LogLevel4,
-                QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
+            LogError(QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
             LeaveAfterFailedRead();
             return 0;
         }

@@ -85,6 +85,7 @@ public:
 
     // The text of a key of the module's zone; the English default while no translation is known.
     QString Text(const char* key) const;
+    void LogError(const QString& text);
 
 private:
     void createData(

@@ -12,6 +12,7 @@
 #include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cstring>
@@ -141,12 +142,25 @@ private:
             = form && form->rootObject() ? form->rootObject()->findChild<QQuickItem*>("body") : nullptr;
         texts << (body ? body->property("text").toString() : QString());
         ++count;
-        if (m_slot && form)
+        if (m_slot && m_slot[0] == '@' && form)
+            click(form, m_slot + 1);
+        else if (m_slot && form)
             QMetaObject::invokeMethod(form, m_slot);
         else
             dialog->reject();
         m_busy = false;
     }
+    // A click in the middle of the form's item of that name.
+    static void click(QQuickWidget* form, const char* name)
+    {
+        QQuickItem* item
+            = form->rootObject() ? form->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        if (!item)
+            return;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(form, Qt::LeftButton, {}, centre.toPoint());
+    }
+
     const char* m_slot;
     std::function<void()> m_before;
     bool m_busy = false;
@@ -503,7 +517,8 @@ void tst_ArenaModule::dataOverAsksToRestart()
         QVERIFY2(again.endsWith(" 1.100000"), again);
     }
     QVERIFY(g_switches.isEmpty());
-    DialogAnswer logOff("LogOffGameMode");
+    // The form's own button this time.
+    DialogAnswer logOff("@logOffButton");
     QTRY_COMPARE_WITH_TIMEOUT(logOff.count, 1, 20000);
     QCOMPARE(g_switches, QList<unsigned>({ CORE_GAME_MODE_OFF }));
 }
@@ -531,6 +546,8 @@ void tst_ArenaModule::serverWindow()
     UseGame(m_gamePath);
     Emit(ZQ_GAME_MODE_ON, &m_config);
     QCOMPARE(button->text(), QStringLiteral("Game Mode Off"));
+    QVERIFY(window->findChild<QTextEdit*>()->toPlainText().contains(
+        QStringLiteral("Game mode servers on ports")));
     button->click();
     QCOMPARE(g_switches, QList<unsigned>({ CORE_GAME_MODE_ON, CORE_GAME_MODE_OFF }));
     QCOMPARE(button->text(), QStringLiteral("Game Mode On"));
