@@ -35,7 +35,6 @@ public:
         return it == m_states.end() ? StatePtr() : it->second;
     }
 
-    Id GetCurrentStateId() const { return m_current; }
     StatePtr GetCurrentState() const { return GetState(m_current); }
 
 private:

@@ -19,11 +19,8 @@ public:
 
     // The core's game-mode events set the label, so it shows the mode the terminal is in.
     void SetGameMode(bool on);
-    bool IsGameMode() const { return m_gameMode; }
     void ClearLog();
     void AddLogMsg(const QString& text);
-    QPushButton* button() const { return m_button; }
-    QTextEdit* logPane() const { return m_log; }
 
 public slots:
     void OnSwitchGM();

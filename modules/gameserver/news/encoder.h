@@ -16,7 +16,6 @@ public:
     explicit Encoder(const std::string& name);
 
     void setCharset(const std::string& name);
-    const std::string& charset() const { return m_name; }
     // Raises BadCodecException "getNewsBody" when the text does not fit the character set.
     QByteArray encodeText(const QString& text) const;
 
