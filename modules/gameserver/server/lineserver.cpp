@@ -1,0 +1,63 @@
+#include "modules/gameserver/server/lineserver.h"
+
+#include "modules/gameserver/server/jobflushposted.h"
+#include "net/job/jobmanager.h"
+#include "net/socket/socket.h"
+
+#include <QMutexLocker>
+
+#include <exception>
+
+namespace GameServerModule {
+
+LineServer::LineServer(Communication::JobManager& jobs, Communication::SocketManager& sockets,
+    std::unique_ptr<Communication::Socket> socket)
+    : Communication::Server(jobs, sockets, std::move(socket))
+    , m_packet(Communication::Buffer(std::string("\r\n")), Communication::Buffer())
+{
+    AddJob(std::unique_ptr<Communication::Job>(new JobFlushPosted(this, true)), Communication::PriorityHigh);
+}
+
+void LineServer::OnRead()
+{
+    Communication::Buffer input;
+    Read(input);
+    while (input.GetSize() > 0) {
+        m_packet.Append(input);
+        if (!m_packet.IsComplete())
+            continue;
+        const std::string line = m_packet.AcceptBuffer().ToString();
+        m_packet.Clear();
+        try {
+            OnLine(line);
+        } catch (const std::exception& e) {
+            GetJobManager().OutLog(LogTypeError, LogLevel4, e.what());
+        } catch (...) {
+            GetJobManager().OutLog(LogTypeError, LogLevel4, "Unknown error in <LineServer::OnRead>");
+        }
+    }
+}
+
+void LineServer::PostText(const std::string& text)
+{
+    QMutexLocker lock(&m_postedMutex);
+    m_posted += text;
+}
+
+void LineServer::FlushPosted()
+{
+    std::string posted;
+    {
+        QMutexLocker lock(&m_postedMutex);
+        posted.swap(m_posted);
+    }
+    if (!posted.empty() && IsConnected())
+        Write(posted);
+}
+
+void LineServer::Send(const std::string& text)
+{
+    Write(text);
+}
+
+} // namespace GameServerModule

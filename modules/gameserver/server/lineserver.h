@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/client/server.h"
+#include "net/packet/textpacket.h"
+
+#include <QMutex>
+
+#include <string>
+
+namespace GameServerModule {
+
+// A server-side connection of CRLF text lines. Replies are written on the working thread;
+// text from the GUI thread is posted and goes out on the working thread's next pass, so the
+// GUI thread never waits for the working thread's lock while it holds a store's lock.
+class LineServer : public Communication::Server
+{
+public:
+    LineServer(Communication::JobManager& jobs, Communication::SocketManager& sockets,
+        std::unique_ptr<Communication::Socket> socket);
+
+    void OnRead() override;
+
+    // Any thread.
+    void PostText(const std::string& text);
+    // Working thread: writes what was posted, in posting order.
+    void FlushPosted();
+
+protected:
+    // One whole line without its terminator. An exception counts the line as handled.
+    virtual void OnLine(const std::string& line) = 0;
+    void Send(const std::string& text);
+
+private:
+    Communication::TextPacket m_packet;
+    QMutex m_postedMutex;
+    std::string m_posted;
+};
+
+// A line that begins with the token, compared byte for byte.
+inline bool BeginsWith(const std::string& line, const char* token)
+{
+    return line.compare(0, std::char_traits<char>::length(token), token) == 0;
+}
+
+} // namespace GameServerModule

@@ -1,0 +1,47 @@
+#pragma once
+
+// One local server factory on its own working thread, as the module runs it.
+
+#include "lineclient.h"
+
+#include "net/job/jobmanager.h"
+#include "net/job/jobstart.h"
+#include "net/socket/socketmanager.h"
+#include "net/thread/workingthread.h"
+
+#include <atomic>
+#include <memory>
+
+template <class Factory> class ServerFixture
+{
+public:
+    template <class Store> void start(Store& store, const GameServerModule::Credentials& login, quint16 port)
+    {
+        m_thread = std::make_unique<Communication::WorkingThread>();
+        auto* jobs = m_thread->CreateManager<Communication::JobManager>();
+        auto* sockets = m_thread->CreateManager<Communication::SocketManager>();
+        m_factory.reset(new Factory(*jobs, *sockets, store, login, [this](int busy) { m_busyPort = busy; }));
+        m_factory->SetPort(port);
+        m_factory->AddJob(
+            std::unique_ptr<Communication::Job>(new Communication::JobStart(m_factory.get(), true)),
+            Communication::PriorityHigh);
+        m_thread->Start();
+    }
+
+    void stop()
+    {
+        if (m_thread)
+            m_thread->Stop();
+        m_thread.reset();
+        m_factory.reset();
+    }
+
+    ~ServerFixture() { stop(); }
+
+    int busyPort() const { return m_busyPort; }
+
+private:
+    std::unique_ptr<Communication::WorkingThread> m_thread;
+    boost::intrusive_ptr<Factory> m_factory;
+    std::atomic<int> m_busyPort { 0 };
+};
