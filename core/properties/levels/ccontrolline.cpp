@@ -135,8 +135,11 @@ int CControlLine::writeData(CXMLWorkData* node) const
     if (!child)
         return 1;
     child->writeInteger("Count", count);
+    // Eight decimals, not eight significant digits: a level of the table (up to 99999.9999) is
+    // read back as the same double.
     for (int i = 0; i < count; ++i)
-        child->writeDouble(QString::asprintf("Hline%d", i + 1).toLatin1().constData(), values[i], 8);
+        child->writeString(
+            QString::asprintf("Hline%d", i + 1).toLatin1().constData(), QString::number(values[i], 'f', 8));
     child->writeColor("Color", QColor(QRgb(colour)));
     child->writeParameters();
     return 0;

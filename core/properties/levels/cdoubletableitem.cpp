@@ -51,16 +51,17 @@ bool CDoubleTableItem::eventFilter(QObject* watched, QEvent* event)
 
 void CDoubleTableItem::lostFocus()
 {
-    if (!m_editor)
+    // Focus also leaves while the table is being destroyed; then there is no row to tidy.
+    auto* table = qobject_cast<CPropertyTable*>(m_table);
+    if (!m_editor || !table)
         return;
     const QString text = m_editor->text();
     if (text == QLatin1String("-") || text == QLatin1String("e") || text == QLatin1String("."))
         m_editor->clear();
     else if (!text.isEmpty())
         m_editor->setText(Common::GetDecimalValue(CPropertyTable::LevelOf(text), 4));
-    auto* table = qobject_cast<CPropertyTable*>(m_table);
     const int r = row();
     // Deleting the row deletes this item: nothing of it is touched afterwards.
-    if (table && m_editor->text().isEmpty() && r != table->rowCount() - 1)
+    if (m_editor->text().isEmpty() && r != table->rowCount() - 1)
         table->deleteTableRow(r);
 }
