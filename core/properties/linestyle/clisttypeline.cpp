@@ -7,7 +7,7 @@ CListTypeLine::CListTypeLine(eCoreTypeShowPen pen, CZqLineProp* owner, const cha
     : QComboBox(owner)
     , m_owner(owner)
 {
-    init(owner, name);
+    init(name);
     setItem(pen);
 }
 
@@ -15,11 +15,11 @@ CListTypeLine::CListTypeLine(CZqLineProp* owner, const char* name)
     : QComboBox(owner)
     , m_owner(owner)
 {
-    init(owner, name);
+    init(name);
     setCurrentIndex(0);
 }
 
-void CListTypeLine::init(CZqLineProp*, const char* name)
+void CListTypeLine::init(const char* name)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));

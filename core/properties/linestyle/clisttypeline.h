@@ -23,7 +23,7 @@ private slots:
     void changeActivate(int index);
 
 private:
-    void init(CZqLineProp* owner, const char* name);
+    void init(const char* name);
 
     CZqLineProp* m_owner;
     int m_codes[5] = { 1, 2, 3, 4, 5 };
