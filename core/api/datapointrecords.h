@@ -47,4 +47,20 @@ static_assert(offsetof(zqDataPointArray, typeBorder) == 1320, "zqDataPointArray 
 static_assert(offsetof(zqDataPointArray, pointSize) == 1372, "zqDataPointArray layout");
 static_assert(sizeof(zqDataPointArray) == 1388, "zqDataPointArray layout");
 
+// The display style of a data point array: the 40 bytes from "ColorUp" on.
+struct coreTypeShow
+{
+    int32_t colorUp;
+    int32_t colorDown;
+    int32_t typeShowDataPoint;
+    int32_t typePen; // an eCoreTypeShowPen
+    int32_t indicatorParam1;
+    int32_t weight;
+    int32_t typeSimpleShow;
+    double typeBorder;
+    int32_t indicatorParam2;
+};
+static_assert(sizeof(coreTypeShow) == 40, "coreTypeShow layout");
+static_assert(offsetof(zqDataPointArray, colorUp) == 1292, "coreTypeShow follows the item pointer");
+
 #pragma pack(pop)

@@ -1,0 +1,24 @@
+#pragma once
+
+// Texts in the fixed UTF-16 fields of the page records: at most size - 1 units, terminated.
+
+#include "core/api/zqtypes.h"
+
+#include <QString>
+
+namespace Properties {
+
+template <size_t N> inline void CopyText(char16_t (&dst)[N], const QString& text)
+{
+    ZqText::CopyFixed(dst, reinterpret_cast<const char16_t*>(text.utf16()));
+}
+
+template <size_t N> inline QString TextOf(const char16_t (&field)[N])
+{
+    size_t n = 0;
+    while (n < N && field[n])
+        ++n;
+    return QString::fromUtf16(field, qsizetype(n));
+}
+
+} // namespace Properties
