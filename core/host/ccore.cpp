@@ -5,6 +5,7 @@
 #include "core/api/corerecords.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
+#include "core/properties/propertytranslate.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
 #include "modules/shell/api/mainwindowmessages.h"
@@ -54,6 +55,10 @@ CCore::CCore()
     lpDataCore = this;
     // The localization rebuilds the branding on every language change; until it is read it is English.
     m_customization.Update(QStringLiteral("English"));
+    // The property editors keep their built-in English texts for keys no language file gives.
+    Properties::SetTranslator([](const char* key) {
+        return lpDataCore ? lpDataCore->localization().findTranslateCore(key) : QString();
+    });
 }
 
 CCore::~CCore()

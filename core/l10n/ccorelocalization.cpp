@@ -152,6 +152,11 @@ void CCoreLocalization::ChangeLanguage(const QString& language)
     UpdateLocalization();
 }
 
+QString CCoreLocalization::findTranslateCore(const char* key) const
+{
+    return key ? m_translator->translate(CoreZone, key, nullptr) : QString();
+}
+
 QString CCoreLocalization::getTranslateCore(const char* key) const
 {
     const QString text = m_translator->translate(CoreZone, key, nullptr);

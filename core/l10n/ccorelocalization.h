@@ -34,6 +34,8 @@ public:
     void ChangeLanguage(const QString& language);
 
     QString getTranslateCore(const char* key) const;
+    // The core zone's text of the key; empty when no language file gives one.
+    QString findTranslateCore(const char* key) const;
     void InsertTranslateCore(const char* key, const QString& text, const char* zone);
     int InsertTranslate(const char* zone, const char* key, const char* text);
     void FillTranslateInfo();

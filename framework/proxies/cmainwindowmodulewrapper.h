@@ -2,6 +2,7 @@
 
 #include "framework/wrappers/cabstractmodulewrapper.h"
 #include "modules/shell/api/mainwindowrecords.h"
+#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QString>
 

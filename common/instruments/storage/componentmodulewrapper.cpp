@@ -25,8 +25,8 @@ bool ComponentModuleWrapper::IsComponentExist() const
 
 QString ComponentModuleWrapper::GetComponentName() const
 {
-    auto record = std::make_unique<zqwcGetUniqueName>();
-    std::memset(record.get(), 0, sizeof(zqwcGetUniqueName));
+    auto record = std::make_unique<zqwcNameCompUnicode>();
+    std::memset(record.get(), 0, sizeof(zqwcNameCompUnicode));
     if (!SendMessageWrap(ZQ_WINDOW_COMPONENT_GET_UNAME, Param(record.get()), 0))
         return QString();
     char16_t units[500];
@@ -37,8 +37,8 @@ QString ComponentModuleWrapper::GetComponentName() const
 
 QPixmap ComponentModuleWrapper::GetComponentIcon() const
 {
-    auto record = std::make_unique<zqwcGetUniqueName>();
-    std::memset(record.get(), 0, sizeof(zqwcGetUniqueName));
+    auto record = std::make_unique<zqwcNameCompUnicode>();
+    std::memset(record.get(), 0, sizeof(zqwcNameCompUnicode));
     std::vector<unsigned char> buffer(1024, 0);
     record->buffer = buffer.data();
     record->size = int32_t(buffer.size());

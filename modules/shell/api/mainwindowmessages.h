@@ -2,24 +2,13 @@
 
 // Messages answered by the main window interface ("MAINWINDOW", "QUORVEL", "quorvelMainWindow").
 
+#include "modules/shell/api/windowcomponentmessages.h"
+
 #include <cstdint>
 
 constexpr unsigned MWI_GET_WINDOW_HANDLE = 3502;
 
-// Finds the window component that shows an object: the pair in, the component's interface and
-// object out (left zero when nobody answers).
-constexpr unsigned ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ = 5025;
-
 #pragma pack(push, 1)
-struct zqwcGetOwnerForObj
-{
-    void* m_if;
-    void* m_object;
-    void* ownerInterface; // out
-    void* ownerObject;    // out
-};
-static_assert(sizeof(zqwcGetOwnerForObj) == 32, "zqwcGetOwnerForObj layout");
-
 // One tested server address of the proxy connection test.
 struct mwiOneTestConnections
 {
@@ -44,7 +33,3 @@ constexpr unsigned MWI_SAVE_PROPERTIES = 3590;
 constexpr unsigned MWI_GET_MAIN_PROPERTY_CONTAINER = 3591;
 constexpr unsigned MWI_CLOSE_MAIN_WINDOW_DIALOGS = 3592;
 constexpr unsigned MWI_UPDATE_STATUS_BAR = 3593;
-
-// Window component messages that the main window answers as a component host.
-constexpr unsigned ZQ_WINDOW_COMPONENT_CHANGE_SHOW = 5008;
-constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;

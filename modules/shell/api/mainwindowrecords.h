@@ -58,22 +58,4 @@ struct mwiConnectionStatus
 };
 static_assert(sizeof(mwiConnectionStatus) == 2060, "mwiConnectionStatus layout");
 
-// 5008: the name of an undo milestone, empty when only the desktop changed.
-struct zqwcChangeShow
-{
-    char text[259];
-};
-static_assert(sizeof(zqwcChangeShow) == 259, "zqwcChangeShow layout");
-
-// 5022: the component's display name and, when a buffer is given, its icon as PNG bytes.
-struct zqwcGetUniqueName
-{
-    char16_t name[500];
-    int32_t reserved;
-    unsigned char* buffer;
-    int32_t size; // the buffer's size in, the PNG length out
-};
-static_assert(offsetof(zqwcGetUniqueName, buffer) == 1004, "zqwcGetUniqueName layout");
-static_assert(sizeof(zqwcGetUniqueName) == 1016, "zqwcGetUniqueName layout");
-
 #pragma pack(pop)

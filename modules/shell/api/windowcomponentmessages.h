@@ -1,14 +1,19 @@
 #pragma once
 
-// Messages the shell sends to a window-component module for each window it hosts.
+// Window component messages: those the shell sends to a component module for each window it
+// hosts, and those the main window answers as the components' host.
 
 #include <cstdint>
 
 constexpr unsigned ZQ_WINDOW_COMPONENT_CREATE = 5003;
 constexpr unsigned ZQ_WINDOW_COMPONENT_DELETE = 5004;
 constexpr unsigned ZQ_WINDOW_COMPONENT_RESIZE = 5005;
+constexpr unsigned ZQ_WINDOW_COMPONENT_CHANGE_SHOW = 5008;
 constexpr unsigned ZQ_WINDOW_COMPONENT_SHOW = 5011;
 constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;
+// Finds the window component that shows an object: the pair in, the component's interface and
+// object out (left zero when nobody answers).
+constexpr unsigned ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ = 5025;
 
 #pragma pack(push, 1)
 
@@ -31,5 +36,22 @@ struct zqwcNameCompUnicode
     int32_t size;     // in: the buffer's capacity; out: the PNG size when it was copied
 };
 static_assert(sizeof(zqwcNameCompUnicode) == 1016, "zqwcNameCompUnicode layout");
+
+// 5008: the name of an undo milestone, empty when only the desktop changed.
+struct zqwcChangeShow
+{
+    char text[259];
+};
+static_assert(sizeof(zqwcChangeShow) == 259, "zqwcChangeShow layout");
+
+// 5025.
+struct zqwcGetOwnerForObj
+{
+    void* m_if;
+    void* m_object;
+    void* ownerInterface; // out
+    void* ownerObject;    // out
+};
+static_assert(sizeof(zqwcGetOwnerForObj) == 32, "zqwcGetOwnerForObj layout");
 
 #pragma pack(pop)

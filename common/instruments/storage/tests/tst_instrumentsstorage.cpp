@@ -84,7 +84,7 @@ int probe(void*, void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
             return 0;
         }
         if (message == ZQ_WINDOW_COMPONENT_GET_UNAME) {
-            auto* record = reinterpret_cast<zqwcGetUniqueName*>(p1);
+            auto* record = reinterpret_cast<zqwcNameCompUnicode*>(p1);
             char16_t name[500] = u"Quotes";
             std::memcpy(reinterpret_cast<char*>(record), name, sizeof(name));
             if (record->buffer) {
