@@ -1,7 +1,6 @@
 #include "modules/datastore/module/cbarstoremodule.h"
 
 #include "common/settings/csettingsio.h"
-#include "common/text/cstrings.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -27,12 +26,15 @@ template <size_t N> QByteArray text8(const char (&field)[N])
     return QByteArray(field, int(strnlen(field, N)));
 }
 
-template <size_t N> QString text16(const char16_t (&field)[N])
+// UTF-16 fields of the packed records may sit at odd offsets: copied out, never referenced.
+QString text16(const void* field, size_t units)
 {
+    std::vector<char16_t> copy(units);
+    std::memcpy(copy.data(), field, units * sizeof(char16_t));
     size_t n = 0;
-    while (n < N && field[n])
+    while (n < units && copy[n])
         ++n;
-    return QString::fromUtf16(field, qsizetype(n));
+    return QString::fromUtf16(copy.data(), qsizetype(n));
 }
 
 } // namespace
@@ -245,7 +247,7 @@ CSymbol* CBarStoreModule::GetSymbol(const QString& folder, const SYMBOL_NAME_PER
     const auto found = m_registry.find(folder);
     if (found == m_registry.end())
         return nullptr;
-    const QString name = text16(key.instrument).left(254);
+    const QString name = text16(key.instrument, 255).left(254);
     const QByteArray name8 = text8(key.instrument8).left(254);
     const QString source = QString::fromLatin1(text8(key.interfaceProvider));
     for (const auto& symbol : found->second) {
@@ -281,15 +283,16 @@ int CBarStoreModule::OpenSymbol(const SYMBOL_NAME_PERIOD& key, CSymbol** out)
     SYMBOL_NAME_PERIOD_PATH request;
     std::memset(&request, 0, sizeof(request));
     std::memcpy(&request.key, &key, sizeof(key));
-    Common::uscpy(request.folder, m_storeFolder.left(254));
+    const QString folder = m_storeFolder.left(254);
+    std::memcpy(request.folder, folder.utf16(), size_t(folder.size()) * sizeof(char16_t));
     return OpenSymbolPath(request, out);
 }
 
 int CBarStoreModule::OpenSymbolPath(const SYMBOL_NAME_PERIOD_PATH& request, CSymbol** out)
 {
     const SYMBOL_NAME_PERIOD& key = request.key;
-    const QString folder = text16(request.folder);
-    const QString name = text16(key.instrument).left(254);
+    const QString folder = text16(request.folder, 255);
+    const QString name = text16(key.instrument, 255).left(254);
     const QByteArray name8 = text8(key.instrument8).left(254);
     const QString source = QString::fromLatin1(text8(key.interfaceProvider));
     // Names become file and folder names: each must stay one path component.
