@@ -183,7 +183,12 @@ void CSymbol::InsertData(int count, const coreCalcDpa* points)
 
     const int64_t stored = GetDataPointCount();
     const int64_t first = m_file->GetDataPointIndex(unique.front().time);
-    // One point that replaces a stored one or extends the file is a single small write.
+    // Points after every stored one leave the stored bytes untouched: they are appended.
+    if (first == stored) {
+        m_file->WritePoints(stored, unique.data(), int64_t(unique.size()));
+        return;
+    }
+    // One point that replaces a stored one is a single small write.
     if (unique.size() == 1 && first >= stored - 1) {
         coreCalcDpa last;
         const bool replace
