@@ -19,8 +19,22 @@ bool CCoreDataHost::GetInterfaceTriple(void* handle, coreInterfaceTriple* out) c
         == 0;
 }
 
-// The undo list does not exist yet, so no restoration is ever in progress.
 bool CCoreDataHost::IsUndoRestoring() const
 {
-    return false;
+    return m_core->undo().UnodIsInProcess();
+}
+
+void* CCoreDataHost::CoreHandle() const
+{
+    return m_core;
+}
+
+ZQ_SEND_MESSAGE CCoreDataHost::CoreSend() const
+{
+    return &::SendMessage;
+}
+
+void CCoreDataHost::LogError(const QString& text) const
+{
+    m_core->log()->AddMessage(text, QStringLiteral("core"), 1, 5);
 }

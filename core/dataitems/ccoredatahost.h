@@ -17,6 +17,9 @@ public:
     bool IsStopping() const override;
     bool GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const override;
     bool IsUndoRestoring() const override;
+    void* CoreHandle() const override;
+    ZQ_SEND_MESSAGE CoreSend() const override;
+    void LogError(const QString& text) const override;
 
 private:
     CCore* m_core;

@@ -60,6 +60,7 @@ std::u16string latin(const char* text, size_t size)
 CZqCoreDataItem::CZqCoreDataItem(CZqCoreDataTable* table, int32_t number)
     : m_table(table)
     , m_number(number)
+    , m_lineStudies(table)
 {
     std::memset(&m_name, 0, sizeof(m_name));
 }
@@ -69,6 +70,8 @@ CZqCoreDataItem::~CZqCoreDataItem()
     if (m_owner && m_owner->interfaceHandle() && !m_table->isStopping())
         m_table->send(m_owner->interfaceHandle(), CORE_DELETE_INDICATOR_OBJECT, param(m_owner->object()), 0);
     m_owner.reset();
+    // The drawing modules hear of their objects after the owner of the item.
+    m_lineStudies.freeData();
 }
 
 void CZqCoreDataItem::setCoordinates(int64_t request, int64_t coordinate)
@@ -245,8 +248,36 @@ void CZqCoreDataItem::callOwner(unsigned start)
         m_owner->callback()(m_owner->object(), start);
 }
 
-// Line studies of an item are not kept yet: there is nothing to recalculate.
-void CZqCoreDataItem::lineStudiesCalculate(unsigned) { }
+void CZqCoreDataItem::lineStudiesCalculate(unsigned start)
+{
+    m_lineStudies.calculat(start);
+}
+
+void CZqCoreDataItem::addLs(const coreLsAdd* record)
+{
+    if (!record || !record->array || getNumberPointArray(record->array) < 1)
+        return;
+    m_lineStudies.add(record->array, CORE_OBJECT_SYSTEM { record->drawingInterface, record->object });
+}
+
+void CZqCoreDataItem::getCountLs(coreLsCountForDpa* record) const
+{
+    record->count = 0;
+    const zqDataPointArray* array = record->array ? record->array : outputArray(0);
+    if (array)
+        record->count = m_lineStudies.countFor(array);
+}
+
+void CZqCoreDataItem::getDataLs(coreLsListForDpa* record) const
+{
+    // Without an array the first output is meant, as for the count.
+    const zqDataPointArray* array = record->array ? record->array : outputArray(0);
+    if (!array || !record->objects)
+        return;
+    int32_t written = 0;
+    if (m_lineStudies.listFor(array, record->objects, record->count, &written))
+        record->count = written;
+}
 
 void CZqCoreDataItem::calcData(unsigned start, bool lineStudies)
 {

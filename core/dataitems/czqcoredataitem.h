@@ -3,6 +3,7 @@
 #include "core/api/dataitemrecords.h"
 #include "core/dataitems/csubscribedata.h"
 #include "core/dataitems/csubscribelistdata.h"
+#include "core/dataitems/czqcoresahpelist.h"
 #include "core/lists/clistindata.h"
 #include "core/lists/csubscribedpadata.h"
 
@@ -35,11 +36,16 @@ public:
     int32_t savedNumber() const { return m_savedNumber; }
     void setLoadMark(void* mark, int32_t saved);
 
+    // Loaded from a saved desktop (never twice).
+    bool isLoaded() const { return m_loaded; }
+    void setLoaded() { m_loaded = true; }
+
     // The graph.
     CListInData& inputs() { return m_inputs; }
     CEList& outputs() { return m_outputs; }
     CSubscribeDpaData& dependents() { return m_dependents; }
     CSubscribeListData& subscribers() { return m_subscribers; }
+    CZqCoreSahpeList& lineStudies() { return m_lineStudies; }
     bool hasInputs() const { return m_inputs.getCountList() > 0; }
     CZqCoreDataItem* firstInputItem() const;
     zqDataPointArray* outputArray(int index) const;
@@ -92,10 +98,15 @@ public:
     void getFullPathName(coreFullNamePathDpa* record, bool realPath);
     void getFullPathHandle(coreFullPathHandleDpa* record);
 
+    // Line studies.
+    void addLs(const coreLsAdd* record);
+    void getCountLs(coreLsCountForDpa* record) const;
+    void getDataLs(coreLsListForDpa* record) const;
+    void lineStudiesCalculate(unsigned start);
+
     static void combineTimeLimit(coreLimitTimeForData& into, const coreLimitTimeForData& answer);
 
 private:
-    void lineStudiesCalculate(unsigned start);
     void appendPathPart(coreFullNamePathDpa* record, int capacity, bool realPath);
     void collectPathHandles(void** handles, int capacity, int& count);
 
@@ -113,4 +124,6 @@ private:
     int32_t m_number;
     void* m_loadMark = nullptr;
     int32_t m_savedNumber = 0;
+    bool m_loaded = false;
+    CZqCoreSahpeList m_lineStudies;
 };

@@ -106,6 +106,21 @@ bool CZqCoreDataTable::interfaceTriple(void* handle, coreInterfaceTriple* out) c
     return handle && m_host->GetInterfaceTriple(handle, out);
 }
 
+void* CZqCoreDataTable::coreHandle() const
+{
+    return m_host->CoreHandle();
+}
+
+ZQ_SEND_MESSAGE CZqCoreDataTable::coreSend() const
+{
+    return m_host->CoreSend();
+}
+
+void CZqCoreDataTable::logError(const QString& text) const
+{
+    m_host->LogError(text);
+}
+
 bool CZqCoreDataTable::isMyIndicator(const void* handle) const
 {
     return handle && m_live.count(handle) > 0;
@@ -386,6 +401,8 @@ void CZqCoreDataTable::changeTimeFrame(CZqCoreDataItem* item, const coreNameInst
         item->deliver(CORE_RENAME_DPA, param(item));
     }
     item->callOwner(1);
+    if (!isLoading())
+        item->lineStudiesCalculate(1);
     item->calcData(1, true);
     item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_ALL, 0, 0 });
 }
@@ -428,7 +445,22 @@ void CZqCoreDataTable::ChangeLenAllDpa(int32_t length)
         symbol->rebuildLimitTime(CORE_CHANGE_LIMIT_DATA);
         symbol->callOwner(1);
         symbol->calcData(1, false);
+        if (!isLoading()) {
+            std::vector<CZqCoreDataItem*> done;
+            recalculateLineStudiesBelow(symbol, done);
+        }
         symbol->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_ALL, 0, 0 });
+    }
+}
+
+void CZqCoreDataTable::recalculateLineStudiesBelow(CZqCoreDataItem* item, std::vector<CZqCoreDataItem*>& done)
+{
+    for (CZqCoreDataItem* dependent : item->dependentItems()) {
+        if (std::find(done.begin(), done.end(), dependent) != done.end())
+            continue;
+        done.push_back(dependent);
+        dependent->lineStudiesCalculate(3);
+        recalculateLineStudiesBelow(dependent, done);
     }
 }
 
@@ -579,6 +611,14 @@ int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     }
     case CORE_GET_NAMES_FOR_COMPONENTS:
         return getDataForComponents(record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
+    case CORE_DEL_LS_FROM_MODULE: {
+        auto* request = record<coreDelLsFromModule>(p1);
+        if (!request)
+            return 1;
+        if (CZqCoreDataItem* item = liveItem(request->item))
+            item->SendCommandSafe(CORE_STRONG_DEL_LS, p1);
+        return 0;
+    }
     default:
         break;
     }
@@ -745,6 +785,40 @@ int CZqCoreDataTable::itemMessage(
         if (item)
             item->changeLimitData();
         return 0;
+    case CORE_ADD_LS:
+        if (item)
+            item->addLs(record<coreLsAdd>(p2));
+        return 0;
+    case CORE_GET_COUNT_LS:
+        if (item && p2)
+            item->getCountLs(record<coreLsCountForDpa>(p2));
+        return 0;
+    case CORE_GET_DATA_LS:
+        if (item && p2)
+            item->getDataLs(record<coreLsListForDpa>(p2));
+        return 0;
+    case CORE_DEL_LS:
+        if (item)
+            item->lineStudies().remove(reinterpret_cast<void*>(p2));
+        return 0;
+    case CORE_DEL_SAFE_LS:
+        if (item)
+            item->lineStudies().detach(reinterpret_cast<void*>(p2));
+        return 0;
+    case CORE_SAVE_REQUEST:
+    case CORE_LOAD_REQUEST:
+        if (!item || !p2)
+            return -1;
+        return message == CORE_SAVE_REQUEST ? m_persistence.SaveRequest(item, *record<coreSzNode>(p2))
+                                            : m_persistence.LoadRequest(item, *record<coreSzNode>(p2));
+    case CORE_SAVE_REQUEST_DPA:
+        if (!item || !p2)
+            return -1;
+        return m_persistence.SaveRequestDpa(item, *record<coreSzNode>(p2));
+    case CORE_LOAD_REQUEST_DPA:
+        if (!item || !p2)
+            return -1;
+        return m_persistence.LoadRequestDpa(item, *record<coreszNodeDpa>(p2));
     case CORE_CHANGE_CHILD_DATE:
         if (CZqCoreDataItem* view = item ? item->viewItem() : nullptr)
             view->SendMessageToOwner(message, p2);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/api/dataitemrecords.h"
+#include "core/dataitems/czqcorepersistence.h"
 #include "core/lists/celist.h"
+
+#include <QString>
 
 #include <unordered_set>
 #include <vector>
@@ -48,6 +51,9 @@ public:
     int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     bool isStopping() const;
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
+    void* coreHandle() const;
+    ZQ_SEND_MESSAGE coreSend() const;
+    void logError(const QString& text) const;
 
     // Notification walks: while one runs, subscriber removals and table passes wait for the
     // outermost one to return.
@@ -59,6 +65,7 @@ public:
 private:
     void appendItem(CZqCoreDataItem* item);
     void runPass();
+    void recalculateLineStudiesBelow(CZqCoreDataItem* item, std::vector<CZqCoreDataItem*>& done);
     CZqCoreDataItem* symbolFor(void* owner, coreNameInstrument& name, coreLimitTimeForData* limits,
         const coreSzNode* node, int32_t parameter2);
     int itemMessage(CZqCoreDataItem* item, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
@@ -73,4 +80,5 @@ private:
     bool m_passPending = false;
     bool m_destroying = false;
     std::vector<CZqCoreDataItem*> m_pendingItems;
+    CZqCorePersistence m_persistence { this };
 };

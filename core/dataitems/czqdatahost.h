@@ -2,8 +2,11 @@
 
 #include "core/api/corerecords.h"
 
+#include <QString>
+
 // What the data item table needs of the core around it: delivery to interfaces, the stopping
-// state, the registry's names of an interface and whether an undo restoration runs.
+// state, the registry's names of an interface, whether an undo restoration runs, the core's own
+// handle and send function (for the XML accessors of saved desktops) and the core log.
 class CZqDataHost
 {
 public:
@@ -12,4 +15,7 @@ public:
     virtual bool IsStopping() const = 0;
     virtual bool GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const = 0;
     virtual bool IsUndoRestoring() const = 0;
+    virtual void* CoreHandle() const = 0;
+    virtual ZQ_SEND_MESSAGE CoreSend() const = 0;
+    virtual void LogError(const QString& text) const = 0;
 };

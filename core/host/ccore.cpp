@@ -2,6 +2,7 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
@@ -142,7 +143,7 @@ int CCore::CreateInterface(int argc, char** argv)
     if (m_interfaces.getInfoData(type, provider, "", handles.data(), &n) != 0)
         return 1;
     m_mainWindowInterface = static_cast<CInterfaceModule*>(handles[0]);
-    // The undo event comes with the undo list.
+    m_undo.CreateEventUndo(ZQ_UNDO_EVENT);
     return 0;
 }
 
@@ -400,6 +401,12 @@ int CCore::ReceiveMessageCore(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     if (handled)
         return answer;
     answer = m_folders.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_undo.ReceiveMessage(message, p1, p2, &handled);
+    if (handled)
+        return answer;
+    answer = m_gameMode.ReceiveMessage(message, p1, p2, &handled);
     if (handled)
         return answer;
 

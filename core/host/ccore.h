@@ -7,8 +7,10 @@
 #include "core/events/clistsubscribeevent.h"
 #include "core/folders/ccorefolders.h"
 #include "core/log/corelog.h"
+#include "core/modes/cgamemode.h"
 #include "core/modules/clistmodule.h"
 #include "core/registry/interfacesystem.h"
+#include "core/undo/clistundoaction.h"
 
 #include <QString>
 #include <memory>
@@ -73,6 +75,8 @@ public:
     CZqCoreDataTable& dataItems() { return m_dataTable; }
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
+    CListUndoAction& undo() { return m_undo; }
+    CGameMode& gameMode() { return m_gameMode; }
 
 private:
     int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
@@ -93,6 +97,8 @@ private:
     int32_t m_deltaTime = 0;
     CCoreDataHost m_dataHost { this };
     CZqCoreDataTable m_dataTable { &m_dataHost };
+    CListUndoAction m_undo { this };
+    CGameMode m_gameMode { this };
 };
 
 // The core of the process; null before it is built and after it is gone.

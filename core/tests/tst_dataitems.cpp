@@ -42,6 +42,9 @@ public:
         return true;
     }
     bool IsUndoRestoring() const override { return false; }
+    void* CoreHandle() const override { return nullptr; }
+    ZQ_SEND_MESSAGE CoreSend() const override { return nullptr; }
+    void LogError(const QString&) const override { }
 };
 
 // A series object of an owner: one output array and the time limits it asks for.

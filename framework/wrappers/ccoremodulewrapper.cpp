@@ -439,3 +439,13 @@ int CCoreModuleWrapper::CoreGetConfigCount() const
     SendCoreMessage(CORE_GET_CONFIG_COUNT, param(&count), 0);
     return count;
 }
+
+bool CCoreModuleWrapper::CoreLoadRequestDpa(void* item, coreszNodeDpa& node) const
+{
+    return SendMessageWrap(CORE_LOAD_REQUEST_DPA, param(item), param(&node));
+}
+
+bool CCoreModuleWrapper::CoreCreateUndoStart(coreCreateUndo& record) const
+{
+    return SendMessageWrap(CORE_CREATE_UNDO_START, param(&record), 0);
+}

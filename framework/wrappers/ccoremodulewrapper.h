@@ -3,6 +3,8 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
+#include "core/api/linestudyrecords.h"
+#include "core/api/undorecords.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>
@@ -70,6 +72,9 @@ public:
     bool CoreGameModeOn() const;
     bool CoreGameModeOff() const;
     bool SetCoreGameMode(bool on) const;
+    // The input tree of an item and the opening of undo records.
+    bool CoreLoadRequestDpa(void* item, coreszNodeDpa& node) const;
+    bool CoreCreateUndoStart(coreCreateUndo& record) const;
 
     // Log, time and start-up facts.
     bool CoreOutToLogfile(char* text, char* source) const;

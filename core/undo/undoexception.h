@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/host/coreexception.h"
+
+// A failure of the undo list, mostly memory exhaustion while a memo is stored.
+class UndoException : public CoreException
+{
+public:
+    using CoreException::CoreException;
+};
