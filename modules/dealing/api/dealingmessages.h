@@ -1,0 +1,26 @@
+#pragma once
+
+// Messages answered by the dealing interface ("DEALING", "QUORVEL", "VantorDealingQuorvel") and
+// the codes of its named event "DealingEvent".
+
+// Unless noted, 0 is done and 1 a null argument or an account that is not live.
+constexpr unsigned ZQDEALING_GET_COUNT_ACCOUNT = 16000;
+constexpr unsigned ZQDEALING_GET_LIST_ACCOUNT = 16001;
+constexpr unsigned ZQDEALING_GET_COUNT_INSTR = 16026;
+constexpr unsigned ZQDEALING_GET_LIST_INSTR = 16027;
+constexpr unsigned ZQDEALING_GET_INFO_LOT = 16042; // not answered: always 1
+constexpr unsigned ZQDEALING_IS_BUSY = 16045;
+constexpr unsigned ZQDEALING_SHOW_WINDOW = 16050;
+constexpr unsigned ZQDEALING_REQUEST = 16051;
+constexpr unsigned ZQDEALING_GET_DEFAULT_LOT_INFO = 16055;
+constexpr unsigned ZQDEALING_CLEAR_SAVED_LOGINS = 16056;
+constexpr unsigned ZQDEALING_GET_INSTRUMENT_INFO = 16058;
+constexpr unsigned ZQDEALING_CONNECT_TO_AUTHORIZATION = 16062;
+constexpr unsigned ZQDEALING_IS_AUTHORIZATION_COMPLETED = 16064;
+
+// Codes of "DealingEvent".
+constexpr int ZqDealingAddAccount = 16002;         // an account logged in; data: the account record
+constexpr int ZqDealingDelAccount = 16003;         // an account logged out; data: the account record
+constexpr int ZqDealingInstrumentsChanged = 16061; // the instruments of a session changed; data: the session
+
+#define ZQ_DEALING_EVENT_NAME "DealingEvent"

@@ -1,0 +1,316 @@
+#include "modules/transport/client/commontransportclient.h"
+#include "modules/transport/periods/keytext.h"
+
+#include "modules/transport/client/updatestatusbarevent.h"
+#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/periods/candletime.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+CommonTransportClient::CommonTransportClient(
+    Communication::JobManager& jobs, Communication::SocketManager& sockets)
+    : Communication::ClientZqdRT(jobs, sockets)
+{
+}
+
+CommonTransportClient::~CommonTransportClient()
+{
+    // The subclass is gone by now: the indicator is cleared without asking it for its jobs.
+    m_jobs.ClearJobs();
+    clearStatusBar();
+}
+
+void CommonTransportClient::ProcessBuffer()
+{
+    Communication::Buffer buffer;
+    if (Read(buffer))
+        pushDataFromSession(buffer);
+}
+
+void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
+{
+    try {
+        const bool intact = m_packet.insertData(buffer.GetData(), static_cast<int>(buffer.GetSize()));
+        buffer.Clear();
+        if (!intact) {
+            log(1, 4, QStringLiteral("Compressed answer - Bad"));
+            OnError();
+            return;
+        }
+        for (;;) {
+            if (m_packet.isPacketReady())
+                processPackage();
+            if (!m_packet.hasPending())
+                break;
+            if (!m_packet.decompressMore()) {
+                log(1, 4, QStringLiteral("Compressed answer - Bad"));
+                OnError();
+                return;
+            }
+        }
+    } catch (...) {
+    }
+}
+
+bool CommonTransportClient::atLineStart(int)
+{
+    return true;
+}
+
+void CommonTransportClient::processPackage()
+{
+    unsigned consumed = 0;
+    for (;;) {
+        if (consumed >= static_cast<unsigned>(m_packet.length()) || !atLineStart(static_cast<int>(consumed)))
+            break;
+        const unsigned length = static_cast<unsigned>(m_packet.length());
+        if (consumed >= length)
+            break;
+        unsigned next = 0;
+        if (getLenOneString(m_packet.data() + consumed, length - consumed, &next, '\n') != 0)
+            break;
+        if (!handleLine(m_packet.data() + consumed, next))
+            break;
+        consumed += next;
+    }
+    m_packet.releaseData(
+        static_cast<int>(std::min<unsigned>(consumed, static_cast<unsigned>(m_packet.length()))));
+}
+
+void CommonTransportClient::OnConnect()
+{
+    setProtocolState(1);
+    clearStatusBar();
+    Communication::ClientZqdRT::OnConnect();
+}
+
+void CommonTransportClient::OnDisconnect()
+{
+    m_packet.initData(CZLibPacket::Plain, true);
+    m_packet.releaseData(m_packet.length());
+    setProtocolState(1);
+    clearStatusBar();
+    Communication::ClientZqdRT::OnDisconnect();
+}
+
+int CommonTransportClient::GetConnectionStatus() const
+{
+    return IsConnected() ? 2 : 0;
+}
+
+int CommonTransportClient::getPercentLoad(const reportData* report) const
+{
+    return report ? percentOf(report->received, report->expected) : 0;
+}
+
+int CommonTransportClient::percentOf(int64_t received, int64_t expected)
+{
+    if (expected <= 0 || received <= 0)
+        return 0;
+    if (received >= expected)
+        return 100;
+    return static_cast<int>(received * 100 / expected);
+}
+
+void CommonTransportClient::clearJobs()
+{
+    m_jobs.ClearJobs();
+    refreshStatusBar();
+}
+
+void CommonTransportClient::clearStatusBar()
+{
+    mwiUpdateStatusBar record;
+    std::memset(&record, 0, sizeof record);
+    record.clear = 1;
+    UpdateMainWindowStatusBar(record);
+    FreeStatusBarResource();
+}
+
+void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
+{
+    if (!report)
+        return;
+    if (reset)
+        report->received = 0;
+    LinkModuleState* state = LinkModuleState::Instance();
+    if (!state || !state->enableOutSideMessage.load())
+        return;
+    const LinkModuleState::StatusBarAnswer answer = state->CheckStatusBar(report);
+    if (answer == LinkModuleState::StatusBarBusy)
+        return;
+    report->pending = getCountHistJob() + m_jobs.FillReportData(report);
+    mwiUpdateStatusBar record;
+    std::memset(&record, 0, sizeof record);
+    if (report->pending == 0 || answer == LinkModuleState::StatusBarTaken) {
+        record.clear = 1;
+        UpdateMainWindowStatusBar(record);
+        return;
+    }
+    const int percent = getPercentLoad(report);
+    // Every bar refreshes the indicator: the text is built again only when it can change.
+    if (m_statusShown && !m_lastStatus.clear && m_lastStatus.percent == percent
+        && m_lastPeriod == report->periodLetter && m_lastMinutes == report->minutes
+        && std::memcmp(m_lastName, report->name, sizeof m_lastName) == 0)
+        return;
+    m_lastPeriod = report->periodLetter;
+    m_lastMinutes = report->minutes;
+    std::memcpy(m_lastName, report->name, sizeof m_lastName);
+    const QString period = report->periodLetter == 'I'
+        ? QStringLiteral("I") + QString::number(report->minutes)
+        : QString(QLatin1Char(report->periodLetter ? report->periodLetter : ' ')).trimmed();
+    const QString text = state->tr("Tra0017Message") + QLatin1Char(' ') + PackedText(report->name, 255)
+        + QLatin1Char(' ') + period;
+    SetPackedText(record.text, 1024, text);
+    record.percent = percent;
+    UpdateMainWindowStatusBar(record);
+}
+
+void CommonTransportClient::UpdateMainWindowStatusBar(const mwiUpdateStatusBar& record)
+{
+    LinkModuleState* state = LinkModuleState::Instance();
+    if (!state || state->mainWindowClosing.load() || !state->GetStatusBarReceiver())
+        return;
+    // Only a change of what the indicator shows is worth an event.
+    if (m_statusShown && std::memcmp(&record, &m_lastStatus, sizeof record) == 0)
+        return;
+    m_lastStatus = record;
+    m_statusShown = true;
+    QCoreApplication::postEvent(state->GetStatusBarReceiver(), new Transport::UpdateStatusBarEvent(record));
+}
+
+void CommonTransportClient::FreeStatusBarResource()
+{
+    if (LinkModuleState* state = LinkModuleState::Instance())
+        state->FreeStatusBar(&m_report);
+}
+
+int CommonTransportClient::getLenOneString(
+    const char* data, unsigned length, unsigned* next, char delimiter) const
+{
+    const void* found = data ? std::memchr(data, delimiter, length) : nullptr;
+    if (!found) {
+        *next = 0;
+        return 1;
+    }
+    *next = static_cast<unsigned>(static_cast<const char*>(found) - data) + 1;
+    return 0;
+}
+
+bool CommonTransportClient::testOkRecive(const char* line, unsigned length) const
+{
+    return length > 1 && line[0] == 'O' && line[1] == 'K';
+}
+
+bool CommonTransportClient::testBADRecive(const char* line, unsigned length) const
+{
+    return length > 2 && std::memcmp(line, "BAD", 3) == 0;
+}
+
+bool CommonTransportClient::testEndCommand(const char* line, unsigned length) const
+{
+    return length > 2 && std::memcmp(line, ".\r\n", 3) == 0;
+}
+
+int CommonTransportClient::getCountFieldInCommand(const char* line, unsigned length) const
+{
+    const unsigned n = std::min(length, 255u);
+    int fields = 0;
+    bool inField = false;
+    for (unsigned i = 0; i < n && line[i]; ++i) {
+        const bool blank = line[i] == ' ';
+        if (!blank && !inField)
+            ++fields;
+        inField = !blank;
+    }
+    return fields;
+}
+
+int CommonTransportClient::getCharForStr(
+    const char* text, int* position, char* out, int max, char delimiter, bool* found) const
+{
+    if (found)
+        *found = false;
+    if (!text || !position || !out || *position < 0)
+        return 1;
+    const int size = static_cast<int>(std::strlen(text));
+    if (*position > size)
+        return 1;
+    int i = *position;
+    int n = 0;
+    while (text[i] && text[i] != delimiter) {
+        if (n >= max)
+            return 1;
+        out[n++] = text[i++];
+    }
+    out[n] = 0;
+    if (text[i] == delimiter && delimiter) {
+        if (found)
+            *found = true;
+        ++i;
+    }
+    *position = i;
+    return 0;
+}
+
+void CommonTransportClient::SBcopyStrToBuf(const char* line, unsigned length, char* out, unsigned size) const
+{
+    if (!out || size == 0)
+        return;
+    const unsigned n = std::min(length, size);
+    std::memcpy(out, line, n);
+    out[n < size ? n : size - 1] = 0;
+}
+
+double CommonTransportClient::ConvertStringToDouble(const char* text) const
+{
+    if (!text)
+        return 0;
+    const char* point = std::localeconv()->decimal_point;
+    if (!point || !point[0])
+        return QString::fromLatin1(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    char local[128];
+    size_t n = 0;
+    bool separated = false;
+    for (const char* p = text; *p && n + 8 < sizeof local; ++p) {
+        if (!separated && (*p == ',' || *p == '.')) {
+            for (const char* d = point; *d && n + 8 < sizeof local; ++d)
+                local[n++] = *d;
+            separated = true;
+        } else {
+            local[n++] = *p;
+        }
+    }
+    local[n] = 0;
+    return std::strtod(local, nullptr);
+}
+
+int64_t CommonTransportClient::getTimeFromStr(const char* time, const char* date) const
+{
+    return ::getTimeFromStr(time, date);
+}
+
+const char* CommonTransportClient::getStrData(char letter) const
+{
+    switch (letter) {
+    case 'A':
+        return "Ask";
+    case 'L':
+        return "Last";
+    case 'M':
+        return "Middle";
+    case 'P':
+        return "Proc";
+    default:
+        return "Bid";
+    }
+}
+
+void CommonTransportClient::log(int type, int level, const QString& text) const
+{
+    LinkModuleState::Log(type, level, text);
+}

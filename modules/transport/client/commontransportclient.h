@@ -1,0 +1,96 @@
+#pragma once
+
+#include "modules/shell/api/mainwindowrecords.h"
+#include "modules/transport/client/czlibpacket.h"
+#include "modules/transport/client/reportdata.h"
+#include "modules/transport/jobs/jobmanager.h"
+#include "net/client/clientzqdrt.h"
+#include "net/packet/buffer.h"
+
+#include <QString>
+#include <atomic>
+
+// The common part of the quote and history server clients: the receive path cut into CR LF
+// lines, the line utilities, the job queue and the loading indicator. Runs on the worker thread
+// except where an operation says otherwise.
+class CommonTransportClient : public Communication::ClientZqdRT
+{
+public:
+    CommonTransportClient(Communication::JobManager& jobs, Communication::SocketManager& sockets);
+    ~CommonTransportClient() override;
+
+    void ProcessBuffer() override;
+    void pushDataFromSession(Communication::Buffer& buffer);
+    void OnConnect() override;
+    void OnDisconnect() override;
+    void ErrorWork(int, const std::string&) override { }
+
+    virtual QString GetConnectionStatusDescription() const = 0;
+    virtual int GetConnectionStatus() const;
+    virtual int getPercentLoad(const reportData* report) const;
+    virtual int getCountHistJob() const = 0;
+
+    // Safe from any thread.
+    void addJob(zqBaseJob* job) { m_jobs.AddJob(job); }
+    void delJobForName(const coreNameInstrument& key) { m_jobs.DeleleJobByName(key); }
+    void clearJobs();
+    void setNewCurrJob() { m_jobs.SetNewCurrJob(); }
+    void markCurrentJobDone() { m_jobs.MarkCurrentJobDone(); }
+    bool ifJobExists(const coreNameInstrument& key) const { return m_jobs.IfJobExists(key); }
+    int DeleleAllDropCommand() { return m_jobs.DeleleAllDropCommand(); }
+    bool IsEmptyJobList() const { return m_jobs.IsEmpty(); }
+    transport::JobManager& jobs() { return m_jobs; }
+
+    int protocolState() const { return m_protocolState.load(); }
+    int serverState() const { return m_serverState.load(); }
+
+    void fillReportData(reportData* report, bool unused, bool reset);
+    void UpdateMainWindowStatusBar(const mwiUpdateStatusBar& record);
+    void FreeStatusBarResource();
+
+    // Line utilities.
+    int getLenOneString(const char* data, unsigned length, unsigned* next, char delimiter = '\n') const;
+    bool testOkRecive(const char* line, unsigned length) const;
+    bool testBADRecive(const char* line, unsigned length) const;
+    bool testEndCommand(const char* line, unsigned length) const;
+    int getCountFieldInCommand(const char* line, unsigned length) const;
+    int getCharForStr(const char* text, int* position, char* out, int max, char delimiter, bool* found) const;
+    void SBcopyStrToBuf(const char* line, unsigned length, char* out, unsigned size) const;
+    double ConvertStringToDouble(const char* text) const;
+    int64_t getTimeFromStr(const char* time, const char* date) const;
+    const char* getStrData(char letter) const;
+
+    // Received × 100 / expected, within 0-100; 0 when nothing is expected.
+    static int percentOf(int64_t received, int64_t expected);
+
+protected:
+    // Hands every complete line to handleLine until a line has no handler; removes the lines
+    // taken from the receive buffer.
+    void processPackage();
+    // One line with its line end; false when the current state has no handler.
+    virtual bool handleLine(const char* line, unsigned length) = 0;
+    // Called at every line start; answers false to wait for more bytes.
+    virtual bool atLineStart(int offset);
+    void setProtocolState(int state) { m_protocolState.store(state); }
+    void setServerState(int state) { m_serverState.store(state); }
+    CZLibPacket& receiveBuffer() { return m_packet; }
+    void log(int type, int level, const QString& text) const;
+    reportData& report() { return m_report; }
+    void refreshStatusBar(bool reset = false) { fillReportData(&m_report, false, reset); }
+
+    transport::JobManager m_jobs;
+
+private:
+    void clearStatusBar();
+
+    std::atomic<int> m_serverState { 2 };
+    reportData m_report;
+    std::atomic<int> m_protocolState { 1 };
+    CZLibPacket m_packet;
+    // The record last handed to the status bar, so that an unchanged one is not posted again.
+    mwiUpdateStatusBar m_lastStatus {};
+    bool m_statusShown = false;
+    char m_lastPeriod = 0;
+    int32_t m_lastMinutes = 0;
+    char16_t m_lastName[256] = {};
+};

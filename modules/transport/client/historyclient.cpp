@@ -1,0 +1,360 @@
+#include "modules/transport/client/historyclient.h"
+
+#include "modules/transport/client/linefields_p.h"
+#include "modules/transport/delivery/deliveryobject.h"
+#include "modules/transport/delivery/showinstatusbarevent.h"
+#include "modules/transport/module/linkmodulestate.h"
+#include "net/job/jobmanager.h"
+#include "net/socket/zqsocketexception.h"
+#include "net/thread/mutexlocker.h"
+#include "net/thread/workingthreadchildmanager.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A bzip2 stream opens with "BZh" and its block size digit.
+bool startsCompressed(const char* data, int length, bool& incomplete)
+{
+    static const char magic[] = "BZh";
+    incomplete = false;
+    const int n = std::min(length, 3);
+    if (std::memcmp(data, magic, static_cast<size_t>(n)) != 0)
+        return false;
+    if (length < 4) {
+        incomplete = true;
+        return false;
+    }
+    return data[3] >= '1' && data[3] <= '9';
+}
+
+} // namespace
+
+HistoryClient::HistoryClient(Communication::JobManager& jobs, Communication::SocketManager& sockets)
+    : CommonTransportClient(jobs, sockets)
+    , m_registry(nullptr)
+{
+}
+
+HistoryClient::~HistoryClient() = default;
+
+void HistoryClient::addJobForHist(const CORE_OBJECT_SYSTEM& owner, const coreDataRequest* request)
+{
+    m_jobs.AddJobForHistory(owner, request);
+}
+
+void HistoryClient::delJobFromList(const CORE_OBJECT_SYSTEM& owner, const coreNameInstrument& key)
+{
+    m_jobs.DelJobFromList(owner, key);
+}
+
+void HistoryClient::onChangeDesktop()
+{
+    Communication::MutexLocker lock(GetJobManager().GetMutex());
+    if (!IsConnected())
+        return;
+    OnDisconnect();
+    updateConnectionInfo();
+}
+
+void HistoryClient::updateConnectionInfo()
+{
+    DeliveryObject::spostEvent(new ShowInStatusBarEvent(ComponentHistoryLink, ImportanceMinor,
+        static_cast<ConnectionStatus>(GetConnectionStatus()), GetConnectionStatusDescription()));
+}
+
+bool HistoryClient::handleLine(const char* line, unsigned length)
+{
+    switch (protocolState()) {
+    case Greeting:
+        handShake(line, length);
+        return true;
+    case LoginSent:
+        autoRizate(line, length);
+        return true;
+    case ReceivingList:
+        getList(line, length);
+        return true;
+    case PeriodQuery:
+        getIntTicker(line, length);
+        return true;
+    case Working:
+        getDataCurrency(line, length);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HistoryClient::atLineStart(int offset)
+{
+    // The server may answer a query with its bars as one bzip2 stream.
+    if (protocolState() != Working || serverState() != QueryRunning
+        || receiveBuffer().mode() != CZLibPacket::Plain)
+        return true;
+    bool incomplete = false;
+    const char* at = receiveBuffer().data() + offset;
+    const int rest = receiveBuffer().length() - offset;
+    if (startsCompressed(at, rest, incomplete)) {
+        if (!receiveBuffer().startCompressed(offset)) {
+            log(1, 4, QStringLiteral("Hist : compressed data - Bad"));
+            OnError();
+            return false;
+        }
+        return true;
+    }
+    return !incomplete;
+}
+
+void HistoryClient::handShake(const char* line, unsigned length)
+{
+    if (!testOkRecive(line, length)) {
+        log(1, 4, QStringLiteral("Hist : HandShake - Bad"));
+        OnError();
+        return;
+    }
+    setProtocolState(LoginSent);
+    LinkModuleState* state = LinkModuleState::Instance();
+    const std::string login = state ? state->GetLogin() : std::string();
+    const std::string password = state ? state->GetPassword() : std::string();
+    // The login line carries the password: it is written, never logged.
+    Write("USER " + login + ' ' + password + "\r\n");
+}
+
+void HistoryClient::autoRizate(const char* line, unsigned length)
+{
+    // A refused login fails the link, as on the quote link: going on would only end every job
+    // without data.
+    if (testBADRecive(line, length)) {
+        log(1, 4, QStringLiteral("Hist : HistoryClient::autoRizate - Bad"));
+        OnError();
+        return;
+    }
+    Write("OPT\r\nkeepalive=1200\r\n.\r\n");
+    setProtocolState(ReceivingList);
+    Write("LIST\r\n");
+    log(0, 2, QStringLiteral("Hist - authorization ok."));
+}
+
+void HistoryClient::getList(const char* line, unsigned length)
+{
+    if (testOkRecive(line, length))
+        return;
+    const bool bad = testBADRecive(line, length);
+    if (bad || testEndCommand(line, length)) {
+        setProtocolState(PeriodQuery);
+        m_periodQueryIndex = 0;
+        if (bad)
+            log(1, 4, QStringLiteral("Hist : List commnd - Bad"));
+        setIntTicker();
+        return;
+    }
+    try {
+        char text[1024];
+        SBcopyStrToBuf(line, length, text, sizeof text);
+        char name[101], sides[6], unused[101], info[101], precision[101];
+        int at = 0;
+        bool f1, f2, f3, f4, f5;
+        const bool ok = getCharForStr(text, &at, name, 100, ' ', &f1) == 0 && f1
+            && getCharForStr(text, &at, sides, 5, ' ', &f2) == 0 && f2
+            && getCharForStr(text, &at, unused, 100, ' ', &f3) == 0 && f3
+            && getCharForStr(text, &at, info, 100, ' ', &f4) == 0 && f4
+            && getCharForStr(text, &at, precision, 100, '\r', &f5) == 0 && f5;
+        if (!ok || !isCommandSafeName(name)) {
+            log(1, 4, QStringLiteral("Hist : LIST bad format"));
+            return;
+        }
+        const int digits = static_cast<signed char>(static_cast<int>(ConvertStringToDouble(precision)));
+        for (const char* side = sides; *side; ++side)
+            m_registry.addNode(
+                std::unique_ptr<nodeList>(new nodeList(name, getStrData(*side), info, digits, NodeListed)));
+    } catch (...) {
+        log(1, 4, QStringLiteral("HistoryClient::getList"));
+    }
+}
+
+void HistoryClient::setIntTicker()
+{
+    std::string name;
+    if (m_registry.nameAt(m_periodQueryIndex, name))
+        Write("INT " + name + "\r\n");
+    setProtocolState(PeriodQuery);
+}
+
+void HistoryClient::getIntTicker(const char* line, unsigned length)
+{
+    if (testOkRecive(line, length))
+        return;
+    const bool bad = testBADRecive(line, length);
+    if (bad || testEndCommand(line, length)) {
+        setProtocolState(Working);
+        if (bad)
+            log(1, 4, QStringLiteral("Hist : Int commnd - Bad"));
+        return;
+    }
+    char text[1024];
+    SBcopyStrToBuf(line, length, text, sizeof text);
+    char name[101], side[6], server[101], time[101], date[101];
+    int at = 0;
+    bool found = false;
+    bool ok;
+    if (std::strncmp(text, "KM ", 3) == 0) {
+        char first[21], second[21];
+        ok = getCharForStr(text, &at, first, 20, ' ', &found) == 0 && found
+            && getCharForStr(text, &at, second, 20, ' ', &found) == 0 && found;
+        if (ok)
+            std::snprintf(name, sizeof name, "%s_%s", first, second);
+    } else {
+        ok = getCharForStr(text, &at, name, 100, ' ', &found) == 0 && found;
+    }
+    ok = ok && getCharForStr(text, &at, side, 5, ' ', &found) == 0 && found
+        && getCharForStr(text, &at, server, 100, ' ', &found) == 0 && found
+        && getCharForStr(text, &at, time, 100, ' ', &found) == 0 && found
+        && getCharForStr(text, &at, date, 100, '\r', &found) == 0 && found;
+    time_period period;
+    if (!ok || getTimeFromStr(time, date) < 0 || convertServerInterval(server, period) != 0) {
+        log(1, 4, QStringLiteral("Hist : Int commnd disassemble - Bad"));
+        return;
+    }
+    m_registry.addIntervalAllClient(period);
+}
+
+void HistoryClient::getDataCurrency(const char* line, unsigned length)
+{
+    if (testOkRecive(line, length))
+        return;
+    if (testBADRecive(line, length)) {
+        log(1, 4, QStringLiteral("Hist : Data recive - Bad"));
+        setServerState(Idle);
+        markCurrentJobDone();
+        refreshStatusBar();
+        return;
+    }
+    if (testEndCommand(line, length)) {
+        setServerState(Idle);
+        markCurrentJobDone();
+        refreshStatusBar();
+        FreeStatusBarResource();
+        return;
+    }
+    try {
+        const LineFields fields(line, length);
+        const int64_t time = getTimeFromStr(fields[3], fields[4]);
+        if (time < 0) {
+            // A bar without a valid time cannot be placed in the series: it is dropped.
+            log(1, 4,
+                QStringLiteral("Hist : Data commnd disassemble - Bad ") + QString::fromLocal8Bit(fields[3])
+                    + QLatin1Char(' ') + QString::fromLocal8Bit(fields[4]));
+            return;
+        }
+        coreCalcDpa point;
+        point.time = time;
+        point.open = ConvertStringToDouble(fields[5]);
+        point.high = ConvertStringToDouble(fields[6]);
+        point.low = ConvertStringToDouble(fields[7]);
+        point.close = ConvertStringToDouble(fields[8]);
+        point.volume = ConvertStringToDouble(fields[9]);
+        m_jobs.GetDataCurrency(point);
+        refreshStatusBar();
+    } catch (...) {
+    }
+}
+
+void HistoryClient::StartHistory()
+{
+    pushClients();
+}
+
+int HistoryClient::pushClients()
+{
+    if (m_jobs.IsEmpty()) {
+        if (IsConnected() && protocolState() == Working)
+            StopClient();
+        return 0;
+    }
+    if (GetStateWork() != StateWorking) {
+        StartClient();
+        return 1;
+    }
+    if (IsConnected() && protocolState() == Working && serverState() != QueryRunning) {
+        try {
+            if (!m_jobs.HistoryPushClients([this](oneUnitHist& job) { startJob(job); },
+                    [this](bool reset) { refreshStatusBar(reset); }))
+                return 0;
+        } catch (const Communication::ZqSocketException&) {
+            log(1, 4, QStringLiteral("ZqSocketException exception, <HistoryClient::pushJobs>"));
+            clearJobs();
+            return 0;
+        } catch (...) {
+            log(1, 4, QStringLiteral("RemoteSessionException exception, <HistoryClient::pushJobs>"));
+            clearJobs();
+            return 0;
+        }
+    }
+    return IsConnected() ? m_jobs.IsCurrentJob() : 0;
+}
+
+void HistoryClient::startJob(oneUnitHist& job)
+{
+    job.setState(JobRunning);
+    if (!job.hasSafeName() || !m_registry.hasName(job.name())) {
+        log(1, 4, QStringLiteral("Hist : history for an unknown instrument - Bad"));
+        job.setState(JobDone);
+        return;
+    }
+    char query[1000];
+    if (!job.createQuery(query, sizeof query)) {
+        log(1, 4, QStringLiteral("Hist : history period without a server name - Bad"));
+        job.setState(JobDone);
+        return;
+    }
+    setServerState(QueryRunning);
+    Write(query);
+    refreshStatusBar(true);
+}
+
+void HistoryClient::OnConnect()
+{
+    const bool wasConnected = IsConnected();
+    CommonTransportClient::OnConnect();
+    if (wasConnected || !IsConnected())
+        return;
+    log(0, 2,
+        QStringLiteral("HistoryClient::onConnected ") + QString::fromStdString(GetConnectedAddress())
+            + QLatin1Char(':') + QString::number(GetConnectedPort()));
+    setServerState(Idle);
+    updateConnectionInfo();
+}
+
+void HistoryClient::OnDisconnect()
+{
+    const bool wasConnected = IsConnected();
+    const QString address = QString::fromStdString(GetConnectedAddress());
+    const int port = GetConnectedPort();
+    CommonTransportClient::OnDisconnect();
+    if (!wasConnected)
+        return;
+    log(0, 2,
+        QStringLiteral("HistoryClient::onDisconnected ") + address + QLatin1Char(':')
+            + QString::number(port));
+    markCurrentJobDone();
+    m_periodQueryIndex = 0;
+    setServerState(Idle);
+    updateConnectionInfo();
+}
+
+int HistoryClient::GetConnectionStatus() const
+{
+    if (IsConnected())
+        return 2;
+    return m_jobs.IsEmpty() ? 3 : 0;
+}
+
+QString HistoryClient::GetConnectionStatusDescription() const
+{
+    if (IsConnected())
+        return QString::fromStdString(GetConnectedAddress());
+    LinkModuleState* state = LinkModuleState::Instance();
+    return state ? state->tr("Tra0059") : QStringLiteral("Tra0059");
+}

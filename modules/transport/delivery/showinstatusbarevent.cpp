@@ -1,0 +1,30 @@
+#include "modules/transport/delivery/showinstatusbarevent.h"
+#include "modules/transport/periods/keytext.h"
+
+#include "modules/transport/module/linkmodulestate.h"
+
+#include <algorithm>
+#include <cstring>
+
+ShowInStatusBarEvent::ShowInStatusBarEvent(ConnectionStatusComponent component,
+    ConnectionStatusImportance importance, ConnectionStatus status, const QString& text)
+    : m_component(component)
+    , m_importance(importance)
+    , m_status(status)
+    , m_text(text)
+{
+}
+
+void ShowInStatusBarEvent::doWork()
+{
+    LinkModuleState* state = LinkModuleState::Instance();
+    if (!state)
+        return;
+    mwiConnectionStatus record;
+    std::memset(&record, 0, sizeof record);
+    record.component = m_component;
+    record.status = m_status;
+    record.importance = m_importance;
+    SetPackedText(record.text, 1024, m_text);
+    state->SendChangeConnectStatus(record);
+}

@@ -1,0 +1,7 @@
+#include "modules/transport/jobs/oneunitcommand.h"
+
+oneUnitCommand::oneUnitCommand(const coreNameInstrument& key, TypeOpJob operation)
+    : zqBaseJob(JobCommand, operation)
+    , m_key(key)
+{
+}
