@@ -17,6 +17,7 @@
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
+#include "modules/transport/linkmodule/series/clinkseries.h"
 #include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
 #include "net/api/mwiproxystate.h"
 #include "net/qtsocket/sbcopy.h"
@@ -148,10 +149,12 @@ CLinkModule::CLinkModule()
     m_state.SetStatusBarReceiver(m_statusBarReceiver.get());
     m_delivery = std::make_unique<DeliveryObject>();
     LinkModuleState::SetInstance(&m_state);
+    m_series = std::make_unique<CLinkSeries>(this);
 }
 
 CLinkModule::~CLinkModule()
 {
+    m_series.reset();
     m_transport.reset();
     if (LinkModuleState::Instance() == &m_state)
         LinkModuleState::SetInstance(nullptr);
@@ -338,6 +341,7 @@ int CLinkModule::createInterface()
 
 int CLinkModule::stopModule()
 {
+    m_series->stop();
     if (m_transport)
         m_transport->stopWork();
     m_mainWindowOpen = false;
@@ -533,7 +537,9 @@ int CLinkModule::DoCoreReciveEvent(const ZQEvent& event)
     case ZqDealingDelAccount:
         return dealingLogout();
     default:
-        // "DataStoreEvent" (0) combines the series' data; the series list has none to combine.
+        // "DataStoreEvent" (0): the bar store stops, the series write what they collected.
+        if (event.code == 0)
+            m_series->CombineData();
         return 0;
     }
 }
@@ -600,7 +606,9 @@ int CLinkModule::linkRequest(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 
 int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // Price series belong to the series list, which holds none yet: every series is "not ours".
+    int answer = 0;
+    if (m_series->handle(message, p1, p2, answer))
+        return answer;
     switch (message) {
     case CORE_STOP_MODULE:
         return stopModule();
@@ -610,25 +618,11 @@ int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_
         if (p1)
             *reinterpret_cast<int32_t*>(p1) = 1;
         return 0;
-    case CORE_GET_COUNT_DATA_ARRAY:
-        if (!p2)
-            return 1;
-        *reinterpret_cast<int32_t*>(p2) = 0;
-        return 0;
     case CORE_GET_NEED_COUNT_IN_DATA_POINT:
     case CORE_GET_COUNT_TYPE_SHOW:
         if (p2)
             *reinterpret_cast<int32_t*>(p2) = 0;
         return 0;
-    case CORE_CREATE_INDICATOR_OBJECT:
-    case CORE_RENAME_DPA:
-    case CORE_CHANGE_VIEW_TYPE:
-    case CORE_CHANGE_COUNT_DPA:
-    case CORE_SET_SHOW_CANDLE:
-    case CORE_CLEAR_DATA:
-    case CORE_OWNER_CHANGE_TIMEFRAME:
-    case ZQTR_GET_LAST_CANDLE:
-        return 1;
     case CORE_UNDO_START: {
         if (!p1)
             return 1;
@@ -664,11 +658,6 @@ int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_
         return MWITestProxy(p1, p2);
     case MWI_SET_STATE_CONNECT:
         return setStateConnect(p1);
-    case ZQTR_ADD_HIST_DATA:
-        // Bars go to a series of this module's own requests only; none exists to take them.
-        return (m_mainWindowClosing || serverMode() == 1) ? 1 : 0;
-    case ZQTR_CHANGE_QUOTE:
-        return m_mainWindowClosing ? 1 : 0;
     default:
         if (message >= ZQTR_GET_LIST_INSTRUMENTS_COUNT && message <= ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE)
             return linkRequest(message, p1, p2);

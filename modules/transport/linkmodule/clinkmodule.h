@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CLinkSeries;
 class CTransportObject;
 class DeliveryObject;
 struct mwiConnectionStatus;
@@ -65,6 +66,7 @@ public:
     const transport::PeriodTable& periodTable() const { return m_periods; }
 
     static bool isServedPeriod(char kind, int minutes);
+    void* dataStoreInterface() const { return m_dataStoreInterface; }
 
 private:
     void StartTransport();
@@ -105,4 +107,6 @@ private:
     std::unique_ptr<Transport::UpdateStatusBarReceiver> m_statusBarReceiver;
     std::unique_ptr<DeliveryObject> m_delivery;
     std::unique_ptr<CTransportObject> m_transport;
+    // Declared last: its series reach the link owner while they go.
+    std::unique_ptr<CLinkSeries> m_series;
 };

@@ -61,6 +61,8 @@ public:
     int updateForHistData(const zqtrAnswerDataRequest* answer);
     int GetLastRtCandle(coreCalcDpa& out) const;
     void alligmentTimePeriod();
+    // Subscribes to or drops the live quotes of the series' key.
+    void setSubscribed(bool on);
 
     void* owner() const { return m_owner; }
     const coreLimitTimeForData& limits() const { return m_limits; }
@@ -74,7 +76,6 @@ protected:
     bool isTick() const;
     void align(coreLimitTimeForData& limits) const;
     void applyLimitDate(int kind);
-    void setSubscribed(bool on);
     void askServer(int64_t from, int64_t to, int32_t count, int32_t final);
     void askByLimits(int32_t final);
     void loadFromStore(int64_t from, int64_t to);
