@@ -46,8 +46,8 @@ CBarStoreModule::CBarStoreModule()
 
 CBarStoreModule::~CBarStoreModule()
 {
-    if (m_thread && m_thread->isRunning())
-        StopModule();
+    // Without a stop message the queue is still served to its end; no event goes out any more.
+    StopThread();
     m_readQueue.clear();
     m_writeQueue.clear();
     m_registry.clear();
@@ -493,6 +493,12 @@ int CBarStoreModule::StopModule()
 {
     if (m_eventHandle)
         CCoreModuleWrapper().CoreEmitEvent(m_eventHandle, m_event);
+    StopThread();
+    return 0;
+}
+
+void CBarStoreModule::StopThread()
+{
     {
         QMutexLocker lock(&m_queueLock);
         m_stop = true;
@@ -503,7 +509,6 @@ int CBarStoreModule::StopModule()
     // Never terminated: a thread cut off mid-write would leave a file half written.
     if (m_thread)
         m_thread->wait();
-    return 0;
 }
 
 void CBarStoreModule::RegisterTranslations()

@@ -62,6 +62,7 @@ private:
     int HandleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CreateInterface();
     int StopModule();
+    void StopThread();
     void ReadConfiguration();
     void LoadFolder(const QString& folder);
     void AddSourceName(const QString& name);
