@@ -254,7 +254,7 @@ int CLinkSeries::deleteIndicator(CBaseIndicator* series)
 int CLinkSeries::updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* answer)
 {
     if (!answer)
-        return 1;
+        return 0;
     CBaseIndicator* series = ours(p1);
     if (!series)
         series = m_list.GetIndicatorForName(answer->key);
