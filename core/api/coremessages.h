@@ -121,6 +121,10 @@ constexpr unsigned CORE_GET_NUMBER_LINE_FOR_OWNER = 3186;
 constexpr unsigned CORE_GAME_MODE_ON = 3188;
 constexpr unsigned CORE_GAME_MODE_OFF = 3189;
 constexpr unsigned CORE_CLEAR_DATA = 3191;
+// Price-source questions and switches of the server links.
+constexpr unsigned CORE_CHECK_PERIOD_FOR_LOAD_SERVER = 3192; // p1 namePeriod*, p2 int* flag out
+constexpr unsigned CORE_MWINDOW_SESSION_CLOSE = 3233;
+constexpr unsigned CORE_SWITCH_CONNECTION = 3234; // p1 1 on, 0 off
 constexpr unsigned CORE_GET_IND_PARAMS_STRING = 3193;
 constexpr unsigned CORE_SAVE_USER_DIRS = 3194;
 constexpr unsigned CORE_GET_CHANGES_AND_CURRENT_DIRS = 3195;

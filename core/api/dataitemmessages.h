@@ -8,6 +8,7 @@ constexpr unsigned CORE_CREATE_INDICATOR_OBJECT = 3040; // p1 coreCreateIndicato
 constexpr unsigned CORE_GET_ITEM_KIND = 3041;           // p1 int* answer
 constexpr unsigned CORE_DELETE_INDICATOR_OBJECT = 3050;
 constexpr unsigned CORE_GET_LIMIT_DATE = 3060; // p2 coreLimitTimeForData* to fill
+constexpr unsigned CORE_CHANGE_LIMIT_START_DATA = 3061; // p1 item, p2 seconds to move the start back
 constexpr unsigned CORE_INIC_INDICATOR_OBJECT = 3065;
 constexpr unsigned CORE_CHANGE_LIMIT_DATE_FOR_RT = 3162; // p2 coreLimitTimeForData*
 

@@ -14,6 +14,7 @@ constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;
 // Finds the window component that shows an object: the pair in, the component's interface and
 // object out (left zero when nobody answers).
 constexpr unsigned ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ = 5025;
+constexpr unsigned ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE = 5035; // p1 int*
 
 #pragma pack(push, 1)
 

@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/datastore/module/cbarstoremodule.h"
+
+ZQ_DECLARE_MODULE(CBarStoreModule)

@@ -1,0 +1,91 @@
+#pragma once
+
+// One bar history file: a header (title, version, descriptions, the series' identity) and then
+// the points back to back in ascending time order. All numbers little-endian, written and read
+// field by field through a 2048-byte fully buffered stdio stream.
+
+#include "core/api/datapointrecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class CSymbol;
+
+class CSDTFile
+{
+public:
+    static constexpr uint16_t CurrentVersion = 2;
+    static constexpr uint32_t TailSize = 1038;
+    static constexpr int TextFieldSize = 256;
+    static constexpr int ConversionChunk = 10000;
+
+    explicit CSDTFile(CSymbol* symbol);
+    CSDTFile(CSymbol* symbol, const QString& path);
+    CSDTFile(const CSDTFile&) = delete;
+    CSDTFile& operator=(const CSDTFile&) = delete;
+    ~CSDTFile();
+
+    int Create(const QString& path, bool readOnly);
+    int Open(bool readOnly);
+    int Close();
+    bool IsOpen() const { return m_stream != nullptr; }
+
+    int Read(void* buffer, size_t length);
+    int Write(const void* data, size_t length);
+    int64_t Seek(int64_t offset, int origin);
+    int64_t Tell();
+    int64_t SeekToDataPoint(int64_t index);
+    int64_t GetDataPointCount();
+    // Smallest index whose time is at least `time`; the count when every time is older.
+    int64_t GetDataPointIndex(int64_t time);
+
+    int WriteHeaderData();
+    // 0 when a header was read; 1 when the file holds none this reader accepts, which leaves
+    // the series empty and read-only.
+    int ReadHeaderData(bool convert);
+    // Rewrites a version 1 file as a file of `version`: 0 done, 1 nothing changed, 2 the new
+    // file could not replace the old one.
+    int ConvertFromzqtrCandleToDpaCandle(int version);
+    void SetVersion(uint16_t version);
+
+    uint16_t GetVersion() const { return m_version; }
+    const QString& GetPath() const { return m_path; }
+    int64_t GetDataOffset() const { return m_dataOffset; }
+    bool HasHeader() const { return m_headerValid; }
+    int GetDataPointSize() const;
+
+    // Reads `count` points from `index` on, widened to 48 bytes; answers the points read.
+    int64_t ReadPoints(int64_t index, int64_t count, coreCalcDpa* out);
+    // Writes version 2 points in place from `index` on and flushes.
+    bool WritePoints(int64_t index, const coreCalcDpa* points, int64_t count);
+    // Replaces every point from `index` on with `points`: the new file is written beside the
+    // old one and renamed over it, so the old content stays whole until the rename.
+    bool RewriteFrom(int64_t index, const std::vector<coreCalcDpa>& points);
+
+    static QString TemporaryName(const QString& path, const QString& suffix);
+
+private:
+    bool OpenStream(const char* mode);
+    bool WriteText(const QByteArray& text);
+    bool ReadText(QByteArray& text);
+    template <typename T> bool WriteNumber(T value);
+    template <typename T> bool ReadNumber(T& value);
+    bool WritePointBytes(const coreCalcDpa& point);
+    int64_t FileSize();
+
+    QString m_path;
+    QByteArray m_title;
+    uint16_t m_version = CurrentVersion;
+    FILE* m_stream = nullptr;
+    CSymbol* m_symbol;
+    uint32_t m_descriptionBlockSize = 2;
+    uint32_t m_tailSize = TailSize;
+    char m_buffer[2048];
+    int64_t m_dataOffset = 0;
+    bool m_headerValid = false;
+    bool m_readOnly = true;
+};

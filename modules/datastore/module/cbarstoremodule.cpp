@@ -1,0 +1,539 @@
+#include "modules/datastore/module/cbarstoremodule.h"
+
+#include "common/settings/csettingsio.h"
+#include "core/api/coremessages.h"
+#include "core/api/folderrecords.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/datastore/module/adddataexception.h"
+#include "modules/datastore/module/cbarstoremodulerequeststhread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kGameModeOn = 1001;
+constexpr int kGameModeOff = 1002;
+
+template <size_t N> QByteArray text8(const char (&field)[N])
+{
+    return QByteArray(field, int(strnlen(field, N)));
+}
+
+// UTF-16 fields of the packed records may sit at odd offsets: copied out, never referenced.
+QString text16(const void* field, size_t units)
+{
+    std::vector<char16_t> copy(units);
+    std::memcpy(copy.data(), field, units * sizeof(char16_t));
+    size_t n = 0;
+    while (n < units && copy[n])
+        ++n;
+    return QString::fromUtf16(copy.data(), qsizetype(n));
+}
+
+} // namespace
+
+CBarStoreModule::CBarStoreModule()
+{
+    std::memset(&m_event, 0, sizeof(m_event));
+}
+
+CBarStoreModule::~CBarStoreModule()
+{
+    // Without a stop message the queue is still served to its end; no event goes out any more.
+    StopThread();
+    m_readQueue.clear();
+    m_writeQueue.clear();
+    m_registry.clear();
+    m_sourceNames.clear();
+}
+
+void CBarStoreModule::InitializeModuleInfo()
+{
+    SetModuleName(QStringLiteral("CBarStoreModule"));
+    ZqText::CopyFixed(Info().name, "Ovmar.BarStore module");
+    ZqText::CopyFixed(Info().description, "Barstore module");
+    Info().minorVersion = 2;
+    Info().middleVersion = 4;
+    Info().majorVersion = 2;
+    Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    Info().buildNumber = 81;
+}
+
+int CBarStoreModule::DoInitialize(bool first)
+{
+    if (first)
+        ZqText::CopyFixed(Info().translationZone, "CTransDataStore");
+    return 0;
+}
+
+int CBarStoreModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const int answer = CModule::CoreStartModule(p1, p2);
+    CCoreModuleWrapper().CoreEventSubscribe(QStringLiteral("Quorvel Game Mode"));
+    ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("Start barstore module"));
+    return answer;
+}
+
+int CBarStoreModule::DoCoreReciveEvent(const ZQEvent& event)
+{
+    if (event.receiverObject != static_cast<void*>(this))
+        return 0;
+    if (event.code == kGameModeOn)
+        EGameModeOn();
+    else if (event.code == kGameModeOff)
+        EGameModeOff();
+    return 0;
+}
+
+int CBarStoreModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    try {
+        return HandleMessage(message, p1, p2);
+    } catch (const AddDataException& e) {
+        ShowLogInfo(LogTypeError, LogLevel5, QString::fromLatin1(e.what()));
+        return 1;
+    } catch (const std::exception& e) {
+        ShowLogInfo(LogTypeError, LogLevel5, QString::fromLatin1(e.what()));
+        return 1;
+    }
+}
+
+int CBarStoreModule::HandleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (message == CORE_CREATE_INTERFACE)
+        return CreateInterface();
+    if (message == CORE_STOP_MODULE)
+        return StopModule();
+    if (message < DATASTORE_OPEN_SYMBOL || message > DATASTORE_OPEN_SYMBOL_PATH)
+        return 0;
+    // In game mode no request is served; failing them keeps callers from using empty buffers.
+    if (m_gameMode)
+        return 1;
+    switch (message) {
+    case DATASTORE_OPEN_SYMBOL:
+        return OpenSymbol(*reinterpret_cast<const SYMBOL_NAME_PERIOD*>(p1), reinterpret_cast<CSymbol**>(p2));
+    case DATASTORE_CLOSE_SYMBOL:
+        return CloseSymbol(reinterpret_cast<CSymbol*>(p1));
+    case DATASTORE_INSERT_DATA:
+        return m_writable ? InsertSymbolDataSend(reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1)) : 0;
+    case DATASTORE_INSERT_DATA_POST:
+        return m_writable ? InsertSymbolDataPost(reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1)) : 0;
+    case DATASTORE_GET_DATA:
+        return GetSymbolDataSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
+    case DATASTORE_GET_DATA_POST:
+        return GetSymbolDataPost(reinterpret_cast<const GET_SYMBOL_DATA_REQUEST*>(p1));
+    case DATASTORE_GET_DATA_COUNT:
+        return GetSymbolDataCountSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
+    case DATASTORE_OPEN_SYMBOL_PATH:
+        return OpenSymbolPath(
+            *reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1), reinterpret_cast<CSymbol**>(p2));
+    default:
+        return 0;
+    }
+}
+
+QString CBarStoreModule::SourcePath(const QString& folder, const QString& source)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    if (!path.endsWith(source + QLatin1Char('/')))
+        path += source;
+    return path;
+}
+
+bool CBarStoreModule::MakePath(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+int CBarStoreModule::CreateInterface()
+{
+    CCoreModuleWrapper core;
+    m_interface = this;
+    if (GetSendFunction()) {
+        if (void* handle
+            = core.CoreAddInterface("DATASTORE", "QUORVEL", "Datastore Unique Name", GetModuleHandle(), this))
+            m_interface = handle;
+    }
+    SetEventInterface(m_interface);
+
+    m_dataRoot = core.GetTypeFolder(ZqFoldProv);
+    if (m_dataRoot.isEmpty())
+        m_dataRoot = QCoreApplication::applicationDirPath();
+    ReadConfiguration();
+
+    QString provider = QStringLiteral("QUORVEL");
+    coreNameInterface triple;
+    std::memset(&triple, 0, sizeof(triple));
+    if (GetSendFunction() && core.CoreGetInfoInterface(m_interface, triple) && triple.provider[0])
+        provider = QString::fromLocal8Bit(text8(triple.provider));
+    m_storeFolder = SourcePath(m_dataRoot, provider);
+    if (m_storeFolder.endsWith(QLatin1Char('/')))
+        m_storeFolder.chop(1);
+    if (m_writable && !QFileInfo::exists(m_storeFolder))
+        MakePath(m_storeFolder);
+    LoadFolder(m_storeFolder);
+
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_stop = false;
+        m_threadEnded = false;
+    }
+    m_thread = std::make_unique<CBarStoreModuleRequestsThread>(this);
+    m_thread->start();
+
+    RegisterTranslations();
+    m_eventHandle = core.CoreEventGet(QStringLiteral("DataStoreEvent"));
+    std::memset(&m_event, 0, sizeof(m_event));
+    m_event.receiverInterface = m_interface;
+    m_event.event = m_eventHandle;
+    return 0;
+}
+
+void CBarStoreModule::ReadConfiguration()
+{
+    const QString path = CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QStringLiteral("/tavrin.cfg");
+    QString pathData = QStringLiteral("~");
+    if (QFileInfo::exists(path)) {
+        Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+        file.Open(path, Common::CSettings::ReturnDummy);
+        const Common::CSettings section = file.GetChild(QStringLiteral("DATASTORE"));
+        pathData = section.GetAttribute<QString>(QStringLiteral("PathData"), QStringLiteral("~"));
+        m_writable = section.GetAttribute<bool>(QStringLiteral("EnableWrite"), true);
+    }
+    pathData = QString::fromLocal8Bit(pathData.toLocal8Bit().left(1024));
+    if (pathData.startsWith(QLatin1Char('~')) || pathData.isEmpty()) {
+        if (!QFileInfo::exists(m_dataRoot))
+            MakePath(m_dataRoot);
+    } else {
+        m_dataRoot = pathData;
+    }
+}
+
+void CBarStoreModule::LoadFolder(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() || entry.suffix() != QLatin1String("cjd"))
+            continue;
+        auto symbol = std::make_unique<CSymbol>(m_writable, entry.filePath());
+        symbol->LoadProperties();
+        AddSourceName(symbol->GetSourceName());
+        m_registry[folder].push_back(std::move(symbol));
+        ++m_added;
+    }
+}
+
+void CBarStoreModule::AddSourceName(const QString& name)
+{
+    if (m_sourceNames.contains(name) || !CSymbol::IsValidFileComponent(name))
+        return;
+    m_sourceNames.append(name);
+    if (m_writable)
+        MakePath(m_dataRoot + QLatin1Char('/') + name);
+}
+
+CSymbol* CBarStoreModule::GetSymbol(const QString& folder, const SYMBOL_NAME_PERIOD& key) const
+{
+    const auto found = m_registry.find(folder);
+    if (found == m_registry.end())
+        return nullptr;
+    const QString name = text16(key.instrument, 255).left(254);
+    const QByteArray name8 = text8(key.instrument8).left(254);
+    const QString source = QString::fromLatin1(text8(key.interfaceProvider));
+    for (const auto& symbol : found->second) {
+        const SYMBOL_PERIOD& period = symbol->GetPeriod();
+        if (symbol->GetSymbolName() == name && symbol->GetName8() == name8
+            && symbol->GetSourceName() == source && period.kind == key.periodKind
+            && (period.kind != 'I' || period.minutes == key.periodMinutes))
+            return symbol.get();
+    }
+    return nullptr;
+}
+
+bool CBarStoreModule::isExistSymbol(const CSymbol* symbol) const
+{
+    if (!symbol)
+        return false;
+    for (const auto& folder : m_registry) {
+        for (const auto& s : folder.second) {
+            if (s.get() == symbol)
+                return true;
+        }
+    }
+    return false;
+}
+
+int CBarStoreModule::CloseSymbol(CSymbol* symbol)
+{
+    return isExistSymbol(symbol) ? 0 : 1;
+}
+
+int CBarStoreModule::OpenSymbol(const SYMBOL_NAME_PERIOD& key, CSymbol** out)
+{
+    SYMBOL_NAME_PERIOD_PATH request;
+    std::memset(&request, 0, sizeof(request));
+    std::memcpy(&request.key, &key, sizeof(key));
+    const QString folder = m_storeFolder.left(254);
+    std::memcpy(request.folder, folder.utf16(), size_t(folder.size()) * sizeof(char16_t));
+    return OpenSymbolPath(request, out);
+}
+
+int CBarStoreModule::OpenSymbolPath(const SYMBOL_NAME_PERIOD_PATH& request, CSymbol** out)
+{
+    const SYMBOL_NAME_PERIOD& key = request.key;
+    const QString folder = text16(request.folder, 255);
+    const QString name = text16(key.instrument, 255).left(254);
+    const QByteArray name8 = text8(key.instrument8).left(254);
+    const QString source = QString::fromLatin1(text8(key.interfaceProvider));
+    // Names become file and folder names: each must stay one path component.
+    if (folder.isEmpty() || !CSymbol::IsValidFileComponent(name) || !CSymbol::IsValidFileComponent(source)
+        || (!name8.isEmpty() && !CSymbol::IsValidFileComponent(QString::fromLocal8Bit(name8))))
+        return 1;
+    AddSourceName(source);
+    CSymbol* symbol = GetSymbol(folder, key);
+    if (!symbol) {
+        const SYMBOL_PERIOD period { key.periodKind, key.periodMinutes, key.periodStart };
+        auto created = std::make_unique<CSymbol>(m_writable, name, period, name, name8, source);
+        const QString sourcePath = SourcePath(folder, source);
+        const QString file
+            = sourcePath + (sourcePath.endsWith(QLatin1Char('/')) ? "" : "/") + created->FileName();
+        // A file already held by another series (its header read back other names) is that series.
+        auto& list = m_registry[folder];
+        const auto same = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<CSymbol>& s) {
+            return s->GetFile() && s->GetFile()->GetPath() == file;
+        });
+        if (same != list.end()) {
+            symbol = same->get();
+        } else {
+            MakePath(sourcePath);
+            created->Create(sourcePath);
+            symbol = created.get();
+            list.push_back(std::move(created));
+            ++m_added;
+        }
+    }
+    {
+        QMutexLocker lock(&m_fileLock);
+        symbol->Open();
+    }
+    if (out)
+        *out = symbol;
+    return 0;
+}
+
+int CBarStoreModule::InsertSymbolDataSend(const INSERT_SYMBOL_DATA_REQUEST* request)
+{
+    if (!request || !isExistSymbol(request->symbol))
+        return 1;
+    QMutexLocker lock(&m_fileLock);
+    request->symbol->InsertData(request->count, request->points);
+    return 0;
+}
+
+int CBarStoreModule::GetSymbolDataSend(GET_SYMBOL_DATA_REQUEST* request)
+{
+    if (!request || !isExistSymbol(request->symbol))
+        return 1;
+    QMutexLocker lock(&m_fileLock);
+    request->symbol->GetData(*request);
+    return 0;
+}
+
+int CBarStoreModule::GetSymbolDataCountSend(GET_SYMBOL_DATA_REQUEST* request)
+{
+    if (!request || !isExistSymbol(request->symbol))
+        return 1;
+    QMutexLocker lock(&m_fileLock);
+    request->symbol->GetDataCount(*request);
+    return 0;
+}
+
+int CBarStoreModule::InsertSymbolDataPost(const INSERT_SYMBOL_DATA_REQUEST* request)
+{
+    if (!request)
+        return 1;
+    std::unique_ptr<QueuedWrite> copy;
+    try {
+        copy = std::make_unique<QueuedWrite>();
+    } catch (const std::bad_alloc&) {
+        throw AddDataException("Error in CBarStoreModule::InsertSymbolDataPost CP1");
+    }
+    if (!isExistSymbol(request->symbol))
+        throw AddDataException("Error in CBarStoreModule::InsertSymbolDataPost CP2");
+    copy->request = *request;
+    try {
+        if (request->points && request->count > 0)
+            copy->points.assign(request->points, request->points + request->count);
+    } catch (const std::bad_alloc&) {
+        throw AddDataException("Error in CBarStoreModule::InsertSymbolDataPost CP3");
+    }
+    copy->request.count = int32_t(copy->points.size());
+    copy->request.points = copy->points.empty() ? nullptr : copy->points.data();
+    {
+        QMutexLocker lock(&m_queueLock);
+        if (!m_threadEnded) {
+            m_writeQueue.push_back(std::move(copy));
+            m_emptyQueueWaitCondition.wakeAll();
+            return 0;
+        }
+    }
+    // The request thread has ended: the write is served here rather than left in a dead queue.
+    {
+        QMutexLocker lock(&m_fileLock);
+        copy->request.symbol->InsertData(copy->request.count, copy->request.points);
+    }
+    Answer(copy->request.answerObject, copy->request.answerMessage, &copy->request);
+    return 0;
+}
+
+int CBarStoreModule::GetSymbolDataPost(const GET_SYMBOL_DATA_REQUEST* request)
+{
+    if (!request || !isExistSymbol(request->symbol))
+        return 1;
+    auto copy = std::make_unique<QueuedRead>();
+    copy->request = *request;
+    const int capacity = std::max(request->capacity, 0);
+    copy->points.resize(size_t(capacity));
+    if (request->points && capacity > 0)
+        std::memcpy(copy->points.data(), request->points, size_t(capacity) * sizeof(coreCalcDpa));
+    copy->request.points = copy->points.empty() ? nullptr : copy->points.data();
+    copy->request.capacity = capacity;
+    {
+        QMutexLocker lock(&m_queueLock);
+        if (!m_threadEnded) {
+            m_readQueue.push_back(std::move(copy));
+            m_emptyQueueWaitCondition.wakeAll();
+            return 0;
+        }
+    }
+    {
+        QMutexLocker lock(&m_fileLock);
+        copy->request.symbol->GetData(copy->request);
+    }
+    Answer(copy->request.answerObject, copy->request.answerMessage, &copy->request);
+    return 0;
+}
+
+void CBarStoreModule::Answer(void* object, int message, void* record)
+{
+    if (!object || !message || !GetSendFunction())
+        return;
+    GetSendFunction()(object, unsigned(message), reinterpret_cast<ZQ_WPARAM>(record), 0);
+}
+
+void CBarStoreModule::RequestsThread()
+{
+    ShowLogInfo(LogTypeInfo, LogLevel2, QStringLiteral("CBarStoreModule::RequestsThread() - STARTED"));
+    for (;;) {
+        {
+            QMutexLocker lock(&m_queueLock);
+            if (m_readQueue.empty() && m_writeQueue.empty() && !m_stop) {
+                ShowLogInfo(LogTypeInfo, LogLevel2,
+                    QStringLiteral("CBarStoreModule::RequestsThread() - m_oEmptyQueueWaitCondition start"));
+                while (m_readQueue.empty() && m_writeQueue.empty() && !m_stop)
+                    m_emptyQueueWaitCondition.wait(&m_queueLock);
+                ShowLogInfo(LogTypeInfo, LogLevel2,
+                    QStringLiteral("CBarStoreModule::RequestsThread() - m_oEmptyQueueWaitCondition finish"));
+            }
+            // The stop is taken only with both queues drained, so nothing queued is dropped.
+            if (m_stop && m_readQueue.empty() && m_writeQueue.empty()) {
+                m_threadEnded = true;
+                break;
+            }
+        }
+        for (;;) {
+            std::unique_ptr<QueuedRead> read;
+            {
+                QMutexLocker lock(&m_queueLock);
+                if (m_readQueue.empty())
+                    break;
+                read = std::move(m_readQueue.front());
+                m_readQueue.pop_front();
+            }
+            if (!read)
+                continue;
+            {
+                QMutexLocker lock(&m_fileLock);
+                read->request.symbol->GetData(read->request);
+            }
+            Answer(read->request.answerObject, read->request.answerMessage, &read->request);
+        }
+        for (;;) {
+            std::unique_ptr<QueuedWrite> write;
+            {
+                QMutexLocker lock(&m_queueLock);
+                if (m_writeQueue.empty())
+                    break;
+                write = std::move(m_writeQueue.front());
+                m_writeQueue.pop_front();
+            }
+            if (!write)
+                continue;
+            {
+                QMutexLocker lock(&m_fileLock);
+                write->request.symbol->InsertData(write->request.count, write->request.points);
+            }
+            Answer(write->request.answerObject, write->request.answerMessage, &write->request);
+        }
+    }
+    ShowLogInfo(LogTypeInfo, LogLevel2, QStringLiteral("CBarStoreModule::RequestsThread() - FINISHED"));
+}
+
+int CBarStoreModule::StopModule()
+{
+    if (m_eventHandle)
+        CCoreModuleWrapper().CoreEmitEvent(m_eventHandle, m_event);
+    StopThread();
+    return 0;
+}
+
+void CBarStoreModule::StopThread()
+{
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_stop = true;
+        if (!m_thread)
+            m_threadEnded = true;
+        m_emptyQueueWaitCondition.wakeAll();
+    }
+    // Never terminated: a thread cut off mid-write would leave a file half written.
+    if (m_thread)
+        m_thread->wait();
+}
+
+void CBarStoreModule::RegisterTranslations()
+{
+    static const char* const texts[][2] = {
+        { "C0110", "Look in" },
+        { "C0111", "Invert selected" },
+        { "M0150", "Data Import" },
+        { "Tr0019Reject", "Reject" },
+        { "C0028Name", "Name" },
+        { "M0176", "Period" },
+        { "Tra0010", "First Date" },
+        { "Tra0011", "Last Date" },
+        { "C0075Type", "Type" },
+        { "M0177", "Select all" },
+        { "C0042SelectOff", "Deselect" },
+        { "C0049Ok", "OK" },
+        { "M0053", "Undo" },
+        { "M0054", "Redo" },
+        { "C0109", "Cut" },
+        { "C0107", "Copy" },
+        { "C0108", "Paste" },
+        { "M0264", "Clear" },
+        { "M0177", "Select all" },
+    };
+    for (const auto& t : texts)
+        InsertTranslate("CTransDataStore", t[0], t[1]);
+}

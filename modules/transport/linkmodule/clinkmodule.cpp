@@ -1,0 +1,666 @@
+#include "modules/transport/linkmodule/clinkmodule.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/folderrecords.h"
+#include "core/api/gamemoderecords.h"
+#include "core/api/undorecords.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/dealing/api/dealingmessages.h"
+#include "modules/dealing/api/dealingrecords.h"
+#include "modules/shell/api/mainwindowmessages.h"
+#include "modules/shell/api/mainwindowrecords.h"
+#include "modules/transport/api/transportmessages.h"
+#include "modules/transport/api/transportrecords.h"
+#include "modules/transport/delivery/deliveryobject.h"
+#include "modules/transport/linkmodule/config/clinkconfig.h"
+#include "modules/transport/linkmodule/ctransportobject.h"
+#include "modules/transport/linkmodule/series/clinkseries.h"
+#include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
+#include "net/api/mwiproxystate.h"
+#include "net/qtsocket/sbcopy.h"
+#include "net/qtsocket/socketproxytester.h"
+
+#include <QByteArray>
+#include <cstring>
+
+namespace {
+constexpr const char* kZone = "CTranslateZqTransport";
+constexpr int kUserDirBytes = 12288;
+constexpr int kProxyTestEntries = 2;
+
+// The 77 texts of the module's translation zone, in registration order.
+const char* const kTranslations[][2] = {
+    { "C0009Color", "Color" },
+    { "C0030Propes", "Properties" },
+    { "C0035SetAsDef", "Save as default" },
+    { "C0098", "Solid" },
+    { "G0042", "Line width" },
+    { "LS0006", "Line" },
+    { "LS0058", "Type of line" },
+    { "LS0061", "Dash" },
+    { "LS0063", "Dash Dot Dot" },
+    { "LS0064", "Dot" },
+    { "LS0163", "Dash-dot" },
+    { "M0024", "Transparent" },
+    { "M0145", "Candles" },
+    { "M0146", "Bars" },
+    { "M0148", "Shadows" },
+    { "M0149", "Points" },
+    { "M0150", "ColorFX" },
+    { "Tab0021", "Color Up" },
+    { "Tab0022", "Color Down" },
+    { "Tra0001", "Show all data" },
+    { "Tra0002", "All data" },
+    { "Tra0003", "Limitation parameters" },
+    { "Tra0004", "Show parameters" },
+    { "Tra0005", "History server connected" },
+    { "Tra0006", "History server disconnected" },
+    { "Tra0007", "RT server connected" },
+    { "Tra0008", "RT server disconnect" },
+    { "Tra0009", "Data transfer..." },
+    { "Tra0010", "First Date" },
+    { "Tra0011", "Last Date" },
+    { "Tra0013", "Show type" },
+    { "Tra0014", "Periodicty" },
+    { "Tra0015Message", "Price chart. Price chart can be displayed in Candles, Bars, Lines." },
+    { "Tra0016Message", "Clear items in queue?" },
+    { "Tra0017Message", "Loading" },
+    { "C0090", "Default parameters" },
+    { "C0071Warn", "Warning" },
+    { "Tra0018Message",
+        "If all data is shown it can affect the processing speed of the system.\r\nAre you sure that you "
+        "want "
+        "to work with all data?" },
+    { "Tra0019", "Limit data" },
+    { "Tra0020", "RT data + history" },
+    { "Tra0021", "Only history" },
+    { "Tra0022", "Data history" },
+    { "Tra0023", "Type" },
+    { "Tra0024", "Euro" },
+    { "Tra0025", "US Dollar" },
+    { "Tra0026", "Swiss Franc" },
+    { "Tra0027", "British Pound" },
+    { "Tra0028", "Japanese Yen" },
+    { "Tra0029", "Canadian Dollar" },
+    { "Tra0030", "New Zealand Dollar" },
+    { "Tra0031", "Australian Dollar" },
+    { "Tra0032", "Candles properties changed" },
+    { "Tra0035", "1 hour" },
+    { "Tra0036", "2 hours" },
+    { "Tra0037", "3 hours" },
+    { "Tra0038", "4 hours" },
+    { "Tra0039", "6 hours" },
+    { "Tra0040", "8 hours" },
+    { "Tra0041", "12 hours" },
+    { "Tra0042", "Day" },
+    { "Tra0043", "Week" },
+    { "Tra0044", "Month" },
+    { "Tra0045", "Year" },
+    { "Tra0046", "1 min" },
+    { "Tra0047", "2 min" },
+    { "Tra0048", "3 min" },
+    { "Tra0049", "4 min" },
+    { "Tra0050", "5 min" },
+    { "Tra0051", "6 min" },
+    { "Tra0052", "10 min" },
+    { "Tra0053", "12 min" },
+    { "Tra0054", "15 min" },
+    { "Tra0055", "20 min" },
+    { "Tra0056", "30 min" },
+    { "Tra0057", "Change symbol" },
+    { "Tra0058", "Enable change symbol" },
+    { "Tra0059", "Disconnected" },
+};
+static_assert(sizeof(kTranslations) / sizeof(kTranslations[0]) == 77, "translation table");
+
+bool acceptedShowType(int type)
+{
+    return (type >= 1 && type <= 7) || type == 11;
+}
+
+QString decodeBase64Text(const char* field, size_t size)
+{
+    return QString::fromLocal8Bit(QByteArray::fromBase64(QByteArray(field, int(strnlen(field, size)))));
+}
+
+template <size_t N> void copyText(char (&field)[N], const QString& text)
+{
+    Communication::SBcopyFromQStr(text, field, int(N));
+}
+} // namespace
+
+CLinkModule::CLinkModule()
+    : m_exNames(this)
+{
+    m_state.SetOwnReceiver([this](void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ReceiveMessageWrap(handle, message, p1, p2);
+    });
+    m_state.SetTranslator([this](const char* key) { return tr(key); });
+    m_state.SetLogHook([this](int type, int level, const QString& text) {
+        ShowLogInfo(coreLogMsgType(type), coreLogMsgLevel(level), text);
+    });
+    m_state.SetConnectionReporter(
+        [this](const mwiConnectionStatus& status) { SendChangeConnectStatus(status); });
+    m_statusBarReceiver = std::make_unique<Transport::UpdateStatusBarReceiver>(
+        [this](const mwiUpdateStatusBar& record) { updateStatusBar(record); });
+    m_state.SetStatusBarReceiver(m_statusBarReceiver.get());
+    m_delivery = std::make_unique<DeliveryObject>();
+    LinkModuleState::SetInstance(&m_state);
+    m_series = std::make_unique<CLinkSeries>(this);
+}
+
+CLinkModule::~CLinkModule()
+{
+    m_series.reset();
+    m_transport.reset();
+    if (LinkModuleState::Instance() == &m_state)
+        LinkModuleState::SetInstance(nullptr);
+}
+
+void CLinkModule::InitializeModuleInfo()
+{
+    MODULE_INFO& info = Info();
+    ZqText::CopyFixed(info.name, "Ovmar.Link module");
+    ZqText::CopyFixed(info.description, "Link module");
+    info.majorVersion = 2;
+    info.middleVersion = 4;
+    info.minorVersion = 2;
+    info.coreInterfaceVersion = 2;
+    info.buildNumber = 86;
+    SetModuleName(QStringLiteral("CLinkModule"));
+}
+
+int CLinkModule::DoInitialize(bool full)
+{
+    // The link module has no properties of its own: nothing to install in the property slots.
+    if (full)
+        std::memcpy(Info().translationZone, kZone, sizeof(Info().translationZone));
+    m_state.SetSend(GetSendFunction());
+    return 0;
+}
+
+int CLinkModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CModule::CoreStartModule(p1, p2);
+    StartTransport();
+    m_systemLoading = 1;
+    return 0;
+}
+
+void* CLinkModule::lookup(const char* type, const char* name) const
+{
+    return CCoreModuleWrapper().CoreGetInterface(type, "QUORVEL", name);
+}
+
+int CLinkModule::sendTo(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    ZQ_SEND_MESSAGE send = GetSendFunction();
+    if (!send || !handle)
+        return -1;
+    return send(handle, message, p1, p2);
+}
+
+void CLinkModule::StartTransport()
+{
+    ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(0), QStringLiteral("Starting Link module"));
+    m_dataStoreInterface = lookup("DATASTORE", "");
+    m_mainWindowInterface = lookup("MAINWINDOW", "");
+    m_statusBarInterface = lookup("STATUSBAR", "quorvelStatusBar");
+    m_descriptions.fillDescSymbol([this](const char* key) { return tr(key); });
+    int32_t multi = 0;
+    m_multiUser
+        = sendTo(m_mainWindowInterface, MWI_IS_MULTI_USER, reinterpret_cast<ZQ_WPARAM>(&multi), 0) == 1;
+    subscribeEvent("DataStoreEvent", GetEventInterface());
+    subscribeEvent(ZQ_GAME_MODE_EVENT, &m_seriesSubscriber);
+    subscribeEvent(ZQ_COMPETITION_MODE_EVENT, &m_competitionSubscriber);
+    subscribeEvent("ZqProxySettings", &m_proxySubscriber);
+    if (m_transport)
+        subscribeEvent(ZQ_DEALING_EVENT_NAME, &m_transport->getDealTarif());
+}
+
+bool CLinkModule::subscribeEvent(const char* name, void* object)
+{
+    return CCoreModuleWrapper().CoreEventSubscribe(QString::fromLatin1(name), nullptr, object);
+}
+
+bool CLinkModule::EnableOutSideMessage() const
+{
+    return m_mainWindowOpen && m_connectionAllowed == 1;
+}
+
+QString CLinkModule::getTransportCfgPath() const
+{
+    const QString folder = CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/transport.cfg");
+}
+
+QByteArray CLinkModule::GetLogin() const
+{
+    return m_transport ? m_transport->GetLogin() : QByteArray();
+}
+
+QByteArray CLinkModule::GetPassword() const
+{
+    return m_transport ? m_transport->GetPassword() : QByteArray();
+}
+
+QObject* CLinkModule::GetUpdateReceiver() const
+{
+    return m_statusBarReceiver.get();
+}
+
+void CLinkModule::SendChangeConnectStatus(const mwiConnectionStatus& status) const
+{
+    if (m_mainWindowClosing)
+        return;
+    mwiConnectionStatus copy = status;
+    sendTo(m_mainWindowInterface, MWI_SET_CONNECTION_STATUS, reinterpret_cast<ZQ_WPARAM>(&copy), 0);
+}
+
+void CLinkModule::updateStatusBar(const mwiUpdateStatusBar& record) const
+{
+    mwiUpdateStatusBar copy = record;
+    sendTo(m_mainWindowInterface, MWI_UPDATE_STATUS_BAR, reinterpret_cast<ZQ_WPARAM>(&copy), 0);
+}
+
+void CLinkModule::addDateToTranslate()
+{
+    for (const auto& pair : kTranslations)
+        InsertTranslate(kZone, pair[0], pair[1]);
+}
+
+void CLinkModule::SetDefaultCandleShowType(int type)
+{
+    if (!acceptedShowType(type))
+        return;
+    m_defaultCandleShowType = type;
+    int32_t value = type;
+    sendTo(m_mainWindowInterface, ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE,
+        reinterpret_cast<ZQ_WPARAM>(&value), 0);
+}
+
+void CLinkModule::ReadDefaultCandleShowType()
+{
+    std::vector<char16_t> folder(kUserDirBytes / 2, 0);
+    if (sendTo(m_mainWindowInterface, MWI_GET_USER_DIR, reinterpret_cast<ZQ_WPARAM>(folder.data()), 0) != 0)
+        folder.assign(folder.size(), 0);
+    folder.back() = 0;
+    const QString user = QString::fromUtf16(folder.data());
+    // Without a user folder the path would point at the system's own folders.
+    if (user.isEmpty())
+        return;
+    const QString path = user + QStringLiteral("/etc/trnpModule.qvd");
+    CCoreModuleWrapper core;
+    void* serializer = core.CoreSzStart(path);
+    if (!serializer)
+        return;
+    int stored = 1;
+    try {
+        CXMLWorkData document(GetCoreHandle(), serializer, "ParameterDpa", GetSendFunction());
+        std::unique_ptr<CXMLWorkData> candle(document.createNode("DepDpaCandle", 0));
+        std::unique_ptr<CXMLWorkData> dpa(candle ? candle->createNode("DPA1", 0) : nullptr);
+        if (dpa)
+            stored = dpa->readInteger("TypeShowDataPoint", 1);
+    } catch (...) {
+        ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(5), QStringLiteral("CLinkModule::getDefaultXml"));
+    }
+    core.CoreSzStop(serializer);
+    SetDefaultCandleShowType(stored);
+}
+
+bool CLinkModule::isServedPeriod(char kind, int minutes)
+{
+    switch (kind) {
+    case 'D':
+    case 'W':
+    case 'M':
+    case 'Y':
+        return true;
+    case 'I':
+        return minutes == 1 || minutes == 5 || minutes == 10 || minutes == 60 || minutes == 180;
+    default:
+        return false;
+    }
+}
+
+int CLinkModule::createInterface()
+{
+    m_transport.reset();
+    m_transport = std::make_unique<CTransportObject>(getTransportCfgPath());
+    void* handle = CCoreModuleWrapper().CoreAddInterface(
+        "CANDLE", "QUORVEL", "CANDLE_QUORVEL", GetModuleHandle(), m_transport.get());
+    SetEventInterface(handle);
+    m_state.SetOwnInterface(handle);
+    m_periods.createTimeInterval();
+    addDateToTranslate();
+    return 0;
+}
+
+int CLinkModule::stopModule()
+{
+    m_series->stop();
+    if (m_transport)
+        m_transport->stopWork();
+    m_mainWindowOpen = false;
+    m_state.enableOutSideMessage.store(false);
+    m_transport.reset();
+    return 0;
+}
+
+void CLinkModule::mainWindowLoaded()
+{
+    m_mainWindowOpen = true;
+    m_mainWindowClosing = false;
+    m_state.mainWindowClosing.store(false);
+    m_state.enableOutSideMessage.store(EnableOutSideMessage());
+    if (m_transport)
+        m_transport->startMainWindow();
+    StartTransportObject();
+}
+
+void CLinkModule::StartTransportObject()
+{
+    if (!m_transport)
+        return;
+    int32_t state = 0;
+    sendTo(m_mainWindowInterface, MWI_GET_STATE_CONNECT, reinterpret_cast<ZQ_WPARAM>(&state), 0);
+    m_transport->startWork();
+    if (state == 0)
+        m_transport->StopSocketConnect();
+    subscribeEvent("DataStoreEvent", GetEventInterface());
+    subscribeEvent(ZQ_GAME_MODE_EVENT, &m_seriesSubscriber);
+    ReadDefaultCandleShowType();
+    m_transport->Init();
+}
+
+void CLinkModule::mainWindowClosingNow()
+{
+    m_mainWindowOpen = false;
+    m_mainWindowClosing = true;
+    m_state.mainWindowClosing.store(true);
+    m_state.enableOutSideMessage.store(false);
+    if (DeliveryObject* delivery = DeliveryObject::getInstance())
+        delivery->setEnabled(false);
+}
+
+void CLinkModule::pushAliases()
+{
+    if (!m_transport)
+        return;
+    char name[255];
+    char16_t alias[255];
+    for (int i = 0; m_exNames.getData(i, name, int(sizeof name), alias, 255) == 1; ++i)
+        m_transport->upDateListNodesForAllias(name, alias);
+}
+
+int CLinkModule::systemIsLoading(ZQ_WPARAM p1)
+{
+    if (!p1)
+        return 1;
+    std::memcpy(&m_systemLoading, reinterpret_cast<const void*>(p1), sizeof m_systemLoading);
+    if (m_systemLoading == 1 && m_transport)
+        m_transport->changeDesktop();
+    m_exNames.InitForInterface();
+    pushAliases();
+    return 0;
+}
+
+int CLinkModule::switchConnection(ZQ_WPARAM p1)
+{
+    if (!m_transport)
+        return 0;
+    if (p1 != 0) {
+        m_connectionAllowed = 1;
+        m_state.enableOutSideMessage.store(EnableOutSideMessage());
+        m_transport->StartSocketConnect();
+        m_transport->UpdateStateConnect();
+    } else {
+        m_transport->StopSocketConnect();
+    }
+    return m_transport->checkConnectionType();
+}
+
+int CLinkModule::setStateConnect(ZQ_WPARAM p1)
+{
+    if (!p1)
+        return 1;
+    int32_t state = 0;
+    std::memcpy(&state, reinterpret_cast<const void*>(p1), sizeof state);
+    if (m_transport) {
+        if (state == 1)
+            m_transport->StartSocketConnect();
+        else if (state == 0)
+            m_transport->StopSocketConnect();
+    }
+    return 0;
+}
+
+int CLinkModule::MWITestProxy(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    auto* record = reinterpret_cast<mwiTesProxy*>(p1);
+    if (!record)
+        return 1;
+    transport::CLinkConfig::Server servers[kProxyTestEntries];
+    transport::CLinkConfig(getTransportCfgPath()).loadProxyTestServers(servers[0], servers[1]);
+    static const char* const names[kProxyTestEntries] = { "Real data server", "Hist data server" };
+    char proxyHost[sizeof record->host];
+    char user[sizeof record->user];
+    char password[sizeof record->password];
+    Communication::SBcopyStrToBuf(proxyHost, int(sizeof proxyHost), record->host);
+    Communication::SBcopyStrToBuf(user, int(sizeof user), record->user);
+    Communication::SBcopyStrToBuf(password, int(sizeof password), record->password);
+    record->count = 0;
+    for (int i = 0; i < kProxyTestEntries; ++i) {
+        mwiOneTestConnections& entry = record->entries[i];
+        std::memset(&entry, 0, sizeof entry);
+        copyText(entry.label, QString::fromLatin1(names[i]));
+        copyText(entry.host, servers[i].host);
+        entry.port = servers[i].port;
+        const QByteArray host = servers[i].host.toLocal8Bit();
+        Communication::SocketProxyTester tester(
+            record->timeout, host.constData(), servers[i].port, proxyHost, record->port, user, password);
+        entry.result = tester.DoTestProxy() ? 0 : 1;
+        record->count = i + 1;
+    }
+    return 0;
+}
+
+int CLinkModule::modeSwitch(int mode, const ZQEvent& event)
+{
+    if (m_mainWindowClosing)
+        return 0;
+    if (!event.data || !m_transport)
+        return 1;
+    m_state.serverMode.store(mode);
+    m_transport->ReInitConnection(static_cast<const TransportConfig*>(event.data), true);
+    return 0;
+}
+
+int CLinkModule::dealingLogin(const ZQEvent& event)
+{
+    if (event.data) {
+        const auto* account = static_cast<const zqdDealAccount*>(event.data);
+        m_exNames.InitValue(account->dealingInterface, account->account);
+    }
+    pushAliases();
+    m_connectionAllowed = 1;
+    m_state.enableOutSideMessage.store(EnableOutSideMessage());
+    if (!m_transport)
+        return 0;
+    m_transport->StartSocketConnect();
+    m_transport->UpdateStateConnect();
+    return m_transport->checkConnectionType();
+}
+
+int CLinkModule::dealingLogout()
+{
+    if (!m_transport)
+        return 0;
+    m_transport->StopSocketConnect();
+    const int answer = m_transport->checkConnectionType();
+    ResetProvider(PropertyManagerType);
+    return answer;
+}
+
+int CLinkModule::proxySettings(const ZQEvent& event)
+{
+    if (!event.data)
+        return 1;
+    mwiProxyState state;
+    std::memcpy(&state, event.data, sizeof state);
+    // The shell sends user and password in base64.
+    copyText(state.user, decodeBase64Text(state.user, sizeof state.user));
+    copyText(state.password, decodeBase64Text(state.password, sizeof state.password));
+    if (m_transport)
+        m_transport->setProxyParams(state);
+    std::memset(state.password, 0, sizeof state.password);
+    return 0;
+}
+
+int CLinkModule::DoCoreReciveEvent(const ZQEvent& event)
+{
+    switch (event.code) {
+    case ZQ_GAME_MODE_ON:
+        return modeSwitch(1, event);
+    case ZQ_GAME_MODE_OFF:
+    case ZQ_COMP_MODE_OFF:
+        return modeSwitch(0, event);
+    case ZQ_COMP_MODE_ON:
+        return modeSwitch(2, event);
+    case 3580:
+        return proxySettings(event);
+    case ZqDealingAddAccount:
+        return dealingLogin(event);
+    case ZqDealingDelAccount:
+        return dealingLogout();
+    default:
+        // "DataStoreEvent" (0): the bar store stops, the series write what they collected.
+        if (event.code == 0)
+            m_series->CombineData();
+        return 0;
+    }
+}
+
+int CLinkModule::linkRequest(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CTransportObject* link = m_transport.get();
+    switch (message) {
+    case ZQTR_GET_LIST_INSTRUMENTS_COUNT:
+        return link ? link->GetListCountInstrument(reinterpret_cast<int*>(p1)) : 1;
+    case ZQTR_GET_LIST_INSTRUMENT:
+        return link ? link->GetListInstrument(reinterpret_cast<zqtrListInstrument*>(p1)) : 1;
+    case ZQTR_GET_COUNT_INTERVAL:
+        return link ? link->GetListCountInsterval(
+                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<int*>(p2))
+                    : 1;
+    case ZQTR_GET_INTERVAL:
+        return link ? link->GetListInsterval(
+                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrInterval*>(p2))
+                    : 1;
+    case ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT:
+        return link ? link->SubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
+    case ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT:
+        return link ? link->UnSubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
+    case ZQTR_ADD_SUBSCRIBE_INSTRUMENT:
+        if (link)
+            link->SubscribeSymbolData(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1),
+                reinterpret_cast<const coreNameInstrument*>(p2));
+        return 1;
+    case ZQTR_DEL_SUBSCRIBE_INSTRUMENT:
+        if (link)
+            link->UnSubscribeSymbolData(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2),
+                reinterpret_cast<const coreNameInstrument*>(p1));
+        return 1;
+    case ZQTR_GET_ELST_DATA:
+        return link ? link->GetElstData(
+                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrElstData*>(p2))
+                    : 1;
+    case ZQTR_GET_HIST_DATA:
+        return link ? link->GetSymbolData(
+                   reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1), reinterpret_cast<coreDataRequest*>(p2))
+                    : 1;
+    case ZQTR_GET_EX_NAME: {
+        auto* record = reinterpret_cast<zqtrExName*>(p1);
+        if (!record)
+            return 1;
+        int n = 0;
+        while (n < 255 && record->name[n])
+            ++n;
+        const QByteArray name = QString::fromUtf16(record->name, n).toLocal8Bit();
+        return m_exNames.FindExName(name.constData(), &record->names);
+    }
+    case ZQTR_GET_DESC_INSTRUMENT:
+        return m_descriptions.FindDescSymbol(reinterpret_cast<zqtrDescSymbol*>(p1));
+    case ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE:
+        if (!p1)
+            return 1;
+        *reinterpret_cast<int32_t*>(p1) = m_defaultCandleShowType;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    int answer = 0;
+    if (m_series->handle(message, p1, p2, answer))
+        return answer;
+    switch (message) {
+    case CORE_STOP_MODULE:
+        return stopModule();
+    case CORE_CREATE_INTERFACE:
+        return createInterface();
+    case CORE_GET_ITEM_KIND:
+        if (p1)
+            *reinterpret_cast<int32_t*>(p1) = 1;
+        return 0;
+    case CORE_GET_NEED_COUNT_IN_DATA_POINT:
+    case CORE_GET_COUNT_TYPE_SHOW:
+        if (p2)
+            *reinterpret_cast<int32_t*>(p2) = 0;
+        return 0;
+    case CORE_UNDO_START: {
+        if (!p1)
+            return 1;
+        void* first = nullptr;
+        std::memcpy(&first, reinterpret_cast<const void*>(p1), sizeof first);
+        sendTo(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(first), 0);
+        return 1;
+    }
+    case CORE_CP_COPY_OBJECT:
+        return 1;
+    case CORE_SYSTEM_IS_LOADING:
+        return systemIsLoading(p1);
+    case CORE_MAIN_WINDOW_IS_LOADING:
+        mainWindowLoaded();
+        return 0;
+    case CORE_MAIN_WINDOW_IS_CLOSING:
+        mainWindowClosingNow();
+        return 0;
+    case CORE_CHECK_PERIOD_FOR_LOAD_SERVER: {
+        if (!p1 || !p2)
+            return 1;
+        const auto* period = reinterpret_cast<const namePeriod*>(p1);
+        *reinterpret_cast<int32_t*>(p2) = isServedPeriod(period->kind, period->lenPeriod) ? 1 : 0;
+        return 0;
+    }
+    case CORE_MWINDOW_SESSION_CLOSE:
+        m_connectionAllowed = 0;
+        m_state.enableOutSideMessage.store(false);
+        return 0;
+    case CORE_SWITCH_CONNECTION:
+        return switchConnection(p1);
+    case MWI_TEST_PROXY:
+        return MWITestProxy(p1, p2);
+    case MWI_SET_STATE_CONNECT:
+        return setStateConnect(p1);
+    default:
+        if (message >= ZQTR_GET_LIST_INSTRUMENTS_COUNT && message <= ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE)
+            return linkRequest(message, p1, p2);
+        return 0;
+    }
+}

@@ -1,0 +1,6 @@
+// The link module's library entry points.
+
+#include "framework/module/moduleexports.h"
+#include "modules/transport/linkmodule/clinkmodule.h"
+
+ZQ_DECLARE_MODULE(CLinkModule)

@@ -1,0 +1,52 @@
+#include "modules/transport/linkmodule/names/cdescsymbols.h"
+
+#include <cstring>
+
+namespace transport_exname {
+
+namespace {
+struct Symbol
+{
+    const char* symbol;
+    const char* key;
+};
+const Symbol kSymbols[CDescSymbols::kCount] = {
+    { "EUR", "Tra0024" },
+    { "USD", "Tra0025" },
+    { "CHF", "Tra0026" },
+    { "GBP", "Tra0027" },
+    { "JPY", "Tra0028" },
+    { "CAD", "Tra0029" },
+    { "NZD", "Tra0030" },
+    { "AUD", "Tra0031" },
+};
+} // namespace
+
+void CDescSymbols::fillDescSymbol(const Translator& tr)
+{
+    for (int i = 0; i < kCount; ++i) {
+        m_entries[size_t(i)].symbol = QString::fromLatin1(kSymbols[i].symbol);
+        m_entries[size_t(i)].description = tr ? tr(kSymbols[i].key) : QString::fromLatin1(kSymbols[i].key);
+    }
+}
+
+int CDescSymbols::FindDescSymbol(zqtrDescSymbol* record) const
+{
+    if (!record)
+        return 1;
+    int n = 0;
+    while (n < 255 && record->symbol[n])
+        ++n;
+    const QString symbol = QString::fromUtf16(record->symbol, n);
+    for (const Entry& entry : m_entries) {
+        if (entry.symbol.isEmpty() || entry.symbol != symbol)
+            continue;
+        const int units = std::min<int>(int(entry.description.size()), 1023);
+        std::memcpy(record->description, entry.description.utf16(), size_t(units) * sizeof(char16_t));
+        record->description[units] = 0;
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace transport_exname

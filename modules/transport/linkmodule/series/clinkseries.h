@@ -1,0 +1,47 @@
+#pragma once
+
+// The link module's price series: the series list, the module state they need and the core's
+// owner messages and the history and quote messages that reach them.
+
+#include "modules/transport/series/clinkserieshost.h"
+#include "modules/transport/series/clistindicator.h"
+
+class CLinkModule;
+
+class CLinkSeries : public CLinkSeriesHost
+{
+public:
+    explicit CLinkSeries(CLinkModule* module);
+
+    // True when the message is a series message; `answer` is then its answer.
+    bool handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answer);
+    void CombineData() { m_list.CombineData(); }
+    // After the module stopped the series send nothing more.
+    void stop();
+    CListIndicator& list() { return m_list; }
+
+    ZQ_SEND_MESSAGE sendFunction() const override;
+    void* coreHandle() const override;
+    void* linkInterface() const override;
+    void* storeInterface() const override;
+    int serverMode() const override;
+    bool multiUser() const override;
+    bool systemLoading() const override;
+    int defaultCandleShowType() const override;
+    void subscribe(void* series, const coreNameInstrument& key) override;
+    void unsubscribe(void* series, const coreNameInstrument& key) override;
+    void requestHistory(void* series, coreDataRequest& request) override;
+    int64_t now() const override;
+
+private:
+    CBaseIndicator* ours(ZQ_WPARAM p1) const;
+    int createIndicator(coreCreateIndicator* record);
+    int deleteIndicator(CBaseIndicator* series);
+    int updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* answer);
+    int upDateDpa(CBaseIndicator* series, const zqtrUpdateQuote* quote);
+    void notifyCore(CBaseIndicator* series, unsigned start, coreTypeUpdateDpa update);
+
+    CLinkModule* m_module;
+    CListIndicator m_list;
+    bool m_stopped = false;
+};

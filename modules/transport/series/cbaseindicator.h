@@ -1,0 +1,101 @@
+#pragma once
+
+// A head price series: stands behind one symbol data item of the core (an instrument, price side
+// and period), owns its real-time candle array, fills it from the bar store and the history
+// server, folds live quotes into its candles and writes what it receives back to the store.
+
+#include "common/series/ccandlertarray.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/dpalinkrecords.h"
+#include "modules/transport/api/transportrecords.h"
+#include "modules/transport/series/cdatastoresymbol.h"
+#include "modules/transport/series/clinkserieshost.h"
+
+#include <memory>
+
+class CBaseIndicator
+{
+public:
+    using CCandleRTArray = Common::DataArray::CCandleRTArray;
+    // Candles every live array holds room for.
+    static constexpr int kMaxEnabledCandleCount = 3000;
+
+    // A head series; `limits` is not taken over (the series starts "from start to now").
+    CBaseIndicator(CLinkSeriesHost* host, void* owner, const coreNameInstrument& key,
+        const coreLimitTimeForData* limits, coreCalcCallback calc, int precision);
+    // The base part of a dependent series, over another item's array.
+    CBaseIndicator(CLinkSeriesHost* host, void* owner, const coreNameInstrument& key,
+        const coreLimitTimeForData* limits, zqDataPointArray* array);
+    CBaseIndicator(const CBaseIndicator&) = delete;
+    CBaseIndicator& operator=(const CBaseIndicator&) = delete;
+    virtual ~CBaseIndicator();
+
+    virtual int isHeadData() const { return 1; }
+    virtual int getInfoAboutDpa(coreListCreateData& list);
+    virtual int calculat(unsigned start);
+    virtual int updateBaseCandle(coreCalcDpa* candle);
+    virtual int RegisterDataStore(const coreNameInstrument& key);
+    virtual int getName(coreNameInstrument& key) const;
+    virtual int GetHistData(coreDataRequest* request);
+    virtual long long getLastDateTime();
+    virtual long long getFirstDateTime();
+    virtual int getLimitDate(coreLimitTimeForData* out);
+    virtual int changeLimitData(int64_t start, int64_t stop, bool setStart, bool setStop);
+    virtual int changeLimitStartData(int64_t seconds);
+    virtual void GetWorkTimePeriod(namePeriod* period) const;
+    virtual int changeViewType(int type);
+    virtual int ChangeNameDateType(const coreNameInstrument& key, zqDataPointArray* array);
+    virtual int ChangeEnableLenCount(int count);
+    virtual void* getCoreHandle() const;
+    virtual int ChangeNameTimeFrameForOwner(const namePeriod& period);
+    virtual int setShowCandleEnabled(int count);
+    virtual int ClearData();
+    virtual int CombineData();
+    virtual int ChangePrecis(int precision);
+
+    bool isMyOwner(void* owner) const { return owner && owner == m_owner; }
+    bool isIdenticalName(const coreNameInstrument& key) const;
+    int changeLimitDate(const coreLimitTimeForData* limits, bool apply);
+    int changeLimitDateForRt(const coreLimitTimeForData* limits);
+    int changeConnect(coreStateConnect* record);
+    int updateForHistData(const zqtrAnswerDataRequest* answer);
+    int GetLastRtCandle(coreCalcDpa& out) const;
+    void alligmentTimePeriod();
+    // Subscribes to or drops the live quotes of the series' key.
+    void setSubscribed(bool on);
+
+    void* owner() const { return m_owner; }
+    const coreLimitTimeForData& limits() const { return m_limits; }
+    CCandleRTArray* baseArray() const { return m_base.get(); }
+    bool accumulating() const { return m_accumulating != 0; }
+    bool subscribed() const { return m_subscribed != 0; }
+    bool historyRequested() const { return m_historyRequested != 0; }
+    coreCalcCallback calculation() const { return m_calc; }
+
+protected:
+    bool isTick() const;
+    void align(coreLimitTimeForData& limits) const;
+    void applyLimitDate(int kind);
+    void askServer(int64_t from, int64_t to, int32_t count, int32_t final);
+    void askByLimits(int32_t final);
+    void loadFromStore(int64_t from, int64_t to);
+    void loadAllFromStore();
+    void merge(coreCalcDpa* points, int count);
+    void completeOlderEnd();
+    void completeNewerEnd();
+    int periodSeconds(int64_t at) const;
+
+    CLinkSeriesHost* m_host;
+    void* m_owner;
+    std::unique_ptr<CCandleRTArray> m_base;
+    std::unique_ptr<CCandleRTArray> m_accumulation;
+    coreCalcCallback m_calc = nullptr;
+    int m_precision = 4;
+    std::unique_ptr<CDataStoreSymbol> m_store;
+    int m_systemNumber = -1;
+    coreLimitTimeForData m_limits;
+    int m_historyRequested = 0;
+    int m_connectionState = 0;
+    int m_accumulating = 0;
+    int m_subscribed = 0;
+};

@@ -1,0 +1,480 @@
+#include "core/api/coremessages.h"
+#include "core/api/folderrecords.h"
+#include "framework/module/moduleexports.h"
+#include "modules/datastore/module/cbarstoremodule.h"
+#include "modules/transport/series/cdependetindicator.h"
+#include "modules/transport/series/clistindicator.h"
+#include "modules/transport/series/historyrequest.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+ZQ_DECLARE_MODULE(CBarStoreModule)
+
+namespace {
+
+constexpr int64_t kNow = 1700000000; // Tuesday 14 November 2023, 22:13:20 UTC
+
+struct Sent
+{
+    unsigned message;
+    void* p1;
+};
+
+// The link module and the core as the series see them; store messages go to a real bar store.
+class FixtureHost : public CLinkSeriesHost
+{
+public:
+    ZQ_SEND_MESSAGE sendFunction() const override { return &FixtureHost::route; }
+    void* coreHandle() const override { return const_cast<char*>(&core); }
+    void* linkInterface() const override { return const_cast<char*>(&link); }
+    void* storeInterface() const override { return store; }
+    int serverMode() const override { return gameMode; }
+    bool multiUser() const override { return false; }
+    bool systemLoading() const override { return false; }
+    int defaultCandleShowType() const override { return 1; }
+    void subscribe(void*, const coreNameInstrument&) override { ++subscriptions; }
+    void unsubscribe(void*, const coreNameInstrument&) override { --subscriptions; }
+    void requestHistory(void*, coreDataRequest& request) override
+    {
+        requests.push_back(LinkSeries::historyRange(request));
+    }
+    int64_t now() const override { return kNow; }
+
+    static int route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    char core = 0;
+    char link = 0;
+    void* store = nullptr;
+    int gameMode = 0;
+    int subscriptions = 0;
+    int closes = 0;
+    std::vector<LinkSeries::HistoryRange> requests;
+    std::vector<Sent> sent;
+    QString dataRoot;
+} host;
+
+int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (object == host.store) {
+        if (message == DATASTORE_CLOSE_SYMBOL)
+            ++host.closes;
+        return ReceiveMessage(nullptr, message, p1, p2);
+    }
+    host.sent.push_back({ message, reinterpret_cast<void*>(p1) });
+    switch (message) {
+    case CORE_ADD_INTERFACE:
+        reinterpret_cast<coreAddInterface*>(p1)->object = &host.store;
+        return 0;
+    case CORE_GET_TYPE_FOLDER: {
+        auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
+        const QString path = record->kind == ZqFoldProv ? host.dataRoot : host.dataRoot + "/config";
+        std::memcpy(record->path, path.utf16(), size_t(path.size()) * 2);
+        return 0;
+    }
+    case CORE_GET_INFO_INTERFACE: {
+        auto* out = reinterpret_cast<coreNameInterface*>(p2);
+        ZqText::CopyFixed(out->type, "CANDLE");
+        ZqText::CopyFixed(out->provider, "QUORVEL");
+        ZqText::CopyFixed(out->name, "CANDLE_QUORVEL");
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void startStore()
+{
+    Initialize(&FixtureHost::route, &host.core, nullptr);
+    ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0);
+    host.store = &host.store;
+}
+
+// Serves every queued write, then closes the store's files.
+void stopStore()
+{
+    ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+    CModuleCreator<CBarStoreModule>::DestroyInstance();
+    host.store = nullptr;
+}
+
+coreNameInstrument key(char kind, int minutes)
+{
+    coreNameInstrument k;
+    std::memset(&k, 0, sizeof(k));
+    const char16_t name[] = u"EURUSD";
+    std::memcpy(k.name, name, sizeof(name));
+    ZqText::CopyFixed(k.type, "EURUSD");
+    k.period = { kind, minutes, 0 };
+    return k;
+}
+
+coreCalcDpa bar(int64_t time, double close)
+{
+    return { time, close - 0.5, close + 1, close - 1, close, 10 };
+}
+
+std::vector<coreCalcDpa> points(Common::DataArray::CDataPointArray* array)
+{
+    array->synchronize();
+    std::vector<coreCalcDpa> out(size_t(array->getCount()));
+    for (int i = 0; i < array->getCount(); ++i)
+        std::memcpy(&out[size_t(i)], array->getDataForIndex(i), sizeof(coreCalcDpa));
+    return out;
+}
+
+std::vector<coreCalcDpa> shownPoints(const zqDataPointArray* d)
+{
+    std::vector<coreCalcDpa> out(size_t(std::max(d->count, 0)));
+    if (d->count > 0)
+        std::memcpy(out.data(), d->points, out.size() * sizeof(coreCalcDpa));
+    return out;
+}
+
+void answer(CBaseIndicator& series, const coreNameInstrument& k, std::vector<coreCalcDpa> bars, int last)
+{
+    zqtrAnswerDataRequest record;
+    std::memset(&record, 0, sizeof(record));
+    record.key = k;
+    record.word = last;
+    record.points = bars.data();
+    record.count = int32_t(bars.size());
+    series.updateForHistData(&record);
+}
+
+std::unique_ptr<CBaseIndicator> headSeries(
+    const coreNameInstrument& k, char& item, int state = 1, int64_t start = 0)
+{
+    auto series = std::make_unique<CBaseIndicator>(&host, &item, k, nullptr, nullptr, 5);
+    coreLimitTimeForData limits { state, start, 0, 1 };
+    series->changeLimitDate(&limits, true);
+    return series;
+}
+
+} // namespace
+
+// Price series over a real bar store: history, live candles, reconnects and dependent periods.
+class tst_PriceSeries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void newSeriesAsksTheServerByItsLimits();
+    void historyAndLiveCandlesReachTheStore();
+    void restartReloadsFromTheStore();
+    void reconnectAsksTheNewerEnd();
+    void liveOnlyKeepsTheNewestCandle();
+    void tickSeriesNeverWrites();
+    void storeAdapterEdges();
+    void periodList_data();
+    void periodList();
+    void dependentBuildsALongerPeriod();
+    void trimKeepsTheEnabledQuantity_data();
+    void trimKeepsTheEnabledQuantity();
+    void seriesList();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_PriceSeries::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    host.dataRoot = m_dir->path();
+    host.requests.clear();
+    host.sent.clear();
+    host.subscriptions = 0;
+    host.closes = 0;
+    host.gameMode = 0;
+    startStore();
+}
+
+void tst_PriceSeries::cleanup()
+{
+    if (host.store)
+        stopStore();
+}
+
+void tst_PriceSeries::newSeriesAsksTheServerByItsLimits()
+{
+    char item = 0;
+    const int64_t start = kNow - 30 * 86400;
+    auto series = headSeries(key('I', 60), item, 1, start);
+    QVERIFY(QFileInfo::exists(m_dir->path() + "/QUORVEL/EURUSD_I60_EURUSD.cjd"));
+    QCOMPARE(int(host.requests.size()), 1);
+    // An empty store counts as reaching up to tomorrow.
+    QCOMPARE(host.requests[0].from, series->limits().start);
+    QCOMPARE(host.requests[0].to, kNow + 86400);
+    QCOMPARE(host.requests[0].final, 1);
+    QVERIFY(series->accumulating());
+    QCOMPARE(host.subscriptions, 1);
+}
+
+void tst_PriceSeries::historyAndLiveCandlesReachTheStore()
+{
+    char item = 0;
+    const coreNameInstrument k = key('I', 60);
+    auto series = headSeries(k, item, 1, kNow - 86400);
+    const int64_t h = 3600;
+    const int64_t base = (kNow / h) * h;
+    // A quote before the last part shows at once but is stored only with the last part.
+    coreCalcDpa live = bar(base + h, 5.0);
+    series->updateBaseCandle(&live);
+    QCOMPARE(series->baseArray()->getCount(), 1);
+    answer(*series, k, { bar(base - 2 * h, 1.0), bar(base - h, 2.0) }, 0);
+    answer(*series, k, { bar(base, 3.0) }, 1);
+    QVERIFY(!series->accumulating());
+    QCOMPARE(int(points(series->baseArray()).size()), 4);
+    live.close = 6.0;
+    live.high = 7.0;
+    series->updateBaseCandle(&live);
+    series.reset();
+    stopStore();
+
+    QProcess python;
+    const QString path = m_dir->path() + "/QUORVEL/EURUSD_I60_EURUSD.cjd";
+    python.start("python3", { QStringLiteral(ZQ_SOURCE_DIR "/modules/datastore/tests/readbars.py"), path });
+    QVERIFY(python.waitForFinished(30000));
+    QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    lines = lines.filter(QRegularExpression("^point"));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith(QString("point %1 0.5 2 0 1 ").arg(base - 2 * h)));
+    QVERIFY(lines[2].startsWith(QString("point %1 ").arg(base)));
+    QVERIFY2(lines[3].startsWith(QString("point %1 4.5 7 ").arg(base + h)), qPrintable(lines[3]));
+    QVERIFY(lines[3].contains(" 6 "));
+}
+
+void tst_PriceSeries::restartReloadsFromTheStore()
+{
+    char item = 0;
+    const coreNameInstrument k = key('I', 60);
+    const int64_t h = 3600;
+    const int64_t base = (kNow / h) * h - 24 * h;
+    {
+        auto series = headSeries(k, item, 1, base - 10 * h);
+        answer(*series, k, { bar(base - h, 1.0), bar(base, 2.0) }, 1);
+    }
+    stopStore();
+    startStore();
+    host.requests.clear();
+    auto series = headSeries(k, item, 1, base - h);
+    const std::vector<coreCalcDpa> loaded = points(series->baseArray());
+    QCOMPARE(int(loaded.size()), 2);
+    QCOMPARE(loaded[1].close, 2.0);
+    // The newer end: from the bar before the newest, one period back, up to the newest data.
+    QCOMPARE(int(host.requests.size()), 1);
+    QCOMPARE(host.requests[0].from, base - 2 * h);
+    QCOMPARE(host.requests[0].to, LinkSeries::kUpToNewest);
+    QCOMPARE(host.requests[0].final, 1);
+}
+
+void tst_PriceSeries::reconnectAsksTheNewerEnd()
+{
+    char item = 0;
+    auto series = headSeries(key('D', 0), item);
+    host.requests.clear();
+    coreStateConnect connect { &item, 0 };
+    series->changeConnect(&connect);
+    QCOMPARE(int(host.requests.size()), 0);
+    coreStateConnect lost { &item, 1 };
+    series->changeConnect(&lost);
+    QVERIFY(!series->historyRequested());
+    series->changeConnect(&connect);
+    QCOMPARE(int(host.requests.size()), 1);
+    QCOMPARE(std::count_if(host.sent.begin(), host.sent.end(),
+                 [](const Sent& s) { return s.message == CORE_DPA_CHANGE_CONNECT; }),
+        3);
+}
+
+void tst_PriceSeries::liveOnlyKeepsTheNewestCandle()
+{
+    char item = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto series = headSeries(k, item, 1, kNow - 86400);
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < 50; ++i)
+        bars.push_back(bar(kNow - 3000 + 60 * i, i));
+    answer(*series, k, bars, 1);
+    QCOMPARE(series->baseArray()->getCount(), 50);
+    coreLimitTimeForData live { 3, 0, 0, 1 };
+    series->changeLimitDate(&live, true);
+    const std::vector<coreCalcDpa> left = points(series->baseArray());
+    QCOMPARE(int(left.size()), 1);
+    QCOMPARE(left[0].close, 49.0);
+}
+
+void tst_PriceSeries::tickSeriesNeverWrites()
+{
+    char item = 0;
+    const coreNameInstrument k = key('I', 0);
+    auto series = headSeries(k, item, 1, kNow - 3600);
+    answer(*series, k, { bar(kNow - 10, 1.0) }, 1);
+    coreCalcDpa tick = bar(kNow, 1.5);
+    series->updateBaseCandle(&tick);
+    series.reset();
+    stopStore();
+    QCOMPARE(QFileInfo(m_dir->path() + "/QUORVEL/EURUSD_I0_EURUSD.cjd").size(), qint64(1302));
+}
+
+void tst_PriceSeries::storeAdapterEdges()
+{
+    CDataStoreSymbol store(&host, key('W', 0), 48);
+    QCOMPARE(store.GetLastTime(), int64_t(0));
+    QCOMPARE(store.GetCountData(), 0);
+    QCOMPARE(store.OpenSymbol(), 0);
+    QCOMPARE(store.GetLastTime(), int64_t(0));
+    QCOMPARE(store.InsertSymbolData(nullptr, 3), 0);
+    const coreCalcDpa week[2] = { bar(604800, 1.0), bar(2 * 604800, 2.0) };
+    host.gameMode = 1;
+    store.InsertSymbolData(week, 2);
+    host.gameMode = 0;
+    coreCalcDpa* out = nullptr;
+    int count = -1;
+    QCOMPARE(store.GetSymbolData(&out, count), 0);
+    QCOMPARE(count, 0);
+    delete[] out;
+    store.InsertSymbolData(week, 2);
+    stopStore();
+    startStore();
+    CDataStoreSymbol again(&host, key('W', 0), 48);
+    again.OpenSymbol();
+    QCOMPARE(again.GetFirstTime(), int64_t(604800));
+    QCOMPARE(again.GetLastTime(), int64_t(2 * 604800));
+    QCOMPARE(again.GetCountData(604800 + 1, 2 * 604800), 1);
+    QCOMPARE(again.GetSymbolData(&out, count, 0, 3 * 604800), 0);
+    QCOMPARE(count, 2);
+    QCOMPARE(out[1].close, 2.0);
+    delete[] out;
+    host.closes = 0;
+    again.CloseSymbol();
+    again.CloseSymbol();
+    QCOMPARE(host.closes, 1);
+}
+
+void tst_PriceSeries::periodList_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("1 minute") << 'I' << 1
+                              << QStringList { "I1", "I2", "I3", "I4", "I5", "I6", "I10", "I12", "I15", "I20",
+                                     "I30", "I60", "I120", "I180", "I240", "I360", "I480", "I720", "D0", "W0",
+                                     "M0", "Y0" };
+    QTest::newRow("5 minutes") << 'I' << 5
+                               << QStringList { "I5", "I10", "I15", "I20", "I30", "I60", "I120", "I180",
+                                      "I240", "I360", "I480", "I720", "D0", "W0", "M0", "Y0" };
+    QTest::newRow("day") << 'D' << 0 << QStringList { "D0", "W0", "M0", "Y0" };
+}
+
+void tst_PriceSeries::periodList()
+{
+    QFETCH(char, kind);
+    QFETCH(int, minutes);
+    QFETCH(QStringList, expected);
+    char item = 0, view = 0;
+    auto head = headSeries(key(kind, minutes), item);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    CDependetIndicator dependent(&host, &view, key(kind, minutes), nullptr, &base, 0);
+    QStringList names;
+    for (const auto& p : dependent.periods())
+        names << QString("%1%2").arg(p.kind()).arg(p.count());
+    QCOMPARE(names, expected);
+}
+
+void tst_PriceSeries::dependentBuildsALongerPeriod()
+{
+    char item = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    // Twenty minutes of bars ending on a five-minute border.
+    const int64_t end = (kNow / 300) * 300 - 600;
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < 20; ++i)
+        bars.push_back(bar(end - 19 * 60 + 60 * i, 1.0 + i));
+    answer(*head, k, bars, 1);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    dependent.calculat(1);
+    QCOMPARE(dependent.shownArray()->getDataPointArray()->count, 20);
+
+    QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
+    namePeriod working;
+    dependent.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 5);
+    dependent.calculat(1);
+    const std::vector<coreCalcDpa> five = shownPoints(dependent.shownArray()->getDataPointArray());
+    QCOMPARE(int(five.size()), 4);
+    QCOMPARE(five[0].open, bars[0].open);
+    QCOMPARE(five[0].close, bars[4].close);
+    QCOMPARE(five[3].close, bars[19].close);
+    QCOMPARE(five[3].high, bars[19].high);
+    QCOMPARE(five[3].volume, 50.0);
+    QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 0);
+    QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 7, 0 }), 0);
+}
+
+void tst_PriceSeries::trimKeepsTheEnabledQuantity_data()
+{
+    QTest::addColumn<int>("candles");
+    QTest::addColumn<int>("enabled");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("equal") << 500 << 500 << 500;
+    QTest::newRow("more than enabled") << 250 << 50 << 50;
+    QTest::newRow("few candles") << 99 << 50 << 50;
+    QTest::newRow("fewer than enabled") << 40 << 50 << 40;
+    QTest::newRow("unlimited") << 300 << -1 << 300;
+}
+
+void tst_PriceSeries::trimKeepsTheEnabledQuantity()
+{
+    QFETCH(int, candles);
+    QFETCH(int, enabled);
+    QFETCH(int, kept);
+    char item = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 2);
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < candles; ++i)
+        bars.push_back(bar(kNow - 60 * (candles - i), i));
+    answer(*head, k, bars, 1);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 2, 0, 0, 1 };
+    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    dependent.ChangeEnableLenCount(enabled);
+    dependent.calculat(1);
+    const std::vector<coreCalcDpa> shown = shownPoints(dependent.shownArray()->getDataPointArray());
+    QCOMPARE(int(shown.size()), kept);
+    QCOMPARE(shown.back().time, bars.back().time);
+}
+
+void tst_PriceSeries::seriesList()
+{
+    char a = 0, b = 0;
+    CListIndicator list;
+    auto* first = new CBaseIndicator(&host, &a, key('D', 0), nullptr, nullptr, 4);
+    auto* second = new CBaseIndicator(&host, &b, key('I', 60), nullptr, nullptr, 4);
+    list.addItem(first);
+    list.addItem(second);
+    QVERIFY(list.isMyIndicator(second));
+    QVERIFY(!list.isMyIndicator(&a));
+    QCOMPARE(list.isMyOwner(&b), second);
+    QCOMPARE(list.GetIndicatorForName(key('I', 60)), second);
+    QVERIFY(!list.GetIndicatorForName(key('I', 5)));
+    list.deleteItem(first);
+    QVERIFY(!list.isMyIndicator(first));
+    QCOMPARE(list.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_PriceSeries)
+#include "tst_priceseries.moc"

@@ -1,0 +1,328 @@
+// Orsel accounts and their generated credentials, the option bits, the external names and the
+// symbol descriptions, against a fake core and dealing module in this process.
+
+#include "core/api/coremessages.h"
+#include "modules/dealing/api/dealingmessages.h"
+#include "modules/dealing/api/dealingrecords.h"
+#include "modules/transport/linkmodule/clinkmodule.h"
+#include "modules/transport/linkmodule/deal/cdealinterface.h"
+#include "modules/transport/linkmodule/deal/cpasswordgenerator.h"
+#include "modules/transport/linkmodule/deal/optionsbase.h"
+#include "modules/transport/linkmodule/names/cdescsymbols.h"
+#include "modules/transport/linkmodule/names/cexnamelist.h"
+
+#include <QtTest>
+#include <cstring>
+#include <vector>
+
+namespace {
+// The fixed texts of the default configuration; the vectors below were made with md5sum and iconv:
+//   printf '%s%s%s\n' ZqOrselPrefix2014 IVANOV OrselServerSuffix19 | md5sum
+const QByteArray kPrefix("ZqOrselPrefix2014");
+const QByteArray kSuffix("OrselServerSuffix19");
+
+struct FakeAccount
+{
+    QByteArray login;
+    QByteArray options;
+};
+
+// Two dealing interfaces and the instruments of one session, answered like the dealing module.
+struct FakeDealing
+{
+    static FakeDealing& instance()
+    {
+        static FakeDealing fake;
+        return fake;
+    }
+    std::vector<FakeAccount> first, second;
+    char firstHandle = 0, secondHandle = 0, core = 0, session = 0;
+    std::vector<zqdInstrum> instruments;
+
+    static int Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+    {
+        FakeDealing& self = instance();
+        if (handle == &self.core)
+            return self.core_(message, p1, p2);
+        std::vector<FakeAccount>* accounts = handle == &self.firstHandle ? &self.first
+            : handle == &self.secondHandle                               ? &self.second
+                                                                         : nullptr;
+        if (!accounts)
+            return -1;
+        switch (message) {
+        case ZQDEALING_GET_COUNT_ACCOUNT:
+            reinterpret_cast<zqdCountAccount*>(p1)->windows = int32_t(accounts->size());
+            return 0;
+        case ZQDEALING_GET_LIST_ACCOUNT: {
+            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+            const int32_t capacity = list->count;
+            const int n = std::min<int>(capacity, int(accounts->size()));
+            for (int i = 0; i < n; ++i) {
+                zqdDealAccount& entry = list->entries[i];
+                entry.dealingInterface = handle;
+                entry.account = &self.session;
+                ZqText::CopyFixed(entry.name, (*accounts)[size_t(i)].login.constData());
+                const QByteArray& options = (*accounts)[size_t(i)].options;
+                std::memcpy(entry.reserved2, options.constData(), size_t(options.size()));
+                const int32_t length = int32_t(options.size());
+                std::memcpy(entry.reserved2 + 20, &length, 4);
+            }
+            list->count = n;
+            return 0;
+        }
+        case ZQDEALING_GET_COUNT_INSTR:
+            *reinterpret_cast<int32_t*>(p2)
+                = p1 == reinterpret_cast<ZQ_WPARAM>(&self.session) ? int32_t(self.instruments.size()) : 0;
+            return 0;
+        case ZQDEALING_GET_LIST_INSTR: {
+            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
+            const int32_t capacity = list->count;
+            const int n = std::min<int>(capacity, int(self.instruments.size()));
+            std::memcpy(
+                static_cast<void*>(list->list), self.instruments.data(), size_t(n) * sizeof(zqdInstrum));
+            list->count = n;
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    int core_(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+    {
+        auto* query = reinterpret_cast<coreNameInterface*>(p1);
+        if (std::strcmp(query->type, "DEALING") != 0)
+            return 1;
+        const int available = (first.empty() ? 0 : 1) + (second.empty() ? 0 : 1);
+        if (message == CORE_GET_INTERFACE_COUNT) {
+            query->count = available;
+            if (p2)
+                *reinterpret_cast<int32_t*>(p2) = available;
+            return available ? 0 : 1;
+        }
+        if (message == CORE_GET_INTERFACE) {
+            int n = 0;
+            if (!first.empty() && n < query->count)
+                query->handles[n++] = &firstHandle;
+            if (!second.empty() && n < query->count)
+                query->handles[n++] = &secondHandle;
+            query->count = n;
+            return n ? 0 : 1;
+        }
+        return 1;
+    }
+};
+
+zqdInstrum Instrument(const char* name, const char16_t* first, const char16_t* second, const char16_t* alias)
+{
+    zqdInstrum record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    std::memcpy(record.identifier, name, std::min<size_t>(strlen(name), 7));
+    record.reverse = 1;
+    auto put = [](void* field, const char16_t* text) {
+        std::memcpy(field, text, std::char_traits<char16_t>::length(text) * sizeof(char16_t));
+    };
+    put(record.firstName, first);
+    put(record.secondName, second);
+    put(record.alias, alias);
+    return record;
+}
+
+CLinkModule* Module()
+{
+    return static_cast<CLinkModule*>(GetModule());
+}
+} // namespace
+
+class tst_LinkCredentials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void md5HashesTheLineFeedToo_data();
+    void md5HashesTheLineFeedToo();
+    void generatedPassword_data();
+    void generatedPassword();
+    void emptyLoginChangesNothing();
+    void optionBits();
+    void orselAccountDetection_data();
+    void orselAccountDetection();
+    void externalNames();
+    void symbolDescriptions();
+};
+
+void tst_LinkCredentials::initTestCase()
+{
+    QVERIFY(Module());
+    FakeDealing& fake = FakeDealing::instance();
+    QCOMPARE(Module()->InitializeWrap(&FakeDealing::Send, &fake.core, nullptr), 0);
+}
+
+void tst_LinkCredentials::init()
+{
+    FakeDealing::instance().first.clear();
+    FakeDealing::instance().second.clear();
+    FakeDealing::instance().instruments.clear();
+}
+
+void tst_LinkCredentials::md5HashesTheLineFeedToo_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("digest");
+    // printf 'abc\n' | md5sum; the RFC 1321 value of "abc" alone is 900150983cd24fb0d6963f7d28e17f72.
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("0bee89b07a248e27c83fc3d5951213c1");
+    QTest::newRow("empty") << QByteArray() << QByteArray("68b329da9893e34099c7d8ad5cb9c940");
+}
+
+void tst_LinkCredentials::md5HashesTheLineFeedToo()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, digest);
+    char out[33] = {};
+    transport::CPasswordGenerator::md5(data.constData(), int(data.size()), out);
+    QCOMPARE(QByteArray(out, 32), digest);
+}
+
+void tst_LinkCredentials::generatedPassword_data()
+{
+    QTest::addColumn<QByteArray>("login");
+    QTest::addColumn<QByteArray>("password");
+    QTest::newRow("latin") << QByteArray("IVANOV") << QByteArray("52afbd9f");
+    // printf 'ИВАНОВ' | iconv -t KOI8-R: the login's 8-bit form.
+    QTest::newRow("koi8-r") << QByteArray::fromHex("e9f7e1eeeff7") << QByteArray("99d604a1");
+}
+
+void tst_LinkCredentials::generatedPassword()
+{
+    QFETCH(QByteArray, login);
+    QFETCH(QByteArray, password);
+    transport::CPasswordGenerator generator(kPrefix, kSuffix);
+    generator.setLogin(QString::fromLatin1(login));
+    QCOMPARE(generator.getLogin(), login);
+    QCOMPARE(generator.getPassword(), password);
+}
+
+void tst_LinkCredentials::emptyLoginChangesNothing()
+{
+    transport::CPasswordGenerator generator(kPrefix, kSuffix);
+    generator.setLogin(QStringLiteral("IVANOV"));
+    generator.setLogin(QString());
+    QCOMPARE(generator.getLogin(), QByteArray("IVANOV"));
+    QCOMPARE(generator.getPassword(), QByteArray("52afbd9f"));
+}
+
+void tst_LinkCredentials::optionBits()
+{
+    const unsigned char bytes[5] = { 0x01, 0x80, 0x00, 0x80, 0xff };
+    options::Base options;
+    options.SetOptions(bytes, 5);
+    QVERIFY(options.GetOption(1));
+    QVERIFY(options.GetOption(1u << 15));
+    QVERIFY(options.GetOption(1u << 31));
+    QVERIFY(!options.GetOption(2));
+    QVERIFY(!options.GetOption(3));
+    unsigned char copy[8] = {};
+    QCOMPARE(options.GetSourceData(copy, 8), 5);
+    QCOMPARE(copy[4], 0xff);
+    options.SetOptions(bytes, 0);
+    QVERIFY(!options.GetOption(1));
+    QCOMPARE(options.GetSourceData(copy, 8), 0);
+}
+
+void tst_LinkCredentials::orselAccountDetection_data()
+{
+    QTest::addColumn<QList<QByteArray>>("firstLogins");
+    QTest::addColumn<QList<QByteArray>>("firstOptions");
+    QTest::addColumn<QList<QByteArray>>("secondLogins");
+    QTest::addColumn<QList<QByteArray>>("secondOptions");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("login");
+    const QByteArray orsel("\x01", 1), plain("\x02", 1);
+    QTest::newRow("none") << QList<QByteArray>() << QList<QByteArray>() << QList<QByteArray>()
+                          << QList<QByteArray>() << false << QByteArray();
+    QTest::newRow("plain accounts") << QList<QByteArray> { "demo" } << QList<QByteArray> { plain }
+                                    << QList<QByteArray>() << QList<QByteArray>() << false << QByteArray();
+    QTest::newRow("second account, upper-cased")
+        << QList<QByteArray> { "demo", "ivanov" } << QList<QByteArray> { plain, orsel } << QList<QByteArray>()
+        << QList<QByteArray>() << true << QByteArray("IVANOV");
+    QTest::newRow("first interface wins")
+        << QList<QByteArray> { "petrov" } << QList<QByteArray> { orsel } << QList<QByteArray> { "ivanov" }
+        << QList<QByteArray> { orsel } << true << QByteArray("PETROV");
+    QTest::newRow("cyrillic login in koi8-r")
+        << QList<QByteArray> { QString::fromUtf8("иванов").toLocal8Bit() } << QList<QByteArray> { orsel }
+        << QList<QByteArray>() << QList<QByteArray>() << true << QByteArray::fromHex("e9f7e1eeeff7");
+    QTest::newRow("empty login still counts")
+        << QList<QByteArray> { "" } << QList<QByteArray> { orsel } << QList<QByteArray>()
+        << QList<QByteArray>() << true << QByteArray();
+}
+
+void tst_LinkCredentials::orselAccountDetection()
+{
+    QFETCH(QList<QByteArray>, firstLogins);
+    QFETCH(QList<QByteArray>, firstOptions);
+    QFETCH(QList<QByteArray>, secondLogins);
+    QFETCH(QList<QByteArray>, secondOptions);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, login);
+    FakeDealing& fake = FakeDealing::instance();
+    for (int i = 0; i < firstLogins.size(); ++i)
+        fake.first.push_back({ firstLogins[i], firstOptions[i] });
+    for (int i = 0; i < secondLogins.size(); ++i)
+        fake.second.push_back({ secondLogins[i], secondOptions[i] });
+    deal_interface::CDealInterface deal;
+    deal.CreateInterface();
+    QString result;
+    QCOMPARE(deal.ExistOrsel(result), found);
+    QCOMPARE(result.toLatin1(), login);
+}
+
+void tst_LinkCredentials::externalNames()
+{
+    FakeDealing& fake = FakeDealing::instance();
+    fake.first.push_back({ "demo", QByteArray("\x02", 1) });
+    fake.instruments = { Instrument("EURUSD", u"Euro", u"US Dollar", u"Euro / Dollar"),
+        Instrument("GBPUSDXX", u"Pound", u"US Dollar", u"Cable") };
+    transport_exname::CExNameList names(Module());
+    coreExNameInstr out;
+    QCOMPARE(names.FindExName("EURUSD", &out), 1);
+    names.InitForInterface();
+    QCOMPARE(names.count(), 2);
+    QCOMPARE(names.FindExName("eurusd", &out), 0);
+    QCOMPARE(QString::fromUtf16(out.firstName), QStringLiteral("Euro"));
+    QCOMPARE(QString::fromUtf16(out.secondName), QStringLiteral("US Dollar"));
+    QCOMPARE(int(out.direct), 1);
+    // Short names hold 7 characters: a longer name never matches.
+    QCOMPARE(names.FindExName("GBPUSDXX", &out), 1);
+    QCOMPARE(names.FindExName("GBPUSDX", &out), 0);
+    char16_t alias[6];
+    QCOMPARE(names.FindAlias(u"EURUSD", alias, 6), 0);
+    QCOMPARE(QString::fromUtf16(alias), QStringLiteral("Euro "));
+    char name[4];
+    char16_t full[255];
+    QCOMPARE(names.getData(0, name, 4, full, 255), 1);
+    QCOMPARE(QByteArray(name), QByteArray("EUR"));
+    QCOMPARE(QString::fromUtf16(full), QStringLiteral("Euro / Dollar"));
+    QCOMPARE(names.getData(2, name, 4, full, 255), 0);
+    // Without a session the list is empty again.
+    names.InitValue(&fake.firstHandle, nullptr);
+    QCOMPARE(names.count(), 0);
+}
+
+void tst_LinkCredentials::symbolDescriptions()
+{
+    transport_exname::CDescSymbols symbols;
+    symbols.fillDescSymbol([](const char* key) { return QStringLiteral("text of %1").arg(key); });
+    zqtrDescSymbol record;
+    std::memset(&record, 0, sizeof record);
+    ZqText::CopyFixed(record.symbol, u"JPY");
+    QCOMPARE(symbols.FindDescSymbol(&record), 0);
+    QCOMPARE(QString::fromUtf16(record.description), QStringLiteral("text of Tra0028"));
+    ZqText::CopyFixed(record.symbol, u"eur");
+    QCOMPARE(symbols.FindDescSymbol(&record), 1);
+    QCOMPARE(symbols.FindDescSymbol(nullptr), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_LinkCredentials)
+#include "tst_linkcredentials.moc"
