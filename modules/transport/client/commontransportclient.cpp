@@ -41,8 +41,17 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
             OnError();
             return;
         }
-        if (m_packet.isPacketReady())
-            processPackage();
+        for (;;) {
+            if (m_packet.isPacketReady())
+                processPackage();
+            if (!m_packet.hasPending())
+                break;
+            if (!m_packet.decompressMore()) {
+                log(1, 4, QStringLiteral("Compressed answer - Bad"));
+                OnError();
+                return;
+            }
+        }
     } catch (...) {
     }
 }
@@ -142,13 +151,22 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
         UpdateMainWindowStatusBar(record);
         return;
     }
+    const int percent = getPercentLoad(report);
+    // Every bar refreshes the indicator: the text is built again only when it can change.
+    if (m_statusShown && !m_lastStatus.clear && m_lastStatus.percent == percent
+        && m_lastPeriod == report->periodLetter && m_lastMinutes == report->minutes
+        && std::memcmp(m_lastName, report->name, sizeof m_lastName) == 0)
+        return;
+    m_lastPeriod = report->periodLetter;
+    m_lastMinutes = report->minutes;
+    std::memcpy(m_lastName, report->name, sizeof m_lastName);
     const QString period = report->periodLetter == 'I'
         ? QStringLiteral("I") + QString::number(report->minutes)
         : QString(QLatin1Char(report->periodLetter ? report->periodLetter : ' ')).trimmed();
     const QString text = state->tr("Tra0017Message") + QLatin1Char(' ') + PackedText(report->name, 255)
         + QLatin1Char(' ') + period;
     SetPackedText(record.text, 1024, text);
-    record.percent = getPercentLoad(report);
+    record.percent = percent;
     UpdateMainWindowStatusBar(record);
 }
 
@@ -157,7 +175,7 @@ void CommonTransportClient::UpdateMainWindowStatusBar(const mwiUpdateStatusBar& 
     LinkModuleState* state = LinkModuleState::Instance();
     if (!state || state->mainWindowClosing.load() || !state->GetStatusBarReceiver())
         return;
-    // Every bar refreshes the indicator; only a change of what it shows is worth an event.
+    // Only a change of what the indicator shows is worth an event.
     if (m_statusShown && std::memcmp(&record, &m_lastStatus, sizeof record) == 0)
         return;
     m_lastStatus = record;

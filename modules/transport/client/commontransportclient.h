@@ -90,4 +90,7 @@ private:
     // The record last handed to the status bar, so that an unchanged one is not posted again.
     mwiUpdateStatusBar m_lastStatus {};
     bool m_statusShown = false;
+    char m_lastPeriod = 0;
+    int32_t m_lastMinutes = 0;
+    char16_t m_lastName[256] = {};
 };

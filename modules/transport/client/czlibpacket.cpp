@@ -1,6 +1,8 @@
 #include "modules/transport/client/czlibpacket.h"
 
+#include <algorithm>
 #include <bzlib.h>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -32,10 +34,22 @@ bool CZLibPacket::insertData(const char* bytes, int n)
 {
     if (!bytes || n <= 0)
         return true;
-    if (m_mode == Bzip2)
-        return decompress(bytes, n);
-    m_buffer.increaseBuffer(bytes, n);
+    if (m_mode == Bzip2) {
+        m_pending.append(bytes, static_cast<size_t>(n));
+        return decompress();
+    }
+    append(bytes, n);
     return true;
+}
+
+void CZLibPacket::append(const char* bytes, int n)
+{
+    // Grow by doubling: a long answer arrives in many pieces.
+    const long long wanted = static_cast<long long>(m_buffer.length()) + n;
+    if (wanted > m_buffer.capacity())
+        m_buffer.setNewLenBuf(static_cast<int>(
+            std::min<long long>(INT_MAX / 2, std::max<long long>(wanted, 2LL * m_buffer.capacity()))));
+    m_buffer.increaseBuffer(bytes, n);
 }
 
 void CZLibPacket::releaseData(int n)
@@ -54,6 +68,10 @@ void CZLibPacket::initData(directPacket mode, bool clear)
         return;
     m_mode = mode;
     m_stream.reset(mode == Bzip2 ? new Stream : nullptr);
+    if (mode == Plain) {
+        m_pending.clear();
+        m_pendingAt = 0;
+    }
     if (clear)
         m_buffer.releaseBuffer(false);
 }
@@ -65,38 +83,50 @@ bool CZLibPacket::startCompressed(int offset)
     const std::string rest(m_buffer.data() + offset, static_cast<size_t>(m_buffer.length() - offset));
     m_buffer.setNewOffset(offset);
     initData(Bzip2, false);
-    return decompress(rest.data(), static_cast<int>(rest.size()));
+    m_pending = rest;
+    m_pendingAt = 0;
+    return decompress();
 }
 
-bool CZLibPacket::decompress(const char* bytes, int n)
+bool CZLibPacket::decompress()
 {
     if (!m_stream || !m_stream->open) {
         initData(Plain, false);
         return false;
     }
+    // At most this much text per call, so that lines are taken out while the stream unpacks.
+    constexpr int kPiece = 1 << 20;
     bz_stream& bz = m_stream->bz;
-    bz.next_in = const_cast<char*>(bytes);
-    bz.avail_in = static_cast<unsigned>(n);
     char out[65536];
-    for (;;) {
+    int produced = 0;
+    while (produced < kPiece && m_pendingAt < m_pending.size()) {
+        bz.next_in = &m_pending[m_pendingAt];
+        bz.avail_in = static_cast<unsigned>(std::min<size_t>(m_pending.size() - m_pendingAt, 1u << 30));
         bz.next_out = out;
         bz.avail_out = sizeof out;
         const int rc = BZ2_bzDecompress(&bz);
-        const int produced = static_cast<int>(sizeof out - bz.avail_out);
-        if (produced > 0)
-            m_buffer.increaseBuffer(out, produced);
+        m_pendingAt = static_cast<size_t>(bz.next_in - m_pending.data());
+        const int n = static_cast<int>(sizeof out - bz.avail_out);
+        if (n > 0)
+            append(out, n);
+        produced += n;
         if (rc == BZ_STREAM_END) {
-            const std::string after(bz.next_in, bz.avail_in);
+            const std::string after = m_pending.substr(m_pendingAt);
             initData(Plain, false);
             if (!after.empty())
-                m_buffer.increaseBuffer(after.data(), static_cast<int>(after.size()));
+                append(after.data(), static_cast<int>(after.size()));
             return true;
         }
         if (rc != BZ_OK) {
             initData(Plain, false);
             return false;
         }
-        if (bz.avail_in == 0 && produced < static_cast<int>(sizeof out))
-            return true;
+        if (n == 0 && bz.avail_in == 0)
+            break;
     }
+    if (m_pendingAt >= m_pending.size() || m_pendingAt > m_pending.size() / 2) {
+        m_pending.erase(0, m_pendingAt);
+        m_pendingAt = 0;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "common/utf16/appendixdata.h"
 
 #include <memory>
+#include <string>
 
 // The receive buffer of a server client: the bytes received and not yet taken as lines. In the
 // bzip2 mode every byte given is first decompressed; at the end of the stream the buffer falls
@@ -18,8 +19,11 @@ public:
     CZLibPacket& operator=(const CZLibPacket&) = delete;
 
     // False when a compressed stream is damaged; the buffer is then plain again and the bytes
-    // of the damaged stream are gone.
+    // of the damaged stream are gone. A compressed stream is unpacked a piece at a time: while
+    // hasPending(), take the lines out and call decompressMore().
     bool insertData(const char* bytes, int n);
+    bool hasPending() const { return m_mode == Bzip2 && m_pendingAt < m_pending.size(); }
+    bool decompressMore() { return decompress(); }
     bool isPacketReady() const { return m_buffer.length() > 0; }
     void releaseData(int n);
     // Switches the mode; nothing when the mode is the one given.
@@ -33,9 +37,12 @@ public:
 
 private:
     struct Stream;
-    bool decompress(const char* bytes, int n);
+    bool decompress();
+    void append(const char* bytes, int n);
 
     appendixData m_buffer;
     directPacket m_mode = Plain;
     std::unique_ptr<Stream> m_stream;
+    std::string m_pending;
+    size_t m_pendingAt = 0;
 };

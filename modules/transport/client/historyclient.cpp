@@ -129,7 +129,6 @@ void HistoryClient::autoRizate(const char* line, unsigned length)
     if (testBADRecive(line, length)) {
         log(1, 4, QStringLiteral("Hist : HistoryClient::autoRizate - Bad"));
         OnError();
-        updateConnectionInfo();
         return;
     }
     Write("OPT\r\nkeepalive=1200\r\n.\r\n");

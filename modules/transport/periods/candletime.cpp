@@ -1,7 +1,6 @@
 #include "modules/transport/periods/candletime.h"
 
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -32,6 +31,25 @@ bool twoDigits(const char* text, int at, int& value)
         return false;
     value = (a - '0') * 10 + (b - '0');
     return true;
+}
+
+int daysInMonth(int year, int month)
+{
+    static const int days[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date; every quote and bar line needs one, so
+// it is plain arithmetic rather than a library call.
+int64_t daysFromCivil(int year, int month, int day)
+{
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
 }
 
 bool longEnough(const char* text, size_t n)
@@ -79,17 +97,10 @@ int64_t getTimeFromStr(const char* time, const char* date)
         return -1;
     if (hour > 23 || minute > 59 || second > 60 || day < 1 || day > 31 || month < 1 || month > 12)
         return -1;
-    struct tm fields = {};
-    fields.tm_sec = second;
-    fields.tm_min = minute;
-    fields.tm_hour = hour;
-    fields.tm_mday = day;
-    fields.tm_mon = month - 1;
-    fields.tm_year = yearHigh * 100 + yearLow - 1900;
-    const time_t t = timegm(&fields);
-    if (t == static_cast<time_t>(-1) || fields.tm_mday != day)
+    const int year = yearHigh * 100 + yearLow;
+    if (day > daysInMonth(year, month))
         return -1;
-    return static_cast<int64_t>(t);
+    return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 bool isIdenticalName(const coreNameInstrument& a, const coreNameInstrument& b)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -100,6 +101,7 @@ public:
         state.SetSend(&SendRecorder::Send);
         state.SetCredentials("demo", "s3cret");
         state.enableOutSideMessage = true;
+        state.SetLogHook([this](int, int, const QString& text) { logs << text; });
         LinkModuleState::SetInstance(&state);
         delivery.setEnabled(true);
     }
@@ -110,6 +112,7 @@ public:
     }
     LinkModuleState state;
     DeliveryObject delivery;
+    QStringList logs;
 };
 
 inline coreNameInstrument MakeKey(const char* name, char side, char kind, int minutes)

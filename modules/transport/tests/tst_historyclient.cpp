@@ -159,6 +159,8 @@ private slots:
                 kQuery, "." }));
         QCOMPARE(m_server->connections, 1);
         QCOMPARE(m_client->GetConnectionStatus(), 3);
+        QVERIFY(m_module->logs.contains("Hist - authorization ok."));
+        QVERIFY(!m_module->logs.join('\n').contains("s3cret"));
 
         const std::vector<SentMessage> answers = Answers();
         QCOMPARE(answers.size(), size_t(1));
@@ -180,6 +182,21 @@ private slots:
         QVERIFY(m_client->hasSubscribedSymbol(&day));
         QVERIFY(m_client->hasSubscribedSymbol(&hour));
         QVERIFY(!m_client->hasSubscribedSymbol(&seven));
+    }
+
+    void largeCompressedAnswerArrivesWhole()
+    {
+        QByteArray bars;
+        for (int i = 1; i <= 40000; ++i)
+            bars += "EURUSD M H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 " + QByteArray::number(i) + "\r\n";
+        const QByteArray answer = "OK\r\n" + Bzip2(bars + ".\r\n");
+        m_answer = [&answer](int) { return answer; };
+        m_server->maxPiece = 4096;
+        Request(1, kFrom, kTo, 1);
+        QVERIFY(Delivered(1));
+        const std::vector<SentMessage> answers = Answers();
+        QCOMPARE(answers[0].points.size(), size_t(40000));
+        QCOMPARE(answers[0].points.back().volume, 40000.0);
     }
 
     void secondQueryWaitsForTheFirstBlock()
@@ -215,6 +232,7 @@ private slots:
         QVERIFY(!m_server->transcript.contains("HIST"));
         QVERIFY(Answers().empty());
         QVERIFY(!m_client->IsEmptyJobList());
+        QVERIFY(m_module->logs.contains("Hist : HistoryClient::autoRizate - Bad"));
     }
 
     void emptyListAsksNoPeriodsAndRunsNoJob()

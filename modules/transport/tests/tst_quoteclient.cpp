@@ -137,6 +137,8 @@ private slots:
             QStringList({ "USER demo ****", "LIST", "OPT", "protocol-version=0.6", ".", "STOP", "REQU",
                 "EURUSD M", ".", "ELST", "LAST", "STAR" }));
         QVERIFY(m_client->protocolVersion() >= "0.6");
+        QVERIFY(m_module->logs.contains("Rt - authorization ok."));
+        QVERIFY(!m_module->logs.join('\n').contains("s3cret"));
         QCOMPARE(m_client->expectedAnswers(), 0);
 
         // Only the instruments with a middle side are listed; a missing precision gives 2.

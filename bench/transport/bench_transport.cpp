@@ -1,0 +1,112 @@
+// Feeds one large bzip2-compressed history answer (a million one-minute bars unless a count is
+// given) through the history client on a loopback link and prints its bars per second beside
+// the raw libbz2 decompression rate of the same stream. The worker's managers run on this
+// thread without the 100 ms pause, so the figure is the client's own processing rate.
+
+#include "modules/transport/client/historyclient.h"
+#include "modules/transport/tests/transporttestkit.h"
+#include "net/job/jobmanager.h"
+#include "net/socket/socketmanager.h"
+#include "net/thread/mutexlocker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <bzlib.h>
+#include <cstdio>
+#include <ctime>
+
+using namespace Communication;
+
+namespace {
+
+QByteArray MakeBars(int count, int64_t first)
+{
+    QByteArray text;
+    text.reserve(count * 64);
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        const time_t t = static_cast<time_t>(first + 60LL * i);
+        struct tm f;
+        gmtime_r(&t, &f);
+        const double close = 1.1 + (i % 1000) / 100000.0;
+        const int n = std::snprintf(line, sizeof line,
+            "EURUSD M M1 %02d:%02d:%02d %02d/%02d/%04d %.5f %.5f %.5f %.5f %d\r\n", f.tm_hour, f.tm_min,
+            f.tm_sec, f.tm_mday, f.tm_mon + 1, f.tm_year + 1900, close, close + 0.0002, close - 0.0002,
+            close + 0.0001, 1 + i % 50);
+        text.append(line, n);
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int bars = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000000;
+    const int64_t first = 946684800; // 2000-01-01 00:00:00 UTC
+
+    const QByteArray plain = MakeBars(bars, first) + ".\r\n";
+    const QByteArray packed = Bzip2(plain);
+    std::printf("answer: %d bars, %.1f MB of text, %.1f MB as bzip2\n", bars, plain.size() / 1e6,
+        packed.size() / 1e6);
+
+    {
+        QByteArray out(plain.size(), '\0');
+        unsigned size = static_cast<unsigned>(out.size());
+        QElapsedTimer timer;
+        timer.start();
+        const int rc = BZ2_bzBuffToBuffDecompress(out.data(), &size, const_cast<char*>(packed.constData()),
+            static_cast<unsigned>(packed.size()), 0, 0);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (rc != BZ_OK || size != static_cast<unsigned>(plain.size())) {
+            std::printf("raw libbz2: decompression failed (%d)\n", rc);
+            return 1;
+        }
+        std::printf("raw libbz2:     %.3f s, %.0f bars/s, %.1f MB/s of text\n", seconds, bars / seconds,
+            plain.size() / 1e6 / seconds);
+    }
+
+    ModuleFixture module;
+    WorkingThread thread;
+    JobManager* jobs = thread.CreateManager<JobManager>();
+    SocketManager* sockets = thread.CreateManager<SocketManager>();
+    QElapsedTimer timer;
+    ScriptedServer server([&](const QByteArray& command) -> QByteArray {
+        if (command.startsWith("USER ") || command.startsWith("OPT\r\n"))
+            return "OK\r\n";
+        if (command == "LIST")
+            return "OK\r\nEURUSD M x Euro 5\r\n.\r\n";
+        if (command == "INT EURUSD")
+            return "OK\r\nEURUSD M M1 00:00:00 01/01/2000\r\n.\r\n";
+        if (command.startsWith("HIST\r\n")) {
+            timer.start();
+            return "OK\r\n" + packed;
+        }
+        return QByteArray();
+    });
+    server.maxPiece = 0;
+    boost::intrusive_ptr<HistoryClient> client;
+    {
+        MutexLocker lock(thread.GetMutex());
+        client.reset(new HistoryClient(*jobs, *sockets));
+        client->AddServer(RemoteAddress("127.0.0.1", server.port()));
+    }
+    const coreDataRequest request
+        = MakeRequest(MakeKey("EURUSD", 'M', 'I', 1), first, first + 60LL * (bars - 1), 0, 1);
+    CORE_OBJECT_SYSTEM owner {};
+    client->addJobForHist(owner, &request);
+
+    const bool done = PumpUntil(
+        thread, &server, [] { return !SendRecorder::instance().messages.empty(); }, 600000);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const std::vector<SentMessage> answers = SendRecorder::instance().take(ZQTR_ADD_HIST_DATA);
+    if (!done || answers.size() != 1) {
+        std::printf("history client: no answer\n");
+        return 1;
+    }
+    const size_t received = answers[0].points.size();
+    std::printf(
+        "history client: %.3f s, %.0f bars/s (%zu bars delivered)\n", seconds, received / seconds, received);
+    return received == static_cast<size_t>(bars) ? 0 : 1;
+}
