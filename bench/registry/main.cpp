@@ -55,6 +55,9 @@ public:
     bool IsStopping() const override { return false; }
     bool GetInterfaceTriple(void*, coreInterfaceTriple*) const override { return false; }
     bool IsUndoRestoring() const override { return false; }
+    void* CoreHandle() const override { return nullptr; }
+    ZQ_SEND_MESSAGE CoreSend() const override { return nullptr; }
+    void LogError(const QString&) const override { }
 };
 
 } // namespace

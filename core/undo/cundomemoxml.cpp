@@ -2,15 +2,7 @@
 
 #include "core/undo/undoexception.h"
 
-#include <cstring>
 #include <new>
-
-CUndoMemoXml& CUndoMemoXml::operator=(const CUndoMemoXml& other)
-{
-    if (this != &other)
-        CopyMemo(other);
-    return *this;
-}
 
 void CUndoMemoXml::ShiftMemo(int n, size_t limit)
 {
@@ -23,18 +15,4 @@ void CUndoMemoXml::ShiftMemo(int n, size_t limit)
         throw UndoException("Undo error <CUndoMemoXml::ShiftMemo>");
     m_buffer.reset(fresh);
     m_length = n;
-}
-
-void CUndoMemoXml::CopyMemo(const CUndoMemoXml& other)
-{
-    m_buffer.reset();
-    m_length = 0;
-    if (other.m_length < 1 || !other.m_buffer)
-        return;
-    unsigned char* fresh = new (std::nothrow) unsigned char[size_t(other.m_length)];
-    if (!fresh)
-        throw UndoException("Undo error <CUndoMemoXml::CopyMemo>");
-    std::memcpy(fresh, other.m_buffer.get(), size_t(other.m_length));
-    m_buffer.reset(fresh);
-    m_length = other.m_length;
 }

@@ -8,13 +8,12 @@ class CUndoMemoXml
 {
 public:
     CUndoMemoXml() = default;
-    CUndoMemoXml(const CUndoMemoXml& other) { CopyMemo(other); }
-    CUndoMemoXml& operator=(const CUndoMemoXml& other);
+    CUndoMemoXml(const CUndoMemoXml&) = delete;
+    CUndoMemoXml& operator=(const CUndoMemoXml&) = delete;
 
     // Discards the contents and allocates a fresh buffer of n bytes; nothing for n < 1. Sizes
     // above `limit` fail like an exhausted allocation.
     void ShiftMemo(int n, size_t limit);
-    void CopyMemo(const CUndoMemoXml& other);
 
     unsigned char* data() const { return m_buffer.get(); }
     int length() const { return m_length; }
