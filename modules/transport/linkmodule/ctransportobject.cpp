@@ -309,8 +309,8 @@ void CTransportObject::setProxyParams(const mwiProxyState& state)
     // Started links reconnect at once through the new proxy.
     if (m_started) {
         m_history->StopClient();
-        m_history->StartClient();
         m_quotes->StopClient();
+        m_history->StartClient();
         m_quotes->StartClient();
     }
 }

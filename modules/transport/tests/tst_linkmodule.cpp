@@ -545,7 +545,8 @@ void tst_LinkModule::proxySettingsReconnectBothClients()
         }
     }
     QVERIFY2(requests.contains(toHistory), qPrintable(requests.join('|')));
-    QEXPECT_FAIL("", "the quote client's restart does not open its tunnel", Continue);
+    // Known fault: of two links restarted together only the first reaches the proxy.
+    QEXPECT_FAIL("", "the second restarted link does not open its tunnel", Continue);
     QVERIFY(requests.contains(toQuotes));
     qDeleteAll(tunnels);
 }
