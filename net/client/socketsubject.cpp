@@ -3,6 +3,8 @@
 #include "net/job/jobmanager.h"
 #include "net/job/jobsend.h"
 #include "net/packet/textfunctions.h"
+#include "net/proxy/cproxysettings.h"
+#include "net/proxy/czqclientproxysocket.h"
 #include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 #include "net/socket/socketmanager.h"
@@ -16,9 +18,10 @@ namespace Communication {
 
 SocketSubject::SocketSubject(JobManager& jobs, SocketManager& sockets)
     : JobSubject(jobs)
+    // A client socket takes the user's proxy later (SetProxySettings); until then it connects directly.
     , m_socket(new Socket(this,
-          std::unique_ptr<CZqSocket>(
-              new CZqSocket(CZqSocket::FamilyInet, CZqSocket::TypeStream, CZqSocket::ProtocolTcp, false))))
+          std::unique_ptr<CZqSocket>(new CZqClientProxySocket(CProxySettings(), CZqSocket::FamilyInet,
+              CZqSocket::TypeStream, CZqSocket::ProtocolTcp, false))))
     , m_socketManager(sockets)
     , m_lastRead(std::time(nullptr))
 {

@@ -107,10 +107,12 @@ void CTransportObject::StartSocketConnect()
     MutexLocker lock(m_thread->GetMutex());
     m_history->StartClient();
     m_quotes->StartClient();
+    m_started = true;
 }
 
 void CTransportObject::stopClients()
 {
+    m_started = false;
     if (!hasClients())
         return;
     MutexLocker lock(m_thread->GetMutex());
@@ -302,17 +304,13 @@ void CTransportObject::setProxyParams(const mwiProxyState& state)
     if (!hasClients())
         return;
     MutexLocker lock(m_thread->GetMutex());
-    const bool quotesWorking = m_quotes->GetStateWork() == Communication::SocketSubject::StateWorking;
-    const bool historyWorking = m_history->GetStateWork() == Communication::SocketSubject::StateWorking;
     m_quotes->SetProxySettings(m_proxy);
     m_history->SetProxySettings(m_proxy);
-    // A running link reconnects at once through the new proxy.
-    if (historyWorking) {
+    // Started links reconnect at once through the new proxy.
+    if (m_started) {
         m_history->StopClient();
-        m_history->StartClient();
-    }
-    if (quotesWorking) {
         m_quotes->StopClient();
+        m_history->StartClient();
         m_quotes->StartClient();
     }
 }

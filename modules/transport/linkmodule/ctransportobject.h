@@ -103,6 +103,8 @@ private:
     std::unique_ptr<transport::CPasswordGenerator> m_generator;
     std::unique_ptr<TransportConfig> m_saved;
     int m_loginMode = LoginFromFile;
+    // Set by StartSocketConnect, cleared whenever the clients are stopped.
+    bool m_started = false;
     Communication::CProxySettings m_proxy;
     std::unique_ptr<Communication::WorkingThread> m_thread;
     Communication::JobManager* m_jobs = nullptr;

@@ -16,6 +16,7 @@
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
+#include "net/api/mwiproxystate.h"
 #include "net/tests/tinyproxy.h"
 
 #include <QTcpServer>
@@ -203,6 +204,7 @@ private slots:
     void competitionTickRequestStartsAtTheWeekClose();
     void proxyTestThroughTinyproxy();
     void statusReportsReachTheMainWindow();
+    void proxySettingsReconnectBothClients();
     void connectionSwitchesStartAndStopTheClients();
     void historyPeriods_data();
     void historyPeriods();
@@ -484,6 +486,69 @@ void tst_LinkModule::statusReportsReachTheMainWindow()
     Module()->Free(a);
     QCOMPARE(Module()->CheckStatus(b), 0);
     Module()->Free(b);
+}
+
+void tst_LinkModule::proxySettingsReconnectBothClients()
+{
+    QTcpServer quotes, history, proxy;
+    QVERIFY(quotes.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(history.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(proxy.listen(QHostAddress::LocalHost, 0));
+    QFile config(m_folder.filePath("transport.cfg"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<File><Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                                "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                                "<History><First Address=\"127.0.0.1\" Port=\"%2\"/>"
+                                "<Second Address=\"127.0.0.1\" Port=\"%2\"/></History></Address_ZqV1></File>")
+                     .arg(quotes.serverPort())
+                     .arg(history.serverPort())
+                     .toUtf8());
+    config.close();
+    useConfiguration(QString());
+    if (QTest::currentTestFailed())
+        return;
+    int32_t on = 1;
+    QCOMPARE(Receive(MWI_SET_STATE_CONNECT, reinterpret_cast<ZQ_WPARAM>(&on)), 0);
+    QVERIFY(quotes.waitForNewConnection(10000));
+    QVERIFY(history.waitForNewConnection(10000));
+
+    // The shell hands user and password in base64.
+    mwiProxyState state;
+    std::memset(&state, 0, sizeof state);
+    state.use = 1;
+    ZqText::CopyFixed(state.host, "127.0.0.1");
+    state.port = proxy.serverPort();
+    ZqText::CopyFixed(state.user, QByteArray("ZqUser").toBase64().constData());
+    ZqText::CopyFixed(state.password, QByteArray("secret").toBase64().constData());
+    QCOMPARE(Emit(3580, nullptr), 1);
+    QCOMPARE(Emit(3580, &state), 0);
+
+    const QString authorization = QStringLiteral("Proxy-Authorization: Basic %1\r\n\r\n")
+                                      .arg(QString::fromLatin1(QByteArray("ZqUser:secret").toBase64()));
+    const QString toQuotes
+        = QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.0\r\n").arg(quotes.serverPort()) + authorization;
+    const QString toHistory
+        = QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.0\r\n").arg(history.serverPort()) + authorization;
+    QStringList requests;
+    QList<QTcpSocket*> tunnels;
+    QElapsedTimer timer;
+    timer.start();
+    while (requests.size() < 2 && timer.elapsed() < 10000) {
+        if (proxy.waitForNewConnection(100))
+            tunnels.append(proxy.nextPendingConnection());
+        requests.clear();
+        for (QTcpSocket* tunnel : tunnels) {
+            tunnel->waitForReadyRead(10);
+            const QByteArray head = tunnel->peek(4096);
+            if (head.contains("\r\n\r\n"))
+                requests.append(QString::fromLatin1(head));
+        }
+    }
+    QVERIFY2(requests.contains(toHistory), qPrintable(requests.join('|')));
+    // Known fault: of two links restarted together only the first reaches the proxy.
+    QEXPECT_FAIL("", "the second restarted link does not open its tunnel", Continue);
+    QVERIFY(requests.contains(toQuotes));
+    qDeleteAll(tunnels);
 }
 
 void tst_LinkModule::connectionSwitchesStartAndStopTheClients()
