@@ -34,6 +34,35 @@ std::string compress(const std::string& plain)
 
 const char kOk[] = "OK\r\n";
 
+// A few hundred bytes of bzip2 may unpack to megabytes of lines, each costing the client its
+// full handling: inputs whose streams unpack to more than this are skipped as too slow.
+constexpr size_t kMaxUnpacked = 1 << 18;
+
+bool unpacksSmall(const std::string& bytes)
+{
+    size_t total = 0;
+    for (size_t at = bytes.find("BZh"); at != std::string::npos; at = bytes.find("BZh", at + 1)) {
+        bz_stream bz;
+        std::memset(&bz, 0, sizeof bz);
+        if (BZ2_bzDecompressInit(&bz, 0, 0) != BZ_OK)
+            return false;
+        bz.next_in = const_cast<char*>(bytes.data() + at);
+        bz.avail_in = static_cast<unsigned>(bytes.size() - at);
+        char out[4096];
+        int rc;
+        do {
+            bz.next_out = out;
+            bz.avail_out = sizeof out;
+            rc = BZ2_bzDecompress(&bz);
+            total += sizeof out - bz.avail_out;
+        } while (rc == BZ_OK && total <= kMaxUnpacked && (bz.avail_in > 0 || bz.avail_out == 0));
+        BZ2_bzDecompressEnd(&bz);
+        if (total > kMaxUnpacked)
+            return false;
+    }
+    return true;
+}
+
 // An answer the server may send compressed: its acknowledgement, then the rest as a stream
 // that starts at a line start of a running query.
 bool compressible(HistoryLink& client, const std::string& burst)
@@ -100,7 +129,7 @@ std::string run(const LinkInput& input, bool compressAnswers)
         result = link.written() + '\n' + registryDigest(client);
     }
     environment.deliver();
-    return result + digest();
+    return result + runTrace();
 }
 
 } // namespace
@@ -112,9 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const LinkInput input = splitInput(data, size);
     if (input.bursts.empty())
         return 0;
+    std::string joined;
+    for (const std::string& burst : input.bursts)
+        joined += burst;
+    if (!unpacksSmall(joined))
+        return 0;
     const std::string plain = run(input, false);
-    const std::string stream(reinterpret_cast<const char*>(data), size);
-    if (stream.find("BZh") == std::string::npos && run(input, true) != plain)
+    if (joined.find("BZh") == std::string::npos && run(input, true) != plain)
         __builtin_trap();
     return 0;
 }

@@ -82,7 +82,7 @@ std::string run(const LinkInput& input, int chunk)
         result = link.written() + '\n' + registryDigest(client);
     }
     environment.deliver();
-    return result + digest();
+    return result + runTrace();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,25 @@ inline std::string& digest()
     return text;
 }
 
+struct LogTrace
+{
+    uint64_t count = 0;
+    uint64_t hash = 0;
+};
+
+inline LogTrace& logTrace()
+{
+    static LogTrace trace;
+    return trace;
+}
+
+// What the run sent and logged.
+inline std::string runTrace()
+{
+    return digest() + "logs " + std::to_string(logTrace().count) + ' ' + std::to_string(logTrace().hash)
+        + '\n';
+}
+
 inline void appendBytes(std::string& out, const void* bytes, size_t n)
 {
     out.append(static_cast<const char*>(bytes), n);
@@ -108,6 +128,7 @@ public:
     void reset()
     {
         digest().clear();
+        logTrace() = LogTrace();
         QFile::remove(tempFolder() + QStringLiteral("/trNode.dat"));
     }
     // Delivers the work events posted so far, as the GUI thread's event loop would.
@@ -121,9 +142,13 @@ private:
         m_state.SetCredentials("demo", "secret");
         m_state.SetCacheFolder(tempFolder());
         m_state.enableOutSideMessage = true;
+        // A server may send a great many lines that each log a refusal: the logs are kept as
+        // a count and a running hash.
         m_state.SetLogHook([](int type, int level, const QString& text) {
-            digest() += "log " + std::to_string(type) + ' ' + std::to_string(level) + ' ' + text.toStdString()
-                + '\n';
+            LogTrace& trace = logTrace();
+            ++trace.count;
+            trace.hash
+                = (trace.hash ^ (qHash(text) + 31 * static_cast<uint64_t>(type) + level)) * 1099511628211ULL;
         });
         LinkModuleState::SetInstance(&m_state);
         m_delivery.setEnabled(true);
@@ -230,12 +255,9 @@ private:
     void hold()
     {
         Communication::Buffer& out = m_client->GetOutBuffer();
-        if (!m_client->IsConnected()) {
-            out.Clear();
-            return;
-        }
         out.Clear();
-        out.Append('\0');
+        if (m_client->IsConnected())
+            out.Append('\0');
     }
 
     std::unique_ptr<Communication::WorkingThread> m_thread;
