@@ -2,6 +2,8 @@
 
 #include "common/time/dates.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace Common {
@@ -15,7 +17,8 @@ int nominalSeconds(char kind, int count)
     case 'D':
         return 86400;
     case 'I':
-        return count * 60;
+        // A count read from outside bytes may be far out of range; the seconds stay an int.
+        return static_cast<int>(std::clamp<long long>(count * 60LL, INT_MIN, INT_MAX));
     case 'M':
         return 2678400;
     case 'W':

@@ -165,7 +165,7 @@ void HistoryClient::getList(const char* line, unsigned length)
             log(1, 4, QStringLiteral("Hist : LIST bad format"));
             return;
         }
-        const int digits = static_cast<signed char>(static_cast<int>(ConvertStringToDouble(precision)));
+        const int digits = precisionDigits(ConvertStringToDouble(precision));
         for (const char* side = sides; *side; ++side)
             m_registry.addNode(
                 std::unique_ptr<nodeList>(new nodeList(name, getStrData(*side), info, digits, NodeListed)));

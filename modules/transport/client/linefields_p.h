@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 // The blank-separated fields of one received line, cut in place in a fixed buffer: at most
@@ -48,4 +50,13 @@ inline bool isCommandSafeName(const char* name)
         if (*p < 0x20 || *p == 0x7f || *p == ' ')
             return false;
     return true;
+}
+
+// The precision field of a list line as a signed byte. The server's number may lie beyond the
+// range of an int (or be no number at all), where a plain conversion is undefined.
+inline int precisionDigits(double value)
+{
+    if (value != value)
+        return 0;
+    return static_cast<signed char>(static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)));
 }

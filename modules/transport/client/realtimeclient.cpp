@@ -158,9 +158,7 @@ void RealTimeClient::getList(const char* line, unsigned length)
             log(1, 4, QStringLiteral("RT : List - bad instrument name"));
             return;
         }
-        const int precision = fields.has(4)
-            ? static_cast<signed char>(static_cast<int>(ConvertStringToDouble(fields[4])))
-            : 2;
+        const int precision = fields.has(4) ? precisionDigits(ConvertStringToDouble(fields[4])) : 2;
         std::unique_ptr<nodeList> node(
             new nodeList(fields[0], getStrData('M'), fields[3], precision, NodeListed));
         m_registry.addNode(std::move(node), listedPeriods());

@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(ReadCache(), before);
     }
 
+    void damagedCacheFileLeavesAWorkingRegistry_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("nodes");
+        QTest::addColumn<int>("periods");
+        const QByteArray middle
+            = Node("nodeGravo", "EURUSD", "Middle", 5.0, 2) + Period('I', 1, 0) + Period('D', 0, 0);
+        const QByteArray twoPeriods = Period('I', 1, 0) + Period('D', 0, 0);
+        QTest::newRow("cut inside a node record")
+            << Header("listNode", 2) + middle + Node("nodeGravo", "GBPUSD", "Middle", 4.0, 0).left(300) << 1
+            << 2;
+        QTest::newRow("cut inside the period entries")
+            << Header("listNode", 1) + Node("nodeGravo", "EURUSD", "Middle", 5.0, 3) + twoPeriods.left(13)
+            << 1 << 1;
+        QTest::newRow("node count far beyond the file") << Header("listNode", INT32_MAX) + middle << 1 << 2;
+        QTest::newRow("period count far beyond the file")
+            << Header("listNode", 1) + Node("nodeGravo", "EURUSD", "Middle", 5.0, INT32_MAX) + twoPeriods << 1
+            << 2;
+        QTest::newRow("negative node count") << Header("listNode", -5) + middle << 0 << 0;
+        QTest::newRow("negative period count")
+            << Header("listNode", 1) + Node("nodeGravo", "EURUSD", "Middle", 5.0, -3) + twoPeriods << 1 << 0;
+        QTest::newRow("far longer than its counts")
+            << Header("listNode", 1) + middle + QByteArray(1 << 20, '\xa5') << 1 << 2;
+        QTest::newRow("minute count out of range") << Header("listNode", 1)
+                + Node("nodeGravo", "EURUSD", "Middle", 5.0, 1)
+                + Period('I', INT32_MAX, 0) << 1 << 1;
+    }
+    void damagedCacheFileLeavesAWorkingRegistry()
+    {
+        QFETCH(QByteArray, file);
+        WriteCache(file);
+        {
+            listNodes registry("trNode.dat");
+            QTEST(registry.getCount(), "nodes");
+            const coreNameInstrument minute = MakeKey("EURUSD", 'M', 'I', 1);
+            QTEST(registry.getCountInterval(&minute), "periods");
+            QVERIFY(registry.addNode(Listed("GBPUSD")));
+        }
+        // Only what the server listed is written back, as a whole file.
+        QCOMPARE(ReadCache(), Header("listNode", 1) + Node("nodeGravo", "GBPUSD", "Middle", 5.0, 0));
+        listNodes registry("trNode.dat");
+        QCOMPARE(registry.getCount(), 1);
+        QVERIFY(registry.hasName("GBPUSD"));
+    }
+
     void periodsHaveNoDuplicatesAndALimit()
     {
         listNodes registry(nullptr);
