@@ -547,7 +547,7 @@ void tst_LinkModule::proxySettingsReconnectBothClients()
         }
     }
     QVERIFY2(requests.contains(toHistory), qPrintable(requests.join('|')));
-    QVERIFY(requests.contains(toQuotes));
+    QVERIFY2(requests.contains(toQuotes), qPrintable(requests.join('|')));
     qDeleteAll(tunnels);
 }
 
