@@ -534,7 +534,9 @@ void tst_LinkModule::proxySettingsReconnectBothClients()
     QElapsedTimer timer;
     timer.start();
     while (requests.size() < 2 && timer.elapsed() < 10000) {
-        if (proxy.waitForNewConnection(100))
+        // One wake-up may accept both links' connections: take every pending one.
+        proxy.waitForNewConnection(100);
+        while (proxy.hasPendingConnections())
             tunnels.append(proxy.nextPendingConnection());
         requests.clear();
         for (QTcpSocket* tunnel : tunnels) {
@@ -545,9 +547,7 @@ void tst_LinkModule::proxySettingsReconnectBothClients()
         }
     }
     QVERIFY2(requests.contains(toHistory), qPrintable(requests.join('|')));
-    // Known fault: of two links restarted together only the first reaches the proxy.
-    QEXPECT_FAIL("", "the second restarted link does not open its tunnel", Continue);
-    QVERIFY(requests.contains(toQuotes));
+    QVERIFY2(requests.contains(toQuotes), qPrintable(requests.join('|')));
     qDeleteAll(tunnels);
 }
 
