@@ -33,6 +33,32 @@ void postQuotes(gms::RtCore& store, size_t pass)
     store.postQuotes(names[pass % 3], pairs);
 }
 
+// The lines of "LIST", "LAST" and "ELST" blocks come in the order of object addresses: two
+// runs compare each block's lines sorted.
+std::string sortBlocks(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = text.find("\r\n", from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end + 2 - from));
+        from = end == std::string::npos ? text.size() : end + 2;
+    }
+    size_t ok = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "OK\r\n")
+            ok = i;
+        else if (lines[i] == ".\r\n" && ok < i) {
+            std::sort(lines.begin() + static_cast<std::ptrdiff_t>(ok) + 1,
+                lines.begin() + static_cast<std::ptrdiff_t>(i));
+            ok = lines.size();
+        }
+    }
+    std::string sorted;
+    for (const std::string& line : lines)
+        sorted += line;
+    return sorted;
+}
+
 std::string run(const SessionInput& input, int chunk)
 {
     gms::RtCore store;
@@ -48,7 +74,7 @@ std::string run(const SessionInput& input, int chunk)
         }
         written = session.written();
     }
-    return maskDates(written);
+    return sortBlocks(maskDates(written));
 }
 
 } // namespace
