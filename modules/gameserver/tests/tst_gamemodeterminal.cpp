@@ -1,0 +1,91 @@
+// The shipped game played in the real terminal: the core's switch starts the game-mode servers
+// on the ports of "gm.cfg", the link module connects to them on the account's login, and a
+// chart's EURUSD tick item fills from the replayed quotes. Game mode off closes both ports.
+
+#include "core/tests/terminalbundle.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+class tst_GameModeTerminal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linkFillsTheChartFromTheReplay();
+};
+
+namespace {
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+void tst_GameModeTerminal::linkFillsTheChartFromTheReplay()
+{
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libArenaModule.so"), "libA_arena.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libLinkModule.so"), "libB_link.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_GAME_FIXTURE_DIR "/libGameShellFixture.so"), "libZ_shell.so"));
+    const QString etc = bundle.resources() + QStringLiteral("/etc");
+    QVERIFY(QDir().mkpath(etc));
+    QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
+    const quint16 quotes = FreePort();
+    const quint16 news = FreePort();
+    // The quote server answers the history commands on its own port.
+    QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"),
+        QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/><Address_ZqV1>"
+                       "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                       "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>"
+                       "<News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server></File>")
+            .arg(quotes)
+            .arg(news)
+            .toUtf8()));
+    // The broker's servers, taken back after game mode, are a closed local port.
+    const quint16 closed = FreePort();
+    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"),
+        QStringLiteral("<File><Address_ZqV1>"
+                       "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                       "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1></File>")
+            .arg(closed)
+            .toUtf8()));
+
+    QCOMPARE(bundle.run({ QStringLiteral("ZQ_GAME_PORTS=%1,%2").arg(quotes).arg(news) }), 0);
+    const QStringList received = bundle.received();
+    const QString log = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
+    QVERIFY2(received.contains("game on 0 state=0"), qPrintable(log));
+    QVERIFY2(received.contains("chart item=1 shown=1 points=0"), qPrintable(log));
+    const int login = int(received.indexOf("shell login"));
+    const QRegularExpression pointsLine(QStringLiteral("^chart points=(\\d+) close=(\\S+)$"));
+    const QStringList growth = received.filter(pointsLine);
+    QVERIFY2(growth.size() == 3, qPrintable(log));
+    QVERIFY(received.indexOf(growth.first()) > login);
+    // The shipped game's EURUSD walks from 1.085; its other instruments stand near 1.27 and 149.5.
+    for (const QString& line : growth) {
+        const double close = pointsLine.match(line).captured(2).toDouble();
+        QVERIFY2(close > 1.0 && close < 1.2, qPrintable(line));
+    }
+    const int logout = int(received.indexOf("shell logout"));
+    QVERIFY(logout > received.indexOf(growth.last()));
+    QCOMPARE(
+        received.mid(logout + 1, 3), QStringList({ "ports open open", "game off 0", "ports closed closed" }));
+    QVERIFY(!received.contains("shell watchdog"));
+    QCOMPARE(received.last(), QStringLiteral("shell 3005"));
+}
+
+QTEST_GUILESS_MAIN(tst_GameModeTerminal)
+#include "tst_gamemodeterminal.moc"
