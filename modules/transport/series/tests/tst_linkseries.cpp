@@ -1,16 +1,22 @@
 // The link module object in this process with its price series: the core's owner messages, a
 // live quote that updates the candle and notifies the item, and history nobody shows any more,
-// over a fake core and a fake bar store.
+// over a fake core and a fake bar store; then history from a scripted history server on
+// 127.0.0.1 that a real bar store writes to its file.
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/folderrecords.h"
 #include "modules/datastore/api/datastoremessages.h"
+#include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/api/transportrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/series/clistindicator.h"
+#include "modules/transport/series/historyrequest.h"
+#include "modules/transport/tests/transporttestkit.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +37,8 @@ struct Fake
 {
     char core = 0, store = 0, symbol = 0, interface = 0;
     QString configFolder;
+    // While set, store messages reach this bar store instead of being answered here.
+    CModule* realStore = nullptr;
     std::vector<Sent> core_;
     std::vector<Sent> store_;
 
@@ -39,6 +47,11 @@ struct Fake
 
 int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
+    if (handle == &fake.store && fake.realStore)
+        return fake.realStore->ReceiveMessageWrap(nullptr, message, p1, p2);
+    // The link module's own interface: history answers of its clients come back to it.
+    if (handle == &fake.interface)
+        return GetModule()->ReceiveMessageWrap(handle, message, p1, p2);
     if (handle == &fake.store) {
         int count = 0;
         switch (message) {
@@ -67,6 +80,13 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case CORE_ADD_INTERFACE:
         reinterpret_cast<coreAddInterface*>(p1)->object = &fake.interface;
         return 0;
+    case CORE_GET_INFO_INTERFACE: {
+        auto* out = reinterpret_cast<coreNameInterface*>(p2);
+        ZqText::CopyFixed(out->type, "CANDLE");
+        ZqText::CopyFixed(out->provider, "QUORVEL");
+        ZqText::CopyFixed(out->name, "CANDLE_QUORVEL");
+        return 0;
+    }
     case CORE_GET_INTERFACE_COUNT:
     case CORE_GET_INTERFACE: {
         auto* query = reinterpret_cast<coreNameInterface*>(p1);
@@ -120,14 +140,50 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void seriesThroughTheMessageSwitch();
+    void serverHistoryIsMergedAndWritten();
 
 private:
     QTemporaryDir m_folder;
+    QTcpServer m_quotes;
+    std::unique_ptr<ScriptedServer> m_history;
 };
+
+namespace {
+// 10:00 to 12:00 on Tuesday 2013-12-17.
+constexpr int64_t kFirstBar = 1387274400;
+
+QByteArray HistoryAnswer(const QByteArray& command)
+{
+    if (command.startsWith("USER ") || command.startsWith("OPT\r\n"))
+        return "OK\r\n";
+    if (command == "LIST")
+        return "OK\r\nEURUSD BM x Euro 5\r\n.\r\n";
+    if (command == "INT EURUSD")
+        return "OK\r\nEURUSD B H 00:00:00 01/01/2010\r\n.\r\n";
+    if (command.startsWith("HIST\r\n"))
+        return "OK\r\n"
+               "EURUSD B H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 1\r\n"
+               "EURUSD B H 11:00:00 17/12/2013 1.15 1.3 1.1 1.25 2\r\n"
+               "EURUSD B H 12:00:00 17/12/2013 1.25 1.4 1.2 1.35 3\r\n"
+               ".\r\n";
+    return QByteArray();
+}
+} // namespace
 
 void tst_LinkSeries::initTestCase()
 {
     fake.configFolder = m_folder.path();
+    QVERIFY(m_quotes.listen(QHostAddress::LocalHost, 0));
+    m_history = std::make_unique<ScriptedServer>(&HistoryAnswer);
+    QFile config(m_folder.filePath("transport.cfg"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<File><Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                       "<History><First Address=\"127.0.0.1\" Port=\"%2\"/></History></Address_ZqV1></File>")
+            .arg(m_quotes.serverPort())
+            .arg(m_history->port())
+            .toUtf8());
+    config.close();
     QCOMPARE(Module()->InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
     QCOMPARE(Receive(CORE_CREATE_INTERFACE), 0);
     QCOMPARE(Receive(CORE_START_MODULE), 0);
@@ -200,6 +256,78 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     QCOMPARE(Receive(CORE_GET_COUNT_DATA_ARRAY, series, &arrays), 0);
     QCOMPARE(arrays, 0);
     QCOMPARE(Receive(ZQTR_GET_LAST_CANDLE, series, &last), 1);
+}
+
+void tst_LinkSeries::serverHistoryIsMergedAndWritten()
+{
+    CBarStoreModule store;
+    QCOMPARE(store.InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
+    QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    fake.realStore = &store;
+    QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    Receive(CORE_SWITCH_CONNECTION, reinterpret_cast<const void*>(1));
+
+    char item = 0;
+    coreLimitTimeForData limits { 1, kFirstBar, 0, 1 };
+    coreCreateIndicator create;
+    std::memset(&create, 0, sizeof(create));
+    create.name = key(u"EURUSD", 'I', 60);
+    ZqText::CopyFixed(create.name.type, "B");
+    create.item = &item;
+    create.limits = &limits;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
+    void* series = create.ownerObject;
+    QVERIFY(series);
+    coreDataRequest request
+        = LinkSeries::makeHistoryRequest(create.name, { kFirstBar, kFirstBar + 10800, 0, 1 });
+    QCOMPARE(Receive(CORE_UPDATE_DPA_HISTORY, series, &request), 0);
+
+    // The answer is merged into the series and the item told.
+    Common::DataArray::CCandleRTArray* bars = static_cast<CBaseIndicator*>(series)->baseArray();
+    fake.core_.clear();
+    QElapsedTimer timer;
+    timer.start();
+    while (countOf(fake.core_, CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000) {
+        m_history->step();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QThread::usleep(300);
+    }
+    QCOMPARE(m_history->transcript.mid(6),
+        QStringList({ "HIST", "EURUSD B H 10:00:00 17/12/2013 13:00:00 17/12/2013", "." }));
+    QCOMPARE(countOf(fake.core_, CORE_UPDATE_DPA), 1);
+    bars->synchronize();
+    QCOMPARE(bars->getCount(), 3);
+    coreCalcDpa last;
+    std::memcpy(&last, bars->getDataForIndex(2), sizeof(last));
+    QCOMPARE(last.time, kFirstBar + 7200);
+    QCOMPARE(last.close, 1.35);
+
+    // Stopping the store serves its queued writes before the file is read.
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, series), 0);
+    Receive(CORE_SWITCH_CONNECTION, nullptr);
+    QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_STOP_MODULE, 0, 0), 0);
+    fake.realStore = nullptr;
+
+    QDirIterator files(m_folder.path(), { "EURUSD_I60_*.cjd" }, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(files.hasNext());
+    QProcess python;
+    python.start(
+        "python3", { QStringLiteral(ZQ_SOURCE_DIR "/modules/datastore/tests/readbars.py"), files.next() });
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput())
+                                  .split('\n', Qt::SkipEmptyParts)
+                                  .filter(QRegularExpression("^point"));
+    const std::vector<coreCalcDpa> served = { { kFirstBar, 1.1, 1.2, 1.0, 1.15, 1 },
+        { kFirstBar + 3600, 1.15, 1.3, 1.1, 1.25, 2 }, { kFirstBar + 7200, 1.25, 1.4, 1.2, 1.35, 3 } };
+    QStringList expected;
+    for (const coreCalcDpa& b : served) {
+        QStringList fields { "point", QString::number(b.time) };
+        for (double v : { b.open, b.high, b.low, b.close, b.volume })
+            fields << QString::number(v, 'g', 17);
+        expected << fields.join(' ');
+    }
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkSeries)
