@@ -8,9 +8,12 @@
 #include "core/api/folderrecords.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/module/cbarstoremodule.h"
+#include "modules/dealing/api/dealingmessages.h"
+#include "modules/dealing/api/dealingrecords.h"
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/api/transportrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
+#include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
@@ -35,7 +38,9 @@ struct Sent
 // The core and a bar store that keeps nothing, as far as the link module's series use them.
 struct Fake
 {
-    char core = 0, store = 0, symbol = 0, interface = 0;
+    char core = 0, store = 0, symbol = 0, interface = 0, dealing = 0, session = 0;
+    // While set, a dealing module with one session that trades EURUSD ("Euro") is there.
+    bool dealingOpen = false;
     QString configFolder;
     // While set, store messages reach this bar store instead of being answered here.
     CModule* realStore = nullptr;
@@ -52,6 +57,31 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     // The link module's own interface: history answers of its clients come back to it.
     if (handle == &fake.interface)
         return GetModule()->ReceiveMessageWrap(handle, message, p1, p2);
+    if (handle == &fake.dealing) {
+        switch (message) {
+        case ZQDEALING_GET_LIST_ACCOUNT: {
+            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+            std::memset(static_cast<void*>(list->entries), 0, sizeof(zqdDealAccount));
+            list->entries[0].dealingInterface = &fake.dealing;
+            list->entries[0].account = &fake.session;
+            list->count = 1;
+            return 0;
+        }
+        case ZQDEALING_GET_COUNT_INSTR:
+            *reinterpret_cast<int32_t*>(p2) = 1;
+            return 0;
+        case ZQDEALING_GET_LIST_INSTR: {
+            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
+            std::memset(static_cast<void*>(list->list), 0, sizeof(zqdInstrum));
+            std::memcpy(list->list[0].identifier, "EURUSD", 6);
+            std::memcpy(list->list[0].alias, u"Euro", 8);
+            list->count = 1;
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    }
     if (handle == &fake.store) {
         int count = 0;
         switch (message) {
@@ -90,11 +120,14 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case CORE_GET_INTERFACE_COUNT:
     case CORE_GET_INTERFACE: {
         auto* query = reinterpret_cast<coreNameInterface*>(p1);
-        if (std::strcmp(query->type, "DATASTORE") != 0)
+        const bool dealing = fake.dealingOpen && std::strcmp(query->type, "DEALING") == 0;
+        if (std::strcmp(query->type, "DATASTORE") != 0 && !dealing)
             return 1;
         query->count = 1;
+        if (message == CORE_GET_INTERFACE_COUNT && p2)
+            *reinterpret_cast<int32_t*>(p2) = 1;
         if (message == CORE_GET_INTERFACE)
-            query->handles[0] = &fake.store;
+            query->handles[0] = dealing ? static_cast<void*>(&fake.dealing) : &fake.store;
         return 0;
     }
     default:
@@ -144,7 +177,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
-    QTcpServer m_quotes;
+    std::unique_ptr<ScriptedServer> m_quotes;
     std::unique_ptr<ScriptedServer> m_history;
 };
 
@@ -154,7 +187,7 @@ constexpr int64_t kFirstBar = 1387274400;
 
 QByteArray HistoryAnswer(const QByteArray& command)
 {
-    if (command.startsWith("USER ") || command.startsWith("OPT\r\n"))
+    if (command.startsWith("USER ") || command.startsWith("OPT\r\n") || command.startsWith("REQU\r\n"))
         return "OK\r\n";
     if (command == "LIST")
         return "OK\r\nEURUSD BM x Euro 5\r\n.\r\n";
@@ -162,9 +195,9 @@ QByteArray HistoryAnswer(const QByteArray& command)
         return "OK\r\nEURUSD B H 00:00:00 01/01/2010\r\n.\r\n";
     if (command.startsWith("HIST\r\n"))
         return "OK\r\n"
-               "EURUSD B H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 1\r\n"
-               "EURUSD B H 11:00:00 17/12/2013 1.15 1.3 1.1 1.25 2\r\n"
-               "EURUSD B H 12:00:00 17/12/2013 1.25 1.4 1.2 1.35 3\r\n"
+               "EURUSD M H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 1\r\n"
+               "EURUSD M H 11:00:00 17/12/2013 1.15 1.3 1.1 1.25 2\r\n"
+               "EURUSD M H 12:00:00 17/12/2013 1.25 1.4 1.2 1.35 3\r\n"
                ".\r\n";
     return QByteArray();
 }
@@ -173,14 +206,14 @@ QByteArray HistoryAnswer(const QByteArray& command)
 void tst_LinkSeries::initTestCase()
 {
     fake.configFolder = m_folder.path();
-    QVERIFY(m_quotes.listen(QHostAddress::LocalHost, 0));
+    m_quotes = std::make_unique<ScriptedServer>(&HistoryAnswer);
     m_history = std::make_unique<ScriptedServer>(&HistoryAnswer);
     QFile config(m_folder.filePath("transport.cfg"));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write(
         QStringLiteral("<File><Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
                        "<History><First Address=\"127.0.0.1\" Port=\"%2\"/></History></Address_ZqV1></File>")
-            .arg(m_quotes.serverPort())
+            .arg(m_quotes->port())
             .arg(m_history->port())
             .toUtf8());
     config.close();
@@ -265,35 +298,48 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
     fake.realStore = &store;
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    fake.dealingOpen = true;
+    int32_t loading = 0;
+    Receive(CORE_SYSTEM_IS_LOADING, &loading);
     Receive(CORE_SWITCH_CONNECTION, reinterpret_cast<const void*>(1));
+    auto pump = [this] {
+        m_quotes->step();
+        m_history->step();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QThread::usleep(300);
+    };
+    // The quote server's list gives the precision of the series.
+    coreNameInstrument eurusd = key(u"EURUSD", 'I', 60);
+    ZqText::CopyFixed(eurusd.type, "M");
+    QElapsedTimer timer;
+    timer.start();
+    while (Module()->getTransportObject()->GetPrecis(eurusd) != 5 && timer.elapsed() < 20000)
+        pump();
 
     char item = 0;
     coreLimitTimeForData limits { 1, kFirstBar, 0, 1 };
     coreCreateIndicator create;
     std::memset(&create, 0, sizeof(create));
-    create.name = key(u"EURUSD", 'I', 60);
-    ZqText::CopyFixed(create.name.type, "B");
+    create.name = eurusd;
     create.item = &item;
     create.limits = &limits;
     QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
     void* series = create.ownerObject;
     QVERIFY(series);
+    QCOMPARE(QString::fromUtf16(create.name.alias), QStringLiteral("Euro"));
+    Common::DataArray::CCandleRTArray* bars = static_cast<CBaseIndicator*>(series)->baseArray();
+    QCOMPARE(bars->getDataPointArray()->precision, 5);
     coreDataRequest request
         = LinkSeries::makeHistoryRequest(create.name, { kFirstBar, kFirstBar + 10800, 0, 1 });
     QCOMPARE(Receive(CORE_UPDATE_DPA_HISTORY, series, &request), 0);
 
     // The answer is merged into the series and the item told.
-    Common::DataArray::CCandleRTArray* bars = static_cast<CBaseIndicator*>(series)->baseArray();
     fake.core_.clear();
-    QElapsedTimer timer;
-    timer.start();
-    while (countOf(fake.core_, CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000) {
-        m_history->step();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        QThread::usleep(300);
-    }
+    timer.restart();
+    while (countOf(fake.core_, CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000)
+        pump();
     QCOMPARE(m_history->transcript.mid(6),
-        QStringList({ "HIST", "EURUSD B H 10:00:00 17/12/2013 13:00:00 17/12/2013", "." }));
+        QStringList({ "HIST", "EURUSD M H 10:00:00 17/12/2013 13:00:00 17/12/2013", "." }));
     QCOMPARE(countOf(fake.core_, CORE_UPDATE_DPA), 1);
     bars->synchronize();
     QCOMPARE(bars->getCount(), 3);
@@ -307,6 +353,7 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     Receive(CORE_SWITCH_CONNECTION, nullptr);
     QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_STOP_MODULE, 0, 0), 0);
     fake.realStore = nullptr;
+    fake.dealingOpen = false;
 
     QDirIterator files(m_folder.path(), { "EURUSD_I60_*.cjd" }, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(files.hasNext());
