@@ -218,6 +218,8 @@ void tst_LinkSeries::initTestCase()
             .toUtf8());
     config.close();
     QCOMPARE(Module()->InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
+    // The quote client's instrument cache stays out of the program's folder.
+    LinkModuleState::Instance()->SetCacheFolder(m_folder.path());
     QCOMPARE(Receive(CORE_CREATE_INTERFACE), 0);
     QCOMPARE(Receive(CORE_START_MODULE), 0);
     int32_t loading = 0;
