@@ -248,6 +248,14 @@ int CTransportObject::GetElstData(const coreNameInstrument* key, zqtrElstData* o
     return m_quotes->registry().getElstData(name.constData(), key->type[0], *out);
 }
 
+int CTransportObject::GetPrecis(const coreNameInstrument& key) const
+{
+    if (!hasClients())
+        return kUnknownPrecision;
+    const QByteArray name = localName(key).toLocal8Bit();
+    return m_quotes->registry().getPrices(name.constData(), key.type[0]);
+}
+
 void CTransportObject::upDateListNodesForAllias(const char* name, const char16_t* alias)
 {
     if (hasClients())

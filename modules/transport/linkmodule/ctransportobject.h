@@ -36,6 +36,9 @@ class CTransportObject : public QObject
     Q_OBJECT
 
 public:
+    // The registry answers this precision for an instrument it does not know.
+    static constexpr int kUnknownPrecision = 4;
+
     enum LoginMode { LoginFromFile = 0, LoginGenerated = 1 };
 
     // The configuration file's path; the module state's server mode decides the default login.
@@ -61,6 +64,8 @@ public:
     int GetListCountInsterval(const coreNameInstrument* key, int* count);
     int GetListCountInstrument(int* count);
     int GetElstData(const coreNameInstrument* key, zqtrElstData* out);
+    // The quote registry's price precision of the instrument and side; 4 when it is not known.
+    int GetPrecis(const coreNameInstrument& key) const;
     void upDateListNodesForAllias(const char* name, const char16_t* alias);
     int GetSymbolData(const CORE_OBJECT_SYSTEM* object, coreDataRequest* request);
 

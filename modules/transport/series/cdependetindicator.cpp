@@ -3,6 +3,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 
+#include <cctype>
 #include <cstring>
 
 using Common::DataArray::time_period;
@@ -386,6 +387,28 @@ int CDependetIndicator::ChangeNameDateType(const coreNameInstrument& key, zqData
 {
     if (!array)
         return 1;
+    coreNameInstrument current;
+    getName(current);
+    if (std::toupper(static_cast<unsigned char>(key.type[0]))
+        == std::toupper(static_cast<unsigned char>(current.type[0])))
+        return renameDirect(key, array);
+    // Another price side of the same instrument keeps the chosen working period.
+    const int previous = m_periodIndex;
+    coreNameInstrument copy = key;
+    copy.period = toNamePeriod(m_basePeriod);
+    renameDirect(copy, array);
+    ChangeNameIndexTimeFrame(previous, true);
+    createMyListPeriod();
+    if (m_host) {
+        coreTypeUpdateDpa update { ZQ_UPDATE_ALL, 0, 0 };
+        m_host->sendToCore(
+            CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&update));
+    }
+    return 0;
+}
+
+int CDependetIndicator::renameDirect(const coreNameInstrument& key, zqDataPointArray* array)
+{
     undoWindow();
     m_baseDescriptor = array;
     m_basePeriod = m_workPeriod = time_period(key.period);

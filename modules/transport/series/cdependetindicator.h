@@ -51,6 +51,7 @@ public:
 
 private:
     bool inBasePeriod() const;
+    int renameDirect(const coreNameInstrument& key, zqDataPointArray* array);
     void undoWindow();
     void shiftWindow(int points);
     void fullRecalculation();

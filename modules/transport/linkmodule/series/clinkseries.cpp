@@ -10,11 +10,6 @@
 #include <ctime>
 #include <exception>
 
-namespace {
-// The registry answers this precision for an instrument it does not know.
-constexpr int kDefaultPrecision = 4;
-} // namespace
-
 CLinkSeries::CLinkSeries(CLinkModule* module)
     : m_module(module)
 {
@@ -207,11 +202,14 @@ int CLinkSeries::createIndicator(coreCreateIndicator* record)
 {
     if (!record)
         return 1;
+    m_module->exNames().FindAlias(record->name.name, record->name.alias, 255);
     CBaseIndicator* series = nullptr;
     try {
         if (!record->inputs) {
+            CTransportObject* link = m_module->getTransportObject();
+            const int precision = link ? link->GetPrecis(record->name) : CTransportObject::kUnknownPrecision;
             series = new CBaseIndicator(
-                this, record->item, record->name, record->limits, record->coreCallback, kDefaultPrecision);
+                this, record->item, record->name, record->limits, record->coreCallback, precision);
             record->kind = 1;
             m_list.addItem(series);
             if (record->limits && record->limits->flag == 1)

@@ -1,16 +1,25 @@
 // The link module object in this process with its price series: the core's owner messages, a
 // live quote that updates the candle and notifies the item, and history nobody shows any more,
-// over a fake core and a fake bar store.
+// over a fake core and a fake bar store; then history from a scripted history server on
+// 127.0.0.1 that a real bar store writes to its file.
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/folderrecords.h"
 #include "modules/datastore/api/datastoremessages.h"
+#include "modules/datastore/module/cbarstoremodule.h"
+#include "modules/dealing/api/dealingmessages.h"
+#include "modules/dealing/api/dealingrecords.h"
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/api/transportrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
+#include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/clistindicator.h"
+#include "modules/transport/series/historyrequest.h"
+#include "modules/transport/tests/transporttestkit.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,8 +38,12 @@ struct Sent
 // The core and a bar store that keeps nothing, as far as the link module's series use them.
 struct Fake
 {
-    char core = 0, store = 0, symbol = 0, interface = 0;
+    char core = 0, store = 0, symbol = 0, interface = 0, dealing = 0, session = 0;
+    // While set, a dealing module with one session that trades EURUSD ("Euro") is there.
+    bool dealingOpen = false;
     QString configFolder;
+    // While set, store messages reach this bar store instead of being answered here.
+    CModule* realStore = nullptr;
     std::vector<Sent> core_;
     std::vector<Sent> store_;
 
@@ -39,6 +52,36 @@ struct Fake
 
 int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
+    if (handle == &fake.store && fake.realStore)
+        return fake.realStore->ReceiveMessageWrap(nullptr, message, p1, p2);
+    // The link module's own interface: history answers of its clients come back to it.
+    if (handle == &fake.interface)
+        return GetModule()->ReceiveMessageWrap(handle, message, p1, p2);
+    if (handle == &fake.dealing) {
+        switch (message) {
+        case ZQDEALING_GET_LIST_ACCOUNT: {
+            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+            std::memset(static_cast<void*>(list->entries), 0, sizeof(zqdDealAccount));
+            list->entries[0].dealingInterface = &fake.dealing;
+            list->entries[0].account = &fake.session;
+            list->count = 1;
+            return 0;
+        }
+        case ZQDEALING_GET_COUNT_INSTR:
+            *reinterpret_cast<int32_t*>(p2) = 1;
+            return 0;
+        case ZQDEALING_GET_LIST_INSTR: {
+            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
+            std::memset(static_cast<void*>(list->list), 0, sizeof(zqdInstrum));
+            std::memcpy(list->list[0].identifier, "EURUSD", 6);
+            std::memcpy(list->list[0].alias, u"Euro", 8);
+            list->count = 1;
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    }
     if (handle == &fake.store) {
         int count = 0;
         switch (message) {
@@ -67,14 +110,24 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case CORE_ADD_INTERFACE:
         reinterpret_cast<coreAddInterface*>(p1)->object = &fake.interface;
         return 0;
+    case CORE_GET_INFO_INTERFACE: {
+        auto* out = reinterpret_cast<coreNameInterface*>(p2);
+        ZqText::CopyFixed(out->type, "CANDLE");
+        ZqText::CopyFixed(out->provider, "QUORVEL");
+        ZqText::CopyFixed(out->name, "CANDLE_QUORVEL");
+        return 0;
+    }
     case CORE_GET_INTERFACE_COUNT:
     case CORE_GET_INTERFACE: {
         auto* query = reinterpret_cast<coreNameInterface*>(p1);
-        if (std::strcmp(query->type, "DATASTORE") != 0)
+        const bool dealing = fake.dealingOpen && std::strcmp(query->type, "DEALING") == 0;
+        if (std::strcmp(query->type, "DATASTORE") != 0 && !dealing)
             return 1;
         query->count = 1;
+        if (message == CORE_GET_INTERFACE_COUNT && p2)
+            *reinterpret_cast<int32_t*>(p2) = 1;
         if (message == CORE_GET_INTERFACE)
-            query->handles[0] = &fake.store;
+            query->handles[0] = dealing ? static_cast<void*>(&fake.dealing) : &fake.store;
         return 0;
     }
     default:
@@ -120,15 +173,53 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void seriesThroughTheMessageSwitch();
+    void serverHistoryIsMergedAndWritten();
 
 private:
     QTemporaryDir m_folder;
+    std::unique_ptr<ScriptedServer> m_quotes;
+    std::unique_ptr<ScriptedServer> m_history;
 };
+
+namespace {
+// 10:00 to 12:00 on Tuesday 2013-12-17.
+constexpr int64_t kFirstBar = 1387274400;
+
+QByteArray HistoryAnswer(const QByteArray& command)
+{
+    if (command.startsWith("USER ") || command.startsWith("OPT\r\n") || command.startsWith("REQU\r\n"))
+        return "OK\r\n";
+    if (command == "LIST")
+        return "OK\r\nEURUSD BM x Euro 5\r\n.\r\n";
+    if (command == "INT EURUSD")
+        return "OK\r\nEURUSD B H 00:00:00 01/01/2010\r\n.\r\n";
+    if (command.startsWith("HIST\r\n"))
+        return "OK\r\n"
+               "EURUSD M H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 1\r\n"
+               "EURUSD M H 11:00:00 17/12/2013 1.15 1.3 1.1 1.25 2\r\n"
+               "EURUSD M H 12:00:00 17/12/2013 1.25 1.4 1.2 1.35 3\r\n"
+               ".\r\n";
+    return QByteArray();
+}
+} // namespace
 
 void tst_LinkSeries::initTestCase()
 {
     fake.configFolder = m_folder.path();
+    m_quotes = std::make_unique<ScriptedServer>(&HistoryAnswer);
+    m_history = std::make_unique<ScriptedServer>(&HistoryAnswer);
+    QFile config(m_folder.filePath("transport.cfg"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<File><Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                       "<History><First Address=\"127.0.0.1\" Port=\"%2\"/></History></Address_ZqV1></File>")
+            .arg(m_quotes->port())
+            .arg(m_history->port())
+            .toUtf8());
+    config.close();
     QCOMPARE(Module()->InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
+    // The quote client's instrument cache stays out of the program's folder.
+    LinkModuleState::Instance()->SetCacheFolder(m_folder.path());
     QCOMPARE(Receive(CORE_CREATE_INTERFACE), 0);
     QCOMPARE(Receive(CORE_START_MODULE), 0);
     int32_t loading = 0;
@@ -200,6 +291,92 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     QCOMPARE(Receive(CORE_GET_COUNT_DATA_ARRAY, series, &arrays), 0);
     QCOMPARE(arrays, 0);
     QCOMPARE(Receive(ZQTR_GET_LAST_CANDLE, series, &last), 1);
+}
+
+void tst_LinkSeries::serverHistoryIsMergedAndWritten()
+{
+    CBarStoreModule store;
+    QCOMPARE(store.InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
+    QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    fake.realStore = &store;
+    QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    fake.dealingOpen = true;
+    int32_t loading = 0;
+    Receive(CORE_SYSTEM_IS_LOADING, &loading);
+    Receive(CORE_SWITCH_CONNECTION, reinterpret_cast<const void*>(1));
+    auto pump = [this] {
+        m_quotes->step();
+        m_history->step();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QThread::usleep(300);
+    };
+    // The quote server's list gives the precision of the series.
+    coreNameInstrument eurusd = key(u"EURUSD", 'I', 60);
+    ZqText::CopyFixed(eurusd.type, "M");
+    QElapsedTimer timer;
+    timer.start();
+    while (Module()->getTransportObject()->GetPrecis(eurusd) != 5 && timer.elapsed() < 20000)
+        pump();
+
+    char item = 0;
+    coreLimitTimeForData limits { 1, kFirstBar, 0, 1 };
+    coreCreateIndicator create;
+    std::memset(&create, 0, sizeof(create));
+    create.name = eurusd;
+    create.item = &item;
+    create.limits = &limits;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
+    void* series = create.ownerObject;
+    QVERIFY(series);
+    QCOMPARE(QString::fromUtf16(create.name.alias), QStringLiteral("Euro"));
+    Common::DataArray::CCandleRTArray* bars = static_cast<CBaseIndicator*>(series)->baseArray();
+    QCOMPARE(bars->getDataPointArray()->precision, 5);
+    coreDataRequest request
+        = LinkSeries::makeHistoryRequest(create.name, { kFirstBar, kFirstBar + 10800, 0, 1 });
+    QCOMPARE(Receive(CORE_UPDATE_DPA_HISTORY, series, &request), 0);
+
+    // The answer is merged into the series and the item told.
+    fake.core_.clear();
+    timer.restart();
+    while (countOf(fake.core_, CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000)
+        pump();
+    QCOMPARE(m_history->transcript.mid(6),
+        QStringList({ "HIST", "EURUSD M H 10:00:00 17/12/2013 13:00:00 17/12/2013", "." }));
+    QCOMPARE(countOf(fake.core_, CORE_UPDATE_DPA), 1);
+    bars->synchronize();
+    QCOMPARE(bars->getCount(), 3);
+    coreCalcDpa last;
+    std::memcpy(&last, bars->getDataForIndex(2), sizeof(last));
+    QCOMPARE(last.time, kFirstBar + 7200);
+    QCOMPARE(last.close, 1.35);
+
+    // Stopping the store serves its queued writes before the file is read.
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, series), 0);
+    Receive(CORE_SWITCH_CONNECTION, nullptr);
+    QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_STOP_MODULE, 0, 0), 0);
+    fake.realStore = nullptr;
+    fake.dealingOpen = false;
+
+    QDirIterator files(m_folder.path(), { "EURUSD_I60_*.cjd" }, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(files.hasNext());
+    QProcess python;
+    python.start(
+        "python3", { QStringLiteral(ZQ_SOURCE_DIR "/modules/datastore/tests/readbars.py"), files.next() });
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput())
+                                  .split('\n', Qt::SkipEmptyParts)
+                                  .filter(QRegularExpression("^point"));
+    const std::vector<coreCalcDpa> served = { { kFirstBar, 1.1, 1.2, 1.0, 1.15, 1 },
+        { kFirstBar + 3600, 1.15, 1.3, 1.1, 1.25, 2 }, { kFirstBar + 7200, 1.25, 1.4, 1.2, 1.35, 3 } };
+    QStringList expected;
+    for (const coreCalcDpa& b : served) {
+        QStringList fields { "point", QString::number(b.time) };
+        for (double v : { b.open, b.high, b.low, b.close, b.volume })
+            fields << QString::number(v, 'g', 17);
+        expected << fields.join(' ');
+    }
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkSeries)

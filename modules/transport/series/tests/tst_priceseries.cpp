@@ -176,6 +176,7 @@ private slots:
     void periodList_data();
     void periodList();
     void dependentBuildsALongerPeriod();
+    void renameToAnotherSideKeepsTheWorkingPeriod();
     void trimKeepsTheEnabledQuantity_data();
     void trimKeepsTheEnabledQuantity();
     void seriesList();
@@ -421,6 +422,48 @@ void tst_PriceSeries::dependentBuildsALongerPeriod()
     QCOMPARE(five[3].volume, 50.0);
     QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 0);
     QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 7, 0 }), 0);
+}
+
+void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
+{
+    char item = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
+
+    // The key as the chart shows it carries the working period.
+    coreNameInstrument ask = k;
+    ZqText::CopyFixed(ask.type, "ASK");
+    ask.period = { 'I', 5, 0 };
+    host.sent.clear();
+    QCOMPARE(dependent.ChangeNameDateType(ask, arrays[0]), 0);
+    namePeriod working;
+    dependent.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 5);
+    QCOMPARE(dependent.periods().front().count(), 1);
+    QCOMPARE(dependent.periodIndex(), 4);
+    coreNameInstrument shown;
+    dependent.getName(shown);
+    QCOMPARE(shown.type[0], 'A');
+    const auto sent = [](unsigned message) {
+        return std::count_if(
+            host.sent.begin(), host.sent.end(), [&](const Sent& s) { return s.message == message; });
+    };
+    QCOMPARE(sent(CORE_CHANGE_TIMEFRAME), 1);
+    QCOMPARE(sent(CORE_UPDATE_DPA), 1);
+
+    // The same side, whatever its case, starts again from the base period.
+    coreNameInstrument same = ask;
+    ZqText::CopyFixed(same.type, "ask");
+    same.period = k.period;
+    QCOMPARE(dependent.ChangeNameDateType(same, arrays[0]), 0);
+    dependent.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 1);
+    QCOMPARE(dependent.periodIndex(), 0);
 }
 
 void tst_PriceSeries::trimKeepsTheEnabledQuantity_data()
