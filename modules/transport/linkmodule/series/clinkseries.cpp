@@ -251,6 +251,8 @@ void CLinkSeries::readStartParam(CBaseIndicator* series, const coreSzNode& node)
     } catch (const std::exception& e) {
         m_module->ShowLogInfo(
             LogTypeError, LogLevel5, QStringLiteral("CLinkModule::createIndicator ") + e.what());
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::createIndicator"));
     }
 }
 
@@ -266,6 +268,8 @@ int CLinkSeries::saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node,
     } catch (const std::exception& e) {
         m_module->ShowLogInfo(
             LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest ") + e.what());
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest"));
     }
     return 0;
 }
