@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class CXMLWorkData;
+
 class CBaseIndicator
 {
 public:
@@ -52,6 +54,10 @@ public:
     virtual int ClearData();
     virtual int CombineData();
     virtual int ChangePrecis(int precision);
+    // A head series keeps no saved state: these do nothing and answer 0.
+    virtual int Serialize(CXMLWorkData*, int) { return 0; }
+    virtual int SaveStartParam(CXMLWorkData*) { return 0; }
+    virtual int WriteStartParam(CXMLWorkData*, bool) { return 0; }
 
     bool isMyOwner(void* owner) const { return owner && owner == m_owner; }
     bool isIdenticalName(const coreNameInstrument& key) const;
@@ -65,6 +71,9 @@ public:
     void setSubscribed(bool on);
 
     void* owner() const { return m_owner; }
+    // A series takes its desktop state once.
+    bool loaded() const { return m_loaded; }
+    void setLoaded() { m_loaded = true; }
     const coreLimitTimeForData& limits() const { return m_limits; }
     CCandleRTArray* baseArray() const { return m_base.get(); }
     bool accumulating() const { return m_accumulating != 0; }
@@ -98,4 +107,5 @@ protected:
     int m_connectionState = 0;
     int m_accumulating = 0;
     int m_subscribed = 0;
+    bool m_loaded = false;
 };

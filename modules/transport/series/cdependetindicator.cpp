@@ -2,9 +2,11 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "framework/xml/cxmlworkdata.h"
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 using Common::DataArray::time_period;
 
@@ -424,5 +426,171 @@ int CDependetIndicator::renameDirect(const coreNameInstrument& key, zqDataPointA
     inicLimitData();
     m_base->synchronize();
     m_lastBaseBuffer = array->points;
+    return 0;
+}
+
+const char* CDependetIndicator::startParamName() const
+{
+    return m_basePeriod.isTick() ? "DepDpaTick" : "DepDpaCandle";
+}
+
+void CDependetIndicator::saveDisplay(CXMLWorkData& node) const
+{
+    const zqDataPointArray* a = m_shown->getDataPointArray();
+    node.writeInteger("ColorUp", a->colorUp);
+    node.writeInteger("ColorDw", a->colorDown);
+    node.writeInteger("TypeShowDataPoint", a->typeShowDataPoint);
+    node.writeInteger("TypePen", a->typePen);
+    node.writeInteger("Weight", a->weight);
+    node.writeInteger("TypeSimpleShow", a->typeSimpleShow);
+    node.writeString("TypeBorder", QString::number(a->typeBorder, 'f', 8));
+    node.writeParameters();
+}
+
+// The pen is not taken from saved state: a dependent series always draws with pen 1.
+void CDependetIndicator::loadDisplay(CXMLWorkData& node)
+{
+    zqDataPointArray* a = m_shown->getDataPointArray();
+    a->colorUp = node.readInteger("ColorUp", a->colorUp);
+    a->colorDown = node.readInteger("ColorDw", a->colorDown);
+    a->typeShowDataPoint = node.readInteger("TypeShowDataPoint", a->typeShowDataPoint);
+    a->weight = node.readInteger("Weight", a->weight);
+    a->typeSimpleShow = node.readInteger("TypeSimpleShow", a->typeSimpleShow);
+    a->typeBorder = node.readDouble("TypeBorder", a->typeBorder);
+    a->typePen = 1;
+}
+
+void CDependetIndicator::saveState(CXMLWorkData& node) const
+{
+    node.writeInteger("LIMIT_STATE", m_limits.state);
+    node.writeInt64("LIMIT_TIME_START", m_limits.start);
+    node.writeInt64("LIMIT_TIME_STOP", m_limits.stop);
+    node.writeString("IntrevalName", QString(QChar(m_workPeriod.kind())));
+    node.writeInteger("IntrevalLen", m_workPeriod.count());
+    node.writeInteger("IntrevalStart", m_workPeriod.start());
+    node.writeInteger("EnabledQuantityCandle", m_enabledQuantity);
+}
+
+void CDependetIndicator::readLimits(CXMLWorkData& node)
+{
+    m_limits.state = node.readInteger("LIMIT_STATE", m_limits.state);
+    m_limits.start = node.readInt64("LIMIT_TIME_START", m_limits.start);
+    m_limits.stop = node.readInt64("LIMIT_TIME_STOP", m_limits.stop);
+    alligmentTimePeriod();
+    if (m_limits.start < kDay)
+        m_limits.start = kDay;
+    if (m_limits.stop < m_limits.start)
+        m_limits.stop = m_limits.start + kDay;
+}
+
+CDependetIndicator::time_period CDependetIndicator::readWorkPeriod(CXMLWorkData& node) const
+{
+    const QString name = node.readString("IntrevalName", QString(QChar(m_basePeriod.kind())));
+    const char kind = name.isEmpty() ? m_basePeriod.kind() : char(name.at(0).toLatin1());
+    return time_period(kind, node.readInteger("IntrevalLen", m_basePeriod.count()),
+        node.readInteger("IntrevalStart", m_basePeriod.start()));
+}
+
+int CDependetIndicator::indexOfPeriod(const time_period& period) const
+{
+    for (size_t i = 0; i < m_periods.size(); ++i)
+        if (m_periods[i] == period)
+            return int(i);
+    return 0;
+}
+
+int CDependetIndicator::Serialize(CXMLWorkData* xml, int load)
+{
+    if (!xml)
+        return 1;
+    if (!load) {
+        std::unique_ptr<CXMLWorkData> candle(xml->createNode("zqCandle", 0));
+        if (!candle)
+            return 1;
+        int number = 0;
+        if (m_host)
+            m_host->sendToCore(CORE_GET_NUMBER_POINT_ARRAY,
+                reinterpret_cast<ZQ_WPARAM>(m_shown->getDataPointArray()),
+                reinterpret_cast<ZQ_LPARAM>(&number));
+        const QByteArray dpaName = QByteArray("DPA") + QByteArray::number(number);
+        if (std::unique_ptr<CXMLWorkData> dpa { candle->createNode(dpaName.constData(), 0) })
+            saveDisplay(*dpa);
+        saveState(*candle);
+        candle->writeParameters();
+        return 0;
+    }
+
+    // An item the core does not know answers -1, the series' own system number: nothing to load.
+    int systemNumber = m_systemNumber;
+    if (m_host)
+        m_host->sendToCore(CORE_GET_DPA_SYSTEM_NUMBER, reinterpret_cast<ZQ_WPARAM>(m_owner),
+            reinterpret_cast<ZQ_LPARAM>(&systemNumber));
+    if (systemNumber == m_systemNumber)
+        return 0;
+    std::unique_ptr<CXMLWorkData> candle(xml->getFirstNode("zqCandle"));
+    if (!candle)
+        return 0;
+    int number = 0;
+    m_host->sendToCore(CORE_GET_NUMBER_POINT_ARRAY, reinterpret_cast<ZQ_WPARAM>(m_shown->getDataPointArray()),
+        reinterpret_cast<ZQ_LPARAM>(&number));
+    const QByteArray dpaName = QByteArray("DPA") + QByteArray::number(number);
+    if (std::unique_ptr<CXMLWorkData> dpa { candle->getFirstNode(dpaName.constData()) })
+        loadDisplay(*dpa);
+    readLimits(*candle);
+    const time_period read = readWorkPeriod(*candle);
+    if (!m_workPeriod.isTick() && m_workPeriod <= read)
+        m_workPeriod = read;
+    m_enabledQuantity = candle->readInteger("EnabledQuantityCandle", kDefaultEnabledQuantity);
+    m_periodIndex = indexOfPeriod(m_workPeriod);
+    if (m_workPeriod != m_basePeriod) {
+        undoWindow();
+        namePeriod period = toNamePeriod(m_workPeriod);
+        m_host->sendToCore(CORE_CHANGE_TIMEFRAME, reinterpret_cast<ZQ_WPARAM>(m_owner),
+            reinterpret_cast<ZQ_LPARAM>(&period));
+    } else {
+        m_shown->changeStateExData(m_baseDescriptor);
+    }
+    return 0;
+}
+
+int CDependetIndicator::SaveStartParam(CXMLWorkData* xml)
+{
+    if (!xml)
+        return 1;
+    std::unique_ptr<CXMLWorkData> node(xml->createNode(startParamName(), 0));
+    if (!node)
+        return 1;
+    if (std::unique_ptr<CXMLWorkData> dpa { node->createNode("DPA1", 0) })
+        saveDisplay(*dpa);
+    saveState(*node);
+    node->writeParameters();
+    return 0;
+}
+
+int CDependetIndicator::WriteStartParam(CXMLWorkData* xml, bool withLimits)
+{
+    if (!xml)
+        return 1;
+    std::unique_ptr<CXMLWorkData> node(xml->getFirstNode(startParamName()));
+    if (!node || node->getCountParamsInTag() <= 0)
+        return 0;
+    const int viewType = m_shown->getDataPointArray()->typeShowDataPoint;
+    if (std::unique_ptr<CXMLWorkData> dpa { node->getFirstNode("DPA1") })
+        loadDisplay(*dpa);
+    m_enabledQuantity = node->readInteger("EnabledQuantityCandle", kDefaultEnabledQuantity);
+    if (!withLimits) {
+        int& shownType = m_shown->getDataPointArray()->typeShowDataPoint;
+        if (shownType < 1 || shownType > 7)
+            shownType = viewType;
+        return 0;
+    }
+    readLimits(*node);
+    m_workPeriod = readWorkPeriod(*node);
+    if (m_workPeriod != m_basePeriod) {
+        undoWindow();
+        m_periodIndex = indexOfPeriod(m_workPeriod);
+        m_shown->getDataPointArray()->name.period = toNamePeriod(m_workPeriod);
+        calculat(1);
+    }
     return 0;
 }

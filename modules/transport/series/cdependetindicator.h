@@ -37,6 +37,9 @@ public:
     int ClearData() override { return 0; }
     int CombineData() override { return 0; }
     int ChangePrecis(int precision) override;
+    int Serialize(CXMLWorkData* xml, int load) override;
+    int SaveStartParam(CXMLWorkData* xml) override;
+    int WriteStartParam(CXMLWorkData* xml, bool withLimits) override;
     long long getLastDateTime(int before);
 
     void ChangeNameIndexTimeFrame(int index, bool notify);
@@ -50,7 +53,16 @@ public:
     CCandleRTArray* shownArray() const { return m_shown.get(); }
 
 private:
+    using time_period = Common::DataArray::time_period;
+
     bool inBasePeriod() const;
+    const char* startParamName() const;
+    void saveDisplay(CXMLWorkData& node) const;
+    void loadDisplay(CXMLWorkData& node);
+    void saveState(CXMLWorkData& node) const;
+    void readLimits(CXMLWorkData& node);
+    time_period readWorkPeriod(CXMLWorkData& node) const;
+    int indexOfPeriod(const time_period& period) const;
     int renameDirect(const coreNameInstrument& key, zqDataPointArray* array);
     void undoWindow();
     void shiftWindow(int points);

@@ -2,6 +2,8 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/xmlrecords.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
@@ -107,6 +109,11 @@ bool CLinkSeries::handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answ
     switch (message) {
     case CORE_CREATE_INDICATOR_OBJECT:
         answer = createIndicator(reinterpret_cast<coreCreateIndicator*>(p1));
+        return true;
+    case CORE_LOAD_REQUEST:
+    case CORE_SAVE_REQUEST:
+        answer
+            = saveLoadReQuest(series, reinterpret_cast<const coreSzNode*>(p2), message == CORE_LOAD_REQUEST);
         return true;
     case CORE_GET_OUT_DATA_ARRAY:
         if (series && p2)
@@ -219,6 +226,8 @@ int CLinkSeries::createIndicator(coreCreateIndicator* record)
             series = new CDependetIndicator(
                 this, record->item, record->name, record->limits, record->inputs, record->parameter);
             m_list.addItem(series);
+            if (record->node.serializer && record->node.node)
+                readStartParam(series, record->node);
             namePeriod working;
             series->GetWorkTimePeriod(&working);
             record->name.period = working;
@@ -230,6 +239,38 @@ int CLinkSeries::createIndicator(coreCreateIndicator* record)
     }
     record->ownerObject = series;
     record->callback = CalcFunction;
+    return 0;
+}
+
+// Saved start parameters that cannot be read leave the new series with its defaults.
+void CLinkSeries::readStartParam(CBaseIndicator* series, const coreSzNode& node)
+{
+    try {
+        CXMLWorkData xml(coreHandle(), node.serializer, node.node, sendFunction());
+        series->WriteStartParam(&xml, true);
+    } catch (const std::exception& e) {
+        m_module->ShowLogInfo(
+            LogTypeError, LogLevel5, QStringLiteral("CLinkModule::createIndicator ") + e.what());
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::createIndicator"));
+    }
+}
+
+int CLinkSeries::saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node, bool load)
+{
+    if (!series || !node || (load && series->loaded()))
+        return 0;
+    try {
+        CXMLWorkData xml(coreHandle(), node->serializer, node->node, sendFunction());
+        series->Serialize(&xml, load ? 1 : 0);
+        if (load)
+            series->setLoaded();
+    } catch (const std::exception& e) {
+        m_module->ShowLogInfo(
+            LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest ") + e.what());
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest"));
+    }
     return 0;
 }
 

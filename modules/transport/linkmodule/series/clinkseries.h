@@ -7,6 +7,7 @@
 #include "modules/transport/series/clistindicator.h"
 
 class CLinkModule;
+struct coreSzNode;
 
 class CLinkSeries : public CLinkSeriesHost
 {
@@ -37,6 +38,8 @@ private:
     CBaseIndicator* ours(ZQ_WPARAM p1) const;
     int createIndicator(coreCreateIndicator* record);
     int deleteIndicator(CBaseIndicator* series);
+    void readStartParam(CBaseIndicator* series, const coreSzNode& node);
+    int saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node, bool load);
     int updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* answer);
     int upDateDpa(CBaseIndicator* series, const zqtrUpdateQuote* quote);
     void notifyCore(CBaseIndicator* series, unsigned start, coreTypeUpdateDpa update);

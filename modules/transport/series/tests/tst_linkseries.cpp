@@ -6,6 +6,8 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/xmlrecords.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/dealing/api/dealingmessages.h"
@@ -14,14 +16,30 @@
 #include "modules/transport/api/transportrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
+#include "modules/transport/series/cdependetindicator.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
+
+// The core's serializer, compiled in so that desktops go through the real thing.
+#include "core/xml/ccorexml.cpp"
+#include "core/xml/escape/cprepsystem.cpp"
+#include "core/xml/escape/protectorv1.cpp"
+#include "core/xml/escape/protectorv2.cpp"
+#include "core/xml/escape/xmltext.cpp"
+#include "core/xml/io/localeencoder.cpp"
+#include "core/xml/io/xercescxmlhandler.cpp"
+#include "core/xml/io/xmldefaulthandler.cpp"
+#include "core/xml/io/xmlwriter.cpp"
+#include "core/xml/serialize.cpp"
+#include "core/xml/tree/tag.cpp"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstring>
 #include <vector>
@@ -101,12 +119,17 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         fake.store_.push_back({ message, reinterpret_cast<void*>(p1), count });
         return 0;
     }
+    if (CCoreXml::IsXmlMessage(message))
+        return CCoreXml::ReceiveMessage(message, p1, p2);
     switch (message) {
     case CORE_GET_TYPE_FOLDER: {
         auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
         std::memcpy(record->path, fake.configFolder.utf16(), size_t(fake.configFolder.size()) * 2);
         return 0;
     }
+    case CORE_GET_DPA_SYSTEM_NUMBER:
+        *reinterpret_cast<int32_t*>(p2) = 4;
+        return 0;
     case CORE_ADD_INTERFACE:
         reinterpret_cast<coreAddInterface*>(p1)->object = &fake.interface;
         return 0;
@@ -174,6 +197,7 @@ private slots:
     void cleanupTestCase();
     void seriesThroughTheMessageSwitch();
     void serverHistoryIsMergedAndWritten();
+    void desktopKeepsADependentSeries();
 
 private:
     QTemporaryDir m_folder;
@@ -205,6 +229,7 @@ QByteArray HistoryAnswer(const QByteArray& command)
 
 void tst_LinkSeries::initTestCase()
 {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
     fake.configFolder = m_folder.path();
     m_quotes = std::make_unique<ScriptedServer>(&HistoryAnswer);
     m_history = std::make_unique<ScriptedServer>(&HistoryAnswer);
@@ -229,6 +254,7 @@ void tst_LinkSeries::initTestCase()
 void tst_LinkSeries::cleanupTestCase()
 {
     Receive(CORE_STOP_MODULE);
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 
 void tst_LinkSeries::seriesThroughTheMessageSwitch()
@@ -377,6 +403,117 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
         expected << fields.join(' ');
     }
     QCOMPARE(lines, expected);
+}
+
+namespace {
+
+void* startSerializer(const QString& path)
+{
+    coreSzCreate record {};
+    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
+    Fake::Send(&fake.core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    return record.serializer;
+}
+
+void stopSerializer(void* serializer)
+{
+    Fake::Send(&fake.core, CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
+}
+
+void* rootNode(void* serializer, const char* name)
+{
+    CXMLWorkData root(&fake.core, serializer, name, &Fake::Send);
+    return root.GetNode();
+}
+
+namePeriod workingPeriod(void* series)
+{
+    namePeriod period {};
+    static_cast<CBaseIndicator*>(series)->GetWorkTimePeriod(&period);
+    return period;
+}
+
+} // namespace
+
+void tst_LinkSeries::desktopKeepsADependentSeries()
+{
+    char headItem = 0, item = 0, freshItem = 0;
+    coreLimitTimeForData limits { 1, 86400, 0, 0 };
+    coreCreateIndicator head;
+    std::memset(&head, 0, sizeof(head));
+    head.name = key(u"EURUSD", 'I', 1);
+    head.item = &headItem;
+    head.limits = &limits;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &head), 0);
+    zqDataPointArray* arrays[1]
+        = { static_cast<CBaseIndicator*>(head.ownerObject)->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+
+    // Saved start parameters of a new item: a 30-minute working period.
+    const QString startPath = m_folder.filePath("start.xml");
+    void* sz = startSerializer(startPath);
+    {
+        CXMLWorkData root(&fake.core, sz, "Start", &Fake::Send);
+        std::unique_ptr<CXMLWorkData> node(root.createNode("DepDpaCandle", 0));
+        node->writeInteger("LIMIT_STATE", 1);
+        node->writeInt64("LIMIT_TIME_START", 1387274400);
+        node->writeString("IntrevalName", QString("I"));
+        node->writeInteger("IntrevalLen", 30);
+        node->writeInteger("IntrevalStart", 0);
+        node->writeInteger("EnabledQuantityCandle", 400);
+        node->writeParameters();
+        root.writeParameters();
+    }
+    coreCreateIndicator create;
+    std::memset(&create, 0, sizeof(create));
+    create.name = key(u"EURUSD", 'I', 1);
+    create.item = &item;
+    create.limits = &limits;
+    create.inputs = &base;
+    create.node = { sz, rootNode(sz, "Start"), 0 };
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
+    stopSerializer(sz);
+    QCOMPARE(create.kind, 2);
+    QCOMPARE(create.name.period.lenPeriod, 30);
+    auto* dependent = static_cast<CDependetIndicator*>(create.ownerObject);
+    QCOMPARE(dependent->enabledQuantity(), 400);
+    QCOMPARE(int64_t(dependent->limits().start), int64_t(1387274400));
+
+    // The desktop keeps it; a fresh series of the same key takes it back once.
+    const QString deskPath = m_folder.filePath("desk.xml");
+    sz = startSerializer(deskPath);
+    coreSzNode desk { sz, rootNode(sz, "Desk"), 0 };
+    QCOMPARE(Receive(CORE_SAVE_REQUEST, dependent, &desk), 0);
+    stopSerializer(sz);
+
+    coreCreateIndicator fresh = create;
+    fresh.name = key(u"EURUSD", 'I', 1);
+    fresh.item = &freshItem;
+    fresh.node = {};
+    fresh.ownerObject = nullptr;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &fresh), 0);
+    auto* loaded = static_cast<CDependetIndicator*>(fresh.ownerObject);
+    QCOMPARE(workingPeriod(loaded).lenPeriod, 1);
+    sz = startSerializer(deskPath);
+    desk = { sz, rootNode(sz, "Desk"), 0 };
+    QCOMPARE(Receive(CORE_LOAD_REQUEST, loaded, &desk), 0);
+    QCOMPARE(workingPeriod(loaded).lenPeriod, 30);
+    QCOMPARE(loaded->enabledQuantity(), 400);
+    QCOMPARE(int(loaded->limits().state), 1);
+    QCOMPARE(int64_t(loaded->limits().start), int64_t(1387274400));
+    coreNameInstrument name;
+    loaded->getName(name);
+    QCOMPARE(QString::fromUtf16(name.name), QString("EURUSD"));
+
+    // A second load of the same series changes nothing.
+    loaded->ChangeEnableLenCount(10);
+    QCOMPARE(Receive(CORE_LOAD_REQUEST, loaded, &desk), 0);
+    QCOMPARE(loaded->enabledQuantity(), 10);
+    stopSerializer(sz);
+
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, loaded), 0);
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, dependent), 0);
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, head.ownerObject), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkSeries)

@@ -1,14 +1,31 @@
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/xmlrecords.h"
 #include "framework/module/moduleexports.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/transport/series/cdependetindicator.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 
+// The core's serializer, compiled in so that saved state goes through the real thing.
+#include "core/xml/ccorexml.cpp"
+#include "core/xml/escape/cprepsystem.cpp"
+#include "core/xml/escape/protectorv1.cpp"
+#include "core/xml/escape/protectorv2.cpp"
+#include "core/xml/escape/xmltext.cpp"
+#include "core/xml/io/localeencoder.cpp"
+#include "core/xml/io/xercescxmlhandler.cpp"
+#include "core/xml/io/xmldefaulthandler.cpp"
+#include "core/xml/io/xmlwriter.cpp"
+#include "core/xml/serialize.cpp"
+#include "core/xml/tree/tag.cpp"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstring>
 #include <vector>
@@ -53,6 +70,8 @@ public:
     int gameMode = 0;
     int subscriptions = 0;
     int closes = 0;
+    // What the core answers for the item's system number; -1 for an item it does not know.
+    int systemNumber = 3;
     std::vector<LinkSeries::HistoryRange> requests;
     std::vector<Sent> sent;
     QString dataRoot;
@@ -65,8 +84,16 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
             ++host.closes;
         return ReceiveMessage(nullptr, message, p1, p2);
     }
+    if (CCoreXml::IsXmlMessage(message))
+        return CCoreXml::ReceiveMessage(message, p1, p2);
     host.sent.push_back({ message, reinterpret_cast<void*>(p1) });
     switch (message) {
+    case CORE_GET_DPA_SYSTEM_NUMBER:
+        *reinterpret_cast<int*>(p2) = host.systemNumber;
+        return 0;
+    case CORE_GET_NUMBER_POINT_ARRAY:
+        *reinterpret_cast<int*>(p2) = 2;
+        return 0;
     case CORE_ADD_INTERFACE:
         reinterpret_cast<coreAddInterface*>(p1)->object = &host.store;
         return 0;
@@ -180,13 +207,35 @@ private slots:
     void trimKeepsTheEnabledQuantity_data();
     void trimKeepsTheEnabledQuantity();
     void seriesList();
+    void desktopKeepsTheDependentState_data();
+    void desktopKeepsTheDependentState();
+    void defaultsKeepTheDisplayAndPeriod();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+namespace {
+
+void* startSerializer(const QString& path)
+{
+    coreSzCreate record {};
+    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
+    FixtureHost::route(&host.core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    return record.serializer;
+}
+
+void stopSerializer(void* serializer)
+{
+    FixtureHost::route(&host.core, CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
+}
+
+} // namespace
+
 void tst_PriceSeries::init()
 {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    host.systemNumber = 3;
     m_dir = std::make_unique<QTemporaryDir>();
     host.dataRoot = m_dir->path();
     host.requests.clear();
@@ -199,6 +248,7 @@ void tst_PriceSeries::init()
 
 void tst_PriceSeries::cleanup()
 {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
     if (host.store)
         stopStore();
 }
@@ -517,6 +567,143 @@ void tst_PriceSeries::seriesList()
     list.deleteItem(first);
     QVERIFY(!list.isMyIndicator(first));
     QCOMPARE(list.count(), 1);
+}
+
+void tst_PriceSeries::desktopKeepsTheDependentState_data()
+{
+    QTest::addColumn<int>("systemNumber");
+    QTest::addColumn<bool>("stopBeforeStart");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("known item") << 3 << false << true;
+    QTest::newRow("stop before start") << 3 << true << true;
+    QTest::newRow("item unknown to the core") << -1 << false << false;
+}
+
+void tst_PriceSeries::desktopKeepsTheDependentState()
+{
+    QFETCH(int, systemNumber);
+    QFETCH(bool, stopBeforeStart);
+    QFETCH(bool, loads);
+    char item = 0, view = 0, otherView = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 0, kNow - 172800, kNow + 86400, 1 };
+    const QString path = m_dir->filePath("desk.xml");
+    coreLimitTimeForData savedLimits {};
+    {
+        CDependetIndicator saved(&host, &view, k, &limits, &base, 0);
+        QCOMPARE(saved.ChangeNameTimeFrameForOwner(namePeriod { 'I', 15, 0 }), 1);
+        saved.ChangeEnableLenCount(700);
+        saved.shownArray()->getDataPointArray()->colorUp = 255;
+        saved.shownArray()->getDataPointArray()->typePen = 3;
+        void* sz = startSerializer(path);
+        CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
+        QCOMPARE(saved.Serialize(&root, 0), 0);
+        root.writeParameters();
+        stopSerializer(sz);
+        savedLimits = saved.limits();
+    }
+    if (stopBeforeStart) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QRegularExpression("LIMIT_TIME_STOP=\"\\d+\""), "LIMIT_TIME_STOP=\"1000\"");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    CListIndicator list;
+    auto* loaded = new CDependetIndicator(&host, &otherView, k, nullptr, &base, 0);
+    list.addItem(loaded);
+    const coreLimitTimeForData before = loaded->limits();
+    host.systemNumber = systemNumber;
+    host.sent.clear();
+    void* sz = startSerializer(path);
+    {
+        CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
+        QCOMPARE(loaded->Serialize(&root, 1), 0);
+    }
+    stopSerializer(sz);
+
+    coreNameInstrument name;
+    loaded->getName(name);
+    QCOMPARE(QString::fromUtf16(name.name), QString::fromUtf16(k.name));
+    namePeriod working;
+    loaded->GetWorkTimePeriod(&working);
+    const zqDataPointArray* shown = loaded->shownArray()->getDataPointArray();
+    const bool timeframeSent = std::any_of(
+        host.sent.begin(), host.sent.end(), [](const Sent& s) { return s.message == CORE_CHANGE_TIMEFRAME; });
+    if (!loads) {
+        QCOMPARE(working.lenPeriod, 1);
+        QCOMPARE(int64_t(loaded->limits().start), int64_t(before.start));
+        QCOMPARE(loaded->enabledQuantity(), int(CDependetIndicator::kDefaultEnabledQuantity));
+        QVERIFY(!timeframeSent);
+        return;
+    }
+    QCOMPARE(working.kind, 'I');
+    QCOMPARE(working.lenPeriod, 15);
+    QCOMPARE(loaded->periods().at(size_t(loaded->periodIndex())).count(), 15);
+    QCOMPARE(int(loaded->limits().state), 0);
+    QCOMPARE(int64_t(loaded->limits().start), int64_t(savedLimits.start));
+    QCOMPARE(int64_t(loaded->limits().stop),
+        int64_t(stopBeforeStart ? savedLimits.start + 86400 : savedLimits.stop));
+    QCOMPARE(loaded->enabledQuantity(), 700);
+    QCOMPARE(shown->colorUp, 255);
+    QCOMPARE(shown->typePen, 1);
+    QVERIFY(timeframeSent);
+}
+
+void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
+{
+    char item = 0, view = 0, otherView = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    const QString path = m_dir->filePath("defaults.xml");
+    int64_t savedStart = 0;
+    {
+        CDependetIndicator saved(&host, &view, k, &limits, &base, 0);
+        QCOMPARE(saved.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
+        saved.ChangeEnableLenCount(300);
+        saved.shownArray()->getDataPointArray()->typeShowDataPoint = 9;
+        saved.shownArray()->getDataPointArray()->colorDown = 77;
+        void* sz = startSerializer(path);
+        CXMLWorkData root(&host.core, sz, "Defaults", &FixtureHost::route);
+        QCOMPARE(saved.SaveStartParam(&root), 0);
+        root.writeParameters();
+        stopSerializer(sz);
+        savedStart = saved.limits().start;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<DepDpaCandle"));
+
+    // Without limits: display and quantity only, and a view type outside 1 to 7 is not taken.
+    void* sz = startSerializer(path);
+    CXMLWorkData root(&host.core, sz, "Defaults", &FixtureHost::route);
+    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base, 0);
+    const int viewType = fresh.shownArray()->getDataPointArray()->typeShowDataPoint;
+    QCOMPARE(fresh.WriteStartParam(&root, false), 0);
+    namePeriod working;
+    fresh.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 1);
+    QCOMPARE(fresh.enabledQuantity(), 300);
+    QCOMPARE(fresh.shownArray()->getDataPointArray()->colorDown, 77);
+    QCOMPARE(fresh.shownArray()->getDataPointArray()->typeShowDataPoint, viewType);
+
+    // With limits also the working period, as a new item's saved start parameters.
+    QCOMPARE(fresh.WriteStartParam(&root, true), 0);
+    fresh.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 5);
+    QCOMPARE(fresh.periods().at(size_t(fresh.periodIndex())).count(), 5);
+    QCOMPARE(fresh.shownArray()->getDataPointArray()->name.period.lenPeriod, 5);
+    QCOMPARE(int64_t(fresh.limits().start), savedStart);
+    stopSerializer(sz);
 }
 
 QTEST_GUILESS_MAIN(tst_PriceSeries)
