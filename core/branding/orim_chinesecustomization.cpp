@@ -30,25 +30,7 @@ void ORIM_ChineseCustomization::SetNameCompany(csmNameCompany& name)
 
 void ORIM_ChineseCustomization::SetAccountData(csmNameGetAccountData& account)
 {
-    const BrandHosts& h = hosts();
-    WriteStrInfo(account.clientCabinet,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=chi")) + UTCMarker());
-    WriteStrInfo(account.createRealAccount,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=create_client&lang=chi"))
-            + CreateRealAccountMarker());
-    WriteStrInfo(account.tradeRules,
-        BrandLink(h.site, QStringLiteral("/trade/trading-rules/rules-vantor/")) + RulesMarker());
-    WriteStrInfo(account.depositFunds,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=chi&login_mode=no_reg")) + PayWWWMarker());
-    WriteStrInfo(account.openKestruneAccount,
-        BrandLink(h.account,
-            QStringLiteral(
-                "/zq?plugin=create_trade_account&lang=chi&account_type=tavrin&mode=GET_REQUEST_MODE"))
-            + OpenKestruneAccountMarker());
-    WriteStrInfo(account.openMetatraderAccount,
-        BrandLink(h.account,
-            QStringLiteral("/zq?plugin=create_trade_account&lang=chi&account_type=mt4&mode=GET_REQUEST_MODE"))
-            + OpenMetatraderAccountMarker());
+    SetCabinetLinks(account, hosts(), QStringLiteral("chi"));
 }
 
 void ORIM_ChineseCustomization::SetWWWData(csmWWWData& site)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/branding/brandhosts.h"
 #include "core/branding/customizationmanager.h"
 
 namespace Core {
@@ -40,6 +41,8 @@ protected:
 
     // The text every ORIM language writes alike.
     static QString CompanyLegalName();
+    // The client cabinet's links, alike in every language but for its code ("eng", "rus", ...).
+    void SetCabinetLinks(csmNameGetAccountData& account, const BrandHosts& hosts, const QString& lang) const;
 };
 
 } // namespace Core

@@ -30,24 +30,12 @@ void ORIM_RussianCustomization::SetNameCompany(csmNameCompany& name)
 
 void ORIM_RussianCustomization::SetAccountData(csmNameGetAccountData& account)
 {
+    SetCabinetLinks(account, hosts(), QStringLiteral("rus"));
     const BrandHosts& h = hosts();
-    WriteStrInfo(account.clientCabinet,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=rus")) + UTCMarker());
     WriteStrInfo(account.createRealAccount,
         BrandLink(h.site, QStringLiteral("/open-account/?lomerin_account_type=solvane"))
             + CreateRealAccountMarker());
     WriteStrInfo(account.tradeRules, BrandLink(h.site, QStringLiteral("/vantor_rules/")) + RulesMarker());
-    WriteStrInfo(account.depositFunds,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=rus&login_mode=no_reg")) + PayWWWMarker());
-    WriteStrInfo(account.openKestruneAccount,
-        BrandLink(h.account,
-            QStringLiteral(
-                "/zq?plugin=create_trade_account&lang=rus&account_type=tavrin&mode=GET_REQUEST_MODE"))
-            + OpenKestruneAccountMarker());
-    WriteStrInfo(account.openMetatraderAccount,
-        BrandLink(h.account,
-            QStringLiteral("/zq?plugin=create_trade_account&lang=rus&account_type=mt4&mode=GET_REQUEST_MODE"))
-            + OpenMetatraderAccountMarker());
 }
 
 void ORIM_RussianCustomization::SetWWWData(csmWWWData& site)

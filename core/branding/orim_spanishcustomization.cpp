@@ -29,25 +29,7 @@ void ORIM_SpanishCustomization::SetNameCompany(csmNameCompany& name)
 
 void ORIM_SpanishCustomization::SetAccountData(csmNameGetAccountData& account)
 {
-    const BrandHosts& h = hosts();
-    WriteStrInfo(account.clientCabinet,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=eng")) + UTCMarker());
-    WriteStrInfo(account.createRealAccount,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=create_client&lang=eng"))
-            + CreateRealAccountMarker());
-    WriteStrInfo(account.tradeRules,
-        BrandLink(h.site, QStringLiteral("/trade/trading-rules/rules-vantor/")) + RulesMarker());
-    WriteStrInfo(account.depositFunds,
-        BrandLink(h.account, QStringLiteral("/zq?plugin=login&lang=eng&login_mode=no_reg")) + PayWWWMarker());
-    WriteStrInfo(account.openKestruneAccount,
-        BrandLink(h.account,
-            QStringLiteral(
-                "/zq?plugin=create_trade_account&lang=eng&account_type=tavrin&mode=GET_REQUEST_MODE"))
-            + OpenKestruneAccountMarker());
-    WriteStrInfo(account.openMetatraderAccount,
-        BrandLink(h.account,
-            QStringLiteral("/zq?plugin=create_trade_account&lang=eng&account_type=mt4&mode=GET_REQUEST_MODE"))
-            + OpenMetatraderAccountMarker());
+    SetCabinetLinks(account, hosts(), QStringLiteral("eng"));
 }
 
 void ORIM_SpanishCustomization::SetWWWData(csmWWWData& site)
