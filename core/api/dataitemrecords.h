@@ -109,13 +109,15 @@ struct coreCopySymbol
 };
 static_assert(sizeof(coreCopySymbol) == 16, "coreCopySymbol layout");
 
-// p1 of 3120 and 3121: the item first; the rest belongs to the owner.
+// p1 of 3120 and 3121: the item (the owner object once the core passes it on) and the element
+// the owner writes its state into or reads it from.
 struct coreCopyObject
 {
     void* item;
-    char data[12];
+    coreSzNode node;
 };
-static_assert(sizeof(coreCopyObject) == 20, "coreCopyObject layout");
+static_assert(offsetof(coreCopyObject, node) == 8, "coreCopyObject layout");
+static_assert(sizeof(coreCopyObject) == 28, "coreCopyObject layout");
 
 // p2 of 3055.
 struct coreFullNameDpa

@@ -282,7 +282,7 @@ void CLinkModule::SetDefaultCandleShowType(int type)
         reinterpret_cast<ZQ_WPARAM>(&value), 0);
 }
 
-void CLinkModule::ReadDefaultCandleShowType()
+std::unique_ptr<CXMLWorkData> CLinkModule::getDefaultXml()
 {
     std::vector<char16_t> folder(kUserDirBytes / 2, 0);
     if (sendTo(m_mainWindowInterface, MWI_GET_USER_DIR, reinterpret_cast<ZQ_WPARAM>(folder.data()), 0) != 0)
@@ -291,23 +291,47 @@ void CLinkModule::ReadDefaultCandleShowType()
     const QString user = QString::fromUtf16(folder.data());
     // Without a user folder the path would point at the system's own folders.
     if (user.isEmpty())
-        return;
-    const QString path = user + QStringLiteral("/etc/trnpModule.qvd");
+        return nullptr;
     CCoreModuleWrapper core;
-    void* serializer = core.CoreSzStart(path);
+    void* serializer = core.CoreSzStart(user + QStringLiteral("/etc/trnpModule.qvd"));
     if (!serializer)
+        return nullptr;
+    try {
+        return std::make_unique<CXMLWorkData>(GetCoreHandle(), serializer, "ParameterDpa", GetSendFunction());
+    } catch (...) {
+        ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(5), QStringLiteral("CLinkModule::getDefaultXml"));
+        core.CoreSzStop(serializer);
+        return nullptr;
+    }
+}
+
+void CLinkModule::saveDefaultXml(std::unique_ptr<CXMLWorkData> document)
+{
+    if (!document)
         return;
+    coreSzNode node {};
+    document->fillNodeData(node);
+    CCoreModuleWrapper().CoreSzStop(node.serializer);
+}
+
+void CLinkModule::ReadDefaultCandleShowType()
+{
+    std::unique_ptr<CXMLWorkData> document = getDefaultXml();
+    if (!document)
+        return;
+    coreSzNode node {};
+    document->fillNodeData(node);
     int stored = 1;
     try {
-        CXMLWorkData document(GetCoreHandle(), serializer, "ParameterDpa", GetSendFunction());
-        std::unique_ptr<CXMLWorkData> candle(document.createNode("DepDpaCandle", 0));
+        std::unique_ptr<CXMLWorkData> candle(document->createNode("DepDpaCandle", 0));
         std::unique_ptr<CXMLWorkData> dpa(candle ? candle->createNode("DPA1", 0) : nullptr);
         if (dpa)
             stored = dpa->readInteger("TypeShowDataPoint", 1);
     } catch (...) {
         ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(5), QStringLiteral("CLinkModule::getDefaultXml"));
     }
-    core.CoreSzStop(serializer);
+    document.reset();
+    CCoreModuleWrapper().CoreSzStop(node.serializer);
     SetDefaultCandleShowType(stored);
 }
 
@@ -623,16 +647,6 @@ int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_
         if (p2)
             *reinterpret_cast<int32_t*>(p2) = 0;
         return 0;
-    case CORE_UNDO_START: {
-        if (!p1)
-            return 1;
-        void* first = nullptr;
-        std::memcpy(&first, reinterpret_cast<const void*>(p1), sizeof first);
-        sendTo(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(first), 0);
-        return 1;
-    }
-    case CORE_CP_COPY_OBJECT:
-        return 1;
     case CORE_SYSTEM_IS_LOADING:
         return systemIsLoading(p1);
     case CORE_MAIN_WINDOW_IS_LOADING:

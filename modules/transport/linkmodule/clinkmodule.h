@@ -13,6 +13,7 @@
 #include <memory>
 
 class CLinkSeries;
+class CXMLWorkData;
 class CTransportObject;
 class DeliveryObject;
 struct mwiConnectionStatus;
@@ -53,6 +54,9 @@ public:
 
     void SetDefaultCandleShowType(int type);
     void ReadDefaultCandleShowType();
+    // The defaults document ("ParameterDpa" in the user folder's "/etc/trnpModule.qvd").
+    std::unique_ptr<CXMLWorkData> getDefaultXml();
+    void saveDefaultXml(std::unique_ptr<CXMLWorkData> document);
     int defaultCandleShowType() const { return m_defaultCandleShowType; }
     void addDateToTranslate();
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CXMLWorkData;
+struct coreUndoStart;
 
 class CBaseIndicator
 {
@@ -54,10 +55,16 @@ public:
     virtual int ClearData();
     virtual int CombineData();
     virtual int ChangePrecis(int precision);
-    // A head series keeps no saved state: these do nothing and answer 0.
-    virtual int Serialize(CXMLWorkData*, int) { return 0; }
+    virtual int RenameDpaForSystem(const QString&) { return 0; }
+    // A head series keeps no saved state: these do nothing and answer 0. `copy` is 1 for an
+    // undo exchange, 0 for the desktop.
+    virtual int Serialize(CXMLWorkData*, int /*load*/, int /*copy*/) { return 0; }
     virtual int SaveStartParam(CXMLWorkData*) { return 0; }
     virtual int WriteStartParam(CXMLWorkData*, bool) { return 0; }
+    // Save as default.
+    virtual void saveStartParam() { }
+    virtual void coreCreateUndoStart() { }
+    virtual void coreCreateUndoRead(const coreUndoStart*) { }
 
     bool isMyOwner(void* owner) const { return owner && owner == m_owner; }
     bool isIdenticalName(const coreNameInstrument& key) const;

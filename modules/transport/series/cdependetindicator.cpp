@@ -2,10 +2,13 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 using Common::DataArray::time_period;
@@ -44,6 +47,14 @@ namePeriod toNamePeriod(const time_period& p)
     return { p.kind(), p.count(), p.start() };
 }
 
+bool acceptedShowType(int type)
+{
+    return (type >= 1 && type <= 7) || type == 11;
+}
+
+// The root of the memo that keeps a series' state for undo.
+constexpr const char* kUndoRoot = "UndoCandle";
+
 } // namespace
 
 CDependetIndicator::CDependetIndicator(CLinkSeriesHost* host, void* owner, const coreNameInstrument& key,
@@ -71,12 +82,14 @@ CDependetIndicator::CDependetIndicator(CLinkSeriesHost* host, void* owner, const
     shown->weight = 1;
     shown->typePen = 1;
     shown->precision = m_baseDescriptor->precision;
+    m_precision = m_baseDescriptor->precision;
 
     inicLimitData();
     if (limits) {
         m_limits = *limits;
         alligmentTimePeriod();
     }
+    readDefaults(v);
     m_lastBaseBuffer = m_baseDescriptor->points;
     createMyListPeriod();
 }
@@ -86,6 +99,46 @@ CDependetIndicator::~CDependetIndicator()
     if (m_offset || !inBasePeriod())
         undoWindow();
     m_shown.reset();
+}
+
+// The module defaults give the display and the enabled quantity; the requested view type stays.
+void CDependetIndicator::readDefaults(int viewType)
+{
+    std::unique_ptr<CXMLWorkData> document = m_host ? m_host->getDefaultXml() : nullptr;
+    if (!document)
+        return;
+    int& shownType = m_shown->getDataPointArray()->typeShowDataPoint;
+    const int held = shownType;
+    try {
+        WriteStartParam(document.get(), false);
+    } catch (...) {
+        // Damaged defaults leave the series as created.
+    }
+    m_host->saveDefaultXml(std::move(document));
+    shownType = acceptedShowType(viewType) ? viewType : held;
+}
+
+void CDependetIndicator::bindToBase()
+{
+    m_shown->changeStateExData(m_baseDescriptor);
+}
+
+void CDependetIndicator::notifyTimeFrame()
+{
+    if (!m_host)
+        return;
+    namePeriod period = toNamePeriod(m_workPeriod);
+    m_host->sendToCore(
+        CORE_CHANGE_TIMEFRAME, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&period));
+}
+
+void CDependetIndicator::notifyUpdate()
+{
+    if (!m_host)
+        return;
+    coreTypeUpdateDpa update { ZQ_UPDATE_ALL, 0, 0 };
+    m_host->sendToCore(
+        CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&update));
 }
 
 bool CDependetIndicator::inBasePeriod() const
@@ -360,11 +413,8 @@ void CDependetIndicator::ChangeNameIndexTimeFrame(int index, bool notify)
         m_shown->changeStateExData(m_baseDescriptor);
     m_periodIndex = index;
     m_workPeriod = m_periods[size_t(index)];
-    if (notify && m_host) {
-        namePeriod period = toNamePeriod(m_workPeriod);
-        m_host->sendToCore(CORE_CHANGE_TIMEFRAME, reinterpret_cast<ZQ_WPARAM>(m_owner),
-            reinterpret_cast<ZQ_LPARAM>(&period));
-    }
+    if (notify)
+        notifyTimeFrame();
 }
 
 int CDependetIndicator::ChangeNameTimeFrameForOwner(const namePeriod& period)
@@ -374,12 +424,9 @@ int CDependetIndicator::ChangeNameTimeFrameForOwner(const namePeriod& period)
         if (m_periods[i] != wanted || int(i) == m_periodIndex)
             continue;
         ChangeNameIndexTimeFrame(int(i), true);
-        if (m_host) {
+        if (m_host)
             m_host->sendToCore(CORE_CALCULATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), 1);
-            coreTypeUpdateDpa update { ZQ_UPDATE_ALL, 0, 0 };
-            m_host->sendToCore(
-                CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&update));
-        }
+        notifyUpdate();
         return 1;
     }
     return 0;
@@ -401,17 +448,16 @@ int CDependetIndicator::ChangeNameDateType(const coreNameInstrument& key, zqData
     renameDirect(copy, array);
     ChangeNameIndexTimeFrame(previous, true);
     createMyListPeriod();
-    if (m_host) {
-        coreTypeUpdateDpa update { ZQ_UPDATE_ALL, 0, 0 };
-        m_host->sendToCore(
-            CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&update));
-    }
+    notifyUpdate();
     return 0;
 }
 
 int CDependetIndicator::renameDirect(const coreNameInstrument& key, zqDataPointArray* array)
 {
+    // Detaches the window, or releases the derived candles of a longer period.
     undoWindow();
+    // Live quotes of the old key are no longer this series' business.
+    setSubscribed(false);
     m_baseDescriptor = array;
     m_basePeriod = m_workPeriod = time_period(key.period);
     m_periodIndex = 0;
@@ -465,7 +511,7 @@ void CDependetIndicator::saveState(CXMLWorkData& node) const
     node.writeInteger("LIMIT_STATE", m_limits.state);
     node.writeInt64("LIMIT_TIME_START", m_limits.start);
     node.writeInt64("LIMIT_TIME_STOP", m_limits.stop);
-    node.writeString("IntrevalName", QString(QChar(m_workPeriod.kind())));
+    node.writeInteger("IntrevalName", m_workPeriod.kind());
     node.writeInteger("IntrevalLen", m_workPeriod.count());
     node.writeInteger("IntrevalStart", m_workPeriod.start());
     node.writeInteger("EnabledQuantityCandle", m_enabledQuantity);
@@ -485,8 +531,9 @@ void CDependetIndicator::readLimits(CXMLWorkData& node)
 
 CDependetIndicator::time_period CDependetIndicator::readWorkPeriod(CXMLWorkData& node) const
 {
-    const QString name = node.readString("IntrevalName", QString(QChar(m_basePeriod.kind())));
-    const char kind = name.isEmpty() ? m_basePeriod.kind() : char(name.at(0).toLatin1());
+    // The letter is kept as its character code.
+    const int letter = node.readInteger("IntrevalName", m_basePeriod.kind());
+    const char kind = letter > 0 && letter < 128 ? char(letter) : m_basePeriod.kind();
     return time_period(kind, node.readInteger("IntrevalLen", m_basePeriod.count()),
         node.readInteger("IntrevalStart", m_basePeriod.start()));
 }
@@ -499,7 +546,30 @@ int CDependetIndicator::indexOfPeriod(const time_period& period) const
     return 0;
 }
 
-int CDependetIndicator::Serialize(CXMLWorkData* xml, int load)
+int CDependetIndicator::RenameDpaForSystem(const QString& name)
+{
+    const bool longer = !inBasePeriod();
+    coreNameInstrument key;
+    if (longer) {
+        m_base->getName(key);
+        key.period = toNamePeriod(m_basePeriod);
+    } else {
+        getName(key);
+    }
+    const int units = int(std::min<qsizetype>(name.size(), qsizetype(std::size(key.name)) - 1));
+    std::memset(key.name, 0, sizeof(key.name));
+    std::memcpy(key.name, name.utf16(), size_t(units) * sizeof(char16_t));
+    const int previous = m_periodIndex;
+    if (m_host)
+        m_host->sendToCore(
+            CORE_RENAME_DPA, reinterpret_cast<ZQ_WPARAM>(m_owner), reinterpret_cast<ZQ_LPARAM>(&key));
+    // The core's rename shows the base period again: go back to the longer one.
+    if (longer)
+        ChangeNameIndexTimeFrame(previous, true);
+    return 0;
+}
+
+int CDependetIndicator::Serialize(CXMLWorkData* xml, int load, int)
 {
     if (!xml)
         return 1;
@@ -544,11 +614,9 @@ int CDependetIndicator::Serialize(CXMLWorkData* xml, int load)
     m_periodIndex = indexOfPeriod(m_workPeriod);
     if (m_workPeriod != m_basePeriod) {
         undoWindow();
-        namePeriod period = toNamePeriod(m_workPeriod);
-        m_host->sendToCore(CORE_CHANGE_TIMEFRAME, reinterpret_cast<ZQ_WPARAM>(m_owner),
-            reinterpret_cast<ZQ_LPARAM>(&period));
+        notifyTimeFrame();
     } else {
-        m_shown->changeStateExData(m_baseDescriptor);
+        bindToBase();
     }
     return 0;
 }
@@ -593,4 +661,69 @@ int CDependetIndicator::WriteStartParam(CXMLWorkData* xml, bool withLimits)
         calculat(1);
     }
     return 0;
+}
+
+void CDependetIndicator::saveStartParam()
+{
+    if (!m_host)
+        return;
+    if (std::unique_ptr<CXMLWorkData> document = m_host->getDefaultXml()) {
+        try {
+            SaveStartParam(document.get());
+        } catch (...) {
+            // What could not be written stays as it was in the file.
+        }
+        m_host->saveDefaultXml(std::move(document));
+    }
+    m_host->setDefaultCandleShowType(m_shown->getDataPointArray()->typeShowDataPoint);
+}
+
+void CDependetIndicator::coreCreateUndoStart()
+{
+    if (!m_host)
+        return;
+    coreCreateUndo request;
+    std::memset(&request, 0, sizeof(request));
+    const QString title = m_host->translate("Tra0032");
+    const int units = int(std::min<qsizetype>(title.size(), qsizetype(std::size(request.name)) - 1));
+    std::memcpy(request.name, title.utf16(), size_t(units) * sizeof(char16_t));
+    request.ownerInterface = m_host->linkInterface();
+    request.ownerObject = getCoreHandle();
+    m_host->sendToCore(CORE_CREATE_UNDO_START, reinterpret_cast<ZQ_WPARAM>(&request), 0);
+    if (!request.record)
+        return;
+    if (request.serializer) {
+        try {
+            CXMLWorkData memo(m_host->coreHandle(), request.serializer, kUndoRoot, m_host->sendFunction());
+            SaveStartParam(&memo);
+            memo.writeParameters();
+        } catch (...) {
+            // The record then restores nothing.
+        }
+    }
+    // An undo record stays open for writing until it is closed; an open one blocks every undo.
+    m_host->sendToCore(CORE_CREATE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(request.record), 0);
+}
+
+void CDependetIndicator::coreCreateUndoRead(const coreUndoStart* undo)
+{
+    if (!undo || !m_host)
+        return;
+    if (undo->serializer) {
+        try {
+            CXMLWorkData memo(m_host->coreHandle(), undo->serializer, kUndoRoot, m_host->sendFunction());
+            WriteStartParam(&memo, true);
+        } catch (...) {
+            // A damaged memo leaves the series as it is.
+        }
+    }
+    if (m_workPeriod == m_basePeriod) {
+        bindToBase();
+        m_periodIndex = indexOfPeriod(m_workPeriod);
+        m_shown->getDataPointArray()->name.period = toNamePeriod(m_workPeriod);
+        calculat(1);
+    }
+    notifyTimeFrame();
+    notifyUpdate();
+    m_host->sendToCore(CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(undo->record), 0);
 }

@@ -37,9 +37,13 @@ public:
     int ClearData() override { return 0; }
     int CombineData() override { return 0; }
     int ChangePrecis(int precision) override;
-    int Serialize(CXMLWorkData* xml, int load) override;
+    int RenameDpaForSystem(const QString& name) override;
+    int Serialize(CXMLWorkData* xml, int load, int copy) override;
     int SaveStartParam(CXMLWorkData* xml) override;
     int WriteStartParam(CXMLWorkData* xml, bool withLimits) override;
+    void saveStartParam() override;
+    void coreCreateUndoStart() override;
+    void coreCreateUndoRead(const coreUndoStart* undo) override;
     long long getLastDateTime(int before);
 
     void ChangeNameIndexTimeFrame(int index, bool notify);
@@ -56,6 +60,10 @@ private:
     using time_period = Common::DataArray::time_period;
 
     bool inBasePeriod() const;
+    void readDefaults(int viewType);
+    void bindToBase();
+    void notifyTimeFrame();
+    void notifyUpdate();
     const char* startParamName() const;
     void saveDisplay(CXMLWorkData& node) const;
     void loadDisplay(CXMLWorkData& node);

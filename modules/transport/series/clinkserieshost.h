@@ -7,7 +7,12 @@
 #include "core/api/instrumentrecords.h"
 #include "core/api/zqtypes.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <memory>
+
+class CXMLWorkData;
 
 class CLinkSeriesHost
 {
@@ -26,6 +31,14 @@ public:
     virtual void unsubscribe(void* series, const coreNameInstrument& key) = 0;
     virtual void requestHistory(void* series, coreDataRequest& request) = 0;
     virtual int defaultCandleShowType() const = 0;
+    // Makes `type` the default candle show type when it is an accepted one.
+    virtual void setDefaultCandleShowType(int type) = 0;
+    // The module defaults document, null when it cannot be opened.
+    virtual std::unique_ptr<CXMLWorkData> getDefaultXml() = 0;
+    // Writes the document back to its file and closes it.
+    virtual void saveDefaultXml(std::unique_ptr<CXMLWorkData> document) = 0;
+    // The module's text for a translation key.
+    virtual QString translate(const char* key) const = 0;
     // Seconds since 1970, UTC.
     virtual int64_t now() const = 0;
 

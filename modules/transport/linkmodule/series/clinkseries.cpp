@@ -2,6 +2,7 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/transport/api/transportmessages.h"
@@ -61,6 +62,26 @@ bool CLinkSeries::systemLoading() const
 int CLinkSeries::defaultCandleShowType() const
 {
     return m_module->defaultCandleShowType();
+}
+
+void CLinkSeries::setDefaultCandleShowType(int type)
+{
+    m_module->SetDefaultCandleShowType(type);
+}
+
+std::unique_ptr<CXMLWorkData> CLinkSeries::getDefaultXml()
+{
+    return m_stopped ? nullptr : m_module->getDefaultXml();
+}
+
+void CLinkSeries::saveDefaultXml(std::unique_ptr<CXMLWorkData> document)
+{
+    m_module->saveDefaultXml(std::move(document));
+}
+
+QString CLinkSeries::translate(const char* key) const
+{
+    return m_module->tr(key);
 }
 
 void CLinkSeries::subscribe(void* series, const coreNameInstrument& key)
@@ -186,6 +207,17 @@ bool CLinkSeries::handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answ
     case CORE_CLEAR_DATA:
         answer = series ? series->ClearData() : 1;
         return true;
+    case CORE_UNDO_START:
+        answer = undoStart(reinterpret_cast<const coreUndoStart*>(p1));
+        return true;
+    case CORE_CP_COPY_OBJECT:
+        answer = copyCPObject(reinterpret_cast<const coreCopyObject*>(p1));
+        return true;
+    case CORE_UNDO_COPY:
+    case CORE_UNDO_PASTE:
+        answer
+            = UndoCopyPasteData(reinterpret_cast<const coreUndoAtom*>(p1), message == CORE_UNDO_COPY ? 0 : 1);
+        return true;
     case ZQTR_ADD_HIST_DATA:
         if (m_module->mainWindowClosing() || serverMode() == 1)
             answer = 1;
@@ -262,7 +294,7 @@ int CLinkSeries::saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node,
         return 0;
     try {
         CXMLWorkData xml(coreHandle(), node->serializer, node->node, sendFunction());
-        series->Serialize(&xml, load ? 1 : 0);
+        series->Serialize(&xml, load ? 1 : 0, 0);
         if (load)
             series->setLoaded();
     } catch (const std::exception& e) {
@@ -270,6 +302,53 @@ int CLinkSeries::saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node,
             LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest ") + e.what());
     } catch (...) {
         m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::saveLoadReQuest"));
+    }
+    return 0;
+}
+
+int CLinkSeries::undoStart(const coreUndoStart* undo)
+{
+    if (!undo)
+        return 1;
+    CBaseIndicator* series = m_list.isMyOwner(undo->ownerObject);
+    if (!series) {
+        sendToCore(CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(undo->record), 0);
+        return 1;
+    }
+    series->coreCreateUndoRead(undo);
+    return 0;
+}
+
+int CLinkSeries::copyCPObject(const coreCopyObject* copy)
+{
+    if (!copy || !copy->item)
+        return 1;
+    CBaseIndicator* series = ours(reinterpret_cast<ZQ_WPARAM>(copy->item));
+    if (!series)
+        return 0;
+    try {
+        CXMLWorkData xml(coreHandle(), copy->node.serializer, copy->node.node, sendFunction());
+        series->SaveStartParam(&xml);
+        xml.writeParameters();
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::copyCPObject"));
+        return 1;
+    }
+    return 0;
+}
+
+int CLinkSeries::UndoCopyPasteData(const coreUndoAtom* item, int direction)
+{
+    if (!item)
+        return 1;
+    CBaseIndicator* series = m_list.isMyOwner(item->m_object);
+    if (!series)
+        return 0;
+    try {
+        CXMLWorkData xml(coreHandle(), item->serializer, "UndoCandle", sendFunction());
+        series->Serialize(&xml, direction, 1);
+    } catch (...) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::UndoCopyPasteData"));
     }
     return 0;
 }

@@ -7,7 +7,10 @@
 #include "modules/transport/series/clistindicator.h"
 
 class CLinkModule;
+struct coreCopyObject;
 struct coreSzNode;
+struct coreUndoAtom;
+struct coreUndoStart;
 
 class CLinkSeries : public CLinkSeriesHost
 {
@@ -29,6 +32,10 @@ public:
     bool multiUser() const override;
     bool systemLoading() const override;
     int defaultCandleShowType() const override;
+    void setDefaultCandleShowType(int type) override;
+    std::unique_ptr<CXMLWorkData> getDefaultXml() override;
+    void saveDefaultXml(std::unique_ptr<CXMLWorkData> document) override;
+    QString translate(const char* key) const override;
     void subscribe(void* series, const coreNameInstrument& key) override;
     void unsubscribe(void* series, const coreNameInstrument& key) override;
     void requestHistory(void* series, coreDataRequest& request) override;
@@ -40,6 +47,9 @@ private:
     int deleteIndicator(CBaseIndicator* series);
     void readStartParam(CBaseIndicator* series, const coreSzNode& node);
     int saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node, bool load);
+    int undoStart(const coreUndoStart* undo);
+    int copyCPObject(const coreCopyObject* copy);
+    int UndoCopyPasteData(const coreUndoAtom* item, int direction);
     int updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* answer);
     int upDateDpa(CBaseIndicator* series, const zqtrUpdateQuote* quote);
     void notifyCore(CBaseIndicator* series, unsigned start, coreTypeUpdateDpa update);

@@ -6,12 +6,15 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/dealing/api/dealingmessages.h"
 #include "modules/dealing/api/dealingrecords.h"
+#include "modules/shell/api/mainwindowmessages.h"
+#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/transport/api/transportmessages.h"
 #include "modules/transport/api/transportrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
@@ -56,7 +59,10 @@ struct Sent
 // The core and a bar store that keeps nothing, as far as the link module's series use them.
 struct Fake
 {
-    char core = 0, store = 0, symbol = 0, interface = 0, dealing = 0, session = 0;
+    char core = 0, store = 0, symbol = 0, interface = 0, dealing = 0, session = 0, mainWindow = 0;
+    // The user folder the main window names; empty: it names none.
+    QString userFolder;
+    std::vector<int> defaultTypes;
     // While set, a dealing module with one session that trades EURUSD ("Euro") is there.
     bool dealingOpen = false;
     QString configFolder;
@@ -75,6 +81,22 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     // The link module's own interface: history answers of its clients come back to it.
     if (handle == &fake.interface)
         return GetModule()->ReceiveMessageWrap(handle, message, p1, p2);
+    if (handle == &fake.mainWindow) {
+        switch (message) {
+        case MWI_GET_USER_DIR:
+            std::memcpy(
+                reinterpret_cast<void*>(p1), fake.userFolder.utf16(), size_t(fake.userFolder.size()) * 2);
+            return 0;
+        case MWI_GET_STATE_CONNECT:
+            *reinterpret_cast<int32_t*>(p1) = 1;
+            return 0;
+        case ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE:
+            fake.defaultTypes.push_back(*reinterpret_cast<const int32_t*>(p1));
+            return 0;
+        default:
+            return 0;
+        }
+    }
     if (handle == &fake.dealing) {
         switch (message) {
         case ZQDEALING_GET_LIST_ACCOUNT: {
@@ -144,13 +166,16 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case CORE_GET_INTERFACE: {
         auto* query = reinterpret_cast<coreNameInterface*>(p1);
         const bool dealing = fake.dealingOpen && std::strcmp(query->type, "DEALING") == 0;
-        if (std::strcmp(query->type, "DATASTORE") != 0 && !dealing)
+        const bool mainWindow = std::strcmp(query->type, "MAINWINDOW") == 0;
+        if (std::strcmp(query->type, "DATASTORE") != 0 && !dealing && !mainWindow)
             return 1;
         query->count = 1;
         if (message == CORE_GET_INTERFACE_COUNT && p2)
             *reinterpret_cast<int32_t*>(p2) = 1;
         if (message == CORE_GET_INTERFACE)
-            query->handles[0] = dealing ? static_cast<void*>(&fake.dealing) : &fake.store;
+            query->handles[0] = dealing ? static_cast<void*>(&fake.dealing)
+                : mainWindow            ? static_cast<void*>(&fake.mainWindow)
+                                        : &fake.store;
         return 0;
     }
     default:
@@ -198,6 +223,9 @@ private slots:
     void seriesThroughTheMessageSwitch();
     void serverHistoryIsMergedAndWritten();
     void desktopKeepsADependentSeries();
+    void undoAndClipboardReachTheSeries();
+    void saveAsDefaultSetsTheModuleDefault_data();
+    void saveAsDefaultSetsTheModuleDefault();
 
 private:
     QTemporaryDir m_folder;
@@ -457,7 +485,7 @@ void tst_LinkSeries::desktopKeepsADependentSeries()
         std::unique_ptr<CXMLWorkData> node(root.createNode("DepDpaCandle", 0));
         node->writeInteger("LIMIT_STATE", 1);
         node->writeInt64("LIMIT_TIME_START", 1387274400);
-        node->writeString("IntrevalName", QString("I"));
+        node->writeInteger("IntrevalName", int('I'));
         node->writeInteger("IntrevalLen", 30);
         node->writeInteger("IntrevalStart", 0);
         node->writeInteger("EnabledQuantityCandle", 400);
@@ -514,6 +542,163 @@ void tst_LinkSeries::desktopKeepsADependentSeries()
     QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, loaded), 0);
     QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, dependent), 0);
     QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, head.ownerObject), 0);
+}
+
+namespace {
+
+// A head series of one-minute EURUSD and a dependent series over it, made through the switch.
+struct SeriesPair
+{
+    SeriesPair(char* headItem, char* item)
+    {
+        coreCreateIndicator create;
+        std::memset(&create, 0, sizeof(create));
+        create.name = key(u"EURUSD", 'I', 1);
+        create.item = headItem;
+        create.limits = &limits;
+        if (Receive(CORE_CREATE_INDICATOR_OBJECT, &create) == 0)
+            head = create.ownerObject;
+        arrays[0] = static_cast<CBaseIndicator*>(head)->baseArray()->getDataPointArray();
+        create.item = item;
+        create.inputs = &base;
+        create.ownerObject = nullptr;
+        if (Receive(CORE_CREATE_INDICATOR_OBJECT, &create) == 0)
+            dependent = static_cast<CDependetIndicator*>(create.ownerObject);
+    }
+    ~SeriesPair()
+    {
+        Receive(CORE_DELETE_INDICATOR_OBJECT, dependent);
+        Receive(CORE_DELETE_INDICATOR_OBJECT, head);
+    }
+    coreLimitTimeForData limits { 1, 86400, 0, 0 };
+    zqDataPointArray* arrays[1] = { nullptr };
+    coreListCreateData base { 1, arrays };
+    void* head = nullptr;
+    CDependetIndicator* dependent = nullptr;
+};
+
+QString memoText(const QByteArray& bytes)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+} // namespace
+
+void tst_LinkSeries::undoAndClipboardReachTheSeries()
+{
+    char headItem = 0, item = 0, freshItem = 0, stranger = 0, record = 0;
+    SeriesPair pair(&headItem, &item);
+    QVERIFY(pair.dependent);
+    pair.dependent->ChangeEnableLenCount(321);
+    QCOMPARE(pair.dependent->ChangeNameTimeFrameForOwner(namePeriod { 'I', 15, 0 }), 1);
+
+    // An undo record of an item that is not ours is closed at once.
+    QCOMPARE(Receive(CORE_UNDO_START), 1);
+    fake.core_.clear();
+    coreUndoStart foreign { &record, nullptr, &fake.interface, &stranger, 0, nullptr };
+    QCOMPARE(Receive(CORE_UNDO_START, &foreign), 1);
+    QCOMPARE(countOf(fake.core_, CORE_UNDO_STOP), 1);
+    QCOMPARE(fake.core_.back().p1, static_cast<void*>(&record));
+
+    // Clipboard copy: the start parameters go into the given element.
+    QCOMPARE(Receive(CORE_CP_COPY_OBJECT), 1);
+    coreCopyObject empty {};
+    QCOMPARE(Receive(CORE_CP_COPY_OBJECT, &empty), 1);
+    const QString clipPath = m_folder.filePath("clip.xml");
+    void* sz = startSerializer(clipPath);
+    coreCopyObject notOurs { &stranger, { sz, rootNode(sz, "Clip"), 0 } };
+    QCOMPARE(Receive(CORE_CP_COPY_OBJECT, &notOurs), 0);
+    coreCopyObject copy { pair.dependent, { sz, rootNode(sz, "Clip"), 0 } };
+    QCOMPARE(Receive(CORE_CP_COPY_OBJECT, &copy), 0);
+    stopSerializer(sz);
+    QFile clip(clipPath);
+    QVERIFY(clip.open(QIODevice::ReadOnly));
+    const QByteArray clipText = clip.readAll();
+    QVERIFY(clipText.contains("<DepDpaCandle"));
+    QVERIFY(clipText.contains("EnabledQuantityCandle=\"321\""));
+
+    // Undo copy into a memo, paste into a fresh series of the same key.
+    QCOMPARE(Receive(CORE_UNDO_COPY), 1);
+    QCOMPARE(Receive(CORE_UNDO_PASTE), 1);
+    r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
+    CCoreXml::startSZMemo(&memo);
+    coreUndoAtom out { &fake.interface, &item, memo.serializer };
+    QCOMPARE(Receive(CORE_UNDO_COPY, &out), 0);
+    CCoreXml::getSZMemo(&memo);
+    QByteArray bytes(memo.size, 0);
+    memo.bytes = reinterpret_cast<unsigned char*>(bytes.data());
+    CCoreXml::stopSZMemo(&memo);
+    QVERIFY(memoText(bytes).contains("<UndoCandle>"));
+    QVERIFY(memoText(bytes).contains("EnabledQuantityCandle=\"321\""));
+
+    SeriesPair fresh(&headItem, &freshItem);
+    QVERIFY(fresh.dependent);
+    QCOMPARE(workingPeriod(fresh.dependent).lenPeriod, 1);
+    r2::coreSzCreateMemo back { int(bytes.size()), reinterpret_cast<unsigned char*>(bytes.data()), nullptr };
+    CCoreXml::startSZMemo(&back);
+    coreUndoAtom in { &fake.interface, &freshItem, back.serializer };
+    QCOMPARE(Receive(CORE_UNDO_PASTE, &in), 0);
+    r2::coreSzCreateMemo close { 0, nullptr, back.serializer };
+    CCoreXml::stopSZMemo(&close);
+    QCOMPARE(fresh.dependent->enabledQuantity(), 321);
+    QCOMPARE(workingPeriod(fresh.dependent).lenPeriod, 15);
+    coreUndoAtom nobody { &fake.interface, &stranger, nullptr };
+    QCOMPARE(Receive(CORE_UNDO_PASTE, &nobody), 0);
+}
+
+void tst_LinkSeries::saveAsDefaultSetsTheModuleDefault_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<int>("readType");
+    QTest::newRow("candles") << 6 << 0 << 6;
+    QTest::newRow("type 11") << 11 << 0 << 11;
+    // A stored type outside 1 to 7 and 11 is not taken and not announced.
+    QTest::newRow("stored 9") << 6 << 9 << 2;
+}
+
+void tst_LinkSeries::saveAsDefaultSetsTheModuleDefault()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, storedType);
+    QFETCH(int, readType);
+    fake.userFolder = m_folder.filePath("user");
+    QVERIFY(QDir().mkpath(fake.userFolder + "/etc"));
+    const QString path = fake.userFolder + "/etc/trnpModule.qvd";
+    QFile::remove(path);
+    fake.defaultTypes.clear();
+    {
+        char headItem = 0, item = 0;
+        SeriesPair pair(&headItem, &item);
+        QVERIFY(pair.dependent);
+        QCOMPARE(Receive(CORE_CHANGE_VIEW_TYPE, pair.dependent, &viewType), 0);
+        pair.dependent->saveStartParam();
+    }
+    QCOMPARE(fake.defaultTypes, std::vector<int>({ viewType }));
+    int32_t current = 0;
+    QCOMPARE(Receive(ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE, &current), 0);
+    QCOMPARE(current, viewType);
+
+    if (storedType) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray raw = file.readAll();
+        file.close();
+        QString text = QString::fromUtf8(raw);
+        QVERIFY(text.contains("TypeShowDataPoint"));
+        text.replace(QRegularExpression("TypeShowDataPoint=\"\\d+\""),
+            QStringLiteral("TypeShowDataPoint=\"%1\"").arg(storedType));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+    }
+    Module()->SetDefaultCandleShowType(2);
+    fake.defaultTypes.clear();
+    Module()->ReadDefaultCandleShowType();
+    QCOMPARE(Module()->defaultCandleShowType(), readType);
+    QCOMPARE(fake.defaultTypes.size(), size_t(storedType ? 0 : 1));
+    Module()->SetDefaultCandleShowType(1);
+    fake.userFolder.clear();
 }
 
 QTEST_GUILESS_MAIN(tst_LinkSeries)

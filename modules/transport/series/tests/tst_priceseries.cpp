@@ -1,5 +1,6 @@
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -61,6 +62,15 @@ public:
         requests.push_back(LinkSeries::historyRange(request));
     }
     int64_t now() const override { return kNow; }
+    void setDefaultCandleShowType(int type) override { defaultType = type; }
+    std::unique_ptr<CXMLWorkData> getDefaultXml() override;
+    void saveDefaultXml(std::unique_ptr<CXMLWorkData> document) override;
+    QString translate(const char* key) const override
+    {
+        return QString::fromLatin1(key) == QLatin1String("Tra0032")
+            ? QStringLiteral("Candles properties changed")
+            : QString::fromLatin1(key);
+    }
 
     static int route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
@@ -75,6 +85,17 @@ public:
     std::vector<LinkSeries::HistoryRange> requests;
     std::vector<Sent> sent;
     QString dataRoot;
+    // While set, the module defaults document is "/etc/trnpModule.qvd" under the data root.
+    bool defaultsOpen = false;
+    int defaultsSaved = 0;
+    int defaultType = 0;
+    // The core's undo list, as far as one record goes: its title, owner and memo bytes.
+    char undoRecord = 0;
+    QString undoTitle;
+    CORE_OBJECT_SYSTEM undoOwner {};
+    void* undoSerializer = nullptr;
+    QByteArray undoMemo;
+    int undoClosed = 0;
 } host;
 
 int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -88,6 +109,27 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         return CCoreXml::ReceiveMessage(message, p1, p2);
     host.sent.push_back({ message, reinterpret_cast<void*>(p1) });
     switch (message) {
+    case CORE_CREATE_UNDO_START: {
+        auto* request = reinterpret_cast<coreCreateUndo*>(p1);
+        host.undoTitle = QString::fromUtf16(request->name);
+        host.undoOwner = { request->ownerInterface, request->ownerObject };
+        r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
+        CCoreXml::startSZMemo(&memo);
+        request->serializer = memo.serializer;
+        request->record = &host.undoRecord;
+        host.undoSerializer = memo.serializer;
+        return 0;
+    }
+    case CORE_CREATE_UNDO_STOP: {
+        r2::coreSzCreateMemo memo { 0, nullptr, host.undoSerializer };
+        CCoreXml::getSZMemo(&memo);
+        QByteArray bytes(memo.size, 0);
+        memo.bytes = reinterpret_cast<unsigned char*>(bytes.data());
+        CCoreXml::stopSZMemo(&memo);
+        host.undoMemo = bytes;
+        ++host.undoClosed;
+        return 0;
+    }
     case CORE_GET_DPA_SYSTEM_NUMBER:
         *reinterpret_cast<int*>(p2) = host.systemNumber;
         return 0;
@@ -114,6 +156,46 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         return 0;
     }
 }
+
+std::unique_ptr<CXMLWorkData> FixtureHost::getDefaultXml()
+{
+    if (!defaultsOpen)
+        return nullptr;
+    QDir().mkpath(dataRoot + "/etc");
+    const QString path = dataRoot + "/etc/trnpModule.qvd";
+    coreSzCreate record {};
+    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
+    route(&core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    void* serializer = record.serializer;
+    return std::make_unique<CXMLWorkData>(&core, serializer, "ParameterDpa", &FixtureHost::route);
+}
+
+void FixtureHost::saveDefaultXml(std::unique_ptr<CXMLWorkData> document)
+{
+    coreSzNode node {};
+    document->fillNodeData(node);
+    route(&core, CORE_SZ_STOP, ZQ_WPARAM(node.serializer), 0);
+    ++defaultsSaved;
+}
+
+// A restore of the undo record: its memo reopened for reading, as the core hands it back.
+struct UndoRestore
+{
+    UndoRestore()
+    {
+        r2::coreSzCreateMemo memo { int(host.undoMemo.size()),
+            reinterpret_cast<unsigned char*>(host.undoMemo.data()), nullptr };
+        CCoreXml::startSZMemo(&memo);
+        start
+            = { &host.undoRecord, memo.serializer, host.undoOwner.m_if, host.undoOwner.m_object, 0, nullptr };
+    }
+    ~UndoRestore()
+    {
+        r2::coreSzCreateMemo memo { 0, nullptr, start.serializer };
+        CCoreXml::stopSZMemo(&memo);
+    }
+    coreUndoStart start;
+};
 
 void startStore()
 {
@@ -210,6 +292,10 @@ private slots:
     void desktopKeepsTheDependentState_data();
     void desktopKeepsTheDependentState();
     void defaultsKeepTheDisplayAndPeriod();
+    void saveAsDefaultReachesNewSeries();
+    void undoRestoresTheCandleProperties_data();
+    void undoRestoresTheCandleProperties();
+    void renameWithinTheSideDropsTheOldQuotes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -243,6 +329,11 @@ void tst_PriceSeries::init()
     host.subscriptions = 0;
     host.closes = 0;
     host.gameMode = 0;
+    host.defaultsOpen = false;
+    host.defaultsSaved = 0;
+    host.defaultType = 0;
+    host.undoClosed = 0;
+    host.undoMemo.clear();
     startStore();
 }
 
@@ -600,7 +691,7 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
         saved.shownArray()->getDataPointArray()->typePen = 3;
         void* sz = startSerializer(path);
         CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
-        QCOMPARE(saved.Serialize(&root, 0), 0);
+        QCOMPARE(saved.Serialize(&root, 0, 0), 0);
         root.writeParameters();
         stopSerializer(sz);
         savedLimits = saved.limits();
@@ -624,7 +715,7 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     void* sz = startSerializer(path);
     {
         CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
-        QCOMPARE(loaded->Serialize(&root, 1), 0);
+        QCOMPARE(loaded->Serialize(&root, 1, 0), 0);
     }
     stopSerializer(sz);
 
@@ -704,6 +795,160 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
     QCOMPARE(fresh.shownArray()->getDataPointArray()->name.period.lenPeriod, 5);
     QCOMPARE(int64_t(fresh.limits().start), savedStart);
     stopSerializer(sz);
+}
+
+namespace {
+
+// Twenty one-minute bars ending on a five-minute border, in the head series.
+std::vector<coreCalcDpa> twentyMinutes(CBaseIndicator& head, const coreNameInstrument& k)
+{
+    const int64_t end = (kNow / 300) * 300 - 600;
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < 20; ++i)
+        bars.push_back(bar(end - 19 * 60 + 60 * i, 1.0 + i));
+    answer(head, k, bars, 1);
+    return bars;
+}
+
+int sentCount(unsigned message)
+{
+    return int(std::count_if(
+        host.sent.begin(), host.sent.end(), [&](const Sent& s) { return s.message == message; }));
+}
+
+} // namespace
+
+void tst_PriceSeries::saveAsDefaultReachesNewSeries()
+{
+    char item = 0, view = 0, otherView = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    host.defaultsOpen = true;
+    {
+        CDependetIndicator saved(&host, &view, k, nullptr, &base, 2);
+        // Creation reads the (empty) defaults and saves the document again.
+        QCOMPARE(host.defaultsSaved, 1);
+        saved.ChangeEnableLenCount(700);
+        saved.shownArray()->getDataPointArray()->colorUp = 4242;
+        saved.saveStartParam();
+        QCOMPARE(host.defaultsSaved, 2);
+        QCOMPARE(host.defaultType, 2);
+    }
+    QFile file(m_dir->filePath("etc/trnpModule.qvd"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("<ParameterDpa"));
+    QVERIFY(text.contains("<DepDpaCandle"));
+
+    // A new series takes the display and the quantity, but keeps the view type it was asked for.
+    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base, 6);
+    QCOMPARE(fresh.enabledQuantity(), 700);
+    QCOMPARE(fresh.shownArray()->getDataPointArray()->colorUp, 4242);
+    QCOMPARE(fresh.shownArray()->getDataPointArray()->typeShowDataPoint, 6);
+    namePeriod working;
+    fresh.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 1);
+
+    // Without a defaults document nothing is read and nothing saved.
+    host.defaultsOpen = false;
+    CDependetIndicator plain(&host, &otherView, k, nullptr, &base, 6);
+    QCOMPARE(plain.enabledQuantity(), int(CDependetIndicator::kDefaultEnabledQuantity));
+    QCOMPARE(host.defaultsSaved, 3);
+}
+
+void tst_PriceSeries::undoRestoresTheCandleProperties_data()
+{
+    QTest::addColumn<int>("savedMinutes");
+    QTest::addColumn<int>("changedMinutes");
+    QTest::newRow("back to a longer period") << 5 << 1;
+    QTest::newRow("back to the base period") << 1 << 15;
+    QTest::newRow("longer to another longer") << 5 << 15;
+}
+
+void tst_PriceSeries::undoRestoresTheCandleProperties()
+{
+    QFETCH(int, savedMinutes);
+    QFETCH(int, changedMinutes);
+    char item = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    const std::vector<coreCalcDpa> bars = twentyMinutes(*head, k);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    CDependetIndicator series(&host, &view, k, &limits, &base, 2);
+    series.ChangeNameTimeFrameForOwner(namePeriod { 'I', savedMinutes, 0 });
+    series.calculat(1);
+    series.ChangeEnableLenCount(700);
+
+    series.coreCreateUndoStart();
+    QCOMPARE(host.undoTitle, QStringLiteral("Candles properties changed"));
+    QCOMPARE(host.undoOwner.m_if, host.linkInterface());
+    QCOMPARE(host.undoOwner.m_object, static_cast<void*>(&view));
+    QCOMPARE(host.undoClosed, 1);
+    const QString memo = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(host.undoMemo.constData()), host.undoMemo.size() / 2);
+    QVERIFY(memo.contains("<UndoCandle>"));
+
+    series.ChangeNameTimeFrameForOwner(namePeriod { 'I', changedMinutes, 0 });
+    series.calculat(1);
+    series.ChangeEnableLenCount(50);
+    series.changeViewType(5);
+
+    host.sent.clear();
+    {
+        UndoRestore restore;
+        series.coreCreateUndoRead(&restore.start);
+    }
+    namePeriod working;
+    series.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, savedMinutes);
+    QCOMPARE(series.periods().at(size_t(series.periodIndex())).count(), savedMinutes);
+    QCOMPARE(series.enabledQuantity(), 700);
+    QCOMPARE(series.shownArray()->getDataPointArray()->typeShowDataPoint, 2);
+    const std::vector<coreCalcDpa> shown = shownPoints(series.shownArray()->getDataPointArray());
+    QCOMPARE(int(shown.size()), 20 / savedMinutes);
+    QCOMPARE(shown.back().close, bars.back().close);
+    QCOMPARE(sentCount(CORE_CHANGE_TIMEFRAME), 1);
+    QCOMPARE(sentCount(CORE_UPDATE_DPA), 1);
+    QCOMPARE(host.sent.back().message, CORE_UNDO_STOP);
+    QCOMPARE(host.sent.back().p1, static_cast<void*>(&host.undoRecord));
+}
+
+void tst_PriceSeries::renameWithinTheSideDropsTheOldQuotes()
+{
+    char item = 0, otherItem = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    twentyMinutes(*head, k);
+    coreNameInstrument other = key('I', 5);
+    auto otherHead = headSeries(other, otherItem, 1, kNow - 86400);
+    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
+    coreListCreateData base { 1, arrays };
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    CDependetIndicator series(&host, &view, k, &limits, &base, 2);
+    const int before = host.subscriptions;
+    coreLimitTimeForData live { 1, kNow - 86400, 0, 1 };
+    series.changeLimitDate(&live, true);
+    QVERIFY(series.subscribed());
+    QCOMPARE(host.subscriptions, before + 1);
+    series.ChangeNameTimeFrameForOwner(namePeriod { 'I', 10, 0 });
+    series.calculat(1);
+    QVERIFY(series.shownArray()->getDataPointArray()->count > 0);
+
+    // The same side, another period: back to the new base period, bound to its data.
+    QCOMPARE(series.ChangeNameDateType(other, otherHead->baseArray()->getDataPointArray()), 0);
+    QVERIFY(!series.subscribed());
+    QCOMPARE(host.subscriptions, before);
+    namePeriod working;
+    series.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 5);
+    QCOMPARE(series.periodIndex(), 0);
+    QVERIFY(series.shownArray()->isBound());
+    QCOMPARE(series.shownArray()->getDataPointArray()->points,
+        otherHead->baseArray()->getDataPointArray()->points);
 }
 
 QTEST_GUILESS_MAIN(tst_PriceSeries)
