@@ -256,6 +256,17 @@ void answer(CBaseIndicator& series, const coreNameInstrument& k, std::vector<cor
     series.updateForHistData(&record);
 }
 
+// The input list of a dependent series: the head series' array.
+struct BaseList
+{
+    explicit BaseList(CBaseIndicator& head)
+        : arrays { head.baseArray()->getDataPointArray() }
+    {
+    }
+    zqDataPointArray* arrays[1];
+    coreListCreateData list { 1, arrays };
+};
+
 std::unique_ptr<CBaseIndicator> headSeries(
     const coreNameInstrument& k, char& item, int state = 1, int64_t start = 0)
 {
@@ -522,9 +533,8 @@ void tst_PriceSeries::periodList()
     QFETCH(QStringList, expected);
     char item = 0, view = 0;
     auto head = headSeries(key(kind, minutes), item);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
-    CDependetIndicator dependent(&host, &view, key(kind, minutes), nullptr, &base, 0);
+    BaseList base(*head);
+    CDependetIndicator dependent(&host, &view, key(kind, minutes), nullptr, &base.list, 0);
     QStringList names;
     for (const auto& p : dependent.periods())
         names << QString("%1%2").arg(p.kind()).arg(p.count());
@@ -542,10 +552,9 @@ void tst_PriceSeries::dependentBuildsALongerPeriod()
     for (int i = 0; i < 20; ++i)
         bars.push_back(bar(end - 19 * 60 + 60 * i, 1.0 + i));
     answer(*head, k, bars, 1);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
-    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     dependent.calculat(1);
     QCOMPARE(dependent.shownArray()->getDataPointArray()->count, 20);
 
@@ -570,10 +579,9 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     char item = 0, view = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
-    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
 
     // The key as the chart shows it carries the working period.
@@ -581,7 +589,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     ZqText::CopyFixed(ask.type, "ASK");
     ask.period = { 'I', 5, 0 };
     host.sent.clear();
-    QCOMPARE(dependent.ChangeNameDateType(ask, arrays[0]), 0);
+    QCOMPARE(dependent.ChangeNameDateType(ask, base.arrays[0]), 0);
     namePeriod working;
     dependent.GetWorkTimePeriod(&working);
     QCOMPARE(working.lenPeriod, 5);
@@ -601,7 +609,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     coreNameInstrument same = ask;
     ZqText::CopyFixed(same.type, "ask");
     same.period = k.period;
-    QCOMPARE(dependent.ChangeNameDateType(same, arrays[0]), 0);
+    QCOMPARE(dependent.ChangeNameDateType(same, base.arrays[0]), 0);
     dependent.GetWorkTimePeriod(&working);
     QCOMPARE(working.lenPeriod, 1);
     QCOMPARE(dependent.periodIndex(), 0);
@@ -631,10 +639,9 @@ void tst_PriceSeries::trimKeepsTheEnabledQuantity()
     for (int i = 0; i < candles; ++i)
         bars.push_back(bar(kNow - 60 * (candles - i), i));
     answer(*head, k, bars, 1);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 2, 0, 0, 1 };
-    CDependetIndicator dependent(&host, &view, k, &limits, &base, 0);
+    CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     dependent.ChangeEnableLenCount(enabled);
     dependent.calculat(1);
     const std::vector<coreCalcDpa> shown = shownPoints(dependent.shownArray()->getDataPointArray());
@@ -678,13 +685,12 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 0, kNow - 172800, kNow + 86400, 1 };
     const QString path = m_dir->filePath("desk.xml");
     coreLimitTimeForData savedLimits {};
     {
-        CDependetIndicator saved(&host, &view, k, &limits, &base, 0);
+        CDependetIndicator saved(&host, &view, k, &limits, &base.list, 0);
         QCOMPARE(saved.ChangeNameTimeFrameForOwner(namePeriod { 'I', 15, 0 }), 1);
         saved.ChangeEnableLenCount(700);
         saved.shownArray()->getDataPointArray()->colorUp = 255;
@@ -707,7 +713,7 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     }
 
     CListIndicator list;
-    auto* loaded = new CDependetIndicator(&host, &otherView, k, nullptr, &base, 0);
+    auto* loaded = new CDependetIndicator(&host, &otherView, k, nullptr, &base.list, 0);
     list.addItem(loaded);
     const coreLimitTimeForData before = loaded->limits();
     host.systemNumber = systemNumber;
@@ -752,13 +758,12 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     const QString path = m_dir->filePath("defaults.xml");
     int64_t savedStart = 0;
     {
-        CDependetIndicator saved(&host, &view, k, &limits, &base, 0);
+        CDependetIndicator saved(&host, &view, k, &limits, &base.list, 0);
         QCOMPARE(saved.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
         saved.ChangeEnableLenCount(300);
         saved.shownArray()->getDataPointArray()->typeShowDataPoint = 9;
@@ -777,7 +782,7 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
     // Without limits: display and quantity only, and a view type outside 1 to 7 is not taken.
     void* sz = startSerializer(path);
     CXMLWorkData root(&host.core, sz, "Defaults", &FixtureHost::route);
-    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base, 0);
+    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base.list, 0);
     const int viewType = fresh.shownArray()->getDataPointArray()->typeShowDataPoint;
     QCOMPARE(fresh.WriteStartParam(&root, false), 0);
     namePeriod working;
@@ -823,11 +828,10 @@ void tst_PriceSeries::saveAsDefaultReachesNewSeries()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     host.defaultsOpen = true;
     {
-        CDependetIndicator saved(&host, &view, k, nullptr, &base, 2);
+        CDependetIndicator saved(&host, &view, k, nullptr, &base.list, 2);
         // Creation reads the (empty) defaults and saves the document again.
         QCOMPARE(host.defaultsSaved, 1);
         saved.ChangeEnableLenCount(700);
@@ -843,7 +847,7 @@ void tst_PriceSeries::saveAsDefaultReachesNewSeries()
     QVERIFY(text.contains("<DepDpaCandle"));
 
     // A new series takes the display and the quantity, but keeps the view type it was asked for.
-    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base, 6);
+    CDependetIndicator fresh(&host, &otherView, k, nullptr, &base.list, 6);
     QCOMPARE(fresh.enabledQuantity(), 700);
     QCOMPARE(fresh.shownArray()->getDataPointArray()->colorUp, 4242);
     QCOMPARE(fresh.shownArray()->getDataPointArray()->typeShowDataPoint, 6);
@@ -853,7 +857,7 @@ void tst_PriceSeries::saveAsDefaultReachesNewSeries()
 
     // Without a defaults document nothing is read and nothing saved.
     host.defaultsOpen = false;
-    CDependetIndicator plain(&host, &otherView, k, nullptr, &base, 6);
+    CDependetIndicator plain(&host, &otherView, k, nullptr, &base.list, 6);
     QCOMPARE(plain.enabledQuantity(), int(CDependetIndicator::kDefaultEnabledQuantity));
     QCOMPARE(host.defaultsSaved, 3);
 }
@@ -875,10 +879,9 @@ void tst_PriceSeries::undoRestoresTheCandleProperties()
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
     const std::vector<coreCalcDpa> bars = twentyMinutes(*head, k);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
-    CDependetIndicator series(&host, &view, k, &limits, &base, 2);
+    CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
     series.ChangeNameTimeFrameForOwner(namePeriod { 'I', savedMinutes, 0 });
     series.calculat(1);
     series.ChangeEnableLenCount(700);
@@ -925,10 +928,9 @@ void tst_PriceSeries::renameWithinTheSideDropsTheOldQuotes()
     twentyMinutes(*head, k);
     coreNameInstrument other = key('I', 5);
     auto otherHead = headSeries(other, otherItem, 1, kNow - 86400);
-    zqDataPointArray* arrays[1] = { head->baseArray()->getDataPointArray() };
-    coreListCreateData base { 1, arrays };
+    BaseList base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
-    CDependetIndicator series(&host, &view, k, &limits, &base, 2);
+    CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
     const int before = host.subscriptions;
     coreLimitTimeForData live { 1, kNow - 86400, 0, 1 };
     series.changeLimitDate(&live, true);
