@@ -29,6 +29,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 ZQ_DECLARE_MODULE(CBarStoreModule)
@@ -96,6 +97,8 @@ public:
     void* undoSerializer = nullptr;
     QByteArray undoMemo;
     int undoClosed = 0;
+    // What the core does with a rename of an item (3130).
+    std::function<void(const coreNameInstrument&)> onRename;
 } host;
 
 int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -135,6 +138,10 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         return 0;
     case CORE_GET_NUMBER_POINT_ARRAY:
         *reinterpret_cast<int*>(p2) = 2;
+        return 0;
+    case CORE_RENAME_DPA:
+        if (host.onRename)
+            host.onRename(*reinterpret_cast<const coreNameInstrument*>(p2));
         return 0;
     case CORE_ADD_INTERFACE:
         reinterpret_cast<coreAddInterface*>(p1)->object = &host.store;
@@ -307,6 +314,7 @@ private slots:
     void undoRestoresTheCandleProperties_data();
     void undoRestoresTheCandleProperties();
     void renameWithinTheSideDropsTheOldQuotes();
+    void renameForTheSystemKeepsALongerPeriod();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -345,6 +353,7 @@ void tst_PriceSeries::init()
     host.defaultType = 0;
     host.undoClosed = 0;
     host.undoMemo.clear();
+    host.onRename = nullptr;
     startStore();
 }
 
@@ -951,6 +960,39 @@ void tst_PriceSeries::renameWithinTheSideDropsTheOldQuotes()
     QVERIFY(series.shownArray()->isBound());
     QCOMPARE(series.shownArray()->getDataPointArray()->points,
         otherHead->baseArray()->getDataPointArray()->points);
+}
+
+void tst_PriceSeries::renameForTheSystemKeepsALongerPeriod()
+{
+    char item = 0, otherItem = 0, view = 0;
+    const coreNameInstrument k = key('I', 1);
+    auto head = headSeries(k, item, 1, kNow - 86400);
+    coreNameInstrument renamed = k;
+    const char16_t euro[] = u"Euro";
+    std::memset(renamed.name, 0, sizeof(renamed.name));
+    std::memcpy(renamed.name, euro, sizeof(euro));
+    auto renamedHead = headSeries(renamed, otherItem, 1, kNow - 86400);
+    BaseList base(*head);
+    coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
+    CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
+    QCOMPARE(series.ChangeNameTimeFrameForOwner(namePeriod { 'I', 15, 0 }), 1);
+    coreNameInstrument asked {};
+    // The core re-keys the item and hands the series the data of the new key.
+    host.onRename = [&](const coreNameInstrument& name) {
+        asked = name;
+        series.ChangeNameDateType(name, renamedHead->baseArray()->getDataPointArray());
+    };
+    host.sent.clear();
+    QCOMPARE(series.RenameDpaForSystem(QStringLiteral("Euro")), 0);
+    QCOMPARE(QString::fromUtf16(asked.name), QStringLiteral("Euro"));
+    QCOMPARE(asked.period.lenPeriod, 1);
+    namePeriod working;
+    series.GetWorkTimePeriod(&working);
+    QCOMPARE(working.lenPeriod, 15);
+    QCOMPARE(host.sent.back().message, CORE_CHANGE_TIMEFRAME);
+    coreNameInstrument now;
+    series.getName(now);
+    QCOMPARE(QString::fromUtf16(now.name), QStringLiteral("Euro"));
 }
 
 QTEST_GUILESS_MAIN(tst_PriceSeries)
