@@ -252,7 +252,8 @@ bool CSDTFile::RewriteFrom(int64_t index, const std::vector<coreCalcDpa>& points
     if (!m_stream || m_readOnly || m_version != CurrentVersion)
         return false;
     std::fflush(m_stream);
-    const QString temporary = TemporaryName(m_path, QStringLiteral(".tmp"));
+    // The whole file name: names that share their part before the first dot stay apart.
+    const QString temporary = m_path + QStringLiteral(".tmp");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     FILE* out = std::fopen(temporaryName.constData(), "wb");
     if (!out)

@@ -144,8 +144,6 @@ void CSymbol::GetDataCount(GET_SYMBOL_DATA_REQUEST& request)
     if (request.mode == DataStoreReadLast || request.mode == DataStoreReadFirst) {
         if (request.count > total)
             request.count = int32_t(total);
-        if (request.count < 0)
-            request.count = 0;
     } else if (request.mode == DataStoreReadRange) {
         int64_t start, count;
         RequestRange(request, total, start, count);
@@ -161,6 +159,9 @@ void CSymbol::GetData(GET_SYMBOL_DATA_REQUEST& request)
     // Never past the stored points, never past what the buffer holds.
     count = std::min<int64_t>(count, std::max<int64_t>(total - start, 0));
     count = std::min<int64_t>(count, std::max(request.capacity, 0));
+    // The newest points are what a read of the last ones asks for, also when the buffer is short.
+    if (request.mode == DataStoreReadLast)
+        start = total - count;
     request.count = request.points && m_file ? int32_t(m_file->ReadPoints(start, count, request.points)) : 0;
 }
 

@@ -118,22 +118,32 @@ int CBarStoreModule::HandleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         return 1;
     switch (message) {
     case DATASTORE_OPEN_SYMBOL:
+        if (!p1)
+            return 1;
         return OpenSymbol(*reinterpret_cast<const SYMBOL_NAME_PERIOD*>(p1), reinterpret_cast<CSymbol**>(p2));
     case DATASTORE_CLOSE_SYMBOL:
         return CloseSymbol(reinterpret_cast<CSymbol*>(p1));
     case DATASTORE_INSERT_DATA:
-        return m_writable ? InsertSymbolDataSend(reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1)) : 0;
-    case DATASTORE_INSERT_DATA_POST:
-        return m_writable ? InsertSymbolDataPost(reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1)) : 0;
+    case DATASTORE_INSERT_DATA_POST: {
+        const auto* request = reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1);
+        // A read-only store ignores writes, but still only for series it holds.
+        if (!m_writable)
+            return request && isExistSymbol(request->symbol) ? 0 : 1;
+        return message == DATASTORE_INSERT_DATA ? InsertSymbolDataSend(request)
+                                                : InsertSymbolDataPost(request);
+    }
     case DATASTORE_GET_DATA:
         return GetSymbolDataSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
     case DATASTORE_GET_DATA_POST:
         return GetSymbolDataPost(reinterpret_cast<const GET_SYMBOL_DATA_REQUEST*>(p1));
     case DATASTORE_GET_DATA_COUNT:
         return GetSymbolDataCountSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
-    case DATASTORE_OPEN_SYMBOL_PATH:
-        return OpenSymbolPath(
-            *reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1), reinterpret_cast<CSymbol**>(p2));
+    case DATASTORE_OPEN_SYMBOL_PATH: {
+        if (!p1)
+            return 1;
+        const auto* request = reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1);
+        return OpenSymbolIn(text16(request->folder, 255), request->key, reinterpret_cast<CSymbol**>(p2));
+    }
     default:
         return 0;
     }
@@ -280,23 +290,29 @@ int CBarStoreModule::CloseSymbol(CSymbol* symbol)
 
 int CBarStoreModule::OpenSymbol(const SYMBOL_NAME_PERIOD& key, CSymbol** out)
 {
-    SYMBOL_NAME_PERIOD_PATH request;
-    std::memset(&request, 0, sizeof(request));
-    std::memcpy(&request.key, &key, sizeof(key));
-    const QString folder = m_storeFolder.left(254);
-    std::memcpy(request.folder, folder.utf16(), size_t(folder.size()) * sizeof(char16_t));
-    return OpenSymbolPath(request, out);
+    return OpenSymbolIn(m_storeFolder, key, out);
 }
 
-int CBarStoreModule::OpenSymbolPath(const SYMBOL_NAME_PERIOD_PATH& request, CSymbol** out)
+CSymbol* CBarStoreModule::FindByFile(const QString& file) const
 {
-    const SYMBOL_NAME_PERIOD& key = request.key;
-    const QString folder = text16(request.folder, 255);
+    const QString wanted = QDir::cleanPath(file);
+    for (const auto& folder : m_registry) {
+        for (const auto& s : folder.second) {
+            if (s->GetFile() && QDir::cleanPath(s->GetFile()->GetPath()) == wanted)
+                return s.get();
+        }
+    }
+    return nullptr;
+}
+
+int CBarStoreModule::OpenSymbolIn(const QString& folder, const SYMBOL_NAME_PERIOD& key, CSymbol** out)
+{
     const QString name = text16(key.instrument, 255).left(254);
     const QByteArray name8 = text8(key.instrument8).left(254);
     const QString source = QString::fromLatin1(text8(key.interfaceProvider));
     // Names become file and folder names: each must stay one path component.
     if (folder.isEmpty() || !CSymbol::IsValidFileComponent(name) || !CSymbol::IsValidFileComponent(source)
+        || !CSymbol::IsValidFileComponent(QString(QLatin1Char(key.periodKind)))
         || (!name8.isEmpty() && !CSymbol::IsValidFileComponent(QString::fromLocal8Bit(name8))))
         return 1;
     AddSourceName(source);
@@ -307,13 +323,11 @@ int CBarStoreModule::OpenSymbolPath(const SYMBOL_NAME_PERIOD_PATH& request, CSym
         const QString sourcePath = SourcePath(folder, source);
         const QString file
             = sourcePath + (sourcePath.endsWith(QLatin1Char('/')) ? "" : "/") + created->FileName();
-        // A file already held by another series (its header read back other names) is that series.
+        // A file already held by another series (its header read back other names, or another
+        // spelling of the folder led to it) is that series: one file, one object.
         auto& list = m_registry[folder];
-        const auto same = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<CSymbol>& s) {
-            return s->GetFile() && s->GetFile()->GetPath() == file;
-        });
-        if (same != list.end()) {
-            symbol = same->get();
+        if (CSymbol* same = FindByFile(file)) {
+            symbol = same;
         } else {
             MakePath(sourcePath);
             created->Create(sourcePath);

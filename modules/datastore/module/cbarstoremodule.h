@@ -67,7 +67,8 @@ private:
     void LoadFolder(const QString& folder);
     void AddSourceName(const QString& name);
     CSymbol* GetSymbol(const QString& folder, const SYMBOL_NAME_PERIOD& key) const;
-    int OpenSymbolPath(const SYMBOL_NAME_PERIOD_PATH& key, CSymbol** out);
+    int OpenSymbolIn(const QString& folder, const SYMBOL_NAME_PERIOD& key, CSymbol** out);
+    CSymbol* FindByFile(const QString& file) const;
     int OpenSymbol(const SYMBOL_NAME_PERIOD& key, CSymbol** out);
     int InsertSymbolDataSend(const INSERT_SYMBOL_DATA_REQUEST* request);
     int InsertSymbolDataPost(const INSERT_SYMBOL_DATA_REQUEST* request);

@@ -170,6 +170,8 @@ private slots:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void handlesAreChecked();
+    void oneFileIsOneSeries();
+    void shortBufferGetsTheNewestPoints();
     void gameModeAnswersFailure();
     void queuedWritesInOrderAndAnswered();
     void queuedReadIsServedBeforeALaterWrite();
@@ -274,6 +276,11 @@ void tst_BarStoreModule::configurationChoosesRootAndWriting()
     INSERT_SYMBOL_DATA_REQUEST insert = { handle, 1, const_cast<coreCalcDpa*>(&b), nullptr, 0 };
     QCOMPARE(send(DATASTORE_INSERT_DATA, &insert), 0);
     QCOMPARE(countOf(handle), writable ? 2 : 1);
+    // Writing on or off, a handle the store does not hold is refused.
+    INSERT_SYMBOL_DATA_REQUEST stranger
+        = { reinterpret_cast<CSymbol*>(&fake.event), 1, const_cast<coreCalcDpa*>(&b), nullptr, 0 };
+    QCOMPARE(send(DATASTORE_INSERT_DATA, &stranger), 1);
+    QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &stranger), 1);
     open(key(u"GBPUSD", 'D', 0));
     QCOMPARE(QFileInfo::exists(root + "/QUORVEL/GBPUSD_D_EURUSD.cjd"), writable);
     stopStore();
@@ -283,22 +290,26 @@ void tst_BarStoreModule::unsafeNamesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("name8");
-    QTest::newRow("parent folder") << "../../escape" << QByteArray("EURUSD");
-    QTest::newRow("slash") << "EUR/USD" << QByteArray("EURUSD");
-    QTest::newRow("backslash") << "EUR\\USD" << QByteArray("EURUSD");
-    QTest::newRow("control") << "EUR\tUSD" << QByteArray("EURUSD");
-    QTest::newRow("8-bit name with a slash") << "EURUSD" << QByteArray("../x");
-    QTest::newRow("empty") << "" << QByteArray("EURUSD");
+    QTest::addColumn<char>("kind");
+    QTest::newRow("parent folder") << "../../escape" << QByteArray("EURUSD") << 'D';
+    QTest::newRow("slash") << "EUR/USD" << QByteArray("EURUSD") << 'D';
+    QTest::newRow("backslash") << "EUR\\USD" << QByteArray("EURUSD") << 'D';
+    QTest::newRow("control") << "EUR\tUSD" << QByteArray("EURUSD") << 'D';
+    QTest::newRow("8-bit name with a slash") << "EURUSD" << QByteArray("../x") << 'D';
+    QTest::newRow("empty") << "" << QByteArray("EURUSD") << 'D';
+    QTest::newRow("period letter slash") << "EURUSD" << QByteArray("EURUSD") << '/';
+    QTest::newRow("period letter NUL") << "EURUSD" << QByteArray("EURUSD") << '\0';
 }
 
 void tst_BarStoreModule::unsafeNamesAreRefused()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, name8);
+    QFETCH(char, kind);
     startStore();
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     int answer = 0;
-    QVERIFY(!open(key(reinterpret_cast<const char16_t*>(name.utf16()), 'D', 0, name8.constData()), &answer));
+    QVERIFY(!open(key(reinterpret_cast<const char16_t*>(name.utf16()), kind, 0, name8.constData()), &answer));
     QCOMPARE(answer, 1);
     QCOMPARE(QDir(storeFolder()).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -323,6 +334,46 @@ void tst_BarStoreModule::handlesAreChecked()
     }
     QCOMPARE(send(DATASTORE_CLOSE_SYMBOL, handle), 0);
     QCOMPARE(send(DATASTORE_GET_DATA, nullptr), 1);
+    CSymbol* out = nullptr;
+    QCOMPARE(send(DATASTORE_OPEN_SYMBOL, nullptr, &out), 1);
+    QCOMPARE(send(DATASTORE_OPEN_SYMBOL_PATH, nullptr, &out), 1);
+    QVERIFY(!out);
+    stopStore();
+}
+
+void tst_BarStoreModule::oneFileIsOneSeries()
+{
+    startStore();
+    CSymbol* handle = open(key(u"EURUSD", 'I', 60));
+    QVERIFY(handle);
+    // The same file reached through another spelling of its folder.
+    for (const QString& folder : { storeFolder() + "/", fake.dataRoot, fake.dataRoot + "/./" }) {
+        SYMBOL_NAME_PERIOD_PATH request;
+        std::memset(&request, 0, sizeof(request));
+        request.key = key(u"EURUSD", 'I', 60);
+        std::memcpy(request.folder, folder.utf16(), size_t(folder.size()) * 2);
+        CSymbol* other = nullptr;
+        QCOMPARE(send(DATASTORE_OPEN_SYMBOL_PATH, &request, &other), 0);
+        QCOMPARE(other, handle);
+    }
+    stopStore();
+}
+
+void tst_BarStoreModule::shortBufferGetsTheNewestPoints()
+{
+    startStore();
+    CSymbol* handle = open(key(u"EURUSD", 'D', 0));
+    std::vector<coreCalcDpa> bars;
+    for (int i = 1; i <= 5; ++i)
+        bars.push_back(bar(86400 * i, i));
+    INSERT_SYMBOL_DATA_REQUEST insert = { handle, 5, bars.data(), nullptr, 0 };
+    QCOMPARE(send(DATASTORE_INSERT_DATA, &insert), 0);
+    coreCalcDpa buffer[2] = {};
+    GET_SYMBOL_DATA_REQUEST read = { handle, DataStoreReadLast, 0, 0, 5, buffer, nullptr, 0, 2 };
+    QCOMPARE(send(DATASTORE_GET_DATA, &read), 0);
+    QCOMPARE(read.count, 2);
+    QCOMPARE(buffer[0].time, int64_t(4 * 86400));
+    QCOMPARE(buffer[1].time, int64_t(5 * 86400));
     stopStore();
 }
 

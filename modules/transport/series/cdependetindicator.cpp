@@ -216,11 +216,11 @@ void CDependetIndicator::shiftWindow(int points)
     }
 }
 
-// Keeps the newest `enabled quantity` candles; zero or negative shows them all.
+// Keeps the newest `enabled quantity` candles; a negative quantity shows them all.
 void CDependetIndicator::trimToEnabledQuantity()
 {
     const int count = m_shown->getDataPointArray()->count;
-    if (m_enabledQuantity > 0 && count > m_enabledQuantity)
+    if (m_enabledQuantity >= 0 && count > m_enabledQuantity)
         shiftWindow(count - m_enabledQuantity);
 }
 
@@ -233,6 +233,11 @@ void CDependetIndicator::fullRecalculation()
         m_shown->synchronize();
         m_offset = 0;
         const int state = m_limits.state;
+        // All data and live data only show the whole base array, untrimmed.
+        if (state == 2 || state == 3) {
+            m_shown->setStartCommand(1);
+            return;
+        }
         if (state == 0 || state == 1 || state == 4) {
             long long distance = 0;
             const int first = m_base->findNearestCandle(m_limits.start, 0, distance);

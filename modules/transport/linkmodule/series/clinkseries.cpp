@@ -10,6 +10,7 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/cdependetindicator.h"
 
+#include <cstring>
 #include <ctime>
 #include <exception>
 
@@ -146,6 +147,11 @@ bool CLinkSeries::handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answ
         else
             *reinterpret_cast<int32_t*>(p2) = series ? 1 : 0;
         return true;
+    case CORE_GET_LIST_TYPE_SHOW:
+        // A price series offers no further ways to show it: no entries.
+        if (series && p2)
+            std::memset(reinterpret_cast<void*>(p2), 0, 2 * sizeof(int32_t));
+        return true;
     case CORE_CHANGE_LIMIT_DATA:
         if (!systemLoading() && series && p2)
             series->changeLimitDate(reinterpret_cast<const coreLimitTimeForData*>(p2), true);
@@ -249,20 +255,21 @@ int CLinkSeries::createIndicator(coreCreateIndicator* record)
             const int precision = link ? link->GetPrecis(record->name) : CTransportObject::kUnknownPrecision;
             series = new CBaseIndicator(
                 this, record->item, record->name, record->limits, record->coreCallback, precision);
-            record->kind = 1;
+            record->coordinateRequest = 1;
             m_list.addItem(series);
             if (record->limits && record->limits->flag == 1)
                 series->setSubscribed(true);
         } else {
-            record->kind = 2;
+            record->coordinateRequest = 2;
             series = new CDependetIndicator(
                 this, record->item, record->name, record->limits, record->inputs, record->parameter);
             m_list.addItem(series);
-            if (record->node.serializer && record->node.node)
+            if (record->node.serializer && record->node.node) {
                 readStartParam(series, record->node);
-            namePeriod working;
-            series->GetWorkTimePeriod(&working);
-            record->name.period = working;
+                namePeriod working;
+                series->GetWorkTimePeriod(&working);
+                record->name.period = working;
+            }
         }
     } catch (const std::exception& e) {
         m_module->ShowLogInfo(

@@ -295,7 +295,7 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     create.item = &item;
     create.limits = &limits;
     QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
-    QCOMPARE(create.kind, 1);
+    QCOMPARE(create.coordinateRequest, 1);
     QVERIFY(create.ownerObject);
     QVERIFY(create.callback == &CalcFunction);
     QCOMPARE(countOf(fake.store_, DATASTORE_OPEN_SYMBOL), 1);
@@ -307,6 +307,10 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     QCOMPARE(Receive(CORE_GET_COUNT_DATA_ARRAY, &item, &arrays), 0);
     QCOMPARE(arrays, 0);
     QCOMPARE(Receive(CORE_CLEAR_DATA, &item), 1);
+    int32_t shows[2] = { 7, 7 };
+    QCOMPARE(Receive(CORE_GET_LIST_TYPE_SHOW, series, shows), 0);
+    QCOMPARE(shows[0], 0);
+    QCOMPARE(shows[1], 0);
 
     // A live quote: the candle is updated, then the item is calculated and its subscribers told.
     fake.core_.clear();
@@ -501,7 +505,7 @@ void tst_LinkSeries::desktopKeepsADependentSeries()
     create.node = { sz, rootNode(sz, "Start"), 0 };
     QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &create), 0);
     stopSerializer(sz);
-    QCOMPARE(create.kind, 2);
+    QCOMPARE(create.coordinateRequest, 2);
     QCOMPARE(create.name.period.lenPeriod, 30);
     auto* dependent = static_cast<CDependetIndicator*>(create.ownerObject);
     QCOMPARE(dependent->enabledQuantity(), 400);

@@ -628,18 +628,23 @@ void tst_PriceSeries::trimKeepsTheEnabledQuantity_data()
 {
     QTest::addColumn<int>("candles");
     QTest::addColumn<int>("enabled");
+    QTest::addColumn<int>("state");
     QTest::addColumn<int>("kept");
-    QTest::newRow("equal") << 500 << 500 << 500;
-    QTest::newRow("more than enabled") << 250 << 50 << 50;
-    QTest::newRow("few candles") << 99 << 50 << 50;
-    QTest::newRow("fewer than enabled") << 40 << 50 << 40;
-    QTest::newRow("unlimited") << 300 << -1 << 300;
+    QTest::newRow("equal") << 500 << 500 << 1 << 500;
+    QTest::newRow("more than enabled") << 250 << 50 << 1 << 50;
+    QTest::newRow("few candles") << 99 << 50 << 1 << 50;
+    QTest::newRow("fewer than enabled") << 40 << 50 << 1 << 40;
+    QTest::newRow("unlimited") << 300 << -1 << 1 << 300;
+    QTest::newRow("none") << 300 << 0 << 1 << 0;
+    QTest::newRow("all data is not trimmed") << 300 << 50 << 2 << 300;
+    QTest::newRow("live data is not trimmed") << 300 << 50 << 3 << 300;
 }
 
 void tst_PriceSeries::trimKeepsTheEnabledQuantity()
 {
     QFETCH(int, candles);
     QFETCH(int, enabled);
+    QFETCH(int, state);
     QFETCH(int, kept);
     char item = 0, view = 0;
     const coreNameInstrument k = key('I', 1);
@@ -649,13 +654,14 @@ void tst_PriceSeries::trimKeepsTheEnabledQuantity()
         bars.push_back(bar(kNow - 60 * (candles - i), i));
     answer(*head, k, bars, 1);
     BaseList base(*head);
-    coreLimitTimeForData limits { 2, 0, 0, 1 };
+    coreLimitTimeForData limits { state, 86400, kNow + 86400, 1 };
     CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     dependent.ChangeEnableLenCount(enabled);
     dependent.calculat(1);
     const std::vector<coreCalcDpa> shown = shownPoints(dependent.shownArray()->getDataPointArray());
     QCOMPARE(int(shown.size()), kept);
-    QCOMPARE(shown.back().time, bars.back().time);
+    if (kept > 0)
+        QCOMPARE(shown.back().time, bars.back().time);
 }
 
 void tst_PriceSeries::seriesList()
