@@ -19,6 +19,7 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/linkmodule/series/clinkseries.h"
 #include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
+#include "modules/transport/series/cdependetindicator.h"
 #include "net/api/mwiproxystate.h"
 #include "net/qtsocket/sbcopy.h"
 #include "net/qtsocket/socketproxytester.h"
@@ -115,11 +116,6 @@ const char* const kTranslations[][2] = {
     { "Tra0059", "Disconnected" },
 };
 static_assert(sizeof(kTranslations) / sizeof(kTranslations[0]) == 77, "translation table");
-
-bool acceptedShowType(int type)
-{
-    return (type >= 1 && type <= 7) || type == 11;
-}
 
 QString decodeBase64Text(const char* field, size_t size)
 {
@@ -274,7 +270,7 @@ void CLinkModule::addDateToTranslate()
 
 void CLinkModule::SetDefaultCandleShowType(int type)
 {
-    if (!acceptedShowType(type))
+    if (!CDependetIndicator::isAcceptedViewType(type))
         return;
     m_defaultCandleShowType = type;
     int32_t value = type;

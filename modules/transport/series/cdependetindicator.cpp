@@ -47,11 +47,6 @@ namePeriod toNamePeriod(const time_period& p)
     return { p.kind(), p.count(), p.start() };
 }
 
-bool acceptedShowType(int type)
-{
-    return (type >= 1 && type <= 7) || type == 11;
-}
-
 // The root of the memo that keeps a series' state for undo.
 constexpr const char* kUndoRoot = "UndoCandle";
 
@@ -68,7 +63,7 @@ CDependetIndicator::CDependetIndicator(CLinkSeriesHost* host, void* owner, const
     zqDataPointArray* shown = m_shown->getDataPointArray();
     const int v = viewType ? viewType : (host ? host->defaultCandleShowType() : 1);
     if (!m_basePeriod.isTick()) {
-        shown->typeShowDataPoint = (v >= 1 && v <= 7) || v == 11 ? v : 1;
+        shown->typeShowDataPoint = isAcceptedViewType(v) ? v : 1;
         shown->colorUp = v == 5 ? 15397020 : 13489888;
         shown->colorDown = v == 5 ? 9557204 : 5137022;
     } else {
@@ -115,7 +110,7 @@ void CDependetIndicator::readDefaults(int viewType)
         // Damaged defaults leave the series as created.
     }
     m_host->saveDefaultXml(std::move(document));
-    shownType = acceptedShowType(viewType) ? viewType : held;
+    shownType = isAcceptedViewType(viewType) ? viewType : held;
 }
 
 void CDependetIndicator::bindToBase()

@@ -13,6 +13,8 @@ class CDependetIndicator : public CBaseIndicator
 {
 public:
     static constexpr int kDefaultEnabledQuantity = 5000;
+    // The view types a candle series can be shown in.
+    static bool isAcceptedViewType(int type) { return (type >= 1 && type <= 7) || type == 11; }
 
     CDependetIndicator(CLinkSeriesHost* host, void* owner, const coreNameInstrument& key,
         const coreLimitTimeForData* limits, coreListCreateData* base, int viewType);
