@@ -1,6 +1,6 @@
 #include "common/address/address.h"
 
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/coreexception.h"
+#include "common/exceptions/coreexception.h"
 
 // A buffer of the cipher object could not be had.
 class DesException : public CoreException

@@ -2,8 +2,8 @@
 
 #include "core/api/coremessages.h"
 #include "framework/module/cmodule.h"
-#include "modules/shell/api/mainwindowmessages.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "common/files/instrumentorder.h"
 
-#include "modules/linestudies/api/alertrecords.h"
+#include "core/api/alertrecords.h"
 
 #include <QStringList>
 

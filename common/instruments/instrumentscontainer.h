@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/instruments/instrumentweight.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingrecords.h"
 
 #include <QString>
 

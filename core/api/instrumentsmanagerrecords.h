@@ -5,7 +5,7 @@
 // directly, on the GUI thread, from inside its update.
 
 #include "core/api/instrumentrecords.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingrecords.h"
 
 #include <utility>
 #include <vector>

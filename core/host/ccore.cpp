@@ -5,10 +5,10 @@
 #include "core/api/corerecords.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
-#include "core/properties/propertytranslate.h"
+#include "properties/propertytranslate.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "core/api/corerecords.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
-#include "modules/dealing/api/dealingmessages.h"
+#include "core/api/dealingmessages.h"
 
 #include <algorithm>
 #include <cstring>

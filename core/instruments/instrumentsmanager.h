@@ -4,7 +4,7 @@
 #include "core/api/instrumentsmanagerrecords.h"
 #include "core/api/zqtypes.h"
 #include "core/instruments/dealinginstrument.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <memory>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
 #include "framework/api/frameworkmessages.h"
-#include "modules/dealing/api/dealingmessages.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <QtTest>
 

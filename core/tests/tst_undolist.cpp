@@ -3,7 +3,7 @@
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <QtTest>
 

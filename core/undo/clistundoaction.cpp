@@ -5,7 +5,7 @@
 #include "core/host/ccore.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/undo/cundoitem.h"
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <algorithm>
 #include <cstring>

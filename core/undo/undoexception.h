@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/coreexception.h"
+#include "common/exceptions/coreexception.h"
 
 // A failure of the undo list, mostly memory exhaustion while a memo is stored.
 class UndoException : public CoreException

@@ -1,7 +1,7 @@
 #include "framework/levels/levelsmanager.h"
 
 #include "framework/api/frameworkmessages.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 
 namespace levels {
 

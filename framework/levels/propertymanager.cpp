@@ -5,7 +5,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <QColor>
 

@@ -5,7 +5,7 @@
 #include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
-#include "modules/shell/api/mainwindowmessages.h"
+#include "core/api/mainwindowmessages.h"
 
 #include <QWidget>
 

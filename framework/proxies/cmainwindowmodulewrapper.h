@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/wrappers/cabstractmodulewrapper.h"
-#include "modules/shell/api/mainwindowrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/windowcomponentmessages.h"
 
 #include <QString>
 

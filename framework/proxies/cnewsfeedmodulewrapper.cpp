@@ -3,7 +3,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
 #include "framework/module/cmodule.h"
-#include "modules/news/api/newsmessages.h"
+#include "core/api/newsmessages.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "framework/proxies/graphmodulewrapper.h"
 
 #include "framework/module/cmodule.h"
-#include "modules/chart/api/chartmessages.h"
+#include "core/api/chartmessages.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/wrappers/cabstractmodulewrapper.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingrecords.h"
 
 #include <QString>
 #include <QStringList>

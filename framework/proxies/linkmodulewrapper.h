@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/wrappers/cabstractmodulewrapper.h"
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 
 #include <QStringList>
 

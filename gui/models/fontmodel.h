@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fonts/manager.h"
+#include "fonts/manager.h"
 #include "framework/module/basemoduleprovider.h"
 #include "framework/module/cmodule.h"
 

@@ -3,7 +3,7 @@
 // The module a QML test program stands for: its module object with the service objects every
 // module with QML forms registers (translation model, font table, font model).
 
-#include "core/fonts/manager.h"
+#include "fonts/manager.h"
 #include "framework/module/moduleexports.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"

@@ -1,4 +1,4 @@
-#include "core/fonts/createmanager.h"
+#include "fonts/createmanager.h"
 #include "gui/models/getfontfromfontmodel.h"
 #include "qmltestmodule.h"
 

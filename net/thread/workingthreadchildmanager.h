@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/log/logtypes.h"
+#include "core/api/logtypes.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "common/instruments/instrumentweight.h"
 #include "core/api/coremessages.h"
 #include "framework/module/moduleexports.h"
-#include "modules/linestudies/api/alertrecords.h"
+#include "core/api/alertrecords.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>

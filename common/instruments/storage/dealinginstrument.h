@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/instruments/storage/commoninstrument.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingrecords.h"
 
 namespace Common {
 

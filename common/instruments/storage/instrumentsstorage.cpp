@@ -2,7 +2,7 @@
 
 #include "common/instruments/storage/dealinginstrument.h"
 #include "core/api/coremessages.h"
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "common/instruments/storage/quotesmodulewrapper.h"
 
 #include "framework/module/cmodule.h"
-#include "modules/quotes/api/quotesmessages.h"
+#include "core/api/quotesmessages.h"
 
 namespace Common {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/api/instrumentrecords.h"
-#include "modules/dealing/api/dealingrecords.h"
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/transportmessages.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

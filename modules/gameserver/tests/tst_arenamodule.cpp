@@ -3,7 +3,7 @@
 #include "core/host/ccore.h"
 #include "lineclient.h"
 #include "modules/gameserver/file/gamemode.h"
-#include "modules/shell/api/windowcomponentmessages.h"
+#include "core/api/windowcomponentmessages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 #include "modules/transport/client/czlibpacket.h"
 #include "modules/transport/client/reportdata.h"
 #include "modules/transport/jobs/jobmanager.h"

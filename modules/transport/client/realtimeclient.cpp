@@ -1,7 +1,7 @@
 #include "modules/transport/client/realtimeclient.h"
 #include "modules/transport/periods/keytext.h"
 
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 #include "modules/transport/client/linefields_p.h"
 #include "modules/transport/delivery/csendmessge.h"
 #include "modules/transport/delivery/deliveryobject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #include "modules/transport/delivery/cupdateallsubscribersquoteevent.h"
 
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 
 CUpdateAllSubscribersQuoteEvent::CUpdateAllSubscribersQuoteEvent(
     const CORE_OBJECT_SYSTEM& target, const coreCalcDpa& candle, const coreNameInstrument& key)

@@ -8,8 +8,8 @@
 
 #include "common/fuzz/fuzzinput.h"
 #include "core/api/coremessages.h"
-#include "modules/transport/api/transportmessages.h"
-#include "modules/transport/api/transportrecords.h"
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "net/job/jobmanager.h"

@@ -1,7 +1,7 @@
 #include "modules/transport/jobs/oneunithist.h"
 #include "modules/transport/periods/keytext.h"
 
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 #include "modules/transport/client/reportdata.h"
 #include "modules/transport/module/linkmodulestate.h"
 

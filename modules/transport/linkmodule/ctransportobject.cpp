@@ -3,7 +3,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
 #include "framework/module/cmodule.h"
-#include "modules/transport/api/transportrecords.h"
+#include "core/api/transportrecords.h"
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/client/realtimeclient.h"
 #include "modules/transport/delivery/deliveryobject.h"

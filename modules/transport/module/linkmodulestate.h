@@ -5,7 +5,7 @@
 // fills one instance and installs it once; the clients read it from both threads.
 
 #include "core/api/corerecords.h"
-#include "modules/shell/api/mainwindowrecords.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <QMutex>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/transport/api/transportrecords.h"
+#include "core/api/transportrecords.h"
 #include "modules/transport/registry/nodelist.h"
 
 #include <QMutex>

@@ -7,7 +7,7 @@
 #include "common/series/ccandlertarray.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/dpalinkrecords.h"
-#include "modules/transport/api/transportrecords.h"
+#include "core/api/transportrecords.h"
 #include "modules/transport/series/cdatastoresymbol.h"
 #include "modules/transport/series/clinkserieshost.h"
 

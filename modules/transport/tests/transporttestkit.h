@@ -6,8 +6,8 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
-#include "modules/transport/api/transportmessages.h"
-#include "modules/transport/api/transportrecords.h"
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "net/thread/workingthread.h"

@@ -2,8 +2,8 @@
 // symbol descriptions, against a fake core and dealing module in this process.
 
 #include "core/api/coremessages.h"
-#include "modules/dealing/api/dealingmessages.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"

@@ -5,11 +5,11 @@
 #include "common/instruments/storage/transportinstrumentname.h"
 #include "core/api/coremessages.h"
 #include "framework/module/moduleexports.h"
-#include "modules/dealing/api/dealingmessages.h"
-#include "modules/quotes/api/quotesmessages.h"
-#include "modules/shell/api/mainwindowmessages.h"
-#include "modules/shell/api/mainwindowrecords.h"
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/quotesmessages.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/transportmessages.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

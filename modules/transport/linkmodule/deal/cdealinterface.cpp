@@ -3,8 +3,8 @@
 #include "core/api/corerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "modules/dealing/api/dealingmessages.h"
-#include "modules/dealing/api/dealingrecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
 #include "modules/transport/linkmodule/deal/optionsbase.h"
 
 #include <QStringEncoder>

@@ -5,7 +5,7 @@
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/transport/api/transportmessages.h"
+#include "core/api/transportmessages.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/cdependetindicator.h"
