@@ -54,10 +54,29 @@ function(zq_add_module name)
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
 endfunction()
 
-# A QtTest program registered with ctest, run offscreen.
-#   zq_add_test(tst_name SOURCES ... LIBS ... [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s])
+# A fixture module that tests load: a plug-in built into the fixture folder `DIR`
+# (${ZQ_FIXTURE_ROOT}/<DIR>), with its own compile definitions.
+#   zq_add_fixture(Name DIR dir SOURCES ... [LIBS ...] [DEFINES ...])
+function(zq_add_fixture name)
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LIBS;DEFINES" ${ARGN})
+  if(NOT ZQ_BUILD_TESTS)
+    return()
+  endif()
+  zq_add_module(${name} SOURCES ${ARG_SOURCES} OUTPUT_DIR ${ZQ_FIXTURE_ROOT}/${ARG_DIR} LIBS ${ARG_LIBS})
+  if(ARG_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  endif()
+endfunction()
+
+# A QtTest program registered with ctest, run offscreen, linking the test kit (ZqTestSupport)
+# and reusing its precompiled header. Every test is declared by one call in its folder's
+# tests/CMakeLists.txt.
+#   zq_add_test(tst_name [SOURCES ...] [LIBS ...] [DEFINES ...] [FIXTURE_DIR dir]
+#               [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s])
+# ZQ_TEST_DATA_DIR is the folder of the first source; FIXTURE_DIR names the fixture folder
+# the test reads as ZQ_FIXTURE_DIR.
 function(zq_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;FIXTURE_DIR" "SOURCES;LIBS;DEFINES;ENV;DEPENDS" ${ARGN})
   if(NOT ZQ_BUILD_TESTS)
     return()
   endif()
@@ -67,13 +86,21 @@ function(zq_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  list(GET ARG_SOURCES 0 first)
+  get_filename_component(first ${first} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(data_dir ${first} DIRECTORY)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ZqTestSupport ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM ZqTestSupport)
   target_compile_definitions(${name} PRIVATE
     ZQ_BUILD_DIR="${CMAKE_BINARY_DIR}"
     ZQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ZQ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    ZQ_TEST_DATA_DIR="${data_dir}"
+    ${ARG_DEFINES})
+  if(ARG_FIXTURE_DIR)
+    target_compile_definitions(${name} PRIVATE ZQ_FIXTURE_DIR="${ZQ_FIXTURE_ROOT}/${ARG_FIXTURE_DIR}")
+  endif()
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
@@ -82,18 +109,11 @@ function(zq_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${ARG_ENV}")
 endfunction()
 
-# Every tests/tst_*.cpp of a folder becomes one test linking the given libraries.
-function(zq_add_tests_in dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS;EXCLUDE" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
-  foreach(t ${tests})
-    get_filename_component(n ${t} NAME_WE)
-    # A test declared by hand (tests/CMakeLists.txt) is not added again.
-    if(n IN_LIST ARG_EXCLUDE OR TARGET ${n})
-      continue()
-    endif()
-    zq_add_test(${n} SOURCES ${t} LIBS ${ARG_LIBS} DEPENDS ${ARG_DEPENDS})
-  endforeach()
+# The tests/ folder of a library or module, when tests are built.
+function(zq_add_test_folder dir)
+  if(ZQ_BUILD_TESTS)
+    add_subdirectory(${dir})
+  endif()
 endfunction()
 
 # A libFuzzer target over one reader, with its seed corpus in the repository.

@@ -97,10 +97,10 @@ int main(int argc, char** argv)
     CORE_OBJECT_SYSTEM owner {};
     client->addJobForHist(owner, &request);
 
-    const bool done = PumpUntil(
-        thread, &server, [] { return !SendRecorder::instance().messages.empty(); }, 600000);
+    const bool done = ZqTest::PumpUntil(
+        thread, [&] { return !module.sent().empty(); }, 600000, [&] { server.step(); });
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const std::vector<SentMessage> answers = SendRecorder::instance().take(ZQTR_ADD_HIST_DATA);
+    const std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
     if (!done || answers.size() != 1) {
         std::printf("history client: no answer\n");
         return 1;

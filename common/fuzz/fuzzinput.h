@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace ZqFuzz {
 
@@ -30,6 +33,38 @@ inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
 inline QByteArray bytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Between two bursts a harness runs one pass of its worker: what a burst holds arrives
+// before the peer writes anything more.
+constexpr char kPass[] = "~~\n";
+
+// An input read as one option byte and bursts separated by kPass.
+struct BurstInput
+{
+    // 0: every burst arrives in one read; otherwise in reads of this many bytes.
+    int chunk = 0;
+    int options = 0;
+    std::vector<std::string> bursts;
+};
+
+inline BurstInput splitBursts(const uint8_t* data, size_t size)
+{
+    BurstInput input;
+    if (size == 0)
+        return input;
+    input.chunk = data[0] & 0x3f;
+    input.options = data[0] >> 6;
+    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const size_t separator = std::strlen(kPass);
+    for (size_t from = 0;;) {
+        const size_t at = rest.find(kPass, from);
+        input.bursts.push_back(rest.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + separator;
+    }
+    return input;
 }
 
 } // namespace ZqFuzz

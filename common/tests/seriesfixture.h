@@ -1,44 +1,42 @@
 #pragma once
 
-// Shared helpers of the series tests: keys, bars and a fake core that records the commands the
+// Shared helpers of the series tests: keys, bars and the fake core that records the commands the
 // arrays send.
 
 #include "common/series/corechannel.h"
 #include "core/api/datapointrecords.h"
+#include "testsupport/fakecore.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstring>
+#include <vector>
 
 namespace SeriesFixture {
 
-struct SentMessage
-{
-    unsigned message;
-    ZQ_WPARAM p1;
-    ZQ_LPARAM p2;
-};
+typedef ZqTest::FakeCore::Message SentMessage;
 
-inline QList<SentMessage>& sent()
+inline ZqTest::FakeCore& core()
 {
-    static QList<SentMessage> messages;
-    return messages;
+    static ZqTest::FakeCore fake;
+    return fake;
 }
 
-inline int fakeCore;
-
-inline int fakeSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// What the arrays sent to the core, in order.
+inline std::vector<SentMessage> sent()
 {
-    if (object == &fakeCore)
-        sent().append({ message, p1, p2 });
-    return 0;
+    std::vector<SentMessage> toCore;
+    for (const SentMessage& m : core().messages())
+        if (m.object == core().handle())
+            toCore.push_back(m);
+    return toCore;
 }
 
 inline void installFakeCore()
 {
-    Common::DataArray::CoreChannel::Set(&fakeSend, &fakeCore);
-    sent().clear();
+    Common::DataArray::CoreChannel::Set(core().send(), core().handle());
+    core().clear();
 }
 
 // The commands as text, "3010:0 3015:2 3011:0", to compare whole sequences at once.

@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(QString, quotes);
         QFETCH(QString, bars);
-        CCandleRTArray rt(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleRTArray rt(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         time_period minute('I', 1, 0);
         for (const QString& q : quotes.split(QStringLiteral(", "))) {
             const QStringList f = q.split(QLatin1Char(' '));
@@ -156,9 +156,9 @@ private slots:
         QFETCH(QString, bars);
         CCandleDataPointArray source(nullptr, key('I', 1), sizeof(coreCalcDpa), 1000);
         fillMinutes(source, minutes);
-        CCandleRTArray longer(&fakeCore, key(kind, count), sizeof(coreCalcDpa), 1000);
+        CCandleRTArray longer(core().handle(), key(kind, count), sizeof(coreCalcDpa), 1000);
         time_period period(kind, count, 0);
-        sent().clear();
+        core().clear();
         QCOMPARE(longer.createDataForTimeFrame(source.getDataPointArray(), period, limit(1, 0)), 0);
         QCOMPARE(sentText(), QStringLiteral("3010:0 3011:1"));
         QCOMPARE(barsOf(longer), bars);
@@ -194,12 +194,12 @@ private slots:
     {
         CCandleDataPointArray source(nullptr, key('I', 1), sizeof(coreCalcDpa), 1000);
         fillMinutes(source, { "1 1 2 0.5 1.5 10", "2 1.5 3 1 2 20" });
-        CCandleRTArray longer(&fakeCore, key('I', 5), sizeof(coreCalcDpa), 1000);
+        CCandleRTArray longer(core().handle(), key('I', 5), sizeof(coreCalcDpa), 1000);
         time_period five('I', 5, 0);
         const coreLimitTimeForData l = limit(1, 0);
         QCOMPARE(longer.createDataForTimeFrame(source.getDataPointArray(), five, l), 0);
         QCOMPARE(barsOf(longer), QStringLiteral("300 1 3 0.5 2 30"));
-        sent().clear();
+        core().clear();
 
         // The newest minute grows: only its growth is added.
         source.at(1)->volume = 26;
@@ -232,7 +232,7 @@ private slots:
 
     void emptySources()
     {
-        CCandleRTArray rt(&fakeCore, key('I', 5), sizeof(coreCalcDpa), 1000);
+        CCandleRTArray rt(core().handle(), key('I', 5), sizeof(coreCalcDpa), 1000);
         time_period five('I', 5, 0);
         zqDataPointArray none;
         std::memset(&none, 0, sizeof(none));

@@ -66,13 +66,13 @@ private slots:
 
     void freshArrayLayout()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 5), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 5), sizeof(coreCalcDpa), 1000);
         QCOMPARE(bars.getCount(), 0);
         QCOMPARE(bars.getAllocatedPoints(), 300);
         QCOMPARE(bars.getDataPointArray()->dataKind, 0);
         QCOMPARE(bars.getDataPointArray()->weight, 1);
         void* item = bars.getDataPointArray()->item;
-        QCOMPARE(item, static_cast<void*>(&fakeCore));
+        QCOMPARE(item, core().handle());
         QVERIFY(!bars.getTypeDpaFromName());
         CCandleDataPointArray ticks(nullptr, key('I', 0), sizeof(coreCalcDpa), 1000);
         QVERIFY(ticks.getTypeDpaFromName());
@@ -85,7 +85,7 @@ private slots:
 
     void growthIsFramedByCommands()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 100000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 100000);
         for (int i = 0; i < 300; ++i) {
             coreCalcDpa p = flat(60LL * (i + 1), i);
             bars.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(bars.getCount(), 301);
         QCOMPARE(sentText(), QStringLiteral("3010:0 3015:2 3011:0"));
         for (const SentMessage& m : sent())
-            QCOMPARE(m.p1, reinterpret_cast<ZQ_WPARAM>(&fakeCore));
+            QCOMPARE(m.p1, reinterpret_cast<ZQ_WPARAM>(core().handle()));
         QCOMPARE(bars.at(300)->close, 300.0);
         QCOMPARE(bars.at(0)->close, 0.0);
     }
@@ -197,9 +197,9 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, left);
         QFETCH(QString, commands);
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("10 20 30 40 50"));
-        sent().clear();
+        core().clear();
         QCOMPARE(bars.shiftMemoLeft(n), 0);
         QCOMPARE(timesOf(bars), left);
         QCOMPARE(sentText(), commands);
@@ -207,7 +207,7 @@ private slots:
 
     void trimming()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("10 20 30 40 50 60"));
         QCOMPARE(bars.chekLenMemo(4), 0);
         QCOMPARE(timesOf(bars), QStringLiteral("30 40 50 60"));
@@ -239,7 +239,7 @@ private slots:
         QFETCH(long long, from);
         QFETCH(long long, to);
         QFETCH(QString, left);
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("10 20 30 40 50"));
         QCOMPARE(bars.chekForData(from, to), 0);
         QCOMPARE(timesOf(bars), left);
@@ -286,10 +286,10 @@ private slots:
         QFETCH(int, capacity);
         QFETCH(QString, merged);
         QFETCH(QString, blockTimes);
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), capacity);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), capacity);
         fill(bars, series, 1.0);
         std::vector<coreCalcDpa> points = flats(block, 2.0);
-        sent().clear();
+        core().clear();
         QCOMPARE(bars.insertDataPoints(
                      reinterpret_cast<unsigned char*>(points.data()), static_cast<int>(points.size())),
             0);
@@ -305,7 +305,7 @@ private slots:
 
     void mergeRefusesEmptyBlocks()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         coreCalcDpa p = flat(10, 1);
         QCOMPARE(bars.insertDataPoints(nullptr, 3), 1);
         QCOMPARE(bars.insertDataPoints(reinterpret_cast<unsigned char*>(&p), 0), 1);
@@ -314,7 +314,7 @@ private slots:
 
     void changeDataReplacesAll()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("10 20 30"));
         std::vector<coreCalcDpa> points = flats(QStringLiteral("5 6"), 3.0);
         QCOMPARE(bars.changeData(reinterpret_cast<unsigned char*>(points.data()), 2), 0);
@@ -324,7 +324,7 @@ private slots:
 
     void adoptedBufferBeyondCapacity()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 10);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 10);
         const int n = 25;
         auto* buf = static_cast<unsigned char*>(std::calloc(n, sizeof(coreCalcDpa)));
         for (int i = 0; i < n; ++i) {
@@ -368,7 +368,7 @@ private slots:
     void shrinkingCapacityStillGrows()
     {
         // With more points held than the new capacity, appends must still grow the buffer.
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         for (int i = 0; i < 250; ++i) {
             coreCalcDpa p = flat(i + 1, i);
             bars.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
@@ -386,7 +386,7 @@ private slots:
 
     void reinitialise()
     {
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("1 2 3"));
         QCOMPARE(bars.ReInicMemoForData(50, true), 0);
         QCOMPARE(bars.getCount(), 0);
@@ -402,14 +402,14 @@ private slots:
 
     void boundArrayIsReadOnly()
     {
-        CCandleDataPointArray owner(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray owner(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(owner, QStringLiteral("10 20 30"));
         owner.setPrecis(5);
         CCandleDataPointArray view(owner.getDataPointArray());
         QVERIFY(view.isBound());
         const QByteArray before(
             reinterpret_cast<const char*>(owner.getDataPointArray()->points), 3 * sizeof(coreCalcDpa));
-        sent().clear();
+        core().clear();
         coreCalcDpa p = flat(40, 9);
         QCOMPARE(view.addInEndList(reinterpret_cast<unsigned char*>(&p), false), 0);
         QCOMPARE(view.shiftMemoLeft(1), 0);
@@ -553,7 +553,7 @@ private slots:
         indicator.SetBaseDataPointArray(&nullFirst);
         QVERIFY(indicator.calls.isEmpty());
 
-        CCandleDataPointArray input(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray input(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(input, QStringLiteral("60 120"));
         zqDataPointArray* arrays[] = { input.getDataPointArray() };
         coreAddOwnerDpa record = { 1, arrays };
@@ -562,7 +562,7 @@ private slots:
             QStringLiteral("precision, added, calculat 1 2, emit 3214"));
         QVERIFY(indicator.GetBaseDataPointArray()->isBound());
         void* item = indicator.GetBaseDataPointArray()->getDataPointArray()->item;
-        QCOMPARE(item, static_cast<void*>(&fakeCore));
+        QCOMPARE(item, core().handle());
         indicator.SetBaseDataPointArray(&record);
         QCOMPARE(indicator.calls.size(), 8);
     }
@@ -570,7 +570,7 @@ private slots:
     void noCoreNoCommands()
     {
         Common::DataArray::CoreChannel::Set(nullptr, nullptr);
-        CCandleDataPointArray bars(&fakeCore, key('I', 1), sizeof(coreCalcDpa), 1000);
+        CCandleDataPointArray bars(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
         fill(bars, QStringLiteral("10 20 30"));
         QCOMPARE(bars.shiftMemoLeft(1), 0);
         QCOMPARE(bars.setStopCommand(0), 0);

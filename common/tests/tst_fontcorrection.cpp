@@ -32,7 +32,7 @@ QFont pixelFont(const QString& family, int pixels)
 
 } // namespace
 
-class TestFontCorrection : public QObject
+class tst_FontCorrection : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
     void paletteColourReachesDescendants();
 };
 
-void TestFontCorrection::macCorrectsForward_data()
+void tst_FontCorrection::macCorrectsForward_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QFont>("corrected");
@@ -73,7 +73,7 @@ void TestFontCorrection::macCorrectsForward_data()
     QTest::newRow("pixel size") << pixelFont("Arial", 10) << pixelFont("Arial", 10);
 }
 
-void TestFontCorrection::macCorrectsForward()
+void tst_FontCorrection::macCorrectsForward()
 {
     QFETCH(QFont, font);
     QFETCH(QFont, corrected);
@@ -82,7 +82,7 @@ void TestFontCorrection::macCorrectsForward()
     QCOMPARE(font, corrected);
 }
 
-void TestFontCorrection::macCorrectsBackward_data()
+void tst_FontCorrection::macCorrectsBackward_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QFont>("nominal");
@@ -97,7 +97,7 @@ void TestFontCorrection::macCorrectsBackward_data()
     QTest::newRow("pixel size") << pixelFont("Arial", 14) << pixelFont("Arial", 14);
 }
 
-void TestFontCorrection::macCorrectsBackward()
+void tst_FontCorrection::macCorrectsBackward()
 {
     QFETCH(QFont, font);
     QFETCH(QFont, nominal);
@@ -106,7 +106,7 @@ void TestFontCorrection::macCorrectsBackward()
     QCOMPARE(font, nominal);
 }
 
-void TestFontCorrection::firstEntryOfAKeyStays()
+void tst_FontCorrection::firstEntryOfAKeyStays()
 {
     COperationSystemFontCorrection table(COperationSystemFontCorrection::Linux);
     QVERIFY(table.IsEmpty());
@@ -117,7 +117,7 @@ void TestFontCorrection::firstEntryOfAKeyStays()
     QCOMPARE(font.pointSize(), 12);
 }
 
-void TestFontCorrection::linuxKeepsNominalSizes_data()
+void tst_FontCorrection::linuxKeepsNominalSizes_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::newRow("Arial 10") << QFont("Arial", 10);
@@ -126,7 +126,7 @@ void TestFontCorrection::linuxKeepsNominalSizes_data()
 }
 
 // Linux draws point sizes as the designers saw them.
-void TestFontCorrection::linuxKeepsNominalSizes()
+void tst_FontCorrection::linuxKeepsNominalSizes()
 {
     QFETCH(QFont, font);
     const COperationSystemFontCorrection onLinux(COperationSystemFontCorrection::Linux);
@@ -139,7 +139,7 @@ void TestFontCorrection::linuxKeepsNominalSizes()
     QCOMPARE(backward, font);
 }
 
-void TestFontCorrection::fontKeepsNominalAndAppliedSizes()
+void tst_FontCorrection::fontKeepsNominalAndAppliedSizes()
 {
     if (COperationSystemFontCorrection::CurrentPlatform() != COperationSystemFontCorrection::Linux)
         QSKIP("The sizes below are those of the Linux table");
@@ -161,7 +161,7 @@ void TestFontCorrection::fontKeepsNominalAndAppliedSizes()
     QCOMPARE(font.font().weight(), QFont::Bold);
 }
 
-void TestFontCorrection::fontTakenAsCorrected()
+void tst_FontCorrection::fontTakenAsCorrected()
 {
     if (COperationSystemFontCorrection::CurrentPlatform() != COperationSystemFontCorrection::Linux)
         QSKIP("The sizes below are those of the Linux table");
@@ -180,7 +180,7 @@ void TestFontCorrection::fontTakenAsCorrected()
     QCOMPARE(pixels.nominalPointSize(), -1);
 }
 
-void TestFontCorrection::metricsWidenByATenth_data()
+void tst_FontCorrection::metricsWidenByATenth_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("corrected");
@@ -191,7 +191,7 @@ void TestFontCorrection::metricsWidenByATenth_data()
     QTest::newRow("100") << 100 << 110;
 }
 
-void TestFontCorrection::metricsWidenByATenth()
+void tst_FontCorrection::metricsWidenByATenth()
 {
     QFETCH(int, width);
     QFETCH(int, corrected);
@@ -206,7 +206,7 @@ void TestFontCorrection::metricsWidenByATenth()
     QCOMPARE(wide.width(QChar('W')), int(plain.horizontalAdvance(QChar('W')) * 1.1));
 }
 
-void TestFontCorrection::cutStringEndsInDots_data()
+void tst_FontCorrection::cutStringEndsInDots_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("room");
@@ -220,7 +220,7 @@ void TestFontCorrection::cutStringEndsInDots_data()
     QTest::newRow("odd length, no room") << "EURUSDX" << 1 << "...";
 }
 
-void TestFontCorrection::cutStringEndsInDots()
+void tst_FontCorrection::cutStringEndsInDots()
 {
     QFETCH(QString, text);
     QFETCH(int, room);
@@ -231,7 +231,7 @@ void TestFontCorrection::cutStringEndsInDots()
     QCOMPARE(Common::CutString(text, room, metrics), cut);
 }
 
-void TestFontCorrection::dropDownWidth_data()
+void tst_FontCorrection::dropDownWidth_data()
 {
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("minimum");
@@ -244,7 +244,7 @@ void TestFontCorrection::dropDownWidth_data()
     QTest::newRow("within bounds") << 4 << 1 << 5000 << 4 << -1;
 }
 
-void TestFontCorrection::dropDownWidth()
+void tst_FontCorrection::dropDownWidth()
 {
     QFETCH(int, margin);
     QFETCH(int, minimum);
@@ -261,7 +261,7 @@ void TestFontCorrection::dropDownWidth()
     QCOMPARE(box.sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
 }
 
-void TestFontCorrection::paletteColourReachesDescendants()
+void tst_FontCorrection::paletteColourReachesDescendants()
 {
     QWidget top;
     auto* child = new QWidget(&top);
@@ -285,5 +285,5 @@ void TestFontCorrection::paletteColourReachesDescendants()
     SetPaletteColor(nullptr, QPalette::Base, blue, QPalette::All, true);
 }
 
-QTEST_MAIN(TestFontCorrection)
+QTEST_MAIN(tst_FontCorrection)
 #include "tst_fontcorrection.moc"

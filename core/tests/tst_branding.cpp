@@ -224,7 +224,7 @@ QStringList anchors(const QString& html)
 
 } // namespace
 
-class TestBranding : public QObject
+class tst_Branding : public QObject
 {
     Q_OBJECT
 
@@ -245,7 +245,7 @@ private slots:
     void nexaBrand();
 };
 
-void TestBranding::coreAnswersTheBrandingMessages_data()
+void tst_Branding::coreAnswersTheBrandingMessages_data()
 {
     QTest::addColumn<unsigned>("message");
     QTest::addColumn<int>("size");
@@ -256,7 +256,7 @@ void TestBranding::coreAnswersTheBrandingMessages_data()
 }
 
 // The core builds its branding before any module can ask; a null record is refused.
-void TestBranding::coreAnswersTheBrandingMessages()
+void tst_Branding::coreAnswersTheBrandingMessages()
 {
     QFETCH(unsigned, message);
     QFETCH(int, size);
@@ -273,7 +273,7 @@ void TestBranding::coreAnswersTheBrandingMessages()
     QCOMPARE(record.left(size), QByteArray(static_cast<const char*>(source), size));
 }
 
-void TestBranding::nameRecordPerLanguage_data()
+void tst_Branding::nameRecordPerLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
@@ -293,7 +293,7 @@ void TestBranding::nameRecordPerLanguage_data()
                                  << "Trading Terminal Solvane";
 }
 
-void TestBranding::nameRecordPerLanguage()
+void tst_Branding::nameRecordPerLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
@@ -310,7 +310,7 @@ void TestBranding::nameRecordPerLanguage()
     QVERIFY(!text(r.name->companyLegalName).isEmpty());
 }
 
-void TestBranding::textsAreCutOneUnitShort_data()
+void tst_Branding::textsAreCutOneUnitShort_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("kept");
@@ -320,7 +320,7 @@ void TestBranding::textsAreCutOneUnitShort_data()
     QTest::newRow("longer") << 300 << 254;
 }
 
-void TestBranding::textsAreCutOneUnitShort()
+void tst_Branding::textsAreCutOneUnitShort()
 {
     QFETCH(int, length);
     QFETCH(int, kept);
@@ -336,7 +336,7 @@ void TestBranding::textsAreCutOneUnitShort()
         QCOMPARE(buffer[i], u'x');
 }
 
-void TestBranding::emptyFieldsAreAllZero()
+void tst_Branding::emptyFieldsAreAllZero()
 {
     const Records r = recordsOf(*Core::CustomizationManager::CreateManager("English"));
     QVERIFY(allZero(r.site->traderAcademy));
@@ -345,7 +345,7 @@ void TestBranding::emptyFieldsAreAllZero()
         QCOMPARE(r.site->siteAddress[i], u'\0');
 }
 
-void TestBranding::rebuildKeepsEarlierCopies()
+void tst_Branding::rebuildKeepsEarlierCopies()
 {
     CCoreCustomization branding;
     branding.Update("English");
@@ -362,7 +362,7 @@ void TestBranding::rebuildKeepsEarlierCopies()
     QCOMPARE(branding.CoreGetCustomizeType(nullptr), 1);
 }
 
-void TestBranding::contactBlocks_data()
+void tst_Branding::contactBlocks_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("markers");
@@ -374,7 +374,7 @@ void TestBranding::contactBlocks_data()
     QTest::newRow("Spanish") << "Spanish" << 2 << true;
 }
 
-void TestBranding::contactBlocks()
+void tst_Branding::contactBlocks()
 {
     QFETCH(QString, language);
     QFETCH(int, markers);
@@ -406,7 +406,7 @@ void TestBranding::contactBlocks()
     QCOMPARE(site.query(), kPageView);
 }
 
-void TestBranding::everyLinkParses_data()
+void tst_Branding::everyLinkParses_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("host");
@@ -430,7 +430,7 @@ void TestBranding::everyLinkParses_data()
         addRows("NEXA", language, *nexa(language), nexaLinks(language));
 }
 
-void TestBranding::everyLinkParses()
+void tst_Branding::everyLinkParses()
 {
     QFETCH(QString, link);
     QFETCH(QString, host);
@@ -451,7 +451,7 @@ void TestBranding::everyLinkParses()
     QCOMPARE(url.fragment(), fragment);
 }
 
-void TestBranding::nexaBrand_data()
+void tst_Branding::nexaBrand_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
@@ -464,7 +464,7 @@ void TestBranding::nexaBrand_data()
                              << "ru";
 }
 
-void TestBranding::nexaBrand()
+void tst_Branding::nexaBrand()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
@@ -510,5 +510,5 @@ void TestBranding::nexaBrand()
     QCOMPARE(large, QStringLiteral(":/vantor64.png"));
 }
 
-QTEST_MAIN(TestBranding)
+QTEST_MAIN(tst_Branding)
 #include "tst_branding.moc"

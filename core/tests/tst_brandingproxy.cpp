@@ -2,6 +2,7 @@
 #include "core/branding/ccorecustomization.h"
 #include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "testsupport/fakecore.h"
 
 #include <QtTest>
 
@@ -17,26 +18,13 @@ public:
     int DoInitialize(bool) override { return 0; }
 };
 
-// The core's branding behind a send function, as the core's switch hands it the four messages.
-CCoreCustomization g_branding;
-int g_coreHandle;
-
-int sendToBranding(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object != &g_coreHandle)
-        return -1;
-    bool handled = false;
-    const int answer = g_branding.ReceiveMessage(message, p1, p2, &handled);
-    return handled ? answer : 0;
-}
-
 const QString kPageView = QStringLiteral("icid=lnk_pgvw_solvane_mac");
 
 } // namespace
 
 ZQ_DECLARE_MODULE(BrandingProbeModule)
 
-class TestBrandingProxy : public QObject
+class tst_BrandingProxy : public QObject
 {
     Q_OBJECT
 
@@ -44,9 +32,14 @@ private slots:
     void defaultsWithoutACore();
     void readsTheCoreBranding_data();
     void readsTheCoreBranding();
+
+private:
+    // The core's branding behind the fake core, as the core's table hands it its messages.
+    CCoreCustomization m_branding;
+    ZqTest::FakeCore m_core;
 };
 
-void TestBrandingProxy::defaultsWithoutACore()
+void tst_BrandingProxy::defaultsWithoutACore()
 {
     const CCoreModuleWrapper core;
     QString out = QStringLiteral("unchanged");
@@ -59,7 +52,7 @@ void TestBrandingProxy::defaultsWithoutACore()
     QVERIFY(!core.CoreGetCustomizeSite(site.get()));
 }
 
-void TestBrandingProxy::readsTheCoreBranding_data()
+void tst_BrandingProxy::readsTheCoreBranding_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("chat");
@@ -69,12 +62,17 @@ void TestBrandingProxy::readsTheCoreBranding_data()
                              << "https://ru.quorvel.com/livechat-solvane/?" + kPageView;
 }
 
-void TestBrandingProxy::readsTheCoreBranding()
+void tst_BrandingProxy::readsTheCoreBranding()
 {
     QFETCH(QString, language);
     QFETCH(QString, chat);
-    g_branding.Update(language);
-    GetModule()->InitializeWrap(&sendToBranding, &g_coreHandle, nullptr);
+    m_branding.Update(language);
+    m_core.setUnhandled([this](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        bool handled = false;
+        const int answer = m_branding.ReceiveMessage(message, p1, p2, &handled);
+        return handled ? answer : 0;
+    });
+    GetModule()->InitializeWrap(m_core.send(), m_core.handle(), nullptr);
     const CCoreModuleWrapper core;
     QString out;
     QVERIFY(core.GetProductShortName(out));
@@ -90,5 +88,5 @@ void TestBrandingProxy::readsTheCoreBranding()
     GetModule()->InitializeWrap(nullptr, nullptr, nullptr);
 }
 
-QTEST_MAIN(TestBrandingProxy)
+QTEST_MAIN(tst_BrandingProxy)
 #include "tst_brandingproxy.moc"

@@ -22,7 +22,7 @@
 namespace {
 QString fixture(const char* target)
 {
-    return QStringLiteral(ZQ_CORE_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
+    return QStringLiteral(ZQ_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
 }
 
 QByteArray readAll(const QString& path)

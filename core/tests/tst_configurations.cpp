@@ -13,7 +13,7 @@ const QByteArray Marker = "<?quorvel subst=\"1.0\"?>";
 
 QString fixture(const QString& target)
 {
-    return QStringLiteral(ZQ_CORE_FIXTURE_DIR "/lib%1.so").arg(target);
+    return QStringLiteral(ZQ_FIXTURE_DIR "/lib%1.so").arg(target);
 }
 
 QByteArray readAll(const QString& path)

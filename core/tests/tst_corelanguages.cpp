@@ -14,7 +14,7 @@
 namespace {
 QString fixture(const char* target)
 {
-    return QStringLiteral(ZQ_CORE_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
+    return QStringLiteral(ZQ_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
 }
 
 template <class T> ZQ_WPARAM P(T* p)

@@ -1,4 +1,4 @@
-#include "terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QtTest>
 
@@ -27,7 +27,7 @@ private slots:
     {
         TerminalBundle bundle;
         QVERIFY(bundle.isValid());
-        QVERIFY(bundle.addModule(QStringLiteral(ZQ_CORE_FIXTURE_DIR "/libFixtureAlpha.so"), "libA_alpha.so"));
+        QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), "libA_alpha.so"));
         for (const char* name :
             { "transport.cfg", "download.cfg", "tavrin.cfg", "localize.cfg", "x.xml", "other.cfg" })
             QVERIFY(writeAll(bundle.resources() + QStringLiteral("/etc/") + QLatin1String(name), name));

@@ -132,7 +132,7 @@ private slots:
         g_competitionResult = 0;
         m_core = std::make_unique<CCore>();
         m_core->folders().manager().SetPreffixData(m_dir.path());
-        m_core->modules().AddModule(QStringLiteral(ZQ_CORE_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr);
+        m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr);
         QCOMPARE(m_core->modules().GetCount(), 1);
         m_module = m_core->modules().module(0);
         m_core->InicModuleFunction(&::SendMessage);

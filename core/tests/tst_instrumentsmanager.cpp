@@ -1,11 +1,11 @@
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
 #include "core/api/instrumentsmanagerrecords.h"
+#include "core/api/mainwindowrecords.h"
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
 #include "framework/api/frameworkmessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/mainwindowrecords.h"
 
 #include <QtTest>
 
@@ -149,8 +149,7 @@ void tst_InstrumentsManager::init()
 {
     g_desk = DealingDesk();
     m_core = std::make_unique<CCore>();
-    QCOMPARE(
-        m_core->modules().AddModule(QStringLiteral(ZQ_CORE_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr), 0);
+    QCOMPARE(m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr), 0);
     CConnectedModule* module = m_core->modules().module(0);
     m_core->InicModuleFunction(&::SendMessage);
     module->receiveFunction()(nullptr, FIXTURE_SET_PROBE, P(&probe), 0);

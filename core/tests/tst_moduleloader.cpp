@@ -1,4 +1,4 @@
-#include "terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QtTest>
 
@@ -10,7 +10,7 @@ class tst_ModuleLoader : public QObject
 private:
     static QString fixture(const char* target)
     {
-        return QStringLiteral(ZQ_CORE_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
+        return QStringLiteral(ZQ_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(target));
     }
 
 private slots:

@@ -1,9 +1,9 @@
 #include "core/api/coremessages.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "core/api/mainwindowmessages.h"
 
 #include <QtTest>
 
@@ -89,7 +89,7 @@ private:
     void start(bool mainWindow)
     {
         m_core = std::make_unique<CCore>();
-        m_core->modules().AddModule(QStringLiteral(ZQ_CORE_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr);
+        m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr);
         QCOMPARE(m_core->modules().GetCount(), 1);
         m_module = m_core->modules().module(0);
         m_core->InicModuleFunction(&::SendMessage);

@@ -61,7 +61,7 @@ QString attr(const xml::Tag* tag, const char* name)
 
 } // namespace
 
-class TestXmlCipher : public QObject
+class tst_XmlCipher : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +83,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-QString TestXmlCipher::write(const QString& name, unsigned char (&key)[8])
+QString tst_XmlCipher::write(const QString& name, unsigned char (&key)[8])
 {
     const QString path = m_dir.filePath(name);
     coreSzCipher cipher { key, 8 };
@@ -91,7 +91,7 @@ QString TestXmlCipher::write(const QString& name, unsigned char (&key)[8])
     return path;
 }
 
-void TestXmlCipher::writeGivesKeyAndLayout()
+void tst_XmlCipher::writeGivesKeyAndLayout()
 {
     unsigned char key[8] = {};
     const QString path = write("enc.xml", key);
@@ -117,7 +117,7 @@ void TestXmlCipher::writeGivesKeyAndLayout()
     QCOMPARE(encoded, 1);
 }
 
-void TestXmlCipher::readWithTheKeyRestoresTheTree()
+void tst_XmlCipher::readWithTheKeyRestoresTheTree()
 {
     unsigned char key[8] = {};
     const QString path = write("restore.xml", key);
@@ -133,7 +133,7 @@ void TestXmlCipher::readWithTheKeyRestoresTheTree()
     QCOMPARE(fileBytes(path), before);
 }
 
-void TestXmlCipher::readWithAnotherKeyFails()
+void tst_XmlCipher::readWithAnotherKeyFails()
 {
     unsigned char key[8] = {};
     const QString path = write("wrong.xml", key);
@@ -146,7 +146,7 @@ void TestXmlCipher::readWithAnotherKeyFails()
     send(CORE_SZ_STOP, r.serializer);
 }
 
-void TestXmlCipher::twoWritesDiffer()
+void tst_XmlCipher::twoWritesDiffer()
 {
     unsigned char first[8] = {};
     unsigned char second[8] = {};
@@ -156,7 +156,7 @@ void TestXmlCipher::twoWritesDiffer()
     QVERIFY(a != b);
 }
 
-void TestXmlCipher::nothingToWriteKeepsTheKey_data()
+void tst_XmlCipher::nothingToWriteKeepsTheKey_data()
 {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("keyBytes");
@@ -166,7 +166,7 @@ void TestXmlCipher::nothingToWriteKeepsTheKey_data()
     QTest::newRow("write fails") << true << 8 << false;
 }
 
-void TestXmlCipher::nothingToWriteKeepsTheKey()
+void tst_XmlCipher::nothingToWriteKeepsTheKey()
 {
     QFETCH(bool, changed);
     QFETCH(int, keyBytes);
@@ -184,7 +184,7 @@ void TestXmlCipher::nothingToWriteKeepsTheKey()
     QVERIFY(!QFile::exists(path));
 }
 
-void TestXmlCipher::plainFileIsNotEnciphered()
+void tst_XmlCipher::plainFileIsNotEnciphered()
 {
     const QString path = m_dir.filePath("plain.xml");
     QFile f(path);
@@ -204,7 +204,7 @@ void TestXmlCipher::plainFileIsNotEnciphered()
     QCOMPARE(encoded, 0);
 }
 
-void TestXmlCipher::otherAlgorithmReadsEmpty()
+void tst_XmlCipher::otherAlgorithmReadsEmpty()
 {
     unsigned char key[8] = {};
     const QString path = write("algorithm.xml", key);
@@ -220,5 +220,5 @@ void TestXmlCipher::otherAlgorithmReadsEmpty()
     send(CORE_SZ_STOP, r.serializer);
 }
 
-QTEST_GUILESS_MAIN(TestXmlCipher)
+QTEST_GUILESS_MAIN(tst_XmlCipher)
 #include "tst_xmlcipher.moc"

@@ -6,7 +6,7 @@
 
 using xmlCharCoder::CPrepSystem;
 
-class TestXmlEscape : public QObject
+class tst_XmlEscape : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void valueVersion1();
 };
 
-void TestXmlEscape::nameEscape_data()
+void tst_XmlEscape::nameEscape_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("escaped");
@@ -42,14 +42,14 @@ void TestXmlEscape::nameEscape_data()
                            << "";
 }
 
-void TestXmlEscape::nameEscape()
+void tst_XmlEscape::nameEscape()
 {
     QFETCH(QString, name);
     QFETCH(QString, escaped);
     QCOMPARE(CPrepSystem::instance().valueToXML(name), escaped);
 }
 
-void TestXmlEscape::nameUnescape_data()
+void tst_XmlEscape::nameUnescape_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
@@ -66,14 +66,14 @@ void TestXmlEscape::nameUnescape_data()
                            << "Chart";
 }
 
-void TestXmlEscape::nameUnescape()
+void tst_XmlEscape::nameUnescape()
 {
     QFETCH(QString, text);
     QFETCH(QString, name);
     QCOMPARE(CPrepSystem::instance().valueFromXML(text), name);
 }
 
-void TestXmlEscape::escapeTwiceChangesOnlyTheSigns()
+void tst_XmlEscape::escapeTwiceChangesOnlyTheSigns()
 {
     const CPrepSystem& prep = CPrepSystem::instance();
     const QString once = prep.valueToXML("EUR/USD a");
@@ -81,7 +81,7 @@ void TestXmlEscape::escapeTwiceChangesOnlyTheSigns()
     QCOMPARE(prep.valueToXML(prep.valueToXML(QString(QChar(0xD7)))), QString("__45_41_"));
 }
 
-void TestXmlEscape::safeNameRoundTrips_data()
+void tst_XmlEscape::safeNameRoundTrips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("written");
@@ -105,7 +105,7 @@ void TestXmlEscape::safeNameRoundTrips_data()
     QTest::newRow("cyrillic") << QString::fromUtf8("Окно") << QString::fromUtf8("Окно");
 }
 
-void TestXmlEscape::safeNameRoundTrips()
+void tst_XmlEscape::safeNameRoundTrips()
 {
     QFETCH(QString, name);
     QFETCH(QString, written);
@@ -116,7 +116,7 @@ void TestXmlEscape::safeNameRoundTrips()
     QCOMPARE(prep.valueFromXML(out), name);
 }
 
-void TestXmlEscape::valueEscape_data()
+void tst_XmlEscape::valueEscape_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("escaped");
@@ -132,14 +132,14 @@ void TestXmlEscape::valueEscape_data()
     QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) << "a";
 }
 
-void TestXmlEscape::valueEscape()
+void tst_XmlEscape::valueEscape()
 {
     QFETCH(QString, value);
     QFETCH(QString, escaped);
     QCOMPARE(xml::ProtectorV2().ProtectAttr(value), escaped);
 }
 
-void TestXmlEscape::valueVersion1()
+void tst_XmlEscape::valueVersion1()
 {
     xml::ProtectorV1 v1;
     QCOMPARE(v1.ProtectAttr("a b!"), QString("a&amp;nbsp;b_33_"));
@@ -147,5 +147,5 @@ void TestXmlEscape::valueVersion1()
     QCOMPARE(xml::ProtectorV2().UnProtectAttr("x&nbsp;y"), QString("x y"));
 }
 
-QTEST_GUILESS_MAIN(TestXmlEscape)
+QTEST_GUILESS_MAIN(tst_XmlEscape)
 #include "tst_xmlescape.moc"

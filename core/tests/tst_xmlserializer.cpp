@@ -123,7 +123,7 @@ const QByteArray Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?quorvel s
 
 } // namespace
 
-class TestXmlSerializer : public QObject
+class tst_XmlSerializer : public QObject
 {
     Q_OBJECT
 
@@ -160,7 +160,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestXmlSerializer::writesTheFileText()
+void tst_XmlSerializer::writesTheFileText()
 {
     const QString file = path("desk.xml");
     void* sz = start(file);
@@ -189,7 +189,7 @@ void TestXmlSerializer::writesTheFileText()
               "</Desk>\n");
 }
 
-void TestXmlSerializer::readsBackWhatWasWritten_data()
+void tst_XmlSerializer::readsBackWhatWasWritten_data()
 {
     QTest::addColumn<QByteArray>("child");
     QTest::addColumn<QString>("value");
@@ -206,7 +206,7 @@ void TestXmlSerializer::readsBackWhatWasWritten_data()
     QTest::newRow("long value") << QByteArray("Long") << QString(300, QChar('v'));
 }
 
-void TestXmlSerializer::readsBackWhatWasWritten()
+void tst_XmlSerializer::readsBackWhatWasWritten()
 {
     QFETCH(QByteArray, child);
     QFETCH(QString, value);
@@ -226,7 +226,7 @@ void TestXmlSerializer::readsBackWhatWasWritten()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::unchangedFileKeepsItsBytes()
+void tst_XmlSerializer::unchangedFileKeepsItsBytes()
 {
     const QString file = path("kept.xml");
     const QByteArray text = Head + "<R   a='1'>\r\n<!-- note --><C b=\"2\"/>text</R>";
@@ -238,7 +238,7 @@ void TestXmlSerializer::unchangedFileKeepsItsBytes()
     QCOMPARE(fileBytes(file), text);
 }
 
-void TestXmlSerializer::onlyCreatedNodesWriteNothing()
+void tst_XmlSerializer::onlyCreatedNodesWriteNothing()
 {
     const QString file = path("never.xml");
     void* sz = start(file, 1);
@@ -247,7 +247,7 @@ void TestXmlSerializer::onlyCreatedNodesWriteNothing()
     QVERIFY(!QFile::exists(file));
 }
 
-void TestXmlSerializer::emptyArrayWriteMarksChanged()
+void tst_XmlSerializer::emptyArrayWriteMarksChanged()
 {
     const QString file = path("empty.xml");
     void* sz = start(file, 1);
@@ -258,7 +258,7 @@ void TestXmlSerializer::emptyArrayWriteMarksChanged()
     QCOMPARE(fileBytes(file), Head + "<R>\n</R>\n");
 }
 
-void TestXmlSerializer::rootOfAnotherNameReplacesTheDocument()
+void tst_XmlSerializer::rootOfAnotherNameReplacesTheDocument()
 {
     const QString file = path("replace.xml");
     writeFile(file, Head + "<Old a=\"1\"><C/></Old>\n");
@@ -269,7 +269,7 @@ void TestXmlSerializer::rootOfAnotherNameReplacesTheDocument()
     QCOMPARE(fileBytes(file), Head + "<New\n  b=\"2\">\n</New>\n");
 }
 
-void TestXmlSerializer::childItemsFillSuccessiveChildren()
+void tst_XmlSerializer::childItemsFillSuccessiveChildren()
 {
     void* sz = start(path("items.xml"), 1);
     void* root = node(sz, nullptr, "R");
@@ -279,7 +279,7 @@ void TestXmlSerializer::childItemsFillSuccessiveChildren()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::sizeCountMismatch()
+void tst_XmlSerializer::sizeCountMismatch()
 {
     void* sz = start(path("sizes.xml"), 1);
     void* root = node(sz, nullptr, "R");
@@ -294,7 +294,7 @@ void TestXmlSerializer::sizeCountMismatch()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::textCommentsAndPrefixesAreDropped()
+void tst_XmlSerializer::textCommentsAndPrefixesAreDropped()
 {
     const QString file = path("dropped.xml");
     writeFile(file,
@@ -308,7 +308,7 @@ void TestXmlSerializer::textCommentsAndPrefixesAreDropped()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::legacyFileIsRewritten()
+void tst_XmlSerializer::legacyFileIsRewritten()
 {
     const QString file = path("legacy.xml");
     writeFile(file,
@@ -321,7 +321,7 @@ void TestXmlSerializer::legacyFileIsRewritten()
     QCOMPARE(fileBytes(file), Head + "<Desk\n  v=\"a&amp;nbsp;bc\">\n  <W_47_X>\n  </W_47_X>\n</Desk>\n");
 }
 
-void TestXmlSerializer::repairsControlCharacters()
+void tst_XmlSerializer::repairsControlCharacters()
 {
     const QString file = path("bad.xml");
     writeFile(file, Head + "<R a=\"x\x01y\">\n</R>\n");
@@ -333,7 +333,7 @@ void TestXmlSerializer::repairsControlCharacters()
     QCOMPARE(fileBytes(file), Head + "<R\n  a=\"x&amp;nbsp;y\">\n</R>\n");
 }
 
-void TestXmlSerializer::malformedFileStaysUntouched()
+void tst_XmlSerializer::malformedFileStaysUntouched()
 {
     const QString file = path("broken.xml");
     const QByteArray text = Head + "<R a=\"1\"><C></R>\n";
@@ -349,7 +349,7 @@ void TestXmlSerializer::malformedFileStaysUntouched()
     QCOMPARE(fileBytes(file), text);
 }
 
-void TestXmlSerializer::version1ValuesWithoutMarkerVersion()
+void tst_XmlSerializer::version1ValuesWithoutMarkerVersion()
 {
     const QString file = path("v1.xml");
     writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?quorvel?>\n<R a=\"x_33_\"/>\n");
@@ -358,7 +358,7 @@ void TestXmlSerializer::version1ValuesWithoutMarkerVersion()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::localeDeclarationReDecodes()
+void tst_XmlSerializer::localeDeclarationReDecodes()
 {
     const QString file = path("latin.xml");
     writeFile(file,
@@ -368,7 +368,7 @@ void TestXmlSerializer::localeDeclarationReDecodes()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::externalDtdIsNotLoaded()
+void tst_XmlSerializer::externalDtdIsNotLoaded()
 {
     writeFile(path("inject.dtd"), "<!ATTLIST R injected CDATA \"yes\">\n");
     const QString file = path("dtd.xml");
@@ -378,7 +378,7 @@ void TestXmlSerializer::externalDtdIsNotLoaded()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::entityExpansionIsLimited()
+void tst_XmlSerializer::entityExpansionIsLimited()
 {
     QByteArray dtd = "<!DOCTYPE R [<!ENTITY e0 \"lol\">";
     for (int i = 1; i < 10; ++i)
@@ -393,7 +393,7 @@ void TestXmlSerializer::entityExpansionIsLimited()
     send(CORE_SZ_STOP, sz);
 }
 
-void TestXmlSerializer::failedWriteLosesNothing()
+void tst_XmlSerializer::failedWriteLosesNothing()
 {
     QDir(m_dir.path()).mkdir("sub");
     const QString file = path("sub/state.xml");
@@ -407,7 +407,7 @@ void TestXmlSerializer::failedWriteLosesNothing()
     QVERIFY(!QFile::exists(path("moved/state.bak")));
 }
 
-void TestXmlSerializer::staleBackupIsRemoved()
+void tst_XmlSerializer::staleBackupIsRemoved()
 {
     const QString file = path("settings.xml");
     writeFile(file, Head + "<R>\n</R>\n");
@@ -426,7 +426,7 @@ void TestXmlSerializer::staleBackupIsRemoved()
     QVERIFY(QFile::exists(own));
 }
 
-void TestXmlSerializer::memoryRoundTrip()
+void tst_XmlSerializer::memoryRoundTrip()
 {
     r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
     send(CORE_SZ_START_MEMO, &memo);
@@ -462,7 +462,7 @@ void TestXmlSerializer::memoryRoundTrip()
     QVERIFY(copy == bytes);
 }
 
-void TestXmlSerializer::memoryOfEmptyAndMalformedText()
+void tst_XmlSerializer::memoryOfEmptyAndMalformedText()
 {
     QByteArray bad = "<R a=\"1\"><C></R>";
     r2::coreSzCreateMemo memo { int(bad.size()), reinterpret_cast<unsigned char*>(bad.data()), nullptr };
@@ -477,7 +477,7 @@ void TestXmlSerializer::memoryOfEmptyAndMalformedText()
     QCOMPARE(QByteArray(reinterpret_cast<char*>(nuls), 4), QByteArray(4, '\0'));
 }
 
-void TestXmlSerializer::routedByTheCoreSwitch()
+void tst_XmlSerializer::routedByTheCoreSwitch()
 {
     CCore core;
     const QString file = path("core.xml");
@@ -495,5 +495,5 @@ void TestXmlSerializer::routedByTheCoreSwitch()
     QCOMPARE(fileBytes(file), Head + "<R>\n</R>\n");
 }
 
-QTEST_MAIN(TestXmlSerializer)
+QTEST_MAIN(tst_XmlSerializer)
 #include "tst_xmlserializer.moc"

@@ -3,7 +3,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
-class TestXmlWriter : public QObject
+class tst_XmlWriter : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void atomAndTaggedString();
 };
 
-void TestXmlWriter::declarationAndInstruction_data()
+void tst_XmlWriter::declarationAndInstruction_data()
 {
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("instruction");
@@ -29,7 +29,7 @@ void TestXmlWriter::declarationAndInstruction_data()
                              << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\nx\n";
 }
 
-void TestXmlWriter::declarationAndInstruction()
+void tst_XmlWriter::declarationAndInstruction()
 {
     QFETCH(int, encoding);
     QFETCH(QString, instruction);
@@ -43,7 +43,7 @@ void TestXmlWriter::declarationAndInstruction()
     QCOMPARE(text, expected);
 }
 
-void TestXmlWriter::indentedTree()
+void tst_XmlWriter::indentedTree()
 {
     QString text;
     QTextStream stream(&text);
@@ -71,7 +71,7 @@ void TestXmlWriter::indentedTree()
                 "</Root>\n"));
 }
 
-void TestXmlWriter::withoutAutomaticNewLines()
+void tst_XmlWriter::withoutAutomaticNewLines()
 {
     QString text;
     QTextStream stream(&text);
@@ -86,7 +86,7 @@ void TestXmlWriter::withoutAutomaticNewLines()
     QCOMPARE(text.section('\n', 2), QString("<A\n  x=\"1\"><B\n    y=\"2\"></B></A>"));
 }
 
-void TestXmlWriter::atomAndTaggedString()
+void tst_XmlWriter::atomAndTaggedString()
 {
     QString text;
     QTextStream stream(&text);
@@ -101,5 +101,5 @@ void TestXmlWriter::atomAndTaggedString()
     QCOMPARE(text.section('\n', 2), QString("<Atom\n  a=\"1\"/>\n<T>x&lt;y</T>\nraw\n"));
 }
 
-QTEST_GUILESS_MAIN(TestXmlWriter)
+QTEST_GUILESS_MAIN(tst_XmlWriter)
 #include "tst_xmlwriter.moc"

@@ -72,7 +72,7 @@ ZQ_DECLARE_MODULE(FontProbeModule)
 Q_DECLARE_METATYPE(std::shared_ptr<font::Manager>)
 Q_DECLARE_METATYPE(std::set<int>)
 
-class TestFontManager : public QObject
+class tst_FontManager : public QObject
 {
     Q_OBJECT
 
@@ -94,7 +94,7 @@ private slots:
     void moduleFindsItsTable();
 };
 
-void TestFontManager::codesWithoutEntryTakeTheFallback()
+void tst_FontManager::codesWithoutEntryTakeTheFallback()
 {
     const font::Private::MacOS::DefaultManager mac;
     compareFont(mac.GetFont(font::FontSemiboldStandartLabel), QStringLiteral("Lucida Grande"), 10, false);
@@ -105,13 +105,13 @@ void TestFontManager::codesWithoutEntryTakeTheFallback()
     QCOMPARE(entries(mac), before);
 }
 
-void TestFontManager::firstEntryOfACodeStays()
+void tst_FontManager::firstEntryOfACodeStays()
 {
     const TwiceTable table;
     compareFont(table.GetFont(font::FontTitleForm), QStringLiteral("First"), 18, true);
 }
 
-void TestFontManager::gettersAgreeWithTheFont()
+void tst_FontManager::gettersAgreeWithTheFont()
 {
     const font::Private::MacOS::ChinaManager table;
     for (int code = -2; code < font::kElementCodeCount + 2; ++code) {
@@ -123,7 +123,7 @@ void TestFontManager::gettersAgreeWithTheFont()
     }
 }
 
-void TestFontManager::tablesHoldTheirEntries_data()
+void tst_FontManager::tablesHoldTheirEntries_data()
 {
     QTest::addColumn<std::shared_ptr<font::Manager>>("table");
     QTest::addColumn<QString>("fallback");
@@ -145,7 +145,7 @@ void TestFontManager::tablesHoldTheirEntries_data()
                                    << "WenQuanYi Micro Hei" << chinese;
 }
 
-void TestFontManager::tablesHoldTheirEntries()
+void tst_FontManager::tablesHoldTheirEntries()
 {
     QFETCH(std::shared_ptr<font::Manager>, table);
     QFETCH(QString, fallback);
@@ -158,7 +158,7 @@ void TestFontManager::tablesHoldTheirEntries()
     }
 }
 
-void TestFontManager::macTablesFollowTheDesigners()
+void tst_FontManager::macTablesFollowTheDesigners()
 {
     const font::Private::MacOS::DefaultManager mac;
     const std::set<int> bold { 6, 16, 17, 21, 32, 37, 44, 65, 76, 83, 96, 108, 110, 132, 134, 150 };
@@ -184,7 +184,7 @@ void TestFontManager::macTablesFollowTheDesigners()
     compareFont(mac.GetFont(font::FontIdsDivisionsLabel), QStringLiteral("Lucida Grande"), 8, false);
 }
 
-void TestFontManager::chineseTablesDiffer_data()
+void tst_FontManager::chineseTablesDiffer_data()
 {
     QTest::addColumn<std::shared_ptr<font::Manager>>("plain");
     QTest::addColumn<std::shared_ptr<font::Manager>>("chinese");
@@ -199,7 +199,7 @@ void TestFontManager::chineseTablesDiffer_data()
 }
 
 // Only the hint title and the main buttons differ; every other entry is the default table's.
-void TestFontManager::chineseTablesDiffer()
+void tst_FontManager::chineseTablesDiffer()
 {
     QFETCH(std::shared_ptr<font::Manager>, plain);
     QFETCH(std::shared_ptr<font::Manager>, chinese);
@@ -217,7 +217,7 @@ void TestFontManager::chineseTablesDiffer()
     }
 }
 
-void TestFontManager::linuxTablesKeepMacSizesAndWeights_data()
+void tst_FontManager::linuxTablesKeepMacSizesAndWeights_data()
 {
     QTest::addColumn<std::shared_ptr<font::Manager>>("mac");
     QTest::addColumn<std::shared_ptr<font::Manager>>("onLinux");
@@ -231,7 +231,7 @@ void TestFontManager::linuxTablesKeepMacSizesAndWeights_data()
                                     std::make_shared<font::Private::Linux::ChinaManager>());
 }
 
-void TestFontManager::linuxTablesKeepMacSizesAndWeights()
+void tst_FontManager::linuxTablesKeepMacSizesAndWeights()
 {
     QFETCH(std::shared_ptr<font::Manager>, mac);
     QFETCH(std::shared_ptr<font::Manager>, onLinux);
@@ -245,7 +245,7 @@ void TestFontManager::linuxTablesKeepMacSizesAndWeights()
     QCOMPARE(onLinux->GetFamily(font::FontTitleForm), QStringLiteral("DejaVu Sans"));
 }
 
-void TestFontManager::linuxFamiliesAreInstalled_data()
+void tst_FontManager::linuxFamiliesAreInstalled_data()
 {
     QTest::addColumn<QString>("family");
     QTest::newRow("proportional") << "DejaVu Sans";
@@ -254,7 +254,7 @@ void TestFontManager::linuxFamiliesAreInstalled_data()
 }
 
 // The setup script installs them; a missing one would be drawn in a substitute.
-void TestFontManager::linuxFamiliesAreInstalled()
+void tst_FontManager::linuxFamiliesAreInstalled()
 {
     QFETCH(QString, family);
     QFont font(family);
@@ -262,7 +262,7 @@ void TestFontManager::linuxFamiliesAreInstalled()
     QCOMPARE(QFontInfo(font).family(), family);
 }
 
-void TestFontManager::languageChoosesTheTable_data()
+void tst_FontManager::languageChoosesTheTable_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fallback");
@@ -280,7 +280,7 @@ void TestFontManager::languageChoosesTheTable_data()
                            << "DejaVu Sans";
 }
 
-void TestFontManager::languageChoosesTheTable()
+void tst_FontManager::languageChoosesTheTable()
 {
     QFETCH(QString, language);
     QFETCH(QString, fallback);
@@ -291,7 +291,7 @@ void TestFontManager::languageChoosesTheTable()
         table->GetSize(font::FontMSTitleHintLabel), fallback == QLatin1String("DejaVu Sans") ? 20ul : 21ul);
 }
 
-void TestFontManager::moduleFindsItsTable()
+void tst_FontManager::moduleFindsItsTable()
 {
     QVERIFY(!GetModule()->GetProvider<font::Manager>());
     GetModule()->SetProvider(CModule::FontManagerType, font::CreateManager());
@@ -303,5 +303,5 @@ void TestFontManager::moduleFindsItsTable()
     GetModule()->ResetProvider(CModule::FontManagerType);
 }
 
-QTEST_MAIN(TestFontManager)
+QTEST_MAIN(tst_FontManager)
 #include "tst_fontmanager.moc"

@@ -1,4 +1,4 @@
-#include "core/tests/terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QtTest>
 
@@ -15,8 +15,8 @@ void tst_FrameworkModules::priceSeriesThroughTheCore()
 {
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
-    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FW_FIXTURE_DIR "/libFwPriceOwner.so"), "libA_price.so"));
-    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FW_FIXTURE_DIR "/libFwComponent.so"), "libB_component.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFwPriceOwner.so"), "libA_price.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFwComponent.so"), "libB_component.so"));
     QCOMPARE(bundle.run(), 0);
 
     const QStringList expected {

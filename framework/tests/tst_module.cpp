@@ -3,6 +3,7 @@
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "testsupport/fakecore.h"
 
 #include <QtTest>
 
@@ -13,23 +14,15 @@
 
 namespace {
 
-struct SentMessage
-{
-    void* object;
-    unsigned message;
-    ZQ_WPARAM p1;
-    ZQ_LPARAM p2;
-};
+typedef ZqTest::FakeCore::Message SentMessage;
 
 // The core as the module sees it: records every send and answers through a hook.
-std::vector<SentMessage> sent;
 std::function<int(const SentMessage&)> answer;
-int coreObject;
+ZqTest::FakeCore* core = nullptr;
 
-int fakeSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+std::vector<SentMessage> sent()
 {
-    sent.push_back({ object, message, p1, p2 });
-    return answer ? answer(sent.back()) : 0;
+    return core->messages();
 }
 
 class CountingProvider : public BaseModuleProvider
@@ -124,10 +117,18 @@ private slots:
     void proxyRefusesLongSerializerPath();
     void proxyConfigurations();
 
+public:
+    tst_Module()
+    {
+        core = &m_core;
+        m_core.answerEvery([](const SentMessage& m) { return answer ? answer(m) : 0; });
+    }
+
 private:
+    ZqTest::FakeCore m_core;
     void reset()
     {
-        sent.clear();
+        m_core.clear();
         answer = nullptr;
         module()->switchMessages.clear();
     }
@@ -144,7 +145,7 @@ void tst_Module::proxiesBeforeInitialize()
     QCOMPARE(core.CoreGetListEventSubscribers("x", 0, nullptr), 0);
     QVERIFY(!module()->GetInterface("MAINWINDOW", "", ""));
     QCOMPARE(module()->InsertTranslate("zone", "key", "text"), 0);
-    QVERIFY(sent.empty());
+    QVERIFY(sent().empty());
 }
 
 void tst_Module::moduleInfo()
@@ -164,8 +165,8 @@ void tst_Module::moduleInfo()
 void tst_Module::initializeStoresLinkAndInitializes()
 {
     int moduleHandle = 0;
-    QCOMPARE(::Initialize(fakeSend, &coreObject, &moduleHandle), 0);
-    QCOMPARE(module()->GetCoreHandle(), static_cast<void*>(&coreObject));
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), &moduleHandle), 0);
+    QCOMPARE(module()->GetCoreHandle(), m_core.handle());
     QCOMPARE(module()->GetModuleHandle(), static_cast<void*>(&moduleHandle));
     QCOMPARE(module()->initializations, std::vector<bool>({ true }));
 }
@@ -303,8 +304,8 @@ void tst_Module::sendCheckMain()
     QCOMPARE(module()->SendMessageCheckMain(&target, 4711, 1, 2), 5);
     ::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_CLOSING, 0, 0);
     QCOMPARE(module()->SendMessageCheckMain(&target, 4711, 1, 2), 0);
-    QCOMPARE(sent.size(), size_t(1));
-    QCOMPARE(sent[0].object, static_cast<void*>(&target));
+    QCOMPARE(sent().size(), size_t(1));
+    QCOMPARE(sent()[0].object, static_cast<void*>(&target));
 }
 
 void tst_Module::frameworkExceptionStopsAtBoundary()
@@ -344,8 +345,8 @@ void tst_Module::getInterface()
         return 0;
     };
     QCOMPARE(module()->GetInterface("MAINWINDOW", "", ""), static_cast<void*>(&mainWindow));
-    QCOMPARE(sent.at(0).object, static_cast<void*>(&coreObject));
-    QCOMPARE(sent.at(0).message, CORE_GET_INTERFACE);
+    QCOMPARE(sent().at(0).object, m_core.handle());
+    QCOMPARE(sent().at(0).message, CORE_GET_INTERFACE);
     QCOMPARE(QByteArray(seen.type), QByteArray("MAINWINDOW"));
     QCOMPARE(int(seen.provider[0]), 0);
     QCOMPARE(int(seen.count), 1);
@@ -499,7 +500,7 @@ void tst_Module::proxyRefusesLongSerializerPath()
     };
     QCOMPARE(core.CoreSzStart("/tmp/desk.xml"), static_cast<void*>(&serializer));
     QVERIFY(!core.CoreSzStart(QString(255, QLatin1Char('a'))));
-    QCOMPARE(sent.size(), size_t(1));
+    QCOMPARE(sent().size(), size_t(1));
 }
 
 void tst_Module::proxyConfigurations()

@@ -1,11 +1,11 @@
 #include "core/api/coremessages.h"
 #include "framework/l10n/quorveldatetime.h"
 #include "framework/module/moduleexports.h"
+#include "testsupport/fakecore.h"
 
 #include <QtTest>
 
 namespace {
-int coreObject;
 int formatterAnswer = 0;
 
 void dateTimeToString(const QDateTime* time, const QString* pattern, QString* out)
@@ -17,16 +17,6 @@ void timetToString(int64_t seconds, const QString* pattern, bool utc, QString* o
 {
     *out
         = *pattern + QLatin1Char('|') + QString::number(seconds) + (utc ? QStringLiteral("|utc") : QString());
-}
-
-int fakeSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
-{
-    if (object != &coreObject || message != CORE_GET_DATETIME_FORMATTERS)
-        return 1;
-    auto* formatters = reinterpret_cast<coreDateTimeFormatters*>(p1);
-    formatters->CoreDateTimeToString = &dateTimeToString;
-    formatters->CoreTimetToString = &timetToString;
-    return formatterAnswer;
 }
 
 class CDateTimeTestModule : public CModule
@@ -46,29 +36,45 @@ class tst_QuorvelDateTime : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void withoutFormattersTextsAreEmpty();
     void formattersAreCalled();
+
+private:
+    ZqTest::FakeCore m_core;
 };
+
+void tst_QuorvelDateTime::initTestCase()
+{
+    // The core answers the formatters and refuses everything else.
+    m_core.setUnhandledAnswer(1);
+    m_core.answer(CORE_GET_DATETIME_FORMATTERS, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* formatters = reinterpret_cast<coreDateTimeFormatters*>(p1);
+        formatters->CoreDateTimeToString = &dateTimeToString;
+        formatters->CoreTimetToString = &timetToString;
+        return formatterAnswer;
+    });
+}
 
 void tst_QuorvelDateTime::withoutFormattersTextsAreEmpty()
 {
     // No send function yet.
-    const Quorvel::DateTime none(*GetModule(), &coreObject);
+    const Quorvel::DateTime none(*GetModule(), m_core.handle());
     QVERIFY(none.toString(int64_t(60), QStringLiteral("hh"), true).isEmpty());
     QVERIFY(none.toString(QDateTime::currentDateTimeUtc(), QStringLiteral("hh")).isEmpty());
 
     // The core refuses: the helper keeps nothing.
-    QCOMPARE(::Initialize(&fakeSend, &coreObject, nullptr), 0);
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
     formatterAnswer = 1;
-    const Quorvel::DateTime refused(*GetModule(), &coreObject);
+    const Quorvel::DateTime refused(*GetModule(), m_core.handle());
     QVERIFY(refused.toString(int64_t(60), QStringLiteral("hh"), true).isEmpty());
     formatterAnswer = 0;
 }
 
 void tst_QuorvelDateTime::formattersAreCalled()
 {
-    QCOMPARE(::Initialize(&fakeSend, &coreObject, nullptr), 0);
-    const Quorvel::DateTime helper(*GetModule(), &coreObject);
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    const Quorvel::DateTime helper(*GetModule(), m_core.handle());
     QCOMPARE(helper.toString(int64_t(1394003289), QStringLiteral("dd"), true),
         QStringLiteral("dd|1394003289|utc"));
     const QDateTime time(QDate(2014, 3, 5), QTime(7, 8, 9), Qt::UTC);

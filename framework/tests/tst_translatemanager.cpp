@@ -3,6 +3,7 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
+#include "testsupport/fakecore.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -10,16 +11,6 @@
 #include <cstring>
 
 namespace {
-std::vector<coreInsertTranslate> inserted;
-int coreObject;
-
-int fakeSend(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
-{
-    if (message == CORE_INSERT_TRANSLATE)
-        inserted.push_back(*reinterpret_cast<coreInsertTranslate*>(p1));
-    return 0;
-}
-
 // Answers one zone, as the core's translator does for the zones it holds.
 class ZoneTranslator : public QTranslator
 {
@@ -62,6 +53,7 @@ class tst_TranslateManager : public QObject
 
 private:
     std::shared_ptr<CTranslateManager> m_manager;
+    ZqTest::FakeCore m_core;
 
 private slots:
     void initTestCase();
@@ -74,6 +66,7 @@ private slots:
 
 void tst_TranslateManager::initTestCase()
 {
+    m_core.copyRecord(CORE_INSERT_TRANSLATE, sizeof(coreInsertTranslate));
     m_manager = std::make_shared<CTranslateManager>(QStringLiteral("CTranslateTest"));
     GetModule()->SetProvider(CModule::TranslateManagerType, m_manager);
     QCOMPARE(GetModule()->GetProvider<CTranslateManager>(), m_manager);
@@ -82,23 +75,24 @@ void tst_TranslateManager::initTestCase()
 void tst_TranslateManager::insertBeforeInitializeSendsNothing()
 {
     QCOMPARE(m_manager->InsertTranslate("TT0001", "Default"), 0);
-    QVERIFY(inserted.empty());
+    QCOMPARE(m_core.count(CORE_INSERT_TRANSLATE), 0);
 }
 
 void tst_TranslateManager::insertFillsTheRecord()
 {
-    QCOMPARE(::Initialize(&fakeSend, &coreObject, nullptr), 0);
-    inserted.clear();
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    m_core.clear();
     QCOMPARE(m_manager->InsertTranslate("TT0002", "Default"), 0);
     const std::string longText(2000, 'x');
     QCOMPARE(m_manager->InsertTranslate("OtherZone", "TT0003", longText.c_str()), 0);
+    const std::vector<ZqTest::FakeCore::Message> inserted = m_core.take(CORE_INSERT_TRANSLATE);
     QCOMPARE(inserted.size(), size_t(2));
-    QCOMPARE(QByteArray(inserted[0].zone), QByteArray("CTranslateTest"));
-    QCOMPARE(QByteArray(inserted[0].key), QByteArray("TT0002"));
-    QCOMPARE(QByteArray(inserted[0].text), QByteArray("Default"));
-    QCOMPARE(QByteArray(inserted[1].zone), QByteArray("OtherZone"));
+    QCOMPARE(QByteArray(inserted[0].as<coreInsertTranslate>().zone), QByteArray("CTranslateTest"));
+    QCOMPARE(QByteArray(inserted[0].as<coreInsertTranslate>().key), QByteArray("TT0002"));
+    QCOMPARE(QByteArray(inserted[0].as<coreInsertTranslate>().text), QByteArray("Default"));
+    QCOMPARE(QByteArray(inserted[1].as<coreInsertTranslate>().zone), QByteArray("OtherZone"));
     // A long text fills its field to the last byte and stops there.
-    QCOMPARE(QByteArray(inserted[1].text, 1024), QByteArray(1024, 'x'));
+    QCOMPARE(QByteArray(inserted[1].as<coreInsertTranslate>().text, 1024), QByteArray(1024, 'x'));
 }
 
 void tst_TranslateManager::lookupsInTheModuleZone()

@@ -118,7 +118,7 @@ const QByteArray Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?quorvel s
 
 } // namespace
 
-class TestXmlWorkData : public QObject
+class tst_XmlWorkData : public QObject
 {
     Q_OBJECT
 
@@ -148,7 +148,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestXmlWorkData::writesAndReadsAFile()
+void tst_XmlWorkData::writesAndReadsAFile()
 {
     const QString path = m_dir.filePath("desk.xml");
     void* sz = start(path);
@@ -198,7 +198,7 @@ void TestXmlWorkData::writesAndReadsAFile()
     QCOMPARE(fileBytes(path), written);
 }
 
-void TestXmlWorkData::typedReads_data()
+void tst_XmlWorkData::typedReads_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kind");
@@ -230,7 +230,7 @@ void TestXmlWorkData::typedReads_data()
                            << "-9000000000";
 }
 
-void TestXmlWorkData::typedReads()
+void tst_XmlWorkData::typedReads()
 {
     QFETCH(QString, text);
     QFETCH(QString, kind);
@@ -250,7 +250,7 @@ void TestXmlWorkData::typedReads()
     QCOMPARE(got, expected);
 }
 
-void TestXmlWorkData::colors()
+void tst_XmlWorkData::colors()
 {
     CXMLWorkData data;
     data.writeColor("white", QColor(Qt::white));
@@ -265,7 +265,7 @@ void TestXmlWorkData::colors()
     QCOMPARE(data.readColorString("empty", QColor(1, 2, 3, 4)), QColor(1, 2, 3, 4));
 }
 
-void TestXmlWorkData::iteratesChildrenByName()
+void tst_XmlWorkData::iteratesChildrenByName()
 {
     void* sz = start(m_dir.filePath("iterate.xml"));
     CXMLWorkData root(&coreCore, sz, "Root", coreSend);
@@ -289,7 +289,7 @@ void TestXmlWorkData::iteratesChildrenByName()
     stop(sz);
 }
 
-void TestXmlWorkData::listsAreACopy()
+void tst_XmlWorkData::listsAreACopy()
 {
     void* sz = start(m_dir.filePath("copy.xml"));
     CXMLWorkData root(&coreCore, sz, "Root", coreSend);
@@ -306,7 +306,7 @@ void TestXmlWorkData::listsAreACopy()
     stop(sz);
 }
 
-void TestXmlWorkData::valueLengthsAroundTheInlineArea_data()
+void tst_XmlWorkData::valueLengthsAroundTheInlineArea_data()
 {
     QTest::addColumn<int>("length");
     QTest::newRow("254 units inline") << 254;
@@ -314,7 +314,7 @@ void TestXmlWorkData::valueLengthsAroundTheInlineArea_data()
     QTest::newRow("long") << 4000;
 }
 
-void TestXmlWorkData::valueLengthsAroundTheInlineArea()
+void tst_XmlWorkData::valueLengthsAroundTheInlineArea()
 {
     QFETCH(int, length);
     void* sz = start(m_dir.filePath("lengths.xml"));
@@ -329,7 +329,7 @@ void TestXmlWorkData::valueLengthsAroundTheInlineArea()
     stop(sz);
 }
 
-void TestXmlWorkData::emptyWriteStillRewrites()
+void tst_XmlWorkData::emptyWriteStillRewrites()
 {
     const QString path = m_dir.filePath("empty.xml");
     QFile f(path);
@@ -346,7 +346,7 @@ void TestXmlWorkData::emptyWriteStillRewrites()
     QCOMPARE(fileBytes(path), Head + "<Root\n  a=\"1\">\n  <X>\n  </X>\n</Root>\n");
 }
 
-void TestXmlWorkData::fonts()
+void tst_XmlWorkData::fonts()
 {
     void* sz = start(m_dir.filePath("fonts.xml"));
     CXMLWorkData root(&coreCore, sz, "Root", coreSend);
@@ -393,7 +393,7 @@ void TestXmlWorkData::fonts()
     stop(sz);
 }
 
-void TestXmlWorkData::buffersAreCut()
+void tst_XmlWorkData::buffersAreCut()
 {
     CXMLWorkData data;
     data.writeString("u", u"abcdef");
@@ -405,7 +405,7 @@ void TestXmlWorkData::buffersAreCut()
     QCOMPARE(QByteArray(bytes), QByteArray("xy"));
 }
 
-void TestXmlWorkData::headNode()
+void tst_XmlWorkData::headNode()
 {
     void* sz = start(m_dir.filePath("head.xml"));
     CXMLWorkData root(&coreCore, sz, "Root", coreSend);
@@ -422,7 +422,7 @@ void TestXmlWorkData::headNode()
     stop(sz);
 }
 
-void TestXmlWorkData::memoryRoundTrip()
+void tst_XmlWorkData::memoryRoundTrip()
 {
     r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
     coreSend(&coreCore, CORE_SZ_START_MEMO, ZQ_WPARAM(&memo), 0);
@@ -449,7 +449,7 @@ void TestXmlWorkData::memoryRoundTrip()
     QCOMPARE(copy, bytes);
 }
 
-void TestXmlWorkData::seriesIdentity()
+void tst_XmlWorkData::seriesIdentity()
 {
     void* sz = start(m_dir.filePath("dpa.xml"));
     CXMLWorkData root(&coreCore, sz, "Root", coreSend);
@@ -477,7 +477,7 @@ void TestXmlWorkData::seriesIdentity()
     stop(sz);
 }
 
-void TestXmlWorkData::seriesIdentityIncomplete_data()
+void tst_XmlWorkData::seriesIdentityIncomplete_data()
 {
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("value");
@@ -488,7 +488,7 @@ void TestXmlWorkData::seriesIdentityIncomplete_data()
                                         << "-1";
 }
 
-void TestXmlWorkData::seriesIdentityIncomplete()
+void tst_XmlWorkData::seriesIdentityIncomplete()
 {
     QFETCH(QString, attribute);
     QFETCH(QString, value);
@@ -510,7 +510,7 @@ void TestXmlWorkData::seriesIdentityIncomplete()
         QCOMPARE(int(record->name.period.lenPeriod), -1);
 }
 
-void TestXmlWorkData::withoutSendFunction()
+void tst_XmlWorkData::withoutSendFunction()
 {
     CXMLWorkData data(nullptr, nullptr, "Root", nullptr);
     QVERIFY(!data.createNode("C", 0));
@@ -520,5 +520,5 @@ void TestXmlWorkData::withoutSendFunction()
     QCOMPARE(data.writeParameters(), 0);
 }
 
-QTEST_MAIN(TestXmlWorkData)
+QTEST_MAIN(tst_XmlWorkData)
 #include "tst_xmlworkdata.moc"

@@ -10,7 +10,7 @@
 using Gui::PushButton;
 using Gui::ToolBarButtonsSeparator;
 
-class TestButtons : public QObject
+class tst_Buttons : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestButtons::initTestCase()
+void tst_Buttons::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_normal = m_dir.filePath(QStringLiteral("normal.png"));
@@ -46,7 +46,7 @@ void TestButtons::initTestCase()
     QVERIFY(pressed.save(m_pressed));
 }
 
-void TestButtons::pressOnTheTopEdgeIsIgnored_data()
+void tst_Buttons::pressOnTheTopEdgeIsIgnored_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<bool>("clicks");
@@ -56,7 +56,7 @@ void TestButtons::pressOnTheTopEdgeIsIgnored_data()
     QTest::newRow("far right, lower") << QPoint(59, 15) << true;
 }
 
-void TestButtons::pressOnTheTopEdgeIsIgnored()
+void tst_Buttons::pressOnTheTopEdgeIsIgnored()
 {
     QFETCH(QPoint, pos);
     QFETCH(bool, clicks);
@@ -67,7 +67,7 @@ void TestButtons::pressOnTheTopEdgeIsIgnored()
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
 }
 
-void TestButtons::buttonAnnouncesShowAndHide()
+void tst_Buttons::buttonAnnouncesShowAndHide()
 {
     QWidget window;
     auto* button = new PushButton(QStringLiteral("Sell"), &window);
@@ -81,7 +81,7 @@ void TestButtons::buttonAnnouncesShowAndHide()
     QCOMPARE(shown.count(), 2);
 }
 
-void TestButtons::separatorCountsPressedNeighbours()
+void tst_Buttons::separatorCountsPressedNeighbours()
 {
     QWidget bar;
     auto* left = new PushButton(&bar);
@@ -107,7 +107,7 @@ void TestButtons::separatorCountsPressedNeighbours()
     QCOMPARE(separator.State(), ToolBarButtonsSeparator::NoneDown);
 }
 
-void TestButtons::separatorFollowsToggles()
+void tst_Buttons::separatorFollowsToggles()
 {
     QWidget bar;
     auto* left = new PushButton(&bar);
@@ -129,7 +129,7 @@ void TestButtons::separatorFollowsToggles()
     QCOMPARE(separator.State(), ToolBarButtonsSeparator::NoneDown);
 }
 
-void TestButtons::separatorHidesWithEitherNeighbour()
+void tst_Buttons::separatorHidesWithEitherNeighbour()
 {
     QWidget bar;
     auto* left = new PushButton(&bar);
@@ -147,7 +147,7 @@ void TestButtons::separatorHidesWithEitherNeighbour()
     QVERIFY(separator->isVisible());
 }
 
-void TestButtons::separatorWithNullNeighbours()
+void tst_Buttons::separatorWithNullNeighbours()
 {
     QWidget bar;
     auto* right = new PushButton(&bar);
@@ -161,7 +161,7 @@ void TestButtons::separatorWithNullNeighbours()
     QVERIFY(separator->isVisible());
 }
 
-void TestButtons::separatorKeepsItsPixmapWhenAnImageIsMissing()
+void tst_Buttons::separatorKeepsItsPixmapWhenAnImageIsMissing()
 {
     PushButton left;
     ToolBarButtonsSeparator separator(&left, nullptr, m_normal, m_dir.filePath(QStringLiteral("missing.png")),
@@ -172,7 +172,7 @@ void TestButtons::separatorKeepsItsPixmapWhenAnImageIsMissing()
     QCOMPARE(separator.pixmap().size(), QSize(1, 26));
 }
 
-void TestButtons::dualToolTips_data()
+void tst_Buttons::dualToolTips_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -193,7 +193,7 @@ void TestButtons::dualToolTips_data()
                           << "old";
 }
 
-void TestButtons::dualToolTips()
+void tst_Buttons::dualToolTips()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -215,5 +215,5 @@ void TestButtons::dualToolTips()
     QCOMPARE(button.toolTip(), disabledTip);
 }
 
-QTEST_MAIN(TestButtons)
+QTEST_MAIN(tst_Buttons)
 #include "tst_buttons.moc"

@@ -46,7 +46,7 @@ QImage Paint(const QStyle& style, const QStyleOption* option, int w = 60, int h 
 
 } // namespace
 
-class TestButtonStyles : public QObject
+class tst_ButtonStyles : public QObject
 {
     Q_OBJECT
 
@@ -88,12 +88,12 @@ void AddStateRows(bool withDisabled)
 
 } // namespace
 
-void TestButtonStyles::stateNumber_data()
+void tst_ButtonStyles::stateNumber_data()
 {
     AddStateRows(true);
 }
 
-void TestButtonStyles::stateNumber()
+void tst_ButtonStyles::stateNumber()
 {
     QFETCH(int, flags);
     QFETCH(int, expected);
@@ -102,12 +102,12 @@ void TestButtonStyles::stateNumber()
     QCOMPARE(int(ButtonStyle::GetState(&option)), expected);
 }
 
-void TestButtonStyles::rowPiecesFollowTheState_data()
+void tst_ButtonStyles::rowPiecesFollowTheState_data()
 {
     AddStateRows(false);
 }
 
-void TestButtonStyles::rowPiecesFollowTheState()
+void tst_ButtonStyles::rowPiecesFollowTheState()
 {
     QFETCH(int, flags);
     QFETCH(int, expected);
@@ -120,7 +120,7 @@ void TestButtonStyles::rowPiecesFollowTheState()
     QVERIFY(Same(image.pixel(57, 10), StateColours[expected].darker(200)));
 }
 
-void TestButtonStyles::disabledButtonIsHalfOpaqueButItsTitleIsNot()
+void tst_ButtonStyles::disabledButtonIsHalfOpaqueButItsTitleIsNot()
 {
     ButtonStyle style(std::make_shared<RowImagesButtonPainter>(
         StatePieces(10, 20, 100), StatePieces(10, 20, 150), StatePieces(10, 20, 200)));
@@ -152,7 +152,7 @@ void TestButtonStyles::disabledButtonIsHalfOpaqueButItsTitleIsNot()
     QVERIFY(opaqueTitle);
 }
 
-void TestButtonStyles::missingPieceWidensTheMiddle()
+void tst_ButtonStyles::missingPieceWidensTheMiddle()
 {
     ButtonStyle style(std::make_shared<RowImagesButtonPainter>(QList<QPixmap>() << QPixmap(),
         QList<QPixmap>() << Solid(10, 20, Qt::green), QList<QPixmap>() << Solid(10, 20, Qt::blue)));
@@ -163,7 +163,7 @@ void TestButtonStyles::missingPieceWidensTheMiddle()
     QVERIFY(Same(image.pixel(50, 10), Qt::blue));
 }
 
-void TestButtonStyles::topTextMarginRaisesTheTitle()
+void tst_ButtonStyles::topTextMarginRaisesTheTitle()
 {
     ButtonStyle style(std::make_shared<ImageButtonPainter>(QList<QPixmap>()));
     QStyleOptionButton option = ButtonOption(QStyle::State_Enabled, QRect(0, 0, 80, 40));
@@ -175,7 +175,7 @@ void TestButtonStyles::topTextMarginRaisesTheTitle()
     QCOMPARE(raised, plain.translated(0, -4));
 }
 
-void TestButtonStyles::checkedTitleUsesHighlightedText()
+void tst_ButtonStyles::checkedTitleUsesHighlightedText()
 {
     ButtonStyle style(std::make_shared<ImageButtonPainter>(QList<QPixmap>()));
     QStyleOptionButton option = ButtonOption(QStyle::State_Enabled | QStyle::State_On, QRect(0, 0, 80, 40));
@@ -190,7 +190,7 @@ void TestButtonStyles::checkedTitleUsesHighlightedText()
                 QCOMPARE(qGreen(image.pixel(x, y)), 0);
 }
 
-void TestButtonStyles::imagePainterTilesAndSkipsStatesBeyondItsList()
+void tst_ButtonStyles::imagePainterTilesAndSkipsStatesBeyondItsList()
 {
     QPixmap tile = Solid(4, 4, Qt::red);
     {
@@ -207,7 +207,7 @@ void TestButtonStyles::imagePainterTilesAndSkipsStatesBeyondItsList()
     QVERIFY(InkBounds(Paint(style, &option)).isEmpty());
 }
 
-void TestButtonStyles::mismatchedOptionDrawsNothing_data()
+void tst_ButtonStyles::mismatchedOptionDrawsNothing_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("no option") << 0;
@@ -215,7 +215,7 @@ void TestButtonStyles::mismatchedOptionDrawsNothing_data()
     QTest::newRow("version 0") << 2;
 }
 
-void TestButtonStyles::mismatchedOptionDrawsNothing()
+void tst_ButtonStyles::mismatchedOptionDrawsNothing()
 {
     QFETCH(int, kind);
     ButtonStyle style(std::make_shared<ImageButtonPainter>(QList<QPixmap>() << Solid(4, 4, Qt::red)));
@@ -227,7 +227,7 @@ void TestButtonStyles::mismatchedOptionDrawsNothing()
     QVERIFY(InkBounds(Paint(style, options[kind])).isEmpty());
 }
 
-void TestButtonStyles::styledPushButtonPaintsItsPieces()
+void tst_ButtonStyles::styledPushButtonPaintsItsPieces()
 {
     ButtonStyle style(std::make_shared<RowImagesButtonPainter>(
         StatePieces(10, 20, 100), StatePieces(10, 20, 150), StatePieces(10, 20, 200)));
@@ -239,7 +239,7 @@ void TestButtonStyles::styledPushButtonPaintsItsPieces()
     QVERIFY(Same(image.pixel(58, 10), QColor(Qt::red).darker(200)));
 }
 
-void TestButtonStyles::factoryHandsOutNewObjects()
+void tst_ButtonStyles::factoryHandsOutNewObjects()
 {
     const auto first = StylesFactory::GetInstance();
     const auto second = StylesFactory::GetInstance();
@@ -252,5 +252,5 @@ void TestButtonStyles::factoryHandsOutNewObjects()
     QVERIFY(a != b);
 }
 
-QTEST_MAIN(TestButtonStyles)
+QTEST_MAIN(tst_ButtonStyles)
 #include "tst_buttonstyles.moc"

@@ -44,7 +44,7 @@ QStringList MenuTexts(const QMenu* menu)
 
 } // namespace
 
-class TestCombo : public QObject
+class tst_Combo : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void faceIsPaintedFromThePieces();
 };
 
-void TestCombo::menuSkipsRowsWithoutIdOrText()
+void tst_Combo::menuSkipsRowsWithoutIdOrText()
 {
     QStandardItemModel model;
     model.appendRow(MakeItem(0, QStringLiteral("a")));
@@ -80,7 +80,7 @@ void TestCombo::menuSkipsRowsWithoutIdOrText()
     QCOMPARE(box.Menu()->actions().at(1)->data().toInt(), 3);
 }
 
-void TestCombo::menuFollowsInsertedRowsAndSecondModelCall()
+void tst_Combo::menuFollowsInsertedRowsAndSecondModelCall()
 {
     QStandardItemModel model;
     Fill(model, { "a", "b" });
@@ -106,7 +106,7 @@ void TestCombo::menuFollowsInsertedRowsAndSecondModelCall()
     QCOMPARE(box.Menu()->actions().size(), 2);
 }
 
-void TestCombo::pickMakesCurrentAndReportsInOrder()
+void tst_Combo::pickMakesCurrentAndReportsInOrder()
 {
     QStandardItemModel model;
     Fill(model, { "zero", "one", "two" });
@@ -126,7 +126,7 @@ void TestCombo::pickMakesCurrentAndReportsInOrder()
     QVERIFY(!box.FindActionForId(0)->isChecked());
 }
 
-void TestCombo::currentByTextPicksFirstMatch()
+void tst_Combo::currentByTextPicksFirstMatch()
 {
     QStandardItemModel model;
     Fill(model, { "x", "same", "same" });
@@ -139,7 +139,7 @@ void TestCombo::currentByTextPicksFirstMatch()
     QVERIFY(!box.FindActionForText(QStringLiteral("Same")));
 }
 
-void TestCombo::unknownIdIsStoredWithoutCheck()
+void tst_Combo::unknownIdIsStoredWithoutCheck()
 {
     QStandardItemModel model;
     Fill(model, { "a", "b" });
@@ -157,7 +157,7 @@ void TestCombo::unknownIdIsStoredWithoutCheck()
     QVERIFY(box.FindActionForId(1)->isChecked());
 }
 
-void TestCombo::fixedTitleFreezesFace()
+void tst_Combo::fixedTitleFreezesFace()
 {
     QStandardItemModel model;
     Fill(model, { "a", "b", "c", "d" });
@@ -169,7 +169,7 @@ void TestCombo::fixedTitleFreezesFace()
     QVERIFY(box.FindActionForId(3)->isChecked());
 }
 
-void TestCombo::clickOpensMenuUnderButton()
+void tst_Combo::clickOpensMenuUnderButton()
 {
     QStandardItemModel model;
     Fill(model, { "a", "b" });
@@ -191,7 +191,7 @@ void TestCombo::clickOpensMenuUnderButton()
     box.Menu()->hide();
 }
 
-void TestCombo::topRowsAreNoHit_data()
+void tst_Combo::topRowsAreNoHit_data()
 {
     QTest::addColumn<int>("y");
     QTest::addColumn<bool>("hit");
@@ -201,7 +201,7 @@ void TestCombo::topRowsAreNoHit_data()
     QTest::newRow("middle") << 11 << true;
 }
 
-void TestCombo::topRowsAreNoHit()
+void tst_Combo::topRowsAreNoHit()
 {
     QFETCH(int, y);
     QFETCH(bool, hit);
@@ -217,7 +217,7 @@ void TestCombo::topRowsAreNoHit()
     box.Menu()->hide();
 }
 
-void TestCombo::fixedWidthWidensMenu()
+void tst_Combo::fixedWidthWidensMenu()
 {
     ComboBox box;
     box.SetFixedWidth(180);
@@ -227,7 +227,7 @@ void TestCombo::fixedWidthWidensMenu()
     QCOMPARE(box.height(), 30);
 }
 
-void TestCombo::iconFaceShowsPictureAndText()
+void tst_Combo::iconFaceShowsPictureAndText()
 {
     QStandardItemModel model;
     model.appendRow(
@@ -245,7 +245,7 @@ void TestCombo::iconFaceShowsPictureAndText()
     QVERIFY(!box.IconLabel()->pixmap().isNull());
 }
 
-void TestCombo::clickableLabelReportsRelease()
+void tst_Combo::clickableLabelReportsRelease()
 {
     Gui::ClickableLabel label;
     QSignalSpy released(&label, &Gui::ClickableLabel::released);
@@ -254,7 +254,7 @@ void TestCombo::clickableLabelReportsRelease()
     QCOMPARE(released.count(), 2);
 }
 
-void TestCombo::contextMenuReportsIdsAndKeepsClearedActions()
+void tst_Combo::contextMenuReportsIdsAndKeepsClearedActions()
 {
     Gui::ContextMenu menu;
     menu.AddMenuItem(QString(), QStringLiteral("old"), 4, true);
@@ -281,7 +281,7 @@ void TestCombo::contextMenuReportsIdsAndKeepsClearedActions()
     menu.Menu()->hide();
 }
 
-void TestCombo::buttonPiecesAreInTheResources_data()
+void tst_Combo::buttonPiecesAreInTheResources_data()
 {
     QTest::addColumn<QString>("path");
     for (const char* side : { "Left", "Middle", "Right" })
@@ -292,7 +292,7 @@ void TestCombo::buttonPiecesAreInTheResources_data()
         }
 }
 
-void TestCombo::buttonPiecesAreInTheResources()
+void tst_Combo::buttonPiecesAreInTheResources()
 {
     QFETCH(QString, path);
     const QPixmap piece(path);
@@ -301,7 +301,7 @@ void TestCombo::buttonPiecesAreInTheResources()
     QCOMPARE(piece.height(), 22);
 }
 
-void TestCombo::faceIsPaintedFromThePieces()
+void tst_Combo::faceIsPaintedFromThePieces()
 {
     ComboBox box;
     box.setFixedWidth(120);
@@ -319,5 +319,5 @@ void TestCombo::faceIsPaintedFromThePieces()
     QVERIFY(qGray(right.pixel(11, 10)) < 100);
 }
 
-QTEST_MAIN(TestCombo)
+QTEST_MAIN(tst_Combo)
 #include "tst_combo.moc"

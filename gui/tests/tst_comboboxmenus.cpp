@@ -83,7 +83,7 @@ QImage Picture(const char* path)
 
 } // namespace
 
-class TestComboBoxMenus : public QObject
+class tst_ComboBoxMenus : public QObject
 {
     Q_OBJECT
 
@@ -123,17 +123,17 @@ private:
     QQuickView* m_view = nullptr;
 };
 
-void TestComboBoxMenus::initTestCase()
+void tst_ComboBoxMenus::initTestCase()
 {
     // The row pictures live in other modules' resources; the fixture stands in for them
     // (pictures.rcc is made from pictures.qrc with rcc -binary).
-    QVERIFY(QResource::registerResource(
-        QStringLiteral(ZQ_TEST_DATA_DIR "/tests/fixtures/comboboxmenus/pictures.rcc")));
+    QVERIFY(
+        QResource::registerResource(QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/comboboxmenus/pictures.rcc")));
     Gui::RegisterComboBoxMenus();
     Gui::RegisterComboBoxMenus();
 }
 
-void TestComboBoxMenus::init()
+void tst_ComboBoxMenus::init()
 {
     m_view = new QQuickView;
     QFile form(m_dir.filePath(QStringLiteral("form.qml")));
@@ -148,19 +148,19 @@ void TestComboBoxMenus::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-void TestComboBoxMenus::cleanup()
+void tst_ComboBoxMenus::cleanup()
 {
     delete m_view;
 }
 
-void TestComboBoxMenus::OpenList(
+void tst_ComboBoxMenus::OpenList(
     const QStringList& texts, const QVariantList& enabled, int select, qreal x, qreal y)
 {
     QVERIFY(QMetaObject::invokeMethod(Root(), "openList", Q_ARG(QVariant, texts), Q_ARG(QVariant, enabled),
         Q_ARG(QVariant, select), Q_ARG(QVariant, x), Q_ARG(QVariant, y)));
 }
 
-void TestComboBoxMenus::popupOpensAtTheScenePoint()
+void tst_ComboBoxMenus::popupOpensAtTheScenePoint()
 {
     OpenList({ QStringLiteral("a") }, { true }, -1, 10.4, 20.6);
     QMenu* menu = List()->Menu();
@@ -177,7 +177,7 @@ void TestComboBoxMenus::popupOpensAtTheScenePoint()
     plain->Menu()->hide();
 }
 
-void TestComboBoxMenus::heightFollowsRows_data()
+void tst_ComboBoxMenus::heightFollowsRows_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("height");
@@ -187,7 +187,7 @@ void TestComboBoxMenus::heightFollowsRows_data()
     QTest::newRow("twelve rows scroll") << 12 << 219;
 }
 
-void TestComboBoxMenus::heightFollowsRows()
+void tst_ComboBoxMenus::heightFollowsRows()
 {
     QFETCH(int, rows);
     QFETCH(int, height);
@@ -207,7 +207,7 @@ void TestComboBoxMenus::heightFollowsRows()
     List()->HidePopup();
 }
 
-void TestComboBoxMenus::autoWidthGrowsAndIsMeasuredAfresh()
+void tst_ComboBoxMenus::autoWidthGrowsAndIsMeasuredAfresh()
 {
     CheckIconTextComboBoxMenu* list = List();
     list->setIsAutoWidth(true);
@@ -239,7 +239,7 @@ void TestComboBoxMenus::autoWidthGrowsAndIsMeasuredAfresh()
     list->HidePopup();
 }
 
-void TestComboBoxMenus::pickEmitsInOrderOncePerPick_data()
+void tst_ComboBoxMenus::pickEmitsInOrderOncePerPick_data()
 {
     QTest::addColumn<int>("select");
     QTest::addColumn<int>("row");
@@ -250,7 +250,7 @@ void TestComboBoxMenus::pickEmitsInOrderOncePerPick_data()
     QTest::newRow("same row") << 2 << 2 << QStringList { "menuHide", "selectedChanged", "itemSelected 2" };
 }
 
-void TestComboBoxMenus::pickEmitsInOrderOncePerPick()
+void tst_ComboBoxMenus::pickEmitsInOrderOncePerPick()
 {
     QFETCH(int, select);
     QFETCH(int, row);
@@ -270,7 +270,7 @@ void TestComboBoxMenus::pickEmitsInOrderOncePerPick()
     QCOMPARE(List()->itemSelect(), row);
 }
 
-void TestComboBoxMenus::disabledRowIgnoresClicks()
+void tst_ComboBoxMenus::disabledRowIgnoresClicks()
 {
     OpenList({ "on", "off" }, { true, false }, 0);
     ClearLog();
@@ -282,7 +282,7 @@ void TestComboBoxMenus::disabledRowIgnoresClicks()
     List()->HidePopup();
 }
 
-void TestComboBoxMenus::checkMarksFollowChoiceAndHighlight()
+void tst_ComboBoxMenus::checkMarksFollowChoiceAndHighlight()
 {
     CheckIconTextComboBoxMenu* list = List();
     list->setIsCheckable(true);
@@ -314,7 +314,7 @@ void TestComboBoxMenus::checkMarksFollowChoiceAndHighlight()
     list->HidePopup();
 }
 
-void TestComboBoxMenus::currentRowTextTurnsWhite()
+void tst_ComboBoxMenus::currentRowTextTurnsWhite()
 {
     const QString text = QStringLiteral("Buy <font color=#325683>EUR</font>");
     CheckIconTextComboBoxMenuItem enabled(QString(), text, true, QString());
@@ -330,7 +330,7 @@ void TestComboBoxMenus::currentRowTextTurnsWhite()
     QCOMPARE(disabled.TextLabel()->textFormat(), Qt::RichText);
 }
 
-void TestComboBoxMenus::listReportsLosingFocus()
+void tst_ComboBoxMenus::listReportsLosingFocus()
 {
     OpenList({ "a", "b" }, { true, true }, 1);
     QSignalSpy focusOut(List(), &BaseComboBoxMenu::focusOut);
@@ -340,7 +340,7 @@ void TestComboBoxMenus::listReportsLosingFocus()
     List()->HidePopup();
 }
 
-void TestComboBoxMenus::plainMenuRowsAndChoice()
+void tst_ComboBoxMenus::plainMenuRowsAndChoice()
 {
     QtComboBoxMenu* plain = Plain();
     QVERIFY(QMetaObject::invokeMethod(plain, "showPopup", Q_ARG(qreal, 0), Q_ARG(qreal, 0)));
@@ -367,7 +367,7 @@ void TestComboBoxMenus::plainMenuRowsAndChoice()
     QVERIFY(!plain->Menu()->isVisible());
 }
 
-void TestComboBoxMenus::plainMenuShownTwiceDoublesRows()
+void tst_ComboBoxMenus::plainMenuShownTwiceDoublesRows()
 {
     QtComboBoxMenu* plain = Plain();
     plain->clearMenuItems();
@@ -382,7 +382,7 @@ void TestComboBoxMenus::plainMenuShownTwiceDoublesRows()
     plain->Menu()->hide();
 }
 
-void TestComboBoxMenus::iconMenuMarksAndChoosesRows()
+void tst_ComboBoxMenus::iconMenuMarksAndChoosesRows()
 {
     QtComboBoxMenu* plain = Plain();
     plain->setImageCheked(QStringLiteral(":/markerComboBox.png"));
@@ -409,7 +409,7 @@ void TestComboBoxMenus::iconMenuMarksAndChoosesRows()
     QVERIFY(!plain->Menu()->isVisible());
 }
 
-void TestComboBoxMenus::levelRowsChangeBackgroundOnHover()
+void tst_ComboBoxMenus::levelRowsChangeBackgroundOnHover()
 {
     QtComboBoxMenu* plain = Plain();
     plain->setWidth(140);
@@ -452,7 +452,7 @@ void TestComboBoxMenus::levelRowsChangeBackgroundOnHover()
     QCOMPARE(Log().size(), 1);
 }
 
-void TestComboBoxMenus::actionTextBecomesSelected()
+void tst_ComboBoxMenus::actionTextBecomesSelected()
 {
     QtComboBoxMenu* plain = Plain();
     QAction action(QStringLiteral("Close all"));
@@ -463,7 +463,7 @@ void TestComboBoxMenus::actionTextBecomesSelected()
     QCOMPARE(Log(), QStringList { "selected Close all" });
 }
 
-void TestComboBoxMenus::delegateGreysDisabledColours_data()
+void tst_ComboBoxMenus::delegateGreysDisabledColours_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("grey");
@@ -472,12 +472,12 @@ void TestComboBoxMenus::delegateGreysDisabledColours_data()
     QTest::newRow("black") << QColor(Qt::black) << 0;
 }
 
-void TestComboBoxMenus::delegateGreysDisabledColours()
+void tst_ComboBoxMenus::delegateGreysDisabledColours()
 {
     QFETCH(QColor, colour);
     QFETCH(int, grey);
     QCOMPARE(NoFocusDelegate::Grey(colour), QColor(grey, grey, grey));
 }
 
-QTEST_MAIN(TestComboBoxMenus)
+QTEST_MAIN(tst_ComboBoxMenus)
 #include "tst_comboboxmenus.moc"

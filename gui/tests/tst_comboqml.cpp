@@ -38,7 +38,7 @@ Item {
 
 } // namespace
 
-class TestComboQml : public QObject
+class tst_ComboQml : public QObject
 {
     Q_OBJECT
 
@@ -69,14 +69,14 @@ private:
     QQuickView* m_view = nullptr;
 };
 
-void TestComboQml::initTestCase()
+void tst_ComboQml::initTestCase()
 {
     Gui::QmlTypes::Register<Gui::QmlComboBox>("ZqComponent", 1, 0, "QmlComboBox");
     Gui::QmlTypes::Register<Gui::QmlIconComboBox>("ZqComponent", 1, 0, "QmlIconComboBox");
     Gui::QmlTypes::Register<Gui::QmlContextMenu>("ZqComponent", 1, 0, "QmlContextMenu");
 }
 
-void TestComboQml::init()
+void tst_ComboQml::init()
 {
     m_items = new Model::ZQComboBoxModel;
     m_items->AddItem(0, QStringLiteral("zero"), QString());
@@ -96,13 +96,13 @@ void TestComboQml::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-void TestComboQml::cleanup()
+void tst_ComboQml::cleanup()
 {
     delete m_view;
     delete m_items;
 }
 
-void TestComboQml::clickOpensMenuUnderTheItem()
+void tst_ComboQml::clickOpensMenuUnderTheItem()
 {
     QmlBaseComboBox* combo = Combo();
     QSignalSpy opened(combo, &QmlBaseComboBox::menuActivated);
@@ -119,7 +119,7 @@ void TestComboQml::clickOpensMenuUnderTheItem()
     QCOMPARE(opened.count(), 1);
 }
 
-void TestComboQml::pickIsReportedOnceAfterSecondModel()
+void tst_ComboQml::pickIsReportedOnceAfterSecondModel()
 {
     QmlBaseComboBox* combo = Combo();
     combo->setModel(QVariant::fromValue(static_cast<QObject*>(m_items)));
@@ -137,7 +137,7 @@ void TestComboQml::pickIsReportedOnceAfterSecondModel()
     QCOMPARE(combo->model().value<QObject*>(), m_items);
 }
 
-void TestComboQml::writingIndexAlwaysReports()
+void tst_ComboQml::writingIndexAlwaysReports()
 {
     QmlBaseComboBox* combo = Combo();
     QSignalSpy changed(combo, &QmlBaseComboBox::isIndexSelectedChanged);
@@ -152,7 +152,7 @@ void TestComboQml::writingIndexAlwaysReports()
         QVERIFY(!action->isChecked());
 }
 
-void TestComboQml::fixedTitleKeepsFace()
+void tst_ComboQml::fixedTitleKeepsFace()
 {
     QmlBaseComboBox* combo = Combo();
     QVERIFY(combo->setProperty("title", QStringLiteral("Add")));
@@ -163,7 +163,7 @@ void TestComboQml::fixedTitleKeepsFace()
     QCOMPARE(combo->title(), QStringLiteral("Add"));
 }
 
-void TestComboQml::sizeFollowsTheItem()
+void tst_ComboQml::sizeFollowsTheItem()
 {
     QmlBaseComboBox* combo = Combo();
     QCOMPARE(combo->Box()->width(), 150);
@@ -178,14 +178,14 @@ void TestComboQml::sizeFollowsTheItem()
     QCOMPARE(qRound(icons->height()), 22);
 }
 
-void TestComboQml::indexWrittenBeforeModelShowsOnFace()
+void tst_ComboQml::indexWrittenBeforeModelShowsOnFace()
 {
     auto* early = m_view->rootObject()->findChild<QmlBaseComboBox*>("early");
     QCOMPARE(early->indexSelected(), 1);
     QCOMPARE(early->title(), QStringLiteral("one"));
 }
 
-void TestComboQml::modelDestroyedBeforeTheFormIsLetGo()
+void tst_ComboQml::modelDestroyedBeforeTheFormIsLetGo()
 {
     QmlBaseComboBox* combo = Combo();
     // The form's binding hands the dying model back; nothing may read it any more.
@@ -198,7 +198,7 @@ void TestComboQml::modelDestroyedBeforeTheFormIsLetGo()
     combo->Box()->Menu()->hide();
 }
 
-void TestComboQml::contextMenuSkipsNullTextAndReportsRows()
+void tst_ComboQml::contextMenuSkipsNullTextAndReportsRows()
 {
     Model::ComboBoxModel rows;
     rows.AppendItem(QStringLiteral("first"), QString(), true, {});
@@ -221,7 +221,7 @@ void TestComboQml::contextMenuSkipsNullTextAndReportsRows()
     QVERIFY(!menu->model().value<QObject*>());
 }
 
-void TestComboQml::contextMenuRebuildDoesNotDuplicate()
+void tst_ComboQml::contextMenuRebuildDoesNotDuplicate()
 {
     Model::ComboBoxModel rows;
     rows.AppendItem(QStringLiteral("a"), QString(), true, {});
@@ -233,7 +233,7 @@ void TestComboQml::contextMenuRebuildDoesNotDuplicate()
     QCOMPARE(menu->Menu()->actions().size(), 2);
 }
 
-void TestComboQml::contextMenuPopsAtRoundedScenePoint()
+void tst_ComboQml::contextMenuPopsAtRoundedScenePoint()
 {
     Model::ComboBoxModel rows;
     rows.AppendItem(QStringLiteral("a"), QString(), true, {});
@@ -246,5 +246,5 @@ void TestComboQml::contextMenuPopsAtRoundedScenePoint()
     menu->Menu()->hide();
 }
 
-QTEST_MAIN(TestComboQml)
+QTEST_MAIN(tst_ComboQml)
 #include "tst_comboqml.moc"

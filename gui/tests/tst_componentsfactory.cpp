@@ -15,7 +15,7 @@
 
 using namespace PixelTools;
 
-class TestComponentsFactory : public QObject
+class tst_ComponentsFactory : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private slots:
     void contextMenu();
 };
 
-void TestComponentsFactory::factoriesAreNew()
+void tst_ComponentsFactory::factoriesAreNew()
 {
     const auto first = Gui::GuiComponentsFactory::CreateComponentsFactory();
     const auto second = Gui::GuiComponentsFactory::CreateComponentsFactory();
@@ -40,7 +40,7 @@ void TestComponentsFactory::factoriesAreNew()
     QVERIFY(dynamic_cast<Gui::MacGuiComponentsFactory*>(first.get()));
 }
 
-void TestComponentsFactory::mainTextButton()
+void tst_ComponentsFactory::mainTextButton()
 {
     const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
     std::unique_ptr<QPushButton> button(factory->CreateButton(QStringLiteral("Log in"), 10));
@@ -60,14 +60,14 @@ void TestComponentsFactory::mainTextButton()
     QVERIFY(Same(image.pixel(5, 2), QColor::fromRgba(left.pixel(5, 2))));
 }
 
-void TestComponentsFactory::textButtonFromPieces_data()
+void tst_ComponentsFactory::textButtonFromPieces_data()
 {
     QTest::addColumn<bool>("windows");
     QTest::newRow("mac") << false;
     QTest::newRow("windows") << true;
 }
 
-void TestComponentsFactory::textButtonFromPieces()
+void tst_ComponentsFactory::textButtonFromPieces()
 {
     QFETCH(bool, windows);
     Gui::MacGuiComponentsFactory mac;
@@ -86,7 +86,7 @@ void TestComponentsFactory::textButtonFromPieces()
     QVERIFY(button->maximumHeight() > 20);
 }
 
-void TestComponentsFactory::imageButtonOwnsItsStyle()
+void tst_ComponentsFactory::imageButtonOwnsItsStyle()
 {
     const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
     QWidget parent;
@@ -107,7 +107,7 @@ void TestComponentsFactory::imageButtonOwnsItsStyle()
     QVERIFY(!bare->grab().isNull());
 }
 
-void TestComponentsFactory::groupBoxes_data()
+void tst_ComponentsFactory::groupBoxes_data()
 {
     QTest::addColumn<bool>("white");
     QTest::addColumn<QSize>("size");
@@ -115,7 +115,7 @@ void TestComponentsFactory::groupBoxes_data()
     QTest::newRow("transparent") << false << QSize(437, 475);
 }
 
-void TestComponentsFactory::groupBoxes()
+void tst_ComponentsFactory::groupBoxes()
 {
     QFETCH(bool, white);
     QFETCH(QSize, size);
@@ -131,7 +131,7 @@ void TestComponentsFactory::groupBoxes()
     QVERIFY(dynamic_cast<GuiStyles::GroupBoxStyle*>(box->style()));
 }
 
-void TestComponentsFactory::whiteGroupBoxIsFilled()
+void tst_ComponentsFactory::whiteGroupBoxIsFilled()
 {
     const auto factory = Gui::GuiComponentsFactory::CreateComponentsFactory();
     std::unique_ptr<QGroupBox> box(factory->CreateWhiteGroupBox(QSize(441, 478), nullptr));
@@ -142,14 +142,14 @@ void TestComponentsFactory::whiteGroupBoxIsFilled()
         QVERIFY(Same(image.pixel(220, y), QColor::fromRgba(centre.pixel(5, y - 15))));
 }
 
-void TestComponentsFactory::contextMenu_data()
+void tst_ComponentsFactory::contextMenu_data()
 {
     QTest::addColumn<bool>("windows");
     QTest::newRow("mac") << false;
     QTest::newRow("windows") << true;
 }
 
-void TestComponentsFactory::contextMenu()
+void tst_ComponentsFactory::contextMenu()
 {
     QFETCH(bool, windows);
     Gui::MacGuiComponentsFactory mac;
@@ -165,5 +165,5 @@ void TestComponentsFactory::contextMenu()
     QCOMPARE(menu->palette().color(QPalette::Active, QPalette::Button) == QColor(Qt::white), windows);
 }
 
-QTEST_MAIN(TestComponentsFactory)
+QTEST_MAIN(tst_ComponentsFactory)
 #include "tst_componentsfactory.moc"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TestFontModel : public QObject
+class tst_FontModel : public QObject
 {
     Q_OBJECT
 
@@ -23,12 +23,12 @@ private slots:
     void fontsTakeQtWeights();
 };
 
-void TestFontModel::withoutAModelFontsAreDefault()
+void tst_FontModel::withoutAModelFontsAreDefault()
 {
     QCOMPARE(Common::GetFontFromFontModel(Model::FontModel::FontTitleForm), QFont());
 }
 
-void TestFontModel::codesAreTheTableCodes()
+void tst_FontModel::codesAreTheTableCodes()
 {
     const QMetaEnum codes = QMetaEnum::fromType<Model::FontModel::ElementCode>();
     QCOMPARE(codes.keyCount(), font::kElementCodeCount - 1);
@@ -39,7 +39,7 @@ void TestFontModel::codesAreTheTableCodes()
     QCOMPARE(int(Model::FontModel::FontMainButtonLabel), int(font::FontMainButtonLabel));
 }
 
-void TestFontModel::qmlReadsEveryElement_data()
+void tst_FontModel::qmlReadsEveryElement_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("default") << "English";
@@ -47,7 +47,7 @@ void TestFontModel::qmlReadsEveryElement_data()
 }
 
 // Every code a form can name, looked up from QML by name, answers the module's table.
-void TestFontModel::qmlReadsEveryElement()
+void tst_FontModel::qmlReadsEveryElement()
 {
     QFETCH(QString, language);
     const auto table = font::CreateManager(language);
@@ -91,7 +91,7 @@ void TestFontModel::qmlReadsEveryElement()
     GetModule()->ResetProvider(CModule::FontManagerType);
 }
 
-void TestFontModel::fontsTakeQtWeights_data()
+void tst_FontModel::fontsTakeQtWeights_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("family");
@@ -105,7 +105,7 @@ void TestFontModel::fontsTakeQtWeights_data()
                               << false;
 }
 
-void TestFontModel::fontsTakeQtWeights()
+void tst_FontModel::fontsTakeQtWeights()
 {
     QFETCH(int, code);
     QFETCH(QString, family);
@@ -123,5 +123,5 @@ void TestFontModel::fontsTakeQtWeights()
     GetModule()->ResetProvider(CModule::FontManagerType);
 }
 
-QTEST_MAIN(TestFontModel)
+QTEST_MAIN(tst_FontModel)
 #include "tst_fontmodel.moc"

@@ -6,7 +6,7 @@
 
 using Model::InstrumentsListModel;
 
-class TestInstrumentLists : public QObject
+class tst_InstrumentLists : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void updateReplacesRows();
 };
 
-void TestInstrumentLists::rowsAreNumberedInOrder_data()
+void tst_InstrumentLists::rowsAreNumberedInOrder_data()
 {
     QTest::addColumn<bool>("withAll");
     QTest::addColumn<int>("firstName");
@@ -25,7 +25,7 @@ void TestInstrumentLists::rowsAreNumberedInOrder_data()
     QTest::newRow("with all") << true << 1;
 }
 
-void TestInstrumentLists::rowsAreNumberedInOrder()
+void tst_InstrumentLists::rowsAreNumberedInOrder()
 {
     QFETCH(bool, withAll);
     QFETCH(int, firstName);
@@ -39,7 +39,7 @@ void TestInstrumentLists::rowsAreNumberedInOrder()
         QCOMPARE(model.GetInstrument(0), QStringLiteral("ne0013"));
 }
 
-void TestInstrumentLists::unknownRowGivesEmptyText()
+void tst_InstrumentLists::unknownRowGivesEmptyText()
 {
     InstrumentsListModel model({ "X" }, true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Incorrect index of instrument"));
@@ -48,7 +48,7 @@ void TestInstrumentLists::unknownRowGivesEmptyText()
     QVERIFY(model.GetInstrument(-1).isEmpty());
 }
 
-void TestInstrumentLists::updateReplacesRows()
+void tst_InstrumentLists::updateReplacesRows()
 {
     InstrumentsListModel model({ "A", "B", "C" }, false);
     QSignalSpy updated(&model, &InstrumentsListModel::Updated);
@@ -62,5 +62,5 @@ void TestInstrumentLists::updateReplacesRows()
     QCOMPARE(updated.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestInstrumentLists)
+QTEST_GUILESS_MAIN(tst_InstrumentLists)
 #include "tst_instrumentlists.moc"

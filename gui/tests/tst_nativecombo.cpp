@@ -33,7 +33,7 @@ Item {
 
 } // namespace
 
-class TestNativeCombo : public QObject
+class tst_NativeCombo : public QObject
 {
     Q_OBJECT
 
@@ -57,12 +57,12 @@ private:
     QQuickView* m_view = nullptr;
 };
 
-void TestNativeCombo::initTestCase()
+void tst_NativeCombo::initTestCase()
 {
     Gui::QmlTypes::Register<QmlNativeComboBox>("ZqComponent", 1, 0, "QmlNativeComboBox");
 }
 
-void TestNativeCombo::init()
+void tst_NativeCombo::init()
 {
     m_names = new QStringListModel(
         { QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY") });
@@ -80,13 +80,13 @@ void TestNativeCombo::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-void TestNativeCombo::cleanup()
+void tst_NativeCombo::cleanup()
 {
     delete m_view;
     delete m_names;
 }
 
-void TestNativeCombo::ChooseRow(int row)
+void tst_NativeCombo::ChooseRow(int row)
 {
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(60, 40));
     QAbstractItemView* list = Combo()->Box()->view();
@@ -95,7 +95,7 @@ void TestNativeCombo::ChooseRow(int row)
     QVERIFY(!list->isVisible());
 }
 
-void TestNativeCombo::clickOpensTheListOverTheItem()
+void tst_NativeCombo::clickOpensTheListOverTheItem()
 {
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(60, 40));
     QWidget* popup = Combo()->Box()->view()->window();
@@ -108,7 +108,7 @@ void TestNativeCombo::clickOpensTheListOverTheItem()
     popup->hide();
 }
 
-void TestNativeCombo::choosingWithTheMouseReportsEveryTime()
+void tst_NativeCombo::choosingWithTheMouseReportsEveryTime()
 {
     QmlNativeComboBox* combo = Combo();
     QSignalSpy changed(combo, &QmlNativeComboBox::isIndexSelectedChanged);
@@ -120,7 +120,7 @@ void TestNativeCombo::choosingWithTheMouseReportsEveryTime()
     QCOMPARE(m_view->rootObject()->property("picks").toList(), QVariantList({ 2, 2 }));
 }
 
-void TestNativeCombo::writtenIndexIsNotReported_data()
+void tst_NativeCombo::writtenIndexIsNotReported_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
@@ -128,7 +128,7 @@ void TestNativeCombo::writtenIndexIsNotReported_data()
     QTest::newRow("none") << -1 << QString();
 }
 
-void TestNativeCombo::writtenIndexIsNotReported()
+void tst_NativeCombo::writtenIndexIsNotReported()
 {
     QFETCH(int, row);
     QFETCH(QString, text);
@@ -140,7 +140,7 @@ void TestNativeCombo::writtenIndexIsNotReported()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestNativeCombo::onlyListModelsAreTaken()
+void tst_NativeCombo::onlyListModelsAreTaken()
 {
     QmlNativeComboBox* combo = Combo();
     QCOMPARE(combo->model().value<QObject*>(), m_names);
@@ -153,7 +153,7 @@ void TestNativeCombo::onlyListModelsAreTaken()
     QCOMPARE(combo->Box()->itemText(1), QStringLiteral("H1"));
 }
 
-void TestNativeCombo::sizeFollowsTheItem()
+void tst_NativeCombo::sizeFollowsTheItem()
 {
     QmlNativeComboBox* combo = Combo();
     QCOMPARE(combo->Box()->width(), 140);
@@ -164,5 +164,5 @@ void TestNativeCombo::sizeFollowsTheItem()
     QCOMPARE(qRound(combo->height()), 30);
 }
 
-QTEST_MAIN(TestNativeCombo)
+QTEST_MAIN(tst_NativeCombo)
 #include "tst_nativecombo.moc"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QtTest>
 
-class TestPalette : public QObject
+class tst_Palette : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void swatchesShowTheirColour();
 };
 
-void TestPalette::colourForOffset_data()
+void tst_Palette::colourForOffset_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<quint32>("rgb");
@@ -28,14 +28,14 @@ void TestPalette::colourForOffset_data()
     QTest::newRow("negative") << -1 << quint32(0);
 }
 
-void TestPalette::colourForOffset()
+void tst_Palette::colourForOffset()
 {
     QFETCH(int, offset);
     QFETCH(quint32, rgb);
     QCOMPARE(quint32(Model::GetColorForOffset(offset)), rgb);
 }
 
-void TestPalette::offsetForColour_data()
+void tst_Palette::offsetForColour_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("offset");
@@ -45,14 +45,14 @@ void TestPalette::offsetForColour_data()
     QTest::newRow("half-transparent blue") << QColor(0x2b, 0x33, 0x9f, 128) << 5;
 }
 
-void TestPalette::offsetForColour()
+void tst_Palette::offsetForColour()
 {
     QFETCH(QColor, colour);
     QFETCH(int, offset);
     QCOMPARE(Model::GetOffsetForColor(colour), offset);
 }
 
-void TestPalette::colourOutsidePaletteIsKept()
+void tst_Palette::colourOutsidePaletteIsKept()
 {
     // A packed value with an alpha byte is not a palette colour either.
     QCOMPARE(Model::GetOffsetForColor(0xFF1D9441ul), -1);
@@ -62,12 +62,12 @@ void TestPalette::colourOutsidePaletteIsKept()
     QCOMPARE(Model::GetColorForOffset(2, lineColour), std::uint32_t(0xFDC400));
 }
 
-void TestPalette::rgbDataDropsAlpha()
+void tst_Palette::rgbDataDropsAlpha()
 {
     QCOMPARE(Model::GetRgbData(QColor(0x2b, 0x33, 0x9f, 128)), std::uint32_t(0x2B339F));
 }
 
-void TestPalette::swatchesShowTheirColour()
+void tst_Palette::swatchesShowTheirColour()
 {
     for (int offset = 0; offset < Model::PaletteSize; ++offset) {
         const QImage swatch(Model::GetSwatchForOffset(offset));
@@ -78,5 +78,5 @@ void TestPalette::swatchesShowTheirColour()
     QVERIFY(Model::GetSwatchForOffset(Model::PaletteSize).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPalette)
+QTEST_GUILESS_MAIN(tst_Palette)
 #include "tst_palette.moc"

@@ -44,7 +44,7 @@ QPushButton* Button(const QDialog& dialog, const QString& text)
 
 } // namespace
 
-class TestPropertyDialog : public QObject
+class tst_PropertyDialog : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private slots:
     void headerTableColumns();
 };
 
-void TestPropertyDialog::layoutAndButtons()
+void tst_PropertyDialog::layoutAndButtons()
 {
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Indicator"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Indicator"));
@@ -80,7 +80,7 @@ void TestPropertyDialog::layoutAndButtons()
     QVERIFY(!list->rootIsDecorated());
 }
 
-void TestPropertyDialog::firstPageIsShownAndStays()
+void tst_PropertyDialog::firstPageIsShownAndStays()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -99,7 +99,7 @@ void TestPropertyDialog::firstPageIsShownAndStays()
     QVERIFY(dialog.isAncestorOf(second));
 }
 
-void TestPropertyDialog::choosingAPageShowsOnlyThatPage()
+void tst_PropertyDialog::choosingAPageShowsOnlyThatPage()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -117,7 +117,7 @@ void TestPropertyDialog::choosingAPageShowsOnlyThatPage()
     QVERIFY(second->isHidden());
 }
 
-void TestPropertyDialog::applyRunsEveryPageInListOrder()
+void tst_PropertyDialog::applyRunsEveryPageInListOrder()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -135,7 +135,7 @@ void TestPropertyDialog::applyRunsEveryPageInListOrder()
     QCOMPARE(dialog.result(), 0);
 }
 
-void TestPropertyDialog::okAppliesAndCancelDoesNot()
+void tst_PropertyDialog::okAppliesAndCancelDoesNot()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -152,7 +152,7 @@ void TestPropertyDialog::okAppliesAndCancelDoesNot()
     QCOMPARE(log.size(), 2);
 }
 
-void TestPropertyDialog::plainWidgetPageIsListedButNeverShownOrApplied()
+void tst_PropertyDialog::plainWidgetPageIsListedButNeverShownOrApplied()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -173,7 +173,7 @@ void TestPropertyDialog::plainWidgetPageIsListedButNeverShownOrApplied()
     QCOMPARE(log, QStringList { QStringLiteral("Levels") });
 }
 
-void TestPropertyDialog::adjustSizeFitsTheWidestPage()
+void tst_PropertyDialog::adjustSizeFitsTheWidestPage()
 {
     QStringList log;
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Settings"));
@@ -190,7 +190,7 @@ void TestPropertyDialog::adjustSizeFitsTheWidestPage()
     QVERIFY(dialog.minimumWidth() >= 420 + 100);
 }
 
-void TestPropertyDialog::adjustSizeWithoutPages()
+void tst_PropertyDialog::adjustSizeWithoutPages()
 {
     Gui::PropertyDialog dialog(nullptr, QStringLiteral("Empty"));
     dialog.AdjustSize();
@@ -199,7 +199,7 @@ void TestPropertyDialog::adjustSizeWithoutPages()
     QTest::mouseClick(Button(dialog, QStringLiteral("Apply")), Qt::LeftButton);
 }
 
-void TestPropertyDialog::baseTableLook()
+void tst_PropertyDialog::baseTableLook()
 {
     Gui::BaseTable table;
     QCOMPARE(table.indentation(), 0);
@@ -212,14 +212,14 @@ void TestPropertyDialog::baseTableLook()
     QCOMPARE(table.style()->parent(), &table);
 }
 
-void TestPropertyDialog::headerTableColumns_data()
+void tst_PropertyDialog::headerTableColumns_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("default width") << 0;
     QTest::newRow("given width") << 140;
 }
 
-void TestPropertyDialog::headerTableColumns()
+void tst_PropertyDialog::headerTableColumns()
 {
     QFETCH(int, width);
     Gui::BaseHeaderTable header(Qt::Horizontal);
@@ -237,5 +237,5 @@ void TestPropertyDialog::headerTableColumns()
     QCOMPARE(header.HeaderModel()->AddColumnHeader(QStringLiteral("Source"), Qt::AlignLeft), 2);
 }
 
-QTEST_MAIN(TestPropertyDialog)
+QTEST_MAIN(tst_PropertyDialog)
 #include "tst_propertydialog.moc"

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestQmlComponents : public QObject
+class tst_QmlComponents : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void styleItemPaintsFromQml();
 };
 
-void TestQmlComponents::rangeModelMapsValueAndPosition_data()
+void tst_QmlComponents::rangeModelMapsValueAndPosition_data()
 {
     QTest::addColumn<bool>("inverted");
     QTest::addColumn<qreal>("value");
@@ -35,7 +35,7 @@ void TestQmlComponents::rangeModelMapsValueAndPosition_data()
     QTest::newRow("inverted quarter") << true << 25.0 << 85.0;
 }
 
-void TestQmlComponents::rangeModelMapsValueAndPosition()
+void tst_QmlComponents::rangeModelMapsValueAndPosition()
 {
     QFETCH(bool, inverted);
     QFETCH(qreal, value);
@@ -53,7 +53,7 @@ void TestQmlComponents::rangeModelMapsValueAndPosition()
     QCOMPARE(model.value(), value);
 }
 
-void TestQmlComponents::rangeModelKeepsValueInRange()
+void tst_QmlComponents::rangeModelKeepsValueInRange()
 {
     QRangeModel model;
     model.setMaximum(10);
@@ -75,7 +75,7 @@ void TestQmlComponents::rangeModelKeepsValueInRange()
     QCOMPARE(model.value(), 5.0);
 }
 
-void TestQmlComponents::wheelAreaReportsTurns()
+void tst_QmlComponents::wheelAreaReportsTurns()
 {
     Gui::QmlTypes::RegisterDesktopComponents();
     QQmlEngine engine;
@@ -107,7 +107,7 @@ void TestQmlComponents::wheelAreaReportsTurns()
     QCOMPARE(area->verticalValue(), 0.0);
 }
 
-void TestQmlComponents::styleItemPaintsFromQml()
+void tst_QmlComponents::styleItemPaintsFromQml()
 {
     Gui::QmlTypes::RegisterDesktopComponents();
     QQuickWidget view;
@@ -142,5 +142,5 @@ void TestQmlComponents::styleItemPaintsFromQml()
     delete root;
 }
 
-QTEST_MAIN(TestQmlComponents)
+QTEST_MAIN(tst_QmlComponents)
 #include "tst_qmlcomponents.moc"

@@ -61,7 +61,7 @@ public:
 
 } // namespace
 
-class TestQmlForms : public QObject
+class tst_QmlForms : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +95,7 @@ private:
     LinkRecorder m_links;
 };
 
-void TestQmlForms::initTestCase()
+void tst_QmlForms::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     RegisterQmlServices();
@@ -103,7 +103,7 @@ void TestQmlForms::initTestCase()
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
 }
 
-void TestQmlForms::hostTakesSizeAndTitle_data()
+void tst_QmlForms::hostTakesSizeAndTitle_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QSize>("size");
@@ -121,7 +121,7 @@ void TestQmlForms::hostTakesSizeAndTitle_data()
     QTest::newRow("document fails") << QByteArray("import QtQuick 2.15\nItem { width: }") << widget << "host";
 }
 
-void TestQmlForms::hostTakesSizeAndTitle()
+void tst_QmlForms::hostTakesSizeAndTitle()
 {
     QFETCH(QByteArray, document);
     QFETCH(QSize, size);
@@ -140,7 +140,7 @@ void TestQmlForms::hostTakesSizeAndTitle()
     QCOMPARE(dialog.windowTitle(), title);
 }
 
-void TestQmlForms::hostFollowsRootSize()
+void tst_QmlForms::hostFollowsRootSize()
 {
     const QByteArray document = "import QtQuick 2.15\nRectangle { width: 300; height: 350 }";
     Gui::ResizableQmlFormDialog dialog(nullptr, new TextForm(m_dir, document));
@@ -160,7 +160,7 @@ void TestQmlForms::hostFollowsRootSize()
     dialog.OnMoveFormDialog(5, -3);
 }
 
-void TestQmlForms::formClosesHost_data()
+void tst_QmlForms::formClosesHost_data()
 {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("result");
@@ -168,7 +168,7 @@ void TestQmlForms::formClosesHost_data()
     QTest::newRow("reject") << false << int(QDialog::Rejected);
 }
 
-void TestQmlForms::formClosesHost()
+void tst_QmlForms::formClosesHost()
 {
     QFETCH(bool, accept);
     QFETCH(int, result);
@@ -183,7 +183,7 @@ void TestQmlForms::formClosesHost()
     QCOMPARE(dialog.exec(), result);
 }
 
-void TestQmlForms::closeButtonAsksForm_data()
+void tst_QmlForms::closeButtonAsksForm_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<bool>("closes");
@@ -192,7 +192,7 @@ void TestQmlForms::closeButtonAsksForm_data()
     QTest::newRow("empty host") << -1 << false;
 }
 
-void TestQmlForms::closeButtonAsksForm()
+void tst_QmlForms::closeButtonAsksForm()
 {
     QFETCH(int, form);
     QFETCH(bool, closes);
@@ -211,7 +211,7 @@ void TestQmlForms::closeButtonAsksForm()
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void TestQmlForms::takeAndReplaceForms()
+void tst_QmlForms::takeAndReplaceForms()
 {
     Gui::BaseQmlFormDialog dialog(nullptr, nullptr);
     QCOMPARE(dialog.TakeForm(), nullptr);
@@ -241,7 +241,7 @@ void TestQmlForms::takeAndReplaceForms()
     QVERIFY(third.isNull());
 }
 
-void TestQmlForms::reusedHostShowsSuccessiveForms()
+void tst_QmlForms::reusedHostShowsSuccessiveForms()
 {
     Gui::QmlFormDialog dialog(nullptr, nullptr);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
@@ -261,7 +261,7 @@ void TestQmlForms::reusedHostShowsSuccessiveForms()
     QCOMPARE(rejected.count(), 2);
 }
 
-void TestQmlForms::simpleHostResizesFreely()
+void tst_QmlForms::simpleHostResizesFreely()
 {
     auto* form = new TextForm(m_dir, "import QtQuick 2.15\nRectangle { width: 300; height: 200 }");
     form->setWindowTitle(QStringLiteral("Statement"));
@@ -281,7 +281,7 @@ void TestQmlForms::simpleHostResizesFreely()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void TestQmlForms::placeToCenter()
+void tst_QmlForms::placeToCenter()
 {
     QWidget window;
     window.setGeometry(100, 100, 400, 300);
@@ -295,7 +295,7 @@ void TestQmlForms::placeToCenter()
     dialog.PlaceToCenter(nullptr);
 }
 
-void TestQmlForms::activationIsReported()
+void tst_QmlForms::activationIsReported()
 {
     TextForm form(m_dir, "import QtQuick 2.15\nItem { width: 20; height: 20 }");
     QSignalSpy spy(&form, &Gui::BaseQmlForm::activeWindowChanged);
@@ -307,7 +307,7 @@ void TestQmlForms::activationIsReported()
     QCOMPARE(spy.at(0).at(0).toBool(), form.isActiveWindow());
 }
 
-void TestQmlForms::messageBoxErrorFlag_data()
+void tst_QmlForms::messageBoxErrorFlag_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("error");
@@ -318,7 +318,7 @@ void TestQmlForms::messageBoxErrorFlag_data()
     QTest::newRow("4") << 4 << false;
 }
 
-void TestQmlForms::messageBoxErrorFlag()
+void tst_QmlForms::messageBoxErrorFlag()
 {
     QFETCH(int, status);
     QFETCH(bool, error);
@@ -330,7 +330,7 @@ void TestQmlForms::messageBoxErrorFlag()
     QCOMPARE(box.rootObject()->property("width").toInt(), 480);
 }
 
-void TestQmlForms::messageBoxCloses_data()
+void tst_QmlForms::messageBoxCloses_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("Return") << int(Qt::Key_Return);
@@ -340,7 +340,7 @@ void TestQmlForms::messageBoxCloses_data()
     QTest::newRow("close button") << -1;
 }
 
-void TestQmlForms::messageBoxCloses()
+void tst_QmlForms::messageBoxCloses()
 {
     QFETCH(int, way);
     auto* box = new Gui::QmlMessageBox(
@@ -361,7 +361,7 @@ void TestQmlForms::messageBoxCloses()
     QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
 }
 
-void TestQmlForms::messageBoxLongBodyScrolls()
+void tst_QmlForms::messageBoxLongBodyScrolls()
 {
     QStringList lines;
     for (int i = 0; i < 40; ++i)
@@ -387,7 +387,7 @@ void TestQmlForms::messageBoxLongBodyScrolls()
     QCOMPARE(longBox.GetPreferredSize().height(), int(title->height()) + 8 + 150 + 44 + 20 + 20);
 }
 
-void TestQmlForms::messageBoxLooksDiffer()
+void tst_QmlForms::messageBoxLooksDiffer()
 {
     Gui::QmlMessageBox error(
         Gui::MessageError, QStringLiteral("Body"), QStringLiteral("Title"), QStringLiteral("OK"));
@@ -409,7 +409,7 @@ void TestQmlForms::messageBoxLooksDiffer()
     QCOMPARE(QColor(error.grabFramebuffer().pixel(2, 2)), QColor(QStringLiteral("#ededed")));
 }
 
-void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks_data()
+void tst_QmlForms::messageBoxOpensOnlyWebAndMailLinks_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("opens");
@@ -424,7 +424,7 @@ void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks_data()
     QTest::newRow("relative") << "help.htm" << false;
 }
 
-void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks()
+void tst_QmlForms::messageBoxOpensOnlyWebAndMailLinks()
 {
     QFETCH(QString, link);
     QFETCH(bool, opens);
@@ -437,7 +437,7 @@ void TestQmlForms::messageBoxOpensOnlyWebAndMailLinks()
     QCOMPARE(m_links.opened.size(), opens ? 1 : 0);
 }
 
-void TestQmlForms::confirmationAnswers_data()
+void tst_QmlForms::confirmationAnswers_data()
 {
     QTest::addColumn<int>("way");
     QTest::addColumn<QString>("acceptLabel");
@@ -450,7 +450,7 @@ void TestQmlForms::confirmationAnswers_data()
     QTest::newRow("no labels") << 1 << "" << int(QDialog::Accepted);
 }
 
-void TestQmlForms::confirmationAnswers()
+void tst_QmlForms::confirmationAnswers()
 {
     QFETCH(int, way);
     QFETCH(QString, acceptLabel);
@@ -477,5 +477,5 @@ void TestQmlForms::confirmationAnswers()
     QCOMPARE(finished.at(0).at(0).toInt(), result);
 }
 
-QTEST_MAIN(TestQmlForms)
+QTEST_MAIN(tst_QmlForms)
 #include "tst_qmlforms.moc"

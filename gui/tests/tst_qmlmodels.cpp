@@ -29,7 +29,7 @@ std::unique_ptr<QObject> CreateQml(QQmlEngine& engine, const QByteArray& source,
 
 } // namespace
 
-class TestQmlModels : public QObject
+class tst_QmlModels : public QObject
 {
     Q_OBJECT
 
@@ -56,12 +56,12 @@ private:
     std::shared_ptr<TestFontManager> m_fonts;
 };
 
-void TestQmlModels::initTestCase()
+void tst_QmlModels::initTestCase()
 {
     m_fonts = RegisterQmlServices();
 }
 
-void TestQmlModels::translateFromQml()
+void tst_QmlModels::translateFromQml()
 {
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(
@@ -80,7 +80,7 @@ void TestQmlModels::translateFromQml()
     QCOMPARE(object->property("empty").toString(), QString());
 }
 
-void TestQmlModels::privateTranslate_data()
+void tst_QmlModels::privateTranslate_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
@@ -96,14 +96,14 @@ void TestQmlModels::privateTranslate_data()
                                << "a\\Nb";
 }
 
-void TestQmlModels::privateTranslate()
+void tst_QmlModels::privateTranslate()
 {
     QFETCH(QString, key);
     QFETCH(QString, text);
     QCOMPARE(Private::Translate(key), text);
 }
 
-void TestQmlModels::fontModelFromQml()
+void tst_QmlModels::fontModelFromQml()
 {
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(
@@ -129,7 +129,7 @@ void TestQmlModels::fontModelFromQml()
     QCOMPARE(object->property("lastCode").toInt(), 150);
 }
 
-void TestQmlModels::fontModelBuildsFonts()
+void tst_QmlModels::fontModelBuildsFonts()
 {
     Model::FontModel model;
     const QFont fromModel = model.GetFont(Model::FontModel::FontStandartBoldLabel);
@@ -146,7 +146,7 @@ void TestQmlModels::fontModelBuildsFonts()
     QCOMPARE(plain.pixelSize(), 11);
 }
 
-void TestQmlModels::fontModelIsNotCreatable()
+void tst_QmlModels::fontModelIsNotCreatable()
 {
     Model::FontModel model;
     QQmlEngine engine;
@@ -158,7 +158,7 @@ void TestQmlModels::fontModelIsNotCreatable()
 }
 
 // Every module has its own copy of these classes; the first registration of a name stays.
-void TestQmlModels::registrationIsOncePerProcess()
+void tst_QmlModels::registrationIsOncePerProcess()
 {
     Model::ComboBoxModel first;
     const int id = qmlTypeId("ZqComponent", 1, 0, "ComboBoxModelItem");
@@ -177,7 +177,7 @@ void TestQmlModels::registrationIsOncePerProcess()
     QCOMPARE(qmlTypeId("QStyleItem", 1, 0, "QStyleItem"), style);
 }
 
-void TestQmlModels::cursorOverItemOrForm_data()
+void tst_QmlModels::cursorOverItemOrForm_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("onItem");
@@ -188,7 +188,7 @@ void TestQmlModels::cursorOverItemOrForm_data()
     QTest::newRow("unknown name") << "WaitCursor" << false << int(Qt::ArrowCursor);
 }
 
-void TestQmlModels::cursorOverItemOrForm()
+void tst_QmlModels::cursorOverItemOrForm()
 {
     QFETCH(QString, name);
     QFETCH(bool, onItem);
@@ -223,7 +223,7 @@ void TestQmlModels::cursorOverItemOrForm()
     }
 }
 
-void TestQmlModels::destroyedCursorRestoresForm()
+void tst_QmlModels::destroyedCursorRestoresForm()
 {
     QWidget form;
     auto* cursor = new QmlCursor(&form);
@@ -237,7 +237,7 @@ void TestQmlModels::destroyedCursorRestoresForm()
     delete owned;
 }
 
-void TestQmlModels::comboModelAnnouncesInsertAndClear()
+void tst_QmlModels::comboModelAnnouncesInsertAndClear()
 {
     QObject owner;
     Model::ZQComboBoxModel ids(&owner);
@@ -277,7 +277,7 @@ void TestQmlModels::comboModelAnnouncesInsertAndClear()
     QCOMPARE(actions->get(0)->parent(), &owner);
 }
 
-void TestQmlModels::comboModelsRoles()
+void tst_QmlModels::comboModelsRoles()
 {
     QObject owner;
     Model::ZQComboBoxModel ids(&owner);
@@ -301,14 +301,14 @@ void TestQmlModels::comboModelsRoles()
     QCOMPARE(ids.GetItem(0), QStringLiteral("Red"));
 }
 
-void TestQmlModels::comboModelsOutsideRows_data()
+void tst_QmlModels::comboModelsOutsideRows_data()
 {
     QTest::addColumn<int>("row");
     QTest::newRow("count") << 1;
     QTest::newRow("negative") << -1;
 }
 
-void TestQmlModels::comboModelsOutsideRows()
+void tst_QmlModels::comboModelsOutsideRows()
 {
     QFETCH(int, row);
     QObject owner;
@@ -331,7 +331,7 @@ void TestQmlModels::comboModelsOutsideRows()
     QCOMPARE(clicks, 1);
 }
 
-void TestQmlModels::actionItems()
+void tst_QmlModels::actionItems()
 {
     Model::ComboBoxModelItem plain(nullptr);
     QVERIFY(plain.enabled());
@@ -345,7 +345,7 @@ void TestQmlModels::actionItems()
     QVERIFY(!plain.enabled());
 }
 
-void TestQmlModels::actionModelFromQml()
+void tst_QmlModels::actionModelFromQml()
 {
     QObject owner;
     Model::ComboBoxModel actions(&owner);
@@ -373,5 +373,5 @@ void TestQmlModels::actionModelFromQml()
     QCOMPARE(object->property("firstLabel").toString(), QStringLiteral("Open"));
 }
 
-QTEST_MAIN(TestQmlModels)
+QTEST_MAIN(tst_QmlModels)
 #include "tst_qmlmodels.moc"

@@ -16,7 +16,7 @@ QString SplashForm()
 
 } // namespace
 
-class TestQmlSplash : public QObject
+class tst_QmlSplash : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void formWithoutSizeKeepsSplashSize();
 };
 
-void TestQmlSplash::showsTheFormAtItsSize()
+void tst_QmlSplash::showsTheFormAtItsSize()
 {
     Gui::SplashScreen splash(SplashForm());
     splash.show();
@@ -49,7 +49,7 @@ void TestQmlSplash::showsTheFormAtItsSize()
     QVERIFY(!splash.isVisible());
 }
 
-void TestQmlSplash::clickKeepsItShown()
+void tst_QmlSplash::clickKeepsItShown()
 {
     Gui::SplashScreen splash(SplashForm());
     splash.show();
@@ -61,7 +61,7 @@ void TestQmlSplash::clickKeepsItShown()
     QVERIFY(splash.isVisible());
 }
 
-void TestQmlSplash::formWithoutSizeKeepsSplashSize()
+void tst_QmlSplash::formWithoutSizeKeepsSplashSize()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Broken.qml"));
@@ -75,5 +75,5 @@ void TestQmlSplash::formWithoutSizeKeepsSplashSize()
     QCOMPARE(splash.GetPreferredSize(nullptr), before);
 }
 
-QTEST_MAIN(TestQmlSplash)
+QTEST_MAIN(tst_QmlSplash)
 #include "tst_qmlsplash.moc"

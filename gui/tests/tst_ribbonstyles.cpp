@@ -87,7 +87,7 @@ QImage Region(const QImage& image, const QRect& rect)
 
 } // namespace
 
-class TestRibbonStyles : public QObject
+class tst_RibbonStyles : public QObject
 {
     Q_OBJECT
 
@@ -114,12 +114,12 @@ private slots:
     void toolBarBackground();
 };
 
-void TestRibbonStyles::initTestCase()
+void tst_RibbonStyles::initTestCase()
 {
     QVERIFY(!QPixmap(QStringLiteral(":/ToolButtonTopLeftTopHover.png")).isNull());
 }
 
-void TestRibbonStyles::pixelMetrics_data()
+void tst_RibbonStyles::pixelMetrics_data()
 {
     QTest::addColumn<int>("metric");
     QTest::addColumn<int>("value");
@@ -129,7 +129,7 @@ void TestRibbonStyles::pixelMetrics_data()
     QTest::newRow("frame") << int(QStyle::PM_DefaultFrameWidth) << 0;
 }
 
-void TestRibbonStyles::pixelMetrics()
+void tst_RibbonStyles::pixelMetrics()
 {
     QFETCH(int, metric);
     QFETCH(int, value);
@@ -139,7 +139,7 @@ void TestRibbonStyles::pixelMetrics()
     QCOMPARE(style.pixelMetric(QStyle::PM_ToolBarIconSize), fusion->pixelMetric(QStyle::PM_ToolBarIconSize));
 }
 
-void TestRibbonStyles::subControlRects_data()
+void tst_RibbonStyles::subControlRects_data()
 {
     QTest::addColumn<bool>("withMenu");
     QTest::addColumn<bool>("united");
@@ -150,7 +150,7 @@ void TestRibbonStyles::subControlRects_data()
     QTest::newRow("no menu") << false << false << QRect(0, 0, 60, 54) << QRect(0, 0, 60, 54);
 }
 
-void TestRibbonStyles::subControlRects()
+void tst_RibbonStyles::subControlRects()
 {
     QFETCH(bool, withMenu);
     QFETCH(bool, united);
@@ -165,7 +165,7 @@ void TestRibbonStyles::subControlRects()
         f.style.subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, &f.button), menu);
 }
 
-void TestRibbonStyles::hoveredAndPressedPartsAreTracked()
+void tst_RibbonStyles::hoveredAndPressedPartsAreTracked()
 {
     Fixture f(true);
     f.window.show();
@@ -183,7 +183,7 @@ void TestRibbonStyles::hoveredAndPressedPartsAreTracked()
     QVERIFY(f.button.GetHoveredRect().isNull());
 }
 
-void TestRibbonStyles::pieceNames_data()
+void tst_RibbonStyles::pieceNames_data()
 {
     QTest::addColumn<QString>("piece");
     QTest::addColumn<QString>("state");
@@ -207,7 +207,7 @@ void TestRibbonStyles::pieceNames_data()
                             << ":/ToolButtonBottomRightTop.png";
 }
 
-void TestRibbonStyles::pieceNames()
+void tst_RibbonStyles::pieceNames()
 {
     QFETCH(QString, piece);
     QFETCH(QString, state);
@@ -218,7 +218,7 @@ void TestRibbonStyles::pieceNames()
     QCOMPARE(QPixmap(name).isNull(), state.isEmpty());
 }
 
-void TestRibbonStyles::hoverLightsThePartUnderTheMouse_data()
+void tst_RibbonStyles::hoverLightsThePartUnderTheMouse_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QString>("buttonHighlight");
@@ -229,7 +229,7 @@ void TestRibbonStyles::hoverLightsThePartUnderTheMouse_data()
                                           << "Top";
 }
 
-void TestRibbonStyles::hoverLightsThePartUnderTheMouse()
+void tst_RibbonStyles::hoverLightsThePartUnderTheMouse()
 {
     QFETCH(QPoint, pos);
     QFETCH(QString, buttonHighlight);
@@ -252,7 +252,7 @@ void TestRibbonStyles::hoverLightsThePartUnderTheMouse()
     QCOMPARE(Region(painted, menuEnd), Region(expected, menuEnd));
 }
 
-void TestRibbonStyles::buttonWithoutMenuPartUsesWholePieces()
+void tst_RibbonStyles::buttonWithoutMenuPartUsesWholePieces()
 {
     Fixture f(false);
     f.window.show();
@@ -269,7 +269,7 @@ void TestRibbonStyles::buttonWithoutMenuPartUsesWholePieces()
     QTest::mouseRelease(&f.button, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
 }
 
-void TestRibbonStyles::unitedButtonIsOnePanel()
+void tst_RibbonStyles::unitedButtonIsOnePanel()
 {
     Fixture f(true, true);
     f.window.show();
@@ -284,7 +284,7 @@ void TestRibbonStyles::unitedButtonIsOnePanel()
     QCOMPARE(Region(painted, QRect(0, 0, 60, 34)), Region(expected, QRect(0, 0, 60, 34)));
 }
 
-void TestRibbonStyles::normalButtonShowsNoPanel()
+void tst_RibbonStyles::normalButtonShowsNoPanel()
 {
     Fixture f(true);
     QStyleOptionToolButton option = f.Option();
@@ -301,7 +301,7 @@ void TestRibbonStyles::normalButtonShowsNoPanel()
     QVERIFY(InkBounds(f.Paint(option)).isEmpty());
 }
 
-void TestRibbonStyles::piecesKeepTheirEdgeRows()
+void tst_RibbonStyles::piecesKeepTheirEdgeRows()
 {
     RibbonToolButtonProxyStyle style;
     const QImage left = QPixmap(QStringLiteral(":/ToolButtonLeftHover.png"))
@@ -327,14 +327,14 @@ void TestRibbonStyles::piecesKeepTheirEdgeRows()
     QVERIFY(Same(image.pixel(5, 39), QColor::fromRgba(middle.pixel(0, 53))));
 }
 
-void TestRibbonStyles::titleUnderTheIcon_data()
+void tst_RibbonStyles::titleUnderTheIcon_data()
 {
     QTest::addColumn<bool>("withMenu");
     QTest::newRow("no menu") << false;
     QTest::newRow("with menu") << true;
 }
 
-void TestRibbonStyles::titleUnderTheIcon()
+void tst_RibbonStyles::titleUnderTheIcon()
 {
     QFETCH(bool, withMenu);
     Fixture f(withMenu);
@@ -353,7 +353,7 @@ void TestRibbonStyles::titleUnderTheIcon()
     QCOMPARE(title.height(), text.height());
 }
 
-void TestRibbonStyles::titleBesideTheIcon()
+void tst_RibbonStyles::titleBesideTheIcon()
 {
     Fixture f(false);
     f.button.SetTextPosition(Gui::RibbonToolButton::TextBesideIcon);
@@ -377,7 +377,7 @@ void TestRibbonStyles::titleBesideTheIcon()
     QCOMPARE(InkBounds(image), QRect(6, 3, 12, 12));
 }
 
-void TestRibbonStyles::textBoundingRect()
+void tst_RibbonStyles::textBoundingRect()
 {
     QFont font;
     font.setPixelSize(13);
@@ -388,7 +388,7 @@ void TestRibbonStyles::textBoundingRect()
     QCOMPARE(rect.height(), bounds.height());
 }
 
-void TestRibbonStyles::otherToolButtonsAreNotPainted()
+void tst_RibbonStyles::otherToolButtonsAreNotPainted()
 {
     RibbonToolButtonProxyStyle style;
     QToolButton plain;
@@ -415,7 +415,7 @@ void TestRibbonStyles::otherToolButtonsAreNotPainted()
     QCOMPARE(menu, QRect(40, 0, 20, 54));
 }
 
-void TestRibbonStyles::toolBarBackground()
+void tst_RibbonStyles::toolBarBackground()
 {
     QWidget window;
     auto* bar = GuiStyles::CreateStyledWidget<QToolBar>(new GuiStyles::RibbonToolBarProxyStyle, &window);
@@ -426,5 +426,5 @@ void TestRibbonStyles::toolBarBackground()
         QVERIFY(Same(image.pixel(100, y), QColor::fromRgba(background.pixel(5, y))));
 }
 
-QTEST_MAIN(TestRibbonStyles)
+QTEST_MAIN(tst_RibbonStyles)
 #include "tst_ribbonstyles.moc"

@@ -18,7 +18,7 @@ void AddPanes(Gui::Splitter& splitter, int count)
 
 } // namespace
 
-class TestSplitter : public QObject
+class tst_Splitter : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private slots:
     void updateSizesAppliesOnlyWhenVisible();
 };
 
-void TestSplitter::look()
+void tst_Splitter::look()
 {
     Gui::Splitter splitter(Qt::Vertical);
     QCOMPARE(splitter.orientation(), Qt::Vertical);
@@ -42,14 +42,14 @@ void TestSplitter::look()
     QCOMPARE(splitter.style()->parent(), &splitter);
 }
 
-void TestSplitter::handleIsThreePixelsThick_data()
+void tst_Splitter::handleIsThreePixelsThick_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::newRow("horizontal") << int(Qt::Horizontal);
     QTest::newRow("vertical") << int(Qt::Vertical);
 }
 
-void TestSplitter::handleIsThreePixelsThick()
+void tst_Splitter::handleIsThreePixelsThick()
 {
     QFETCH(int, orientation);
     Gui::Splitter splitter { Qt::Orientation(orientation) };
@@ -71,7 +71,7 @@ void TestSplitter::handleIsThreePixelsThick()
             QCOMPARE(QColor(image.pixel(x, y)), QColor("#d2d6db"));
 }
 
-void TestSplitter::sizesWaitUntilShown()
+void tst_Splitter::sizesWaitUntilShown()
 {
     Gui::Splitter splitter(Qt::Horizontal);
     AddPanes(splitter, 3);
@@ -85,7 +85,7 @@ void TestSplitter::sizesWaitUntilShown()
     QVERIFY(splitter.PendingSizes().isEmpty());
 }
 
-void TestSplitter::updateSizesAppliesOnlyWhenVisible()
+void tst_Splitter::updateSizesAppliesOnlyWhenVisible()
 {
     Gui::Splitter splitter(Qt::Vertical);
     AddPanes(splitter, 2);
@@ -108,5 +108,5 @@ void TestSplitter::updateSizesAppliesOnlyWhenVisible()
     QCOMPARE(splitter.sizes(), QList<int>({ 100, 100 }));
 }
 
-QTEST_MAIN(TestSplitter)
+QTEST_MAIN(tst_Splitter)
 #include "tst_splitter.moc"

@@ -1,52 +1,12 @@
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
-#include "core/xml/ccorexml.h"
-#include "framework/xml/cxmlworkdata.h"
 #include "gui/splitter/splitter.h"
 #include "guitestmodule.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
-#include <cstring>
-#include <memory>
-
 namespace {
-
-int coreHandle = 0;
-
-// The core's serializer messages, answered by the core's own serializer in this process.
-int CoreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object != &coreHandle || !CCoreXml::IsXmlMessage(message))
-        return -1;
-    return CCoreXml::ReceiveMessage(message, p1, p2);
-}
-
-// An open desktop file; stopping it writes what was written.
-class Desktop
-{
-public:
-    explicit Desktop(const QString& path)
-    {
-        coreSzCreate record {};
-        std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-        CoreSend(&coreHandle, CORE_SZ_START, ZQ_WPARAM(&record), 0);
-        m_serializer = record.serializer;
-    }
-    ~Desktop() { CoreSend(&coreHandle, CORE_SZ_STOP, ZQ_WPARAM(m_serializer), 0); }
-
-    std::unique_ptr<CXMLWorkData> Node()
-    {
-        return std::make_unique<CXMLWorkData>(&coreHandle, m_serializer, "Splitter", &CoreSend);
-    }
-    bool IsOpen() const { return m_serializer != nullptr; }
-
-private:
-    void* m_serializer = nullptr;
-};
 
 void AddPanes(Gui::Splitter& splitter, int count)
 {
@@ -59,13 +19,12 @@ void AddPanes(Gui::Splitter& splitter, int count)
 
 } // namespace
 
-class TestSplitterState : public QObject
+class tst_SplitterState : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void savedSizesComeBackOnShow();
     void loadOrientation_data();
     void loadOrientation();
@@ -74,27 +33,22 @@ private slots:
 
 private:
     QString Write(const QString& orientation, const QString& sizes);
+    ZqTest::FakeCore m_core;
     QTemporaryDir m_dir;
     int m_files = 0;
 };
 
-void TestSplitterState::initTestCase()
+void tst_SplitterState::initTestCase()
 {
-    xercesc::XMLPlatformUtils::Initialize();
     QVERIFY(m_dir.isValid());
 }
 
-void TestSplitterState::cleanupTestCase()
-{
-    xercesc::XMLPlatformUtils::Terminate();
-}
-
 // A desktop file whose splitter node holds the given attributes (a null text writes none).
-QString TestSplitterState::Write(const QString& orientation, const QString& sizes)
+QString tst_SplitterState::Write(const QString& orientation, const QString& sizes)
 {
     const QString path = m_dir.filePath(QStringLiteral("desk%1.xml").arg(++m_files));
-    Desktop desktop(path);
-    auto node = desktop.Node();
+    ZqTest::SerializerFile desktop(m_core, path);
+    auto node = desktop.node("Splitter");
     if (!orientation.isNull())
         node->writeString("orientation", orientation);
     if (!sizes.isNull())
@@ -104,7 +58,7 @@ QString TestSplitterState::Write(const QString& orientation, const QString& size
     return path;
 }
 
-void TestSplitterState::savedSizesComeBackOnShow()
+void tst_SplitterState::savedSizesComeBackOnShow()
 {
     const QString path = m_dir.filePath(QStringLiteral("saved.xml"));
     {
@@ -114,16 +68,16 @@ void TestSplitterState::savedSizesComeBackOnShow()
         splitter.show();
         splitter.setSizes({ 200, 300, 100 });
         QCOMPARE(splitter.sizes(), QList<int>({ 200, 300, 100 }));
-        Desktop desktop(path);
-        QVERIFY(desktop.IsOpen());
-        auto node = desktop.Node();
+        ZqTest::SerializerFile desktop(m_core, path);
+        QVERIFY(desktop.isOpen());
+        auto node = desktop.node("Splitter");
         splitter.SaveOrientation(*node);
         splitter.SaveSize(*node);
         QCOMPARE(node->readString("sizes", QString()), QStringLiteral("200 300 100"));
         QCOMPARE(node->readString("orientation", QString()), QStringLiteral("vertical"));
     }
-    Desktop desktop(path);
-    auto node = desktop.Node();
+    ZqTest::SerializerFile desktop(m_core, path);
+    auto node = desktop.node("Splitter");
     QCOMPARE(node->readString("sizes", QString()), QStringLiteral("200 300 100"));
     Gui::Splitter restored(Qt::Horizontal);
     restored.LoadOrientation(*node);
@@ -138,7 +92,7 @@ void TestSplitterState::savedSizesComeBackOnShow()
     QVERIFY(restored.PendingSizes().isEmpty());
 }
 
-void TestSplitterState::loadOrientation_data()
+void tst_SplitterState::loadOrientation_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("start");
@@ -150,18 +104,18 @@ void TestSplitterState::loadOrientation_data()
     QTest::newRow("missing") << QString() << int(Qt::Vertical) << int(Qt::Vertical);
 }
 
-void TestSplitterState::loadOrientation()
+void tst_SplitterState::loadOrientation()
 {
     QFETCH(QString, value);
     QFETCH(int, start);
     QFETCH(int, expected);
-    Desktop desktop(Write(value, QString()));
+    ZqTest::SerializerFile desktop(m_core, Write(value, QString()));
     Gui::Splitter splitter { Qt::Orientation(start) };
-    splitter.LoadOrientation(*desktop.Node());
+    splitter.LoadOrientation(*desktop.node("Splitter"));
     QCOMPARE(int(splitter.orientation()), expected);
 }
 
-void TestSplitterState::loadSizes_data()
+void tst_SplitterState::loadSizes_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<int>>("pending");
@@ -173,16 +127,16 @@ void TestSplitterState::loadSizes_data()
     QTest::newRow("missing") << QString() << before;
 }
 
-void TestSplitterState::loadSizes()
+void tst_SplitterState::loadSizes()
 {
     QFETCH(QString, value);
     QFETCH(QList<int>, pending);
-    Desktop desktop(Write(QString(), value));
+    ZqTest::SerializerFile desktop(m_core, Write(QString(), value));
     Gui::Splitter splitter;
     splitter.SetSizes({ 7, 8 });
-    splitter.LoadSize(*desktop.Node());
+    splitter.LoadSize(*desktop.node("Splitter"));
     QCOMPARE(splitter.PendingSizes(), pending);
 }
 
-QTEST_MAIN(TestSplitterState)
+QTEST_MAIN(tst_SplitterState)
 #include "tst_splitterstate.moc"

@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-class TestStyledWidget : public QObject
+class tst_StyledWidget : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private slots:
     void placeWidgetsOnLayout();
 };
 
-void TestStyledWidget::sharedStyleLivesWithItsLastWidget()
+void tst_StyledWidget::sharedStyleLivesWithItsLastWidget()
 {
     auto* raw = new CountingStyle;
     QPointer<QStyle> watch(raw);
@@ -64,7 +64,7 @@ void TestStyledWidget::sharedStyleLivesWithItsLastWidget()
     QVERIFY(!watch);
 }
 
-void TestStyledWidget::changeStyleToTheSameStyleKeepsIt()
+void tst_StyledWidget::changeStyleToTheSameStyleKeepsIt()
 {
     auto* raw = new CountingStyle;
     QPointer<QStyle> watch(raw);
@@ -77,7 +77,7 @@ void TestStyledWidget::changeStyleToTheSameStyleKeepsIt()
     QVERIFY(raw->calls > 0);
 }
 
-void TestStyledWidget::changeStyleToNullReturnsToTheApplicationStyle()
+void tst_StyledWidget::changeStyleToNullReturnsToTheApplicationStyle()
 {
     auto* raw = new CountingStyle;
     QPointer<QStyle> watch(raw);
@@ -88,7 +88,7 @@ void TestStyledWidget::changeStyleToNullReturnsToTheApplicationStyle()
     QVERIFY(!button.Style());
 }
 
-void TestStyledWidget::rawStyleIsTakenOver()
+void tst_StyledWidget::rawStyleIsTakenOver()
 {
     QPointer<QStyle> watch;
     {
@@ -101,7 +101,7 @@ void TestStyledWidget::rawStyleIsTakenOver()
     QVERIFY(!watch);
 }
 
-void TestStyledWidget::emptyStyleUsesTheApplicationStyle()
+void tst_StyledWidget::emptyStyleUsesTheApplicationStyle()
 {
     QWidget parent;
     auto* button = CreateStyledWidget<QPushButton>(std::shared_ptr<QStyle>(), &parent);
@@ -109,13 +109,13 @@ void TestStyledWidget::emptyStyleUsesTheApplicationStyle()
     QCOMPARE(button->style(), QApplication::style());
 }
 
-void TestStyledWidget::reportsTheClassNameOfItsBase()
+void tst_StyledWidget::reportsTheClassNameOfItsBase()
 {
     StyledWidget<QLabel> label(std::shared_ptr<QStyle>(), nullptr);
     QCOMPARE(label.metaObject()->className(), "QLabel");
 }
 
-void TestStyledWidget::labelColour_data()
+void tst_StyledWidget::labelColour_data()
 {
     QTest::addColumn<uint>("colour");
     QTest::addColumn<QColor>("expected");
@@ -124,7 +124,7 @@ void TestStyledWidget::labelColour_data()
     QTest::newRow("alpha ignored") << 0x00336699u << QColor(0x33, 0x66, 0x99);
 }
 
-void TestStyledWidget::labelColour()
+void tst_StyledWidget::labelColour()
 {
     QFETCH(uint, colour);
     QFETCH(QColor, expected);
@@ -139,7 +139,7 @@ void TestStyledWidget::labelColour()
         QCOMPARE(label->palette().color(group, QPalette::WindowText), expected);
 }
 
-void TestStyledWidget::layoutIgnoresStretch()
+void tst_StyledWidget::layoutIgnoresStretch()
 {
     for (int stretch : { 0, 1 }) {
         std::unique_ptr<QBoxLayout> layout(Gui::CreateLayout(
@@ -152,7 +152,7 @@ void TestStyledWidget::layoutIgnoresStretch()
     }
 }
 
-void TestStyledWidget::placeWidgetsOnLayout()
+void tst_StyledWidget::placeWidgetsOnLayout()
 {
     QWidget parent;
     auto* first = new QLabel(QStringLiteral("Lots"));
@@ -167,5 +167,5 @@ void TestStyledWidget::placeWidgetsOnLayout()
     QCOMPARE(layout->stretch(0) + layout->stretch(1), 0);
 }
 
-QTEST_MAIN(TestStyledWidget)
+QTEST_MAIN(tst_StyledWidget)
 #include "tst_styledwidget.moc"

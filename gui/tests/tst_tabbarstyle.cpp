@@ -53,7 +53,7 @@ QImage Paint(const QStyle& style, const QStyleOption& option, int w = 100, int h
 
 } // namespace
 
-class TestTabBarStyle : public QObject
+class tst_TabBarStyle : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private slots:
     void realTabBarUsesTheFactoryHeight();
 };
 
-void TestTabBarStyle::sizeHintAddsMarginsAndFixesHeight_data()
+void tst_TabBarStyle::sizeHintAddsMarginsAndFixesHeight_data()
 {
     QTest::addColumn<bool>("windows");
     QTest::addColumn<int>("extraWidth");
@@ -80,7 +80,7 @@ void TestTabBarStyle::sizeHintAddsMarginsAndFixesHeight_data()
     QTest::newRow("windows") << true << 0 << 25;
 }
 
-void TestTabBarStyle::sizeHintAddsMarginsAndFixesHeight()
+void tst_TabBarStyle::sizeHintAddsMarginsAndFixesHeight()
 {
     QFETCH(bool, windows);
     QFETCH(int, extraWidth);
@@ -98,7 +98,7 @@ void TestTabBarStyle::sizeHintAddsMarginsAndFixesHeight()
         fusion->sizeFromContents(QStyle::CT_TabBarTab, &plain, QSize(50, 16)));
 }
 
-void TestTabBarStyle::tabsOverlapTheirNeighbours_data()
+void tst_TabBarStyle::tabsOverlapTheirNeighbours_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("state");
@@ -117,7 +117,7 @@ void TestTabBarStyle::tabsOverlapTheirNeighbours_data()
         << int(QStyleOptionTab::Middle) << int(on | QStyle::State_Sunken) << 20 << 16 << 63;
 }
 
-void TestTabBarStyle::tabsOverlapTheirNeighbours()
+void tst_TabBarStyle::tabsOverlapTheirNeighbours()
 {
     QFETCH(int, position);
     QFETCH(int, state);
@@ -138,7 +138,7 @@ void TestTabBarStyle::tabsOverlapTheirNeighbours()
     QVERIFY(Same(image.pixel((firstX + lastX) / 2, 5), pieces[1].toImage().pixel(0, 0)));
 }
 
-void TestTabBarStyle::stateChoosesThePieces_data()
+void tst_TabBarStyle::stateChoosesThePieces_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("expected");
@@ -150,7 +150,7 @@ void TestTabBarStyle::stateChoosesThePieces_data()
     QTest::newRow("selected hover") << int(on | QStyle::State_Selected | QStyle::State_MouseOver) << 2;
 }
 
-void TestTabBarStyle::stateChoosesThePieces()
+void tst_TabBarStyle::stateChoosesThePieces()
 {
     QFETCH(int, state);
     QFETCH(int, expected);
@@ -167,7 +167,7 @@ void TestTabBarStyle::stateChoosesThePieces()
     QVERIFY(Same(image.pixel(20, 10), colours[expected]));
 }
 
-void TestTabBarStyle::southTabIsUpsideDownWithEndsSwapped()
+void tst_TabBarStyle::southTabIsUpsideDownWithEndsSwapped()
 {
     TabBarStyle style(
         24, 0.9, { Solid(10, 24, Qt::red) }, { Solid(10, 24, Qt::green) }, TwoToneRightPieces());
@@ -181,7 +181,7 @@ void TestTabBarStyle::southTabIsUpsideDownWithEndsSwapped()
     QVERIFY(Same(image.pixel(37, 10), Qt::red));
 }
 
-void TestTabBarStyle::southTitleSitsHigher()
+void tst_TabBarStyle::southTitleSitsHigher()
 {
     TabBarStyle style(24, 1.0, {}, {}, {});
     QStyleOptionTab option
@@ -196,7 +196,7 @@ void TestTabBarStyle::southTitleSitsHigher()
     QVERIFY(north.top() - south.top() >= 1 && north.top() - south.top() <= 2);
 }
 
-void TestTabBarStyle::sideTabsHaveNoBackground()
+void tst_TabBarStyle::sideTabsHaveNoBackground()
 {
     const QList<QPixmap> pieces = Pieces(Qt::red);
     TabBarStyle style(24, 0.9, { pieces[0] }, { pieces[1] }, { pieces[2] });
@@ -206,7 +206,7 @@ void TestTabBarStyle::sideTabsHaveNoBackground()
     QVERIFY(InkBounds(Paint(style, option)).isEmpty());
 }
 
-void TestTabBarStyle::hoveredTabOfTheFactoryShowsOnlyItsTitle()
+void tst_TabBarStyle::hoveredTabOfTheFactoryShowsOnlyItsTitle()
 {
     const std::shared_ptr<QStyle> style = StylesFactory::GetInstance()->CreateTabBarStyle();
     QStyleOptionTab option = TabOption(
@@ -226,7 +226,7 @@ void TestTabBarStyle::hoveredTabOfTheFactoryShowsOnlyItsTitle()
     QVERIFY(InkBounds(Paint(*style, option)).height() >= 20);
 }
 
-void TestTabBarStyle::realTabBarUsesTheFactoryHeight()
+void tst_TabBarStyle::realTabBarUsesTheFactoryHeight()
 {
     const std::shared_ptr<QStyle> style = StylesFactory::GetInstance()->CreateTabBarStyle();
     QTabBar bar;
@@ -244,5 +244,5 @@ void TestTabBarStyle::realTabBarUsesTheFactoryHeight()
     QVERIFY(Same(image.pixel(x, 12), QColor::fromRgba(active.pixel(5, 12)), 3));
 }
 
-QTEST_MAIN(TestTabBarStyle)
+QTEST_MAIN(tst_TabBarStyle)
 #include "tst_tabbarstyle.moc"

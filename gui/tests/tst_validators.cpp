@@ -20,7 +20,7 @@ QString WithSystemPoint(QString text)
 
 } // namespace
 
-class TestValidators : public QObject
+class tst_Validators : public QObject
 {
     Q_OBJECT
 
@@ -41,12 +41,12 @@ private slots:
     void verdictsUnderCommaLocale();
 };
 
-void TestValidators::initTestCase()
+void tst_Validators::initTestCase()
 {
     qInfo() << "system decimal point" << QLocale::system().decimalPoint();
 }
 
-void TestValidators::intVerdicts_data()
+void tst_Validators::intVerdicts_data()
 {
     QTest::addColumn<int>("bottom");
     QTest::addColumn<int>("top");
@@ -71,7 +71,7 @@ void TestValidators::intVerdicts_data()
     QTest::newRow("overflow") << 0 << 1000000 << "99999999999999999999" << I;
 }
 
-void TestValidators::intVerdicts()
+void tst_Validators::intVerdicts()
 {
     QFETCH(int, bottom);
     QFETCH(int, top);
@@ -88,7 +88,7 @@ void TestValidators::intVerdicts()
         verdict == QValidator::Invalid ? int(Validator::Int::State_Invalid) : verdict);
 }
 
-void TestValidators::intRefusedTextKeepsState()
+void tst_Validators::intRefusedTextKeepsState()
 {
     Validator::Int validator;
     validator.setBottom(0);
@@ -106,7 +106,7 @@ void TestValidators::intRefusedTextKeepsState()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestValidators::intMaximumLengthFollowsBounds()
+void tst_Validators::intMaximumLengthFollowsBounds()
 {
     Validator::Int validator;
     QSignalSpy bottomChanged(&validator, &Validator::Int::bottomChanged);
@@ -121,7 +121,7 @@ void TestValidators::intMaximumLengthFollowsBounds()
     QCOMPARE(validator.MaximumLength(), 11);
 }
 
-void TestValidators::intFixupDropsLeadingZeros()
+void tst_Validators::intFixupDropsLeadingZeros()
 {
     Validator::Int validator;
     validator.setBottom(0);
@@ -131,7 +131,7 @@ void TestValidators::intFixupDropsLeadingZeros()
     QCOMPARE(text, QStringLiteral("7"));
 }
 
-void TestValidators::doubleVerdicts_data()
+void tst_Validators::doubleVerdicts_data()
 {
     QTest::addColumn<double>("bottom");
     QTest::addColumn<double>("top");
@@ -160,7 +160,7 @@ void TestValidators::doubleVerdicts_data()
     QTest::newRow("within bounds") << 10.0 << 100.0 << 2 << "55,25" << A << "55,25";
 }
 
-void TestValidators::doubleVerdicts()
+void tst_Validators::doubleVerdicts()
 {
     QFETCH(double, bottom);
     QFETCH(double, top);
@@ -180,7 +180,7 @@ void TestValidators::doubleVerdicts()
     QCOMPARE(int(validator.state()), verdict == QValidator::Invalid ? 0 : verdict);
 }
 
-void TestValidators::doubleWithoutDecimalsRefusesText()
+void tst_Validators::doubleWithoutDecimalsRefusesText()
 {
     Validator::Double validator;
     validator.setTop(100);
@@ -191,7 +191,7 @@ void TestValidators::doubleWithoutDecimalsRefusesText()
     QCOMPARE(validator.validate(text, pos), QValidator::Intermediate);
 }
 
-void TestValidators::doubleMaximumLength_data()
+void tst_Validators::doubleMaximumLength_data()
 {
     QTest::addColumn<bool>("decimalsFirst");
     QTest::addColumn<int>("length");
@@ -200,7 +200,7 @@ void TestValidators::doubleMaximumLength_data()
     QTest::newRow("bounds, then decimals") << false << 1005;
 }
 
-void TestValidators::doubleMaximumLength()
+void tst_Validators::doubleMaximumLength()
 {
     QFETCH(bool, decimalsFirst);
     QFETCH(int, length);
@@ -213,7 +213,7 @@ void TestValidators::doubleMaximumLength()
     QCOMPARE(validator.MaximumLength(), length);
 }
 
-void TestValidators::doubleSettersAnnounceOnlyChanges()
+void tst_Validators::doubleSettersAnnounceOnlyChanges()
 {
     Validator::Double validator;
     QSignalSpy top(&validator, &Validator::Double::topChanged);
@@ -228,7 +228,7 @@ void TestValidators::doubleSettersAnnounceOnlyChanges()
     QCOMPARE(validator.decimals(), 2);
 }
 
-void TestValidators::qmlFieldTakesClampedText()
+void tst_Validators::qmlFieldTakesClampedText()
 {
     Gui::QmlTypes::RegisterValidators();
     QQmlEngine engine;
@@ -252,7 +252,7 @@ void TestValidators::qmlFieldTakesClampedText()
 }
 
 // The system locale is read once per process: the verdicts run again in a German child.
-void TestValidators::verdictsUnderCommaLocale()
+void tst_Validators::verdictsUnderCommaLocale()
 {
     if (QLocale::system().decimalPoint() == QLatin1String(","))
         QSKIP("this process already runs under a comma locale");
@@ -270,5 +270,5 @@ void TestValidators::verdictsUnderCommaLocale()
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
 }
 
-QTEST_MAIN(TestValidators)
+QTEST_MAIN(tst_Validators)
 #include "tst_validators.moc"

@@ -47,7 +47,7 @@ QList<QPixmap> ThreeStates(const QColor& base)
 
 } // namespace
 
-class TestWidgetStyles : public QObject
+class tst_WidgetStyles : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void tableHeaderAndRows();
 };
 
-void TestWidgetStyles::groupBoxCentreFillsTheWholeHeight_data()
+void tst_WidgetStyles::groupBoxCentreFillsTheWholeHeight_data()
 {
     QTest::addColumn<int>("height");
     QTest::newRow("exact") << 478;
@@ -75,7 +75,7 @@ void TestWidgetStyles::groupBoxCentreFillsTheWholeHeight_data()
     QTest::newRow("taller") << 700;
 }
 
-void TestWidgetStyles::groupBoxCentreFillsTheWholeHeight()
+void tst_WidgetStyles::groupBoxCentreFillsTheWholeHeight()
 {
     QFETCH(int, height);
     GroupBoxStyle style(NinePieces(448));
@@ -101,7 +101,7 @@ void TestWidgetStyles::groupBoxCentreFillsTheWholeHeight()
     QVERIFY(Same(image.pixel(30, H - 15), PieceColour(5)));
 }
 
-void TestWidgetStyles::groupBoxDrawsNoTitleOrFrame()
+void tst_WidgetStyles::groupBoxDrawsNoTitleOrFrame()
 {
     const QList<QPixmap> pieces = NinePieces(30);
     auto grab = [&](bool titled) {
@@ -117,7 +117,7 @@ void TestWidgetStyles::groupBoxDrawsNoTitleOrFrame()
     QCOMPARE(grab(true), plain);
 }
 
-void TestWidgetStyles::contextMenuFrameAndEmptyArea()
+void tst_WidgetStyles::contextMenuFrameAndEmptyArea()
 {
     ContextMenuStyle style;
     QStyleOptionFrame frame;
@@ -148,7 +148,7 @@ void TestWidgetStyles::contextMenuFrameAndEmptyArea()
     QVERIFY(Same(area.pixel(19, 9), Qt::yellow));
 }
 
-void TestWidgetStyles::menuBarItem_data()
+void tst_WidgetStyles::menuBarItem_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("expected");
@@ -160,7 +160,7 @@ void TestWidgetStyles::menuBarItem_data()
     QTest::newRow("open") << int(QStyle::State_On) << 2;
 }
 
-void TestWidgetStyles::menuBarItem()
+void tst_WidgetStyles::menuBarItem()
 {
     QFETCH(int, state);
     QFETCH(int, expected);
@@ -183,7 +183,7 @@ void TestWidgetStyles::menuBarItem()
     QVERIFY(Same(image.pixel(55, 10), pieces[expected].toImage().pixel(0, 0)));
 }
 
-void TestWidgetStyles::tabWidgetLayout_data()
+void tst_WidgetStyles::tabWidgetLayout_data()
 {
     QTest::addColumn<bool>("top");
     QTest::addColumn<bool>("background");
@@ -213,7 +213,7 @@ void TestWidgetStyles::tabWidgetLayout_data()
         << false << false << int(QStyle::SE_TabWidgetTabContents) << QRect(0, 0, 300, 170);
 }
 
-void TestWidgetStyles::tabWidgetLayout()
+void tst_WidgetStyles::tabWidgetLayout()
 {
     QFETCH(bool, top);
     QFETCH(bool, background);
@@ -230,7 +230,7 @@ void TestWidgetStyles::tabWidgetLayout()
     QCOMPARE(style.subElementRect(QStyle::SubElement(element), &option, nullptr), expected);
 }
 
-void TestWidgetStyles::tabWidgetPagesSitBesideTheStrip()
+void tst_WidgetStyles::tabWidgetPagesSitBesideTheStrip()
 {
     TabWidgetStyle style(Solid(8, 32, QColor(40, 80, 120)));
     QTabWidget tabs;
@@ -247,7 +247,7 @@ void TestWidgetStyles::tabWidgetPagesSitBesideTheStrip()
     QVERIFY(Same(image.pixel(299, 199), QColor(40, 80, 120)));
 }
 
-void TestWidgetStyles::comboBoxShowsOnlyItsBackgroundWithoutFixedTitle()
+void tst_WidgetStyles::comboBoxShowsOnlyItsBackgroundWithoutFixedTitle()
 {
     ComboBoxStyle style(ThreeStates(Qt::red), ThreeStates(Qt::green), ThreeStates(Qt::blue));
     QStyleOptionComboBox option;
@@ -279,7 +279,7 @@ void TestWidgetStyles::comboBoxShowsOnlyItsBackgroundWithoutFixedTitle()
     QVERIFY(InkBounds(label).left() >= 12);
 }
 
-void TestWidgetStyles::comboBoxItemView()
+void tst_WidgetStyles::comboBoxItemView()
 {
     ComboBoxItemViewStyle style;
     QStyleOptionViewItem option;
@@ -300,7 +300,7 @@ void TestWidgetStyles::comboBoxItemView()
     QVERIFY(text.left() <= 10);
 }
 
-void TestWidgetStyles::splitterStyleDrawsNoControl()
+void tst_WidgetStyles::splitterStyleDrawsNoControl()
 {
     SplitterStyle style;
     QStyleOption option;
@@ -315,7 +315,7 @@ void TestWidgetStyles::splitterStyleDrawsNoControl()
     QVERIFY(InkBounds(image).isEmpty());
 }
 
-void TestWidgetStyles::tableHeaderAndRows()
+void tst_WidgetStyles::tableHeaderAndRows()
 {
     TreeViewStyle style;
     const QImage header = QPixmap(QStringLiteral(":/backgroundHeaderTable.png")).toImage();
@@ -366,5 +366,5 @@ void TestWidgetStyles::tableHeaderAndRows()
     QCOMPARE(qAlpha(cells.pixel(30, 10)), 0);
 }
 
-QTEST_MAIN(TestWidgetStyles)
+QTEST_MAIN(tst_WidgetStyles)
 #include "tst_widgetstyles.moc"

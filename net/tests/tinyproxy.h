@@ -2,7 +2,7 @@
 
 // A tinyproxy of its own on loopback for the proxy tests, in the foreground, ended with the test.
 
-#include "netpump.h"
+#include "unusedport.h"
 
 #include <QElapsedTimer>
 #include <QFile>

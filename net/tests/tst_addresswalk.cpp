@@ -69,7 +69,7 @@ QStringList Walk(RemoteSession& session, int steps)
 }
 } // namespace
 
-class AddressWalkTest : public QObject
+class tst_AddressWalk : public QObject
 {
     Q_OBJECT
 
@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AddressWalkTest)
+QTEST_GUILESS_MAIN(tst_AddressWalk)
 #include "tst_addresswalk.moc"

@@ -61,7 +61,7 @@ private:
 };
 } // namespace
 
-class JobManagerTest : public QObject
+class tst_JobManager : public QObject
 {
     Q_OBJECT
 
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(JobManagerTest)
+QTEST_GUILESS_MAIN(tst_JobManager)
 #include "tst_jobmanager.moc"

@@ -2,8 +2,8 @@
 #include "net/qtsocket/czqsockbase.h"
 #include "net/qtsocket/sbcopy.h"
 #include "net/qtsocket/socketproxytester.h"
-#include "netpump.h"
 #include "tinyproxy.h"
+#include "unusedport.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

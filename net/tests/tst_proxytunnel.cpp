@@ -6,8 +6,9 @@
 #include "net/socket/socket.h"
 #include "net/socket/socketmanager.h"
 #include "net/thread/workingthread.h"
-#include "netpump.h"
+#include "testsupport/pumpuntil.h"
 #include "tinyproxy.h"
+#include "unusedport.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -35,7 +36,7 @@ mwiProxyState Record(int use, const char* host, int port, const char* user, cons
 }
 } // namespace
 
-class ProxyTunnelTest : public QObject
+class tst_ProxyTunnel : public QObject
 {
     Q_OBJECT
 
@@ -59,18 +60,18 @@ private:
     // The link logs in and reads one block through whatever is between it and the target.
     void Exchange(NewsLink& link)
     {
-        QVERIFY(PumpUntil(*m_thread, [&] { return m_target->hasPendingConnections(); }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return m_target->hasPendingConnections(); }));
         QTcpSocket* peer = m_target->nextPendingConnection();
-        QVERIFY(PumpUntil(*m_thread, [&] { return link.connects == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link.connects == 1; }));
         QByteArray got;
-        QVERIFY(PumpUntil(*m_thread, [&] {
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] {
             got += peer->readAll();
             return got.size() >= 12;
         }));
         QCOMPARE(got, QByteArray("LOGIN demo\r\n"));
         peer->write("NEWS 1\r\nNEWS 2\r\n.\r\n");
         peer->flush();
-        QVERIFY(PumpUntil(*m_thread, [&] { return link.blocks.size() == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link.blocks.size() == 1; }));
         QCOMPARE(link.blocks.first(), QString("NEWS 1|NEWS 2"));
         delete peer;
     }
@@ -156,10 +157,10 @@ private slots:
             RemoteAddress("127.0.0.1", proxy.serverPort()), user.toStdString(), password.toStdString(), true);
         auto link = MakeLink(settings);
         link->StartClient();
-        QVERIFY(PumpUntil(*m_thread, [&] { return proxy.hasPendingConnections(); }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return proxy.hasPendingConnections(); }));
         QTcpSocket* peer = proxy.nextPendingConnection();
         QByteArray request;
-        QVERIFY(PumpUntil(*m_thread, [&] {
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] {
             request += peer->readAll();
             return request.endsWith("\r\n\r\n");
         }));
@@ -175,14 +176,14 @@ private slots:
         peer->write(answer);
         peer->flush();
         if (opens) {
-            QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 1; }));
-            QVERIFY(PumpUntil(*m_thread, [&] { return peer->bytesAvailable() >= 12; }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 1; }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return peer->bytesAvailable() >= 12; }));
             // The proxy's headers were taken with its answer: the link saw no line of them.
             QCOMPARE(peer->readAll(), QByteArray("LOGIN demo\r\n"));
             QVERIFY(link->blocks.isEmpty() && link->current.isEmpty());
         } else {
             // The refusal closes the connection and the link tries again.
-            QVERIFY(PumpUntil(*m_thread, [&] { return proxy.hasPendingConnections(); }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return proxy.hasPendingConnections(); }));
             QCOMPARE(link->connects, 0);
         }
         link->StopClient();
@@ -226,12 +227,12 @@ private slots:
             QCOMPARE(link->GetRealConnectAddres().GetPort(), int(proxy.port));
         } else {
             // Refused by the proxy: the target is never reached, and the link keeps trying.
-            QVERIFY(!PumpUntil(
+            QVERIFY(!ZqTest::PumpUntil(
                 *m_thread, [&] { return m_target->hasPendingConnections() || link->connects > 0; }, 1500));
         }
         link->StopClient();
     }
 };
 
-QTEST_GUILESS_MAIN(ProxyTunnelTest)
+QTEST_GUILESS_MAIN(tst_ProxyTunnel)
 #include "tst_proxytunnel.moc"

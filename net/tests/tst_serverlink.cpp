@@ -5,7 +5,8 @@
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
 #include "net/thread/workingthread.h"
-#include "netpump.h"
+#include "testsupport/pumpuntil.h"
+#include "unusedport.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -35,7 +36,7 @@ bool ArmedAbout(const Job* job, int seconds)
 }
 } // namespace
 
-class ServerLinkTest : public QObject
+class tst_ServerLink : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +60,7 @@ private:
 
     QTcpSocket* Accept(QTcpServer& server)
     {
-        if (!PumpUntil(*m_thread, [&] { return server.hasPendingConnections(); }))
+        if (!ZqTest::PumpUntil(*m_thread, [&] { return server.hasPendingConnections(); }))
             return nullptr;
         return server.nextPendingConnection();
     }
@@ -67,7 +68,7 @@ private:
     QByteArray ReadUntil(QTcpSocket* peer, int size)
     {
         QByteArray got;
-        PumpUntil(*m_thread, [&] {
+        ZqTest::PumpUntil(*m_thread, [&] {
             got += peer->readAll();
             return got.size() >= size;
         });
@@ -101,7 +102,7 @@ private slots:
         link->StartClient();
         QTcpSocket* peer = Accept(*m_first);
         QVERIFY(peer);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 1; }));
         QCOMPARE(ReadUntil(peer, 12), QByteArray("LOGIN demo\r\n"));
 
         const QByteArray block = "QUOTE EUR/USD 1.1012\r\n\r\nQUOTE GBP/USD 1.2\r\n.\r\n";
@@ -109,10 +110,10 @@ private slots:
             const int before = link->bytesRead;
             peer->write(block.left(cut));
             peer->flush();
-            QVERIFY(PumpUntil(*m_thread, [&] { return link->bytesRead == before + cut; }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->bytesRead == before + cut; }));
             peer->write(block.mid(cut));
             peer->flush();
-            QVERIFY(PumpUntil(*m_thread, [&] { return link->blocks.size() == cut; }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->blocks.size() == cut; }));
             QCOMPARE(link->blocks.last(), QString("QUOTE EUR/USD 1.1012||QUOTE GBP/USD 1.2"));
         }
         QCOMPARE(link->connects, 1);
@@ -121,13 +122,13 @@ private slots:
         // A failing line handler does not take the link down.
         peer->write("THROW\r\nAFTER\r\n.\r\n");
         peer->flush();
-        QVERIFY(PumpUntil(
+        QVERIFY(ZqTest::PumpUntil(
             *m_thread, [&] { return link->bytesRead >= 17 + (block.size() * (block.size() - 1)); }));
         QVERIFY(link->IsConnected());
         peer->write("AGAIN\r\n.\r\n");
         peer->flush();
         const int blocksBefore = link->blocks.size();
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->blocks.size() == blocksBefore + 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->blocks.size() == blocksBefore + 1; }));
         QCOMPARE(link->blocks.last(), QString("AGAIN"));
         link->StopClient();
         delete peer;
@@ -141,7 +142,7 @@ private slots:
         link->StartClient();
         QTcpSocket* peer = Accept(*m_second);
         QVERIFY(peer);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 1; }));
         QCOMPARE(link->connectedPort, int(m_second->serverPort()));
         QVERIFY(!link->IsUsingFirstServer());
         QVERIFY(ArmedAbout(link->ReturnJob(), ClientNews::ReturnSeconds));
@@ -151,7 +152,7 @@ private slots:
         Expire(link->ReturnJob());
         QTcpSocket* back = Accept(*m_first);
         QVERIFY(back);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 2; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 2; }));
         QCOMPARE(link->connectedPort, int(first));
         QVERIFY(link->IsUsingFirstServer());
         QVERIFY(!link->ReturnJob()->IsActive());
@@ -165,29 +166,29 @@ private slots:
         link->StartClient();
         QTcpSocket* peer = Accept(*m_first);
         QVERIFY(peer);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 1; }));
         QVERIFY(!link->ReturnJob()->IsActive());
         peer->write("Q 1\r\n.\r\n");
         peer->flush();
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->blocks.size() == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->blocks.size() == 1; }));
 
         m_first->close();
         peer->abort();
         delete peer;
         QTcpSocket* second = Accept(*m_second);
         QVERIFY(second);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 2; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 2; }));
         QCOMPARE(link->connectedPort, int(m_second->serverPort()));
         QVERIFY(ArmedAbout(link->ReturnJob(), ClientZqdRT::ReturnSeconds));
         second->write("Q 2\r\n.\r\n");
         second->flush();
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->blocks.size() == 2; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->blocks.size() == 2; }));
 
         // The first server is still down at the return: the walk goes on to the second again.
         Expire(link->ReturnJob());
         QTcpSocket* again = Accept(*m_second);
         QVERIFY(again);
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 3; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 3; }));
         QCOMPARE(link->connectedPort, int(m_second->serverPort()));
         delete second;
         delete again;
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(ArmedAbout(job(0), ServerLinkClient::ConnectSeconds));
         QTcpSocket* peer = Accept(*m_second);
         QVERIFY(peer);
-        QVERIFY(PumpUntil(*m_thread, [&] { return connects() == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return connects() == 1; }));
         QVERIFY(!job(0)->IsActive());
         QVERIFY(ArmedAbout(job(2), ServerLinkClient::HelloSeconds));
         QVERIFY(ArmedAbout(job(3), returnSeconds));
@@ -268,7 +269,7 @@ private slots:
             Expire(job(1));
             QTcpSocket* next = Accept(*m_first);
             QVERIFY(next);
-            QVERIFY(PumpUntil(*m_thread, [&] { return connects() == 2; }));
+            QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return connects() == 2; }));
             delete next;
         }
         client->StopClient();
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(!link->StartJob()->IsActive());
         QVERIFY(ArmedAbout(link->ConnectJob(), ServerLinkClient::ConnectSeconds));
         QVERIFY(link->GetSocket()->GetZqSocket().IsValid());
-        QVERIFY(PumpUntil(*m_thread, [&] { return link->connects == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return link->connects == 1; }));
     }
 
     void stopDuringPendingConnect()
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerLinkTest)
+QTEST_GUILESS_MAIN(tst_ServerLink)
 #include "tst_serverlink.moc"

@@ -7,7 +7,8 @@
 #include "net/socket/socketmanager.h"
 #include "net/socket/zqsocketexception.h"
 #include "net/thread/workingthread.h"
-#include "netpump.h"
+#include "testsupport/pumpuntil.h"
+#include "unusedport.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,7 +74,7 @@ public:
 };
 } // namespace
 
-class SocketLoopTest : public QObject
+class tst_SocketLoop : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +88,7 @@ private:
     {
         boost::intrusive_ptr<Recorder> subject(new Recorder(*m_jobs, *m_sockets));
         subject->GetSocket()->Open("127.0.0.1", m_server->serverPort());
-        PumpUntil(*m_thread,
+        ZqTest::PumpUntil(*m_thread,
             [&] { return subject->events.contains("connect") && m_server->hasPendingConnections(); });
         peer = m_server->nextPendingConnection();
         return subject;
@@ -141,13 +142,13 @@ private slots:
 
         peer->write("hello\r\n");
         peer->flush();
-        QVERIFY(PumpUntil(*m_thread, [&] { return subject->received.GetSize() == 7; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return subject->received.GetSize() == 7; }));
         QCOMPARE(subject->received.ToString(), std::string("hello\r\n"));
 
         // The peer closes: disconnect, then the read with nothing new, in one pass.
         subject->events.clear();
         peer->close();
-        QVERIFY(PumpUntil(*m_thread, [&] { return !subject->events.isEmpty(); }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return !subject->events.isEmpty(); }));
         QCOMPARE(subject->events.mid(0, 2), (QStringList { "disconnect", "read" }));
         delete peer;
     }
@@ -156,7 +157,7 @@ private slots:
     {
         boost::intrusive_ptr<Recorder> subject(new Recorder(*m_jobs, *m_sockets));
         subject->GetSocket()->Open("127.0.0.1", UnusedPort());
-        QVERIFY(PumpUntil(*m_thread, [&] { return !subject->events.isEmpty(); }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return !subject->events.isEmpty(); }));
         QCOMPARE(subject->events, (QStringList { "disconnect", "error(open=0)" }));
         QVERIFY(!subject->IsConnected());
     }
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(subject->GetOutBuffer().GetSize(), static_cast<unsigned long>(size - sent + 4));
 
         QByteArray got;
-        QVERIFY(PumpUntil(
+        QVERIFY(ZqTest::PumpUntil(
             *m_thread,
             [&] {
                 got += peer->readAll();
@@ -250,14 +251,14 @@ private slots:
 
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, port);
-        QVERIFY(PumpUntil(*m_thread, [&] { return factory->accepted.size() == 1; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return factory->accepted.size() == 1; }));
         QCOMPARE(factory->accepted[0]->connects, 1);
         QCOMPARE(factory->accepted[0]->GetSocket()->GetZqSocket().GetRemoteAddres().GetAddress(),
             std::string("127.0.0.1"));
         QVERIFY(client.waitForConnected(2000));
         client.write("ping");
         client.flush();
-        QVERIFY(PumpUntil(*m_thread, [&] { return factory->accepted[0]->received.GetSize() == 4; }));
+        QVERIFY(ZqTest::PumpUntil(*m_thread, [&] { return factory->accepted[0]->received.GetSize() == 4; }));
         factory->accepted[0]->Write(std::string("pong"));
         QVERIFY(client.waitForReadyRead(2000));
         QCOMPARE(client.readAll(), QByteArray("pong"));
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SocketLoopTest)
+QTEST_GUILESS_MAIN(tst_SocketLoop)
 #include "tst_socketloop.moc"

@@ -8,7 +8,7 @@ using namespace Communication;
 
 Q_DECLARE_METATYPE(std::string)
 
-class TextPacketTest : public QObject
+class tst_TextPacket : public QObject
 {
     Q_OBJECT
 
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TextPacketTest)
+QTEST_GUILESS_MAIN(tst_TextPacket)
 #include "tst_textpacket.moc"

@@ -49,7 +49,7 @@ public:
 };
 } // namespace
 
-class WorkingThreadTest : public QObject
+class tst_WorkingThread : public QObject
 {
     Q_OBJECT
 
@@ -155,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WorkingThreadTest)
+QTEST_GUILESS_MAIN(tst_WorkingThread)
 #include "tst_workingthread.moc"

@@ -1,53 +1,16 @@
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
 #include "properties/levels/ccontrolline.h"
 #include "properties/levels/cdoubletableitem.h"
 #include "properties/levels/cpropertytable.h"
 #include "properties/levels/cspinbox.h"
-#include "core/xml/ccorexml.h"
-#include "framework/xml/cxmlworkdata.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
-#include <cstring>
-#include <memory>
-
 namespace {
-
-int coreHandle = 0;
-
-int CoreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object != &coreHandle || !CCoreXml::IsXmlMessage(message))
-        return -1;
-    return CCoreXml::ReceiveMessage(message, p1, p2);
-}
-
-// An open state file of the core's serializer; closing it writes what was written.
-class StateFile
-{
-public:
-    explicit StateFile(const QString& path)
-    {
-        coreSzCreate record {};
-        std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-        CoreSend(&coreHandle, CORE_SZ_START, ZQ_WPARAM(&record), 0);
-        m_serializer = record.serializer;
-    }
-    ~StateFile() { CoreSend(&coreHandle, CORE_SZ_STOP, ZQ_WPARAM(m_serializer), 0); }
-    std::unique_ptr<CXMLWorkData> Node()
-    {
-        return std::make_unique<CXMLWorkData>(&coreHandle, m_serializer, "Indicator", &CoreSend);
-    }
-
-private:
-    void* m_serializer = nullptr;
-};
 
 CControlLine LineOf(std::initializer_list<double> levels, uint32_t colour = 255)
 {
@@ -74,13 +37,12 @@ QList<double> LevelsOf(const CControlLine& line)
 
 } // namespace
 
-class TestControlLine : public QObject
+class tst_ControlLine : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void compare_data();
     void compare();
     void growsByTen();
@@ -99,22 +61,17 @@ private slots:
     void spinBoxText();
 
 private:
+    ZqTest::FakeCore m_core;
     QTemporaryDir m_dir;
     int m_files = 0;
 };
 
-void TestControlLine::initTestCase()
+void tst_ControlLine::initTestCase()
 {
-    xercesc::XMLPlatformUtils::Initialize();
     QVERIFY(m_dir.isValid());
 }
 
-void TestControlLine::cleanupTestCase()
-{
-    xercesc::XMLPlatformUtils::Terminate();
-}
-
-void TestControlLine::compare_data()
+void tst_ControlLine::compare_data()
 {
     QTest::addColumn<QList<double>>("a");
     QTest::addColumn<uint>("colourA");
@@ -136,7 +93,7 @@ void TestControlLine::compare_data()
     QTest::newRow("one empty") << QList<double>() << 255u << QList<double> { 30 } << 255u << false;
 }
 
-void TestControlLine::compare()
+void tst_ControlLine::compare()
 {
     QFETCH(QList<double>, a);
     QFETCH(uint, colourA);
@@ -155,7 +112,7 @@ void TestControlLine::compare()
     QCOMPARE(second.compareLine(first), equal);
 }
 
-void TestControlLine::growsByTen()
+void tst_ControlLine::growsByTen()
 {
     CControlLine line;
     QCOMPARE(line.state, -1);
@@ -182,7 +139,7 @@ void TestControlLine::growsByTen()
     QVERIFY(!line.values);
 }
 
-void TestControlLine::levelAccess()
+void tst_ControlLine::levelAccess()
 {
     CControlLine line = LineOf({ 1, 2 });
     line.changeValue(1, 5);
@@ -194,7 +151,7 @@ void TestControlLine::levelAccess()
     QCOMPARE(line.shiftMemo(1), 1);
 }
 
-void TestControlLine::copyArrValue()
+void tst_ControlLine::copyArrValue()
 {
     const double source[] = { 4, 5, 6 };
     CControlLine line = LineOf({ 1, 2 });
@@ -208,16 +165,16 @@ void TestControlLine::copyArrValue()
     QCOMPARE(line.copyArrValue(source, 0), 1);
 }
 
-void TestControlLine::xmlForm()
+void tst_ControlLine::xmlForm()
 {
     const QString path = m_dir.filePath(QStringLiteral("form.xml"));
     {
-        StateFile file(path);
-        auto node = file.Node();
+        ZqTest::SerializerFile file(m_core, path);
+        auto node = file.node("Indicator");
         QCOMPARE(LineOf({ 20, 80.123456789 }).writeData(node.get()), 0);
     }
-    StateFile file(path);
-    auto node = file.Node();
+    ZqTest::SerializerFile file(m_core, path);
+    auto node = file.node("Indicator");
     std::unique_ptr<CXMLWorkData> child(node->createNode("HorizLine", 0));
     QVERIFY(child);
     QCOMPARE(child->readInteger("Count", -1), 2);
@@ -232,7 +189,7 @@ void TestControlLine::xmlForm()
     QCOMPARE(read.colour, 255u);
 }
 
-void TestControlLine::savedLineComparesEqual_data()
+void tst_ControlLine::savedLineComparesEqual_data()
 {
     QTest::addColumn<QList<double>>("levels");
     QTest::addColumn<uint>("colour");
@@ -242,7 +199,7 @@ void TestControlLine::savedLineComparesEqual_data()
     QTest::newRow("no levels") << QList<double>() << 0x00FF00u;
 }
 
-void TestControlLine::savedLineComparesEqual()
+void tst_ControlLine::savedLineComparesEqual()
 {
     QFETCH(QList<double>, levels);
     QFETCH(uint, colour);
@@ -252,12 +209,12 @@ void TestControlLine::savedLineComparesEqual()
     line.colour = colour;
     const QString path = m_dir.filePath(QStringLiteral("line%1.xml").arg(++m_files));
     {
-        StateFile file(path);
-        auto node = file.Node();
+        ZqTest::SerializerFile file(m_core, path);
+        auto node = file.node("Indicator");
         QCOMPARE(line.writeData(node.get()), 0);
     }
-    StateFile file(path);
-    auto node = file.Node();
+    ZqTest::SerializerFile file(m_core, path);
+    auto node = file.node("Indicator");
     CControlLine read;
     QCOMPARE(read.readData(node.get()), 0);
     QVERIFY(read.compareLine(line));
@@ -266,7 +223,7 @@ void TestControlLine::savedLineComparesEqual()
     QCOMPARE(LevelsOf(read), levels);
 }
 
-void TestControlLine::nullNodes()
+void tst_ControlLine::nullNodes()
 {
     CControlLine line = LineOf({ 1 });
     QCOMPARE(line.writeData(nullptr), 1);
@@ -276,7 +233,7 @@ void TestControlLine::nullNodes()
     QCOMPARE(LevelsOf(line), QList<double> { 1 });
 }
 
-void TestControlLine::tableRows()
+void tst_ControlLine::tableRows()
 {
     CControlLine line = LineOf({ 20, 80 });
     CPropertyTable table(nullptr, line, nullptr, "levels");
@@ -299,7 +256,7 @@ void TestControlLine::tableRows()
     QCOMPARE(shown->colour, 0xFF00u);
 }
 
-void TestControlLine::typingAddsAndClearingRemovesARow()
+void tst_ControlLine::typingAddsAndClearingRemovesARow()
 {
     CControlLine line = LineOf({ 20, 80 });
     CPropertyTable table(nullptr, line);
@@ -321,7 +278,7 @@ void TestControlLine::typingAddsAndClearingRemovesARow()
     QCOMPARE(table.rowCount(), 3);
 }
 
-void TestControlLine::leavingACell_data()
+void tst_ControlLine::leavingACell_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
@@ -336,7 +293,7 @@ void TestControlLine::leavingACell_data()
         << 2 << QStringLiteral(".") << 3 << QList<double> { 20, 80 };
 }
 
-void TestControlLine::leavingACell()
+void tst_ControlLine::leavingACell()
 {
     QFETCH(int, row);
     QFETCH(QString, typed);
@@ -367,7 +324,7 @@ void TestControlLine::leavingACell()
     QCOMPARE(EditorAt(*table, table->rowCount() - 1)->text(), QString());
 }
 
-void TestControlLine::pressingTheDeleteColumn()
+void tst_ControlLine::pressingTheDeleteColumn()
 {
     CControlLine line = LineOf({ 20, 50, 80 });
     CPropertyTable table(nullptr, line);
@@ -385,7 +342,7 @@ void TestControlLine::pressingTheDeleteColumn()
     QCOMPARE(LevelsOf(*table.getData()), QList<double> { 80 });
 }
 
-void TestControlLine::spinBoxText_data()
+void tst_ControlLine::spinBoxText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("emitted");
@@ -394,7 +351,7 @@ void TestControlLine::spinBoxText_data()
     QTest::newRow("lone minus") << QStringLiteral("-") << QList<int>();
 }
 
-void TestControlLine::spinBoxText()
+void tst_ControlLine::spinBoxText()
 {
     QFETCH(QString, typed);
     QFETCH(QList<int>, emitted);
@@ -415,5 +372,5 @@ void TestControlLine::spinBoxText()
     QCOMPARE(got, emitted);
 }
 
-QTEST_MAIN(TestControlLine)
+QTEST_MAIN(tst_ControlLine)
 #include "tst_controlline.moc"

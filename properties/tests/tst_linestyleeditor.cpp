@@ -73,7 +73,7 @@ std::vector<zqDataPointArray> ThreeLines()
 
 } // namespace
 
-class TestLineStyleEditor : public QObject
+class tst_LineStyleEditor : public QObject
 {
     Q_OBJECT
 
@@ -99,19 +99,19 @@ private slots:
     void showFields();
 };
 
-void TestLineStyleEditor::init()
+void tst_LineStyleEditor::init()
 {
     CColorPreviewFrame::setColorPicker(&FakeDialog);
     nextColour = QColor();
     dialogs = 0;
 }
 
-void TestLineStyleEditor::cleanupTestCase()
+void tst_LineStyleEditor::cleanupTestCase()
 {
     CColorPreviewFrame::setColorPicker(nullptr);
 }
 
-void TestLineStyleEditor::rowsInArrayOrder()
+void tst_LineStyleEditor::rowsInArrayOrder()
 {
     Editor editor(ThreeLines());
     QCOMPARE(editor.widget->objectName(), QStringLiteral("editor"));
@@ -127,7 +127,7 @@ void TestLineStyleEditor::rowsInArrayOrder()
         QVERIFY(std::memcmp(&before[i], &editor.arrays[i], sizeof(zqDataPointArray)) == 0);
 }
 
-void TestLineStyleEditor::controls()
+void tst_LineStyleEditor::controls()
 {
     Editor editor(ThreeLines());
     CZqLineProp& w = *editor.widget;
@@ -144,7 +144,7 @@ void TestLineStyleEditor::controls()
     QCOMPARE(w.listView()->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
-void TestLineStyleEditor::penZeroBecomesSolidWhenTheWidthIsShown()
+void tst_LineStyleEditor::penZeroBecomesSolidWhenTheWidthIsShown()
 {
     auto lines = ThreeLines();
     lines[0].typePen = 0;
@@ -157,7 +157,7 @@ void TestLineStyleEditor::penZeroBecomesSolidWhenTheWidthIsShown()
     QCOMPARE(editor.arrays[0].typePen, 1);
 }
 
-void TestLineStyleEditor::twoRowsTakeThePenAndWidth()
+void tst_LineStyleEditor::twoRowsTakeThePenAndWidth()
 {
     Editor editor(ThreeLines());
     QVERIFY(QTest::qWaitForWindowExposed(editor.widget.get()));
@@ -185,7 +185,7 @@ void TestLineStyleEditor::twoRowsTakeThePenAndWidth()
     QCOMPARE(editor.arrays[2].typePen, 2);
 }
 
-void TestLineStyleEditor::pickedColourGoesToEverySelectedRow()
+void tst_LineStyleEditor::pickedColourGoesToEverySelectedRow()
 {
     Editor editor(ThreeLines());
     QVERIFY(QTest::qWaitForWindowExposed(editor.widget.get()));
@@ -204,7 +204,7 @@ void TestLineStyleEditor::pickedColourGoesToEverySelectedRow()
     QCOMPARE(editor.arrays[1].colorUp, 0x123456);
 }
 
-void TestLineStyleEditor::cancelledDialogChangesNothing()
+void tst_LineStyleEditor::cancelledDialogChangesNothing()
 {
     Editor editor(ThreeLines());
     QVERIFY(QTest::qWaitForWindowExposed(editor.widget.get()));
@@ -215,7 +215,7 @@ void TestLineStyleEditor::cancelledDialogChangesNothing()
     QVERIFY(!editor.widget->getResult());
 }
 
-void TestLineStyleEditor::resultReportsColourPenAndWidthOnly_data()
+void tst_LineStyleEditor::resultReportsColourPenAndWidthOnly_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<bool>("changed");
@@ -227,7 +227,7 @@ void TestLineStyleEditor::resultReportsColourPenAndWidthOnly_data()
     QTest::newRow("up colour") << 5 << false;
 }
 
-void TestLineStyleEditor::resultReportsColourPenAndWidthOnly()
+void tst_LineStyleEditor::resultReportsColourPenAndWidthOnly()
 {
     QFETCH(int, field);
     QFETCH(bool, changed);
@@ -262,7 +262,7 @@ void TestLineStyleEditor::resultReportsColourPenAndWidthOnly()
     QCOMPARE(editor.arrays[1].colorUp, edited.colorUp);
 }
 
-void TestLineStyleEditor::refreshDiscardsEdits()
+void tst_LineStyleEditor::refreshDiscardsEdits()
 {
     Editor editor(ThreeLines());
     editor.widget->row(0)->style().weight = 7;
@@ -275,7 +275,7 @@ void TestLineStyleEditor::refreshDiscardsEdits()
     QVERIFY(!editor.widget->getResult());
 }
 
-void TestLineStyleEditor::selectionShowsTheLastRow()
+void tst_LineStyleEditor::selectionShowsTheLastRow()
 {
     Editor editor(ThreeLines());
     editor.select({ 2 });
@@ -287,7 +287,7 @@ void TestLineStyleEditor::selectionShowsTheLastRow()
     QVERIFY(!editor.widget->getResult());
 }
 
-void TestLineStyleEditor::commonStyles()
+void tst_LineStyleEditor::commonStyles()
 {
     auto lines = ThreeLines();
     lines[1].typePen = 1;
@@ -308,7 +308,7 @@ void TestLineStyleEditor::commonStyles()
     QVERIFY(shape);
 }
 
-void TestLineStyleEditor::emptyArraySet()
+void tst_LineStyleEditor::emptyArraySet()
 {
     CZqLineProp editor(nullptr, nullptr, 0);
     QCOMPARE(editor.rowCount(), 0);
@@ -318,7 +318,7 @@ void TestLineStyleEditor::emptyArraySet()
     QCOMPARE(editor.rowCount(), 0);
 }
 
-void TestLineStyleEditor::penBox()
+void tst_LineStyleEditor::penBox()
 {
     CZqLineProp owner(nullptr, nullptr, 0);
     CListTypeLine pens(coreTypePenDashDot, &owner, "pens");
@@ -337,7 +337,7 @@ void TestLineStyleEditor::penBox()
     QCOMPARE(unknown.getItem(), coreTypePenSolid);
 }
 
-void TestLineStyleEditor::names_data()
+void tst_LineStyleEditor::names_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<int>("code");
@@ -358,7 +358,7 @@ void TestLineStyleEditor::names_data()
     QTest::newRow("field volume") << 2 << 4 << QStringLiteral("Open");
 }
 
-void TestLineStyleEditor::names()
+void tst_LineStyleEditor::names()
 {
     QFETCH(int, function);
     QFETCH(int, code);
@@ -373,7 +373,7 @@ void TestLineStyleEditor::names()
     QCOMPARE(out, name);
 }
 
-void TestLineStyleEditor::showFields_data()
+void tst_LineStyleEditor::showFields_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("shown");
@@ -383,7 +383,7 @@ void TestLineStyleEditor::showFields_data()
     QTest::newRow("long") << QByteArray(300, 'H') << false;
 }
 
-void TestLineStyleEditor::showFields()
+void tst_LineStyleEditor::showFields()
 {
     QFETCH(QByteArray, name);
     QFETCH(bool, shown);
@@ -391,5 +391,5 @@ void TestLineStyleEditor::showFields()
     QVERIFY(!isShowField(nullptr));
 }
 
-QTEST_MAIN(TestLineStyleEditor)
+QTEST_MAIN(tst_LineStyleEditor)
 #include "tst_linestyleeditor.moc"

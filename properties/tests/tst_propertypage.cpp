@@ -57,7 +57,7 @@ QString ErrorOf(const std::function<void()>& call)
 
 } // namespace
 
-class TestPropertyPage : public QObject
+class tst_PropertyPage : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private slots:
     void viewWritesThePageBlock();
 };
 
-void TestPropertyPage::textsAreCutToTheirFields_data()
+void tst_PropertyPage::textsAreCutToTheirFields_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("nameKept");
@@ -97,7 +97,7 @@ void TestPropertyPage::textsAreCutToTheirFields_data()
     QTest::newRow("text limit") << 2000 << 254 << 1023;
 }
 
-void TestPropertyPage::textsAreCutToTheirFields()
+void tst_PropertyPage::textsAreCutToTheirFields()
 {
     QFETCH(int, length);
     QFETCH(int, nameKept);
@@ -118,7 +118,7 @@ void TestPropertyPage::textsAreCutToTheirFields()
     QCOMPARE(page.GetPropertyItem(g, 0).toString().size(), textKept);
 }
 
-void TestPropertyPage::itemsOutsideTheGroupsAreRefused()
+void tst_PropertyPage::itemsOutsideTheGroupsAreRefused()
 {
     CPropertyHead page;
     page.CreatePropertyGroup(QStringLiteral("a"));
@@ -135,7 +135,7 @@ void TestPropertyPage::itemsOutsideTheGroupsAreRefused()
     QCOMPARE(page.page().groups[1].index, 1);
 }
 
-void TestPropertyPage::adderBlocks()
+void tst_PropertyPage::adderBlocks()
 {
     EveryKind all;
     const auto* widget = static_cast<const PROPERTY_WIDGET_VALUE*>(all.item(PropertyKindWidget)->value);
@@ -162,7 +162,7 @@ void TestPropertyPage::adderBlocks()
     }
 }
 
-void TestPropertyPage::everyKindReadsBack()
+void tst_PropertyPage::everyKindReadsBack()
 {
     EveryKind all;
     CPropertyHead& page = all.page;
@@ -183,7 +183,7 @@ void TestPropertyPage::everyKindReadsBack()
     QVERIFY(!page.GetPropertyItem(0, PropertyKindWidget).isValid());
 }
 
-void TestPropertyPage::pageNumbers()
+void tst_PropertyPage::pageNumbers()
 {
     CPropertyHead first;
     CPropertyHead second;
@@ -199,7 +199,7 @@ void TestPropertyPage::pageNumbers()
     QCOMPARE(Properties::TextOf(named.page().caption), QStringLiteral("c"));
 }
 
-void TestPropertyPage::reInicClearsTheGroups()
+void tst_PropertyPage::reInicClearsTheGroups()
 {
     EveryKind all;
     const int id = all.page.page().id;
@@ -211,7 +211,7 @@ void TestPropertyPage::reInicClearsTheGroups()
     QCOMPARE(Properties::TextOf(all.page.page().name), QStringLiteral("renamed"));
 }
 
-void TestPropertyPage::copyPageIsDeep()
+void tst_PropertyPage::copyPageIsDeep()
 {
     EveryKind all;
     CPropertyHead copy(all.page.page());
@@ -238,7 +238,7 @@ void TestPropertyPage::copyPageIsDeep()
     QCOMPARE(copy.getCountPropertyInGroup(0), 9);
 }
 
-void TestPropertyPage::copyOfEmptyGroupAndEmptyList()
+void tst_PropertyPage::copyOfEmptyGroupAndEmptyList()
 {
     CPropertyHead page;
     page.CreatePropertyGroup(QStringLiteral("empty"));
@@ -256,7 +256,7 @@ void TestPropertyPage::copyOfEmptyGroupAndEmptyList()
     QVERIFY(!list->entries);
 }
 
-void TestPropertyPage::changeListItem()
+void tst_PropertyPage::changeListItem()
 {
     CPropertyHead page;
     const int g = page.CreatePropertyGroup(QStringLiteral("g0"));
@@ -281,7 +281,7 @@ void TestPropertyPage::changeListItem()
     QVERIFY(!static_cast<const PROPERTY_LIST_VALUE*>(page.getPropertyItem(0, 0)->value)->entries);
 }
 
-void TestPropertyPage::copyWidgetParamSkipsOtherKinds()
+void tst_PropertyPage::copyWidgetParamSkipsOtherKinds()
 {
     CPropertyHead host;
     host.CreatePropertyGroup(QStringLiteral("g"));
@@ -302,7 +302,7 @@ void TestPropertyPage::copyWidgetParamSkipsOtherKinds()
     QCOMPARE(second->height, 142);
 }
 
-void TestPropertyPage::conversions_data()
+void tst_PropertyPage::conversions_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QVariant>("value");
@@ -346,7 +346,7 @@ void TestPropertyPage::conversions_data()
     QTest::newRow("widget takes anything") << 8 << QVariant(5) << QVariant() << QString();
 }
 
-void TestPropertyPage::conversions()
+void tst_PropertyPage::conversions()
 {
     QFETCH(int, kind);
     QFETCH(QVariant, value);
@@ -360,7 +360,7 @@ void TestPropertyPage::conversions()
     QCOMPARE(list->count, 3);
 }
 
-void TestPropertyPage::viewErrors_data()
+void tst_PropertyPage::viewErrors_data()
 {
     QTest::addColumn<int>("viewKind");
     QTest::addColumn<QString>("error");
@@ -412,7 +412,7 @@ std::unique_ptr<CPropertyParamItem> Make(int cls, PROPERTY* item, bool copy)
 
 } // namespace
 
-void TestPropertyPage::viewErrors()
+void tst_PropertyPage::viewErrors()
 {
     QFETCH(int, viewKind);
     QFETCH(QString, error);
@@ -425,7 +425,7 @@ void TestPropertyPage::viewErrors()
     QCOMPARE(view->item(), all.item(viewKind));
 }
 
-void TestPropertyPage::copyKindErrors_data()
+void tst_PropertyPage::copyKindErrors_data()
 {
     QTest::addColumn<int>("copyKind");
     QTest::addColumn<QString>("error");
@@ -442,7 +442,7 @@ void TestPropertyPage::copyKindErrors_data()
     QTest::newRow("widget") << 8 << QStringLiteral("Error in CPropertyParamDateTime") << 12;
 }
 
-void TestPropertyPage::copyKindErrors()
+void tst_PropertyPage::copyKindErrors()
 {
     QFETCH(int, copyKind);
     QFETCH(QString, error);
@@ -457,7 +457,7 @@ void TestPropertyPage::copyKindErrors()
         || copyKind == PropertyKindList);
 }
 
-void TestPropertyPage::missingBlocks_data()
+void tst_PropertyPage::missingBlocks_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("readError");
@@ -483,7 +483,7 @@ void TestPropertyPage::missingBlocks_data()
                           << QVariant(true);
 }
 
-void TestPropertyPage::missingBlocks()
+void tst_PropertyPage::missingBlocks()
 {
     QFETCH(int, kind);
     QFETCH(QString, readError);
@@ -508,7 +508,7 @@ void TestPropertyPage::missingBlocks()
     }
 }
 
-void TestPropertyPage::datesBefore1971KeepTheirValue_data()
+void tst_PropertyPage::datesBefore1971KeepTheirValue_data()
 {
     QTest::addColumn<QDateTime>("time");
     QTest::newRow("1965") << QDateTime(QDate(1965, 6, 1), QTime(12, 0), Qt::UTC);
@@ -518,7 +518,7 @@ void TestPropertyPage::datesBefore1971KeepTheirValue_data()
     QTest::newRow("2001 local") << QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::OffsetFromUTC, 3600);
 }
 
-void TestPropertyPage::datesBefore1971KeepTheirValue()
+void tst_PropertyPage::datesBefore1971KeepTheirValue()
 {
     QFETCH(QDateTime, time);
     CPropertyHead page;
@@ -534,7 +534,7 @@ void TestPropertyPage::datesBefore1971KeepTheirValue()
         time.toSecsSinceEpoch());
 }
 
-void TestPropertyPage::viewWritesThePageBlock()
+void tst_PropertyPage::viewWritesThePageBlock()
 {
     EveryKind all;
     PROPERTY* item = all.item(PropertyKindText);
@@ -554,5 +554,5 @@ void TestPropertyPage::viewWritesThePageBlock()
     QVERIFY(!all.page.copyProperty(nullptr));
 }
 
-QTEST_MAIN(TestPropertyPage)
+QTEST_MAIN(tst_PropertyPage)
 #include "tst_propertypage.moc"

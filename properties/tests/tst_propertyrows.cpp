@@ -92,7 +92,7 @@ zqDataPointArray Array(const char* name, int width)
 
 } // namespace
 
-class TestPropertyRows : public QObject
+class tst_PropertyRows : public QObject
 {
     Q_OBJECT
 
@@ -116,7 +116,7 @@ private slots:
     void editTypeShowRow();
 };
 
-void TestPropertyRows::workNotifies()
+void tst_PropertyRows::workNotifies()
 {
     Page p;
     CIntProperty row(
@@ -140,7 +140,7 @@ void TestPropertyRows::workNotifies()
     QCOMPARE(p.receiver.notices[0].item, ZQ_LPARAM(0));
 }
 
-void TestPropertyRows::workWithoutCallbackSendsNothing()
+void tst_PropertyRows::workWithoutCallbackSendsNothing()
 {
     Receiver receiver;
     {
@@ -153,7 +153,7 @@ void TestPropertyRows::workWithoutCallbackSendsNothing()
     QVERIFY(receiver.notices.isEmpty());
 }
 
-void TestPropertyRows::intRow_data()
+void tst_PropertyRows::intRow_data()
 {
     QTest::addColumn<bool>("report");
     QTest::addColumn<int>("chosen");
@@ -163,7 +163,7 @@ void TestPropertyRows::intRow_data()
     QTest::newRow("same value") << true << 5 << false;
 }
 
-void TestPropertyRows::intRow()
+void tst_PropertyRows::intRow()
 {
     QFETCH(bool, report);
     QFETCH(int, chosen);
@@ -186,7 +186,7 @@ void TestPropertyRows::intRow()
     QCOMPARE(p.work->GetPropertyItem(p.group, row.index()), QVariant(13));
 }
 
-void TestPropertyRows::doubleRowNotANumber()
+void tst_PropertyRows::doubleRowNotANumber()
 {
     Page p;
     double value = std::nan("");
@@ -201,7 +201,7 @@ void TestPropertyRows::doubleRowNotANumber()
     QVERIFY(!p.apply(unbound, 1.0).changed);
 }
 
-void TestPropertyRows::intListRow()
+void tst_PropertyRows::intListRow()
 {
     Page p;
     QStringList entries { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
@@ -217,7 +217,7 @@ void TestPropertyRows::intListRow()
     QCOMPARE(p.work->GetPropertyItem(p.group, row.index()), QVariant(1));
 }
 
-void TestPropertyRows::intListToListRow()
+void tst_PropertyRows::intListToListRow()
 {
     Page p;
     QStringList entries { QStringLiteral("SMA"), QStringLiteral("EMA"), QStringLiteral("WMA") };
@@ -235,7 +235,7 @@ void TestPropertyRows::intListToListRow()
     QCOMPARE(row.getStrForCode(), 0);
 }
 
-void TestPropertyRows::checkIntRow()
+void tst_PropertyRows::checkIntRow()
 {
     Page p;
     int value = 3;
@@ -256,7 +256,7 @@ void TestPropertyRows::checkIntRow()
     QCOMPARE(value, 3);
 }
 
-void TestPropertyRows::colourRow()
+void tst_PropertyRows::colourRow()
 {
     Page p;
     int32_t colour = 0x0000FF;
@@ -280,7 +280,7 @@ void TestPropertyRows::colourRow()
     QVERIFY(!p.apply(unbound, QColor(Qt::red)).changed);
 }
 
-void TestPropertyRows::colourPointsRow()
+void tst_PropertyRows::colourPointsRow()
 {
     Page p;
     coreColorPoints points { 0x112233, 0x445566 };
@@ -291,7 +291,7 @@ void TestPropertyRows::colourPointsRow()
     QCOMPARE(uint32_t(points.colorDown), QColor(Qt::red).rgb());
 }
 
-void TestPropertyRows::defaultRow()
+void tst_PropertyRows::defaultRow()
 {
     Page p;
     int target = 0;
@@ -316,7 +316,7 @@ void TestPropertyRows::defaultRow()
     QCOMPARE(p.receiver.pageId(1), p.work->page().id);
 }
 
-void TestPropertyRows::defaultRowWithoutTarget()
+void tst_PropertyRows::defaultRowWithoutTarget()
 {
     Page p;
     CDefaultProperty row(p.work.get(), 1, p.group, nullptr);
@@ -325,7 +325,7 @@ void TestPropertyRows::defaultRowWithoutTarget()
     QVERIFY(p.receiver.notices.isEmpty());
 }
 
-void TestPropertyRows::typeLineRow()
+void tst_PropertyRows::typeLineRow()
 {
     Page p;
     QStringList entries { "none", "solid", "dash", "dot", "dash-dot", "dash-dot-dot", "extra" };
@@ -349,7 +349,7 @@ void TestPropertyRows::typeLineRow()
     QVERIFY(p.receiver.notices.isEmpty());
 }
 
-void TestPropertyRows::listRunsEveryRow()
+void tst_PropertyRows::listRunsEveryRow()
 {
     Page p;
     int a = 1;
@@ -380,7 +380,7 @@ void TestPropertyRows::listRunsEveryRow()
     QCOMPARE(a, 11);
 }
 
-void TestPropertyRows::controlLineRow()
+void tst_PropertyRows::controlLineRow()
 {
     Page p;
     CControlLine line;
@@ -429,7 +429,7 @@ void TestPropertyRows::controlLineRow()
     QVERIFY(p.receiver.notices.isEmpty());
 }
 
-void TestPropertyRows::controlLineRowAndTableForgetEachOther()
+void tst_PropertyRows::controlLineRowAndTableForgetEachOther()
 {
     Page p;
     CControlLine line;
@@ -448,7 +448,7 @@ void TestPropertyRows::controlLineRowAndTableForgetEachOther()
     delete table.data();
 }
 
-void TestPropertyRows::editTypeShowRow()
+void tst_PropertyRows::editTypeShowRow()
 {
     Page p;
     zqDataPointArray arrays[] = { Array("Main", 2), Array("Signal", 3) };
@@ -489,5 +489,5 @@ void TestPropertyRows::editTypeShowRow()
     QVERIFY(again);
 }
 
-QTEST_MAIN(TestPropertyRows)
+QTEST_MAIN(tst_PropertyRows)
 #include "tst_propertyrows.moc"

@@ -5,6 +5,8 @@
 #include "core/xml/ccorexml.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,56 +15,12 @@
 
 namespace {
 
-int coreHandle = 0;
-QList<unsigned> g_sent;
-
-// The core's serializer in this process; the array number of every series is 2.
-int CoreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object != &coreHandle)
-        return -1;
-    if (CCoreXml::IsXmlMessage(message))
-        return CCoreXml::ReceiveMessage(message, p1, p2);
-    g_sent << message;
-    if (message == CORE_GET_NUMBER_POINT_ARRAY) {
-        *reinterpret_cast<int*>(p2) = 2;
-        return 0;
-    }
-    return 1;
-}
-
 class DpaTestModule : public CModule
 {
 public:
     void InitializeModuleInfo() override { SetModuleName(QStringLiteral("DpaTestModule")); }
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
-};
-
-ZQ_WPARAM P(const void* p)
-{
-    return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-// A serializer file open for one test.
-class File
-{
-public:
-    explicit File(const QString& path)
-    {
-        coreSzCreate record {};
-        std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-        CoreSend(&coreHandle, CORE_SZ_START, P(&record), 0);
-        m_serializer = record.serializer;
-    }
-    ~File() { CoreSend(&coreHandle, CORE_SZ_STOP, P(m_serializer), 0); }
-    std::unique_ptr<CXMLWorkData> Root()
-    {
-        return std::make_unique<CXMLWorkData>(&coreHandle, m_serializer, "Indicator", &CoreSend);
-    }
-
-private:
-    void* m_serializer = nullptr;
 };
 
 } // namespace
@@ -75,15 +33,37 @@ class tst_DpaSerialization : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { GetModule()->InitializeWrap(&CoreSend, &coreHandle, nullptr); }
+    void initTestCase();
     void displayParametersRoundTrip();
     void missingAttributesKeepValues();
     void owningBaseSeriesWritesNothing();
     void loadWithoutBaseData();
 
 private:
+    int sentBesideTheSerializer() const;
+    ZqTest::FakeCore m_core;
     QTemporaryDir m_dir;
 };
+
+// The core's serializer in this process; the array number of every series is 2, and every other
+// message fails.
+void tst_DpaSerialization::initTestCase()
+{
+    m_core.setUnhandledAnswer(1);
+    m_core.answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int*>(p2) = 2;
+        return 0;
+    });
+    GetModule()->InitializeWrap(m_core.send(), m_core.handle(), nullptr);
+}
+
+int tst_DpaSerialization::sentBesideTheSerializer() const
+{
+    int n = 0;
+    for (const ZqTest::FakeCore::Message& m : m_core.messages())
+        n += m.object == m_core.handle() && !CCoreXml::IsXmlMessage(m.message) ? 1 : 0;
+    return n;
+}
 
 void tst_DpaSerialization::displayParametersRoundTrip()
 {
@@ -98,9 +78,9 @@ void tst_DpaSerialization::displayParametersRoundTrip()
     saved.typeSimpleShow = 1;
     saved.typeBorder = 1.123456789;
     {
-        File file(path);
-        QCOMPARE(DpaSerialization::Save(*file.Root(), &saved), 1);
-        QCOMPARE(DpaSerialization::Save(*file.Root(), static_cast<zqDataPointArray*>(nullptr)), 0);
+        ZqTest::SerializerFile file(m_core, path);
+        QCOMPARE(DpaSerialization::Save(*file.node("Indicator"), &saved), 1);
+        QCOMPARE(DpaSerialization::Save(*file.node("Indicator"), static_cast<zqDataPointArray*>(nullptr)), 0);
     }
     QFile text(path);
     QVERIFY(text.open(QIODevice::ReadOnly));
@@ -111,8 +91,8 @@ void tst_DpaSerialization::displayParametersRoundTrip()
     zqDataPointArray loaded;
     std::memset(&loaded, 0, sizeof(loaded));
     {
-        File file(path);
-        QCOMPARE(DpaSerialization::Load(*file.Root(), &loaded), 1);
+        ZqTest::SerializerFile file(m_core, path);
+        QCOMPARE(DpaSerialization::Load(*file.node("Indicator"), &loaded), 1);
     }
     QCOMPARE(loaded.colorUp, saved.colorUp);
     QCOMPARE(loaded.colorDown, saved.colorDown);
@@ -129,8 +109,8 @@ void tst_DpaSerialization::missingAttributesKeepValues()
     std::memset(&array, 0, sizeof(array));
     array.colorUp = 7;
     array.typeBorder = 2.5;
-    File file(m_dir.filePath(QStringLiteral("empty.xml")));
-    QCOMPARE(DpaSerialization::Load(*file.Root(), &array), 1);
+    ZqTest::SerializerFile file(m_core, m_dir.filePath(QStringLiteral("empty.xml")));
+    QCOMPARE(DpaSerialization::Load(*file.node("Indicator"), &array), 1);
     QCOMPARE(array.colorUp, 7);
     QCOMPARE(array.typeBorder, 2.5);
 }
@@ -140,8 +120,8 @@ void tst_DpaSerialization::owningBaseSeriesWritesNothing()
     coreNameInstrument name;
     std::memset(&name, 0, sizeof(name));
     Common::DataArray::CCandleDataPointArray owning(nullptr, name, int(sizeof(coreCalcDpa)), 4);
-    File file(m_dir.filePath(QStringLiteral("base.xml")));
-    auto root = file.Root();
+    ZqTest::SerializerFile file(m_core, m_dir.filePath(QStringLiteral("base.xml")));
+    auto root = file.node("Indicator");
     QCOMPARE(DpaSerialization::SaveBaseDpa(*root, &owning), 0);
     QCOMPARE(DpaSerialization::SaveBaseDpa(*root, nullptr), 0);
     root->readParameters();
@@ -150,13 +130,13 @@ void tst_DpaSerialization::owningBaseSeriesWritesNothing()
 
 void tst_DpaSerialization::loadWithoutBaseData()
 {
-    File file(m_dir.filePath(QStringLiteral("nobase.xml")));
+    ZqTest::SerializerFile file(m_core, m_dir.filePath(QStringLiteral("nobase.xml")));
     zqDataPointArray* input = nullptr;
     coreAddOwnerDpa owners { 1, &input };
-    g_sent.clear();
-    QCOMPARE(DpaSerialization::Load(*file.Root(), &owners, &coreHandle), 0);
+    m_core.clear();
+    QCOMPARE(DpaSerialization::Load(*file.node("Indicator"), &owners, m_core.handle()), 0);
     QVERIFY(!input);
-    QVERIFY(g_sent.isEmpty());
+    QCOMPARE(sentBesideTheSerializer(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_DpaSerialization)

@@ -1,7 +1,7 @@
 #include "common/settings/csettingsio.h"
 #include "core/api/coremessages.h"
+#include "core/api/mainwindowrecords.h"
 #include "core/api/xmlrecords.h"
-#include "core/xml/ccorexml.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/levels/levelsmanager.h"
@@ -9,7 +9,8 @@
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "core/api/mainwindowrecords.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,16 +21,6 @@
 #include <cstring>
 
 namespace {
-
-int coreHandle = 0;
-
-// The core's serializer, answered in this process.
-int CoreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object != &coreHandle || !CCoreXml::IsXmlMessage(message))
-        return -1;
-    return CCoreXml::ReceiveMessage(message, p1, p2);
-}
 
 class LevelsTestModule : public CModule
 {
@@ -92,47 +83,43 @@ private slots:
 private:
     QString Save(levels::PropertyManager& manager);
     void Load(levels::PropertyManager& manager, const QString& path);
+    ZqTest::FakeCore m_core;
     QTemporaryDir m_dir;
     int m_files = 0;
 };
 
 void tst_LevelProperties::initTestCase()
 {
-    // The module object initialises Xerces for the serializer.
-    GetModule()->InitializeWrap(&CoreSend, &coreHandle, nullptr);
+    // Only the serializer answers; every other message fails as it did without a core.
+    m_core.setUnhandledAnswer(-1);
+    GetModule()->InitializeWrap(m_core.send(), m_core.handle(), nullptr);
 }
 
 QString tst_LevelProperties::Save(levels::PropertyManager& manager)
 {
     const QString path = m_dir.filePath(QStringLiteral("p%1.xml").arg(++m_files));
-    coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-    CoreSend(&coreHandle, CORE_SZ_START, P(&record), 0);
     {
-        CXMLWorkData root(&coreHandle, record.serializer, "File", &CoreSend);
+        ZqTest::SerializerFile file(m_core, path);
         coreSzNode node {};
-        root.fillNodeData(node);
+        auto root = file.node("File");
+        root->fillNodeData(node);
         SerializeType kind { 0, 1 };
         if (manager.ProcessTheMessage(CORE_PROPERTY_SERIALIZE, P(&node), P(&kind)) != 0)
             return QString();
     }
-    CoreSend(&coreHandle, CORE_SZ_STOP, P(record.serializer), 0);
     return path;
 }
 
 void tst_LevelProperties::Load(levels::PropertyManager& manager, const QString& path)
 {
-    coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-    CoreSend(&coreHandle, CORE_SZ_START, P(&record), 0);
     {
-        CXMLWorkData root(&coreHandle, record.serializer, "File", &CoreSend);
+        ZqTest::SerializerFile file(m_core, path);
         coreSzNode node {};
-        root.fillNodeData(node);
+        auto root = file.node("File");
+        root->fillNodeData(node);
         SerializeType kind { 0, 0 };
         QCOMPARE(manager.ProcessTheMessage(CORE_PROPERTY_SERIALIZE, P(&node), P(&kind)), 0);
     }
-    CoreSend(&coreHandle, CORE_SZ_STOP, P(record.serializer), 0);
 }
 
 void tst_LevelProperties::containerKeysAndDefaults()

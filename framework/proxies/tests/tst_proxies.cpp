@@ -1,4 +1,4 @@
-#include "core/tests/terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -18,7 +18,7 @@ private slots:
 private:
     static QString fixture(const char* name)
     {
-        return QStringLiteral(ZQ_PROXY_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(name));
+        return QStringLiteral(ZQ_FIXTURE_DIR "/lib%1.so").arg(QLatin1String(name));
     }
     static QStringList filesIn(const QString& root)
     {

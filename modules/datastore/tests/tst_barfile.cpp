@@ -83,7 +83,7 @@ void tst_BarFile::newSeriesFileReadByAnIndependentReader()
     QCOMPARE(read(path).size(), 1302 + 4 * 48);
 
     QProcess python;
-    python.start("python3", { QStringLiteral(ZQ_TEST_DATA_DIR "/tests/readbars.py"), path });
+    python.start("python3", { QStringLiteral(ZQ_TEST_DATA_DIR "/readbars.py"), path });
     QVERIFY(python.waitForFinished(30000));
     QCOMPARE(python.exitCode(), 0);
     QStringList expected { "version 2", "symbol EURUSD EURUSD", "period I 60", "source QUORVEL",

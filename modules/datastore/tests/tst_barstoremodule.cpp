@@ -3,6 +3,7 @@
 #include "framework/module/moduleexports.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/datastore/tests/barfilefixture.h"
+#include "testsupport/fakecore.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 ZQ_DECLARE_MODULE(CBarStoreModule)
@@ -19,68 +21,42 @@ namespace {
 constexpr unsigned kAnswerRead = 7100;
 constexpr unsigned kAnswerWrite = 7101;
 
-// The core as the store sees it: folders in a temporary tree, an interface and event handle,
-// and a record of the events emitted and the answers of queued requests.
-struct FakeCore
+// Answers of queued requests, as the requester's handle receives them.
+struct Answered
 {
-    QString dataRoot;
-    QString configFolder;
-    char core = 0;
-    char interface = 0;
-    char event = 0;
-    char answerObject = 0;
+    char object = 0;
     QMutex lock;
-    std::vector<int> answeredCounts;
-    std::vector<int64_t> answeredFirstTimes;
-    int emitted = 0;
-    QString folderAtEmit;
-} fake;
+    std::vector<int> counts;
+    std::vector<int64_t> firstTimes;
+} answered;
 
-int fakeSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// A pointer that is no series of the store.
+char notASymbol = 0;
+
+// The core as the store sees it: folders in a temporary tree, a new one for every test.
+std::unique_ptr<ZqTest::FakeCore> fake;
+
+int recordAnswer(int32_t count, const coreCalcDpa* points)
 {
-    if (object == &fake.answerObject) {
-        QMutexLocker locker(&fake.lock);
-        int32_t count = 0;
-        const coreCalcDpa* points = nullptr;
-        if (message == kAnswerRead) {
-            const auto* request = reinterpret_cast<const GET_SYMBOL_DATA_REQUEST*>(p1);
-            count = request->count;
-            points = request->points;
-        } else {
-            const auto* request = reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1);
-            count = request->count;
-            points = request->points;
-        }
-        fake.answeredCounts.push_back(count);
-        fake.answeredFirstTimes.push_back(points && count > 0 ? points[0].time : -1);
-        return 0;
-    }
-    switch (message) {
-    case CORE_ADD_INTERFACE:
-        reinterpret_cast<coreAddInterface*>(p1)->object = &fake.interface;
-        return 0;
-    case CORE_GET_TYPE_FOLDER: {
-        auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
-        const QString path = record->kind == ZqFoldProv ? fake.dataRoot : fake.configFolder;
-        std::memcpy(record->path, path.utf16(), size_t(path.size()) * 2);
-        return 0;
-    }
-    case CORE_GET_INFO_INTERFACE: {
-        auto* out = reinterpret_cast<coreNameInterface*>(p2);
-        ZqText::CopyFixed(out->type, "DATASTORE");
-        ZqText::CopyFixed(out->provider, "QUORVEL");
-        ZqText::CopyFixed(out->name, "Datastore Unique Name");
-        return 0;
-    }
-    case CORE_EVENT_GET:
-        reinterpret_cast<coreGetEvents*>(p1)->event = &fake.event;
-        return 0;
-    case CORE_EMIT_EVENT:
-        ++fake.emitted;
-        return 0;
-    default:
-        return 0;
-    }
+    QMutexLocker locker(&answered.lock);
+    answered.counts.push_back(count);
+    answered.firstTimes.push_back(points && count > 0 ? points[0].time : -1);
+    return 0;
+}
+
+void makeCore(const QString& dataRoot, const QString& configFolder)
+{
+    fake = std::make_unique<ZqTest::FakeCore>();
+    fake->setFolder(ZqFoldProv, dataRoot);
+    fake->setFolder(ZqFoldCommConf, configFolder);
+    fake->answer(&answered.object, kAnswerRead, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* request = reinterpret_cast<const GET_SYMBOL_DATA_REQUEST*>(p1);
+        return recordAnswer(request->count, request->points);
+    });
+    fake->answer(&answered.object, kAnswerWrite, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* request = reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1);
+        return recordAnswer(request->count, request->points);
+    });
 }
 
 int send(unsigned message, const void* p1, void* p2 = nullptr)
@@ -90,7 +66,7 @@ int send(unsigned message, const void* p1, void* p2 = nullptr)
 
 void startStore()
 {
-    Initialize(fakeSend, &fake.core, nullptr);
+    Initialize(fake->send(), fake->handle(), nullptr);
     send(CORE_CREATE_INTERFACE, nullptr);
     send(CORE_START_MODULE, nullptr);
 }
@@ -178,19 +154,17 @@ private slots:
     void stopDrainsTheQueue();
 
 private:
-    QString storeFolder() const { return fake.dataRoot + "/QUORVEL"; }
+    QString storeFolder() const { return fake->folder(ZqFoldProv) + "/QUORVEL"; }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void tst_BarStoreModule::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    fake.dataRoot = m_dir->filePath("data");
-    fake.configFolder = m_dir->filePath("config");
-    QDir().mkpath(fake.configFolder);
-    fake.answeredCounts.clear();
-    fake.answeredFirstTimes.clear();
-    fake.emitted = 0;
+    makeCore(m_dir->filePath("data"), m_dir->filePath("config"));
+    QDir().mkpath(fake->folder(ZqFoldCommConf));
+    answered.counts.clear();
+    answered.firstTimes.clear();
 }
 
 void tst_BarStoreModule::cleanup()
@@ -211,7 +185,7 @@ void tst_BarStoreModule::openCreatesTheSeriesFile()
     QCOMPARE(open(key(u"EURUSD", 'D', 5)), daily);
     QVERIFY(open(key(u"EURUSD", 'I', 5)) != hourly);
     stopStore();
-    QCOMPARE(fake.emitted, 1);
+    QCOMPARE(fake->count(CORE_EMIT_EVENT), 1);
 }
 
 void tst_BarStoreModule::restartFindsTheStoredSeries()
@@ -256,9 +230,9 @@ void tst_BarStoreModule::configurationChoosesRootAndWriting()
     const QString own = m_dir->filePath("elsewhere");
     config.replace("@", own);
     if (!config.isEmpty())
-        QVERIFY(BarFileFixture::write(fake.configFolder + "/tavrin.cfg", config.toUtf8()));
+        QVERIFY(BarFileFixture::write(fake->folder(ZqFoldCommConf) + "/tavrin.cfg", config.toUtf8()));
     // A series stored before, readable whatever the writing switch says.
-    const QString root = ownRoot ? own : fake.dataRoot;
+    const QString root = ownRoot ? own : fake->folder(ZqFoldProv);
     QDir().mkpath(root + "/QUORVEL");
     QByteArray stored = BarFileFixture::header(2, 'D', 0);
     BarFileFixture::putNumber<int64_t>(stored, 86400);
@@ -278,7 +252,7 @@ void tst_BarStoreModule::configurationChoosesRootAndWriting()
     QCOMPARE(countOf(handle), writable ? 2 : 1);
     // Writing on or off, a handle the store does not hold is refused.
     INSERT_SYMBOL_DATA_REQUEST stranger
-        = { reinterpret_cast<CSymbol*>(&fake.event), 1, const_cast<coreCalcDpa*>(&b), nullptr, 0 };
+        = { reinterpret_cast<CSymbol*>(&notASymbol), 1, const_cast<coreCalcDpa*>(&b), nullptr, 0 };
     QCOMPARE(send(DATASTORE_INSERT_DATA, &stranger), 1);
     QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &stranger), 1);
     open(key(u"GBPUSD", 'D', 0));
@@ -320,7 +294,7 @@ void tst_BarStoreModule::handlesAreChecked()
 {
     startStore();
     CSymbol* handle = open(key(u"EURUSD", 'D', 0));
-    auto* stranger = reinterpret_cast<CSymbol*>(&fake.event);
+    auto* stranger = reinterpret_cast<CSymbol*>(&notASymbol);
     for (CSymbol* bad : { static_cast<CSymbol*>(nullptr), stranger }) {
         const coreCalcDpa b = bar(86400);
         INSERT_SYMBOL_DATA_REQUEST insert = { bad, 1, const_cast<coreCalcDpa*>(&b), nullptr, 0 };
@@ -347,7 +321,8 @@ void tst_BarStoreModule::oneFileIsOneSeries()
     CSymbol* handle = open(key(u"EURUSD", 'I', 60));
     QVERIFY(handle);
     // The same file reached through another spelling of its folder.
-    for (const QString& folder : { storeFolder() + "/", fake.dataRoot, fake.dataRoot + "/./" }) {
+    for (const QString& folder :
+        { storeFolder() + "/", fake->folder(ZqFoldProv), fake->folder(ZqFoldProv) + "/./" }) {
         SYMBOL_NAME_PERIOD_PATH request;
         std::memset(&request, 0, sizeof(request));
         request.key = key(u"EURUSD", 'I', 60);
@@ -387,7 +362,7 @@ void tst_BarStoreModule::gameModeAnswersFailure()
 
     ZQEvent event;
     std::memset(&event, 0, sizeof(event));
-    event.receiverInterface = &fake.interface;
+    event.receiverInterface = fake->interfaceOf("DATASTORE");
     event.receiverObject = GetModule();
     event.code = 1001;
     send(CORE_RECIVE_EVENT, &event);
@@ -417,12 +392,12 @@ void tst_BarStoreModule::queuedWritesInOrderAndAnswered()
     for (int i = 0; i < 10; ++i) {
         coreCalcDpa b = bar(86400, double(i));
         INSERT_SYMBOL_DATA_REQUEST insert
-            = { handle, 1, &b, i == 9 ? &fake.answerObject : nullptr, i == 9 ? int32_t(kAnswerWrite) : 0 };
+            = { handle, 1, &b, i == 9 ? &answered.object : nullptr, i == 9 ? int32_t(kAnswerWrite) : 0 };
         QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &insert), 0);
         b.close = -1;
     }
     stopStore();
-    QCOMPARE(fake.answeredCounts, std::vector<int> { 1 });
+    QCOMPARE(answered.counts, std::vector<int> { 1 });
 
     startStore();
     handle = open(key(u"EURUSD", 'D', 0));
@@ -441,14 +416,14 @@ void tst_BarStoreModule::queuedReadIsServedBeforeALaterWrite()
     send(DATASTORE_INSERT_DATA, &insert);
 
     GET_SYMBOL_DATA_REQUEST read
-        = { handle, DataStoreReadRange, 0, int64_t(1) << 40, 0, nullptr, &fake.answerObject, kAnswerRead, 4 };
+        = { handle, DataStoreReadRange, 0, int64_t(1) << 40, 0, nullptr, &answered.object, kAnswerRead, 4 };
     QCOMPARE(send(DATASTORE_GET_DATA_POST, &read), 0);
     coreCalcDpa later[2] = { bar(172800), bar(259200) };
-    insert = { handle, 2, later, &fake.answerObject, kAnswerWrite };
+    insert = { handle, 2, later, &answered.object, kAnswerWrite };
     QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &insert), 0);
     stopStore();
-    QCOMPARE(fake.answeredCounts, (std::vector<int> { 1, 2 }));
-    QCOMPARE(fake.answeredFirstTimes[0], int64_t(86400));
+    QCOMPARE(answered.counts, (std::vector<int> { 1, 2 }));
+    QCOMPARE(answered.firstTimes[0], int64_t(86400));
 }
 
 void tst_BarStoreModule::stopDrainsTheQueue()
@@ -466,7 +441,7 @@ void tst_BarStoreModule::stopDrainsTheQueue()
         QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &insert), 0);
     }
     stopStore();
-    QCOMPARE(fake.emitted, 1);
+    QCOMPARE(fake->count(CORE_EMIT_EVENT), 1);
     QVERIFY(!QFileInfo::exists(storeFolder() + "/EURUSD_I1_EURUSD.tmp"));
 
     startStore();

@@ -32,7 +32,7 @@ void postNews(gms::NewsCore& store, size_t pass)
         store.postNews("eng", gms::RawNews(title, QString(), false, pass % 3 == 0));
 }
 
-std::string run(const SessionInput& input, int chunk)
+std::string run(const BurstInput& input, int chunk)
 {
     gms::NewsCore store;
     fillStore(store);
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 1 << 16)
         return 0;
     ensureApplication();
-    const SessionInput input = splitSession(data, size);
+    const BurstInput input = splitBursts(data, size);
     if (input.bursts.empty())
         return 0;
     const std::string whole = run(input, 0);

@@ -59,7 +59,7 @@ std::string sortBlocks(const std::string& text)
     return sorted;
 }
 
-std::string run(const SessionInput& input, int chunk)
+std::string run(const BurstInput& input, int chunk)
 {
     gms::RtCore store;
     fillStore(store);
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 1 << 16)
         return 0;
     ensureApplication();
-    const SessionInput input = splitSession(data, size);
+    const BurstInput input = splitBursts(data, size);
     if (input.bursts.empty())
         return 0;
     const std::string whole = run(input, 0);

@@ -4,6 +4,7 @@
 // never started, fed through its receive path (AddReadData, OnRead). Its replies queue behind
 // one held byte of the output buffer, so nothing reaches a socket and they can be read back.
 
+#include "common/fuzz/fuzzinput.h"
 #include "net/client/socketsubject.h"
 #include "net/job/jobmanager.h"
 #include "net/packet/buffer.h"
@@ -24,37 +25,6 @@
 #include <vector>
 
 namespace ZqFuzz {
-
-// Between two bursts the harness runs one pass of the worker: live quotes or news are
-// posted and what the connection holds is flushed.
-constexpr char kPass[] = "~~\n";
-
-struct SessionInput
-{
-    // 0: every burst arrives in one read; otherwise in reads of this many bytes.
-    int chunk = 0;
-    int options = 0;
-    std::vector<std::string> bursts;
-};
-
-inline SessionInput splitSession(const uint8_t* data, size_t size)
-{
-    SessionInput input;
-    if (size == 0)
-        return input;
-    input.chunk = data[0] & 0x3f;
-    input.options = data[0] >> 6;
-    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    const size_t separator = std::strlen(kPass);
-    for (size_t from = 0;;) {
-        const size_t at = rest.find(kPass, from);
-        input.bursts.push_back(rest.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos)
-            break;
-        from = at + separator;
-    }
-    return input;
-}
 
 // Quote and news dates ("hh:mm:ss dd/MM/yyyy") come from the clock: two runs compare
 // without them.

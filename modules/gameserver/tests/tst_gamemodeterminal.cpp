@@ -2,7 +2,7 @@
 // on the ports of "gm.cfg", the link module connects to them on the account's login, and a
 // chart's EURUSD tick item fills from the replayed quotes. Game mode off closes both ports.
 
-#include "core/tests/terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -36,7 +36,7 @@ void tst_GameModeTerminal::linkFillsTheChartFromTheReplay()
     QVERIFY(bundle.isValid());
     QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libArenaModule.so"), "libA_arena.so"));
     QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libLinkModule.so"), "libB_link.so"));
-    QVERIFY(bundle.addModule(QStringLiteral(ZQ_GAME_FIXTURE_DIR "/libGameShellFixture.so"), "libZ_shell.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libGameShellFixture.so"), "libZ_shell.so"));
     const QString etc = bundle.resources() + QStringLiteral("/etc");
     QVERIFY(QDir().mkpath(etc));
     QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));

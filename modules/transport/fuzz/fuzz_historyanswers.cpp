@@ -88,7 +88,7 @@ std::string registryDigest(HistoryLink& client)
     return out;
 }
 
-std::string run(const LinkInput& input, bool compressAnswers)
+std::string run(const BurstInput& input, bool compressAnswers)
 {
     LinkEnvironment& environment = LinkEnvironment::instance();
     environment.reset();
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 1 << 16)
         return 0;
-    const LinkInput input = splitInput(data, size);
+    const BurstInput input = splitBursts(data, size);
     if (input.bursts.empty())
         return 0;
     std::string joined;

@@ -32,7 +32,7 @@ std::string registryDigest(RealTimeClient& client)
 }
 
 // One session over the bursts; answers everything the run left behind.
-std::string run(const LinkInput& input, int chunk)
+std::string run(const BurstInput& input, int chunk)
 {
     LinkEnvironment& environment = LinkEnvironment::instance();
     environment.reset();
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 1 << 16)
         return 0;
-    const LinkInput input = splitInput(data, size);
+    const BurstInput input = splitBursts(data, size);
     if (input.bursts.empty())
         return 0;
     const std::string whole = run(input, 0);

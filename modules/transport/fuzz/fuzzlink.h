@@ -29,37 +29,6 @@
 
 namespace ZqFuzz {
 
-// Between two bursts the harness runs one pass of the worker: what a burst holds arrives
-// before the client writes anything more.
-constexpr char kPass[] = "~~\n";
-
-struct LinkInput
-{
-    // 0: every burst arrives in one read; otherwise in reads of this many bytes.
-    int chunk = 0;
-    int options = 0;
-    std::vector<std::string> bursts;
-};
-
-inline LinkInput splitInput(const uint8_t* data, size_t size)
-{
-    LinkInput input;
-    if (size == 0)
-        return input;
-    input.chunk = data[0] & 0x3f;
-    input.options = data[0] >> 6;
-    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    const size_t separator = std::strlen(kPass);
-    for (size_t from = 0;;) {
-        const size_t at = rest.find(kPass, from);
-        input.bursts.push_back(rest.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos)
-            break;
-        from = at + separator;
-    }
-    return input;
-}
-
 // One line per message that reached the core, with the record bytes it carried.
 inline std::string& digest()
 {

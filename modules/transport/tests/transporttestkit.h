@@ -1,8 +1,7 @@
 #pragma once
 
-// Helpers of the transport tests: a scripted line server on 127.0.0.1, a recorder standing in
-// for the core's send function, and the loop that runs the worker's managers on the test's own
-// thread.
+// Helpers of the transport tests: a scripted line server on 127.0.0.1 and the module state
+// sending to the fake core.
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
@@ -11,9 +10,10 @@
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "net/thread/workingthread.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/pumpuntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTcpServer>
@@ -25,7 +25,8 @@
 #include <memory>
 #include <vector>
 
-// What reached the "core" through the module's send function.
+// What reached the "core" through the module's send function, read back from the fake core's
+// copy of its record.
 struct SentMessage
 {
     void* handle = nullptr;
@@ -40,65 +41,32 @@ struct SentMessage
     bool nullPoints = false;
 };
 
-class SendRecorder
-{
-public:
-    static SendRecorder& instance()
-    {
-        static SendRecorder recorder;
-        return recorder;
-    }
-    static int Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-    {
-        SendRecorder& self = instance();
-        if (message == ZQTR_GET_LAST_CANDLE) {
-            if (p2)
-                std::memcpy(reinterpret_cast<void*>(p2), &self.lastCandle, sizeof(coreCalcDpa));
-            return 0;
-        }
-        SentMessage sent;
-        sent.handle = handle;
-        sent.message = message;
-        sent.object = reinterpret_cast<void*>(p1);
-        sent.thread = QThread::currentThread();
-        if (message == ZQTR_CHANGE_QUOTE && p2) {
-            const zqtrUpdateQuote* quote = reinterpret_cast<const zqtrUpdateQuote*>(p2);
-            sent.candle = quote->candle;
-            sent.key = quote->key;
-        } else if (message == CORE_DPA_CHANGE_CONNECT && p2) {
-            sent.state = reinterpret_cast<const coreStateConnect*>(p2)->state;
-        } else if (message == ZQTR_ADD_HIST_DATA && p2) {
-            const zqtrAnswerDataRequest* answer = reinterpret_cast<const zqtrAnswerDataRequest*>(p2);
-            sent.key = answer->key;
-            sent.word = answer->word;
-            sent.nullPoints = answer->points == nullptr;
-            if (answer->points)
-                sent.points.assign(answer->points, answer->points + answer->count);
-        }
-        self.messages.push_back(std::move(sent));
-        return 0;
-    }
-    std::vector<SentMessage> take(unsigned message)
-    {
-        std::vector<SentMessage> out, rest;
-        for (SentMessage& m : messages)
-            (m.message == message ? out : rest).push_back(std::move(m));
-        messages.swap(rest);
-        return out;
-    }
-    std::vector<SentMessage> messages;
-    coreCalcDpa lastCandle {};
-};
-
-// The module state the clients read, with the recorder as send function and delivery enabled.
+// The module state the clients read, sending to the fake core, with delivery enabled. The fake
+// core keeps the quotes, connection states and history answers (with their bars) and answers
+// the last candle of a series.
 class ModuleFixture
 {
 public:
     ModuleFixture()
     {
-        SendRecorder::instance().messages.clear();
-        SendRecorder::instance().lastCandle = coreCalcDpa {};
-        state.SetSend(&SendRecorder::Send);
+        core.copyRecord(ZQTR_CHANGE_QUOTE, sizeof(zqtrUpdateQuote), true);
+        core.copyRecord(CORE_DPA_CHANGE_CONNECT, sizeof(coreStateConnect), true);
+        core.copyRecord(ZQTR_ADD_HIST_DATA, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+            const auto* answer = reinterpret_cast<const zqtrAnswerDataRequest*>(p2);
+            if (!answer)
+                return QByteArray();
+            QByteArray bytes(reinterpret_cast<const char*>(answer), sizeof *answer);
+            if (answer->points)
+                bytes.append(reinterpret_cast<const char*>(answer->points),
+                    qsizetype(answer->count) * qsizetype(sizeof(coreCalcDpa)));
+            return bytes;
+        });
+        core.answer(ZQTR_GET_LAST_CANDLE, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+            if (p2)
+                std::memcpy(reinterpret_cast<void*>(p2), &lastCandle, sizeof(coreCalcDpa));
+            return 0;
+        });
+        state.SetSend(core.send());
         state.SetCredentials("demo", "s3cret");
         state.enableOutSideMessage = true;
         state.SetLogHook([this](int, int, const QString& text) { logs << text; });
@@ -110,9 +78,58 @@ public:
         delivery.removePostedEvents();
         LinkModuleState::SetInstance(nullptr);
     }
+
+    // Every message but the last-candle questions, in order.
+    std::vector<SentMessage> sent() const
+    {
+        std::vector<SentMessage> out;
+        for (const ZqTest::FakeCore::Message& m : core.messages())
+            if (m.message != ZQTR_GET_LAST_CANDLE)
+                out.push_back(decode(m));
+        return out;
+    }
+    std::vector<SentMessage> take(unsigned message)
+    {
+        std::vector<SentMessage> out;
+        for (const ZqTest::FakeCore::Message& m : core.take(message))
+            out.push_back(decode(m));
+        return out;
+    }
+
+    ZqTest::FakeCore core;
+    coreCalcDpa lastCandle {};
     LinkModuleState state;
     DeliveryObject delivery;
     QStringList logs;
+
+private:
+    static SentMessage decode(const ZqTest::FakeCore::Message& m)
+    {
+        SentMessage sent;
+        sent.handle = m.object;
+        sent.message = m.message;
+        sent.object = reinterpret_cast<void*>(m.p1);
+        sent.thread = m.thread;
+        if (m.message == ZQTR_CHANGE_QUOTE && !m.record.isEmpty()) {
+            const auto quote = m.as<zqtrUpdateQuote>();
+            sent.candle = quote.candle;
+            sent.key = quote.key;
+        } else if (m.message == CORE_DPA_CHANGE_CONNECT && !m.record.isEmpty()) {
+            sent.state = m.as<coreStateConnect>().state;
+        } else if (m.message == ZQTR_ADD_HIST_DATA && !m.record.isEmpty()) {
+            const auto answer = m.as<zqtrAnswerDataRequest>();
+            sent.key = answer.key;
+            sent.word = answer.word;
+            sent.nullPoints = answer.points == nullptr;
+            const char* bars = m.record.constData() + sizeof answer;
+            for (int i = 0; answer.points && i < answer.count; ++i) {
+                coreCalcDpa bar;
+                std::memcpy(&bar, bars + size_t(i) * sizeof bar, sizeof bar);
+                sent.points.push_back(bar);
+            }
+        }
+        return sent;
+    }
 };
 
 inline coreNameInstrument MakeKey(const char* name, char side, char kind, int minutes)
@@ -243,23 +260,3 @@ private:
     QByteArray m_outgoing;
     QRandomGenerator m_random;
 };
-
-// Runs the worker's managers on the test thread beside the test's event loop and the
-// server's replies until the condition holds.
-template <class Condition>
-bool PumpUntil(
-    Communication::WorkingThread& thread, ScriptedServer* server, Condition condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        if (server)
-            server->step();
-        thread.DoManagersWork();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        QThread::usleep(300);
-    }
-    return true;
-}

@@ -21,7 +21,7 @@ qint64 DateTool(const QString& moment)
 
 } // namespace
 
-class CandleTimeTest : public QObject
+class tst_CandleTime : public QObject
 {
     Q_OBJECT
 
@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CandleTimeTest)
+QTEST_MAIN(tst_CandleTime)
 #include "tst_candletime.moc"

@@ -45,7 +45,7 @@ CORE_OBJECT_SYSTEM Owner(int n)
 
 } // namespace
 
-class HistoryClientTest : public QObject
+class tst_HistoryClient : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,10 @@ private:
 
     bool Pump(std::function<bool()> condition, int ms = 10000)
     {
-        return PumpUntil(*m_thread, m_server.get(), condition, ms);
+        return ZqTest::PumpUntil(*m_thread, condition, ms, [this] {
+            if (m_server)
+                m_server->step();
+        });
     }
     void PumpFor(int ms)
     {
@@ -100,12 +103,12 @@ private:
         m_client->addJobForHist(Owner(owner), &request);
     }
 
-    std::vector<SentMessage> Answers() { return SendRecorder::instance().take(ZQTR_ADD_HIST_DATA); }
+    std::vector<SentMessage> Answers() { return m_module->take(ZQTR_ADD_HIST_DATA); }
     bool Delivered(size_t n)
     {
         return Pump([&] {
             size_t count = 0;
-            for (const SentMessage& m : SendRecorder::instance().messages)
+            for (const SentMessage& m : m_module->sent())
                 count += m.message == ZQTR_ADD_HIST_DATA;
             return count >= n;
         });
@@ -292,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HistoryClientTest)
+QTEST_MAIN(tst_HistoryClient)
 #include "tst_historyclient.moc"

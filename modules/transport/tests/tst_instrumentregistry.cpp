@@ -47,7 +47,7 @@ std::unique_ptr<nodeList> Listed(const char* name, const char* side = "Middle", 
 
 } // namespace
 
-class InstrumentRegistryTest : public QObject
+class tst_InstrumentRegistry : public QObject
 {
     Q_OBJECT
 
@@ -311,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InstrumentRegistryTest)
+QTEST_MAIN(tst_InstrumentRegistry)
 #include "tst_instrumentregistry.moc"

@@ -23,7 +23,7 @@ oneUnitHist& OnlyJob(transport::JobManager& jobs)
 
 } // namespace
 
-class JobQueueTest : public QObject
+class tst_JobQueue : public QObject
 {
     Q_OBJECT
 
@@ -133,11 +133,11 @@ private slots:
     void upToNowEndsADayAfterTheLastPoint()
     {
         ModuleFixture module;
-        SendRecorder::instance().lastCandle.time = 1387274400;
+        module.lastCandle.time = 1387274400;
         oneUnitHist job(
             Owner(1), "EURUSD", "M", time_period('I', 60, 0), 1387188000, oneUnitHist::UpToNow, 0, 0);
         QCOMPARE(job.getStopTime(), int64_t(1387274400 + 86400));
-        SendRecorder::instance().lastCandle.time = 0;
+        module.lastCandle.time = 0;
         const int64_t now = std::time(nullptr);
         const int64_t stop = job.getStopTime();
         QVERIFY(stop >= now + 86400 && stop <= now + 86400 + 5);
@@ -160,9 +160,9 @@ private slots:
         QCOMPARE(started, 0);
         QCOMPARE(reports, 2);
         QVERIFY(jobs.IsEmpty());
-        QVERIFY(SendRecorder::instance().messages.empty());
+        QVERIFY(module.sent().empty());
         QCoreApplication::processEvents();
-        std::vector<SentMessage> answers = SendRecorder::instance().take(ZQTR_ADD_HIST_DATA);
+        std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
         QCOMPARE(answers.size(), size_t(1));
         QCOMPARE(answers[0].word, 33);
         QCOMPARE(answers[0].points.size(), size_t(1));
@@ -175,7 +175,7 @@ private slots:
         jobs.ClearJobs();
         QCOMPARE(jobs.AddCandleOne(point), 0);
         QCoreApplication::processEvents();
-        answers = SendRecorder::instance().take(ZQTR_ADD_HIST_DATA);
+        answers = module.take(ZQTR_ADD_HIST_DATA);
         QCOMPARE(answers.size(), size_t(1));
         QVERIFY(answers[0].nullPoints);
 
@@ -184,7 +184,7 @@ private slots:
         jobs.SetNewCurrJob();
         jobs.ClearJobs();
         QCoreApplication::processEvents();
-        QVERIFY(SendRecorder::instance().messages.empty());
+        QVERIFY(module.sent().empty());
     }
 
     void quoteLinkStepsOnlyWhileWorking()
@@ -234,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(JobQueueTest)
+QTEST_MAIN(tst_JobQueue)
 #include "tst_jobqueue.moc"

@@ -10,6 +10,7 @@
 #include "modules/transport/linkmodule/deal/optionsbase.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
+#include "testsupport/fakecore.h"
 
 #include <QtTest>
 #include <cstring>
@@ -25,92 +26,6 @@ struct FakeAccount
 {
     QByteArray login;
     QByteArray options;
-};
-
-// Two dealing interfaces and the instruments of one session, answered like the dealing module.
-struct FakeDealing
-{
-    static FakeDealing& instance()
-    {
-        static FakeDealing fake;
-        return fake;
-    }
-    std::vector<FakeAccount> first, second;
-    char firstHandle = 0, secondHandle = 0, core = 0, session = 0;
-    std::vector<zqdInstrum> instruments;
-
-    static int Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-    {
-        FakeDealing& self = instance();
-        if (handle == &self.core)
-            return self.core_(message, p1, p2);
-        std::vector<FakeAccount>* accounts = handle == &self.firstHandle ? &self.first
-            : handle == &self.secondHandle                               ? &self.second
-                                                                         : nullptr;
-        if (!accounts)
-            return -1;
-        switch (message) {
-        case ZQDEALING_GET_COUNT_ACCOUNT:
-            reinterpret_cast<zqdCountAccount*>(p1)->windows = int32_t(accounts->size());
-            return 0;
-        case ZQDEALING_GET_LIST_ACCOUNT: {
-            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
-            const int32_t capacity = list->count;
-            const int n = std::min<int>(capacity, int(accounts->size()));
-            for (int i = 0; i < n; ++i) {
-                zqdDealAccount& entry = list->entries[i];
-                entry.dealingInterface = handle;
-                entry.account = &self.session;
-                ZqText::CopyFixed(entry.name, (*accounts)[size_t(i)].login.constData());
-                const QByteArray& options = (*accounts)[size_t(i)].options;
-                std::memcpy(entry.reserved2, options.constData(), size_t(options.size()));
-                const int32_t length = int32_t(options.size());
-                std::memcpy(entry.reserved2 + 20, &length, 4);
-            }
-            list->count = n;
-            return 0;
-        }
-        case ZQDEALING_GET_COUNT_INSTR:
-            *reinterpret_cast<int32_t*>(p2)
-                = p1 == reinterpret_cast<ZQ_WPARAM>(&self.session) ? int32_t(self.instruments.size()) : 0;
-            return 0;
-        case ZQDEALING_GET_LIST_INSTR: {
-            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
-            const int32_t capacity = list->count;
-            const int n = std::min<int>(capacity, int(self.instruments.size()));
-            std::memcpy(
-                static_cast<void*>(list->list), self.instruments.data(), size_t(n) * sizeof(zqdInstrum));
-            list->count = n;
-            return 0;
-        }
-        default:
-            return 0;
-        }
-    }
-
-    int core_(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-    {
-        auto* query = reinterpret_cast<coreNameInterface*>(p1);
-        if (std::strcmp(query->type, "DEALING") != 0)
-            return 1;
-        const int available = (first.empty() ? 0 : 1) + (second.empty() ? 0 : 1);
-        if (message == CORE_GET_INTERFACE_COUNT) {
-            query->count = available;
-            if (p2)
-                *reinterpret_cast<int32_t*>(p2) = available;
-            return available ? 0 : 1;
-        }
-        if (message == CORE_GET_INTERFACE) {
-            int n = 0;
-            if (!first.empty() && n < query->count)
-                query->handles[n++] = &firstHandle;
-            if (!second.empty() && n < query->count)
-                query->handles[n++] = &secondHandle;
-            query->count = n;
-            return n ? 0 : 1;
-        }
-        return 1;
-    }
 };
 
 zqdInstrum Instrument(const char* name, const char16_t* first, const char16_t* second, const char16_t* alias)
@@ -151,20 +66,84 @@ private slots:
     void orselAccountDetection();
     void externalNames();
     void symbolDescriptions();
+
+private:
+    void publishDealing();
+    int listAccounts(void* handle, const std::vector<FakeAccount>& accounts, ZQ_WPARAM p1);
+
+    ZqTest::FakeCore m_core;
+    // Two dealing interfaces and the instruments of one session, answered like the dealing module;
+    // an interface without accounts is not registered.
+    std::vector<FakeAccount> m_first, m_second;
+    std::vector<zqdInstrum> m_instruments;
+    void* m_firstHandle = nullptr;
+    void* m_secondHandle = nullptr;
+    char m_session = 0;
 };
+
+int tst_LinkCredentials::listAccounts(void* handle, const std::vector<FakeAccount>& accounts, ZQ_WPARAM p1)
+{
+    auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+    const int32_t capacity = list->count;
+    const int n = std::min<int>(capacity, int(accounts.size()));
+    for (int i = 0; i < n; ++i) {
+        zqdDealAccount& entry = list->entries[i];
+        entry.dealingInterface = handle;
+        entry.account = &m_session;
+        ZqText::CopyFixed(entry.name, accounts[size_t(i)].login.constData());
+        const QByteArray& options = accounts[size_t(i)].options;
+        std::memcpy(entry.reserved2, options.constData(), size_t(options.size()));
+        const int32_t length = int32_t(options.size());
+        std::memcpy(entry.reserved2 + 20, &length, 4);
+    }
+    list->count = n;
+    return 0;
+}
+
+void tst_LinkCredentials::publishDealing()
+{
+    m_core.removePeers("DEALING");
+    m_firstHandle = m_secondHandle = nullptr;
+    for (std::vector<FakeAccount>* accounts : { &m_first, &m_second }) {
+        if (accounts->empty())
+            continue;
+        void* handle = m_core.addPeer("DEALING");
+        (accounts == &m_first ? m_firstHandle : m_secondHandle) = handle;
+        m_core.answer(handle, ZQDEALING_GET_COUNT_ACCOUNT, [accounts](ZQ_WPARAM p1, ZQ_LPARAM) {
+            reinterpret_cast<zqdCountAccount*>(p1)->windows = int32_t(accounts->size());
+            return 0;
+        });
+        m_core.answer(handle, ZQDEALING_GET_LIST_ACCOUNT, [this, handle, accounts](ZQ_WPARAM p1, ZQ_LPARAM) {
+            return listAccounts(handle, *accounts, p1);
+        });
+        m_core.answer(handle, ZQDEALING_GET_COUNT_INSTR, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            *reinterpret_cast<int32_t*>(p2)
+                = p1 == reinterpret_cast<ZQ_WPARAM>(&m_session) ? int32_t(m_instruments.size()) : 0;
+            return 0;
+        });
+        m_core.answer(handle, ZQDEALING_GET_LIST_INSTR, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
+            const int32_t capacity = list->count;
+            const int n = std::min<int>(capacity, int(m_instruments.size()));
+            std::memcpy(static_cast<void*>(list->list), m_instruments.data(), size_t(n) * sizeof(zqdInstrum));
+            list->count = n;
+            return 0;
+        });
+    }
+}
 
 void tst_LinkCredentials::initTestCase()
 {
     QVERIFY(Module());
-    FakeDealing& fake = FakeDealing::instance();
-    QCOMPARE(Module()->InitializeWrap(&FakeDealing::Send, &fake.core, nullptr), 0);
+    QCOMPARE(Module()->InitializeWrap(m_core.send(), m_core.handle(), nullptr), 0);
 }
 
 void tst_LinkCredentials::init()
 {
-    FakeDealing::instance().first.clear();
-    FakeDealing::instance().second.clear();
-    FakeDealing::instance().instruments.clear();
+    m_first.clear();
+    m_second.clear();
+    m_instruments.clear();
+    publishDealing();
 }
 
 void tst_LinkCredentials::md5HashesTheLineFeedToo_data()
@@ -266,11 +245,11 @@ void tst_LinkCredentials::orselAccountDetection()
     QFETCH(QList<QByteArray>, secondOptions);
     QFETCH(bool, found);
     QFETCH(QByteArray, login);
-    FakeDealing& fake = FakeDealing::instance();
     for (int i = 0; i < firstLogins.size(); ++i)
-        fake.first.push_back({ firstLogins[i], firstOptions[i] });
+        m_first.push_back({ firstLogins[i], firstOptions[i] });
     for (int i = 0; i < secondLogins.size(); ++i)
-        fake.second.push_back({ secondLogins[i], secondOptions[i] });
+        m_second.push_back({ secondLogins[i], secondOptions[i] });
+    publishDealing();
     deal_interface::CDealInterface deal;
     deal.CreateInterface();
     QString result;
@@ -280,10 +259,10 @@ void tst_LinkCredentials::orselAccountDetection()
 
 void tst_LinkCredentials::externalNames()
 {
-    FakeDealing& fake = FakeDealing::instance();
-    fake.first.push_back({ "demo", QByteArray("\x02", 1) });
-    fake.instruments = { Instrument("EURUSD", u"Euro", u"US Dollar", u"Euro / Dollar"),
+    m_first.push_back({ "demo", QByteArray("\x02", 1) });
+    m_instruments = { Instrument("EURUSD", u"Euro", u"US Dollar", u"Euro / Dollar"),
         Instrument("GBPUSDXX", u"Pound", u"US Dollar", u"Cable") };
+    publishDealing();
     transport_exname::CExNameList names(Module());
     coreExNameInstr out;
     QCOMPARE(names.FindExName("EURUSD", &out), 1);
@@ -306,7 +285,7 @@ void tst_LinkCredentials::externalNames()
     QCOMPARE(QString::fromUtf16(full), QStringLiteral("Euro / Dollar"));
     QCOMPARE(names.getData(2, name, 4, full, 255), 0);
     // Without a session the list is empty again.
-    names.InitValue(&fake.firstHandle, nullptr);
+    names.InitValue(m_firstHandle, nullptr);
     QCOMPARE(names.count(), 0);
 }
 

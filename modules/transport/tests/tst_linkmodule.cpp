@@ -6,10 +6,10 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/gamemoderecords.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
+#include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
@@ -18,6 +18,7 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "net/api/mwiproxystate.h"
 #include "net/tests/tinyproxy.h"
+#include "testsupport/fakecore.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -28,130 +29,6 @@
 ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
 
 namespace {
-struct Sent
-{
-    void* handle;
-    unsigned message;
-    QString text;
-    int value;
-};
-
-// The core, a main window and a dealing module, as far as the link module talks to them.
-struct FakeCore
-{
-    static FakeCore& instance()
-    {
-        static FakeCore fake;
-        return fake;
-    }
-    char core = 0, mainWindow = 0, dealing = 0, session = 0;
-    QString configFolder;
-    QByteArray orselLogin; // an Orsel account is logged in while set
-    int connectState = 1;
-    std::vector<Sent> sent;
-    char interfaceHandle = 0;
-
-    int count(unsigned message) const
-    {
-        return int(
-            std::count_if(sent.begin(), sent.end(), [&](const Sent& s) { return s.message == message; }));
-    }
-
-    static int Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-    {
-        FakeCore& self = instance();
-        if (handle == &self.core)
-            return self.toCore(message, p1, p2);
-        if (handle == &self.mainWindow)
-            return self.toMainWindow(message, p1);
-        if (handle == &self.dealing)
-            return self.toDealing(message, p1);
-        return -1;
-    }
-
-    int toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-    {
-        switch (message) {
-        case CORE_GET_TYPE_FOLDER: {
-            auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
-            if (record->kind != ZqFoldCommConf)
-                return 1;
-            std::memcpy(record->path, configFolder.utf16(), size_t(configFolder.size()) * 2);
-            return 0;
-        }
-        case CORE_ADD_INTERFACE:
-            reinterpret_cast<coreAddInterface*>(p1)->object = &interfaceHandle;
-            return 0;
-        case CORE_GET_INTERFACE_COUNT:
-        case CORE_GET_INTERFACE: {
-            auto* query = reinterpret_cast<coreNameInterface*>(p1);
-            void* found = std::strcmp(query->type, "MAINWINDOW") == 0 ? &mainWindow
-                : std::strcmp(query->type, "DEALING") == 0            ? &dealing
-                                                                      : nullptr;
-            if (!found)
-                return 1;
-            if (message == CORE_GET_INTERFACE_COUNT) {
-                query->count = 1;
-                if (p2)
-                    *reinterpret_cast<int32_t*>(p2) = 1;
-            } else {
-                query->handles[0] = found;
-                query->count = 1;
-            }
-            return 0;
-        }
-        default:
-            sent.push_back({ &core, message, QString(), int(p1) });
-            return 0;
-        }
-    }
-
-    int toMainWindow(unsigned message, ZQ_WPARAM p1)
-    {
-        Sent s { &mainWindow, message, QString(), 0 };
-        if (message == MWI_GET_STATE_CONNECT) {
-            *reinterpret_cast<int32_t*>(p1) = connectState;
-            return 0;
-        }
-        if (message == MWI_GET_USER_DIR)
-            return 1;
-        if (message == MWI_UPDATE_STATUS_BAR) {
-            const auto* record = reinterpret_cast<const mwiUpdateStatusBar*>(p1);
-            char16_t text[1024];
-            std::memcpy(text, record->text, sizeof text);
-            s.text = QString::fromUtf16(text);
-            std::memcpy(&s.value, &record->percent, 4);
-        } else if (message == MWI_SET_CONNECTION_STATUS) {
-            const auto* record = reinterpret_cast<const mwiConnectionStatus*>(p1);
-            char16_t text[1024];
-            std::memcpy(text, record->text, sizeof text);
-            s.text = QString::fromUtf16(text);
-            std::memcpy(&s.value, &record->status, 4);
-        } else if (message == ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE) {
-            s.value = *reinterpret_cast<const int32_t*>(p1);
-        }
-        sent.push_back(s);
-        return 0;
-    }
-
-    int toDealing(unsigned message, ZQ_WPARAM p1)
-    {
-        if (message == ZQDEALING_GET_COUNT_ACCOUNT) {
-            reinterpret_cast<zqdCountAccount*>(p1)->windows = orselLogin.isEmpty() ? 0 : 1;
-            return 0;
-        }
-        if (message == ZQDEALING_GET_LIST_ACCOUNT && !orselLogin.isEmpty()) {
-            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
-            ZqText::CopyFixed(list->entries[0].name, orselLogin.constData());
-            list->entries[0].reserved2[0] = 1;
-            const int32_t length = 1;
-            std::memcpy(list->entries[0].reserved2 + 20, &length, 4);
-            list->count = 1;
-        }
-        return 0;
-    }
-};
-
 CLinkModule* Module()
 {
     return static_cast<CLinkModule*>(GetModule());
@@ -213,22 +90,65 @@ private slots:
 
 private:
     void useConfiguration(const QString& fixture);
+    void answerAsShellAndDealing();
     QTemporaryDir m_folder;
+    // The core, a main window and a dealing module, as far as the link module talks to them.
+    ZqTest::FakeCore m_core;
+    void* m_mainWindow = nullptr;
+    void* m_dealing = nullptr;
+    QByteArray m_orselLogin; // an Orsel account is logged in while set
+    int m_connectState = 1;
 };
+
+void tst_LinkModule::answerAsShellAndDealing()
+{
+    m_core.answer(m_core.handle(), CORE_GET_TYPE_FOLDER, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
+        if (record->kind != ZqFoldCommConf)
+            return 1;
+        const QString folder = m_folder.path();
+        std::memcpy(record->path, folder.utf16(), size_t(folder.size()) * 2);
+        return 0;
+    });
+    m_mainWindow = m_core.addPeer("MAINWINDOW");
+    m_core.answer(m_mainWindow, MWI_GET_STATE_CONNECT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = m_connectState;
+        return 0;
+    });
+    m_core.answer(m_mainWindow, MWI_GET_USER_DIR, [](ZQ_WPARAM, ZQ_LPARAM) { return 1; });
+    m_core.copyRecord(MWI_UPDATE_STATUS_BAR, sizeof(mwiUpdateStatusBar));
+    m_core.copyRecord(MWI_SET_CONNECTION_STATUS, sizeof(mwiConnectionStatus));
+    m_core.copyRecord(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE, sizeof(int32_t));
+
+    m_dealing = m_core.addPeer("DEALING");
+    m_core.answer(m_dealing, ZQDEALING_GET_COUNT_ACCOUNT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        reinterpret_cast<zqdCountAccount*>(p1)->windows = m_orselLogin.isEmpty() ? 0 : 1;
+        return 0;
+    });
+    m_core.answer(m_dealing, ZQDEALING_GET_LIST_ACCOUNT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        if (m_orselLogin.isEmpty())
+            return 0;
+        auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+        ZqText::CopyFixed(list->entries[0].name, m_orselLogin.constData());
+        list->entries[0].reserved2[0] = 1;
+        const int32_t length = 1;
+        std::memcpy(list->entries[0].reserved2 + 20, &length, 4);
+        list->count = 1;
+        return 0;
+    });
+}
 
 void tst_LinkModule::initTestCase()
 {
-    FakeCore& fake = FakeCore::instance();
-    fake.configFolder = m_folder.path();
-    QCOMPARE(Module()->InitializeWrap(&FakeCore::Send, &fake.core, nullptr), 0);
+    answerAsShellAndDealing();
+    QCOMPARE(Module()->InitializeWrap(m_core.send(), m_core.handle(), nullptr), 0);
 }
 
 void tst_LinkModule::init()
 {
-    FakeCore& fake = FakeCore::instance();
-    fake.sent.clear();
-    fake.orselLogin.clear();
-    fake.connectState = 1;
+    m_core.clear();
+    m_orselLogin.clear();
+    m_connectState = 1;
     QFile::remove(m_folder.filePath("transport.cfg"));
 }
 
@@ -242,7 +162,7 @@ void tst_LinkModule::useConfiguration(const QString& fixture)
 {
     if (!fixture.isEmpty())
         QVERIFY(QFile::copy(
-            QStringLiteral(ZQ_TEST_DATA_DIR "/tests/fixtures/transportcfg/") + fixture + "/transport.cfg",
+            QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/transportcfg/") + fixture + "/transport.cfg",
             m_folder.filePath("transport.cfg")));
     QCOMPARE(Receive(CORE_CREATE_INTERFACE), 0);
     QVERIFY(Module()->getTransportObject());
@@ -260,8 +180,8 @@ void tst_LinkModule::descriptorAndInterface()
     QCOMPARE(info.majorVersion * 100 + info.middleVersion * 10 + info.minorVersion, 242);
     QCOMPARE(info.buildNumber, 86);
     QCOMPARE(QByteArray(info.translationZone, 20), QByteArray("CTranslateZqTranspor"));
-    QCOMPARE(Module()->GetEventInterface(), static_cast<void*>(&FakeCore::instance().interfaceHandle));
-    QCOMPARE(FakeCore::instance().count(CORE_INSERT_TRANSLATE), 77);
+    QCOMPARE(Module()->GetEventInterface(), m_core.interfaceOf("CANDLE"));
+    QCOMPARE(m_core.count(CORE_INSERT_TRANSLATE), 77);
     const auto& periods = Module()->periodTable().periods();
     QCOMPARE(periods[11].count(), 60);
     QCOMPARE(periods[21].kind(), 'Y');
@@ -319,7 +239,7 @@ void tst_LinkModule::modeSwitchTakesTheHandedServers()
     TransportConfig game = Config("127.0.0.1", 9100);
     QCOMPARE(Emit(ZQ_GAME_MODE_ON, &game), 0);
     QCOMPARE(Module()->serverMode(), 1);
-    QCOMPARE(FakeCore::instance().count(CORE_CLEAR_DATA), 1);
+    QCOMPARE(m_core.count(CORE_CLEAR_DATA), 1);
     QCOMPARE(
         Module()->getTransportObject()->quoteServers(), QStringList({ "127.0.0.1:9100", "127.0.0.1:9100" }));
     // Game mode refuses history answers.
@@ -340,7 +260,7 @@ void tst_LinkModule::modeSwitchTakesTheHandedServers()
     QCOMPARE(Emit(ZQ_COMP_MODE_OFF, &broker), 0);
     QCOMPARE(Module()->serverMode(), 0);
     QCOMPARE(Module()->GetLogin(), QByteArray("trader"));
-    QCOMPARE(FakeCore::instance().count(CORE_CLEAR_DATA), 3);
+    QCOMPARE(m_core.count(CORE_CLEAR_DATA), 3);
 }
 
 void tst_LinkModule::modeSwitchIgnoredOrRefused()
@@ -354,7 +274,7 @@ void tst_LinkModule::modeSwitchIgnoredOrRefused()
     TransportConfig game = Config("127.0.0.1", 9100);
     QCOMPARE(Emit(ZQ_GAME_MODE_ON, &game), 0);
     QCOMPARE(Module()->serverMode(), 0);
-    QCOMPARE(FakeCore::instance().count(CORE_CLEAR_DATA), 0);
+    QCOMPARE(m_core.count(CORE_CLEAR_DATA), 0);
     QCOMPARE(Receive(ZQTR_CHANGE_QUOTE), 1);
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
     QVERIFY(!Module()->mainWindowClosing());
@@ -366,8 +286,7 @@ void tst_LinkModule::orselAccountSwitchesServersAndBack()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
-    FakeCore& fake = FakeCore::instance();
-    fake.orselLogin = "ivanov";
+    m_orselLogin = "ivanov";
     QCOMPARE(Receive(CORE_SWITCH_CONNECTION, 1), 0);
     CTransportObject* link = Module()->getTransportObject();
     QCOMPARE(link->loginMode(), int(CTransportObject::LoginGenerated));
@@ -381,7 +300,7 @@ void tst_LinkModule::orselAccountSwitchesServersAndBack()
     QCOMPARE(Receive(CORE_SWITCH_CONNECTION, 1), 0);
     QVERIFY(link->clientsWorking());
 
-    fake.orselLogin.clear();
+    m_orselLogin.clear();
     QCOMPARE(Receive(CORE_SWITCH_CONNECTION, 0), 0);
     QCOMPARE(link->loginMode(), int(CTransportObject::LoginFromFile));
     QCOMPARE(Module()->GetLogin(), QByteArray("trader"));
@@ -453,9 +372,8 @@ void tst_LinkModule::statusReportsReachTheMainWindow()
         return;
     QCOMPARE(Receive(CORE_START_MODULE), 0);
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
-    FakeCore& fake = FakeCore::instance();
     QCoreApplication::sendPostedEvents(Module()->GetUpdateReceiver());
-    fake.sent.clear();
+    m_core.clear();
     mwiUpdateStatusBar report;
     std::memset(&report, 0, sizeof report);
     const QString loading = QStringLiteral("Loading EURUSD");
@@ -463,18 +381,23 @@ void tst_LinkModule::statusReportsReachTheMainWindow()
     report.percent = 40;
     QCoreApplication::postEvent(Module()->GetUpdateReceiver(), new Transport::UpdateStatusBarEvent(report));
     QCoreApplication::sendPostedEvents(Module()->GetUpdateReceiver());
-    QCOMPARE(fake.count(MWI_UPDATE_STATUS_BAR), 1);
-    QCOMPARE(fake.sent.back().text, loading);
-    QCOMPARE(fake.sent.back().value, 40);
+    QCOMPARE(m_core.count(MWI_UPDATE_STATUS_BAR), 1);
+    const auto shown = m_core.take(MWI_UPDATE_STATUS_BAR).back().as<mwiUpdateStatusBar>();
+    char16_t text[1024];
+    std::memcpy(text, shown.text, sizeof text);
+    QCOMPARE(QString::fromUtf16(text), loading);
+    int32_t percent = 0;
+    std::memcpy(&percent, &shown.percent, 4);
+    QCOMPARE(percent, 40);
 
     mwiConnectionStatus status;
     std::memset(&status, 0, sizeof status);
     status.status = 2;
     Module()->SendChangeConnectStatus(status);
-    QCOMPARE(fake.count(MWI_SET_CONNECTION_STATUS), 1);
+    QCOMPARE(m_core.count(MWI_SET_CONNECTION_STATUS), 1);
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_CLOSING), 0);
     Module()->SendChangeConnectStatus(status);
-    QCOMPARE(fake.count(MWI_SET_CONNECTION_STATUS), 1);
+    QCOMPARE(m_core.count(MWI_SET_CONNECTION_STATUS), 1);
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
 
     const reportData* a = reinterpret_cast<const reportData*>(&report);
@@ -557,7 +480,7 @@ void tst_LinkModule::connectionSwitchesStartAndStopTheClients()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Receive(CORE_MWINDOW_SESSION_CLOSE), 0);
-    FakeCore::instance().connectState = 0;
+    m_connectState = 0;
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
     CTransportObject* link = Module()->getTransportObject();
     QVERIFY(!link->clientsWorking());
@@ -572,7 +495,7 @@ void tst_LinkModule::connectionSwitchesStartAndStopTheClients()
 
     zqdDealAccount account;
     std::memset(static_cast<void*>(&account), 0, sizeof account);
-    account.dealingInterface = &FakeCore::instance().dealing;
+    account.dealingInterface = m_dealing;
     QCOMPARE(Emit(ZqDealingAddAccount, &account), 0);
     QVERIFY(link->clientsWorking());
     QVERIFY(Module()->EnableOutSideMessage());
@@ -623,7 +546,7 @@ void tst_LinkModule::messageAnswers()
     QCOMPARE(count, 0);
     coreNameInstrument key;
     std::memset(&key, 0, sizeof key);
-    CORE_OBJECT_SYSTEM subscriber { &FakeCore::instance().core, &count };
+    CORE_OBJECT_SYSTEM subscriber { m_core.handle(), &count };
     QCOMPARE(Receive(ZQTR_ADD_SUBSCRIBE_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(&subscriber),
                  reinterpret_cast<ZQ_LPARAM>(&key)),
         1);
@@ -651,16 +574,15 @@ void tst_LinkModule::messageAnswers()
 
 void tst_LinkModule::defaultCandleShowType()
 {
-    FakeCore& fake = FakeCore::instance();
     QCOMPARE(Receive(CORE_START_MODULE), 0);
     Module()->SetDefaultCandleShowType(0);
     Module()->SetDefaultCandleShowType(8);
     QCOMPARE(Module()->defaultCandleShowType(), 1);
-    QCOMPARE(fake.count(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE), 0);
+    QCOMPARE(m_core.count(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE), 0);
     Module()->SetDefaultCandleShowType(11);
     QCOMPARE(Module()->defaultCandleShowType(), 11);
-    QCOMPARE(fake.count(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE), 1);
-    QCOMPARE(fake.sent.back().value, 11);
+    QCOMPARE(m_core.count(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE), 1);
+    QCOMPARE(m_core.take(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE).back().as<int32_t>(), 11);
     Module()->SetDefaultCandleShowType(1);
 }
 

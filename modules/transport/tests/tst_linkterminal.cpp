@@ -1,4 +1,4 @@
-#include "core/tests/terminalbundle.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -33,7 +33,7 @@ void tst_LinkTerminal::loginStartsTheClientsOnTheConfiguredServers()
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libLinkModule.so"), "libLinkModule.so"));
-    QVERIFY(bundle.addModule(QStringLiteral(ZQ_LINK_FIXTURE_DIR "/libLinkShellFixture.so"), "libZ_shell.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libLinkShellFixture.so"), "libZ_shell.so"));
     QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("Resources/etc")));
     QFile config(bundle.path() + QStringLiteral("/Resources/etc/transport.cfg"));
     QVERIFY(config.open(QIODevice::WriteOnly));

@@ -35,7 +35,7 @@ CORE_OBJECT_SYSTEM Subscriber(int n)
 
 } // namespace
 
-class QuoteClientTest : public QObject
+class tst_QuoteClient : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +80,13 @@ private:
             m_client->StartClient();
     }
 
-    bool Pump(std::function<bool()> condition) { return PumpUntil(*m_thread, m_server.get(), condition); }
+    bool Pump(std::function<bool()> condition)
+    {
+        return ZqTest::PumpUntil(*m_thread, condition, 10000, [this] {
+            if (m_server)
+                m_server->step();
+        });
+    }
 
     bool Working()
     {
@@ -96,11 +102,15 @@ private:
     }
     void PumpFor(int ms)
     {
-        PumpUntil(
-            *m_thread, m_server.get(), [] { return false; }, ms);
+        ZqTest::PumpUntil(
+            *m_thread, [] { return false; }, ms,
+            [this] {
+                if (m_server)
+                    m_server->step();
+            });
     }
 
-    std::vector<SentMessage> Take(unsigned message) { return SendRecorder::instance().take(message); }
+    std::vector<SentMessage> Take(unsigned message) { return m_module->take(message); }
 
 private slots:
     void init()
@@ -167,7 +177,7 @@ private slots:
 
         // The live stream after "STAR": the same candle, then the next one.
         m_server->send("EURUSD M 10:04:59 17/12/2013 1.3 1\r\nEURUSD M 10:06:30 17/12/2013 1.24 2\r\n");
-        QVERIFY(Pump([&] { return SendRecorder::instance().messages.size() >= 2; }));
+        QVERIFY(Pump([&] { return m_module->sent().size() >= 2; }));
         quotes = Take(ZQTR_CHANGE_QUOTE);
         QCOMPARE(quotes.size(), size_t(2));
         QCOMPARE(quotes[0].candle.time, int64_t(1387274700));
@@ -260,7 +270,7 @@ private slots:
         const coreNameInstrument unknown = MakeKey("EURUSD\r\nDROP", 'M', 'I', 0);
         const coreDataRequest injected = MakeRequest(unknown, 0, 0, 10, 78);
         m_client->addJobForHist(owner, &injected);
-        QVERIFY(Pump([&] { return SendRecorder::instance().messages.size() >= 2 && m_server->idle(); }));
+        QVERIFY(Pump([&] { return m_module->sent().size() >= 2 && m_server->idle(); }));
         QCOMPARE(m_server->transcript, QStringList({ "STOP", "HISN", "EURUSD M 2000", "." }));
         std::vector<SentMessage> answers = Take(ZQTR_ADD_HIST_DATA);
         QCOMPARE(answers.size(), size_t(2));
@@ -300,12 +310,12 @@ private slots:
         const CORE_OBJECT_SYSTEM early = Subscriber(6), late = Subscriber(7);
         m_client->SubscribeSymbolList(&early);
         QVERIFY(Working());
-        QVERIFY(Pump([] { return !SendRecorder::instance().messages.empty(); }));
+        QVERIFY(Pump([this] { return !m_module->sent().empty(); }));
         std::vector<SentMessage> notices = Take(ZQTR_LIST_INSTRUMENT_CHANGED);
         QCOMPARE(notices.size(), size_t(1));
         QCOMPARE(notices[0].handle, early.m_if);
         m_client->SubscribeSymbolList(&late);
-        QVERIFY(Pump([] { return !SendRecorder::instance().messages.empty(); }));
+        QVERIFY(Pump([this] { return !m_module->sent().empty(); }));
         notices = Take(ZQTR_LIST_INSTRUMENT_CHANGED);
         QCOMPARE(notices.size(), size_t(1));
         QCOMPARE(notices[0].handle, late.m_if);
@@ -325,8 +335,8 @@ private slots:
         }
         QElapsedTimer timer;
         timer.start();
-        auto quoted = [] {
-            for (const SentMessage& m : SendRecorder::instance().messages)
+        auto quoted = [this] {
+            for (const SentMessage& m : m_module->sent())
                 if (m.message == ZQTR_CHANGE_QUOTE)
                     return true;
             return false;
@@ -347,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuoteClientTest)
+QTEST_MAIN(tst_QuoteClient)
 #include "tst_quoteclient.moc"

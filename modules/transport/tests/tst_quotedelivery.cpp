@@ -25,7 +25,7 @@ qint64 Utc(const QString& moment)
 
 } // namespace
 
-class QuoteDeliveryTest : public QObject
+class tst_QuoteDelivery : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
     std::vector<SentMessage> Delivered()
     {
         QCoreApplication::processEvents();
-        return SendRecorder::instance().take(ZQTR_CHANGE_QUOTE);
+        return m_module->take(ZQTR_CHANGE_QUOTE);
     }
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
         m_list->updateAll("EURUSD", 'M', 1.1, 1, t + 90);
         m_list->updateAll("EURUSD", 'B', 9.9, 1, t + 90);
         m_list->updateAll("EURUSD", 'M', 1.3, 1, t - 120); // a late quote of the candle before
-        QVERIFY(SendRecorder::instance().messages.empty());
+        QVERIFY(m_module->sent().empty());
         const std::vector<SentMessage> quotes = Delivered();
         QCOMPARE(quotes.size(), size_t(3));
         QCOMPARE(quotes[0].thread, QCoreApplication::instance()->thread());
@@ -187,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuoteDeliveryTest)
+QTEST_MAIN(tst_QuoteDelivery)
 #include "tst_quotedelivery.moc"

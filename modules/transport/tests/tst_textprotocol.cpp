@@ -63,7 +63,7 @@ public:
 
 } // namespace
 
-class TextProtocolTest : public QObject
+class tst_TextProtocol : public QObject
 {
     Q_OBJECT
 
@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextProtocolTest)
+QTEST_MAIN(tst_TextProtocol)
 #include "tst_textprotocol.moc"

@@ -16,7 +16,7 @@ CCore* CoreOf(void* core)
 CoreFixture::CoreFixture(FixtureProbe probe)
 {
     auto* core = new CCore;
-    if (core->modules().AddModule(QStringLiteral(ZQ_CORE_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr) != 0) {
+    if (core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr) != 0) {
         delete core;
         return;
     }

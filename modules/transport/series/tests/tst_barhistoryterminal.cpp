@@ -1,8 +1,8 @@
 // The real terminal with the bar store, the link module and a chart fixture: a chart's EURUSD
 // hourly item creates its store file, and a restart finds the stored series again.
 
-#include "core/tests/terminalbundle.h"
 #include "modules/datastore/tests/barfilefixture.h"
+#include "testsupport/terminalbundle.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -29,7 +29,7 @@ void tst_BarHistoryTerminal::chartItemCreatesItsStoreFile()
     QVERIFY(bundle.isValid());
     QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libBarStoreModule.so"), "libA_store.so"));
     QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libLinkModule.so"), "libB_link.so"));
-    QVERIFY(bundle.addModule(QStringLiteral(ZQ_SERIES_FIXTURE_DIR "/libBarChart.so"), "libC_chart.so"));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libBarChart.so"), "libC_chart.so"));
     QCOMPARE(bundle.run(), 0);
     QVERIFY2(bundle.received().contains("chart item=1 bars=0"), bundle.output().constData());
     const QString file = findFile(bundle.path(), "EURUSD_I60_EURUSD.cjd");

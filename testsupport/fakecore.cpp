@@ -1,0 +1,297 @@
+#include "testsupport/fakecore.h"
+
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "core/api/folderrecords.h"
+#include "core/xml/ccorexml.h"
+
+#include <QDir>
+#include <QMutexLocker>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace ZqTest {
+
+FakeCore* FakeCore::s_current = nullptr;
+
+namespace {
+
+QByteArray text(const char* field, size_t size)
+{
+    return QByteArray(field, int(strnlen(field, size)));
+}
+
+} // namespace
+
+FakeCore::FakeCore()
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    s_current = this;
+}
+
+FakeCore::~FakeCore()
+{
+    // A test may make the next fake core before it lets go of the last one.
+    if (s_current == this)
+        s_current = nullptr;
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+int FakeCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    FakeCore* self = s_current;
+    if (!self)
+        return -1;
+    const Message sent = self->record(object, message, p1, p2);
+    if (self->m_every)
+        return self->m_every(sent);
+    Answer hook;
+    {
+        QMutexLocker locker(&self->m_lock);
+        auto it = self->m_answers.find({ object, message });
+        if (it == self->m_answers.end())
+            it = self->m_answers.find({ nullptr, message });
+        if (it != self->m_answers.end())
+            hook = it->second;
+    }
+    if (hook)
+        return hook(p1, p2);
+    return object == self ? self->toCore(message, p1, p2) : self->toHandle(object, message, p1, p2);
+}
+
+void* FakeCore::addPeer(const char* type, const char* provider, const char* name)
+{
+    auto entry = std::make_unique<Interface>();
+    entry->type = type;
+    entry->provider = provider;
+    entry->name = name;
+    entry->peer = true;
+    m_interfaces.push_back(std::move(entry));
+    return m_interfaces.back().get();
+}
+
+void FakeCore::removePeers(const char* type)
+{
+    m_interfaces.erase(std::remove_if(m_interfaces.begin(), m_interfaces.end(),
+                           [&](const std::unique_ptr<Interface>& i) { return i->peer && i->type == type; }),
+        m_interfaces.end());
+}
+
+void FakeCore::answerEvery(std::function<int(const Message&)> answer)
+{
+    m_every = std::move(answer);
+}
+
+void FakeCore::answer(unsigned message, Answer answer)
+{
+    QMutexLocker locker(&m_lock);
+    m_answers[{ nullptr, message }] = std::move(answer);
+}
+
+void FakeCore::answer(const void* object, unsigned message, Answer answer)
+{
+    QMutexLocker locker(&m_lock);
+    m_answers[{ object, message }] = std::move(answer);
+}
+
+void FakeCore::copyRecord(unsigned message, size_t bytes, bool fromP2)
+{
+    copyRecord(message, [bytes, fromP2](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        const auto* source = reinterpret_cast<const char*>(fromP2 ? p2 : p1);
+        return source ? QByteArray(source, int(bytes)) : QByteArray();
+    });
+}
+
+void FakeCore::copyRecord(unsigned message, Copy copy)
+{
+    QMutexLocker locker(&m_lock);
+    m_copies[message] = std::move(copy);
+}
+
+QString FakeCore::folder(int kind) const
+{
+    auto it = m_folders.find(kind);
+    if (it != m_folders.end())
+        return it->second;
+    const QString path = m_root.path() + QLatin1Char('/') + QString::number(kind);
+    QDir().mkpath(path);
+    return path;
+}
+
+void FakeCore::setFolder(int kind, const QString& path)
+{
+    m_folders[kind] = path;
+}
+
+void* FakeCore::interfaceOf(const char* type) const
+{
+    for (const auto& i : m_interfaces)
+        if (!i->peer && i->type == type)
+            return i.get();
+    return nullptr;
+}
+
+std::vector<FakeCore::Message> FakeCore::messages() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_messages;
+}
+
+std::vector<FakeCore::Message> FakeCore::take(unsigned message)
+{
+    QMutexLocker locker(&m_lock);
+    std::vector<Message> out, rest;
+    for (Message& m : m_messages)
+        (m.message == message ? out : rest).push_back(std::move(m));
+    m_messages.swap(rest);
+    return out;
+}
+
+int FakeCore::count(unsigned message, const void* object) const
+{
+    QMutexLocker locker(&m_lock);
+    return int(std::count_if(m_messages.begin(), m_messages.end(),
+        [&](const Message& m) { return m.message == message && (!object || m.object == object); }));
+}
+
+void FakeCore::clear()
+{
+    QMutexLocker locker(&m_lock);
+    m_messages.clear();
+}
+
+FakeCore::Message FakeCore::record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    QMutexLocker locker(&m_lock);
+    Message m;
+    m.object = object;
+    m.message = message;
+    m.p1 = p1;
+    m.p2 = p2;
+    m.thread = QThread::currentThread();
+    auto copy = m_copies.find(message);
+    if (copy != m_copies.end())
+        m.record = copy->second(p1, p2);
+    m_messages.push_back(m);
+    return m;
+}
+
+FakeCore::Interface* FakeCore::find(const void* handle) const
+{
+    for (const auto& i : m_interfaces)
+        if (i.get() == handle)
+            return i.get();
+    return nullptr;
+}
+
+int FakeCore::toHandle(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    Interface* target = find(object);
+    if (!target)
+        return m_unhandled ? m_unhandled(message, p1, p2) : 0;
+    if (target->peer || !m_receiver)
+        return 0;
+    return m_receiver(target->object, message, p1, p2);
+}
+
+int FakeCore::toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CCoreXml::IsXmlMessage(message))
+        return CCoreXml::ReceiveMessage(message, p1, p2);
+    switch (message) {
+    case CORE_ADD_INTERFACE: {
+        auto* r = reinterpret_cast<coreAddInterface*>(p1);
+        const QByteArray type = text(r->type, sizeof r->type);
+        const QByteArray provider = text(r->provider, sizeof r->provider);
+        const QByteArray name = text(r->name, sizeof r->name);
+        // A test that creates the module's interfaces once per case gets the same handle again.
+        Interface* entry = nullptr;
+        for (const auto& i : m_interfaces)
+            if (!i->peer && i->type == type && i->provider == provider && i->name == name)
+                entry = i.get();
+        if (!entry) {
+            m_interfaces.push_back(std::make_unique<Interface>());
+            entry = m_interfaces.back().get();
+            entry->type = type;
+            entry->provider = provider;
+            entry->name = name;
+        }
+        entry->object = r->object;
+        r->module = nullptr;
+        r->object = entry;
+        return 0;
+    }
+    case CORE_GET_INTERFACE:
+    case CORE_GET_INTERFACE_COUNT: {
+        auto* r = reinterpret_cast<coreNameInterface*>(p1);
+        const QByteArray type = text(r->type, sizeof r->type);
+        const QByteArray provider = text(r->provider, sizeof r->provider);
+        const QByteArray name = text(r->name, sizeof r->name);
+        std::vector<void*> found;
+        for (const auto& i : m_interfaces)
+            if ((type.isEmpty() || i->type == type) && (provider.isEmpty() || i->provider == provider)
+                && (name.isEmpty() || i->name == name))
+                found.push_back(i.get());
+        if (message == CORE_GET_INTERFACE_COUNT) {
+            if (p2)
+                *reinterpret_cast<int32_t*>(p2) = int32_t(found.size());
+            return 0;
+        }
+        // The count sits unaligned inside the packed record.
+        int32_t capacity = r->count;
+        if (!r->handles || capacity <= 0)
+            return found.empty() ? 1 : 0;
+        const int32_t n = std::min<int32_t>(capacity, int32_t(found.size()));
+        for (int32_t k = 0; k < n; ++k)
+            r->handles[k] = found[size_t(k)];
+        r->count = n;
+        return n > 0 ? 0 : 1;
+    }
+    case CORE_GET_INFO_INTERFACE: {
+        auto* out = reinterpret_cast<coreInterfaceTriple*>(p2);
+        const Interface* i = find(reinterpret_cast<void*>(p1));
+        if (!out || !i)
+            return 1;
+        ZqText::CopyFixed(out->type, i->type.constData());
+        ZqText::CopyFixed(out->provider, i->provider.constData());
+        ZqText::CopyFixed(out->name, i->name.constData());
+        return 0;
+    }
+    case CORE_GET_TYPE_FOLDER: {
+        auto* r = reinterpret_cast<coreGetTypeFolder*>(p1);
+        const QString path = QDir::toNativeSeparators(folder(r->kind));
+        std::memset(r->path, 0, sizeof r->path);
+        std::memcpy(r->path, path.utf16(), size_t(std::min<qsizetype>(path.size(), kZqPathUnits - 1)) * 2);
+        return 0;
+    }
+    case CORE_EVENT_SUBSCRIBE:
+        if (auto* r = reinterpret_cast<coreSubscribeEvents*>(p1))
+            m_events.addSubscribe(*r);
+        return 0;
+    case CORE_EVENT_UNSUBSCRIBE: {
+        auto* who = reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2);
+        void* event = reinterpret_cast<void*>(p1);
+        if (event && who && m_events.isEvent(event))
+            static_cast<CSubscribeEvents*>(event)->deleteInterface(who->m_if, who->m_object);
+        return 0;
+    }
+    case CORE_EVENT_GET:
+        if (auto* r = reinterpret_cast<coreGetEvents*>(p1))
+            m_events.getEvent(*r);
+        return 0;
+    case CORE_EMIT_EVENT: {
+        void* event = reinterpret_cast<void*>(p1);
+        auto* r = reinterpret_cast<ZQEvent*>(p2);
+        if (!event || !r || !m_events.isEvent(event))
+            return 0;
+        static_cast<CSubscribeEvents*>(event)->SendMessage(r, [this](void* handle, ZQEvent* rec) {
+            Send(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(rec), 0);
+        });
+        return 0;
+    }
+    default:
+        return m_unhandled ? m_unhandled(message, p1, p2) : 0;
+    }
+}
+
+} // namespace ZqTest

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/api/zqtypes.h"
+#include "core/events/clistsubscribeevent.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ZqTest {
+
+// The core as a module under test sees it, in the test's own process: the interface registry,
+// folders in a temporary tree, the named events, the core's real serializer and a record of
+// every message sent through it. A test hooks the answer of any message, to the core or to a
+// peer handle it gave the module. One fake core lives at a time; Send reaches it.
+class FakeCore
+{
+public:
+    typedef std::function<int(ZQ_WPARAM p1, ZQ_LPARAM p2)> Answer;
+    typedef std::function<int(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)> Receiver;
+    typedef std::function<QByteArray(ZQ_WPARAM p1, ZQ_LPARAM p2)> Copy;
+
+    // One message as it reached the fake core, with a copy of its record when the test asked for
+    // one (copyRecord): the sender's record may be gone when the test looks.
+    struct Message
+    {
+        void* object = nullptr;
+        unsigned message = 0;
+        ZQ_WPARAM p1 = 0;
+        ZQ_LPARAM p2 = 0;
+        QThread* thread = nullptr;
+        QByteArray record;
+
+        template <class T> T as() const
+        {
+            T value {};
+            std::memcpy(static_cast<void*>(&value), record.constData(),
+                std::min(sizeof value, size_t(record.size())));
+            return value;
+        }
+    };
+
+    FakeCore();
+    ~FakeCore();
+    FakeCore(const FakeCore&) = delete;
+    FakeCore& operator=(const FakeCore&) = delete;
+
+    // The send function and core handle a module gets in Initialize.
+    static int Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    ZQ_SEND_MESSAGE send() const { return &Send; }
+    void* handle() const { return const_cast<FakeCore*>(this); }
+
+    // The module's receive entry: messages to the interfaces it registered and event deliveries.
+    void setReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
+
+    // A peer interface the module finds with 3001/3002; its messages go to the answers given for
+    // its handle (0 when none).
+    void* addPeer(const char* type, const char* provider = "", const char* name = "");
+    void removePeers(const char* type);
+
+    // Answers every message, to the core and to any handle, after recording it: for tests of the
+    // module side on its own, where the test plays the whole core.
+    void answerEvery(std::function<int(const Message&)> answer);
+    // Answers a message, whatever handle it goes to, or only the message to one handle (the core's
+    // or a peer's), instead of the fake core.
+    void answer(unsigned message, Answer answer);
+    void answer(const void* object, unsigned message, Answer answer);
+    // What answers a message that neither a hook nor the fake core handles (a core message it
+    // does not know, or one to a handle it never gave out): a core service of the test's own, or
+    // a fixed answer (0 unless set).
+    void setUnhandled(std::function<int(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)> service)
+    {
+        m_unhandled = std::move(service);
+    }
+    void setUnhandledAnswer(int answer)
+    {
+        m_unhandled = [answer](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return answer; };
+    }
+    // Keeps `bytes` bytes of the record that p1 (or p2) points to as the message's record, or
+    // what the test's copy makes of the message (a record with the array it points to).
+    void copyRecord(unsigned message, size_t bytes, bool fromP2 = false);
+    void copyRecord(unsigned message, Copy copy);
+
+    // The temporary tree; folder kind k is answered as <root>/<k> unless set.
+    QString root() const { return m_root.path(); }
+    QString folder(int kind) const;
+    void setFolder(int kind, const QString& path);
+
+    // The handle the module's own CORE_ADD_INTERFACE got, by type; null when none.
+    void* interfaceOf(const char* type) const;
+    CListSubscribeEvent& events() { return m_events; }
+
+    std::vector<Message> messages() const;
+    std::vector<Message> take(unsigned message);
+    int count(unsigned message, const void* object = nullptr) const;
+    void clear();
+
+private:
+    struct Interface
+    {
+        QByteArray type, provider, name;
+        void* object = nullptr; // the module's object; null for a peer
+        bool peer = false;
+    };
+
+    int toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int toHandle(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    Interface* find(const void* handle) const;
+    Message record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    static FakeCore* s_current;
+    QTemporaryDir m_root;
+    std::map<int, QString> m_folders;
+    std::vector<std::unique_ptr<Interface>> m_interfaces;
+    std::map<std::pair<const void*, unsigned>, Answer> m_answers;
+    std::map<unsigned, Copy> m_copies;
+    CListSubscribeEvent m_events;
+    Receiver m_receiver;
+    std::function<int(const Message&)> m_every;
+    std::function<int(unsigned, ZQ_WPARAM, ZQ_LPARAM)> m_unhandled;
+    mutable QMutex m_lock;
+    std::vector<Message> m_messages;
+};
+
+} // namespace ZqTest
