@@ -9,7 +9,8 @@ endfunction()
 
 # A static library of the tree (compiled into every deliverable that links it).
 #   zq_add_library(NAME SOURCES_DIR dir [EXCLUDE regex...] LIBS ...)
-# Sources are every .cpp/.h/.qrc below the folder except tests/, bench/ and fixtures.
+# Sources are every .cpp/.h/.qrc below the folder except tests/, bench/, fixtures and the
+# folder's moduleexports.cpp (a module's entry points belong to its zq_add_module only).
 function(zq_add_library name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE;EXTRA" ${ARGN})
   if(NOT ARG_DIR)
@@ -18,6 +19,7 @@ function(zq_add_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/tests/|/bench/|/fixtures/|/tools/|/fuzz/")
+  list(REMOVE_ITEM srcs ${ARG_DIR}/moduleexports.cpp)
   foreach(rx ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
@@ -37,7 +39,9 @@ function(zq_add_library name)
 endfunction()
 
 # A plug-in module: hidden visibility, only the three C exports, output PlugIns/lib<Name>.so.
-#   zq_add_module(Name SOURCES ... LIBS ...)
+#   zq_add_module(Name SOURCES moduleexports.cpp ... LIBS ...)
+# A module folder keeps its entry points in moduleexports.cpp (ZQ_DECLARE_MODULE) and its
+# classes in a zq_add_library the module and its tests link.
 function(zq_add_module name)
   cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)

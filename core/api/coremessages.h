@@ -1,163 +1,31 @@
 #pragma once
 
-// Message ids of the core (the range 3000-3237 and the few outside it that the core answers or sends).
+// Message ids of the core host itself. Each core subsystem declares its own ids in its header;
+// this one includes them all, so a module sees the whole core vocabulary with one include.
 
-constexpr unsigned CORE_ADD_INTERFACE = 3000;
-constexpr unsigned CORE_GET_INTERFACE = 3001;
-constexpr unsigned CORE_GET_INTERFACE_COUNT = 3002;
-constexpr unsigned CORE_GET_MODULE_INFOS = 3003;
-constexpr unsigned CORE_CREATE_DPA_ITEM = 3008;
-constexpr unsigned CORE_UPDATE_DPA = 3009;
-constexpr unsigned CORE_STOP_COMMAND = 3010;
-constexpr unsigned CORE_START_COMMAND = 3011;
-constexpr unsigned CORE_GET_INFO_INTERFACE = 3012;
-constexpr unsigned CORE_ADD_WINDOW_COMPONENT = 3013;
-constexpr unsigned CORE_DEL_WINDOW_COMPONENT = 3014;
-constexpr unsigned CORE_CALCULATE_DPA = 3015;
-constexpr unsigned CORE_INSERT_TRANSLATE = 3019;
-constexpr unsigned CORE_LOAD_REQUEST = 3020;
-constexpr unsigned CORE_SAVE_REQUEST = 3021;
-constexpr unsigned CORE_GET_DPA_SYSTEM_NUMBER = 3022;
-constexpr unsigned CORE_ADD_TRANSLATE_FILE = 3023;
-constexpr unsigned CORE_GET_OUT_DATA_ARRAY = 3042;
-constexpr unsigned CORE_GET_COUNT_DATA_ARRAY = 3043;
-constexpr unsigned CORE_GET_NEED_COUNT_IN_DATA_POINT = 3045;
-constexpr unsigned CORE_ADD_OWNER_DPA = 3046;
-constexpr unsigned CORE_GET_OWNER_INTERFACE = 3048;
-constexpr unsigned CORE_CHANGE_LIMIT_DATA = 3049;
-constexpr unsigned CORE_GET_COUNT_TYPE_SHOW = 3051;
-constexpr unsigned CORE_GET_LIST_TYPE_SHOW = 3052;
-constexpr unsigned CORE_GET_NUMBER_POINT_ARRAY = 3053;
-constexpr unsigned CORE_GET_DPA_DESC = 3055;
-constexpr unsigned CORE_UPDATE_DPA_HISTORY = 3056;
-constexpr unsigned CORE_GET_OUT_DATARRAY_BY_NUMBER = 3057;
-constexpr unsigned CORE_DPA_GET_HORIZONTAL_LINE = 3058;
-constexpr unsigned CORE_DPA_CHANGE_CONNECT = 3059;
-constexpr unsigned CORE_SYSTEM_IS_LOADING = 3062;
-constexpr unsigned CORE_SAVE_REQUEST_DPA = 3063;
-constexpr unsigned CORE_GET_FULLNAME_DPA = 3064;
-constexpr unsigned CORE_LOAD_REQUEST_DPA = 3067;
-constexpr unsigned CORE_ADD_LS = 3068;
-constexpr unsigned CORE_GET_COUNT_LS = 3069;
-constexpr unsigned CORE_GET_DATA_LS = 3070;
-constexpr unsigned CORE_DEL_LS = 3071;
-constexpr unsigned CORE_DEL_SAFE_LS = 3072;
-constexpr unsigned CORE_UPDATE_LS = 3073;
-constexpr unsigned CORE_CHANGE_TIMEFRAME = 3074;
-constexpr unsigned CORE_GET_COUNT_MODULE_INFOS = 3075;
-constexpr unsigned CORE_REBUILD_DPA = 3076;
-constexpr unsigned CORE_GET_HIST_FOR_COMPONENTS = 3077;
-constexpr unsigned CORE_GET_COUNT_NAMES_FOR_COMPONENTS = 3078;
-constexpr unsigned CORE_GET_NAMES_FOR_COMPONENTS = 3079;
-constexpr unsigned CORE_MAIN_WINDOW_IS_CLOSING = 3081;
-constexpr unsigned CORE_BROADCAST_MESSAGE = 3083;
-constexpr unsigned CORE_CALCULATE_CHILD = 3084;
-constexpr unsigned CORE_GET_WORK_FOLDER = 3085;
-constexpr unsigned CORE_GET_CONFIG_COUNT = 3086;
-constexpr unsigned CORE_GET_CONFIG_LIST = 3087;
-constexpr unsigned CORE_GET_ALL_MODULES_CONFIG = 3088;
-constexpr unsigned CORE_FIND_DESC_MODULE = 3089;
-constexpr unsigned CORE_ADD_EXIST_CONFIG = 3090;
-constexpr unsigned CORE_ADD_MODULE_IN_CONFIG = 3091;
-constexpr unsigned CORE_NOTIFY_OWNER = 3092;
-constexpr unsigned CORE_GET_FULL_PATH_HANDLE = 3093;
-constexpr unsigned CORE_GET_OWNER_INTERFACE_NAME = 3094;
-constexpr unsigned CORE_GET_NAME_INSTRUMENT = 3095;
-constexpr unsigned CORE_COPY_SYMBOL = 3107;
-constexpr unsigned CORE_EVENT_SUBSCRIBE = 3110;
-constexpr unsigned CORE_EVENT_UNSUBSCRIBE = 3111;
-constexpr unsigned CORE_EVENT_GET = 3112;
-constexpr unsigned CORE_EMIT_EVENT = 3113;
-constexpr unsigned CORE_CHANGE_GLOBAL_PARAMETERS = 3115;
-constexpr unsigned CORE_GET_COUNT_LANGUAGES = 3116;
-constexpr unsigned CORE_GET_LIST_LANGUAGES = 3117;
-constexpr unsigned CORE_CHANGE_LANG = 3118;
-constexpr unsigned CORE_GET_REAL_NAME_PERIOD = 3119;
-constexpr unsigned CORE_CP_COPY_OBJECT = 3120;
-constexpr unsigned CORE_CP_PASTE_OBJECT = 3121;
-constexpr unsigned CORE_GET_CUSTOMIZE_NAME = 3125;
-constexpr unsigned CORE_SHOW_GLOBAL_HELP = 3127;
-constexpr unsigned CORE_GET_TYPE_FOLDER = 3128;
-constexpr unsigned CORE_OUT_TO_LOGFILE = 3129;
-constexpr unsigned CORE_RENAME_DPA = 3130;
-constexpr unsigned CORE_CHANGE_VIEW_TYPE = 3131;
-constexpr unsigned CORE_CHANGE_COUNT_DPA = 3132;
-constexpr unsigned CORE_GET_ACCOUNT_INFO = 3133;
-constexpr unsigned CORE_GET_CUSTOMIZE_SITE = 3134;
-constexpr unsigned CORE_GET_EXNAME_DPA = 3135;
+#include "core/api/brandingmessages.h"
+#include "core/api/configmessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/eventmessages.h"
+#include "core/api/foldermessages.h"
+#include "core/api/gamemodemessages.h"
+#include "core/api/languagemessages.h"
+#include "core/api/logmessages.h"
+#include "core/api/modulemessages.h"
+#include "core/api/propertymessages.h"
+#include "core/api/registrymessages.h"
+#include "core/api/uiservicemessages.h"
+#include "core/api/undomessages.h"
+#include "core/api/xmlmessages.h"
+
 constexpr unsigned CORE_GET_CORE_CODE = 3136;
-constexpr unsigned CORE_CHECK_EMPTY_DATA_ITEM = 3137;
-constexpr unsigned CORE_CREATE_UNDO_START = 3138;
-constexpr unsigned CORE_CREATE_UNDO_STOP = 3139;
-constexpr unsigned CORE_UNDO_STOP = 3141;
-constexpr unsigned CORE_UNDO_REFRESH = 3142;
-constexpr unsigned CORE_GET_UNDO_TOP = 3143;
-constexpr unsigned CORE_GET_UNDO_COUNT = 3144;
-constexpr unsigned CORE_GET_UNDO_LIST = 3145;
-constexpr unsigned CORE_DO_UNDO = 3146;
-constexpr unsigned CORE_RELEASE_UNDO_LIST = 3149;
-constexpr unsigned CORE_ERASE_UNDO_FOR_ROOT = 3150;
-constexpr unsigned CORE_FIND_ITEM_FOR_NUMBER = 3151;
-constexpr unsigned CORE_SHOW_DLG_PROPERTY_DATA = 3152;
-constexpr unsigned CORE_CHANGE_CHILD_DATE = 3153;
-constexpr unsigned CORE_OWNER_CHANGE_TIMEFRAME = 3154;
-constexpr unsigned CORE_GET_MAIN_VIEW_OWNER = 3155;
-constexpr unsigned CORE_SET_SHOW_CANDLE = 3156;
-constexpr unsigned CORE_GET_TYPE_COMPANY = 3157;
-constexpr unsigned CORE_ADD_SHORT_DEPENDENT_ITEM = 3158;
-constexpr unsigned CORE_SZ_START = 3163;
-constexpr unsigned CORE_SZ_STOP = 3164;
-constexpr unsigned CORE_SZ_CLEAR = 3165;
-constexpr unsigned CORE_SZ_CREATE_NODE = 3166;
-constexpr unsigned CORE_SZ_COPY_TO_ARRAY = 3167;
-constexpr unsigned CORE_SZ_COPY_FROM_ARRAY = 3168;
-constexpr unsigned CORE_SZ_GET_SIZE_OF_DATA = 3169;
-constexpr unsigned CORE_SZ_GET_COUNT_ITEMS = 3170;
-constexpr unsigned CORE_SZ_START_MEMO = 3171;
-constexpr unsigned CORE_SZ_WRITE_TO_BUFFER = 3172;
-constexpr unsigned CORE_SZ_GET_MEMO = 3173;
-constexpr unsigned CORE_BROADCAST_TO_INTERFACES = 3176;
-constexpr unsigned CORE_GET_NUMBER_LINE_FOR_OWNER = 3186;
-constexpr unsigned CORE_GAME_MODE_ON = 3188;
-constexpr unsigned CORE_GAME_MODE_OFF = 3189;
-constexpr unsigned CORE_CLEAR_DATA = 3191;
-// Price-source questions and switches of the server links.
-constexpr unsigned CORE_CHECK_PERIOD_FOR_LOAD_SERVER = 3192; // p1 namePeriod*, p2 int* flag out
-constexpr unsigned CORE_MWINDOW_SESSION_CLOSE = 3233;
-constexpr unsigned CORE_SWITCH_CONNECTION = 3234; // p1 1 on, 0 off
-constexpr unsigned CORE_GET_IND_PARAMS_STRING = 3193;
-constexpr unsigned CORE_SAVE_USER_DIRS = 3194;
-constexpr unsigned CORE_GET_CHANGES_AND_CURRENT_DIRS = 3195;
-constexpr unsigned CORE_COMP_MODE_ON = 3196;
-constexpr unsigned CORE_COMP_MODE_OFF = 3197;
 constexpr unsigned CORE_GET_RUN_MODE = 3198;
 constexpr unsigned CORE_NOOP = 3199;
-constexpr unsigned CORE_CREATE_STYLE = 3206;
-constexpr unsigned CORE_GET_DATETIME_FORMATTERS = 3207;
-constexpr unsigned CORE_GET_FULL_PATH_NAME = 3208;
-constexpr unsigned CORE_GET_PATH_TO_CONFIG_FILE = 3209;
-constexpr unsigned CORE_GET_COUNT_EVENT_SUBSCRIBERS = 3212;
-constexpr unsigned CORE_GET_LIST_EVENT_SUBSCRIBERS = 3213;
-constexpr unsigned CORE_IS_PROGRAM_FIRST_RUN = 3220;
-constexpr unsigned CORE_DEL_INDICATOR = 3226;
-constexpr unsigned CORE_DEL_LS_FROM_MODULE = 3228;
-constexpr unsigned CORE_GET_DELTA_TIME = 3235;
-constexpr unsigned CORE_SHOW_DIALOG_CONFIG = 5511;
-constexpr unsigned PROP_SHOW_PROPERTY_PAGE = 10051; // p1 the PROPERTY_PAGE, to its host
-constexpr unsigned PROP_PROPERTY_CHANGED = 10053;   // p1 the page, p2 the PROPERTY written
-constexpr unsigned PROP_PROPERTY_CHANGE_DATA = 10054;
-constexpr unsigned PROP_PAGE_CLOSED = 10055; // p1 the page, p2 0
-constexpr unsigned CORE_START_MODULE = 3004;
-constexpr unsigned CORE_STOP_MODULE = 3005;
-constexpr unsigned CORE_START_MAIN_WINDOW = 3006;
-constexpr unsigned CORE_CREATE_INTERFACE = 3007;
-constexpr unsigned CORE_MAIN_WINDOW_IS_LOADING = 3066;
-constexpr unsigned CORE_RECIVE_EVENT = 3114;
 // 3200-3203 and 3205 are answered 1 with nothing done.
 constexpr unsigned CORE_UNSUPPORTED_FIRST = 3200;
 constexpr unsigned CORE_UNSUPPORTED_LAST = 3203;
 constexpr unsigned CORE_UNSUPPORTED_OTHER = 3205;
-
+constexpr unsigned CORE_GET_DELTA_TIME = 3235;
 // Seen by the core's instruments manager before the switch.
 constexpr unsigned CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER = 3236;
 constexpr unsigned CORE_UNSUBSCRIBE_FROM_INSTRUMENTS_MANAGER = 3237;

@@ -139,10 +139,13 @@ struct coreStartMainWindow
 };
 static_assert(sizeof(coreStartMainWindow) == 12, "coreStartMainWindow layout");
 
+// Kind of coreGlobalParameters: the language changed.
+constexpr int32_t ZQ_GLOBAL_PARAMETERS_LANGUAGE = 1;
+
 // p1 of 3115 when the core builds it.
 struct coreGlobalParameters
 {
-    int32_t kind;   // 1: the language changed
+    int32_t kind;   // ZQ_GLOBAL_PARAMETERS_LANGUAGE
     int32_t noFile; // 1: the new language has no file for the receiving module
 };
 static_assert(sizeof(coreGlobalParameters) == 8, "coreGlobalParameters layout");

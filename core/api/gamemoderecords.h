@@ -5,11 +5,8 @@
 // core/api/corerecords.h.
 
 #include "core/api/corerecords.h"
+#include "core/api/gamemodemessages.h"
 #include "core/api/transportconfig.h"
-
-// Sent by the core to the ("Windowcomponent", "QUORVEL", "GameModeServer") interface; p1 is a
-// coreGameModeTestFile whose ok byte the server sets when the file can be played.
-constexpr unsigned GAME_MODE_TEST_FILE = 18003;
 
 // The game-mode server's interface triple.
 constexpr const char* ZQ_GAME_MODE_SERVER_TYPE = "Windowcomponent";

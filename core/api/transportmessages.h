@@ -6,6 +6,11 @@
 
 #include "core/api/transportrecords.h"
 
+// Price-source questions and switches of the server links, sent by the main window.
+constexpr unsigned CORE_CHECK_PERIOD_FOR_LOAD_SERVER = 3192; // p1 namePeriod*, p2 int* flag out
+constexpr unsigned CORE_MWINDOW_SESSION_CLOSE = 3233;
+constexpr unsigned CORE_SWITCH_CONNECTION = 3234; // p1 1 on, 0 off
+
 constexpr unsigned ZQTR_GET_LIST_INSTRUMENTS_COUNT = 4000;
 constexpr unsigned ZQTR_GET_LIST_INSTRUMENT = 4001;
 constexpr unsigned ZQTR_GET_COUNT_INTERVAL = 4002;

@@ -4,16 +4,7 @@
 // records are packed.
 
 #include "core/api/corerecords.h"
-
-// Sent by the core to a record's owner interface: restore the record, then answer with
-// CORE_UNDO_STOP (3141).
-constexpr unsigned CORE_UNDO_START = 3140;
-
-// Sent between modules, never handled by the core: p1 is the object's undo item (a coreUndoAtom,
-// filled by the sender with the owner interface and the object); its owner writes the object's
-// state into the item's memo (copy) or restores the object from it (paste).
-constexpr unsigned CORE_UNDO_COPY = 3147;
-constexpr unsigned CORE_UNDO_PASTE = 3148;
+#include "core/api/undomessages.h"
 
 // The named event that announces every change of the list (no payload, kind bits 0).
 constexpr const char* ZQ_UNDO_EVENT = "Quorvel Undo system";

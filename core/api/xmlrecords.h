@@ -3,12 +3,8 @@
 // Records of the serializer messages 3163-3183. The serializer and element handles are
 // opaque pointers owned by the core; pointers are 64 bits wide.
 
+#include "core/api/xmlmessages.h"
 #include "core/api/zqtypes.h"
-
-// Not in the catalogue header: the enciphered-file messages that only the core sends.
-constexpr unsigned CORE_SZ_WRITE_CIPHER_FILE = 3177;
-constexpr unsigned CORE_SZ_READ_CIPHER_FILE = 3178;
-constexpr unsigned CORE_SZ_CHECK_ENCODED = 3183;
 
 #pragma pack(push, 1)
 

@@ -7,6 +7,18 @@ void CCoreCustomization::Update(const QString& language)
     m_manager = Core::CustomizationManager::CreateManager(language);
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CCoreCustomization::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_GET_CUSTOMIZE_NAME,
+        CORE_GET_ACCOUNT_INFO,
+        CORE_GET_CUSTOMIZE_SITE,
+        CORE_GET_TYPE_COMPANY,
+    };
+    return ids;
+}
+
 int CCoreCustomization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
 {
     *handled = true;

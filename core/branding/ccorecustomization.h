@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The core's one branding manager and its four messages (3125, 3133, 3134, 3157).
 class CCoreCustomization
@@ -16,6 +17,9 @@ public:
     // leaves the old branding in place.
     void Update(const QString& language);
     const Core::CustomizationManager* manager() const { return m_manager.get(); }
+
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
 
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

@@ -470,6 +470,21 @@ int CListAllConfig::getPathToConfigFile(coreConfigFilePath* record) const
     return 0;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CListAllConfig::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_GET_CONFIG_COUNT,
+        CORE_GET_CONFIG_LIST,
+        CORE_GET_ALL_MODULES_CONFIG,
+        CORE_FIND_DESC_MODULE,
+        CORE_ADD_EXIST_CONFIG,
+        CORE_ADD_MODULE_IN_CONFIG,
+        CORE_GET_PATH_TO_CONFIG_FILE,
+    };
+    return ids;
+}
+
 int CListAllConfig::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     try {

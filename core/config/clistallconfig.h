@@ -72,6 +72,8 @@ public:
     int addExistConfig(const QString& path);
     int addModuleInConfig(const coreAddModuleInConfig* record);
     int getPathToConfigFile(coreConfigFilePath* record) const;
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers 3086-3091 and 3209; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

@@ -534,6 +534,78 @@ void CZqCoreDataTable::getHistForListData(
     }
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CZqCoreDataTable::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_CREATE_DPA_ITEM,
+        CORE_UPDATE_DPA,
+        CORE_STOP_COMMAND,
+        CORE_START_COMMAND,
+        CORE_ADD_WINDOW_COMPONENT,
+        CORE_DEL_WINDOW_COMPONENT,
+        CORE_CALCULATE_DPA,
+        CORE_LOAD_REQUEST,
+        CORE_SAVE_REQUEST,
+        CORE_GET_DPA_SYSTEM_NUMBER,
+        CORE_GET_OUT_DATA_ARRAY,
+        CORE_GET_COUNT_DATA_ARRAY,
+        CORE_GET_NEED_COUNT_IN_DATA_POINT,
+        CORE_ADD_OWNER_DPA,
+        CORE_GET_OWNER_INTERFACE,
+        CORE_CHANGE_LIMIT_DATA,
+        CORE_GET_COUNT_TYPE_SHOW,
+        CORE_GET_LIST_TYPE_SHOW,
+        CORE_GET_NUMBER_POINT_ARRAY,
+        CORE_GET_DPA_DESC,
+        CORE_UPDATE_DPA_HISTORY,
+        CORE_GET_OUT_DATARRAY_BY_NUMBER,
+        CORE_DPA_GET_HORIZONTAL_LINE,
+        CORE_DPA_CHANGE_CONNECT,
+        CORE_SAVE_REQUEST_DPA,
+        CORE_GET_FULLNAME_DPA,
+        CORE_LOAD_REQUEST_DPA,
+        CORE_ADD_LS,
+        CORE_GET_COUNT_LS,
+        CORE_GET_DATA_LS,
+        CORE_DEL_LS,
+        CORE_DEL_SAFE_LS,
+        CORE_UPDATE_LS,
+        CORE_CHANGE_TIMEFRAME,
+        CORE_REBUILD_DPA,
+        CORE_GET_HIST_FOR_COMPONENTS,
+        CORE_GET_COUNT_NAMES_FOR_COMPONENTS,
+        CORE_GET_NAMES_FOR_COMPONENTS,
+        CORE_CALCULATE_CHILD,
+        CORE_NOTIFY_OWNER,
+        CORE_GET_FULL_PATH_HANDLE,
+        CORE_GET_OWNER_INTERFACE_NAME,
+        CORE_GET_NAME_INSTRUMENT,
+        CORE_COPY_SYMBOL,
+        CORE_GET_REAL_NAME_PERIOD,
+        CORE_CP_COPY_OBJECT,
+        CORE_CP_PASTE_OBJECT,
+        CORE_RENAME_DPA,
+        CORE_CHANGE_VIEW_TYPE,
+        CORE_CHANGE_COUNT_DPA,
+        CORE_CHECK_EMPTY_DATA_ITEM,
+        CORE_FIND_ITEM_FOR_NUMBER,
+        CORE_SHOW_DLG_PROPERTY_DATA,
+        CORE_CHANGE_CHILD_DATE,
+        CORE_OWNER_CHANGE_TIMEFRAME,
+        CORE_GET_MAIN_VIEW_OWNER,
+        CORE_SET_SHOW_CANDLE,
+        CORE_ADD_SHORT_DEPENDENT_ITEM,
+        CORE_GET_NUMBER_LINE_FOR_OWNER,
+        CORE_CLEAR_DATA,
+        CORE_GET_IND_PARAMS_STRING,
+        CORE_GET_FULL_PATH_NAME,
+        CORE_DEL_INDICATOR,
+        CORE_DEL_LS_FROM_MODULE,
+    };
+    return ids;
+}
+
 int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;

@@ -22,6 +22,8 @@ public:
     CZqCoreDataTable(const CZqCoreDataTable&) = delete;
     CZqCoreDataTable& operator=(const CZqCoreDataTable&) = delete;
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // The item messages; `handled` is false for ids the table does not answer.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

@@ -67,6 +67,17 @@ int CCoreUiServices::ShowDialogConfig()
     return 0;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CCoreUiServices::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_SHOW_GLOBAL_HELP,
+        CORE_CREATE_STYLE,
+        CORE_SHOW_DIALOG_CONFIG,
+    };
+    return ids;
+}
+
 int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
 {
     *handled = true;

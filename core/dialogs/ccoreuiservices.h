@@ -3,6 +3,7 @@
 #include "core/api/zqtypes.h"
 
 #include <QString>
+#include <vector>
 
 class CCore;
 class QStyle;
@@ -23,6 +24,8 @@ public:
     // Runs the configurations dialog modally over the main window.
     int ShowDialogConfig();
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers the messages above; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

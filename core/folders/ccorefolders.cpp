@@ -189,6 +189,19 @@ int CCoreFolders::GetChangesAndCurrentDirs(coreUserDirs* proposed, coreUserDirs*
     return 0;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CCoreFolders::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_GET_WORK_FOLDER,
+        CORE_GET_TYPE_FOLDER,
+        CORE_SAVE_USER_DIRS,
+        CORE_GET_CHANGES_AND_CURRENT_DIRS,
+        CORE_IS_PROGRAM_FIRST_RUN,
+    };
+    return ids;
+}
+
 int CCoreFolders::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;

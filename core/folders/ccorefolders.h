@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 // The core's folder service: resolves folder kinds through the platform's folder
 // manager, runs the start-up switches and answers the folder messages.
@@ -33,6 +34,8 @@ public:
     bool branch() const { return m_branch; }
     CoreModule::BaseFolderManager& manager() const { return *m_manager; }
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers the folder messages; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

@@ -23,6 +23,15 @@ namespace {
 // Identifier of the core, answered by 3136.
 constexpr int32_t kCoreCode = 114;
 
+// A subsystem's own switch as a row of the core's table.
+template <class Subsystem> CoreMessageTable::Handler through(Subsystem& subsystem)
+{
+    return [&subsystem](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        bool handled = false;
+        return subsystem.ReceiveMessage(message, p1, p2, &handled);
+    };
+}
+
 template <class T> T* record(ZQ_WPARAM p)
 {
     return reinterpret_cast<T*>(p);
@@ -59,6 +68,57 @@ CCore::CCore()
     Properties::SetTranslator([](const char* key) {
         return lpDataCore ? lpDataCore->localization().findTranslateCore(key) : QString();
     });
+    BuildMessageTable();
+}
+
+void CCore::BuildMessageTable()
+{
+    using Handler = int (CCore::*)(unsigned, ZQ_WPARAM, ZQ_LPARAM);
+    auto own = [this](Handler handler) {
+        return [this, handler](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return (this->*handler)(message, p1, p2);
+        };
+    };
+    // The module list, the registry, the events, the log and the host itself are answered here.
+    static const std::vector<unsigned> moduleMessages { CORE_GET_MODULE_INFOS, CORE_SYSTEM_IS_LOADING,
+        CORE_GET_COUNT_MODULE_INFOS, CORE_MAIN_WINDOW_IS_CLOSING, CORE_BROADCAST_MESSAGE,
+        CORE_CHANGE_GLOBAL_PARAMETERS };
+    static const std::vector<unsigned> registryMessages { CORE_ADD_INTERFACE, CORE_GET_INTERFACE,
+        CORE_GET_INTERFACE_COUNT, CORE_GET_INFO_INTERFACE, CORE_BROADCAST_TO_INTERFACES };
+    static const std::vector<unsigned> eventMessages { CORE_EVENT_SUBSCRIBE, CORE_EVENT_UNSUBSCRIBE,
+        CORE_EVENT_GET, CORE_EMIT_EVENT, CORE_GET_COUNT_EVENT_SUBSCRIBERS, CORE_GET_LIST_EVENT_SUBSCRIBERS };
+    static const std::vector<unsigned> logMessages { CORE_OUT_TO_LOGFILE, PROP_PROPERTY_CHANGE_DATA };
+    static const std::vector<unsigned> hostMessages { CORE_GET_CORE_CODE, CORE_GET_RUN_MODE, CORE_NOOP,
+        CORE_UNSUPPORTED_FIRST, CORE_UNSUPPORTED_FIRST + 1, CORE_UNSUPPORTED_FIRST + 2, CORE_UNSUPPORTED_LAST,
+        CORE_UNSUPPORTED_OTHER, CORE_GET_DELTA_TIME };
+    static_assert(CORE_UNSUPPORTED_LAST == CORE_UNSUPPORTED_FIRST + 3, "the unsupported range");
+
+    const struct
+    {
+        const char* owner;
+        const std::vector<unsigned>& ids;
+        CoreMessageTable::Handler handler;
+    } owners[] = {
+        { "localization", CCoreLocalization::Messages(), through(m_localization) },
+        { "ui services", CCoreUiServices::Messages(), through(m_uiServices) },
+        { "modules", moduleMessages, own(&CCore::ReceiveModuleMessage) },
+        { "registry", registryMessages, own(&CCore::ReceiveRegistryMessage) },
+        { "events", eventMessages, own(&CCore::ReceiveEventMessage) },
+        { "data table", CZqCoreDataTable::Messages(), through(m_dataTable) },
+        { "folders", CCoreFolders::Messages(), through(m_folders) },
+        { "undo", CListUndoAction::Messages(), through(m_undo) },
+        { "game mode", CGameMode::Messages(), through(m_gameMode) },
+        { "customization", CCoreCustomization::Messages(), through(m_customization) },
+        { "configurations", CListAllConfig::Messages(), through(m_configurations) },
+        { "serializer", CCoreXml::Messages(), &CCoreXml::ReceiveMessage },
+        { "log", logMessages, own(&CCore::ReceiveLogMessage) },
+        { "host", hostMessages, own(&CCore::ReceiveHostMessage) },
+    };
+    for (const auto& owner : owners) {
+        const bool unique = m_messages.Claim(owner.owner, owner.ids, owner.handler);
+        Q_ASSERT_X(unique, "CCore", "a message id has two owners");
+        Q_UNUSED(unique);
+    }
 }
 
 CCore::~CCore()
@@ -243,9 +303,8 @@ int CCore::AddMessageFile(const QString&, int, int)
     return 0;
 }
 
-int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    *handled = true;
     switch (message) {
     case CORE_GET_MODULE_INFOS: {
         auto* list = record<coreListModuleInfo>(p1);
@@ -285,14 +344,12 @@ int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bo
         m_modules.SendMessage(CORE_CHANGE_GLOBAL_PARAMETERS, p1, p2);
         return 0;
     default:
-        *handled = false;
         return 0;
     }
 }
 
-int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    *handled = true;
     switch (message) {
     case CORE_ADD_INTERFACE:
         addInterface(record<coreAddInterface>(p1));
@@ -319,14 +376,12 @@ int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, 
         m_interfaces.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
         return 0;
     default:
-        *handled = false;
         return 0;
     }
 }
 
-int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    *handled = true;
     switch (message) {
     case CORE_EVENT_SUBSCRIBE:
         if (auto* r = record<coreSubscribeEvents>(p1))
@@ -355,68 +410,20 @@ int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, boo
             m_events.getSubscriberForEvent(r);
         return 0;
     default:
-        *handled = false;
         return 0;
     }
 }
 
-int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CCore::ReceiveLogMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    // The instruments manager sees every message first; its answer is not the core's.
-    m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
-    bool handled = false;
-    int answer = m_localization.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_uiServices.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = ReceiveModuleMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = ReceiveRegistryMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = ReceiveEventMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_dataTable.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_folders.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_undo.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_gameMode.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_customization.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
-    answer = m_configurations.ReceiveMessage(message, p1, p2, &handled);
-    if (handled)
-        return answer;
+    if (message == PROP_PROPERTY_CHANGE_DATA)
+        return m_log->ApplyProperty(reinterpret_cast<PROPERTY_CHANGE*>(p1));
+    return OutLogMessage(record<coreLogMessage>(p1));
+}
 
+int CCore::ReceiveHostMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+{
     switch (message) {
-    case CORE_SZ_START:
-    case CORE_SZ_STOP:
-    case CORE_SZ_CLEAR:
-    case CORE_SZ_CREATE_NODE:
-    case CORE_SZ_COPY_TO_ARRAY:
-    case CORE_SZ_COPY_FROM_ARRAY:
-    case CORE_SZ_GET_SIZE_OF_DATA:
-    case CORE_SZ_GET_COUNT_ITEMS:
-    case CORE_SZ_START_MEMO:
-    case CORE_SZ_WRITE_TO_BUFFER:
-    case CORE_SZ_GET_MEMO:
-    case CORE_SZ_WRITE_CIPHER_FILE:
-    case CORE_SZ_READ_CIPHER_FILE:
-    case CORE_SZ_CHECK_ENCODED:
-        return CCoreXml::ReceiveMessage(message, p1, p2);
-    case CORE_OUT_TO_LOGFILE:
-        return OutLogMessage(record<coreLogMessage>(p1));
     case CORE_GET_CORE_CODE:
         if (p1)
             writeInt(p1, kCoreCode);
@@ -433,13 +440,15 @@ int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_L
         return 0;
     case CORE_NOOP:
         return 0;
-    case CORE_UNSUPPORTED_OTHER:
-        return 1;
-    case PROP_PROPERTY_CHANGE_DATA:
-        return m_log->ApplyProperty(reinterpret_cast<PROPERTY_CHANGE*>(p1));
     default:
-        if (message >= CORE_UNSUPPORTED_FIRST && message <= CORE_UNSUPPORTED_LAST)
-            return 1;
-        return 0;
+        // The unsupported ids.
+        return 1;
     }
+}
+
+int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    // The instruments manager sees every message first; its answer is not the core's.
+    m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
+    return m_messages.Answer(message, p1, p2);
 }

@@ -8,6 +8,7 @@
 #include "core/dialogs/ccoreuiservices.h"
 #include "core/events/clistsubscribeevent.h"
 #include "core/folders/ccorefolders.h"
+#include "core/host/coremessagetable.h"
 #include "core/instruments/instrumentsmanager.h"
 #include "core/l10n/ccorelocalization.h"
 #include "core/log/corelog.h"
@@ -91,9 +92,13 @@ public:
     Core::InstrumentsManager& instruments() { return *m_instrumentsManager; }
 
 private:
-    int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
-    int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
-    int ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    // Gives every id the core answers to the subsystem that owns it.
+    void BuildMessageTable();
+    int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReceiveLogMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReceiveHostMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     QWidget* m_mainWindow = nullptr;
     std::shared_ptr<CoreLog> m_log;
@@ -115,6 +120,7 @@ private:
     CCoreUiServices m_uiServices { this };
     // Last, so the translator is the first to go.
     CCoreLocalization m_localization { this };
+    CoreMessageTable m_messages;
 };
 
 // The core of the process; null before it is built and after it is gone.

@@ -214,6 +214,20 @@ bool CCoreLocalization::InstallApplicationMenuTranslator(const QString& folder)
     return true;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CCoreLocalization::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_INSERT_TRANSLATE,
+        CORE_ADD_TRANSLATE_FILE,
+        CORE_GET_COUNT_LANGUAGES,
+        CORE_GET_LIST_LANGUAGES,
+        CORE_CHANGE_LANG,
+        CORE_GET_DATETIME_FORMATTERS,
+    };
+    return ids;
+}
+
 int CCoreLocalization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
 {
     *handled = true;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CCore;
 struct coreMessageFile;
@@ -45,6 +46,8 @@ public:
     // installs it in the application; false when there is no such file.
     bool InstallApplicationMenuTranslator(const QString& folder);
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers the language messages; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

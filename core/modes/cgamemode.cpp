@@ -183,6 +183,18 @@ int CGameMode::GetGMFileVersion() const
     return stream.status() == QDataStream::Ok ? version : 0;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CGameMode::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_GAME_MODE_ON,
+        CORE_GAME_MODE_OFF,
+        CORE_COMP_MODE_ON,
+        CORE_COMP_MODE_OFF,
+    };
+    return ids;
+}
+
 int CGameMode::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
 {
     *handled = true;

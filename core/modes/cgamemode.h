@@ -3,6 +3,7 @@
 #include "core/api/zqtypes.h"
 
 #include <QString>
+#include <vector>
 
 class CCore;
 struct coreStateCompetitionMode;
@@ -29,6 +30,8 @@ public:
     // The version at the start of the game data file; -1 when there is none.
     int GetGMFileVersion() const;
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers 3188, 3189, 3196 and 3197; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

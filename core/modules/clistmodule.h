@@ -41,7 +41,7 @@ template <class HasFile> void CListModule::ChangeLanguage(HasFile&& hasFile) con
 {
     const auto modules = m_modules;
     for (const auto& m : modules) {
-        coreGlobalParameters record { 1, hasFile(*m) ? 0 : 1 };
+        coreGlobalParameters record { ZQ_GLOBAL_PARAMETERS_LANGUAGE, hasFile(*m) ? 0 : 1 };
         if (ZQ_RECEIVE_MESSAGE receive = m->receiveFunction())
             receive(nullptr, CORE_CHANGE_GLOBAL_PARAMETERS, reinterpret_cast<ZQ_WPARAM>(&record), 0);
     }

@@ -197,6 +197,24 @@ void CListUndoAction::getList(coreUndoList* list) const
     list->count = written;
 }
 
+// The ids the core routes to ReceiveMessage, in numeric order.
+const std::vector<unsigned>& CListUndoAction::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_CREATE_UNDO_START,
+        CORE_CREATE_UNDO_STOP,
+        CORE_UNDO_STOP,
+        CORE_UNDO_REFRESH,
+        CORE_GET_UNDO_TOP,
+        CORE_GET_UNDO_COUNT,
+        CORE_GET_UNDO_LIST,
+        CORE_DO_UNDO,
+        CORE_RELEASE_UNDO_LIST,
+        CORE_ERASE_UNDO_FOR_ROOT,
+    };
+    return ids;
+}
+
 int CListUndoAction::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;

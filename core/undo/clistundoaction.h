@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 class CCore;
 class CUndoItem;
@@ -32,6 +33,8 @@ public:
     // The most bytes one memo may store; a larger memo fails like an exhausted allocation.
     void setMemoLimit(size_t bytes) { m_memoLimit = bytes; }
 
+    // The message ids the core routes to ReceiveMessage.
+    static const std::vector<unsigned>& Messages();
     // Answers 3138-3150; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 using xml::Serialize;
@@ -44,10 +45,31 @@ Serialize* openFile(const QString& path)
 
 } // namespace
 
+const std::vector<unsigned>& CCoreXml::Messages()
+{
+    static const std::vector<unsigned> ids {
+        CORE_SZ_START,
+        CORE_SZ_STOP,
+        CORE_SZ_CLEAR,
+        CORE_SZ_CREATE_NODE,
+        CORE_SZ_COPY_TO_ARRAY,
+        CORE_SZ_COPY_FROM_ARRAY,
+        CORE_SZ_GET_SIZE_OF_DATA,
+        CORE_SZ_GET_COUNT_ITEMS,
+        CORE_SZ_START_MEMO,
+        CORE_SZ_WRITE_TO_BUFFER,
+        CORE_SZ_GET_MEMO,
+        CORE_SZ_WRITE_CIPHER_FILE,
+        CORE_SZ_READ_CIPHER_FILE,
+        CORE_SZ_CHECK_ENCODED,
+    };
+    return ids;
+}
+
 bool CCoreXml::IsXmlMessage(unsigned message)
 {
-    return (message >= CORE_SZ_START && message <= CORE_SZ_GET_MEMO) || message == CORE_SZ_WRITE_CIPHER_FILE
-        || message == CORE_SZ_READ_CIPHER_FILE || message == CORE_SZ_CHECK_ENCODED;
+    const std::vector<unsigned>& ids = Messages();
+    return std::binary_search(ids.begin(), ids.end(), message);
 }
 
 int CCoreXml::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)

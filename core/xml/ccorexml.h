@@ -3,6 +3,8 @@
 #include "core/api/xmlrecords.h"
 #include "core/api/zqtypes.h"
 
+#include <vector>
+
 namespace xml {
 class Serialize;
 }
@@ -13,6 +15,8 @@ class Serialize;
 class CCoreXml
 {
 public:
+    // The message ids the core routes to ReceiveMessage, in numeric order.
+    static const std::vector<unsigned>& Messages();
     static bool IsXmlMessage(unsigned message);
     // Answers a serializer message; no exception leaves it.
     static int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);

@@ -15,13 +15,17 @@ constexpr unsigned CORE_SET_PROPERTY_CONTAINER = 3225;
 constexpr unsigned MWI_LEVEL_CHANGED = 3571;
 constexpr unsigned MWI_REINITIALIZE = 3588;
 
+// Manager selectors of corePropertyAddress.
+constexpr int32_t ZQ_PROPERTY_ADDRESS_PROPERTY_MANAGER = 0;
+constexpr int32_t ZQ_PROPERTY_ADDRESS_LEVELS_MANAGER = 1;
+
 #pragma pack(push, 1)
 // p1 of CORE_GET_MODULE_PROPERTY and CORE_SET_MODULE_PROPERTY: which property of which manager.
 struct corePropertyAddress
 {
     int32_t group;
     int32_t id;
-    int32_t managerType; // 0 the property manager, 1 the levels manager
+    int32_t managerType; // ZQ_PROPERTY_ADDRESS_PROPERTY_MANAGER or ZQ_PROPERTY_ADDRESS_LEVELS_MANAGER
 };
 #pragma pack(pop)
 static_assert(sizeof(corePropertyAddress) == 12, "corePropertyAddress layout");

@@ -16,6 +16,12 @@
 #include <cstring>
 #include <ctime>
 
+namespace {
+// The version of a descriptor the module never filled: the core refuses it.
+constexpr int32_t kUnfilledInterfaceVersion = 7;
+static_assert(kUnfilledInterfaceVersion != ZQ_CORE_INTERFACE_VERSION, "an unfilled descriptor is refused");
+} // namespace
+
 CModule::CModule()
     : m_log(std::make_unique<Log>())
 {
@@ -23,7 +29,7 @@ CModule::CModule()
     SetTimeTz();
     std::memset(&m_info, 0, sizeof(m_info));
     ZqText::CopyFixed(m_info.description, "Noname module");
-    m_info.coreInterfaceVersion = 7;
+    m_info.coreInterfaceVersion = kUnfilledInterfaceVersion;
     m_info.buildNumber = 20;
 }
 
@@ -74,6 +80,11 @@ int CModule::CheckPropertyContainer(ZQ_WPARAM, ZQ_LPARAM) const
     return 0;
 }
 
+int CModule::CheckPropertyContainerMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return CheckPropertyContainer(p1, p2);
+}
+
 int CModule::DoCoreReciveEvent(const ZQEvent&)
 {
     return 0;
@@ -94,61 +105,88 @@ int CModule::InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* module
     return DoInitialize(true);
 }
 
+// The messages the framework answers, in id order.
+const CModule::FrameworkRow* CModule::FindFrameworkRow(unsigned message)
+{
+    static const FrameworkRow rows[] = {
+        { CORE_START_MODULE, &CModule::CoreStartModule, false },
+        { CORE_STOP_MODULE, &CModule::StopModuleMessage, true },
+        { CORE_CREATE_INTERFACE, &CModule::CreateInterfaceMessage, true },
+        { CORE_MAIN_WINDOW_IS_LOADING, &CModule::MainWindowIsLoading, true },
+        { CORE_MAIN_WINDOW_IS_CLOSING, &CModule::MainWindowIsClose, true },
+        { CORE_RECIVE_EVENT, &CModule::CoreReciveEvent, false },
+        { CORE_CHANGE_GLOBAL_PARAMETERS, &CModule::CoreChangeGlobalParameters, false },
+        { CORE_GET_MODULE_PROPERTY, &CModule::GetModuleProperty, false },
+        { CORE_SET_MODULE_PROPERTY, &CModule::SetModuleProperty, false },
+        { CORE_PROPERTY_SERIALIZE, &CModule::CorePropertySerialize, false },
+        { CORE_GET_PROPERTY_CONTAINER, &CModule::GetPropertyContainer, false },
+        { CORE_CHECK_PROPERTY_CONTAINER, &CModule::CheckPropertyContainerMessage, false },
+        { CORE_SET_PROPERTY_CONTAINER, &CModule::SetPropertyContainer, false },
+        { MWI_LEVEL_CHANGED, &CModule::MwiLevelChanged, true },
+        { MWI_REINITIALIZE, &CModule::MwiSetUserPropertyProviderFactory, false },
+    };
+    for (const FrameworkRow& row : rows) {
+        if (row.message == message)
+            return &row;
+    }
+    return nullptr;
+}
+
 int CModule::ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    bool handled = false;
+    const FrameworkRow* row = FindFrameworkRow(message);
+    if (!row)
+        return DoReceiveMessageWrap(object, message, p1, p2);
     int answer = 0;
     try {
-        answer = FrameworkMessage(object, message, p1, p2, handled);
+        answer = (this->*row->handler)(p1, p2);
     } catch (...) {
         *m_log << LogTypeError << LogLevel5 << QStringLiteral("Unknown throw in <%1>").arg(m_moduleName)
                << Q_FUNC_INFO << LogKindThrow;
         throw;
     }
-    if (handled)
+    if (!row->moduleSeesIt || answer != 0)
         return answer;
     return DoReceiveMessageWrap(object, message, p1, p2);
 }
 
-// Answers the messages the framework takes itself; `handled` stays false for those the module
-// switch must see (alone or after the framework).
-int CModule::FrameworkMessage(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool& handled)
+int CModule::CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    handled = true;
-    switch (message) {
-    case CORE_START_MODULE:
-        return CoreStartModule(p1, p2);
-    case CORE_MAIN_WINDOW_IS_LOADING:
-        MainWindowIsLoading(p1, p2);
-        break;
-    case CORE_MAIN_WINDOW_IS_CLOSING:
-        MainWindowIsClose(p1, p2);
-        break;
-    case CORE_RECIVE_EVENT:
-        return CoreReciveEvent(p1, p2);
-    case CORE_CHANGE_GLOBAL_PARAMETERS:
-        return CoreChangeGlobalParameters(p1, p2);
-    case CORE_GET_MODULE_PROPERTY:
-    case CORE_SET_MODULE_PROPERTY:
-        return ModulePropertyMessage(message, p1, p2);
-    case CORE_PROPERTY_SERIALIZE:
-        return CorePropertySerialize(p1, p2);
-    case CORE_GET_PROPERTY_CONTAINER:
-        return GetPropertyContainer(p1, p2);
-    case CORE_CHECK_PROPERTY_CONTAINER:
-        return CheckPropertyContainer(p1, p2);
-    case CORE_SET_PROPERTY_CONTAINER:
-        return SetPropertyContainer(p1, p2);
-    case MWI_LEVEL_CHANGED:
-        MwiLevelChanged(p1, p2);
-        break;
-    case MWI_REINITIALIZE:
-        DoInitialize(false);
-        return 0;
-    default:
-        break;
-    }
-    handled = false;
+    return OnCreateInterface(p1, p2);
+}
+
+int CModule::StopModuleMessage(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return OnStopModule();
+}
+
+int CModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return 0;
+}
+
+int CModule::OnMainWindowLoading()
+{
+    return 0;
+}
+
+int CModule::OnMainWindowClosing()
+{
+    return 0;
+}
+
+int CModule::OnStopModule()
+{
+    return 0;
+}
+
+int CModule::OnLanguageChanged()
+{
+    return 0;
+}
+
+int CModule::OnLevelChanged(ZQ_WPARAM, ZQ_LPARAM)
+{
     return 0;
 }
 
@@ -158,12 +196,23 @@ int CModule::CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM)
         return 1;
     int32_t kind = 0;
     std::memcpy(&kind, reinterpret_cast<const void*>(p1), sizeof(kind));
-    if (kind == 1) {
+    if (kind == ZQ_GLOBAL_PARAMETERS_LANGUAGE) {
         if (auto translation
             = std::dynamic_pointer_cast<CTranslateManager>(GetProvider(TranslateManagerType)))
             translation->SystemLanguageUpdated();
+        OnLanguageChanged();
     }
     return 0;
+}
+
+int CModule::GetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return ModulePropertyMessage(CORE_GET_MODULE_PROPERTY, p1, p2);
+}
+
+int CModule::SetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return ModulePropertyMessage(CORE_SET_MODULE_PROPERTY, p1, p2);
 }
 
 int CModule::ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -173,10 +222,10 @@ int CModule::ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     const auto* address = reinterpret_cast<const corePropertyAddress*>(p1);
     ProviderTypes kind;
     switch (address->managerType) {
-    case 0:
+    case ZQ_PROPERTY_ADDRESS_PROPERTY_MANAGER:
         kind = PropertyManagerType;
         break;
-    case 1:
+    case ZQ_PROPERTY_ADDRESS_LEVELS_MANAGER:
         kind = LevelsManagerType;
         break;
     default:
@@ -190,7 +239,7 @@ int CModule::MwiLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     if (std::shared_ptr<BaseModuleProvider> levels = GetProvider(LevelsManagerType))
         levels->ProcessTheMessage(MWI_LEVEL_CHANGED, p1, p2);
-    return 0;
+    return OnLevelChanged(p1, p2);
 }
 
 void* CModule::GetInterface(const QString& type, const QString& name, const QString& provider) const
@@ -303,13 +352,13 @@ int CModule::CoreReciveEvent(ZQ_WPARAM p1, ZQ_LPARAM)
 int CModule::MainWindowIsLoading(ZQ_WPARAM, ZQ_LPARAM)
 {
     m_mainWindow = true;
-    return 0;
+    return OnMainWindowLoading();
 }
 
 int CModule::MainWindowIsClose(ZQ_WPARAM, ZQ_LPARAM)
 {
     m_mainWindow = false;
-    return 0;
+    return OnMainWindowClosing();
 }
 
 int CModule::MwiSetUserPropertyProviderFactory(ZQ_WPARAM, ZQ_LPARAM)

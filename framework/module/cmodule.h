@@ -44,6 +44,15 @@ public:
     // 3115: a language change reaches the translation manager's listeners.
     virtual int CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+    // Life-cycle hooks, called by the framework as the core's messages arrive. A hook answers 0;
+    // a non-zero answer stands for the message, otherwise the module switch answers it.
+    virtual int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv);
+    virtual int OnMainWindowLoading();
+    virtual int OnMainWindowClosing();
+    virtual int OnStopModule();
+    virtual int OnLanguageChanged();
+    virtual int OnLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
     int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
     int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
@@ -88,9 +97,22 @@ protected:
     MODULE_INFO& Info() { return m_info; }
 
 private:
-    int FrameworkMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool& handled);
+    // A message the framework answers, and whether the module switch sees it as well.
+    struct FrameworkRow
+    {
+        unsigned message;
+        int (CModule::*handler)(ZQ_WPARAM p1, ZQ_LPARAM p2);
+        bool moduleSeesIt;
+    };
+    static const FrameworkRow* FindFrameworkRow(unsigned message);
+
+    int CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int StopModuleMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int GetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CheckPropertyContainerMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int PropertyManagerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int GetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int SetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int MwiLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
 

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The named event the shell emits when the proxy settings change, with an mwiProxyState.
+constexpr const char* ZQ_PROXY_SETTINGS_EVENT = "ZqProxySettings";
+constexpr int32_t ZQ_PROXY_SETTINGS_CHANGED = 3580;
+
 // The shell's proxy record (message 3516 and the "ZqProxySettings" event).
 #pragma pack(push, 1)
 struct mwiProxyState

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The store's named event and its one code: the store stops (emitted at CORE_STOP_MODULE).
+constexpr const char* ZQ_DATASTORE_EVENT = "DataStoreEvent";
+constexpr int32_t ZQ_DATASTORE_STOPPING = 0;
+
 constexpr unsigned DATASTORE_OPEN_SYMBOL = 6001;
 constexpr unsigned DATASTORE_CLOSE_SYMBOL = 6002;
 constexpr unsigned DATASTORE_INSERT_DATA = 6003;

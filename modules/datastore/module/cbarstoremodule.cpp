@@ -3,6 +3,7 @@
 #include "common/settings/csettingsio.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/gamemoderecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/datastore/module/adddataexception.h"
 #include "modules/datastore/module/cbarstoremodulerequeststhread.h"
@@ -17,9 +18,6 @@
 #include <new>
 
 namespace {
-
-constexpr int kGameModeOn = 1001;
-constexpr int kGameModeOff = 1002;
 
 template <size_t N> QByteArray text8(const char (&field)[N])
 {
@@ -40,6 +38,16 @@ QString text16(const void* field, size_t units)
 } // namespace
 
 CBarStoreModule::CBarStoreModule()
+    : m_messages({
+        MessageTable::On(DATASTORE_OPEN_SYMBOL, this, &CBarStoreModule::OpenSymbolMessage),
+        MessageTable::On(DATASTORE_CLOSE_SYMBOL, this, &CBarStoreModule::CloseSymbol),
+        MessageTable::On(DATASTORE_INSERT_DATA, this, &CBarStoreModule::InsertData),
+        MessageTable::On(DATASTORE_INSERT_DATA_POST, this, &CBarStoreModule::InsertDataPost),
+        MessageTable::On(DATASTORE_GET_DATA, this, &CBarStoreModule::GetSymbolDataSend),
+        MessageTable::On(DATASTORE_GET_DATA_POST, this, &CBarStoreModule::GetSymbolDataPost),
+        MessageTable::On(DATASTORE_GET_DATA_COUNT, this, &CBarStoreModule::GetSymbolDataCountSend),
+        MessageTable::On(DATASTORE_OPEN_SYMBOL_PATH, this, &CBarStoreModule::OpenSymbolPathMessage),
+    })
 {
     std::memset(&m_event, 0, sizeof(m_event));
 }
@@ -85,17 +93,37 @@ int CBarStoreModule::DoCoreReciveEvent(const ZQEvent& event)
 {
     if (event.receiverObject != static_cast<void*>(this))
         return 0;
-    if (event.code == kGameModeOn)
+    if (event.code == ZQ_GAME_MODE_ON)
         EGameModeOn();
-    else if (event.code == kGameModeOff)
+    else if (event.code == ZQ_GAME_MODE_OFF)
         EGameModeOff();
     return 0;
 }
 
+int CBarStoreModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return Guarded([this] { return CreateInterface(); });
+}
+
+int CBarStoreModule::OnStopModule()
+{
+    return Guarded([this] { return StopModule(); });
+}
+
 int CBarStoreModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
+    if (!m_messages.Contains(message))
+        return 0;
+    // In game mode no request is served; failing them keeps callers from using empty buffers.
+    if (m_gameMode)
+        return 1;
+    return Guarded([&] { return m_messages.Answer(message, p1, p2); });
+}
+
+int CBarStoreModule::Guarded(const std::function<int()>& handler)
+{
     try {
-        return HandleMessage(message, p1, p2);
+        return handler();
     } catch (const AddDataException& e) {
         ShowLogInfo(LogTypeError, LogLevel5, QString::fromLatin1(e.what()));
         return 1;
@@ -105,48 +133,36 @@ int CBarStoreModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1,
     }
 }
 
-int CBarStoreModule::HandleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CBarStoreModule::OpenSymbolMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (message == CORE_CREATE_INTERFACE)
-        return CreateInterface();
-    if (message == CORE_STOP_MODULE)
-        return StopModule();
-    if (message < DATASTORE_OPEN_SYMBOL || message > DATASTORE_OPEN_SYMBOL_PATH)
-        return 0;
-    // In game mode no request is served; failing them keeps callers from using empty buffers.
-    if (m_gameMode)
+    if (!p1)
         return 1;
-    switch (message) {
-    case DATASTORE_OPEN_SYMBOL:
-        if (!p1)
-            return 1;
-        return OpenSymbol(*reinterpret_cast<const SYMBOL_NAME_PERIOD*>(p1), reinterpret_cast<CSymbol**>(p2));
-    case DATASTORE_CLOSE_SYMBOL:
-        return CloseSymbol(reinterpret_cast<CSymbol*>(p1));
-    case DATASTORE_INSERT_DATA:
-    case DATASTORE_INSERT_DATA_POST: {
-        const auto* request = reinterpret_cast<const INSERT_SYMBOL_DATA_REQUEST*>(p1);
-        // A read-only store ignores writes, but still only for series it holds.
-        if (!m_writable)
-            return request && isExistSymbol(request->symbol) ? 0 : 1;
-        return message == DATASTORE_INSERT_DATA ? InsertSymbolDataSend(request)
-                                                : InsertSymbolDataPost(request);
-    }
-    case DATASTORE_GET_DATA:
-        return GetSymbolDataSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
-    case DATASTORE_GET_DATA_POST:
-        return GetSymbolDataPost(reinterpret_cast<const GET_SYMBOL_DATA_REQUEST*>(p1));
-    case DATASTORE_GET_DATA_COUNT:
-        return GetSymbolDataCountSend(reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1));
-    case DATASTORE_OPEN_SYMBOL_PATH: {
-        if (!p1)
-            return 1;
-        const auto* request = reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1);
-        return OpenSymbolIn(text16(request->folder, 255), request->key, reinterpret_cast<CSymbol**>(p2));
-    }
-    default:
-        return 0;
-    }
+    return OpenSymbol(*reinterpret_cast<const SYMBOL_NAME_PERIOD*>(p1), reinterpret_cast<CSymbol**>(p2));
+}
+
+int CBarStoreModule::OpenSymbolPathMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!p1)
+        return 1;
+    const auto* request = reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1);
+    return OpenSymbolIn(
+        text16(request->folder, std::size(request->folder)), request->key, reinterpret_cast<CSymbol**>(p2));
+}
+
+// A read-only store ignores writes, but still only for series it holds.
+int CBarStoreModule::RefuseReadOnlyInsert(const INSERT_SYMBOL_DATA_REQUEST* request) const
+{
+    return request && isExistSymbol(request->symbol) ? 0 : 1;
+}
+
+int CBarStoreModule::InsertData(const INSERT_SYMBOL_DATA_REQUEST* request)
+{
+    return m_writable ? InsertSymbolDataSend(request) : RefuseReadOnlyInsert(request);
+}
+
+int CBarStoreModule::InsertDataPost(const INSERT_SYMBOL_DATA_REQUEST* request)
+{
+    return m_writable ? InsertSymbolDataPost(request) : RefuseReadOnlyInsert(request);
 }
 
 QString CBarStoreModule::SourcePath(const QString& folder, const QString& source)
@@ -201,8 +217,9 @@ int CBarStoreModule::CreateInterface()
     m_thread->start();
 
     RegisterTranslations();
-    m_eventHandle = core.CoreEventGet(QStringLiteral("DataStoreEvent"));
+    m_eventHandle = core.CoreEventGet(QString::fromLatin1(ZQ_DATASTORE_EVENT));
     std::memset(&m_event, 0, sizeof(m_event));
+    m_event.code = ZQ_DATASTORE_STOPPING;
     m_event.receiverInterface = m_interface;
     m_event.event = m_eventHandle;
     return 0;

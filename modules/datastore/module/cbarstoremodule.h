@@ -4,6 +4,7 @@
 // answers the messages 6001-6008, at once under the file lock or queued to its request thread.
 
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/file/csymbol.h"
 
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,6 +31,8 @@ public:
     void InitializeModuleInfo() override;
     int DoInitialize(bool first) override;
     int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
 
@@ -59,9 +63,15 @@ private:
         std::vector<coreCalcDpa> points;
     };
 
-    int HandleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // An error a handler throws is logged and answered 1.
+    int Guarded(const std::function<int()>& handler);
     int CreateInterface();
     int StopModule();
+    int OpenSymbolMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int OpenSymbolPathMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int InsertData(const INSERT_SYMBOL_DATA_REQUEST* request);
+    int InsertDataPost(const INSERT_SYMBOL_DATA_REQUEST* request);
+    int RefuseReadOnlyInsert(const INSERT_SYMBOL_DATA_REQUEST* request) const;
     void StopThread();
     void ReadConfiguration();
     void LoadFolder(const QString& folder);
@@ -79,6 +89,7 @@ private:
     void RegisterTranslations();
     static bool MakePath(const QString& path);
 
+    MessageTable m_messages;
     void* m_interface = nullptr;
     std::deque<std::unique_ptr<QueuedRead>> m_readQueue;
     std::deque<std::unique_ptr<QueuedWrite>> m_writeQueue;

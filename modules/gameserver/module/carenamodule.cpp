@@ -4,7 +4,6 @@
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
-#include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/qml/qmlmessagebox.h"
 #include "gui/qml/resizableqmlformdialog.h"
@@ -32,8 +31,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-
-ZQ_DECLARE_MODULE(gms::CArenaModule)
 
 namespace gms {
 
@@ -118,7 +115,15 @@ void CArenaModule::CArenaModuleCustomEventer::customEvent(QEvent* event)
 }
 
 CArenaModule::CArenaModule()
-    : m_eventer(std::make_unique<CArenaModuleCustomEventer>(*this))
+    : m_messages({
+        MessageTable::On(ZQ_WINDOW_COMPONENT_CREATE, this, &CArenaModule::CreateComponent),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_DELETE, this, &CArenaModule::DeleteComponent),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_RESIZE, this, &CArenaModule::ResizeComponent),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_SHOW, this, &CArenaModule::ShowComponent),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CArenaModule::GetComponentName),
+        MessageTable::On(GAME_MODE_TEST_FILE, this, &CArenaModule::TestGmFile),
+    })
+    , m_eventer(std::make_unique<CArenaModuleCustomEventer>(*this))
     , m_emitter(std::make_unique<Emitter>(m_eventer.get(), m_serversActive))
 {
 }
@@ -159,34 +164,30 @@ int CArenaModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return 0;
 }
 
-int CArenaModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+int CArenaModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
-    switch (message) {
-    case CORE_STOP_MODULE:
-    case CORE_MAIN_WINDOW_IS_CLOSING:
-        StopServer();
-        return 0;
-    case CORE_CREATE_INTERFACE:
-        SetEventInterface(IsExistGmFile() ? CCoreModuleWrapper().CoreAddInterface(ZQ_GAME_MODE_SERVER_TYPE,
-                              ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME, GetModuleHandle(), this)
-                                          : nullptr);
-        TranslateData();
-        return 0;
-    case ZQ_WINDOW_COMPONENT_CREATE:
-        return CreateComponent(reinterpret_cast<zqwcCreateComponent*>(p1));
-    case ZQ_WINDOW_COMPONENT_DELETE:
-        return DeleteComponent(reinterpret_cast<void*>(p1));
-    case ZQ_WINDOW_COMPONENT_RESIZE:
-        return ResizeComponent(reinterpret_cast<void*>(p1));
-    case ZQ_WINDOW_COMPONENT_SHOW:
-        return ShowComponent(reinterpret_cast<void*>(p1));
-    case ZQ_WINDOW_COMPONENT_GET_UNAME:
-        return GetComponentName(reinterpret_cast<zqwcNameCompUnicode*>(p1));
-    case GAME_MODE_TEST_FILE:
-        return TestGmFile(reinterpret_cast<coreGameModeTestFile*>(p1));
-    default:
-        return 0;
-    }
+    SetEventInterface(IsExistGmFile() ? CCoreModuleWrapper().CoreAddInterface(ZQ_GAME_MODE_SERVER_TYPE,
+                          ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME, GetModuleHandle(), this)
+                                      : nullptr);
+    TranslateData();
+    return 0;
+}
+
+int CArenaModule::OnMainWindowClosing()
+{
+    StopServer();
+    return 0;
+}
+
+int CArenaModule::OnStopModule()
+{
+    StopServer();
+    return 0;
+}
+
+int CArenaModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_messages.Answer(message, p1, p2);
 }
 
 // An error that reaches here is logged: it must not cross the message boundary.

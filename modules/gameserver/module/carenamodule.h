@@ -3,7 +3,9 @@
 #include "core/api/corerecords.h"
 #include "core/api/transportconfig.h"
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
 #include "modules/gameserver/file/gamefilerecords.h"
+#include "modules/gameserver/module/cmainwidget.h"
 #include "modules/gameserver/module/minilog.h"
 #include "modules/gameserver/news/newscore.h"
 #include "modules/gameserver/replay/emitter.h"
@@ -36,8 +38,6 @@ class RtServerFactory;
 
 namespace gms {
 
-class CMainWidget;
-
 // The game-mode quote and news server: replays the recorded game and serves it on the local
 // quote, history and news ports while the terminal is in game mode.
 class CArenaModule : public CModule
@@ -67,6 +67,9 @@ public:
     void InitializeModuleInfo() override;
     int DoInitialize(bool first) override;
     int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnMainWindowClosing() override;
+    int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
 
@@ -104,6 +107,7 @@ private:
     int GetComponentName(zqwcNameCompUnicode* record);
     CMainWidget* FindComponent(void* component) const;
 
+    MessageTable m_messages;
     std::vector<CreateRt> m_createdInstruments;
     RtCore m_rtCore;
     NewsCore m_newsCore;

@@ -14,6 +14,7 @@
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/transportrecords.h"
+#include "modules/datastore/api/datastoremessages.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
@@ -26,6 +27,7 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <iterator>
 
 namespace {
 constexpr const char* kZone = "CTranslateZqTransport";
@@ -146,6 +148,59 @@ CLinkModule::CLinkModule()
     m_delivery = std::make_unique<DeliveryObject>();
     LinkModuleState::SetInstance(&m_state);
     m_series = std::make_unique<CLinkSeries>(this);
+    CLinkSeries* series = m_series.get();
+    using T = MessageTable;
+    m_messages = {
+        T::On(CORE_LOAD_REQUEST, series, &CLinkSeries::onLoadRequest),
+        T::On(CORE_SAVE_REQUEST, series, &CLinkSeries::onSaveRequest),
+        T::On(CORE_CREATE_INDICATOR_OBJECT, series, &CLinkSeries::createIndicator),
+        T::On(CORE_GET_ITEM_KIND, this, &CLinkModule::getItemKind),
+        T::On(CORE_GET_OUT_DATA_ARRAY, series, &CLinkSeries::onGetOutDataArray),
+        T::On(CORE_GET_COUNT_DATA_ARRAY, series, &CLinkSeries::onGetCountDataArray),
+        T::On(CORE_GET_NEED_COUNT_IN_DATA_POINT, this, &CLinkModule::noExtraCount),
+        T::On(CORE_CHANGE_LIMIT_DATA, series, &CLinkSeries::onChangeLimitData),
+        T::On(CORE_DELETE_INDICATOR_OBJECT, series, &CLinkSeries::onDeleteIndicatorObject),
+        T::On(CORE_GET_COUNT_TYPE_SHOW, this, &CLinkModule::noExtraCount),
+        T::On(CORE_GET_LIST_TYPE_SHOW, series, &CLinkSeries::onGetListTypeShow),
+        T::On(CORE_UPDATE_DPA_HISTORY, series, &CLinkSeries::onUpdateDpaHistory),
+        T::On(CORE_DPA_CHANGE_CONNECT, series, &CLinkSeries::onChangeConnect),
+        T::On(CORE_GET_LIMIT_DATE, series, &CLinkSeries::onGetLimitDate),
+        T::On(CORE_CHANGE_LIMIT_START_DATA, series, &CLinkSeries::onChangeLimitStartData),
+        T::On(CORE_SYSTEM_IS_LOADING, this, &CLinkModule::systemIsLoading),
+        T::On(CORE_CP_COPY_OBJECT, series, &CLinkSeries::copyCPObject),
+        T::On(CORE_RENAME_DPA, series, &CLinkSeries::onRenameDpa),
+        T::On(CORE_CHANGE_VIEW_TYPE, series, &CLinkSeries::onChangeViewType),
+        T::On(CORE_CHANGE_COUNT_DPA, series, &CLinkSeries::onChangeCountDpa),
+        T::On(CORE_UNDO_START, series, &CLinkSeries::undoStart),
+        T::On(CORE_UNDO_COPY, series, &CLinkSeries::onUndoCopy),
+        T::On(CORE_UNDO_PASTE, series, &CLinkSeries::onUndoPaste),
+        T::On(CORE_CHANGE_CHILD_DATE, series, &CLinkSeries::onChangeChildDate),
+        T::On(CORE_OWNER_CHANGE_TIMEFRAME, series, &CLinkSeries::onOwnerChangeTimeFrame),
+        T::On(CORE_SET_SHOW_CANDLE, series, &CLinkSeries::onSetShowCandle),
+        T::On(CORE_CHANGE_LIMIT_DATE_FOR_RT, series, &CLinkSeries::onChangeLimitDateForRt),
+        T::On(CORE_CLEAR_DATA, series, &CLinkSeries::onClearData),
+        T::On(CORE_CHECK_PERIOD_FOR_LOAD_SERVER, this, &CLinkModule::checkPeriodForLoadServer),
+        T::On(CORE_MWINDOW_SESSION_CLOSE, this, &CLinkModule::sessionClose),
+        T::On(CORE_SWITCH_CONNECTION, this, &CLinkModule::switchConnection),
+        T::On(MWI_TEST_PROXY, this, &CLinkModule::MWITestProxy),
+        T::On(MWI_SET_STATE_CONNECT, this, &CLinkModule::setStateConnect),
+        T::On(ZQTR_GET_LIST_INSTRUMENTS_COUNT, this, &CLinkModule::getListInstrumentsCount),
+        T::On(ZQTR_GET_LIST_INSTRUMENT, this, &CLinkModule::getListInstrument),
+        T::On(ZQTR_GET_COUNT_INTERVAL, this, &CLinkModule::getCountInterval),
+        T::On(ZQTR_GET_INTERVAL, this, &CLinkModule::getInterval),
+        T::On(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT, this, &CLinkModule::subscribeList),
+        T::On(ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT, this, &CLinkModule::unsubscribeList),
+        T::On(ZQTR_ADD_SUBSCRIBE_INSTRUMENT, this, &CLinkModule::subscribeInstrument),
+        T::On(ZQTR_DEL_SUBSCRIBE_INSTRUMENT, this, &CLinkModule::unsubscribeInstrument),
+        T::On(ZQTR_GET_ELST_DATA, this, &CLinkModule::getElstData),
+        T::On(ZQTR_GET_HIST_DATA, this, &CLinkModule::getHistData),
+        T::On(ZQTR_ADD_HIST_DATA, series, &CLinkSeries::onAddHistData),
+        T::On(ZQTR_CHANGE_QUOTE, series, &CLinkSeries::onChangeQuote),
+        T::On(ZQTR_GET_EX_NAME, this, &CLinkModule::getExName),
+        T::On(ZQTR_GET_DESC_INSTRUMENT, this, &CLinkModule::getDescInstrument),
+        T::On(ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE, this, &CLinkModule::getDefaultCandleShowType),
+        T::On(ZQTR_GET_LAST_CANDLE, series, &CLinkSeries::onGetLastCandle),
+    };
 }
 
 CLinkModule::~CLinkModule()
@@ -164,7 +219,7 @@ void CLinkModule::InitializeModuleInfo()
     info.majorVersion = 2;
     info.middleVersion = 4;
     info.minorVersion = 2;
-    info.coreInterfaceVersion = 2;
+    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
     info.buildNumber = 86;
     SetModuleName(QStringLiteral("CLinkModule"));
 }
@@ -209,10 +264,10 @@ void CLinkModule::StartTransport()
     int32_t multi = 0;
     m_multiUser
         = sendTo(m_mainWindowInterface, MWI_IS_MULTI_USER, reinterpret_cast<ZQ_WPARAM>(&multi), 0) == 1;
-    subscribeEvent("DataStoreEvent", GetEventInterface());
+    subscribeEvent(ZQ_DATASTORE_EVENT, GetEventInterface());
     subscribeEvent(ZQ_GAME_MODE_EVENT, &m_seriesSubscriber);
     subscribeEvent(ZQ_COMPETITION_MODE_EVENT, &m_competitionSubscriber);
-    subscribeEvent("ZqProxySettings", &m_proxySubscriber);
+    subscribeEvent(ZQ_PROXY_SETTINGS_EVENT, &m_proxySubscriber);
     if (m_transport)
         subscribeEvent(ZQ_DEALING_EVENT_NAME, &m_transport->getDealTarif());
 }
@@ -346,7 +401,7 @@ bool CLinkModule::isServedPeriod(char kind, int minutes)
     }
 }
 
-int CLinkModule::createInterface()
+int CLinkModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
     m_transport.reset();
     m_transport = std::make_unique<CTransportObject>(getTransportCfgPath());
@@ -359,7 +414,7 @@ int CLinkModule::createInterface()
     return 0;
 }
 
-int CLinkModule::stopModule()
+int CLinkModule::OnStopModule()
 {
     m_series->stop();
     if (m_transport)
@@ -370,7 +425,7 @@ int CLinkModule::stopModule()
     return 0;
 }
 
-void CLinkModule::mainWindowLoaded()
+int CLinkModule::OnMainWindowLoading()
 {
     m_mainWindowOpen = true;
     m_mainWindowClosing = false;
@@ -379,6 +434,7 @@ void CLinkModule::mainWindowLoaded()
     if (m_transport)
         m_transport->startMainWindow();
     StartTransportObject();
+    return 0;
 }
 
 void CLinkModule::StartTransportObject()
@@ -390,13 +446,13 @@ void CLinkModule::StartTransportObject()
     m_transport->startWork();
     if (state == 0)
         m_transport->StopSocketConnect();
-    subscribeEvent("DataStoreEvent", GetEventInterface());
+    subscribeEvent(ZQ_DATASTORE_EVENT, GetEventInterface());
     subscribeEvent(ZQ_GAME_MODE_EVENT, &m_seriesSubscriber);
     ReadDefaultCandleShowType();
     m_transport->Init();
 }
 
-void CLinkModule::mainWindowClosingNow()
+int CLinkModule::OnMainWindowClosing()
 {
     m_mainWindowOpen = false;
     m_mainWindowClosing = true;
@@ -404,6 +460,7 @@ void CLinkModule::mainWindowClosingNow()
     m_state.enableOutSideMessage.store(false);
     if (DeliveryObject* delivery = DeliveryObject::getInstance())
         delivery->setEnabled(false);
+    return 0;
 }
 
 void CLinkModule::pushAliases()
@@ -416,7 +473,7 @@ void CLinkModule::pushAliases()
         m_transport->upDateListNodesForAllias(name, alias);
 }
 
-int CLinkModule::systemIsLoading(ZQ_WPARAM p1)
+int CLinkModule::systemIsLoading(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     if (!p1)
         return 1;
@@ -428,7 +485,7 @@ int CLinkModule::systemIsLoading(ZQ_WPARAM p1)
     return 0;
 }
 
-int CLinkModule::switchConnection(ZQ_WPARAM p1)
+int CLinkModule::switchConnection(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     if (!m_transport)
         return 0;
@@ -443,7 +500,7 @@ int CLinkModule::switchConnection(ZQ_WPARAM p1)
     return m_transport->checkConnectionType();
 }
 
-int CLinkModule::setStateConnect(ZQ_WPARAM p1)
+int CLinkModule::setStateConnect(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     if (!p1)
         return 1;
@@ -550,127 +607,153 @@ int CLinkModule::DoCoreReciveEvent(const ZQEvent& event)
         return modeSwitch(0, event);
     case ZQ_COMP_MODE_ON:
         return modeSwitch(2, event);
-    case 3580:
+    case ZQ_PROXY_SETTINGS_CHANGED:
         return proxySettings(event);
     case ZqDealingAddAccount:
         return dealingLogin(event);
     case ZqDealingDelAccount:
         return dealingLogout();
+    case ZQ_DATASTORE_STOPPING:
+        // The series write what they collected while the store can still take it.
+        m_series->CombineData();
+        return 0;
     default:
-        // "DataStoreEvent" (0): the bar store stops, the series write what they collected.
-        if (event.code == 0)
-            m_series->CombineData();
         return 0;
     }
 }
 
-int CLinkModule::linkRequest(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CLinkModule::getItemKind(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (p1)
+        *reinterpret_cast<int32_t*>(p1) = ZQ_ITEM_VIEW;
+    return 0;
+}
+
+// A price series needs no extra points and offers no further ways to show it.
+int CLinkModule::noExtraCount(ZQ_WPARAM, ZQ_LPARAM p2)
+{
+    if (p2)
+        *reinterpret_cast<int32_t*>(p2) = 0;
+    return 0;
+}
+
+int CLinkModule::checkPeriodForLoadServer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!p1 || !p2)
+        return 1;
+    const auto* period = reinterpret_cast<const namePeriod*>(p1);
+    *reinterpret_cast<int32_t*>(p2) = isServedPeriod(period->kind, period->lenPeriod) ? 1 : 0;
+    return 0;
+}
+
+int CLinkModule::sessionClose()
+{
+    m_connectionAllowed = 0;
+    m_state.enableOutSideMessage.store(false);
+    return 0;
+}
+
+// The requests of the price source interface answer 1 while there is no link owner.
+
+int CLinkModule::getListInstrumentsCount(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     CTransportObject* link = m_transport.get();
-    switch (message) {
-    case ZQTR_GET_LIST_INSTRUMENTS_COUNT:
-        return link ? link->GetListCountInstrument(reinterpret_cast<int*>(p1)) : 1;
-    case ZQTR_GET_LIST_INSTRUMENT:
-        return link ? link->GetListInstrument(reinterpret_cast<zqtrListInstrument*>(p1)) : 1;
-    case ZQTR_GET_COUNT_INTERVAL:
-        return link ? link->GetListCountInsterval(
-                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<int*>(p2))
-                    : 1;
-    case ZQTR_GET_INTERVAL:
-        return link ? link->GetListInsterval(
-                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrInterval*>(p2))
-                    : 1;
-    case ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT:
-        return link ? link->SubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
-    case ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT:
-        return link ? link->UnSubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
-    case ZQTR_ADD_SUBSCRIBE_INSTRUMENT:
-        if (link)
-            link->SubscribeSymbolData(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1),
-                reinterpret_cast<const coreNameInstrument*>(p2));
+    return link ? link->GetListCountInstrument(reinterpret_cast<int*>(p1)) : 1;
+}
+
+int CLinkModule::getListInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetListInstrument(reinterpret_cast<zqtrListInstrument*>(p1)) : 1;
+}
+
+int CLinkModule::getCountInterval(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetListCountInsterval(
+               reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<int*>(p2))
+                : 1;
+}
+
+int CLinkModule::getInterval(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetListInsterval(
+               reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrInterval*>(p2))
+                : 1;
+}
+
+int CLinkModule::subscribeList(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->SubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
+}
+
+int CLinkModule::unsubscribeList(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->UnSubscribeSymbolList(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1)) : 1;
+}
+
+// Answered 1 in every case: callers learn of the data by the quotes that follow.
+int CLinkModule::subscribeInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CTransportObject* link = m_transport.get())
+        link->SubscribeSymbolData(
+            reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1), reinterpret_cast<const coreNameInstrument*>(p2));
+    return 1;
+}
+
+int CLinkModule::unsubscribeInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CTransportObject* link = m_transport.get())
+        link->UnSubscribeSymbolData(
+            reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2), reinterpret_cast<const coreNameInstrument*>(p1));
+    return 1;
+}
+
+int CLinkModule::getElstData(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetElstData(
+               reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrElstData*>(p2))
+                : 1;
+}
+
+int CLinkModule::getHistData(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetSymbolData(
+               reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1), reinterpret_cast<coreDataRequest*>(p2))
+                : 1;
+}
+
+int CLinkModule::getExName(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    auto* record = reinterpret_cast<zqtrExName*>(p1);
+    if (!record)
         return 1;
-    case ZQTR_DEL_SUBSCRIBE_INSTRUMENT:
-        if (link)
-            link->UnSubscribeSymbolData(reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2),
-                reinterpret_cast<const coreNameInstrument*>(p1));
+    int n = 0;
+    while (n < int(std::size(record->name)) && record->name[n])
+        ++n;
+    const QByteArray name = QString::fromUtf16(record->name, n).toLocal8Bit();
+    return m_exNames.FindExName(name.constData(), &record->names);
+}
+
+int CLinkModule::getDescInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return m_descriptions.FindDescSymbol(reinterpret_cast<zqtrDescSymbol*>(p1));
+}
+
+int CLinkModule::getDefaultCandleShowType(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1)
         return 1;
-    case ZQTR_GET_ELST_DATA:
-        return link ? link->GetElstData(
-                   reinterpret_cast<const coreNameInstrument*>(p1), reinterpret_cast<zqtrElstData*>(p2))
-                    : 1;
-    case ZQTR_GET_HIST_DATA:
-        return link ? link->GetSymbolData(
-                   reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p1), reinterpret_cast<coreDataRequest*>(p2))
-                    : 1;
-    case ZQTR_GET_EX_NAME: {
-        auto* record = reinterpret_cast<zqtrExName*>(p1);
-        if (!record)
-            return 1;
-        int n = 0;
-        while (n < 255 && record->name[n])
-            ++n;
-        const QByteArray name = QString::fromUtf16(record->name, n).toLocal8Bit();
-        return m_exNames.FindExName(name.constData(), &record->names);
-    }
-    case ZQTR_GET_DESC_INSTRUMENT:
-        return m_descriptions.FindDescSymbol(reinterpret_cast<zqtrDescSymbol*>(p1));
-    case ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE:
-        if (!p1)
-            return 1;
-        *reinterpret_cast<int32_t*>(p1) = m_defaultCandleShowType;
-        return 0;
-    default:
-        return 0;
-    }
+    *reinterpret_cast<int32_t*>(p1) = m_defaultCandleShowType;
+    return 0;
 }
 
 int CLinkModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    int answer = 0;
-    if (m_series->handle(message, p1, p2, answer))
-        return answer;
-    switch (message) {
-    case CORE_STOP_MODULE:
-        return stopModule();
-    case CORE_CREATE_INTERFACE:
-        return createInterface();
-    case CORE_GET_ITEM_KIND:
-        if (p1)
-            *reinterpret_cast<int32_t*>(p1) = 1;
-        return 0;
-    case CORE_GET_NEED_COUNT_IN_DATA_POINT:
-    case CORE_GET_COUNT_TYPE_SHOW:
-        if (p2)
-            *reinterpret_cast<int32_t*>(p2) = 0;
-        return 0;
-    case CORE_SYSTEM_IS_LOADING:
-        return systemIsLoading(p1);
-    case CORE_MAIN_WINDOW_IS_LOADING:
-        mainWindowLoaded();
-        return 0;
-    case CORE_MAIN_WINDOW_IS_CLOSING:
-        mainWindowClosingNow();
-        return 0;
-    case CORE_CHECK_PERIOD_FOR_LOAD_SERVER: {
-        if (!p1 || !p2)
-            return 1;
-        const auto* period = reinterpret_cast<const namePeriod*>(p1);
-        *reinterpret_cast<int32_t*>(p2) = isServedPeriod(period->kind, period->lenPeriod) ? 1 : 0;
-        return 0;
-    }
-    case CORE_MWINDOW_SESSION_CLOSE:
-        m_connectionAllowed = 0;
-        m_state.enableOutSideMessage.store(false);
-        return 0;
-    case CORE_SWITCH_CONNECTION:
-        return switchConnection(p1);
-    case MWI_TEST_PROXY:
-        return MWITestProxy(p1, p2);
-    case MWI_SET_STATE_CONNECT:
-        return setStateConnect(p1);
-    default:
-        if (message >= ZQTR_GET_LIST_INSTRUMENTS_COUNT && message <= ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE)
-            return linkRequest(message, p1, p2);
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2);
 }

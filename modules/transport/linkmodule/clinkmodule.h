@@ -5,6 +5,7 @@
 // modules' requests, tests the proxy and reports the links to the main window.
 
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 #include "modules/transport/linkmodule/periods/periodtable.h"
@@ -31,6 +32,10 @@ public:
 
     void InitializeModuleInfo() override;
     int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnMainWindowLoading() override;
+    int OnMainWindowClosing() override;
+    int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
@@ -75,19 +80,31 @@ public:
 private:
     void StartTransport();
     void StartTransportObject();
-    void mainWindowLoaded();
-    void mainWindowClosingNow();
-    int stopModule();
-    int createInterface();
-    int systemIsLoading(ZQ_WPARAM p1);
-    int switchConnection(ZQ_WPARAM p1);
-    int setStateConnect(ZQ_WPARAM p1);
+    int getItemKind(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int noExtraCount(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int systemIsLoading(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int checkPeriodForLoadServer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int sessionClose();
+    int switchConnection(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int setStateConnect(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int modeSwitch(int mode, const ZQEvent& event);
     int dealingLogin(const ZQEvent& event);
     int dealingLogout();
     int proxySettings(const ZQEvent& event);
     void pushAliases();
-    int linkRequest(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getListInstrumentsCount(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getListInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getCountInterval(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getInterval(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int subscribeList(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int unsubscribeList(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int subscribeInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int unsubscribeInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getElstData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getHistData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getExName(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getDescInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getDefaultCandleShowType(ZQ_WPARAM p1, ZQ_LPARAM p2);
     void updateStatusBar(const mwiUpdateStatusBar& record) const;
     void* lookup(const char* type, const char* name) const;
     int sendTo(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
@@ -113,4 +130,6 @@ private:
     std::unique_ptr<CTransportObject> m_transport;
     // Declared last: its series reach the link owner while they go.
     std::unique_ptr<CLinkSeries> m_series;
+    // The module's and its series' messages; its rows reach both.
+    MessageTable m_messages;
 };

@@ -10,6 +10,7 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/cdependetindicator.h"
 
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -124,123 +125,175 @@ void CLinkSeries::notifyCore(CBaseIndicator* series, unsigned start, coreTypeUpd
         CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(series->owner()), reinterpret_cast<ZQ_LPARAM>(&update));
 }
 
-bool CLinkSeries::handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answer)
+// The messages of the core and of the server clients that reach the series; p1 is the series
+// unless said otherwise.
+
+int CLinkSeries::onLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return saveLoadReQuest(ours(p1), reinterpret_cast<const coreSzNode*>(p2), true);
+}
+
+int CLinkSeries::onSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return saveLoadReQuest(ours(p1), reinterpret_cast<const coreSzNode*>(p2), false);
+}
+
+int CLinkSeries::onGetOutDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     CBaseIndicator* series = ours(p1);
-    answer = 0;
-    switch (message) {
-    case CORE_CREATE_INDICATOR_OBJECT:
-        answer = createIndicator(reinterpret_cast<coreCreateIndicator*>(p1));
-        return true;
-    case CORE_LOAD_REQUEST:
-    case CORE_SAVE_REQUEST:
-        answer
-            = saveLoadReQuest(series, reinterpret_cast<const coreSzNode*>(p2), message == CORE_LOAD_REQUEST);
-        return true;
-    case CORE_GET_OUT_DATA_ARRAY:
-        if (series && p2)
-            answer = series->getInfoAboutDpa(*reinterpret_cast<coreListCreateData*>(p2));
-        return true;
-    case CORE_GET_COUNT_DATA_ARRAY:
-        if (!p2)
-            answer = 1;
-        else
-            *reinterpret_cast<int32_t*>(p2) = series ? 1 : 0;
-        return true;
-    case CORE_GET_LIST_TYPE_SHOW:
-        // A price series offers no further ways to show it: no entries.
-        if (series && p2)
-            std::memset(reinterpret_cast<void*>(p2), 0, 2 * sizeof(int32_t));
-        return true;
-    case CORE_CHANGE_LIMIT_DATA:
-        if (!systemLoading() && series && p2)
-            series->changeLimitDate(reinterpret_cast<const coreLimitTimeForData*>(p2), true);
-        return true;
-    case CORE_DELETE_INDICATOR_OBJECT:
-        answer = deleteIndicator(series);
-        return true;
-    case CORE_UPDATE_DPA_HISTORY:
-        if (series && p2) {
-            series->GetHistData(reinterpret_cast<coreDataRequest*>(p2));
-            series->calculat(1);
-        }
-        return true;
-    case CORE_DPA_CHANGE_CONNECT:
-        if (series)
-            series->changeConnect(reinterpret_cast<coreStateConnect*>(p2));
-        return true;
-    case CORE_GET_LIMIT_DATE:
-        if (series)
-            series->getLimitDate(reinterpret_cast<coreLimitTimeForData*>(p2));
-        return true;
-    case CORE_CHANGE_LIMIT_START_DATA:
-        if (CBaseIndicator* owned = m_list.isMyOwner(reinterpret_cast<void*>(p1)))
-            owned->changeLimitStartData(int64_t(p2));
-        return true;
-    case CORE_RENAME_DPA: {
-        auto* record = reinterpret_cast<coreCreateIndicator*>(p2);
-        answer = 1;
-        if (series && record && record->inputs && record->inputs->arrays)
-            answer = series->ChangeNameDateType(record->name, record->inputs->arrays[0]);
-        return true;
+    return series && p2 ? series->getInfoAboutDpa(*reinterpret_cast<coreListCreateData*>(p2)) : 0;
+}
+
+int CLinkSeries::onGetCountDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!p2)
+        return 1;
+    *reinterpret_cast<int32_t*>(p2) = ours(p1) ? 1 : 0;
+    return 0;
+}
+
+// A price series offers no further ways to show it: no entries.
+int CLinkSeries::onGetListTypeShow(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (ours(p1) && p2)
+        std::memset(reinterpret_cast<void*>(p2), 0, 2 * sizeof(int32_t));
+    return 0;
+}
+
+int CLinkSeries::onChangeLimitData(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    if (!systemLoading() && series && p2)
+        series->changeLimitDate(reinterpret_cast<const coreLimitTimeForData*>(p2), true);
+    return 0;
+}
+
+int CLinkSeries::onDeleteIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return deleteIndicator(ours(p1));
+}
+
+int CLinkSeries::onUpdateDpaHistory(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* series = ours(p1); series && p2) {
+        series->GetHistData(reinterpret_cast<coreDataRequest*>(p2));
+        series->calculat(1);
     }
-    case CORE_CHANGE_VIEW_TYPE:
-        answer = series && p2 ? series->changeViewType(*reinterpret_cast<int32_t*>(p2)) : 1;
-        return true;
-    case CORE_CHANGE_COUNT_DPA:
-        answer = series ? series->ChangeEnableLenCount(int(p2)) : 1;
-        return true;
-    case CORE_CHANGE_CHILD_DATE:
-        if (series)
-            series->changeLimitDate(reinterpret_cast<const coreLimitTimeForData*>(p2), false);
-        return true;
-    case CORE_OWNER_CHANGE_TIMEFRAME:
-        answer = 1;
-        if (series && p2) {
-            namePeriod period;
-            std::memcpy(&period, reinterpret_cast<const char*>(p2) + 765, sizeof(period));
-            series->ChangeNameTimeFrameForOwner(period);
-            answer = 0;
-        }
-        return true;
-    case CORE_SET_SHOW_CANDLE:
-        answer = series ? series->setShowCandleEnabled(int(p2)) : 1;
-        return true;
-    case CORE_CHANGE_LIMIT_DATE_FOR_RT:
-        if (series)
-            series->changeLimitDateForRt(reinterpret_cast<const coreLimitTimeForData*>(p2));
-        return true;
-    case CORE_CLEAR_DATA:
-        answer = series ? series->ClearData() : 1;
-        return true;
-    case CORE_UNDO_START:
-        answer = undoStart(reinterpret_cast<const coreUndoStart*>(p1));
-        return true;
-    case CORE_CP_COPY_OBJECT:
-        answer = copyCPObject(reinterpret_cast<const coreCopyObject*>(p1));
-        return true;
-    case CORE_UNDO_COPY:
-    case CORE_UNDO_PASTE:
-        answer
-            = UndoCopyPasteData(reinterpret_cast<const coreUndoAtom*>(p1), message == CORE_UNDO_COPY ? 0 : 1);
-        return true;
-    case ZQTR_ADD_HIST_DATA:
-        if (m_module->mainWindowClosing() || serverMode() == 1)
-            answer = 1;
-        else
-            answer = updateForHistData(p1, reinterpret_cast<const zqtrAnswerDataRequest*>(p2));
-        return true;
-    case ZQTR_CHANGE_QUOTE:
-        answer = m_module->mainWindowClosing()
-            ? 1
-            : upDateDpa(series, reinterpret_cast<const zqtrUpdateQuote*>(p2));
-        return true;
-    case ZQTR_GET_LAST_CANDLE:
-        answer = series && p2 ? series->GetLastRtCandle(*reinterpret_cast<coreCalcDpa*>(p2)) : 1;
-        return true;
-    default:
-        return false;
-    }
+    return 0;
+}
+
+int CLinkSeries::onChangeConnect(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* series = ours(p1))
+        series->changeConnect(reinterpret_cast<coreStateConnect*>(p2));
+    return 0;
+}
+
+int CLinkSeries::onGetLimitDate(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* series = ours(p1))
+        series->getLimitDate(reinterpret_cast<coreLimitTimeForData*>(p2));
+    return 0;
+}
+
+// p1 is the series' owner item, p2 the seconds to move the start back.
+int CLinkSeries::onChangeLimitStartData(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* owned = m_list.isMyOwner(reinterpret_cast<void*>(p1)))
+        owned->changeLimitStartData(int64_t(p2));
+    return 0;
+}
+
+int CLinkSeries::onRenameDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    auto* record = reinterpret_cast<coreCreateIndicator*>(p2);
+    if (series && record && record->inputs && record->inputs->arrays)
+        return series->ChangeNameDateType(record->name, record->inputs->arrays[0]);
+    return 1;
+}
+
+int CLinkSeries::onChangeViewType(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    return series && p2 ? series->changeViewType(*reinterpret_cast<int32_t*>(p2)) : 1;
+}
+
+int CLinkSeries::onChangeCountDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    return series ? series->ChangeEnableLenCount(int(p2)) : 1;
+}
+
+int CLinkSeries::onChangeChildDate(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* series = ours(p1))
+        series->changeLimitDate(reinterpret_cast<const coreLimitTimeForData*>(p2), false);
+    return 0;
+}
+
+int CLinkSeries::onOwnerChangeTimeFrame(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    if (!series || !p2)
+        return 1;
+    // The period of the record's key; the record may sit unaligned, so it is copied out.
+    namePeriod period;
+    std::memcpy(&period,
+        reinterpret_cast<const char*>(p2) + offsetof(coreOwnerChangeTimeFrame, name)
+            + offsetof(coreNameInstrument, period),
+        sizeof(period));
+    series->ChangeNameTimeFrameForOwner(period);
+    return 0;
+}
+
+int CLinkSeries::onSetShowCandle(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    return series ? series->setShowCandleEnabled(int(p2)) : 1;
+}
+
+int CLinkSeries::onChangeLimitDateForRt(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (CBaseIndicator* series = ours(p1))
+        series->changeLimitDateForRt(reinterpret_cast<const coreLimitTimeForData*>(p2));
+    return 0;
+}
+
+int CLinkSeries::onClearData(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    CBaseIndicator* series = ours(p1);
+    return series ? series->ClearData() : 1;
+}
+
+int CLinkSeries::onUndoCopy(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return UndoCopyPasteData(reinterpret_cast<const coreUndoAtom*>(p1), 0);
+}
+
+int CLinkSeries::onUndoPaste(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return UndoCopyPasteData(reinterpret_cast<const coreUndoAtom*>(p1), 1);
+}
+
+int CLinkSeries::onAddHistData(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (m_module->mainWindowClosing() || serverMode() == 1)
+        return 1;
+    return updateForHistData(p1, reinterpret_cast<const zqtrAnswerDataRequest*>(p2));
+}
+
+int CLinkSeries::onChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (m_module->mainWindowClosing())
+        return 1;
+    return upDateDpa(ours(p1), reinterpret_cast<const zqtrUpdateQuote*>(p2));
+}
+
+int CLinkSeries::onGetLastCandle(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CBaseIndicator* series = ours(p1);
+    return series && p2 ? series->GetLastRtCandle(*reinterpret_cast<coreCalcDpa*>(p2)) : 1;
 }
 
 int CLinkSeries::createIndicator(coreCreateIndicator* record)

@@ -17,8 +17,35 @@ class CLinkSeries : public CLinkSeriesHost
 public:
     explicit CLinkSeries(CLinkModule* module);
 
-    // True when the message is a series message; `answer` is then its answer.
-    bool handle(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int& answer);
+    // The series' rows of the link module's message table.
+    int createIndicator(coreCreateIndicator* record);
+    int onLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onGetOutDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onGetCountDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onGetListTypeShow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeLimitData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onDeleteIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onUpdateDpaHistory(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeConnect(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onGetLimitDate(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeLimitStartData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onRenameDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeViewType(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeCountDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeChildDate(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onOwnerChangeTimeFrame(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onSetShowCandle(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeLimitDateForRt(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onClearData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int undoStart(const coreUndoStart* undo);
+    int copyCPObject(const coreCopyObject* copy);
+    int onUndoCopy(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onUndoPaste(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onAddHistData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int onGetLastCandle(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
     void CombineData() { m_list.CombineData(); }
     // After the module stopped the series send nothing more.
     void stop();
@@ -43,12 +70,9 @@ public:
 
 private:
     CBaseIndicator* ours(ZQ_WPARAM p1) const;
-    int createIndicator(coreCreateIndicator* record);
     int deleteIndicator(CBaseIndicator* series);
     void readStartParam(CBaseIndicator* series, const coreSzNode& node);
     int saveLoadReQuest(CBaseIndicator* series, const coreSzNode* node, bool load);
-    int undoStart(const coreUndoStart* undo);
-    int copyCPObject(const coreCopyObject* copy);
     int UndoCopyPasteData(const coreUndoAtom* item, int direction);
     int updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* answer);
     int upDateDpa(CBaseIndicator* series, const zqtrUpdateQuote* quote);

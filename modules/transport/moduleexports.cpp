@@ -1,4 +1,4 @@
-// The link module's library entry points.
+// The library's entry points.
 
 #include "framework/module/moduleexports.h"
 #include "modules/transport/linkmodule/clinkmodule.h"

@@ -1,3 +1,5 @@
+// The library's entry points.
+
 #include "framework/module/moduleexports.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 

@@ -1,0 +1,87 @@
+#include "core/branding/ccorecustomization.h"
+#include "core/config/clistallconfig.h"
+#include "core/dataitems/czqcoredatatable.h"
+#include "core/dialogs/ccoreuiservices.h"
+#include "core/folders/ccorefolders.h"
+#include "core/host/coremessagetable.h"
+#include "core/l10n/ccorelocalization.h"
+#include "core/modes/cgamemode.h"
+#include "core/undo/clistundoaction.h"
+#include "core/xml/ccorexml.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+using Ids = std::vector<unsigned>;
+Q_DECLARE_METATYPE(Ids)
+
+class tst_CoreMessageTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownerAnswers();
+    void secondClaimRefused();
+    void subsystemIdsAscend_data();
+    void subsystemIdsAscend();
+};
+
+void tst_CoreMessageTable::ownerAnswers()
+{
+    CoreMessageTable table;
+    std::vector<unsigned> seen;
+    QVERIFY(table.Claim("first", { 3000, 3001 }, [&seen](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        seen.push_back(message);
+        return int(p1 + p2);
+    }));
+    QVERIFY(table.Claim("second", { 3200 }, [](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return 1; }));
+
+    QCOMPARE(table.Answer(3001, 2, 3), 5);
+    QCOMPARE(table.Answer(3200, 0, 0), 1);
+    QCOMPARE(seen, std::vector<unsigned>({ 3001 }));
+    QCOMPARE(table.Owner(3000), "first");
+    // An id nobody claims is answered 0, as the core answers every id it does not know.
+    QCOMPARE(table.Answer(3999, 1, 1), 0);
+    QVERIFY(!table.Owner(3999));
+}
+
+void tst_CoreMessageTable::secondClaimRefused()
+{
+    CoreMessageTable table;
+    QVERIFY(table.Claim("events", { 3110, 3111 }, [](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return 7; }));
+    QTest::ignoreMessage(QtCriticalMsg, "Core: message 3111 is claimed by events and undo; events keeps it");
+    QVERIFY(!table.Claim("undo", { 3111, 3138 }, [](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return 8; }));
+
+    QCOMPARE(table.Answer(3111, 0, 0), 7);
+    QCOMPARE(table.Owner(3111), "events");
+    // The other ids of a refused claim still reach their owner.
+    QCOMPARE(table.Answer(3138, 0, 0), 8);
+}
+
+void tst_CoreMessageTable::subsystemIdsAscend_data()
+{
+    QTest::addColumn<Ids>("ids");
+
+    QTest::newRow("localization") << CCoreLocalization::Messages();
+    QTest::newRow("ui services") << CCoreUiServices::Messages();
+    QTest::newRow("data table") << CZqCoreDataTable::Messages();
+    QTest::newRow("folders") << CCoreFolders::Messages();
+    QTest::newRow("undo") << CListUndoAction::Messages();
+    QTest::newRow("game mode") << CGameMode::Messages();
+    QTest::newRow("customization") << CCoreCustomization::Messages();
+    QTest::newRow("configurations") << CListAllConfig::Messages();
+    QTest::newRow("serializer") << CCoreXml::Messages();
+}
+
+// The serializer's list is searched by halves; every list is kept in id order.
+void tst_CoreMessageTable::subsystemIdsAscend()
+{
+    QFETCH(Ids, ids);
+    QVERIFY(!ids.empty());
+    QVERIFY(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<unsigned>()) == ids.end());
+}
+
+QTEST_MAIN(tst_CoreMessageTable)
+#include "tst_coremessagetable.moc"
