@@ -4,6 +4,8 @@
 #include "core/fonts/linux/defaultmanager.h"
 #include "core/fonts/macos/chinamanager.h"
 #include "core/fonts/macos/defaultmanager.h"
+#include "core/fonts/windows/chinamanager.h"
+#include "core/fonts/windows/defaultmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
 namespace font {
@@ -16,10 +18,14 @@ std::shared_ptr<Manager> CreateManager()
 std::shared_ptr<Manager> CreateManager(const QString& language)
 {
     const bool chinese = language == QLatin1String("Chinese (Simplified)");
-#ifdef Q_OS_MACOS
+#if defined(Q_OS_MACOS)
     if (chinese)
         return std::make_shared<Private::MacOS::ChinaManager>();
     return std::make_shared<Private::MacOS::DefaultManager>();
+#elif defined(Q_OS_WIN)
+    if (chinese)
+        return std::make_shared<Private::Windows::ChinaManager>();
+    return std::make_shared<Private::Windows::DefaultManager>();
 #else
     if (chinese)
         return std::make_shared<Private::Linux::ChinaManager>();
