@@ -212,7 +212,7 @@ void TestFontManager::windowsTablesFollowTheirRules()
         QCOMPARE(chinese.GetFamily(c), windows.GetFamily(c));
         QCOMPARE(chinese.GetSize(c), windows.GetSize(c));
         QCOMPARE(chinese.IsBold(c), windows.IsBold(c));
-        if (macCodes.count(code) && code != font::FontMainToolBarButtonLabel) {
+        if (macCodes.count(code)) {
             ++sharedWithMac;
             if (mac.GetSize(c) != windows.GetSize(c))
                 ++sizesUnlikeMac;
