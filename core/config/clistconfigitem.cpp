@@ -159,7 +159,8 @@ void CListConfigItem::addGMCongigInConfig()
 
 void CListConfigItem::addUpdaterInConfig()
 {
-    const MODULE_INFO descriptor = fixedDescriptor(QStringLiteral("Updater"), QStringLiteral("Updater Program"));
+    const MODULE_INFO descriptor
+        = fixedDescriptor(QStringLiteral("Updater"), QStringLiteral("Updater Program"));
     addConfigItem(new CConfigItem(CConfigEnvironment::Folder(ZqFoldBin), QStringLiteral("updater.exe"),
         ConfigItemProgram, descriptor, nullptr));
 }

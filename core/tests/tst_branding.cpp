@@ -284,7 +284,8 @@ void TestBranding::brandingAsModuleDescriptor()
     const int nameEnd = int(sizeof("Ovmar.Customize module"));
     QCOMPARE(QByteArray(info.name + nameEnd, int(sizeof(info.name)) - nameEnd),
         QByteArray(int(sizeof(info.name)) - nameEnd, char(0x5a)));
-    QCOMPARE(QByteArray(info.description, sizeof(info.description)), QByteArray(sizeof(info.description), char(0x5a)));
+    QCOMPARE(QByteArray(info.description, sizeof(info.description)),
+        QByteArray(sizeof(info.description), char(0x5a)));
     QCOMPARE(info.majorVersion, 1);
     QCOMPARE(info.middleVersion, 0);
     QCOMPARE(info.minorVersion, 2);

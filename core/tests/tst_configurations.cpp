@@ -386,7 +386,8 @@ private slots:
         QVERIFY(configuration.getDataForOffset(-1) == configuration.end());
 
         CListAllConfig all;
-        all.addConfig(new CListConfigItem(etc() + QStringLiteral("/a.xml"), QStringLiteral("A"), QString(), 1));
+        all.addConfig(
+            new CListConfigItem(etc() + QStringLiteral("/a.xml"), QStringLiteral("A"), QString(), 1));
         QCOMPARE(all.getDataForOffset(0)->get(), all[0]);
         QVERIFY(all.getDataForOffset(1) == all.end());
         QVERIFY(all.getDataForOffset(-1) == all.end());
@@ -409,7 +410,8 @@ private slots:
             QVERIFY(writeAll(prefix + QStringLiteral("/GM/GMData.qgf"), "x"));
             QVERIFY(writeAll(prefix + QStringLiteral("/gm.cfg"), "x"));
             // The game-mode version comes from the data file that the common gm.cfg names.
-            QVERIFY(writeAll(common + QStringLiteral("/gm.cfg"), "<File><GMFile FileName=\"v.qgf\"/></File>"));
+            QVERIFY(
+                writeAll(common + QStringLiteral("/gm.cfg"), "<File><GMFile FileName=\"v.qgf\"/></File>"));
             QVERIFY(writeAll(common + QStringLiteral("/v.qgf"), QByteArray("\0\0\0\x07", 4)));
         }
         CListConfigItem configuration(etc() + QStringLiteral("/f.xml"));
@@ -433,7 +435,8 @@ private slots:
         QCOMPARE(settings->descriptor().majorVersion, present ? 1 : 0);
 
         const CConfigItem* updater = configuration[2];
-        QCOMPARE(updater->getFullNameFile(), CConfigEnvironment::Folder(ZqFoldBin) + QStringLiteral("/updater.exe"));
+        QCOMPARE(updater->getFullNameFile(),
+            CConfigEnvironment::Folder(ZqFoldBin) + QStringLiteral("/updater.exe"));
         QCOMPARE(updater->type(), int(ConfigItemProgram));
         QCOMPARE(QByteArray(updater->descriptor().name), QByteArray("Updater"));
         QCOMPARE(QByteArray(updater->descriptor().description), QByteArray("Updater Program"));

@@ -46,8 +46,8 @@ void QtMenu::setSelectedIndex(int index)
 
 QQmlListProperty<QtMenuBase> QtMenu::menuItems()
 {
-    return QQmlListProperty<QtMenuBase>(this, nullptr, &QtMenu::appendItem, &QtMenu::itemCount,
-        &QtMenu::itemAt, &QtMenu::clearItems);
+    return QQmlListProperty<QtMenuBase>(
+        this, nullptr, &QtMenu::appendItem, &QtMenu::itemCount, &QtMenu::itemAt, &QtMenu::clearItems);
 }
 
 void QtMenu::appendItem(QQmlListProperty<QtMenuBase>* list, QtMenuBase* item)

@@ -49,8 +49,8 @@ void QtMenuItem::setIconSource(const QString& source)
     // QML names resources as "qrc:/x.png"; QIcon wants ":/x.png".
     const QUrl url(source);
     m_action->setIcon(QIcon(url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path()
-            : url.isLocalFile()                                   ? url.toLocalFile()
-                                                                  : source));
+            : url.isLocalFile()                                  ? url.toLocalFile()
+                                                                 : source));
     emit iconSourceChanged();
 }
 

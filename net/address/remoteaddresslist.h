@@ -15,7 +15,8 @@ class RemoteAddressList
 {
 public:
     RemoteAddressList(const RemoteAddress& server, bool primary);
-    RemoteAddressList(const RemoteAddress& server, bool primary, const std::shared_ptr<DNSResolver>& resolver);
+    RemoteAddressList(
+        const RemoteAddress& server, bool primary, const std::shared_ptr<DNSResolver>& resolver);
 
     bool IsPrimary() const { return m_primary; }
     // The cursor stands on the last address.

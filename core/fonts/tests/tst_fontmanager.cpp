@@ -208,7 +208,8 @@ void TestFontManager::windowsTablesFollowTheirRules()
     for (int code : entries(windows)) {
         const auto c = font::elementCode(code);
         ++families[windows.GetFamily(c)];
-        QCOMPARE(windows.IsBold(c), code == font::FontMainNumberLevelLabel || code == font::FontMainServiceLevelGroupPanelLabel);
+        QCOMPARE(windows.IsBold(c),
+            code == font::FontMainNumberLevelLabel || code == font::FontMainServiceLevelGroupPanelLabel);
         QCOMPARE(chinese.GetFamily(c), windows.GetFamily(c));
         QCOMPARE(chinese.GetSize(c), windows.GetSize(c));
         QCOMPARE(chinese.IsBold(c), windows.IsBold(c));
@@ -226,11 +227,14 @@ void TestFontManager::windowsTablesFollowTheirRules()
     QCOMPARE(sizesUnlikeMac, 46);
     compareFont(windows.GetFont(font::GRAPH_GLOBAL), QStringLiteral("Arial"), 10, false);
     compareFont(windows.GetFont(font::FontNewsBody), QStringLiteral("Courier New"), 11, false);
-    compareFont(windows.GetFont(font::FontSemiboldStandartLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
+    compareFont(
+        windows.GetFont(font::FontSemiboldStandartLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
     compareFont(windows.GetFont(font::FontMainNumberLevelLabel), QStringLiteral("Segoe UI"), 30, true);
-    compareFont(windows.GetFont(font::FontMainServiceLevelGroupPanelLabel), QStringLiteral("Segoe UI"), 12, true);
+    compareFont(
+        windows.GetFont(font::FontMainServiceLevelGroupPanelLabel), QStringLiteral("Segoe UI"), 12, true);
     compareFont(windows.GetFont(font::FontMSTitleHintLabel), QStringLiteral("Segoe UI Semibold"), 21, false);
-    compareFont(windows.GetFont(font::FontMainToolBarButtonLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
+    compareFont(
+        windows.GetFont(font::FontMainToolBarButtonLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
     compareFont(chinese.GetFont(font::FontStandartBoldLabel), QStringLiteral("SimSun"), 10, false);
 }
 

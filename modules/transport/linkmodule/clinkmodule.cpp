@@ -574,7 +574,9 @@ int CLinkModule::linkRequest(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         return link ? link->GetListInstrument(reinterpret_cast<zqtrListInstrument*>(p1)) : 1;
     case ZQTR_GET_EX_LIST_INSTRUMENT:
         return link ? link->GetExListInstrument(reinterpret_cast<zqtrExListInstrument*>(p1),
-                   [this](const char* name, coreExNameInstr& out) { return m_exNames.FindExName(name, &out) == 0; })
+                   [this](const char* name, coreExNameInstr& out) {
+                       return m_exNames.FindExName(name, &out) == 0;
+                   })
                     : 1;
     case ZQTR_GET_COUNT_INTERVAL:
         return link ? link->GetListCountInsterval(

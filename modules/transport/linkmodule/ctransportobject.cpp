@@ -219,7 +219,8 @@ int CTransportObject::GetListInstrument(zqtrListInstrument* list)
     return 0;
 }
 
-int CTransportObject::GetExListInstrument(zqtrExListInstrument* list, const listNodes::ExternalRecords& records)
+int CTransportObject::GetExListInstrument(
+    zqtrExListInstrument* list, const listNodes::ExternalRecords& records)
 {
     if (hasClients() && list)
         m_quotes->registry().GetExListInstrument(list, records);
