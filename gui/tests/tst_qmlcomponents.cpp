@@ -7,6 +7,8 @@
 #include "gui/quick/qwheelarea.h"
 #include "qmltestmodule.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
