@@ -26,6 +26,9 @@ public:
     int appliedPointSize() const { return m_appliedPointSize; }
 
 protected:
+    // The settings reader sets weight, style and pixel size on the font itself.
+    friend class CXMLWorkData;
+
     QFont m_font;
     int m_nominalPointSize;
     int m_appliedPointSize;

@@ -48,7 +48,7 @@ void CSettingsIO::UseDocument(Private::CSettingsIOImpl* document)
 void CSettingsIO::UseEmptyDocument()
 {
     CSettingsIOXml* document = new CSettingsIOXml;
-    document->CreateDocument(m_rootName);
+    CSettingsIOXml::Create(m_rootName, document);
     UseDocument(document);
 }
 
@@ -72,7 +72,7 @@ bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
         ConvertToXml(path);
 
     std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
-    if (!document->ParserDocument(path)) {
+    if (!CSettingsIOXml::Open(path, document.get())) {
         m_unreadablePath = path;
         return Failed(path, document->FailureText());
     }
@@ -84,7 +84,7 @@ bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
 bool CSettingsIO::Parse(const QString& text, ActionOnNotExist)
 {
     std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
-    if (!document->ParseBuffer(text))
+    if (!CSettingsIOXml::Parse(text, document.get()))
         return Failed(QStringLiteral("XML text"), document->FailureText());
     UseDocument(document.release());
     return true;

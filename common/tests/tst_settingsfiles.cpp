@@ -1,5 +1,6 @@
 #include "common/settings/conversion/node.h"
 #include "common/settings/csettingsio.h"
+#include "common/settings/private/csettingsioxml.h"
 
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void serializeGivesOneCharacterPerUtf8Byte();
     void parseTakesTheTextAsUtf16();
     void parseFailureGivesTheEmptyTree();
+    void documentEntryPointsNeedATarget();
     void outsideResourcesAreNotRead();
     void entityExpansionIsLimited();
 };
@@ -497,6 +499,23 @@ void tst_SettingsFiles::parseFailureGivesTheEmptyTree()
     QString out;
     QVERIFY(io.Serialize(out));
     QCOMPARE(out, QString("<P/>"));
+}
+
+void tst_SettingsFiles::documentEntryPointsNeedATarget()
+{
+    using Common::Private::CSettingsIOXml;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.xml");
+    WriteAll(path, "<File a=\"1\"/>");
+    QVERIFY(!CSettingsIOXml::Open(path, nullptr));
+    QVERIFY(!CSettingsIOXml::Create("File", nullptr));
+    QVERIFY(!CSettingsIOXml::Parse("<P/>", nullptr));
+
+    CSettingsIOXml document;
+    QVERIFY(CSettingsIOXml::Create("File", &document));
+    QVERIFY(CSettingsIOXml::Parse("<P b=\"2\"/>", &document));
+    QVERIFY(CSettingsIOXml::Open(path, &document));
+    QVERIFY(!CSettingsIOXml::Open(dir.filePath("missing.xml"), &document));
 }
 
 void tst_SettingsFiles::outsideResourcesAreNotRead()

@@ -34,6 +34,7 @@ public:
     void GetAccountInfoData(csmNameGetAccountData& out) const;
     void GetWwwInfoData(csmWWWData& out) const;
     void GetInfoTypeCompany(csmTypeCompany& out) const;
+    const FileVersions& versions() const { return m_versions; }
 
     // Copies the text and zero-fills the rest of the field; a text of `width` units or more is
     // cut to width - 1 units so that the field always ends.

@@ -13,6 +13,11 @@ void CConfigEnvironment::ReportError(const QString& text)
         lpDataCore->AddMessageFile(text, 1, 5);
 }
 
+int CConfigEnvironment::GMFileVersion()
+{
+    return lpDataCore ? lpDataCore->gameMode().GetGMFileVersion() : -1;
+}
+
 bool CConfigEnvironment::IsPlainName(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1String("..")))

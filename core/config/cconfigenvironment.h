@@ -14,6 +14,8 @@ public:
     static QString Folder(ZQ_FOLDERS kind);
     // Hands a text error to the core's message file (type 1, level 5).
     static void ReportError(const QString& text);
+    // The version in the game-mode data file; -1 without a core or a readable file.
+    static int GMFileVersion();
     // A name that stays inside the folder it is joined to: no separator, no "..", no
     // NUL or control character, not empty.
     static bool IsPlainName(const QString& name);

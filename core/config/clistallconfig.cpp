@@ -231,6 +231,13 @@ CListConfigItem* CListAllConfig::operator[](int position) const
     return m_configs[size_t(position)].get();
 }
 
+CListAllConfig::Configurations::const_iterator CListAllConfig::getDataForOffset(int position) const
+{
+    if (position < 0 || position >= count())
+        return m_configs.end();
+    return m_configs.begin() + position;
+}
+
 CListConfigItem* CListAllConfig::isExistName(const QString& name) const
 {
     for (const auto& configuration : m_configs) {

@@ -45,7 +45,12 @@ public:
 
     CListConfigItem* current() const { return m_current; }
     int count() const { return int(m_configs.size()); }
+    using Configurations = std::vector<std::unique_ptr<CListConfigItem>>;
+
     CListConfigItem* operator[](int position) const;
+    // The position in the list; the end for a position out of range.
+    Configurations::const_iterator getDataForOffset(int position) const;
+    Configurations::const_iterator end() const { return m_configs.end(); }
     CListConfigItem* isExistName(const QString& name) const;
     // Takes the configuration, or returns the one of the same name and leaves the
     // argument to the caller.
@@ -81,7 +86,7 @@ private:
     int answerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
     void scan(const QString& folder, CListConfigItem& configuration, const QStringList* names);
 
-    std::vector<std::unique_ptr<CListConfigItem>> m_configs;
+    Configurations m_configs;
     CListConfigItem* m_current = nullptr;
     QString m_selectedName;
     bool m_save = true;

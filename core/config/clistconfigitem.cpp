@@ -3,12 +3,27 @@
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
 template <size_t N> void copyLocal(char (&dst)[N], const QString& text)
 {
     ZqText::CopyFixed(dst, text.toLocal8Bit().constData());
+}
+
+// A zero descriptor with a name, a description and the core interface version.
+MODULE_INFO fixedDescriptor(const QString& name, const QString& description)
+{
+    MODULE_INFO descriptor;
+    std::memset(&descriptor, 0, sizeof(descriptor));
+    copyLocal(descriptor.name, name);
+    copyLocal(descriptor.description, description);
+    descriptor.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    return descriptor;
 }
 
 } // namespace
@@ -114,6 +129,50 @@ CConfigItem* CListConfigItem::operator[](int position) const
     if (position < 0 || position >= count())
         return nullptr;
     return m_items[size_t(position)].get();
+}
+
+CListConfigItem::Items::const_iterator CListConfigItem::getDataForOffset(int position) const
+{
+    if (position < 0 || position >= count())
+        return m_items.end();
+    return m_items.begin() + position;
+}
+
+void CListConfigItem::addGMInConfig()
+{
+    const QString folder = CConfigEnvironment::Folder(ZqFoldPrefix) + QStringLiteral("/GM");
+    const QString name = QStringLiteral("GMData.qgf");
+    MODULE_INFO descriptor = fixedDescriptor(name, name);
+    if (QFileInfo::exists(folder + QLatin1Char('/') + name))
+        descriptor.majorVersion = std::max(CConfigEnvironment::GMFileVersion(), 0);
+    addConfigItem(new CConfigItem(folder, name, ConfigItemData, descriptor, nullptr));
+}
+
+void CListConfigItem::addGMCongigInConfig()
+{
+    const QString folder = CConfigEnvironment::Folder(ZqFoldPrefix);
+    const QString name = QStringLiteral("gm.cfg");
+    MODULE_INFO descriptor = fixedDescriptor(name, name);
+    descriptor.majorVersion = QFileInfo::exists(folder + QLatin1Char('/') + name) ? 1 : 0;
+    addConfigItem(new CConfigItem(folder, name, ConfigItemData, descriptor, nullptr));
+}
+
+void CListConfigItem::addUpdaterInConfig()
+{
+    const MODULE_INFO descriptor
+        = fixedDescriptor(QStringLiteral("Updater"), QStringLiteral("Updater Program"));
+    addConfigItem(new CConfigItem(CConfigEnvironment::Folder(ZqFoldBin), QStringLiteral("updater.exe"),
+        ConfigItemProgram, descriptor, nullptr));
+}
+
+void CListConfigItem::fillQtVersion(MODULE_INFO& descriptor) const
+{
+    std::memset(&descriptor, 0, sizeof(descriptor));
+    const QStringList fields = QString::fromLatin1(qVersion()).split(QLatin1Char('.'));
+    descriptor.majorVersion = fields.value(0).toInt();
+    descriptor.middleVersion = fields.value(1).toInt();
+    descriptor.minorVersion = fields.value(2).toInt();
+    descriptor.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
 }
 
 void CListConfigItem::addConfigItem(CConfigItem* item)

@@ -27,7 +27,12 @@ public:
     // Writes the configuration and its module items to its own file.
     void SaveToXML() const;
 
+    using Items = std::vector<std::unique_ptr<CConfigItem>>;
+
     CConfigItem* operator[](int position) const;
+    // The position in the list; the end for a position out of range.
+    Items::const_iterator getDataForOffset(int position) const;
+    Items::const_iterator end() const { return m_items.end(); }
     int count() const { return int(m_items.size()); }
     void addConfigItem(CConfigItem* item);
     bool isExistName(const QString& fileName) const { return isItExistName(fileName) >= 0; }
@@ -37,6 +42,13 @@ public:
     void delConfigItem(int position);
     void freeAllData() { m_items.clear(); }
     void changePath(const QString& folder);
+
+    // Items of fixed contents: the game-mode data file and its settings, and the updater.
+    void addGMInConfig();
+    void addGMCongigInConfig();
+    void addUpdaterInConfig();
+    // Adds nothing: a descriptor carrying the Qt run-time version.
+    void fillQtVersion(MODULE_INFO& descriptor) const;
     // Merges other into this configuration and saves it.
     void updateConfigForModule(const CListConfigItem& other, int);
 
@@ -61,7 +73,7 @@ private:
     QString m_filePath;
     QString m_name;
     QString m_title;
-    std::vector<std::unique_ptr<CConfigItem>> m_items;
+    Items m_items;
     int m_kind = TavrinConfigDefault;
     int m_minor = 0;
     int m_middle = 0;

@@ -6,6 +6,7 @@
 #include "core/dataitems/czqdatahost.h"
 #include "core/dataitems/czqwalkguard.h"
 #include "core/instruments/instrumentnames.h"
+#include "core/lists/clistforhist.h"
 #include "core/lists/czqindata.h"
 
 #include <algorithm>
@@ -480,27 +481,19 @@ int CZqCoreDataTable::getDataForComponents(
     const int32_t componentCount = components ? components->count : 0;
     if (!components || !components->list || componentCount <= 0)
         return 0;
-    std::vector<CZqCoreDataItem*> roots;
+    CListForHist symbols;
     for (int32_t c = 0; c < componentCount; ++c) {
         const CORE_OBJECT_SYSTEM system = components->list[c];
         for (int i = 0; i < count(); ++i) {
             CZqCoreDataItem* item = itemAt(i);
-            if (!item->subscribers().contains(system))
-                continue;
-            CZqCoreDataItem* root = item->rootItem();
-            if (std::find(roots.begin(), roots.end(), root) == roots.end())
-                roots.push_back(root);
+            if (item->subscribers().contains(system))
+                symbols.addSymbol(item->rootItem());
         }
     }
     if (total)
-        *total = static_cast<int32_t>(roots.size());
-    if (names && names->names && names->handles) {
-        const int32_t capacity = names->capacity;
-        for (int32_t i = 0; i < capacity && i < static_cast<int32_t>(roots.size()); ++i) {
-            names->names[i] = roots[i]->name();
-            names->handles[i] = roots[i];
-        }
-    }
+        *total = symbols.getCountList();
+    if (names)
+        symbols.fillListData(*names);
     return 0;
 }
 
@@ -510,8 +503,7 @@ void CZqCoreDataTable::getHistForListData(
     const int32_t componentCount = components ? components->count : 0;
     if (!components || !components->list || componentCount <= 0 || !request)
         return;
-    coreDataRequest copy = *request;
-    std::vector<CZqCoreDataItem*> roots;
+    CListForHist symbols(request);
     for (int32_t c = 0; c < componentCount; ++c) {
         const CORE_OBJECT_SYSTEM system = components->list[c];
         for (int i = 0; i < count(); ++i) {
@@ -521,17 +513,11 @@ void CZqCoreDataTable::getHistForListData(
             coreLimitTimeForData limits;
             std::memset(&limits, 0, sizeof(limits));
             item->mainViewItem()->SendMessageToOwner(CORE_GET_LIMIT_DATE, param(&limits));
-            if (limits.state == ZQ_LIMIT_NOT_SET)
-                continue;
-            CZqCoreDataItem* root = item->rootItem();
-            if (std::find(roots.begin(), roots.end(), root) == roots.end())
-                roots.push_back(root);
+            if (limits.state != ZQ_LIMIT_NOT_SET)
+                symbols.addSymbol(item->rootItem());
         }
     }
-    for (CZqCoreDataItem* root : roots) {
-        copy.name = root->name();
-        root->SendMessageToOwner(CORE_UPDATE_DPA_HISTORY, param(&copy));
-    }
+    symbols.sendHistCommand();
 }
 
 // The ids the core routes to ReceiveMessage, in numeric order.

@@ -187,6 +187,19 @@ void CCore::AddLanguageItemToConfig(const QString& folder, const QString& fileNa
         item.release();
 }
 
+void CCore::fillDataAboutCustomize(MODULE_INFO& info) const
+{
+    static const char name[] = "Ovmar.Customize module";
+    std::memcpy(info.name, name, sizeof(name));
+    const Core::CustomizationManager* manager = m_customization.manager();
+    const FileVersions versions = manager ? manager->versions() : FileVersions { 0, 0, 0 };
+    info.minorVersion = versions.minor;
+    info.middleVersion = versions.middle;
+    info.majorVersion = versions.major;
+    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    info.buildNumber = 97;
+}
+
 int CCore::RunStartObjects(int argc, char** argv)
 {
     m_modules.SendMessage(CORE_START_MODULE, argc, reinterpret_cast<ZQ_LPARAM>(argv));

@@ -77,6 +77,9 @@ public:
     QString GetNameFolderForType(ZQ_FOLDERS kind) const { return m_folders.GetNameFolderForType(kind); }
     CZqCoreDataTable& dataItems() { return m_dataTable; }
     CCoreCustomization& customization() { return m_customization; }
+    // Describes the branding as a module: name, brand version, interface version and build;
+    // no other byte of the descriptor is written.
+    void fillDataAboutCustomize(MODULE_INFO& info) const;
     CInterfaceModule* mainWindowInterface() const { return m_mainWindowInterface; }
     QWidget* mainWindow() const { return m_mainWindow; }
     CListUndoAction& undo() { return m_undo; }

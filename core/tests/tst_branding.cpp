@@ -243,6 +243,7 @@ private slots:
     void everyLinkParses();
     void nexaBrand_data();
     void nexaBrand();
+    void brandingAsModuleDescriptor();
 };
 
 void tst_Branding::coreAnswersTheBrandingMessages_data()
@@ -271,6 +272,28 @@ void tst_Branding::coreAnswersTheBrandingMessages()
         : message == CORE_GET_CUSTOMIZE_SITE                ? static_cast<const void*>(expected.site.get())
                                                             : static_cast<const void*>(&expected.type);
     QCOMPARE(record.left(size), QByteArray(static_cast<const char*>(source), size));
+}
+
+void tst_Branding::brandingAsModuleDescriptor()
+{
+    CCore core;
+    MODULE_INFO info;
+    std::memset(&info, 0x5a, sizeof(info));
+    core.fillDataAboutCustomize(info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Ovmar.Customize module"));
+    const int nameEnd = int(sizeof("Ovmar.Customize module"));
+    QCOMPARE(QByteArray(info.name + nameEnd, int(sizeof(info.name)) - nameEnd),
+        QByteArray(int(sizeof(info.name)) - nameEnd, char(0x5a)));
+    QCOMPARE(QByteArray(info.description, sizeof(info.description)),
+        QByteArray(sizeof(info.description), char(0x5a)));
+    QCOMPARE(info.majorVersion, 1);
+    QCOMPARE(info.middleVersion, 0);
+    QCOMPARE(info.minorVersion, 2);
+    QCOMPARE(info.coreInterfaceVersion, 2);
+    QCOMPARE(info.buildNumber, 97);
+    QCOMPARE(QByteArray(info.translationZone, sizeof(info.translationZone)),
+        QByteArray(sizeof(info.translationZone), char(0x5a)));
+    QCOMPARE(QByteArray(info.reserved, sizeof(info.reserved)), QByteArray(sizeof(info.reserved), char(0x5a)));
 }
 
 void tst_Branding::nameRecordPerLanguage_data()

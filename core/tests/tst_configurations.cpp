@@ -375,6 +375,93 @@ private slots:
         QVERIFY(!withCurrent.current());
     }
 
+    void positionsGiveTheEndOutOfRange()
+    {
+        CListConfigItem configuration(etc() + QStringLiteral("/p.xml"));
+        configuration.addUpdaterInConfig();
+        configuration.addGMCongigInConfig();
+        QVERIFY(configuration.getDataForOffset(1) != configuration.end());
+        QCOMPARE((*configuration.getDataForOffset(1))->fileName(), QStringLiteral("gm.cfg"));
+        QVERIFY(configuration.getDataForOffset(2) == configuration.end());
+        QVERIFY(configuration.getDataForOffset(-1) == configuration.end());
+
+        CListAllConfig all;
+        all.addConfig(
+            new CListConfigItem(etc() + QStringLiteral("/a.xml"), QStringLiteral("A"), QString(), 1));
+        QCOMPARE(all.getDataForOffset(0)->get(), all[0]);
+        QVERIFY(all.getDataForOffset(1) == all.end());
+        QVERIFY(all.getDataForOffset(-1) == all.end());
+    }
+
+    void fixedItems_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("files present") << true;
+        QTest::newRow("files missing") << false;
+    }
+
+    void fixedItems()
+    {
+        QFETCH(bool, present);
+        const QString prefix = CConfigEnvironment::Folder(ZqFoldPrefix);
+        const QString common = CConfigEnvironment::Folder(ZqFoldCommConf);
+        if (present) {
+            QVERIFY(QDir().mkpath(prefix + QStringLiteral("/GM")) && QDir().mkpath(common));
+            QVERIFY(writeAll(prefix + QStringLiteral("/GM/GMData.qgf"), "x"));
+            QVERIFY(writeAll(prefix + QStringLiteral("/gm.cfg"), "x"));
+            // The game-mode version comes from the data file that the common gm.cfg names.
+            QVERIFY(
+                writeAll(common + QStringLiteral("/gm.cfg"), "<File><GMFile FileName=\"v.qgf\"/></File>"));
+            QVERIFY(writeAll(common + QStringLiteral("/v.qgf"), QByteArray("\0\0\0\x07", 4)));
+        }
+        CListConfigItem configuration(etc() + QStringLiteral("/f.xml"));
+        configuration.addGMInConfig();
+        configuration.addGMCongigInConfig();
+        configuration.addUpdaterInConfig();
+        QCOMPARE(configuration.count(), 3);
+
+        const CConfigItem* data = configuration[0];
+        QCOMPARE(data->getFullNameFile(), prefix + QStringLiteral("/GM/GMData.qgf"));
+        QCOMPARE(data->type(), int(ConfigItemData));
+        QCOMPARE(QByteArray(data->descriptor().name), QByteArray("GMData.qgf"));
+        QCOMPARE(QByteArray(data->descriptor().description), QByteArray("GMData.qgf"));
+        QCOMPARE(data->descriptor().majorVersion, present ? 7 : 0);
+        QCOMPARE(data->descriptor().coreInterfaceVersion, 2);
+
+        const CConfigItem* settings = configuration[1];
+        QCOMPARE(settings->getFullNameFile(), prefix + QStringLiteral("/gm.cfg"));
+        QCOMPARE(settings->type(), int(ConfigItemData));
+        QCOMPARE(QByteArray(settings->descriptor().description), QByteArray("gm.cfg"));
+        QCOMPARE(settings->descriptor().majorVersion, present ? 1 : 0);
+
+        const CConfigItem* updater = configuration[2];
+        QCOMPARE(updater->getFullNameFile(),
+            CConfigEnvironment::Folder(ZqFoldBin) + QStringLiteral("/updater.exe"));
+        QCOMPARE(updater->type(), int(ConfigItemProgram));
+        QCOMPARE(QByteArray(updater->descriptor().name), QByteArray("Updater"));
+        QCOMPARE(QByteArray(updater->descriptor().description), QByteArray("Updater Program"));
+        QVERIFY(!updater->isVersionCorrect());
+        QCOMPARE(updater->descriptor().coreInterfaceVersion, 2);
+
+        // Only module items are stored: the file keeps none of the three.
+        configuration.SaveToXML();
+        QVERIFY(nameFiles(readAll(etc() + QStringLiteral("/f.xml"))).isEmpty());
+    }
+
+    void qtVersionDescriptor()
+    {
+        MODULE_INFO d = descriptorOf("x", 9, 9, 9);
+        std::memset(d.reserved, 0x5a, sizeof(d.reserved));
+        CListConfigItem(etc() + QStringLiteral("/q.xml")).fillQtVersion(d);
+        const QStringList fields = QString::fromLatin1(qVersion()).split(QLatin1Char('.'));
+        QCOMPARE(d.majorVersion, fields.value(0).toInt());
+        QCOMPARE(d.middleVersion, fields.value(1).toInt());
+        QCOMPARE(d.minorVersion, fields.value(2).toInt());
+        QCOMPARE(d.coreInterfaceVersion, 2);
+        QCOMPARE(QByteArray(d.name), QByteArray());
+        QCOMPARE(QByteArray(d.reserved, sizeof(d.reserved)), QByteArray(sizeof(d.reserved), '\0'));
+    }
+
     void readListFromXML()
     {
         writeConfig(QStringLiteral("b.xml"), "<ConfigDlls><ListDlls InternalName=\"Two\"/></ConfigDlls>");

@@ -125,6 +125,12 @@ public:
         case CORE_GET_LIMIT_DATE:
             *reinterpret_cast<coreLimitTimeForData*>(p2) = series->limits;
             return 0;
+        case CORE_UPDATE_DPA_HISTORY: {
+            const auto* asked = reinterpret_cast<const coreDataRequest*>(p2);
+            histories << QString::fromUtf16(asked->name.name);
+            historyRests << QByteArray(asked->rest, sizeof(asked->rest));
+            return 0;
+        }
         case CORE_CHANGE_LIMIT_DATA:
         case CORE_CHANGE_LIMIT_DATE_FOR_RT:
             received.push_back(*reinterpret_cast<coreLimitTimeForData*>(p2));
@@ -138,6 +144,8 @@ public:
     Peer peer;
     std::deque<std::unique_ptr<Series>> objects;
     QStringList deleted;
+    QStringList histories;
+    QList<QByteArray> historyRests;
     std::vector<coreLimitTimeForData> received;
     std::vector<int> kinds;
     coreLimitTimeForData nextLimits { ZQ_LIMIT_NOT_SET, 0, 0, 0 };
@@ -210,6 +218,7 @@ private slots:
     void fullPathNameIsCut();
     void rebuildTellsOnlyTheFirstSubscriberSo();
     void symbolsOfComponentsCountOnce();
+    void historyOfComponentsOncePerSymbol();
     void changeViewTypeOnlyForViews();
 
 private:
@@ -716,6 +725,54 @@ void tst_DataItems::symbolsOfComponentsCountOnce()
     table->ReceiveMessage(CORE_GET_NAMES_FOR_COMPONENTS, ptr(&list), ptr(&out), &handled);
     QCOMPARE(handles[0], static_cast<void*>(static_cast<CZqCoreDataItem*>(view1)->firstInputItem()));
     QCOMPARE(QString::fromUtf16(names[0].name), QStringLiteral("EURUSD"));
+}
+
+void tst_DataItems::historyOfComponentsOncePerSymbol()
+{
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2");
+    price.nextLimits = { ZQ_LIMIT_RANGE, 100, 500, 0 };
+    void* eurusd1 = request(price, key(u"EURUSD"));
+    void* eurusd2 = request(price, key(u"EURUSD"));
+    void* gbpusd = request(price, key(u"GBPUSD"));
+    price.nextLimits = { ZQ_LIMIT_NOT_SET, 0, 0, 0 };
+    void* usdjpy = request(price, key(u"USDJPY"));
+    subscribe(eurusd1, chart1);
+    subscribe(usdjpy, chart1);
+    subscribe(eurusd2, chart2);
+    subscribe(gbpusd, chart2);
+    CORE_OBJECT_SYSTEM systems[] = { chart1.system(), chart2.system() };
+    coreListObjectSystem list { systems, 2 };
+    bool handled = false;
+
+    // Every symbol with limits gets the request once, under its own name, the rest unchanged.
+    coreDataRequest asked;
+    std::memset(&asked, 0, sizeof(asked));
+    ZqText::CopyFixed(asked.name.name, u"ignored");
+    std::memset(asked.rest, 0x5a, sizeof(asked.rest));
+    table->ReceiveMessage(CORE_GET_HIST_FOR_COMPONENTS, ptr(&list), ptr(&asked), &handled);
+    QCOMPARE(price.histories, QStringList({ "EURUSD", "GBPUSD" }));
+    QCOMPARE(price.historyRests.size(), 2);
+    QCOMPARE(price.historyRests[1], QByteArray(sizeof(asked.rest), 0x5a));
+
+    // Without a request or components nothing is sent.
+    price.histories.clear();
+    table->ReceiveMessage(CORE_GET_HIST_FOR_COMPONENTS, ptr(&list), 0, &handled);
+    coreListObjectSystem none { systems, 0 };
+    table->ReceiveMessage(CORE_GET_HIST_FOR_COMPONENTS, ptr(&none), ptr(&asked), &handled);
+    QVERIFY(price.histories.isEmpty());
+
+    // The names list keeps to its capacity and leaves the slots after it alone.
+    coreNameInstrument names[2];
+    std::memset(names, 0, sizeof(names));
+    void* handles[2] = { nullptr, nullptr };
+    coreListNames out { 1, names, handles };
+    table->ReceiveMessage(CORE_GET_NAMES_FOR_COMPONENTS, ptr(&list), ptr(&out), &handled);
+    QCOMPARE(QString::fromUtf16(names[0].name), QStringLiteral("EURUSD"));
+    QVERIFY(!handles[1]);
+    int32_t count = 0;
+    table->ReceiveMessage(CORE_GET_COUNT_NAMES_FOR_COMPONENTS, ptr(&list), ptr(&count), &handled);
+    QCOMPARE(count, 3);
 }
 
 void tst_DataItems::changeViewTypeOnlyForViews()

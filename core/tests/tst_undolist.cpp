@@ -3,6 +3,8 @@
 #include "core/api/undorecords.h"
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
+#include "core/undo/cundomemoxml.h"
+#include "core/undo/undoexception.h"
 #include "framework/xml/cxmlworkdata.h"
 
 #include <QtTest>
@@ -394,6 +396,32 @@ private slots:
         const coreCreateUndo u = open(QString(300, QLatin1Char('n')), QStringLiteral("x"));
         send(CORE_CREATE_UNDO_STOP, P(u.record));
         QCOMPARE(nameOf(top()), QString(254, QLatin1Char('n')));
+    }
+
+    void copiedMemoOwnsItsBytes()
+    {
+        CUndoMemoXml source;
+        source.ShiftMemo(4, 64);
+        std::memcpy(source.data(), "abcd", 4);
+        CUndoMemoXml copy;
+        copy.CopyMemo(source, 64);
+        QCOMPARE(copy.length(), 4);
+        QVERIFY(copy.data() != source.data());
+        source.data()[0] = 'z';
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy.data()), 4), QByteArray("abcd"));
+
+        // An empty source empties the copy; a source over the limit fails and leaves it empty.
+        copy.CopyMemo(CUndoMemoXml(), 64);
+        QCOMPARE(copy.length(), 0);
+        QVERIFY(!copy.data());
+        copy.CopyMemo(source, 64);
+        try {
+            copy.CopyMemo(source, 3);
+            QFAIL("no failure over the limit");
+        } catch (const UndoException& e) {
+            QCOMPARE(QByteArray(e.what()), QByteArray("Undo error <CUndoMemoXml::CopyMemo>"));
+        }
+        QCOMPARE(copy.length(), 0);
     }
 
     void withoutMainWindowNothingIsAnnounced()

@@ -1,4 +1,6 @@
+#include "core/userdirs/cmacuserdirectorymanager.h"
 #include "core/userdirs/cuserdirectorymanager.h"
+#include "core/userdirs/cwindowsuserdirectorymanager.h"
 
 #include <QtTest>
 #include <csignal>
@@ -89,6 +91,30 @@ private slots:
         QCOMPARE(m_manager->GetDirectoryTavrin(), user());
         QCOMPARE(m_manager->GetDirectoryTavrinDesktops(), user() + QStringLiteral("/desktops"));
         QCOMPARE(m_manager->GetDirectoryTavrinEtc(), user() + QStringLiteral("/etc"));
+    }
+
+    void platformVariantsTouchNothing_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("Mac") << 0;
+        QTest::newRow("Windows") << 1;
+    }
+
+    void platformVariantsTouchNothing()
+    {
+        QFETCH(int, variant);
+        ship(QStringLiteral("etc/transport.cfg"), "t");
+        ship(QStringLiteral("desktops/a.qvd"), "d");
+        const QString prefix = m_dir->path() + QStringLiteral("/bundle");
+        const QString home = m_dir->path() + QStringLiteral("/home");
+        std::unique_ptr<Core::CUserDirectoryManager> manager;
+        if (variant == 0)
+            manager = std::make_unique<Core::CMacUserDirectoryManager>(prefix, home, user());
+        else
+            manager = std::make_unique<Core::CWindowsUserDirectoryManager>(prefix, home, user());
+        QCOMPARE(manager->GetDirectoryTavrinEtc(), user() + QStringLiteral("/etc"));
+        QVERIFY(!manager->Execute());
+        QVERIFY(!QFileInfo::exists(user()));
     }
 
     void firstStartFillsSecondCopiesNothing()

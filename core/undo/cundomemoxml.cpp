@@ -2,6 +2,7 @@
 
 #include "core/undo/undoexception.h"
 
+#include <cstring>
 #include <new>
 
 void CUndoMemoXml::ShiftMemo(int n, size_t limit)
@@ -15,4 +16,21 @@ void CUndoMemoXml::ShiftMemo(int n, size_t limit)
         throw UndoException("Undo error <CUndoMemoXml::ShiftMemo>");
     m_buffer.reset(fresh);
     m_length = n;
+}
+
+void CUndoMemoXml::CopyMemo(const CUndoMemoXml& other, size_t limit)
+{
+    if (&other == this)
+        return;
+    m_buffer.reset();
+    m_length = 0;
+    if (other.m_length < 1)
+        return;
+    const size_t n = size_t(other.m_length);
+    unsigned char* fresh = n <= limit ? new (std::nothrow) unsigned char[n] : nullptr;
+    if (!fresh)
+        throw UndoException("Undo error <CUndoMemoXml::CopyMemo>");
+    std::memcpy(fresh, other.m_buffer.get(), n);
+    m_buffer.reset(fresh);
+    m_length = other.m_length;
 }

@@ -2,6 +2,7 @@
 
 #include "core/userdirs/cfile.h"
 #include "core/userdirs/cunixuserdirectorymanager.h"
+#include "core/userdirs/cwindowsuserdirectorymanager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -31,7 +32,11 @@ CUserDirectoryManager::~CUserDirectoryManager() = default;
 CUserDirectoryManager* CUserDirectoryManager::Create(
     const QString& prefix, const QString& home, const QString& userData)
 {
+#ifdef Q_OS_WIN
+    return new CWindowsUserDirectoryManager(prefix, home, userData);
+#else
     return new CUnixUserDirectoryManager(prefix, home, userData);
+#endif
 }
 
 bool CUserDirectoryManager::ExistTavrinDirectory() const

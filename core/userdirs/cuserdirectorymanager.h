@@ -14,8 +14,8 @@ public:
     CUserDirectoryManager(const CUserDirectoryManager&) = delete;
     CUserDirectoryManager& operator=(const CUserDirectoryManager&) = delete;
 
-    // The manager of this platform for the bundle prefix, the home folder and the user
-    // data folder the folder manager resolved; owned by the caller.
+    // The manager of this platform (Windows: one that does nothing) for the bundle prefix, the home folder
+    // and the user data folder the folder manager resolved; owned by the caller.
     static CUserDirectoryManager* Create(const QString& prefix, const QString& home, const QString& userData);
 
     // True when the folder was filled by this call, false when nothing was done.

@@ -3,6 +3,8 @@
 #include "fonts/linux/defaultmanager.h"
 #include "fonts/macos/chinamanager.h"
 #include "fonts/macos/defaultmanager.h"
+#include "fonts/windows/chinamanager.h"
+#include "fonts/windows/defaultmanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
 
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -83,6 +86,7 @@ private slots:
     void tablesHoldTheirEntries_data();
     void tablesHoldTheirEntries();
     void macTablesFollowTheDesigners();
+    void windowsTablesFollowTheirRules();
     void chineseTablesDiffer_data();
     void chineseTablesDiffer();
     void linuxTablesKeepMacSizesAndWeights_data();
@@ -143,6 +147,14 @@ void tst_FontManager::tablesHoldTheirEntries_data()
     QTest::newRow("Linux Chinese") << std::shared_ptr<font::Manager>(
         std::make_shared<font::Private::Linux::ChinaManager>())
                                    << "WenQuanYi Micro Hei" << chinese;
+    const std::set<int> windows
+        = allCodesBut({ 6, 29, 37, 41, 56, 57, 76, 77, 78, 108, 110, 143, 144, 145, 147, 150 });
+    QTest::newRow("Windows default") << std::shared_ptr<font::Manager>(
+        std::make_shared<font::Private::Windows::DefaultManager>())
+                                     << "Segoe UI" << windows;
+    QTest::newRow("Windows Chinese") << std::shared_ptr<font::Manager>(
+        std::make_shared<font::Private::Windows::ChinaManager>())
+                                     << "SimSun" << windows;
 }
 
 void tst_FontManager::tablesHoldTheirEntries()
@@ -182,6 +194,48 @@ void tst_FontManager::macTablesFollowTheDesigners()
     compareFont(
         mac.GetFont(font::FontIdsDealWizardFinalStepLable), QStringLiteral("Lucida Grande"), 17, true);
     compareFont(mac.GetFont(font::FontIdsDivisionsLabel), QStringLiteral("Lucida Grande"), 8, false);
+}
+
+void tst_FontManager::windowsTablesFollowTheirRules()
+{
+    const font::Private::Windows::DefaultManager windows;
+    const font::Private::Windows::ChinaManager chinese;
+    const font::Private::MacOS::DefaultManager mac;
+    std::map<QString, int> families;
+    int sizesUnlikeMac = 0;
+    int sharedWithMac = 0;
+    const std::set<int> macCodes = entries(mac);
+    for (int code : entries(windows)) {
+        const auto c = font::elementCode(code);
+        ++families[windows.GetFamily(c)];
+        QCOMPARE(windows.IsBold(c),
+            code == font::FontMainNumberLevelLabel || code == font::FontMainServiceLevelGroupPanelLabel);
+        QCOMPARE(chinese.GetFamily(c), windows.GetFamily(c));
+        QCOMPARE(chinese.GetSize(c), windows.GetSize(c));
+        QCOMPARE(chinese.IsBold(c), windows.IsBold(c));
+        if (macCodes.count(code)) {
+            ++sharedWithMac;
+            if (mac.GetSize(c) != windows.GetSize(c))
+                ++sizesUnlikeMac;
+        }
+    }
+    QCOMPARE(families[QStringLiteral("Segoe UI")], 61);
+    QCOMPARE(families[QStringLiteral("Segoe UI Semibold")], 72);
+    QCOMPARE(families[QStringLiteral("Arial")], 2);
+    QCOMPARE(families[QStringLiteral("Courier New")], 1);
+    QCOMPARE(sharedWithMac, 134);
+    QCOMPARE(sizesUnlikeMac, 46);
+    compareFont(windows.GetFont(font::GRAPH_GLOBAL), QStringLiteral("Arial"), 10, false);
+    compareFont(windows.GetFont(font::FontNewsBody), QStringLiteral("Courier New"), 11, false);
+    compareFont(
+        windows.GetFont(font::FontSemiboldStandartLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
+    compareFont(windows.GetFont(font::FontMainNumberLevelLabel), QStringLiteral("Segoe UI"), 30, true);
+    compareFont(
+        windows.GetFont(font::FontMainServiceLevelGroupPanelLabel), QStringLiteral("Segoe UI"), 12, true);
+    compareFont(windows.GetFont(font::FontMSTitleHintLabel), QStringLiteral("Segoe UI Semibold"), 21, false);
+    compareFont(
+        windows.GetFont(font::FontMainToolBarButtonLabel), QStringLiteral("Segoe UI Semibold"), 12, false);
+    compareFont(chinese.GetFont(font::FontStandartBoldLabel), QStringLiteral("SimSun"), 10, false);
 }
 
 void tst_FontManager::chineseTablesDiffer_data()

@@ -2,7 +2,9 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
+#include "framework/proxies/cmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "core/api/mainwindowrecords.h"
 #include "testsupport/fakecore.h"
 
 #include <QtTest>
@@ -116,6 +118,8 @@ private slots:
     void proxyDataItems();
     void proxyRefusesLongSerializerPath();
     void proxyConfigurations();
+    void proxyLevelAndInstrumentsManager_data();
+    void proxyLevelAndInstrumentsManager();
 
 public:
     tst_Module()
@@ -553,6 +557,43 @@ void tst_Module::proxyConfigurations()
     QVERIFY(core.CoreGetConfigList().empty());
     QCOMPARE(QByteArray(core.GetCurrentConfiguration().name), QByteArray());
     QVERIFY(core.CoreGetAllModulesConfig().empty());
+}
+
+void tst_Module::proxyLevelAndInstrumentsManager_data()
+{
+    QTest::addColumn<int>("coreAnswer");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("answered") << 0 << true;
+    QTest::newRow("refused") << 1 << false;
+    QTest::newRow("unknown target") << -1 << false;
+}
+
+void tst_Module::proxyLevelAndInstrumentsManager()
+{
+    QFETCH(int, coreAnswer);
+    QFETCH(bool, done);
+    reset();
+    answer = [&](const SentMessage&) { return coreAnswer; };
+    int target = 0;
+    CModuleWrapper proxy(&target);
+    mwiLevelChanged change { 3, 2 };
+    QCOMPARE(proxy.LevelChanged(&change), done);
+    CCoreModuleWrapper core;
+    auto* observer = reinterpret_cast<Common::InstrumentsManagerObserver*>(&target);
+    QCOMPARE(core.SubscribeOnInstrumentsManager(observer), done);
+    QCOMPARE(core.UnsubscribeFromInstrumentsManager(observer), done);
+
+    const auto list = sent();
+    QCOMPARE(int(list.size()), 3);
+    QCOMPARE(list[0].object, static_cast<void*>(&target));
+    QCOMPARE(list[0].message, MWI_LEVEL_CHANGED);
+    QCOMPARE(list[0].p1, ptr(&change));
+    QCOMPARE(list[0].p2, ZQ_LPARAM(0));
+    QCOMPARE(list[1].message, CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER);
+    QCOMPARE(list[1].p1, ptr(&target));
+    QCOMPARE(list[2].message, CORE_UNSUBSCRIBE_FROM_INSTRUMENTS_MANAGER);
+    QCOMPARE(list[2].p1, ptr(&target));
+    QCOMPARE(list[2].p2, ZQ_LPARAM(0));
 }
 
 QTEST_GUILESS_MAIN(tst_Module)

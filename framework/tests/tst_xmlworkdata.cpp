@@ -386,6 +386,44 @@ void tst_XmlWorkData::fonts()
     QCOMPARE(c.family(), QString("Arial"));
     QVERIFY(c.bold());
 
+    // Into a font object: size, then family, through its setters; the rest onto its font.
+    struct Recording : CZqFontBase
+    {
+        Recording(const QString& family, int size)
+            : CZqFontBase(family, size, -1, false)
+        {
+        }
+        void setFamily(const QString& family) override
+        {
+            calls << "family " + family;
+            m_font.setFamily(family);
+        }
+        void setPointSize(int size) override
+        {
+            calls << QStringLiteral("size %1").arg(size);
+            m_nominalPointSize = size;
+            if (size > 0)
+                m_font.setPointSize(size);
+        }
+        QStringList calls;
+    };
+    Recording read(QStringLiteral("Sans"), 8);
+    const Recording fallback(QStringLiteral("Serif"), 9);
+    root.readFont("Title", read, fallback);
+    QCOMPARE(read.calls, QStringList({ "size 13", "family DejaVu Sans" }));
+    QVERIFY(read.font().bold());
+    QVERIFY(read.font().italic());
+    QVERIFY(!read.font().strikeOut());
+    Recording absent(QStringLiteral("Sans"), 8);
+    root.readFont("AbsentObject", absent, fallback);
+    QCOMPARE(absent.calls, QStringList({ "size 9", "family Serif" }));
+    QVERIFY(!absent.font().bold());
+    // A font stored by pixel size keeps that pixel size.
+    Recording pixel(QStringLiteral("Sans"), 8);
+    root.readFont("Label", pixel, fallback);
+    QCOMPARE(pixel.calls.first(), QStringLiteral("size -1"));
+    QCOMPARE(pixel.font().pixelSize(), 17);
+
     // Reading a font that is not there adds its empty element.
     root.readFont("Missing", QFont());
     root.readParameters();

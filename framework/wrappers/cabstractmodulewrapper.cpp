@@ -37,6 +37,11 @@ bool CAbstractModuleWrapper::SendMessageWrap(unsigned message, ZQ_WPARAM p1, ZQ_
     return SendFunction() && SendMessage(message, p1, p2) == 0;
 }
 
+bool CAbstractModuleWrapper::LevelChanged(const mwiLevelChanged* change) const
+{
+    return SendMessageWrap(MWI_LEVEL_CHANGED, reinterpret_cast<ZQ_WPARAM>(change), 0);
+}
+
 int CAbstractModuleWrapper::SendCoreMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
 {
     Init();

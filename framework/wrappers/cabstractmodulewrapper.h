@@ -4,6 +4,8 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 
+struct mwiLevelChanged;
+
 // Base of the proxies: finds its target lazily and sends to it with the module's send function.
 class CAbstractModuleWrapper
 {
@@ -21,6 +23,8 @@ public:
     bool SendCoreMessageWrap(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     bool ConvertToBool(int answer) const { return answer == 0; }
     bool CoreStartModule() const;
+    // Tells the target that the user's level changed.
+    bool LevelChanged(const mwiLevelChanged* change) const;
 
     // One property of the target module's property manager (0) or levels manager (1); the
     // default when the module has none under (group, id).

@@ -60,6 +60,16 @@ bool CCoreModuleWrapper::CoreGetInterfaceCount(coreInterfaceData& query) const
     return done;
 }
 
+bool CCoreModuleWrapper::SubscribeOnInstrumentsManager(Common::InstrumentsManagerObserver* observer) const
+{
+    return SendMessageWrap(CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER, param(observer), 0);
+}
+
+bool CCoreModuleWrapper::UnsubscribeFromInstrumentsManager(Common::InstrumentsManagerObserver* observer) const
+{
+    return SendMessageWrap(CORE_UNSUBSCRIBE_FROM_INSTRUMENTS_MANAGER, param(observer), 0);
+}
+
 bool CCoreModuleWrapper::CoreGetInterface(coreInterfaceData& query) const
 {
     return SendMessageWrap(CORE_GET_INTERFACE, param(&query), 0);

@@ -14,6 +14,10 @@
 
 #include <vector>
 
+namespace Common {
+class InstrumentsManagerObserver;
+}
+
 // The proxy whose target is the core: one method per core message a module uses.
 class CCoreModuleWrapper : public CAbstractModuleWrapper
 {
@@ -30,6 +34,10 @@ public:
     std::vector<void*> GetInterfaces() const;
     bool SendBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     bool CoreBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+
+    // The core's instruments manager.
+    bool SubscribeOnInstrumentsManager(Common::InstrumentsManagerObserver* observer) const;
+    bool UnsubscribeFromInstrumentsManager(Common::InstrumentsManagerObserver* observer) const;
 
     // Named events.
     void* CoreEventGet(const QString& name) const;

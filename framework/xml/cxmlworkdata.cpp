@@ -588,3 +588,26 @@ QFont CXMLWorkData::readFont(const char* name, const QFont& defaultFont)
         font.setPixelSize(pixelSize);
     return font;
 }
+
+void CXMLWorkData::readFont(const char* name, CZqFontBase& out, const CZqFontBase& defaultFont)
+{
+    std::unique_ptr<CXMLWorkData> child(createNode(name, 0));
+    CXMLWorkData empty;
+    CXMLWorkData& in = child ? *child : empty;
+    const QFont& base = defaultFont.font();
+    const QString family = in.readString("Family", base.family());
+    const int size = in.readInteger("Size", defaultFont.nominalPointSize());
+    const int pixelSize = in.readInteger("PixelSize", base.pixelSize());
+    const bool bold = in.readBool("Bold", base.weight() > QFont::Normal);
+    const bool italic = in.readBool("Italic", base.style() != QFont::StyleNormal);
+    const bool strikeOut = in.readBool("Strikeout", base.strikeOut());
+    const bool underline = in.readBool("Underline", base.underline());
+    out.setPointSize(size);
+    out.setFamily(family);
+    out.m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    out.m_font.setItalic(italic);
+    out.m_font.setStrikeOut(strikeOut);
+    out.m_font.setUnderline(underline);
+    if (size == -1 && pixelSize != -1)
+        out.m_font.setPixelSize(pixelSize);
+}

@@ -81,6 +81,8 @@ public:
     // Stores the nominal point size, the one the settings named before the platform correction.
     int writeFont(const char* name, const CZqFontBase& font);
     QFont readFont(const char* name, const QFont& defaultFont);
+    // The size and family go through the object's setters, the rest onto its font directly.
+    void readFont(const char* name, CZqFontBase& out, const CZqFontBase& defaultFont);
 
 private:
     int send(unsigned message, const void* p1, const void* p2) const;

@@ -1,5 +1,6 @@
 #include "gui/dialogs/propertydialog.h"
 
+#include "common/properties/widgetpropertyprovider.h"
 #include "framework/module/cmodule.h"
 #include "gui/properties/visualpropertywidget.h"
 
@@ -28,7 +29,31 @@ PropertyDialog::PropertyDialog(QWidget* parent, const QString& title)
     CreateUI();
 }
 
+PropertyDialog::PropertyDialog(QWidget* parent, WidgetPropertyProvider& provider, const QString& title,
+    const std::function<void()>& applied)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_provider(&provider)
+    , m_applied(applied)
+{
+    setWindowTitle(title);
+    CreateUI();
+    SetupPages();
+    AdjustSize();
+}
+
 PropertyDialog::~PropertyDialog() = default;
+
+void PropertyDialog::SetupPages()
+{
+    if (!m_provider)
+        return;
+    for (auto group = m_provider->Begin(); group != m_provider->End(); ++group) {
+        if (!group->second)
+            continue;
+        if (QWidget* page = group->second->CreateWidget(nullptr, *m_provider, group->first))
+            AddPage(page->windowTitle(), page);
+    }
+}
 
 void PropertyDialog::CreateUI()
 {
@@ -111,6 +136,8 @@ void PropertyDialog::OnApply()
         if (Properties::VisualPropertyWidget* page = AsPage(GetPage(m_pageList->topLevelItem(i))))
             page->Apply();
     }
+    if (m_applied)
+        m_applied();
 }
 
 void PropertyDialog::OnOk()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <map>
 
 class QHBoxLayout;
@@ -9,6 +10,7 @@ class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class WidgetPropertyProvider;
 
 namespace Gui {
 
@@ -19,12 +21,16 @@ class PropertyDialog : public QDialog
     Q_OBJECT
 public:
     PropertyDialog(QWidget* parent, const QString& title);
+    // One page per group of the provider, in ascending group id; `applied` runs after every apply.
+    PropertyDialog(QWidget* parent, WidgetPropertyProvider& provider, const QString& title,
+        const std::function<void()>& applied);
     ~PropertyDialog() override;
 
     void AddPage(const QString& title, QWidget* page);
     QWidget* GetPage(QTreeWidgetItem* item) const;
     // Fits the dialog to its widest page.
     void AdjustSize();
+    void SetupPages();
 
 private slots:
     void currentPageChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
@@ -51,6 +57,8 @@ private:
     std::map<QTreeWidgetItem*, QWidget*> m_pages;
     bool m_firstPage = true;
     QWidget* m_shownPage = nullptr;
+    WidgetPropertyProvider* m_provider = nullptr;
+    std::function<void()> m_applied;
 };
 
 } // namespace Gui

@@ -3,6 +3,9 @@
 #include "gui/models/fontmodel.h"
 #include "gui/quick/qrangemodel.h"
 #include "gui/quick/qstyleitem.h"
+#include "gui/quick/qtmenu.h"
+#include "gui/quick/qtmenubar.h"
+#include "gui/quick/qtmenuitem.h"
 #include "gui/quick/qwheelarea.h"
 #include "gui/validators/double.h"
 #include "gui/validators/int.h"
@@ -38,6 +41,12 @@ void RegisterDesktopComponents()
     Register<QStyleItem>("QStyleItem", 1, 0, "QStyleItem");
     Register<QWheelArea>("WheelArea", 1, 0, "WheelArea");
     Register<QRangeModel>("RangeModel", 1, 0, "RangeModel");
+    // The element type of a menu's item list; QML can name it only through its subclasses.
+    static const int menuBaseId = qmlRegisterAnonymousType<QtMenuBase>("MenuBase", 1);
+    Q_UNUSED(menuBaseId);
+    Register<QtMenu>("MenuBase", 1, 0, "MenuBase");
+    Register<QtMenuBar>("MenuBarBase", 1, 0, "MenuBarBase");
+    Register<QtMenuItem>("MenuItemBase", 1, 0, "MenuItemBase");
 }
 
 void RegisterValidators()

@@ -29,7 +29,8 @@ int RegisterDocument(const QUrl& url, const char* uri, int major, int minor, con
 
 // The shared documents of "ZqComponent" 1.0 (StandartBaseForm, BaseFormMessage, buttons, scroll area).
 void RegisterComponents();
-// QStyleItem, WheelArea and RangeModel under their own module names, 1.0.
+// QStyleItem, WheelArea, RangeModel, MenuBase, MenuBarBase and MenuItemBase under their own
+// module names, 1.0.
 void RegisterDesktopComponents();
 // QmlIntValidator and QmlDoubleValidator under "ZqComponent" 1.0.
 void RegisterValidators();

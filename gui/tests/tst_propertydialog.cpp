@@ -1,3 +1,4 @@
+#include "common/properties/widgetpropertyprovider.h"
 #include "gui/dialogs/propertydialog.h"
 #include "gui/properties/visualpropertywidget.h"
 #include "gui/tables/baseheadertable.h"
@@ -34,6 +35,35 @@ private:
     QStringList* m_log;
 };
 
+// Builds the page of a group, titled after it.
+class PageFactory : public BaseVisualPropertyWidgetFactory
+{
+public:
+    explicit PageFactory(QStringList* log)
+        : m_log(log)
+    {
+    }
+    Properties::BaseVisualPropertyWidget* CreateWidget(
+        QWidget* parent, WidgetPropertyProvider&, int group) const override
+    {
+        auto* page = new Page(QStringLiteral("Group %1").arg(group), m_log);
+        page->setParent(parent);
+        return page;
+    }
+
+private:
+    QStringList* m_log;
+};
+
+QStringList ListedTitles(const QDialog& dialog)
+{
+    QStringList titles;
+    auto* list = dialog.findChild<QTreeWidget*>();
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        titles << list->topLevelItem(i)->text(0);
+    return titles;
+}
+
 QPushButton* Button(const QDialog& dialog, const QString& text)
 {
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -53,6 +83,8 @@ private slots:
     void firstPageIsShownAndStays();
     void choosingAPageShowsOnlyThatPage();
     void applyRunsEveryPageInListOrder();
+    void providerPagesAndAppliedCallback();
+    void emptyProviderOnlyCallsBack();
     void okAppliesAndCancelDoesNot();
     void plainWidgetPageIsListedButNeverShownOrApplied();
     void adjustSizeFitsTheWidestPage();
@@ -133,6 +165,49 @@ void tst_PropertyDialog::applyRunsEveryPageInListOrder()
     QTest::mouseClick(Button(dialog, QStringLiteral("Apply")), Qt::LeftButton);
     QCOMPARE(log, expected + expected);
     QCOMPARE(dialog.result(), 0);
+}
+
+void tst_PropertyDialog::providerPagesAndAppliedCallback()
+{
+    QStringList log;
+    WidgetPropertyProvider provider;
+    for (int group : { 3, 1, 2 })
+        provider.AddGroup(group, std::make_shared<PageFactory>(&log));
+    int applied = 0;
+    Gui::PropertyDialog dialog(nullptr, provider, QStringLiteral("Indicator"), [&] { ++applied; });
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Indicator"));
+    QCOMPARE(ListedTitles(dialog), QStringList({ "Group 1", "Group 2", "Group 3" }));
+    auto* list = dialog.findChild<QTreeWidget*>();
+    QCOMPARE(dialog.GetPage(list->currentItem())->windowTitle(), QStringLiteral("Group 1"));
+    QVERIFY(dialog.GetPage(list->currentItem())->isVisibleTo(&dialog));
+    QVERIFY(!dialog.GetPage(list->topLevelItem(1))->isVisibleTo(&dialog));
+    QVERIFY(dialog.minimumWidth() > 0);
+
+    QTest::mouseClick(Button(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    QCOMPARE(applied, 2);
+    QCOMPARE(log.size(), 6);
+    // Cancel applies nothing more and leaves what was applied.
+    QTest::mouseClick(Button(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    QCOMPARE(applied, 2);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QTest::mouseClick(Button(dialog, QStringLiteral("Ok")), Qt::LeftButton);
+    QCOMPARE(applied, 3);
+    QCOMPARE(log.size(), 9);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_PropertyDialog::emptyProviderOnlyCallsBack()
+{
+    WidgetPropertyProvider provider;
+    int applied = 0;
+    Gui::PropertyDialog dialog(nullptr, provider, QStringLiteral("Empty"), [&] { ++applied; });
+    QVERIFY(ListedTitles(dialog).isEmpty());
+    QTest::mouseClick(Button(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    QCOMPARE(applied, 1);
+    // Without a callback Apply still works.
+    Gui::PropertyDialog silent(nullptr, provider, QStringLiteral("Silent"), {});
+    QTest::mouseClick(Button(silent, QStringLiteral("Apply")), Qt::LeftButton);
 }
 
 void tst_PropertyDialog::okAppliesAndCancelDoesNot()

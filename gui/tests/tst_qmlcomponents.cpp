@@ -1,9 +1,14 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/qrangemodel.h"
 #include "gui/quick/qstyleitem.h"
+#include "gui/quick/qtmenu.h"
+#include "gui/quick/qtmenubar.h"
+#include "gui/quick/qtmenuitem.h"
 #include "gui/quick/qwheelarea.h"
 #include "qmltestmodule.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,6 +26,8 @@ private slots:
     void rangeModelKeepsValueInRange();
     void wheelAreaReportsTurns();
     void styleItemPaintsFromQml();
+    void menusFromQml();
+    void menuItemTextsAndPopup();
 };
 
 void tst_QmlComponents::rangeModelMapsValueAndPosition_data()
@@ -140,6 +147,76 @@ void tst_QmlComponents::styleItemPaintsFromQml()
         return false;
     }());
     delete root;
+}
+
+void tst_QmlComponents::menusFromQml()
+{
+    Gui::QmlTypes::RegisterDesktopComponents();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick 2.15
+        import MenuBase 1.0
+        import MenuBarBase 1.0
+        import MenuItemBase 1.0
+        MenuBarBase {
+            property int opened: 0
+            property bool lastChecked: false
+            MenuBase {
+                objectName: "file"
+                text: "File"
+                MenuItemBase { objectName: "open"; text: "Open"; shortcut: "Ctrl+O"; onTriggered: opened++ }
+                MenuItemBase { objectName: "wrap"; text: "Wrap"; checkable: true; onToggled: lastChecked = checked }
+                MenuBase { text: "Recent"; MenuItemBase { text: "a.qvd" } }
+            }
+            MenuBase { text: "Help"; MenuItemBase { text: "About"; enabled: false } }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto* bar = qobject_cast<QtMenuBar*>(object.get());
+    QVERIFY(bar);
+    QCOMPARE(bar->menuList().size(), 2);
+    QtMenu* file = bar->menuList().at(0);
+    QCOMPARE(file->text(), QStringLiteral("File"));
+    QCOMPARE(file->count(), 3);
+    QCOMPARE(file->itemTextAt(2), QStringLiteral("Recent"));
+    QCOMPARE(file->itemTextAt(3), QString());
+    QVERIFY(!bar->menuList().at(1)->menu()->actions().at(0)->isEnabled());
+
+    auto* open = file->findChild<QtMenuItem*>(QStringLiteral("open"));
+    QVERIFY(open);
+    QCOMPARE(open->shortcut(), QStringLiteral("Ctrl+O"));
+    QSignalSpy selected(file, &QtMenu::selectedIndexChanged);
+    open->trigger();
+    QCOMPARE(object->property("opened").toInt(), 1);
+    QCOMPARE(file->selectedIndex(), 0);
+    auto* wrap = file->findChild<QtMenuItem*>(QStringLiteral("wrap"));
+    wrap->trigger();
+    QVERIFY(wrap->checked());
+    QVERIFY(object->property("lastChecked").toBool());
+    QCOMPARE(file->selectedIndex(), 1);
+    QCOMPARE(selected.count(), 2);
+}
+
+void tst_QmlComponents::menuItemTextsAndPopup()
+{
+    QtMenu menu;
+    menu.addMenuItem(QStringLiteral("A"));
+    menu.addMenuItem(QStringLiteral("B"));
+    QCOMPARE(menu.count(), 2);
+    QSignalSpy closed(&menu, &QtMenu::menuClosed);
+    menu.showPopup(10, 10, 1);
+    QTRY_VERIFY(menu.menu()->isVisible());
+    menu.menu()->actions().at(1)->trigger();
+    QCOMPARE(menu.selectedIndex(), 1);
+    menu.hidePopup();
+    QTRY_COMPARE(closed.count(), 1);
+    menu.clearMenuItems();
+    QCOMPARE(menu.count(), 0);
+    QCOMPARE(menu.selectedIndex(), -1);
+    menu.showPopup(0, 0, 5);
+    menu.hidePopup();
 }
 
 QTEST_MAIN(tst_QmlComponents)

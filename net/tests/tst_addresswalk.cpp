@@ -2,6 +2,8 @@
 #include "net/address/iprandomizer.h"
 #include "net/address/ipshuffler.h"
 #include "net/address/remoteaddress.h"
+#include "net/address/remoteaddresslist.h"
+#include "net/address/remoteaddressmanager.h"
 #include "net/address/remotesession.h"
 #include "net/packet/textfunctions.h"
 
@@ -214,6 +216,67 @@ private slots:
         QVERIFY(!session.NextAddress().IsValid());
         session.AddServer(RemoteAddress("127.0.0.9", 7009));
         QCOMPARE(Walk(session, 1), (QStringList { "127.0.0.9:7009" }));
+    }
+
+    void addressListWrapsAround()
+    {
+        auto resolver = std::make_shared<FakeResolver>(std::vector<std::string> { "10.0.0.1", "10.0.0.2" });
+        RemoteAddressList list(RemoteAddress("quotes.example", 7000), true, resolver);
+        QVERIFY(list.IsPrimary());
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.GetCurrentServer().GetAddress(), std::string("10.0.0.1"));
+        QCOMPARE(list.GetCurrentServer().GetPort(), 7000);
+        QVERIFY(!list.IsEnd());
+        QCOMPARE(list.NextAddress().GetAddress(), std::string("10.0.0.2"));
+        QVERIFY(list.IsEnd());
+        QCOMPARE(list.NextAddress().GetAddress(), std::string("10.0.0.1"));
+        list.NextAddress();
+        list.ReturnToFirstServer();
+        QCOMPARE(list.GetCurrentServer().GetAddress(), std::string("10.0.0.1"));
+
+        // A dotted server is not resolved; an unresolvable one is its own address.
+        RemoteAddressList dotted(RemoteAddress("127.0.0.1", 7001), false, resolver);
+        QCOMPARE(resolver->calls, 1);
+        QVERIFY(!dotted.IsPrimary());
+        QVERIFY(dotted.IsEnd());
+        QCOMPARE(dotted.NextAddress().GetAddress(), std::string("127.0.0.1"));
+        RemoteAddressList unknown(RemoteAddress("none.example", 7002), false,
+            std::make_shared<FakeResolver>(std::vector<std::string> {}));
+        QCOMPARE(unknown.count(), 1);
+        QCOMPARE(unknown.GetCurrentServer().GetAddress(), std::string("none.example"));
+    }
+
+    void addressManagerWalksServersInTurn()
+    {
+        auto resolver = std::make_shared<FakeResolver>(std::vector<std::string> { "10.0.0.1", "10.0.0.2" });
+        RemoteAddressManager manager(resolver);
+        QVERIFY(manager.IsEnd());
+        QVERIFY(!manager.IsPrimary());
+        QVERIFY(!manager.GetCurrentServer().IsValid());
+        QVERIFY(!manager.NextAddress().IsValid());
+
+        manager.AddServer(RemoteAddress("quotes.example", 7000), true);
+        manager.AddServer(RemoteAddress("127.0.0.5", 7005), false);
+        manager.AddServer(RemoteAddress("127.0.0.6", 0), false);
+        QCOMPARE(manager.count(), 2);
+        auto text = [](const RemoteAddress& a) {
+            return QString("%1:%2").arg(QString::fromStdString(a.GetAddress())).arg(a.GetPort());
+        };
+        QCOMPARE(text(manager.GetCurrentServer()), QString("10.0.0.1:7000"));
+        QVERIFY(manager.IsPrimary());
+        QCOMPARE(text(manager.NextAddress()), QString("10.0.0.2:7000"));
+        QVERIFY(!manager.IsEnd());
+        QCOMPARE(text(manager.NextAddress()), QString("127.0.0.5:7005"));
+        QVERIFY(!manager.IsPrimary());
+        QVERIFY(manager.IsEnd());
+        // After the last server the first starts again at its first address.
+        QCOMPARE(text(manager.NextAddress()), QString("10.0.0.1:7000"));
+        QVERIFY(manager.IsPrimary());
+        manager.NextAddress();
+        manager.NextAddress();
+        manager.ReturnToFirstServer();
+        QCOMPARE(text(manager.GetCurrentServer()), QString("10.0.0.1:7000"));
+        QVERIFY(manager.IsPrimary());
     }
 };
 

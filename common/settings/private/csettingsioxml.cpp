@@ -79,6 +79,21 @@ CSettingsImpl* CSettingsIOXml::GetRoot()
     return new CSettingsXml(document ? document->getDocumentElement() : nullptr);
 }
 
+bool CSettingsIOXml::Open(const QString& path, CSettingsIOXml* target)
+{
+    return target && target->ParserDocument(path);
+}
+
+bool CSettingsIOXml::Create(const QString& rootName, CSettingsIOXml* target)
+{
+    return target && target->CreateDocument(rootName);
+}
+
+bool CSettingsIOXml::Parse(const QString& text, CSettingsIOXml* target)
+{
+    return target && target->ParseBuffer(text);
+}
+
 bool CSettingsIOXml::CreateDocument(const QString& rootName)
 {
     m_parser.reset();

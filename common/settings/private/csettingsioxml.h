@@ -30,6 +30,11 @@ public:
     bool Serialize(QString& out, const CSettingsImpl* root) const override;
     bool Save(const QString& path, const CSettingsImpl* root) override;
 
+    // Forwarders to the members below; false for a null target.
+    static bool Open(const QString& path, CSettingsIOXml* target);
+    static bool Create(const QString& rootName, CSettingsIOXml* target);
+    static bool Parse(const QString& text, CSettingsIOXml* target);
+
     // Each answers whether a document with a root element now exists.
     bool ParserDocument(const QString& path);
     bool CreateDocument(const QString& rootName);

@@ -186,6 +186,7 @@ CLinkModule::CLinkModule()
         T::On(MWI_SET_STATE_CONNECT, this, &CLinkModule::setStateConnect),
         T::On(ZQTR_GET_LIST_INSTRUMENTS_COUNT, this, &CLinkModule::getListInstrumentsCount),
         T::On(ZQTR_GET_LIST_INSTRUMENT, this, &CLinkModule::getListInstrument),
+        T::On(ZQTR_GET_EX_LIST_INSTRUMENT, this, &CLinkModule::getExListInstrument),
         T::On(ZQTR_GET_COUNT_INTERVAL, this, &CLinkModule::getCountInterval),
         T::On(ZQTR_GET_INTERVAL, this, &CLinkModule::getInterval),
         T::On(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT, this, &CLinkModule::subscribeList),
@@ -665,6 +666,16 @@ int CLinkModule::getListInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     CTransportObject* link = m_transport.get();
     return link ? link->GetListInstrument(reinterpret_cast<zqtrListInstrument*>(p1)) : 1;
+}
+
+int CLinkModule::getExListInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    CTransportObject* link = m_transport.get();
+    return link ? link->GetExListInstrument(reinterpret_cast<zqtrExListInstrument*>(p1),
+               [this](const char* name, coreExNameInstr& out) {
+                   return m_exNames.FindExName(name, &out) == 0;
+               })
+                : 1;
 }
 
 int CLinkModule::getCountInterval(ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -94,6 +94,7 @@ private:
     void pushAliases();
     int getListInstrumentsCount(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int getListInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int getExListInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int getCountInterval(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int getInterval(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int subscribeList(ZQ_WPARAM p1, ZQ_LPARAM p2);

@@ -219,6 +219,14 @@ int CTransportObject::GetListInstrument(zqtrListInstrument* list)
     return 0;
 }
 
+int CTransportObject::GetExListInstrument(
+    zqtrExListInstrument* list, const listNodes::ExternalRecords& records)
+{
+    if (hasClients() && list)
+        m_quotes->registry().GetExListInstrument(list, records);
+    return 0;
+}
+
 int CTransportObject::GetListInsterval(const coreNameInstrument* key, zqtrInterval* out)
 {
     if (hasClients())
@@ -248,12 +256,17 @@ int CTransportObject::GetElstData(const coreNameInstrument* key, zqtrElstData* o
     return m_quotes->registry().getElstData(name.constData(), key->type[0], *out);
 }
 
-int CTransportObject::GetPrecis(const coreNameInstrument& key) const
+int CTransportObject::GetPrecis(const coreNameInstrument* key, int* precision) const
 {
-    if (!hasClients())
-        return kUnknownPrecision;
-    const QByteArray name = localName(key).toLocal8Bit();
-    return m_quotes->registry().getPrices(name.constData(), key.type[0]);
+    if (!key || !precision)
+        return 1;
+    if (!hasClients()) {
+        *precision = kUnknownPrecision;
+        return 0;
+    }
+    const QByteArray name = localName(*key).toLocal8Bit();
+    *precision = m_quotes->registry().getPrices(name.constData(), key->type[0]);
+    return 0;
 }
 
 void CTransportObject::upDateListNodesForAllias(const char* name, const char16_t* alias)

@@ -8,6 +8,7 @@
 #include "modules/transport/linkmodule/config/clinkconfig.h"
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"
+#include "modules/transport/registry/listnodes.h"
 #include "net/proxy/cproxysettings.h"
 
 #include <QObject>
@@ -60,12 +61,14 @@ public:
     int SubscribeSymbolList(const CORE_OBJECT_SYSTEM* object);
     int UnSubscribeSymbolList(const CORE_OBJECT_SYSTEM* object);
     int GetListInstrument(zqtrListInstrument* list);
+    int GetExListInstrument(zqtrExListInstrument* list, const listNodes::ExternalRecords& records);
     int GetListInsterval(const coreNameInstrument* key, zqtrInterval* out);
     int GetListCountInsterval(const coreNameInstrument* key, int* count);
     int GetListCountInstrument(int* count);
     int GetElstData(const coreNameInstrument* key, zqtrElstData* out);
-    // The quote registry's price precision of the instrument and side; 4 when it is not known.
-    int GetPrecis(const coreNameInstrument& key) const;
+    // Writes the quote registry's price precision of the instrument and side, 4 when it is not
+    // known; 1 for a null argument.
+    int GetPrecis(const coreNameInstrument* key, int* precision) const;
     void upDateListNodesForAllias(const char* name, const char16_t* alias);
     int GetSymbolData(const CORE_OBJECT_SYSTEM* object, coreDataRequest* request);
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -303,6 +304,37 @@ void listNodes::GetListInstrument(zqtrListInstrument* list) const
         SetPackedText(out.name, 255, QString::fromLocal8Bit(node->name().c_str()));
         out.type[0] = node->getType();
         out.period.kind = 'D';
+        ++filled;
+    }
+    list->count = filled;
+}
+
+void listNodes::GetExListInstrument(zqtrExListInstrument* list, const ExternalRecords& records) const
+{
+    if (!list || list->count <= 0 || !list->entries)
+        return;
+    QMutexLocker lock(&m_mutex);
+    int filled = 0;
+    for (const std::unique_ptr<nodeList>& node : m_nodes) {
+        if (filled >= list->count)
+            break;
+        zqtrExNameInstr& out = list->entries[filled];
+        std::memset(&out, 0, sizeof out);
+        coreExNameInstr names;
+        std::memset(&names, 0, sizeof names);
+        if (records)
+            records(node->name().c_str(), names);
+        SetPackedText(out.name.name, 255, QString::fromLocal8Bit(node->name().c_str()));
+        out.name.type[0] = node->getType();
+        out.name.period.kind = 'D';
+        std::memcpy(out.name.alias, names.alias, sizeof(out.name.alias));
+        std::memcpy(out.firstExName, names.firstName, sizeof(out.firstExName));
+        std::memcpy(out.secondExName, names.secondName, sizeof(out.secondExName));
+        out.flags[0] = names.direct;
+        out.flags[1] = names.reserved;
+        out.value = names.reservedValue;
+        std::memcpy(out.thirdExName, names.alias, sizeof(out.thirdExName));
+        out.value2 = node->precision();
         ++filled;
     }
     list->count = filled;

@@ -3,8 +3,11 @@
 #include "core/api/transportrecords.h"
 #include "modules/transport/registry/nodelist.h"
 
+#include "modules/transport/api/linkrecords.h"
+
 #include <QMutex>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +67,13 @@ public:
     int getPrices(const char* name, char side) const;
     bool getLastQuote(const char* name, char side, double& price) const;
 
+    // The external-name record of an instrument name; false when there is none.
+    typedef std::function<bool(const char* name, coreExNameInstr& out)> ExternalRecords;
+
     void GetListInstrument(zqtrListInstrument* list) const;
+    // The list with each instrument's external-name record and precision; a missing record
+    // leaves its fields zero.
+    void GetExListInstrument(zqtrExListInstrument* list, const ExternalRecords& records) const;
     int getCountInterval(const coreNameInstrument* key) const;
     int getIntervals(const coreNameInstrument* key, namePeriod* out, int capacity) const;
     QString ShowSubscribeInfo() const;

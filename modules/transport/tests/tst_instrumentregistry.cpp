@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 
@@ -250,6 +251,58 @@ private slots:
         list.count = 5;
         registry.GetListInstrument(&list);
         QCOMPARE(list.count, 5);
+    }
+
+    void externalListCarriesNamesAndPrecision()
+    {
+        listNodes registry(nullptr);
+        registry.addNode(Listed("EURUSD", "Middle", 5));
+        registry.addNode(Listed("SPX", "", 2));
+        registry.addNode(Listed("GBPUSD", "Middle", 4));
+        QStringList asked;
+        auto records = [&](const char* name, coreExNameInstr& out) {
+            asked << QString::fromLatin1(name);
+            if (std::strcmp(name, "EURUSD") != 0)
+                return false;
+            ZqText::CopyFixed(out.firstName, u"Euro");
+            ZqText::CopyFixed(out.secondName, u"Dollar");
+            ZqText::CopyFixed(out.alias, u"EUR/USD");
+            out.direct = 1;
+            return true;
+        };
+        zqtrExNameInstr entries[3];
+        std::memset(entries, 0x5a, sizeof entries);
+        zqtrExListInstrument list { 2, entries };
+        registry.GetExListInstrument(&list, records);
+        QCOMPARE(list.count, 2);
+        QCOMPARE(asked, QStringList({ "EURUSD", "SPX" }));
+        QCOMPARE(QString::fromUtf16(entries[0].name.name), QString("EURUSD"));
+        QCOMPARE(entries[0].name.type[0], 'M');
+        QCOMPARE(entries[0].name.period.kind, 'D');
+        QCOMPARE(QString::fromUtf16(entries[0].name.alias), QString("EUR/USD"));
+        QCOMPARE(QString::fromUtf16(entries[0].firstExName), QString("Euro"));
+        QCOMPARE(QString::fromUtf16(entries[0].secondExName), QString("Dollar"));
+        QCOMPARE(QString::fromUtf16(entries[0].thirdExName), QString("EUR/USD"));
+        QCOMPARE(int(entries[0].flags[0]), 1);
+        QCOMPARE(entries[0].value2, 5);
+        // Without a record the names stay empty; an empty side is listed as 'B'.
+        QCOMPARE(entries[1].name.type[0], 'B');
+        QCOMPARE(entries[1].firstExName[0], u'\0');
+        QCOMPARE(entries[1].name.alias[0], u'\0');
+        QCOMPARE(entries[1].value2, 2);
+        QCOMPARE(int(reinterpret_cast<const unsigned char*>(&entries[2])[0]), 0x5a);
+
+        list.count = 3;
+        registry.GetExListInstrument(&list, nullptr);
+        QCOMPARE(list.count, 3);
+        QCOMPARE(entries[0].firstExName[0], u'\0');
+        list.count = 0;
+        registry.GetExListInstrument(&list, records);
+        QCOMPARE(list.count, 0);
+        list.entries = nullptr;
+        list.count = 3;
+        registry.GetExListInstrument(&list, records);
+        QCOMPARE(list.count, 3);
     }
 
     void nodesSortByTheirFullNames()

@@ -538,6 +538,7 @@ void tst_LinkModule::historyPeriods()
 void tst_LinkModule::messageAnswers()
 {
     QCOMPARE(Receive(ZQTR_GET_LIST_INSTRUMENTS_COUNT), 1);
+    QCOMPARE(Receive(ZQTR_GET_EX_LIST_INSTRUMENT), 1);
     useConfiguration(QString());
     if (QTest::currentTestFailed())
         return;
@@ -560,6 +561,17 @@ void tst_LinkModule::messageAnswers()
     QCOMPARE(Receive(ZQTR_GET_EX_NAME), 1);
     QCOMPARE(Receive(ZQTR_GET_DESC_INSTRUMENT), 1);
     QCOMPARE(Receive(ZQTR_GET_ELST_DATA), 1);
+    // An empty registry lists nothing; an unknown instrument has the default precision.
+    zqtrExNameInstr entries[2];
+    zqtrExListInstrument exList { 2, entries };
+    QCOMPARE(Receive(ZQTR_GET_EX_LIST_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(&exList)), 0);
+    QCOMPARE(exList.count, 0);
+    QCOMPARE(Receive(ZQTR_GET_EX_LIST_INSTRUMENT), 0);
+    int digits = 0;
+    QCOMPARE(Module()->getTransportObject()->GetPrecis(&key, &digits), 0);
+    QCOMPARE(digits, 4);
+    QCOMPARE(Module()->getTransportObject()->GetPrecis(nullptr, &digits), 1);
+    QCOMPARE(Module()->getTransportObject()->GetPrecis(&key, nullptr), 1);
     int32_t kind = 0;
     QCOMPARE(Receive(CORE_GET_ITEM_KIND, reinterpret_cast<ZQ_WPARAM>(&kind)), 0);
     QCOMPARE(kind, 1);

@@ -305,7 +305,9 @@ int CLinkSeries::createIndicator(coreCreateIndicator* record)
     try {
         if (!record->inputs) {
             CTransportObject* link = m_module->getTransportObject();
-            const int precision = link ? link->GetPrecis(record->name) : CTransportObject::kUnknownPrecision;
+            int precision = CTransportObject::kUnknownPrecision;
+            if (link)
+                link->GetPrecis(&record->name, &precision);
             series = new CBaseIndicator(
                 this, record->item, record->name, record->limits, record->coreCallback, precision);
             record->coordinateRequest = 1;

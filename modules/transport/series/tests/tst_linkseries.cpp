@@ -373,7 +373,11 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     ZqText::CopyFixed(eurusd.type, "M");
     QElapsedTimer timer;
     timer.start();
-    while (Module()->getTransportObject()->GetPrecis(eurusd) != 5 && timer.elapsed() < 20000)
+    auto precision = [&] {
+        int digits = 0;
+        return Module()->getTransportObject()->GetPrecis(&eurusd, &digits) == 0 ? digits : -1;
+    };
+    while (precision() != 5 && timer.elapsed() < 20000)
         pump();
 
     char item = 0;

@@ -1,0 +1,6 @@
+#include "gui/quick/qtmenubase.h"
+
+QtMenuBase::QtMenuBase(QObject* parent)
+    : QObject(parent)
+{
+}
