@@ -1,5 +1,6 @@
 #include "core/config/clistconfigitem.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 
@@ -8,7 +9,7 @@
 namespace {
 template <size_t N> void copyLocal(char (&dst)[N], const QString& text)
 {
-    ZqText::CopyFixed(dst, text.toLocal8Bit().constData());
+    Common::CopyFixed(dst, text.toLocal8Bit().constData());
 }
 
 } // namespace

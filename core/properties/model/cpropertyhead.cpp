@@ -1,5 +1,6 @@
 #include "core/properties/model/cpropertyhead.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/properties/model/propertytext.h"
 #include "core/properties/values/cpropertyparamboolean.h"
 #include "core/properties/values/cpropertyparamcolor.h"
@@ -29,7 +30,7 @@ const char16_t* Utf16(const QString& text)
 template <size_t N> void CopyField(char16_t (&dst)[N], const char16_t* src)
 {
     if (src)
-        ZqText::CopyFixed(dst, src);
+        Common::CopyFixed(dst, src);
 }
 
 } // namespace

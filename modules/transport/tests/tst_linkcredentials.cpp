@@ -1,6 +1,7 @@
 // Orsel accounts and their generated credentials, the option bits, the external names and the
 // symbol descriptions, against a fake core and dealing module in this process.
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "modules/dealing/api/dealingmessages.h"
 #include "modules/dealing/api/dealingrecords.h"
@@ -61,7 +62,7 @@ struct FakeDealing
                 zqdDealAccount& entry = list->entries[i];
                 entry.dealingInterface = handle;
                 entry.account = &self.session;
-                ZqText::CopyFixed(entry.name, (*accounts)[size_t(i)].login.constData());
+                Common::CopyFixed(entry.name, (*accounts)[size_t(i)].login.constData());
                 const QByteArray& options = (*accounts)[size_t(i)].options;
                 std::memcpy(entry.reserved2, options.constData(), size_t(options.size()));
                 const int32_t length = int32_t(options.size());
@@ -316,10 +317,10 @@ void tst_LinkCredentials::symbolDescriptions()
     symbols.fillDescSymbol([](const char* key) { return QStringLiteral("text of %1").arg(key); });
     zqtrDescSymbol record;
     std::memset(&record, 0, sizeof record);
-    ZqText::CopyFixed(record.symbol, u"JPY");
+    Common::CopyFixed(record.symbol, u"JPY");
     QCOMPARE(symbols.FindDescSymbol(&record), 0);
     QCOMPARE(QString::fromUtf16(record.description), QStringLiteral("text of Tra0028"));
-    ZqText::CopyFixed(record.symbol, u"eur");
+    Common::CopyFixed(record.symbol, u"eur");
     QCOMPARE(symbols.FindDescSymbol(&record), 1);
     QCOMPARE(symbols.FindDescSymbol(nullptr), 1);
 }
