@@ -1,6 +1,7 @@
 // Pushes new-data updates from one price owner through the data item table to many window
 // components and prints the rate and the cost of one delivered notification.
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredatatable.h"
@@ -80,8 +81,8 @@ int main(int argc, char** argv)
         coreDemandsIndicator request;
         std::memset(&request, 0, sizeof(request));
         request.owner = &ownerEndpoint;
-        ZqText::CopyFixed(request.name.name, u"EURUSD");
-        ZqText::CopyFixed(request.name.type, "Bid");
+        Common::CopyFixed(request.name.name, u"EURUSD");
+        Common::CopyFixed(request.name.type, "Bid");
         request.name.period = { 'I', 1, 0 };
         table.ReceiveMessage(CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(&request), 0, &handled);
         CORE_OBJECT_SYSTEM system { &component, &component };

@@ -1,5 +1,6 @@
 #include "common/files/folders.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "framework/module/cmodule.h"
 #include "core/api/mainwindowmessages.h"
@@ -60,8 +61,8 @@ QString GetUserDir(CModule* module)
         return QString();
     coreNameInterface query;
     std::memset(&query, 0, sizeof(query));
-    ZqText::CopyFixed(query.type, "MAINWINDOW");
-    ZqText::CopyFixed(query.provider, "QUORVEL");
+    Common::CopyFixed(query.type, "MAINWINDOW");
+    Common::CopyFixed(query.provider, "QUORVEL");
     void* mainWindow = nullptr;
     query.count = 1;
     query.handles = &mainWindow;

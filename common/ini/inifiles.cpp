@@ -1,5 +1,6 @@
 #include "common/ini/inifiles.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/zqtypes.h"
 
 #include <QByteArray>
@@ -104,7 +105,7 @@ inifiles::inifiles(const char* path, bool writeBack)
     , m_writeBack(writeBack)
     , m_data(512)
 {
-    ZqText::CopyFixed(m_path, path);
+    Common::CopyFixed(m_path, path);
     QFile file(QString::fromLocal8Bit(m_path));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();

@@ -1,5 +1,7 @@
 #include "common/text/cstrings.h"
 
+#include "common/text/fixedcopy.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -8,11 +10,7 @@ namespace Common {
 
 char* eStrCpy(char* dst, int size, const char* src)
 {
-    if (!dst || !src || size <= 0)
-        return dst;
-    std::strncpy(dst, src, static_cast<size_t>(size));
-    dst[size - 1] = 0;
-    return dst;
+    return size > 0 ? CopyFixed(dst, static_cast<size_t>(size), src, FixedFill::Zeros) : dst;
 }
 
 char* eStrCat(char* dst, int size, const char* src)
@@ -49,12 +47,7 @@ char* GetNameAscii(const QString& text, char* dst, int size)
 
 char* copyFromQStr(QString text, char* dst, int size)
 {
-    if (!dst || size <= 0)
-        return nullptr;
-    dst[0] = 0;
-    if (!text.isEmpty())
-        eStrCpy(dst, size, text.toLatin1().constData());
-    return dst;
+    return CopyFixedLatin1(text, dst, size);
 }
 
 char* Strupr(char* text)
@@ -131,13 +124,8 @@ char* StruprP(char* text)
 
 char16_t* eStrCpyUni(char16_t* dst, int size, const char16_t* src)
 {
-    if (!dst || !src || size <= 0)
-        return dst;
-    int i = 0;
-    for (; i < size && src[i]; ++i)
-        dst[i] = src[i];
-    dst[i < size ? i : size - 1] = 0;
-    return dst;
+    return size > 0 ? Common::CopyFixed(dst, static_cast<size_t>(size), src, Common::FixedFill::Terminator)
+                    : dst;
 }
 
 int copyInicodeStr(const coreUncStringType* src, coreUncStringType* dst)

@@ -1,5 +1,6 @@
 #include "core/config/clistallconfig.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
@@ -207,7 +208,7 @@ Core::CLibrary* CListAllConfig::isDllTavrin2(const QString& path, MODULE_INFO& d
         release(library);
         return nullptr;
     }
-    ZqText::CopyFixed(descriptor.name, "<Unknown module>");
+    Common::CopyFixed(descriptor.name, "<Unknown module>");
     try {
         getInfo(&descriptor);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "core/config/clistconfigitem.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 
@@ -12,7 +13,7 @@
 namespace {
 template <size_t N> void copyLocal(char (&dst)[N], const QString& text)
 {
-    ZqText::CopyFixed(dst, text.toLocal8Bit().constData());
+    Common::CopyFixed(dst, text.toLocal8Bit().constData());
 }
 
 // A zero descriptor with a name, a description and the core interface version.

@@ -1,5 +1,6 @@
 #include "core/dataitems/czqcorepersistence.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqcoredatatable.h"
@@ -49,9 +50,9 @@ void* CZqCorePersistence::findInterface(const char* type, const char* provider, 
 {
     coreNameInterface request;
     std::memset(&request, 0, sizeof(request));
-    ZqText::CopyFixed(request.type, type);
-    ZqText::CopyFixed(request.provider, provider);
-    ZqText::CopyFixed(request.name, name);
+    Common::CopyFixed(request.type, type);
+    Common::CopyFixed(request.provider, provider);
+    Common::CopyFixed(request.name, name);
     void* found = nullptr;
     request.count = 1;
     request.handles = &found;

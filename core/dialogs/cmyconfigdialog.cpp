@@ -1,5 +1,6 @@
 #include "core/dialogs/cmyconfigdialog.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/dialogs/cconfigviewitem.h"
 #include "core/dialogs/cmoduleviewitem.h"
 #include "core/dialogs/cmynameconfig.h"
@@ -281,7 +282,7 @@ bool CMyConfigDialog::TestTavrinDll(const QString& path, MODULE_INFO& info)
         report(QString::asprintf("Library %s not loading not found GetModuleInfo", local.constData()));
         return false;
     }
-    ZqText::CopyFixed(info.name, "<Unknown module>");
+    Common::CopyFixed(info.name, "<Unknown module>");
     getInfo(&info);
     if (!resolve<ZQ_INITIALIZE>(library, "Initialize")) {
         library.unload();

@@ -1,5 +1,6 @@
 #include "core/dialogs/confighelp.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/host/ccore.h"
@@ -12,6 +13,6 @@ void ShowConfigurationHelp()
         return;
     coreHelpUrl url;
     std::memset(&url, 0, sizeof(url));
-    ZqText::CopyFixed(url.page, u"conf_new.htm");
+    Common::CopyFixed(url.page, u"conf_new.htm");
     lpDataCore->ReceiveMessageCore(lpDataCore, CORE_SHOW_GLOBAL_HELP, reinterpret_cast<ZQ_WPARAM>(&url), 0);
 }

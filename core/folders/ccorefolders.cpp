@@ -2,6 +2,7 @@
 
 #include "common/ini/inifiles.h"
 #include "common/text/cstrings.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "core/config/cconfigxmlfile.h"
 
@@ -19,20 +20,10 @@ namespace {
 const char* const UserDirKeys[coreUserDirCount]
     = { "Desktops", "Indicators", "Strategies", "Templates", "Data", "TradingReports", "TesterReports" };
 
-QString slotText(const char16_t* slot)
-{
-    int n = 0;
-    while (n < kZqPathUnits && slot[n])
-        ++n;
-    return QString::fromUtf16(slot, n);
-}
-
 // A cut path would name another folder: one that does not fit leaves the slot empty.
-void setSlot(char16_t* slot, const QString& path)
+void setSlot(void* slot, const QString& path)
 {
-    std::memset(slot, 0, kZqPathUnits * sizeof(char16_t));
-    if (path.size() < kZqPathUnits)
-        std::memcpy(slot, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(slot, kZqPathUnits, path, Common::FixedOverflow::Refuse);
 }
 
 // A start-up switch file of the shipped configuration folder; null when it is missing.
@@ -106,12 +97,8 @@ int CCoreFolders::GetFolderForType(coreGetTypeFolder* record) const
     int32_t kind = 0;
     std::memcpy(&kind, &record->kind, sizeof(kind));
     const QString path = GetNameFolderForType(ZQ_FOLDERS(kind));
-    std::memset(record->path, 0, sizeof(record->path));
     // A cut path would name another folder: a path that does not fit is refused.
-    if (path.size() >= kZqPathUnits)
-        return 1;
-    std::memcpy(record->path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
-    return 0;
+    return Common::SetFixedUtf16Text(record->path, kZqPathUnits, path, Common::FixedOverflow::Refuse) ? 0 : 1;
 }
 
 int CCoreFolders::GetWorkFolder(coreGetWorkFolder* record) const
@@ -171,7 +158,7 @@ int CCoreFolders::SaveUserDirs(const coreUserDirs* record) const
     if (!root)
         return 1;
     for (int i = 0; i < coreUserDirCount; ++i)
-        root->writeString(UserDirKeys[i], slotText(record->dirs[i]));
+        root->writeString(UserDirKeys[i], Common::FixedUtf16Text(record->dirs[i], kZqPathUnits));
     root->writeParameters();
     root.reset();
     return file.close() ? 0 : 1;
@@ -183,7 +170,8 @@ int CCoreFolders::GetChangesAndCurrentDirs(coreUserDirs* proposed, coreUserDirs*
         return 1;
     for (int i = 0; i < coreUserDirCount; ++i) {
         setSlot(current->dirs[i], CurrentUserDir(coreUserDirSlot(i)));
-        if (slotText(proposed->dirs[i]) == slotText(current->dirs[i]))
+        if (Common::FixedUtf16Text(proposed->dirs[i], kZqPathUnits)
+            == Common::FixedUtf16Text(current->dirs[i], kZqPathUnits))
             proposed->dirs[i][0] = 0;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "core/host/ccore.h"
 
+#include "common/text/fixedcopy.h"
 #include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
@@ -270,9 +271,9 @@ void CCore::addInterface(coreAddInterface* r)
         return;
     // The registry compares the texts as stored; make sure each request text ends.
     char type[256], provider[256], name[256];
-    ZqText::CopyFixed(type, std::string(r->type, strnlen(r->type, sizeof(r->type))).c_str());
-    ZqText::CopyFixed(provider, std::string(r->provider, strnlen(r->provider, sizeof(r->provider))).c_str());
-    ZqText::CopyFixed(name, std::string(r->name, strnlen(r->name, sizeof(r->name))).c_str());
+    Common::CopyFixed(type, std::string(r->type, strnlen(r->type, sizeof(r->type))).c_str());
+    Common::CopyFixed(provider, std::string(r->provider, strnlen(r->provider, sizeof(r->provider))).c_str());
+    Common::CopyFixed(name, std::string(r->name, strnlen(r->name, sizeof(r->name))).c_str());
     if (!m_interfaces.nameInterfaceUnique(type, provider, name)) {
         r->object = nullptr;
         return;
@@ -324,8 +325,8 @@ int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         if (!list || !list->list || list->capacity <= 0)
             return 1;
         MODULE_INFO& self = list->list[0];
-        ZqText::CopyFixed(self.name, "Ovmar.Core");
-        ZqText::CopyFixed(self.description, "Core");
+        Common::CopyFixed(self.name, "Ovmar.Core");
+        Common::CopyFixed(self.description, "Core");
         self.majorVersion = 2;
         self.middleVersion = 4;
         self.minorVersion = 2;

@@ -1,6 +1,7 @@
 #include "core/instruments/dealinginstrument.h"
 
 #include "common/instruments/instrumentscontainer.h"
+#include "common/text/fixedcopy.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ DealingInstrument::DealingInstrument(const zqdInstrum& record)
     std::memset(&m_name, 0, sizeof(m_name));
     const QString name = m_identifier.left(254);
     std::memcpy(m_name.name, name.utf16(), size_t(name.size()) * sizeof(char16_t));
-    ZqText::CopyFixed(m_name.type, "Middle");
+    Common::CopyFixed(m_name.type, "Middle");
     m_name.period.kind = 'I';
     // The record's alias may fill its field without a terminator; the key's alias always ends.
     const QString alias = FieldText(record.alias, 255).left(254);

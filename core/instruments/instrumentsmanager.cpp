@@ -1,5 +1,6 @@
 #include "core/instruments/instrumentsmanager.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/host/ccore.h"
@@ -55,7 +56,7 @@ void InstrumentsManager::SubscribeOnEvents()
         return;
     coreSubscribeEvents subscription;
     std::memset(&subscription, 0, sizeof(subscription));
-    ZqText::CopyFixed(subscription.name, ZQ_DEALING_EVENT_NAME);
+    Common::CopyFixed(subscription.name, ZQ_DEALING_EVENT_NAME);
     subscription.subscriberInterface = m_core;
     subscription.subscriberObject = this;
     subscription.mask = -1;
@@ -70,8 +71,8 @@ void* InstrumentsManager::DealingInterface()
         return m_dealing;
     coreNameInterface query;
     std::memset(&query, 0, sizeof(query));
-    ZqText::CopyFixed(query.type, "DEALING");
-    ZqText::CopyFixed(query.name, "VantorDealingQuorvel");
+    Common::CopyFixed(query.type, "DEALING");
+    Common::CopyFixed(query.name, "VantorDealingQuorvel");
     void* handle = nullptr;
     query.count = 1;
     query.handles = &handle;

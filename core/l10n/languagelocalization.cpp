@@ -1,5 +1,6 @@
 #include "core/l10n/languagelocalization.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/l10n/languagefile.h"
 
 #include <QDir>
@@ -67,8 +68,8 @@ void LanguageLocalization::AddFileInConfig(const ItemLocalization& file, const L
     MODULE_INFO info;
     std::memset(&info, 0, sizeof(info));
     const QByteArray name = (m_name + QLatin1Char('-') + file.GetZone()).toLocal8Bit();
-    ZqText::CopyFixed(info.name, name.constData());
-    ZqText::CopyFixed(info.description, "Language item");
+    Common::CopyFixed(info.name, name.constData());
+    Common::CopyFixed(info.description, "Language item");
     FileVersions versions;
     file.GetVersions(versions);
     info.majorVersion = versions.major;

@@ -1,6 +1,7 @@
 #include "core/l10n/systemlocalization.h"
 
 #include "common/ini/inifiles.h"
+#include "common/text/fixedcopy.h"
 #include "core/l10n/languagefile.h"
 #include "core/l10n/uilanguages.h"
 
@@ -108,7 +109,7 @@ int SystemLocalization::GetListLang(coreLanguageList& list, const QString& curre
         const QString display = language->GetLangName().left(255);
         std::memcpy(item.displayName, display.utf16(), size_t(display.size()) * sizeof(char16_t));
         const QByteArray name = language->GetName().toLocal8Bit();
-        ZqText::CopyFixed(item.name, name.constData());
+        Common::CopyFixed(item.name, name.constData());
         ++filled;
     }
     SetExternActiveLanguage(list, current);

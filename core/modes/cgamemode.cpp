@@ -1,6 +1,7 @@
 #include "core/modes/cgamemode.h"
 
 #include "common/settings/csettingsio.h"
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/gamemoderecords.h"
 #include "core/host/ccore.h"
@@ -20,7 +21,7 @@ const char* const kCompetitionNode = "Competition ZqV1";
 void prepare(ZQEvent& record, const char* name, CCore* core, int32_t code)
 {
     std::memset(&record, 0, sizeof(record));
-    ZqText::CopyFixed(record.text, name);
+    Common::CopyFixed(record.text, name);
     record.receiverInterface = core;
     record.code = code;
 }
@@ -35,7 +36,7 @@ void* CGameMode::event(const char* name) const
 {
     coreGetEvents request;
     std::memset(&request, 0, sizeof(request));
-    ZqText::CopyFixed(request.name, name);
+    Common::CopyFixed(request.name, name);
     m_core->events().getEvent(request);
     return request.event;
 }
@@ -56,9 +57,9 @@ void* CGameMode::gameModeServer() const
 {
     coreNameInterface request;
     std::memset(&request, 0, sizeof(request));
-    ZqText::CopyFixed(request.type, ZQ_GAME_MODE_SERVER_TYPE);
-    ZqText::CopyFixed(request.provider, ZQ_GAME_MODE_SERVER_PROVIDER);
-    ZqText::CopyFixed(request.name, ZQ_GAME_MODE_SERVER_NAME);
+    Common::CopyFixed(request.type, ZQ_GAME_MODE_SERVER_TYPE);
+    Common::CopyFixed(request.provider, ZQ_GAME_MODE_SERVER_PROVIDER);
+    Common::CopyFixed(request.name, ZQ_GAME_MODE_SERVER_NAME);
     void* first = nullptr;
     request.count = 1;
     request.handles = &first;

@@ -1,5 +1,6 @@
 #include "core/modules/cconnectedmodule.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/host/ccore.h"
 #include "core/modules/clibrary.h"
 
@@ -70,7 +71,7 @@ int CConnectedModule::Load(Core::CLibrary* library)
     } else if (!m_receive) {
         result = LoadNoReceive;
     } else {
-        ZqText::CopyFixed(m_info.name, "<Unknown module>");
+        Common::CopyFixed(m_info.name, "<Unknown module>");
         try {
             m_getInfo(&m_info);
         } catch (...) {

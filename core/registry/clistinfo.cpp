@@ -1,6 +1,8 @@
 #include "core/registry/clistinfo.h"
 
+#include "common/text/fixedcopy.h"
+
 CListInfo::CListInfo(const char* type)
 {
-    ZqText::CopyFixed(m_type, type);
+    Common::CopyFixed(m_type, type);
 }

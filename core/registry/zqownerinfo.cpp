@@ -1,10 +1,12 @@
 #include "core/registry/zqownerinfo.h"
 
+#include "common/text/fixedcopy.h"
+
 zqOwnerInfo::zqOwnerInfo(const char* provider, const char* name, CInterfaceModule* handle)
     : m_handle(handle)
 {
-    ZqText::CopyFixed(m_provider, provider);
-    ZqText::CopyFixed(m_name, name);
+    Common::CopyFixed(m_provider, provider);
+    Common::CopyFixed(m_name, name);
 }
 
 zqOwnerInfo::~zqOwnerInfo()

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/configrecords.h"
 #include "core/api/coremessages.h"
 #include "core/config/cconfigenvironment.h"
@@ -49,7 +50,7 @@ MODULE_INFO descriptorOf(const char* name, int major, int middle, int minor)
 {
     MODULE_INFO d;
     std::memset(&d, 0, sizeof(d));
-    ZqText::CopyFixed(d.name, name);
+    Common::CopyFixed(d.name, name);
     d.majorVersion = major;
     d.middleVersion = middle;
     d.minorVersion = minor;
@@ -537,7 +538,7 @@ private slots:
 
         coreConfigFilePath path;
         std::memset(&path, 0x55, sizeof(path));
-        ZqText::CopyFixed(path.name, "QuorvelTerminal");
+        Common::CopyFixed(path.name, "QuorvelTerminal");
         QCOMPARE(send(CORE_GET_PATH_TO_CONFIG_FILE, P(&path)), 0);
         // The path field sits at an odd offset: read it unit by unit.
         QString got;
@@ -545,7 +546,7 @@ private slots:
             got += QChar(path.path[i]);
         QCOMPARE(got, defaultFile());
         QCOMPARE(int(path.path[kZqPathUnits - 1]), 0);
-        ZqText::CopyFixed(path.name, "Unknown");
+        Common::CopyFixed(path.name, "Unknown");
         QCOMPARE(send(CORE_GET_PATH_TO_CONFIG_FILE, P(&path)), 1);
         QCOMPARE(send(CORE_GET_PATH_TO_CONFIG_FILE, 0), 1);
     }
@@ -591,8 +592,8 @@ private slots:
             new CListConfigItem(etc() + QStringLiteral("/o.xml"), QStringLiteral("Other"), QString(), 1));
         coreAddModuleInConfig r;
         std::memset(&r, 0, sizeof(r));
-        ZqText::CopyFixed(r.configName, "QuorvelTerminal");
-        ZqText::CopyFixed(r.path, (modules() + QStringLiteral("/libNew.so")).toLocal8Bit().constData());
+        Common::CopyFixed(r.configName, "QuorvelTerminal");
+        Common::CopyFixed(r.path, (modules() + QStringLiteral("/libNew.so")).toLocal8Bit().constData());
         r.descriptor = descriptorOf("new", 1, 2, 3);
         QCOMPARE(send(CORE_ADD_MODULE_IN_CONFIG, 0), 1);
         r.updateOnly = 1;
@@ -614,10 +615,10 @@ private slots:
         QCOMPARE(QByteArray((*other)[0]->descriptor().name), QByteArray("new"));
         QVERIFY(readAll(etc() + QStringLiteral("/o.xml")).contains("Desc=\"new\""));
 
-        ZqText::CopyFixed(r.configName, "Unknown");
+        Common::CopyFixed(r.configName, "Unknown");
         QCOMPARE(send(CORE_ADD_MODULE_IN_CONFIG, P(&r)), 1);
-        ZqText::CopyFixed(r.configName, "QuorvelTerminal");
-        ZqText::CopyFixed(r.path, (modules() + QStringLiteral("/")).toLocal8Bit().constData());
+        Common::CopyFixed(r.configName, "QuorvelTerminal");
+        Common::CopyFixed(r.path, (modules() + QStringLiteral("/")).toLocal8Bit().constData());
         QCOMPARE(send(CORE_ADD_MODULE_IN_CONFIG, P(&r)), 1);
     }
 };

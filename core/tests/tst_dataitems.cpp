@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
@@ -38,7 +39,7 @@ public:
     bool IsStopping() const override { return false; }
     bool GetInterfaceTriple(void*, coreInterfaceTriple* out) const override
     {
-        ZqText::CopyFixed(out->type, "CANDLE");
+        Common::CopyFixed(out->type, "CANDLE");
         return true;
     }
     bool IsUndoRestoring() const override { return false; }
@@ -70,8 +71,8 @@ coreNameInstrument key(const char16_t* symbol, const char* type = "Bid", char ki
 {
     coreNameInstrument k;
     std::memset(&k, 0, sizeof(k));
-    ZqText::CopyFixed(k.name, symbol);
-    ZqText::CopyFixed(k.type, type);
+    Common::CopyFixed(k.name, symbol);
+    Common::CopyFixed(k.type, type);
     k.period = { kind, len, 0 };
     return k;
 }

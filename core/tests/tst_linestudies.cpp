@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/tests/fixtures/registry/registryfixture.h"
 
 #include <QtTest>
@@ -27,8 +28,8 @@ private:
         coreDemandsIndicator r;
         std::memset(&r, 0, sizeof(r));
         r.owner = &owner.peer;
-        ZqText::CopyFixed(r.name.name, symbol);
-        ZqText::CopyFixed(r.name.type, "Bid");
+        Common::CopyFixed(r.name.name, symbol);
+        Common::CopyFixed(r.name.type, "Bid");
         r.name.period = { 'I', 5, 0 };
         bool handled = false;
         table->ReceiveMessage(CORE_CREATE_DPA_ITEM, ptr(&r), 0, &handled);

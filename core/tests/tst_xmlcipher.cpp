@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/xmlrecords.h"
 #include "core/xml/ccorexml.h"
@@ -33,12 +34,12 @@ xml::Serialize* changedTree(const QString& path)
     xml::Tag* child = sz->CreateNode(root, "Child", 0);
     char16_t value[] = u"x y!";
     r2::coreSzItem items[2] = {};
-    ZqText::CopyFixed(items[0].name, "a");
+    Common::CopyFixed(items[0].name, "a");
     items[0].buffer = value;
     items[0].capacity = 5;
     r2::coreSzArrayItem array { 1, items };
     sz->CopyFromArray(root, &array);
-    ZqText::CopyFixed(items[1].name, "n");
+    Common::CopyFixed(items[1].name, "n");
     items[1].isInline = 1;
     const char16_t one[2] = { u'1', 0 };
     std::memcpy(reinterpret_cast<char*>(&items[1]) + offsetof(r2::coreSzItem, value), one, sizeof(one));

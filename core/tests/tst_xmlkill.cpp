@@ -1,6 +1,7 @@
 // A serializer file whose writer is killed in the middle of writing holds either the old
 // or the new tree, never a broken or missing file.
 #include "common/tests/killedwriter.h"
+#include "common/text/fixedcopy.h"
 #include "core/api/xmlrecords.h"
 #include "core/api/zqtypes.h"
 #include "core/xml/serialize.h"
@@ -22,7 +23,7 @@ bool write(const QString& path, int version)
         xml::Tag* row = sz.CreateNode(root, "Row", 1);
         const std::u16string text = QString("row %1 of version %2").arg(i).arg(version).toStdU16String();
         r2::coreSzItem item {};
-        ZqText::CopyFixed(item.name, "text");
+        Common::CopyFixed(item.name, "text");
         std::u16string value = text;
         item.buffer = value.data();
         item.capacity = int32_t(value.size() + 1);

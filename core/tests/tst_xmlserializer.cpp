@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/xmlrecords.h"
 #include "core/host/ccore.h"
@@ -33,7 +34,7 @@ void* node(void* sz, void* parent, const char* name, int mode = 0)
     record.serializer = sz;
     record.parent = parent;
     record.mode = mode;
-    ZqText::CopyFixed(record.name, name);
+    Common::CopyFixed(record.name, name);
     send(CORE_SZ_CREATE_NODE, &record);
     return record.node;
 }
@@ -53,7 +54,7 @@ void write(void* sz, void* element, const std::vector<Entry>& entries)
     values.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         std::memset(&items[i], 0, sizeof(items[i]));
-        ZqText::CopyFixed(items[i].name, entries[i].name.constData());
+        Common::CopyFixed(items[i].name, entries[i].name.constData());
         values.push_back(entries[i].value.toStdU16String());
         items[i].buffer = values.back().data();
         items[i].capacity = int(values.back().size() + 1);
@@ -487,7 +488,7 @@ void tst_XmlSerializer::routedByTheCoreSwitch()
     QVERIFY(record.serializer);
     coreCreateNode root {};
     root.serializer = record.serializer;
-    ZqText::CopyFixed(root.name, "R");
+    Common::CopyFixed(root.name, "R");
     QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_CREATE_NODE, ZQ_WPARAM(&root), 0), 0);
     coreSzNode ref { record.serializer, root.node, 0 };
     QCOMPARE(core.ReceiveMessageCore(&core, CORE_SZ_COPY_FROM_ARRAY, ZQ_WPARAM(&ref), 0), 0);

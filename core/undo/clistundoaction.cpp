@@ -1,5 +1,6 @@
 #include "core/undo/clistundoaction.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/undorecords.h"
 #include "core/host/ccore.h"
@@ -43,11 +44,11 @@ void CListUndoAction::CreateEventUndo(const char* name)
 {
     coreGetEvents request;
     std::memset(&request, 0, sizeof(request));
-    ZqText::CopyFixed(request.name, name);
+    Common::CopyFixed(request.name, name);
     m_core->events().getEvent(request);
     m_eventHandle = request.event;
     std::memset(&m_event, 0, sizeof(m_event));
-    ZqText::CopyFixed(m_event.text, name);
+    Common::CopyFixed(m_event.text, name);
     m_event.code = ZQ_UNDO_EVENT_CODE;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/module/cmodule.h"
 
 #include "common/series/corechannel.h"
+#include "common/text/fixedcopy.h"
 
 #include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
@@ -28,7 +29,7 @@ CModule::CModule()
     xercesc::XMLPlatformUtils::Initialize("en_US");
     SetTimeTz();
     std::memset(&m_info, 0, sizeof(m_info));
-    ZqText::CopyFixed(m_info.description, "Noname module");
+    Common::CopyFixed(m_info.description, "Noname module");
     m_info.coreInterfaceVersion = kUnfilledInterfaceVersion;
     m_info.buildNumber = 20;
 }

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/moduleexports.h"
@@ -53,7 +54,7 @@ class CTestModule : public CModule
 public:
     void InitializeModuleInfo() override
     {
-        ZqText::CopyFixed(Info().name, "Test module");
+        Common::CopyFixed(Info().name, "Test module");
         Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
         Info().majorVersion = 2;
         Info().buildNumber = 95;
@@ -465,10 +466,10 @@ void tst_Module::proxyDataItems()
     };
     coreNameInstrument key;
     std::memset(&key, 0, sizeof(key));
-    ZqText::CopyFixed(key.name, u"EURUSD");
-    ZqText::CopyFixed(key.type, "Bid");
+    Common::CopyFixed(key.name, u"EURUSD");
+    Common::CopyFixed(key.type, "Bid");
     key.period = { 'I', 5, 120 };
-    ZqText::CopyFixed(key.alias, u"alias");
+    Common::CopyFixed(key.alias, u"alias");
 
     QCOMPARE(core.CoreCreateDpaItem(&owner, key), static_cast<void*>(&item));
     QCOMPARE(static_cast<void*>(request.owner), static_cast<void*>(&owner));
@@ -484,7 +485,7 @@ void tst_Module::proxyDataItems()
         auto* record = reinterpret_cast<coreFullNamePathDpa*>(m.p2);
         if (record->capacity != ZQ_FULL_NAME_CAPACITY)
             return 1;
-        ZqText::CopyFixed(record->text, u"EURUSD Bid I 5");
+        Common::CopyFixed(record->text, u"EURUSD Bid I 5");
         return 0;
     };
     coreFullNamePathDpa path;
@@ -521,7 +522,7 @@ void tst_Module::proxyConfigurations()
         case CORE_GET_CONFIG_LIST: {
             auto* r = reinterpret_cast<coreGetAllConfig*>(m.p1);
             for (int i = 0; i < 2 && i < r->count; ++i) {
-                ZqText::CopyFixed(r->list[i].name, i == 0 ? "First" : "Second");
+                Common::CopyFixed(r->list[i].name, i == 0 ? "First" : "Second");
                 r->list[i].position = i;
                 r->list[i].current = i == 1 ? 1 : 0;
                 r->list[i].itemCount = i == 1 ? 3 : 0;
@@ -534,8 +535,8 @@ void tst_Module::proxyConfigurations()
             askedPosition = r->position;
             if (r->count != 3)
                 return 1;
-            ZqText::CopyFixed(r->list[0].fileName, "libA.so");
-            ZqText::CopyFixed(r->list[1].fileName, "libB.so");
+            Common::CopyFixed(r->list[0].fileName, "libA.so");
+            Common::CopyFixed(r->list[1].fileName, "libB.so");
             r->count = 2;
             return 0;
         }

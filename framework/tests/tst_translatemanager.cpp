@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "framework/l10n/ctranslatemanager.h"
@@ -29,8 +30,8 @@ class CTranslatedTestModule : public CModule
 public:
     void InitializeModuleInfo() override
     {
-        ZqText::CopyFixed(Info().name, "Translated test module");
-        ZqText::CopyFixed(Info().translationZone, "CTranslateTest");
+        Common::CopyFixed(Info().name, "Translated test module");
+        Common::CopyFixed(Info().translationZone, "CTranslateTest");
         Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
     }
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
@@ -42,12 +43,12 @@ int registrySend(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         if (reinterpret_cast<void*>(p1) != &dataItem)
             return 1;
         coreFullNameDpa desc {};
-        ZqText::CopyFixed(desc.triple.type, "CANDLE_QUORVEL");
-        ZqText::CopyFixed(desc.triple.provider, "QUORVEL");
-        ZqText::CopyFixed(desc.triple.name, "Prices");
+        Common::CopyFixed(desc.triple.type, "CANDLE_QUORVEL");
+        Common::CopyFixed(desc.triple.provider, "QUORVEL");
+        Common::CopyFixed(desc.triple.name, "Prices");
         char16_t name[255] = u"EUR/USD";
         std::memcpy(reinterpret_cast<char*>(&desc) + offsetof(coreFullNameDpa, name), name, sizeof(name));
-        ZqText::CopyFixed(desc.name.type, "Middle");
+        Common::CopyFixed(desc.name.type, "Middle");
         desc.name.period.kind = 'I';
         desc.name.period.lenPeriod = 15;
         desc.name.period.startTimePeriod = 0;
@@ -79,9 +80,9 @@ int coreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         return registrySend(message, p1, p2);
     if (message == CORE_GET_INFO_INTERFACE) {
         auto* triple = reinterpret_cast<coreInterfaceTriple*>(p2);
-        ZqText::CopyFixed(triple->type, "Windowcomponent");
-        ZqText::CopyFixed(triple->provider, "QUORVEL");
-        ZqText::CopyFixed(triple->name, "Graphics Vantor");
+        Common::CopyFixed(triple->type, "Windowcomponent");
+        Common::CopyFixed(triple->provider, "QUORVEL");
+        Common::CopyFixed(triple->name, "Graphics Vantor");
         return 0;
     }
     return -1;

@@ -1,5 +1,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
@@ -35,7 +37,7 @@ template <size_t N> void copyBounded(char (&field)[N], const QString& text)
 // Always terminated: at most N - 1 characters.
 template <size_t N> void copyTerminated(char (&field)[N], const QString& text)
 {
-    ZqText::CopyFixed(field, text.toLocal8Bit().constData());
+    Common::CopyFixed(field, text.toLocal8Bit().constData());
 }
 
 void* moduleEventInterface()
@@ -128,7 +130,7 @@ std::vector<void*> CCoreModuleWrapper::GetInterfaces() const
 {
     coreNameInterface query;
     zero(query);
-    ZqText::CopyFixed(query.type, "Windowcomponent");
+    Common::CopyFixed(query.type, "Windowcomponent");
     if (!CoreGetInterfaceCount(query) || query.count <= 0)
         return {};
     std::vector<void*> handles(query.count, nullptr);
@@ -202,8 +204,7 @@ bool CCoreModuleWrapper::EmitHighlightActiveInstrument(void* event, const QStrin
 {
     coreHighlightInstrument payload;
     zero(payload);
-    const int units = std::min<int>(instrument.size(), 255);
-    std::memcpy(payload.instrument, instrument.utf16(), units * sizeof(char16_t));
+    Common::SetFixedUtf16Text(payload.instrument, 255, instrument, Common::FixedOverflow::Fill);
     payload.eventInterface = moduleEventInterface();
     return CoreEmitEvent(event, ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, "HighlightActiveInstrumentEvent",
         &payload, sizeof(payload), moduleEventInterface(), GetModule());
@@ -213,7 +214,7 @@ int CCoreModuleWrapper::CoreGetCountEventSubscribers(const char* name) const
 {
     coreEventsInfo record;
     zero(record);
-    ZqText::CopyFixed(record.name, name);
+    Common::CopyFixed(record.name, name);
     SendCoreMessage(CORE_GET_COUNT_EVENT_SUBSCRIBERS, param(&record), 0);
     return record.count;
 }
@@ -225,7 +226,7 @@ int CCoreModuleWrapper::CoreGetListEventSubscribers(
         return 0;
     coreEventsInfo record;
     zero(record);
-    ZqText::CopyFixed(record.name, name);
+    Common::CopyFixed(record.name, name);
     record.count = capacity;
     record.list = list;
     return SendCoreMessage(CORE_GET_LIST_EVENT_SUBSCRIBERS, param(&record), 0);
@@ -376,10 +377,10 @@ void* CCoreModuleWrapper::CoreSzStart(const QString& path) const
     coreSzCreate record;
     zero(record);
     // A cut path would name another file: a path that does not fit is refused.
-    constexpr qsizetype capacity = sizeof(record.path) / sizeof(record.path[0]);
-    if (path.isEmpty() || path.size() >= capacity)
+    if (path.isEmpty()
+        || !Common::SetFixedUtf16Text(
+            record.path, sizeof(record.path) / sizeof(char16_t), path, Common::FixedOverflow::Refuse))
         return nullptr;
-    std::memcpy(record.path, path.utf16(), path.size() * sizeof(char16_t));
     return SendMessageWrap(CORE_SZ_START, param(&record), 0) ? record.serializer : nullptr;
 }
 
@@ -457,21 +458,8 @@ QString CCoreModuleWrapper::GetTypeFolder(ZQ_FOLDERS kind) const
     record->kind = kind;
     if (!SendMessageWrap(CORE_GET_TYPE_FOLDER, param(record.get()), 0))
         return QString();
-    int n = 0;
-    while (n < kZqPathUnits && record->path[n])
-        ++n;
-    return QString::fromUtf16(record->path, n);
+    return Common::FixedUtf16Text(record->path, kZqPathUnits);
 }
-
-namespace {
-template <size_t N> QString fieldText(const char16_t (&field)[N])
-{
-    size_t n = 0;
-    while (n < N && field[n])
-        ++n;
-    return QString::fromUtf16(field, qsizetype(n));
-}
-} // namespace
 
 bool CCoreModuleWrapper::CoreGetCustomizeSite(csmWWWData* site) const
 {
@@ -484,7 +472,7 @@ bool CCoreModuleWrapper::GetProductShortName(QString& out) const
     zero(*record);
     if (!SendMessageWrap(CORE_GET_CUSTOMIZE_NAME, param(record.get()), 0))
         return false;
-    out = fieldText(record->productName);
+    out = Common::FixedUtf16Text(record->productName);
     return true;
 }
 
@@ -494,7 +482,7 @@ bool CCoreModuleWrapper::CoreGetCustomizeName(QString& out) const
     zero(*record);
     if (!SendMessageWrap(CORE_GET_CUSTOMIZE_NAME, param(record.get()), 0))
         return false;
-    out = fieldText(record->companyName);
+    out = Common::FixedUtf16Text(record->companyName);
     return true;
 }
 
@@ -510,7 +498,7 @@ QString CCoreModuleWrapper::GetChatSupportLink() const
     zero(*record);
     if (!CoreGetCustomizeSite(record.get()))
         return QStringLiteral("https://www.quorvel.com/");
-    return fieldText(record->chatSupport);
+    return Common::FixedUtf16Text(record->chatSupport);
 }
 
 int CCoreModuleWrapper::CoreGetConfigCount() const

@@ -1,5 +1,6 @@
 #include "framework/xml/cxmlworkdata.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemrecords.h"
@@ -91,7 +92,7 @@ int CXMLWorkData::inicParameters(void* target, void* serializer, const char* roo
         coreCreateNode record {};
         record.serializer = serializer;
         record.mode = 0;
-        ZqText::CopyFixed(record.name, rootName);
+        Common::CopyFixed(record.name, rootName);
         this->send(CORE_SZ_CREATE_NODE, &record, nullptr);
         m_node = record.node;
     }
@@ -248,7 +249,7 @@ CXMLWorkData* CXMLWorkData::createNode(const char* name, int mode)
     record.serializer = m_serializer;
     record.parent = m_node;
     record.mode = mode;
-    ZqText::CopyFixed(record.name, name);
+    Common::CopyFixed(record.name, name);
     send(CORE_SZ_CREATE_NODE, &record, nullptr);
     return record.node ? bindTo(record.node) : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "net/qtsocket/czqsockbase.h"
 
-#include "net/qtsocket/sbcopy.h"
+#include "common/text/fixedcopy.h"
 
 #include <QDateTime>
 #include <QHostInfo>
@@ -48,9 +48,9 @@ void CZQSockBase::init()
 void CZQSockBase::setNewParam(
     int port, const char* text1, const char* text2, const char* host, bool doResolve)
 {
-    SBcopyStrToBuf(m_text1, sizeof(m_text1), text1 ? text1 : "");
-    SBcopyStrToBuf(m_text2, sizeof(m_text2), text2 ? text2 : "");
-    SBcopyStrToBuf(m_host, sizeof(m_host), host ? host : "");
+    Common::CopyFixed(m_text1, sizeof(m_text1), text1 ? text1 : "", Common::FixedFill::Zeros);
+    Common::CopyFixed(m_text2, sizeof(m_text2), text2 ? text2 : "", Common::FixedFill::Zeros);
+    Common::CopyFixed(m_host, sizeof(m_host), host ? host : "", Common::FixedFill::Zeros);
     m_port = port;
     m_connected = false;
     dropBuffer();
@@ -158,7 +158,7 @@ int CZQSockBase::fillDnsStruct(char* text, int size)
         if (m_lastAddress)
             m_nextAddress = 0;
     }
-    SBcopyFromQStr(address.toString(), text, size);
+    Common::CopyFixedLatin1(address.toString(), text, size);
     return 1;
 }
 

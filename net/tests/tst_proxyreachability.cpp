@@ -1,6 +1,6 @@
+#include "common/text/fixedcopy.h"
 #include "net/qtsocket/cproxysocket.h"
 #include "net/qtsocket/czqsockbase.h"
-#include "net/qtsocket/sbcopy.h"
 #include "net/qtsocket/socketproxytester.h"
 #include "tinyproxy.h"
 #include "unusedport.h"
@@ -50,7 +50,7 @@ void tst_ProxyReachability::boundedCopy()
     QFETCH(QByteArray, expected);
     char buffer[9];
     std::memset(buffer, 'x', sizeof buffer);
-    QCOMPARE(SBcopyStrToBuf(buffer, size, text.constData()), buffer);
+    QCOMPARE(Common::CopyFixed(buffer, size_t(size), text.constData(), Common::FixedFill::Zeros), buffer);
     QCOMPARE(QByteArray(buffer), expected);
     // Nothing past the buffer's size is touched; the rest inside it is zero.
     QCOMPARE(buffer[size], 'x');
@@ -61,13 +61,13 @@ void tst_ProxyReachability::boundedCopy()
 void tst_ProxyReachability::boundedCopyFromText()
 {
     char buffer[4] = { 'x', 'x', 'x', 'x' };
-    QCOMPARE(SBcopyFromQStr(QStringLiteral("ABCDEF"), buffer, 0), nullptr);
+    QCOMPARE(Common::CopyFixedLatin1(QStringLiteral("ABCDEF"), buffer, 0), nullptr);
     QCOMPARE(buffer[0], 'x');
-    QCOMPARE(SBcopyFromQStr(QString(), buffer, 4), buffer);
+    QCOMPARE(Common::CopyFixedLatin1(QString(), buffer, 4), buffer);
     QCOMPARE(buffer[0], '\0');
-    SBcopyFromQStr(QStringLiteral("ABCDEF"), buffer, 4);
+    Common::CopyFixedLatin1(QStringLiteral("ABCDEF"), buffer, 4);
     QCOMPARE(QByteArray(buffer), QByteArray("ABC"));
-    QCOMPARE(SBcopyStrToBuf(nullptr, 4, "A"), nullptr);
+    QCOMPARE(Common::CopyFixed(static_cast<char*>(nullptr), 4, "A", Common::FixedFill::Zeros), nullptr);
 }
 
 void tst_ProxyReachability::connectRequest_data()

@@ -10,6 +10,7 @@
 #include "properties/values/cpropertyparamlist.h"
 #include "properties/values/cpropertyparamstring.h"
 #include "properties/values/cpropertyparamwidget.h"
+#include "common/text/fixedcopy.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ const char16_t* Utf16(const QString& text)
 template <size_t N> void CopyField(char16_t (&dst)[N], const char16_t* src)
 {
     if (src)
-        ZqText::CopyFixed(dst, src);
+        Common::CopyFixed(dst, src);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 // Texts in the fixed UTF-16 fields of the page records: at most size - 1 units, terminated.
 
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/zqtypes.h"
 
 #include <QString>
@@ -10,15 +12,12 @@ namespace Properties {
 
 template <size_t N> inline void CopyText(char16_t (&dst)[N], const QString& text)
 {
-    ZqText::CopyFixed(dst, reinterpret_cast<const char16_t*>(text.utf16()));
+    Common::CopyFixed(dst, reinterpret_cast<const char16_t*>(text.utf16()));
 }
 
 template <size_t N> inline QString TextOf(const char16_t (&field)[N])
 {
-    size_t n = 0;
-    while (n < N && field[n])
-        ++n;
-    return QString::fromUtf16(field, qsizetype(n));
+    return Common::FixedUtf16Text(field);
 }
 
 } // namespace Properties

@@ -1,6 +1,8 @@
 #include "modules/datastore/module/cbarstoremodule.h"
 
 #include "common/settings/csettingsio.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
@@ -22,17 +24,6 @@ namespace {
 template <size_t N> QByteArray text8(const char (&field)[N])
 {
     return QByteArray(field, int(strnlen(field, N)));
-}
-
-// UTF-16 fields of the packed records may sit at odd offsets: copied out, never referenced.
-QString text16(const void* field, size_t units)
-{
-    std::vector<char16_t> copy(units);
-    std::memcpy(copy.data(), field, units * sizeof(char16_t));
-    size_t n = 0;
-    while (n < units && copy[n])
-        ++n;
-    return QString::fromUtf16(copy.data(), qsizetype(n));
 }
 
 } // namespace
@@ -65,8 +56,8 @@ CBarStoreModule::~CBarStoreModule()
 void CBarStoreModule::InitializeModuleInfo()
 {
     SetModuleName(QStringLiteral("CBarStoreModule"));
-    ZqText::CopyFixed(Info().name, "Ovmar.BarStore module");
-    ZqText::CopyFixed(Info().description, "Barstore module");
+    Common::CopyFixed(Info().name, "Ovmar.BarStore module");
+    Common::CopyFixed(Info().description, "Barstore module");
     Info().minorVersion = 2;
     Info().middleVersion = 4;
     Info().majorVersion = 2;
@@ -77,7 +68,7 @@ void CBarStoreModule::InitializeModuleInfo()
 int CBarStoreModule::DoInitialize(bool first)
 {
     if (first)
-        ZqText::CopyFixed(Info().translationZone, "CTransDataStore");
+        Common::CopyFixed(Info().translationZone, "CTransDataStore");
     return 0;
 }
 
@@ -146,7 +137,7 @@ int CBarStoreModule::OpenSymbolPathMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
         return 1;
     const auto* request = reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1);
     return OpenSymbolIn(
-        text16(request->folder, std::size(request->folder)), request->key, reinterpret_cast<CSymbol**>(p2));
+        Common::FixedUtf16Text(request->folder, std::size(request->folder)), request->key, reinterpret_cast<CSymbol**>(p2));
 }
 
 // A read-only store ignores writes, but still only for series it holds.
@@ -274,7 +265,7 @@ CSymbol* CBarStoreModule::GetSymbol(const QString& folder, const SYMBOL_NAME_PER
     const auto found = m_registry.find(folder);
     if (found == m_registry.end())
         return nullptr;
-    const QString name = text16(key.instrument, 255).left(254);
+    const QString name = Common::FixedUtf16Text(key.instrument, 255).left(254);
     const QByteArray name8 = text8(key.instrument8).left(254);
     const QString source = QString::fromLatin1(text8(key.interfaceProvider));
     for (const auto& symbol : found->second) {
@@ -324,7 +315,7 @@ CSymbol* CBarStoreModule::FindByFile(const QString& file) const
 
 int CBarStoreModule::OpenSymbolIn(const QString& folder, const SYMBOL_NAME_PERIOD& key, CSymbol** out)
 {
-    const QString name = text16(key.instrument, 255).left(254);
+    const QString name = Common::FixedUtf16Text(key.instrument, 255).left(254);
     const QByteArray name8 = text8(key.instrument8).left(254);
     const QString source = QString::fromLatin1(text8(key.interfaceProvider));
     // Names become file and folder names: each must stay one path component.

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "framework/module/moduleexports.h"
@@ -81,12 +82,12 @@ SYMBOL_NAME_PERIOD key(const char16_t* name, char kind, int minutes, const char*
 {
     SYMBOL_NAME_PERIOD k;
     std::memset(&k, 0, sizeof(k));
-    ZqText::CopyFixed(k.interfaceType, "CANDLE");
-    ZqText::CopyFixed(k.interfaceProvider, "QUORVEL");
-    ZqText::CopyFixed(k.interfaceName, "CANDLE_QUORVEL");
+    Common::CopyFixed(k.interfaceType, "CANDLE");
+    Common::CopyFixed(k.interfaceProvider, "QUORVEL");
+    Common::CopyFixed(k.interfaceName, "CANDLE_QUORVEL");
     for (int i = 0; name[i] && i < 254; ++i)
         k.instrument[i] = name[i];
-    ZqText::CopyFixed(k.instrument8, name8);
+    Common::CopyFixed(k.instrument8, name8);
     k.periodKind = kind;
     k.periodMinutes = minutes;
     return k;

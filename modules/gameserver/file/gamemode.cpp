@@ -1,8 +1,6 @@
 #include "modules/gameserver/file/gamemode.h"
 
-#include "modules/gameserver/file/cversionfour.h"
-#include "modules/gameserver/file/cversionone.h"
-#include "modules/gameserver/file/cversionthree.h"
+#include "modules/gameserver/file/cversion.h"
 #include "modules/gameserver/file/gamefileexception.h"
 
 #include <QFile>

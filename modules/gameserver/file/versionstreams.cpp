@@ -39,16 +39,20 @@ void WriteList(QDataStream& s, const std::vector<T>& list, WriteOne writeOne)
         writeOne(s, element);
 }
 
-void ReadNewsCommon(QDataStream& s, FileProcess::NewsBody& body)
+void ReadRtBody(QDataStream& s, FileProcess::RtBody& body, FileProcess::CandleLayout layout)
 {
-    qint32 flag = 0;
-    s >> body.title >> body.text >> body.language >> body.spare >> flag;
-    body.flag = flag != 0;
+    if (layout == FileProcess::CandleLayout::Wide)
+        VersionFour::operator>>(s, body);
+    else
+        VersionOne::operator>>(s, body);
 }
 
-void WriteNewsCommon(QDataStream& s, const FileProcess::NewsBody& body)
+void WriteRtBody(QDataStream& s, const FileProcess::RtBody& body, FileProcess::CandleLayout layout)
 {
-    s << body.title << body.text << body.language << body.spare << static_cast<qint32>(body.flag ? 1 : 0);
+    if (layout == FileProcess::CandleLayout::Wide)
+        VersionFour::operator<<(s, body);
+    else
+        VersionOne::operator<<(s, body);
 }
 
 } // namespace
@@ -77,19 +81,6 @@ QDataStream& operator<<(QDataStream& s, const FileProcess::NewsHead& head)
     return s << head.language;
 }
 
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::NewsHead>& heads)
-{
-    ReadList(s, heads, [](QDataStream& in, FileProcess::NewsHead& h) { VersionOne::operator>>(in, h); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::NewsHead>& heads)
-{
-    WriteList(
-        s, heads, [](QDataStream& out, const FileProcess::NewsHead& h) { VersionOne::operator<<(out, h); });
-    return s;
-}
-
 QDataStream& operator>>(QDataStream& s, FileProcess::RtHead& head)
 {
     return s >> head.name >> head.type >> head.description >> head.fields >> head.precision;
@@ -100,54 +91,35 @@ QDataStream& operator<<(QDataStream& s, const FileProcess::RtHead& head)
     return s << head.name << head.type << head.description << head.fields << head.precision;
 }
 
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::RtHead>& heads)
-{
-    ReadList(s, heads, [](QDataStream& in, FileProcess::RtHead& h) { VersionOne::operator>>(in, h); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::RtHead>& heads)
-{
-    WriteList(
-        s, heads, [](QDataStream& out, const FileProcess::RtHead& h) { VersionOne::operator<<(out, h); });
-    return s;
-}
-
 QDataStream& operator>>(QDataStream& s, FileProcess::HeaderList& list)
 {
-    VersionOne::operator>>(s, list.newsHeads);
-    return VersionOne::operator>>(s, list.rtHeads);
+    ReadList(
+        s, list.newsHeads, [](QDataStream& in, FileProcess::NewsHead& h) { VersionOne::operator>>(in, h); });
+    ReadList(s, list.rtHeads, [](QDataStream& in, FileProcess::RtHead& h) { VersionOne::operator>>(in, h); });
+    return s;
 }
 
 QDataStream& operator<<(QDataStream& s, const FileProcess::HeaderList& list)
 {
-    VersionOne::operator<<(s, list.newsHeads);
-    return VersionOne::operator<<(s, list.rtHeads);
+    WriteList(s, list.newsHeads,
+        [](QDataStream& out, const FileProcess::NewsHead& h) { VersionOne::operator<<(out, h); });
+    WriteList(s, list.rtHeads,
+        [](QDataStream& out, const FileProcess::RtHead& h) { VersionOne::operator<<(out, h); });
+    return s;
 }
 
 QDataStream& operator>>(QDataStream& s, FileProcess::NewsBody& body)
 {
-    ReadNewsCommon(s, body);
+    qint32 flag = 0;
+    s >> body.title >> body.text >> body.language >> body.spare >> flag;
+    body.flag = flag != 0;
     return s;
 }
 
 QDataStream& operator<<(QDataStream& s, const FileProcess::NewsBody& body)
 {
-    WriteNewsCommon(s, body);
-    return s;
-}
-
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::NewsBody>& bodies)
-{
-    ReadList(s, bodies, [](QDataStream& in, FileProcess::NewsBody& b) { VersionOne::operator>>(in, b); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::NewsBody>& bodies)
-{
-    WriteList(
-        s, bodies, [](QDataStream& out, const FileProcess::NewsBody& b) { VersionOne::operator<<(out, b); });
-    return s;
+    return s << body.title << body.text << body.language << body.spare
+             << static_cast<qint32>(body.flag ? 1 : 0);
 }
 
 QDataStream& operator>>(QDataStream& s, zqtr_old_struct::zqtrCandle& candle)
@@ -160,7 +132,6 @@ QDataStream& operator<<(QDataStream& s, const zqtr_old_struct::zqtrCandle& candl
     return s << candle.time << candle.open << candle.high << candle.low << candle.close << candle.volume;
 }
 
-// The old candle's time is not carried over: old files were replayed without times.
 QDataStream& operator>>(QDataStream& s, FileProcess::RtBody& body)
 {
     zqtr_old_struct::zqtrCandle old;
@@ -179,47 +150,6 @@ QDataStream& operator<<(QDataStream& s, const FileProcess::RtBody& body)
     old.volume = static_cast<float>(body.candle.volume);
     VersionOne::operator<<(s, old);
     return s << body.name << body.spare;
-}
-
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::RtBody>& bodies)
-{
-    ReadList(s, bodies, [](QDataStream& in, FileProcess::RtBody& b) { VersionOne::operator>>(in, b); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::RtBody>& bodies)
-{
-    WriteList(
-        s, bodies, [](QDataStream& out, const FileProcess::RtBody& b) { VersionOne::operator<<(out, b); });
-    return s;
-}
-
-QDataStream& operator>>(QDataStream& s, FileProcess::TimeObject& timeObject)
-{
-    s >> timeObject.time;
-    VersionOne::operator>>(s, timeObject.newsBodies);
-    return VersionOne::operator>>(s, timeObject.rtBodies);
-}
-
-QDataStream& operator<<(QDataStream& s, const FileProcess::TimeObject& timeObject)
-{
-    s << timeObject.time;
-    VersionOne::operator<<(s, timeObject.newsBodies);
-    return VersionOne::operator<<(s, timeObject.rtBodies);
-}
-
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::TimeObject>& timeObjects)
-{
-    ReadList(
-        s, timeObjects, [](QDataStream& in, FileProcess::TimeObject& t) { VersionOne::operator>>(in, t); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::TimeObject>& timeObjects)
-{
-    WriteList(s, timeObjects,
-        [](QDataStream& out, const FileProcess::TimeObject& t) { VersionOne::operator<<(out, t); });
-    return s;
 }
 
 } // namespace VersionOne
@@ -280,31 +210,6 @@ QDataStream& operator<<(QDataStream& s, const coreCalcDpa& candle)
     return s;
 }
 
-QDataStream& operator>>(QDataStream& s, FileProcess::NewsBody& body)
-{
-    ReadNewsCommon(s, body);
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const FileProcess::NewsBody& body)
-{
-    WriteNewsCommon(s, body);
-    return s;
-}
-
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::NewsBody>& bodies)
-{
-    ReadList(s, bodies, [](QDataStream& in, FileProcess::NewsBody& b) { VersionFour::operator>>(in, b); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::NewsBody>& bodies)
-{
-    WriteList(
-        s, bodies, [](QDataStream& out, const FileProcess::NewsBody& b) { VersionFour::operator<<(out, b); });
-    return s;
-}
-
 QDataStream& operator>>(QDataStream& s, FileProcess::RtBody& body)
 {
     VersionFour::operator>>(s, body.candle);
@@ -317,45 +222,29 @@ QDataStream& operator<<(QDataStream& s, const FileProcess::RtBody& body)
     return s << body.name << body.spare;
 }
 
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::RtBody>& bodies)
-{
-    ReadList(s, bodies, [](QDataStream& in, FileProcess::RtBody& b) { VersionFour::operator>>(in, b); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::RtBody>& bodies)
-{
-    WriteList(
-        s, bodies, [](QDataStream& out, const FileProcess::RtBody& b) { VersionFour::operator<<(out, b); });
-    return s;
-}
-
-QDataStream& operator>>(QDataStream& s, FileProcess::TimeObject& timeObject)
-{
-    s >> timeObject.time;
-    VersionFour::operator>>(s, timeObject.newsBodies);
-    return VersionFour::operator>>(s, timeObject.rtBodies);
-}
-
-QDataStream& operator<<(QDataStream& s, const FileProcess::TimeObject& timeObject)
-{
-    s << timeObject.time;
-    VersionFour::operator<<(s, timeObject.newsBodies);
-    return VersionFour::operator<<(s, timeObject.rtBodies);
-}
-
-QDataStream& operator>>(QDataStream& s, std::vector<FileProcess::TimeObject>& timeObjects)
-{
-    ReadList(
-        s, timeObjects, [](QDataStream& in, FileProcess::TimeObject& t) { VersionFour::operator>>(in, t); });
-    return s;
-}
-
-QDataStream& operator<<(QDataStream& s, const std::vector<FileProcess::TimeObject>& timeObjects)
-{
-    WriteList(s, timeObjects,
-        [](QDataStream& out, const FileProcess::TimeObject& t) { VersionFour::operator<<(out, t); });
-    return s;
-}
-
 } // namespace VersionFour
+
+namespace FileProcess {
+
+void ReadTimeObjects(QDataStream& s, std::vector<TimeObject>& timeObjects, CandleLayout layout)
+{
+    ReadList(s, timeObjects, [layout](QDataStream& in, TimeObject& timeObject) {
+        in >> timeObject.time;
+        ReadList(
+            in, timeObject.newsBodies, [](QDataStream& i, NewsBody& b) { VersionOne::operator>>(i, b); });
+        ReadList(in, timeObject.rtBodies, [layout](QDataStream& i, RtBody& b) { ReadRtBody(i, b, layout); });
+    });
+}
+
+void WriteTimeObjects(QDataStream& s, const std::vector<TimeObject>& timeObjects, CandleLayout layout)
+{
+    WriteList(s, timeObjects, [layout](QDataStream& out, const TimeObject& timeObject) {
+        out << timeObject.time;
+        WriteList(out, timeObject.newsBodies,
+            [](QDataStream& o, const NewsBody& b) { VersionOne::operator<<(o, b); });
+        WriteList(out, timeObject.rtBodies,
+            [layout](QDataStream& o, const RtBody& b) { WriteRtBody(o, b, layout); });
+    });
+}
+
+} // namespace FileProcess

@@ -1,6 +1,8 @@
 #include "modules/gameserver/module/carenamodule.h"
 
 #include "common/settings/csettingsio.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
@@ -71,14 +73,6 @@ void WorkingThreadLog(coreLogMsgType type, coreLogMsgLevel level, const std::str
         module->ShowLogInfo(type, level, QString::fromStdString(text));
 }
 
-template <size_t N> QString FixedText(const char16_t (&field)[N])
-{
-    size_t n = 0;
-    while (n < N && field[n])
-        ++n;
-    return QString::fromUtf16(field, static_cast<qsizetype>(n));
-}
-
 } // namespace
 
 void CArenaModule::CArenaModuleCustomEventer::customEvent(QEvent* event)
@@ -136,8 +130,8 @@ CArenaModule::~CArenaModule()
 void CArenaModule::InitializeModuleInfo()
 {
     MODULE_INFO& info = Info();
-    ZqText::CopyFixed(info.name, "Ovmar.GameModeServer");
-    ZqText::CopyFixed(info.description, "Game mode server module");
+    Common::CopyFixed(info.name, "Ovmar.GameModeServer");
+    Common::CopyFixed(info.description, "Game mode server module");
     info.minorVersion = 2;
     info.middleVersion = 4;
     info.majorVersion = 2;
@@ -150,7 +144,7 @@ void CArenaModule::InitializeModuleInfo()
 int CArenaModule::DoInitialize(bool first)
 {
     if (first)
-        ZqText::CopyFixed(Info().translationZone, Zone);
+        Common::CopyFixed(Info().translationZone, Zone);
     return 0;
 }
 
@@ -301,7 +295,7 @@ int CArenaModule::TestGmFile(coreGameModeTestFile* record)
         FileProcess::MainHeader header;
         FileProcess::HeaderList list;
         std::vector<FileProcess::TimeObject> timeObjects;
-        FileProcess::GameMode(FixedText(record->path)).Read(header, list, timeObjects);
+        FileProcess::GameMode(Common::FixedUtf16Text(record->path)).Read(header, list, timeObjects);
     } catch (const std::exception& e) {
         LogError(QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
         ShowError(Text("GMS008"), parent);
@@ -323,7 +317,8 @@ int CArenaModule::startServers(const TransportConfig& config)
         FileProcess::HeaderList list;
         std::vector<FileProcess::TimeObject> timeObjects;
         try {
-            FileProcess::GameMode(FixedText(config.gameFileName)).Read(header, list, timeObjects);
+            FileProcess::GameMode(Common::FixedUtf16Text(config.gameFileName))
+                .Read(header, list, timeObjects);
         } catch (const std::exception& e) {
             LogError(QStringLiteral("CArenaModule: %1").arg(QString::fromLocal8Bit(e.what())));
             LeaveAfterFailedRead();
@@ -547,9 +542,7 @@ int CArenaModule::GetComponentName(zqwcNameCompUnicode* record)
         record->size = static_cast<int32_t>(png.size());
         std::memcpy(record->buffer, png.constData(), static_cast<size_t>(png.size()));
     }
-    std::memset(record->name, 0, sizeof(record->name));
-    const QString name = QStringLiteral("ZA Dudivo");
-    std::memcpy(record->name, name.utf16(), static_cast<size_t>(name.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(record->name, QStringLiteral("ZA Dudivo"));
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #include "modules/transport/client/commontransportclient.h"
-#include "modules/transport/periods/keytext.h"
+#include "common/utf16/fixedutf16.h"
 
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/module/linkmodulestate.h"
@@ -163,9 +163,9 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
     const QString period = report->periodLetter == 'I'
         ? QStringLiteral("I") + QString::number(report->minutes)
         : QString(QLatin1Char(report->periodLetter ? report->periodLetter : ' ')).trimmed();
-    const QString text = state->tr("Tra0017Message") + QLatin1Char(' ') + PackedText(report->name, 255)
-        + QLatin1Char(' ') + period;
-    SetPackedText(record.text, 1024, text);
+    const QString text = state->tr("Tra0017Message") + QLatin1Char(' ')
+        + Common::FixedUtf16Text(report->name, 255) + QLatin1Char(' ') + period;
+    Common::SetFixedUtf16Text(record.text, 1024, text, Common::FixedOverflow::Cut);
     record.percent = percent;
     UpdateMainWindowStatusBar(record);
 }

@@ -1,4 +1,5 @@
 #include "modules/transport/client/realtimeclient.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/periods/keytext.h"
 
 #include "core/api/transportmessages.h"
@@ -345,7 +346,7 @@ void RealTimeClient::SubscribeSymbolData(const CORE_OBJECT_SYSTEM* subscriber, c
         return;
     }
     log(1, 0,
-        QStringLiteral("Future REQU (subsribe) ") + PackedText(key->name, 255)
+        QStringLiteral("Future REQU (subsribe) ") + Common::FixedUtf16Text(key->name, 255)
             + QString::asprintf(" %s %c %d", key->type, key->period.kind, key->period.lenPeriod));
     if (IsConnected() && protocolState() == Working) {
         addRequInstrumentJob(key);

@@ -1,5 +1,5 @@
 #include "modules/transport/delivery/showinstatusbarevent.h"
-#include "modules/transport/periods/keytext.h"
+#include "common/utf16/fixedutf16.h"
 
 #include "modules/transport/module/linkmodulestate.h"
 
@@ -25,6 +25,6 @@ void ShowInStatusBarEvent::doWork()
     record.component = m_component;
     record.status = m_status;
     record.importance = m_importance;
-    SetPackedText(record.text, 1024, m_text);
+    Common::SetFixedUtf16Text(record.text, 1024, m_text, Common::FixedOverflow::Cut);
     state->SendChangeConnectStatus(record);
 }

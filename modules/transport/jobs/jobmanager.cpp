@@ -1,6 +1,6 @@
 #include "modules/transport/jobs/jobmanager.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/module/linkmodulestate.h"
-#include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/delivery/historyjobexclusiveevent.h"
@@ -78,7 +78,7 @@ void JobManager::AddJobForHistory(const CORE_OBJECT_SYSTEM& owner, const coreDat
         job.setRange(std::min(start, wanted.from), newEnd);
         return;
     }
-    const QByteArray name = PackedText(request->name.name, 255).toLocal8Bit();
+    const QByteArray name = Common::FixedUtf16Text(request->name.name, 255).toLocal8Bit();
     char side[256];
     std::memcpy(side, request->name.type, 255);
     side[255] = 0;

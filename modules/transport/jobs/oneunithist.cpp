@@ -1,5 +1,5 @@
 #include "modules/transport/jobs/oneunithist.h"
-#include "modules/transport/periods/keytext.h"
+#include "common/utf16/fixedutf16.h"
 
 #include "core/api/transportmessages.h"
 #include "modules/transport/client/reportdata.h"
@@ -45,7 +45,8 @@ oneUnitHist::oneUnitHist(const CORE_OBJECT_SYSTEM& owner, const char* name, cons
 {
     copyCut(m_name, name);
     copyCut(m_sideText, sideText);
-    SetPackedText(m_answer.key.name, 255, QString::fromLocal8Bit(m_name));
+    Common::SetFixedUtf16Text(
+        m_answer.key.name, 255, QString::fromLocal8Bit(m_name), Common::FixedOverflow::Cut);
     std::memcpy(m_answer.key.type, m_sideText, sizeof m_sideText);
     m_answer.key.period.kind = period.kind();
     m_answer.key.period.lenPeriod = period.count();

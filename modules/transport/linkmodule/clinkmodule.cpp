@@ -1,5 +1,6 @@
 #include "modules/transport/linkmodule/clinkmodule.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
@@ -22,7 +23,6 @@
 #include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
 #include "modules/transport/series/cdependetindicator.h"
 #include "net/api/mwiproxystate.h"
-#include "net/qtsocket/sbcopy.h"
 #include "net/qtsocket/socketproxytester.h"
 
 #include <QByteArray>
@@ -126,7 +126,7 @@ QString decodeBase64Text(const char* field, size_t size)
 
 template <size_t N> void copyText(char (&field)[N], const QString& text)
 {
-    Communication::SBcopyFromQStr(text, field, int(N));
+    Common::CopyFixedLatin1(text, field, int(N));
 }
 } // namespace
 
@@ -215,8 +215,8 @@ CLinkModule::~CLinkModule()
 void CLinkModule::InitializeModuleInfo()
 {
     MODULE_INFO& info = Info();
-    ZqText::CopyFixed(info.name, "Ovmar.Link module");
-    ZqText::CopyFixed(info.description, "Link module");
+    Common::CopyFixed(info.name, "Ovmar.Link module");
+    Common::CopyFixed(info.description, "Link module");
     info.majorVersion = 2;
     info.middleVersion = 4;
     info.minorVersion = 2;
@@ -527,9 +527,9 @@ int CLinkModule::MWITestProxy(ZQ_WPARAM p1, ZQ_LPARAM)
     char proxyHost[sizeof record->host];
     char user[sizeof record->user];
     char password[sizeof record->password];
-    Communication::SBcopyStrToBuf(proxyHost, int(sizeof proxyHost), record->host);
-    Communication::SBcopyStrToBuf(user, int(sizeof user), record->user);
-    Communication::SBcopyStrToBuf(password, int(sizeof password), record->password);
+    Common::CopyFixed(proxyHost, sizeof proxyHost, record->host, Common::FixedFill::Zeros);
+    Common::CopyFixed(user, sizeof user, record->user, Common::FixedFill::Zeros);
+    Common::CopyFixed(password, sizeof password, record->password, Common::FixedFill::Zeros);
     record->count = 0;
     for (int i = 0; i < kProxyTestEntries; ++i) {
         mwiOneTestConnections& entry = record->entries[i];

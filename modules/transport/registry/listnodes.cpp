@@ -1,4 +1,5 @@
 #include "modules/transport/registry/listnodes.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/module/linkmodulestate.h"
@@ -301,7 +302,8 @@ void listNodes::GetListInstrument(zqtrListInstrument* list) const
             break;
         coreNameInstrument& out = list->list[filled];
         std::memset(&out, 0, sizeof out);
-        SetPackedText(out.name, 255, QString::fromLocal8Bit(node->name().c_str()));
+        Common::SetFixedUtf16Text(
+            out.name, 255, QString::fromLocal8Bit(node->name().c_str()), Common::FixedOverflow::Cut);
         out.type[0] = node->getType();
         out.period.kind = 'D';
         ++filled;

@@ -1,4 +1,6 @@
 #include "modules/transport/subscriptions/clistsubscribeobject.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/periods/keytext.h"
 
 #include "modules/transport/delivery/cchangecoreconnect.h"
@@ -23,8 +25,9 @@ CListSubscribeObject::CListSubscribeObject(const coreNameInstrument& key)
 CListSubscribeObject::CListSubscribeObject(const char* name, const char* side, const namePeriod& period)
 {
     std::memset(&m_key, 0, sizeof m_key);
-    SetPackedText(m_key.name, 255, QString::fromLocal8Bit(name ? name : ""));
-    ZqText::CopyFixed(m_key.type, side);
+    Common::SetFixedUtf16Text(
+        m_key.name, 255, QString::fromLocal8Bit(name ? name : ""), Common::FixedOverflow::Cut);
+    Common::CopyFixed(m_key.type, side);
     m_key.period = period;
 }
 

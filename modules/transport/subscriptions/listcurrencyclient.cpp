@@ -1,5 +1,5 @@
 #include "modules/transport/subscriptions/listcurrencyclient.h"
-#include "modules/transport/periods/keytext.h"
+#include "common/utf16/fixedutf16.h"
 
 #include "common/series/bartime.h"
 #include "common/series/candlefunctions.h"
@@ -13,7 +13,7 @@ namespace {
 
 QString keyName(const coreNameInstrument& key)
 {
-    return PackedText(key.name, 255);
+    return Common::FixedUtf16Text(key.name, 255);
 }
 
 double single(double value)

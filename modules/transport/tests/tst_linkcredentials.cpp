@@ -1,6 +1,7 @@
 // Orsel accounts and their generated credentials, the option bits, the external names and the
 // symbol descriptions, against a fake core and dealing module in this process.
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
@@ -295,10 +296,10 @@ void tst_LinkCredentials::symbolDescriptions()
     symbols.fillDescSymbol([](const char* key) { return QStringLiteral("text of %1").arg(key); });
     zqtrDescSymbol record;
     std::memset(&record, 0, sizeof record);
-    ZqText::CopyFixed(record.symbol, u"JPY");
+    Common::CopyFixed(record.symbol, u"JPY");
     QCOMPARE(symbols.FindDescSymbol(&record), 0);
     QCOMPARE(QString::fromUtf16(record.description), QStringLiteral("text of Tra0028"));
-    ZqText::CopyFixed(record.symbol, u"eur");
+    Common::CopyFixed(record.symbol, u"eur");
     QCOMPARE(symbols.FindDescSymbol(&record), 1);
     QCOMPARE(symbols.FindDescSymbol(nullptr), 1);
 }

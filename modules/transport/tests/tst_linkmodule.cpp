@@ -3,6 +3,7 @@
 // competition tick requests, the proxy test against a real tinyproxy, status reports and the
 // message table's answers.
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
@@ -53,10 +54,10 @@ TransportConfig Config(const char* quoteHost, int port)
 {
     TransportConfig config;
     std::memset(static_cast<void*>(&config), 0, sizeof config);
-    ZqText::CopyFixed(config.quotes.rtHostFirst, quoteHost);
-    ZqText::CopyFixed(config.quotes.rtHostSecond, quoteHost);
-    ZqText::CopyFixed(config.quotes.histHostFirst, quoteHost);
-    ZqText::CopyFixed(config.quotes.histHostSecond, quoteHost);
+    Common::CopyFixed(config.quotes.rtHostFirst, quoteHost);
+    Common::CopyFixed(config.quotes.rtHostSecond, quoteHost);
+    Common::CopyFixed(config.quotes.histHostFirst, quoteHost);
+    Common::CopyFixed(config.quotes.histHostSecond, quoteHost);
     config.quotes.rtPortFirst = config.quotes.rtPortSecond = port;
     config.quotes.histPortFirst = config.quotes.histPortSecond = port + 1;
     return config;
@@ -351,7 +352,7 @@ void tst_LinkModule::proxyTestThroughTinyproxy()
         QSKIP(qPrintable(why));
     auto record = std::make_unique<mwiTesProxy>();
     std::memset(record.get(), 0, sizeof(mwiTesProxy));
-    ZqText::CopyFixed(record->host, "127.0.0.1");
+    Common::CopyFixed(record->host, "127.0.0.1");
     record->port = proxy.port;
     record->timeout = 2;
     record->count = 3;
@@ -439,10 +440,10 @@ void tst_LinkModule::proxySettingsReconnectBothClients()
     mwiProxyState state;
     std::memset(&state, 0, sizeof state);
     state.use = 1;
-    ZqText::CopyFixed(state.host, "127.0.0.1");
+    Common::CopyFixed(state.host, "127.0.0.1");
     state.port = proxy.serverPort();
-    ZqText::CopyFixed(state.user, QByteArray("ZqUser").toBase64().constData());
-    ZqText::CopyFixed(state.password, QByteArray("secret").toBase64().constData());
+    Common::CopyFixed(state.user, QByteArray("ZqUser").toBase64().constData());
+    Common::CopyFixed(state.password, QByteArray("secret").toBase64().constData());
     QCOMPARE(Emit(3580, nullptr), 1);
     QCOMPARE(Emit(3580, &state), 0);
 

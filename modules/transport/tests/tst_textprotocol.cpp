@@ -1,6 +1,6 @@
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/client/commontransportclient.h"
 #include "modules/transport/client/updatestatusbarevent.h"
-#include "modules/transport/periods/keytext.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(int(receiver.records[1].clear), 0);
         QCOMPARE(receiver.records[1].percent, 0);
         QCOMPARE(receiver.records[2].percent, 25);
-        QCOMPARE(PackedText(receiver.records[2].text, 1024), QString("Loading EURUSD I60"));
+        QCOMPARE(Common::FixedUtf16Text(receiver.records[2].text, 1024), QString("Loading EURUSD I60"));
         QCOMPARE(m_client->progress().pending, 2);
 
         // Another link holding the bar leaves it alone.

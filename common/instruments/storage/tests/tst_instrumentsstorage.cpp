@@ -3,6 +3,7 @@
 #include "common/instruments/storage/instrumentsstorage.h"
 #include "common/instruments/storage/tests/corefixture.h"
 #include "common/instruments/storage/transportinstrumentname.h"
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "framework/module/moduleexports.h"
 #include "core/api/dealingmessages.h"
@@ -364,9 +365,9 @@ void tst_InstrumentsStorage::transportName()
 {
     std::vector<zqtrExNameInstr> list(2);
     std::memset(list.data(), 0, list.size() * sizeof(zqtrExNameInstr));
-    ZqText::CopyFixed(list[0].name.name, u"GBP");
-    ZqText::CopyFixed(list[1].name.name, u"EUR");
-    ZqText::CopyFixed(list[1].name.type, "Bid");
+    Common::CopyFixed(list[0].name.name, u"GBP");
+    Common::CopyFixed(list[1].name.name, u"EUR");
+    Common::CopyFixed(list[1].name.type, "Bid");
     coreNameInstrument out;
     std::memset(&out, 0, sizeof(out));
     QVERIFY(Common::GetTransportInstrumentName(list, Instrument("EUR", 1, u"EUR", u""), out));

@@ -1,5 +1,6 @@
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -41,8 +42,8 @@ void CDealInterface::CreateInterface()
     CCoreModuleWrapper core;
     coreNameInterface query;
     std::memset(&query, 0, sizeof query);
-    ZqText::CopyFixed(query.type, "DEALING");
-    ZqText::CopyFixed(query.provider, "QUORVEL");
+    Common::CopyFixed(query.type, "DEALING");
+    Common::CopyFixed(query.provider, "QUORVEL");
     if (!core.CoreGetInterfaceCount(query) || query.count <= 0)
         return;
     const int32_t capacity = query.count;

@@ -1,6 +1,8 @@
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 
 #include "common/text/cstrings.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "core/api/dealingmessages.h"
@@ -112,14 +114,9 @@ int CExNameList::getData(int index, char* name, int nameSize, char16_t* alias, i
     const exNameItem& item = m_items[size_t(index)];
     if (name)
         Common::eStrCpy(name, nameSize, item.name);
-    if (alias && aliasSize > 0) {
-        std::memset(alias, 0, size_t(aliasSize) * sizeof(char16_t));
-        char16_t found[255];
-        std::memcpy(found, item.alias, sizeof found);
-        const int n = std::min(aliasSize - 1, 254);
-        for (int i = 0; i < n && found[i]; ++i)
-            alias[i] = found[i];
-    }
+    if (alias && aliasSize > 0)
+        Common::SetFixedUtf16Text(
+            alias, size_t(aliasSize), Common::FixedUtf16Text(item.alias, 254), Common::FixedOverflow::Cut);
     return 1;
 }
 
@@ -148,20 +145,13 @@ int CExNameList::FindAlias(const char16_t* name, char16_t* alias, const int& siz
 {
     if (!name || !alias || size <= 0)
         return 1;
-    int n = 0;
-    while (n < 255 && name[n])
-        ++n;
     QMutexLocker lock(&m_mutex);
-    const exNameItem* item = find(upperAscii(QString::fromUtf16(name, n)));
+    const exNameItem* item = find(upperAscii(Common::FixedUtf16Text(name, 255)));
     if (!item)
         return 1;
     char16_t found[255];
     std::memcpy(found, item->alias, sizeof found);
-    const int limit = std::min(size - 1, 254);
-    int i = 0;
-    for (; i < limit && found[i]; ++i)
-        alias[i] = found[i];
-    alias[i] = 0;
+    Common::CopyFixed(alias, size_t(std::min(size, 255)), found, Common::FixedFill::Terminator);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // over a fake core and a fake bar store; then history from a scripted history server on
 // 127.0.0.1 that a real bar store writes to its file.
 
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/folderrecords.h"
@@ -157,9 +158,9 @@ int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         return 0;
     case CORE_GET_INFO_INTERFACE: {
         auto* out = reinterpret_cast<coreNameInterface*>(p2);
-        ZqText::CopyFixed(out->type, "CANDLE");
-        ZqText::CopyFixed(out->provider, "QUORVEL");
-        ZqText::CopyFixed(out->name, "CANDLE_QUORVEL");
+        Common::CopyFixed(out->type, "CANDLE");
+        Common::CopyFixed(out->provider, "QUORVEL");
+        Common::CopyFixed(out->name, "CANDLE_QUORVEL");
         return 0;
     }
     case CORE_GET_INTERFACE_COUNT:
@@ -201,7 +202,7 @@ coreNameInstrument key(const char16_t* name, char kind, int minutes)
     std::memset(&k, 0, sizeof(k));
     for (int i = 0; name[i]; ++i)
         k.name[i] = name[i];
-    ZqText::CopyFixed(k.type, "EURUSD");
+    Common::CopyFixed(k.type, "EURUSD");
     k.period = { kind, minutes, 0 };
     return k;
 }
@@ -370,7 +371,7 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     };
     // The quote server's list gives the precision of the series.
     coreNameInstrument eurusd = key(u"EURUSD", 'I', 60);
-    ZqText::CopyFixed(eurusd.type, "M");
+    Common::CopyFixed(eurusd.type, "M");
     QElapsedTimer timer;
     timer.start();
     auto precision = [&] {

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/folderrecords.h"
 #include "core/api/undorecords.h"
@@ -154,9 +155,9 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
     }
     case CORE_GET_INFO_INTERFACE: {
         auto* out = reinterpret_cast<coreNameInterface*>(p2);
-        ZqText::CopyFixed(out->type, "CANDLE");
-        ZqText::CopyFixed(out->provider, "QUORVEL");
-        ZqText::CopyFixed(out->name, "CANDLE_QUORVEL");
+        Common::CopyFixed(out->type, "CANDLE");
+        Common::CopyFixed(out->provider, "QUORVEL");
+        Common::CopyFixed(out->name, "CANDLE_QUORVEL");
         return 0;
     }
     default:
@@ -225,7 +226,7 @@ coreNameInstrument key(char kind, int minutes)
     std::memset(&k, 0, sizeof(k));
     const char16_t name[] = u"EURUSD";
     std::memcpy(k.name, name, sizeof(name));
-    ZqText::CopyFixed(k.type, "EURUSD");
+    Common::CopyFixed(k.type, "EURUSD");
     k.period = { kind, minutes, 0 };
     return k;
 }
@@ -595,7 +596,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
 
     // The key as the chart shows it carries the working period.
     coreNameInstrument ask = k;
-    ZqText::CopyFixed(ask.type, "ASK");
+    Common::CopyFixed(ask.type, "ASK");
     ask.period = { 'I', 5, 0 };
     host.sent.clear();
     QCOMPARE(dependent.ChangeNameDateType(ask, base.arrays[0]), 0);
@@ -616,7 +617,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
 
     // The same side, whatever its case, starts again from the base period.
     coreNameInstrument same = ask;
-    ZqText::CopyFixed(same.type, "ask");
+    Common::CopyFixed(same.type, "ask");
     same.period = k.period;
     QCOMPARE(dependent.ChangeNameDateType(same, base.arrays[0]), 0);
     dependent.GetWorkTimePeriod(&working);
