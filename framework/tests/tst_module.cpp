@@ -123,6 +123,8 @@ private slots:
     void proxyDataItems();
     void proxyRefusesLongSerializerPath();
     void proxyConfigurations();
+    void proxyGameMode_data();
+    void proxyGameMode();
 
 private:
     void reset()
@@ -552,6 +554,37 @@ void tst_Module::proxyConfigurations()
     QVERIFY(core.CoreGetConfigList().empty());
     QCOMPARE(QByteArray(core.GetCurrentConfiguration().name), QByteArray());
     QVERIFY(core.CoreGetAllModulesConfig().empty());
+}
+
+void tst_Module::proxyGameMode_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("switched on") << 0 << 0 << true;
+    QTest::newRow("file refused") << 1 << 1 << false;
+    QTest::newRow("answer without state") << 0 << 1 << false;
+}
+
+// The request carries the record the core writes its state into, and that state decides.
+void tst_Module::proxyGameMode()
+{
+    QFETCH(int, answer);
+    QFETCH(int, state);
+    reset();
+    int32_t before = -1;
+    ::answer = [&](const SentMessage& m) {
+        if (m.message != CORE_GAME_MODE_ON || !m.p1)
+            return 1;
+        auto* record = reinterpret_cast<coreStateStartGameMode*>(m.p1);
+        before = record->state;
+        record->state = state;
+        return answer;
+    };
+    QTEST(CCoreModuleWrapper().CoreGameModeOn(), "on");
+    QCOMPARE(before, 1);
+    QTEST(CCoreModuleWrapper().SetCoreGameMode(true), "on");
+    QCOMPARE(sent.size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(tst_Module)
