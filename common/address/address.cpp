@@ -57,6 +57,24 @@ void Address::Load(CSettings node, const QString& defaultHost, int defaultPort, 
     m_secondPort = readPort(node, kPortDealer, defaultSecondPort);
 }
 
+Address Address::Read(const CSettings& node, const QString& defaultHost, int defaultPort)
+{
+    Address address;
+    address.m_host = node.GetAttribute<QString>(kHost, defaultHost);
+    address.m_port = node.GetAttribute<int>(kPort, defaultPort);
+    return address;
+}
+
+Address Address::Read(
+    const CSettings& node, const QString& defaultHost, int defaultPort, int defaultSecondPort)
+{
+    Address address;
+    address.m_host = node.GetAttribute<QString>(kHost, defaultHost);
+    address.m_port = node.GetAttribute<int>(kPortData, defaultPort);
+    address.m_secondPort = node.GetAttribute<int>(kPortDealer, defaultSecondPort);
+    return address;
+}
+
 bool Address::IsValid() const
 {
     return !m_host.isEmpty() && m_port >= 1;

@@ -20,6 +20,11 @@ public:
     void Load(CSettings node, const QString& defaultHost, int defaultPort);
     void Load(CSettings node, const QString& defaultHost, int defaultPort, int defaultSecondPort);
 
+    // The same reads, writing nothing back: missing attributes only read as the defaults.
+    static Address Read(const CSettings& node, const QString& defaultHost, int defaultPort);
+    static Address Read(
+        const CSettings& node, const QString& defaultHost, int defaultPort, int defaultSecondPort);
+
     const QString& GetAddress() const { return m_host; }
     int GetPort() const { return m_port; }
     int GetSecondPort() const { return m_secondPort; }
@@ -32,6 +37,8 @@ public:
     void ToData(mwiOneTestConnections& record) const;
 
 private:
+    Address() = default;
+
     QString m_host;
     int m_port = 0;
     int m_secondPort = 0;

@@ -22,7 +22,8 @@ QString text16(const char16_t* units)
 } // namespace
 
 // The server configuration reader: every address it hands on, the defaults it fills in and
-// writes back, and the files it leaves alone.
+// writes back, and the files it leaves alone. The game-mode file is the core's alone: every
+// missing entry is written back and the second servers are the first ones.
 class tst_TransportConfig : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ private:
     QString write(const char* name, const QByteArray& text)
     {
         const QString path = m_dir.path() + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(text);
@@ -65,7 +67,7 @@ private slots:
               "<MFReal><First Address=\"deal.a\" PortData=\"3004\" PortDealer=\"3005\"/></MFReal>"
               "<GMFile FileName=\"Season.qgf\"/>"
               "</File>";
-        const QString path = write("transport.cfg", original);
+        const QString path = write("complete/gm.cfg", original);
         const TransportConfig c = readConfig(path, "Address ZqV1");
         QCOMPARE(QByteArray(c.quotes.rtHostFirst), QByteArray("rt.a"));
         QCOMPARE(QByteArray(c.quotes.rtHostSecond), QByteArray("rt.a"));
@@ -122,9 +124,30 @@ private slots:
         QVERIFY(read(path).contains("News_Server"));
     }
 
+    // The broker's quote and history servers are the link module's: read with its defaults,
+    // first and second, and never written by the core; what only the core reads is written.
+    void transportFileLeavesTheLinkServersUnwritten()
+    {
+        const QString path = m_dir.path() + QStringLiteral("/broker/etc/transport.cfg");
+        const TransportConfig c = readConfig(path, "Address ZqV1");
+        QCOMPARE(QByteArray(c.quotes.rtHostFirst), QByteArray("rt.quorvel.com"));
+        QCOMPARE(c.quotes.rtPortFirst, 443);
+        QCOMPARE(QByteArray(c.quotes.rtHostSecond), QByteArray("rt2.quorvel.com"));
+        QCOMPARE(c.quotes.rtPortSecond, 110);
+        QCOMPARE(c.quotes.histPortFirst, 443);
+        QCOMPARE(c.quotes.histPortSecond, 110);
+        QCOMPARE(c.newsPortSecond, 2000);
+        QCOMPARE(c.dealerPortFirst, 1049);
+        const QByteArray after = read(path);
+        QVERIFY(!after.contains("Address_ZqV1"));
+        QVERIFY(after.contains("News_Server"));
+        QVERIFY(after.contains("MFReal"));
+        QVERIFY(after.contains("GMFile"));
+    }
+
     void partialNodeKeepsWhatItHas()
     {
-        const QString path = write("partial.cfg",
+        const QString path = write("partial/gm.cfg",
             "<File><Address_ZqV1><RealTime><First Address=\"only.rt\" Port=\"4000\"/></RealTime>"
             "</Address_ZqV1></File>");
         const TransportConfig c = readConfig(path, "Address ZqV1");

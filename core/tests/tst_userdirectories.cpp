@@ -131,8 +131,8 @@ private slots:
         QVERIFY(m_manager->Execute());
         QCOMPARE(filesIn(user() + QStringLiteral("/desktops")), QStringList({ ".hidden", "Default.qdk" }));
         QCOMPARE(filesIn(user() + QStringLiteral("/etc")),
-            QStringList({ "a.xml", "b.qsf", "c.qvd", "d.qxf", "download.cfg", "localize.cfg", "tavrin.cfg",
-                "transport.cfg" }));
+            QStringList({ "a.xml", "b.qsf", "c.qvd", "d.qxf", "download.cfg", "f.x", "localize.cfg",
+                "noSuffix", "tavrin.cfg", "transport.cfg" }));
         QCOMPARE(readAll(user() + QStringLiteral("/etc/tavrin.cfg")), QByteArray("tavrin.cfg"));
         QVERIFY(!QFileInfo::exists(user() + QStringLiteral("/etc/sub")));
         QVERIFY(m_manager->ExistTavrinDirectory());
@@ -143,6 +143,32 @@ private slots:
         QVERIFY(!m_manager->Execute());
         QCOMPARE(readAll(user() + QStringLiteral("/etc/tavrin.cfg")), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(user() + QStringLiteral("/etc/a.xml")));
+    }
+
+    void configurationCopyFilter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("listed suffix") << QStringLiteral("a.qvd") << true;
+        QTest::newRow("listed name") << QStringLiteral("localize.cfg") << true;
+        QTest::newRow("no suffix") << QStringLiteral("noext") << true;
+        QTest::newRow("suffix inside a listed one") << QStringLiteral("x.x") << true;
+        QTest::newRow("name inside a listed one") << QStringLiteral("ize.cfg") << true;
+        QTest::newRow("suffix in another case") << QStringLiteral("e.XML") << false;
+        QTest::newRow("other cfg") << QStringLiteral("users.cfg") << false;
+        QTest::newRow("longer than a listed name") << QStringLiteral("mylocalize.cfg") << false;
+        QTest::newRow("text file") << QStringLiteral("notes.txt") << false;
+    }
+
+    // Only the configuration copy filters; the marker still arrives last.
+    void configurationCopyFilter()
+    {
+        QFETCH(QString, name);
+        ship(QStringLiteral("etc/") + name, "x");
+        ship(QStringLiteral("etc/transport.cfg"), "<File/>");
+        QVERIFY(m_manager->Execute());
+        QTEST(QFileInfo::exists(user() + QStringLiteral("/etc/") + name), "copied");
+        QVERIFY(m_manager->ExistTavrinDirectory());
     }
 
     void withoutShippedMarkerEveryStartFillsAgain()

@@ -84,8 +84,11 @@ void CUserDirectoryManager::CopyDirectoryFile(
         if (entry.isDir())
             continue;
         const QString name = entry.fileName();
+        // A listed entry that holds the suffix or the whole name lets the file through, so an
+        // empty suffix passes, as does "x" (inside "xml") or "ize.cfg" (inside "localize.cfg").
         const bool all = suffixes.isEmpty() && names.isEmpty();
-        if (all || suffixes.contains(entry.suffix()) || names.contains(name))
+        if (all || !suffixes.filter(entry.suffix(), Qt::CaseSensitive).isEmpty()
+            || !names.filter(name, Qt::CaseSensitive).isEmpty())
             CopyFile(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
     }
 }

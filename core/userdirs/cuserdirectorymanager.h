@@ -26,7 +26,7 @@ public:
     // True when the whole file was copied; a failed copy leaves nothing at the destination.
     bool CopyFile(const QString& from, const QString& to) const;
     // Copies the files (never the subfolders) of one folder: all of them when both lists
-    // are empty, otherwise those whose suffix or whole name is listed.
+    // are empty, otherwise those whose suffix or whole name is part of a listed one.
     void CopyDirectoryFile(
         const QString& from, const QString& to, const QStringList& suffixes, const QStringList& names) const;
 

@@ -62,8 +62,11 @@ public:
     std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const;
     void SetProvider(ProviderTypes kind, std::shared_ptr<BaseModuleProvider> object);
     void ResetProvider(ProviderTypes kind);
-    // Defined in framework/module/moduleprovidersearcher.h.
-    template <class Service> std::shared_ptr<Service> GetProvider() const;
+    // The service object of a class naming its kind as `static constexpr ProviderTypes ProviderKind`.
+    template <class Service> std::shared_ptr<Service> GetProvider() const
+    {
+        return std::dynamic_pointer_cast<Service>(GetProvider(Service::ProviderKind));
+    }
 
     QString tr(const char* key, const char* comment = nullptr) const;
     QString tr(const QString& key, const QString& comment = QString()) const;

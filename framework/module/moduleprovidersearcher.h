@@ -17,8 +17,3 @@ public:
         return module ? module->GetProvider(kind) : std::shared_ptr<BaseModuleProvider>();
     }
 };
-
-template <class Service> std::shared_ptr<Service> CModule::GetProvider() const
-{
-    return std::dynamic_pointer_cast<Service>(ModuleProviderSearcher<Service>::Search());
-}

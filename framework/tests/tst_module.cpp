@@ -121,6 +121,8 @@ private slots:
     void proxyConfigurations();
     void proxyLevelAndInstrumentsManager_data();
     void proxyLevelAndInstrumentsManager();
+    void proxyGameMode_data();
+    void proxyGameMode();
 
 public:
     tst_Module()
@@ -595,6 +597,37 @@ void tst_Module::proxyLevelAndInstrumentsManager()
     QCOMPARE(list[2].message, CORE_UNSUBSCRIBE_FROM_INSTRUMENTS_MANAGER);
     QCOMPARE(list[2].p1, ptr(&target));
     QCOMPARE(list[2].p2, ZQ_LPARAM(0));
+}
+
+void tst_Module::proxyGameMode_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("switched on") << 0 << 0 << true;
+    QTest::newRow("file refused") << 1 << 1 << false;
+    QTest::newRow("answer without state") << 0 << 1 << false;
+}
+
+// The request carries the record the core writes its state into, and that state decides.
+void tst_Module::proxyGameMode()
+{
+    QFETCH(int, answer);
+    QFETCH(int, state);
+    reset();
+    int32_t before = -1;
+    ::answer = [&](const SentMessage& m) {
+        if (m.message != CORE_GAME_MODE_ON || !m.p1)
+            return 1;
+        auto* record = reinterpret_cast<coreStateStartGameMode*>(m.p1);
+        before = record->state;
+        record->state = state;
+        return answer;
+    };
+    QTEST(CCoreModuleWrapper().CoreGameModeOn(), "on");
+    QCOMPARE(before, 1);
+    QTEST(CCoreModuleWrapper().SetCoreGameMode(true), "on");
+    QCOMPARE(sent().size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(tst_Module)

@@ -401,7 +401,9 @@ bool CCoreModuleWrapper::CoreUndoStop(void* record) const
 
 bool CCoreModuleWrapper::CoreGameModeOn() const
 {
-    return SendMessageWrap(CORE_GAME_MODE_ON, 0, 0);
+    // The core keeps 1 in the state until the game file has passed its test.
+    coreStateStartGameMode state { 1 };
+    return SendMessageWrap(CORE_GAME_MODE_ON, param(&state), 0) && state.state == 0;
 }
 
 bool CCoreModuleWrapper::CoreGameModeOff() const

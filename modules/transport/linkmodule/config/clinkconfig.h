@@ -1,8 +1,9 @@
 #pragma once
 
 // What the link module reads from "transport.cfg": the server address sets, the quote server
-// login, the education switch, the Orsel login derivation and the proxy test's servers. Every
-// built-in default of the link configuration lives here. Credentials are never logged.
+// login, the education switch, the Orsel login derivation and the proxy test's servers. The
+// servers and their defaults come from the common reader of the file; this module never
+// writes a value into it. Credentials are never logged.
 
 #include "core/api/transportconfig.h"
 
@@ -31,7 +32,7 @@ public:
     explicit CLinkConfig(const QString& path);
 
     // Reads "RealTime"/"First", "History"/"First", "RealTime"/"Second", "History"/"Second" of
-    // the set into the address record; missing entries are created in memory with the defaults.
+    // the set into the address record; missing entries read as the defaults.
     void loadAddress(AddressSet set, TransportConfig::Address& address) const;
     // Login "Name" and "Password"; the competition login is the default name in competition mode.
     Credentials loadLogin(bool competition) const;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/address/address.h"
+#include "common/settings/csettingsio.h"
+#include "core/api/transportconfig.h"
+
+#include <QString>
+
+namespace Common {
+
+// The one reader of the server files "transport.cfg" and "gm.cfg". One table holds the
+// default of every server element for each reader; a reader without a row of its own for
+// an element reads it with the default of the element's owner. A missing value is written
+// back only by the core and only where the core alone reads the element, so no reader's
+// default changes what another one reads.
+class TransportCfgReader
+{
+public:
+    enum Reader { Core, Link, LinkProxyTest };
+
+    // Opens the file at `path`; a missing file is created empty, with its folder.
+    TransportCfgReader(const QString& path, Reader reader);
+    TransportCfgReader(const TransportCfgReader&) = delete;
+    TransportCfgReader& operator=(const TransportCfgReader&) = delete;
+    // Saves the file when a value was written back.
+    ~TransportCfgReader();
+
+    // One server element: "First" or "Second" of "RealTime" or "History" under the address
+    // set `set`, or of "News Server" or "MFReal" (two ports) under the root when `set` is
+    // empty. A "Second" without a row of its own is the "First" read.
+    Address Server(const QString& set, const QString& service, const QString& slot);
+    // The first and second quote and history servers of a set, into a record cleared first.
+    void ReadQuotes(const QString& set, TransportConfig::Address& record);
+    // Every field of the record: the set's quote and history servers, the news and dealing
+    // servers and the game file shared by every set. The caller clears the record.
+    void Read(const QString& set, TransportConfig& record);
+    QString GameFileName();
+
+    // The root element "File", for the reader's other keys (read without creating).
+    CSettings Root() const { return m_file; }
+
+private:
+    CSettingsIO m_file;
+    QString m_fileName;
+    Reader m_reader;
+};
+
+} // namespace Common
