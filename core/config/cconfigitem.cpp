@@ -30,11 +30,11 @@ CConfigItem::CConfigItem()
 }
 
 CConfigItem::CConfigItem(const QString& folder, const QString& fileName, int type,
-    const MODULE_INFO& descriptor, Core::CLibrary* library)
+    const MODULE_INFO& descriptor, std::shared_ptr<Core::CLibrary> library)
     : m_fileName(fileName)
     , m_folder(folder)
     , m_descriptor(descriptor)
-    , m_library(library)
+    , m_library(std::move(library))
     , m_type(type)
 {
     RecomputeHash();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class CXMLWorkData;
 
 namespace Core {
@@ -18,7 +20,7 @@ class CConfigItem
 public:
     CConfigItem();
     CConfigItem(const QString& folder, const QString& fileName, int type, const MODULE_INFO& descriptor,
-        Core::CLibrary* library);
+        std::shared_ptr<Core::CLibrary> library);
     CConfigItem(const CConfigItem&) = default;
     CConfigItem& operator=(const CConfigItem&) = default;
 
@@ -36,9 +38,9 @@ public:
     const MODULE_INFO& descriptor() const { return m_descriptor; }
     void setDescriptor(const MODULE_INFO& descriptor);
     void clearVersion();
-    // The item does not own the library: the module loader takes it over.
-    Core::CLibrary* library() const { return m_library; }
-    void setLibrary(Core::CLibrary* library) { m_library = library; }
+    // Shared with the item's copies and the module loader; the last of them frees it.
+    const std::shared_ptr<Core::CLibrary>& library() const { return m_library; }
+    void setLibrary(std::shared_ptr<Core::CLibrary> library) { m_library = std::move(library); }
 
     bool existModule() const;
     bool isExecutableFile() const;
@@ -56,6 +58,6 @@ private:
     QString m_folder;
     QString m_hash;
     MODULE_INFO m_descriptor;
-    Core::CLibrary* m_library = nullptr;
+    std::shared_ptr<Core::CLibrary> m_library;
     int m_type = 0;
 };

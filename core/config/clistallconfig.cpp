@@ -152,8 +152,8 @@ void CListAllConfig::scan(const QString& folder, CListConfigItem& configuration,
             MODULE_INFO descriptor;
             std::memset(&descriptor, 0, sizeof(descriptor));
             if (Core::CLibrary* library = isDllTavrin2(file.filePath(), descriptor))
-                configuration.addConfigItem(
-                    new CConfigItem(file.path(), name, ConfigItemModule, descriptor, library));
+                configuration.addConfigItem(new CConfigItem(file.path(), name, ConfigItemModule, descriptor,
+                    std::shared_ptr<Core::CLibrary>(library)));
         }
     } catch (const CConfigTextError& e) {
         CConfigEnvironment::ReportError(e.text());

@@ -14,41 +14,35 @@ CConnectedModule::CConnectedModule(CCore* core, const QString& path)
     std::memset(&m_info, 0, sizeof(m_info));
 }
 
-CConnectedModule::~CConnectedModule()
-{
-    delete m_library;
-}
+CConnectedModule::~CConnectedModule() = default;
 
 void CConnectedModule::forgetLibrary()
 {
     if (m_library) {
         m_library->unload();
-        delete m_library;
-        m_library = nullptr;
+        m_library.reset();
     }
     m_receive = nullptr;
     m_getInfo = nullptr;
     m_initialize = nullptr;
 }
 
-int CConnectedModule::Load(Core::CLibrary* library)
+int CConnectedModule::Load(std::shared_ptr<Core::CLibrary> library)
 {
     if (library) {
-        m_library = library;
+        m_library = std::move(library);
     } else {
         try {
-            m_library = new Core::CLibrary(m_path);
+            m_library = std::make_shared<Core::CLibrary>(m_path);
             // Module code must outlive the application object and the static destructors
             // that run after the modules were unloaded, so a library stays mapped.
             m_library->setLoadHints(QLibrary::PreventUnloadHint);
             if (!m_library->load()) {
-                delete m_library;
-                m_library = nullptr;
+                m_library.reset();
                 return LoadNotOpened;
             }
         } catch (...) {
-            delete m_library;
-            m_library = nullptr;
+            m_library.reset();
             if (m_core)
                 m_core->AddMessageFile(QStringLiteral("Error in <CConnectedModule::Load> ") + m_path, 1, 5);
             return LoadNotOpened;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class CCore;
 namespace Core {
 class CLibrary;
@@ -28,7 +30,7 @@ public:
     CConnectedModule(const CConnectedModule&) = delete;
     CConnectedModule& operator=(const CConnectedModule&) = delete;
 
-    int Load(Core::CLibrary* library);
+    int Load(std::shared_ptr<Core::CLibrary> library);
     void Unload();
 
     const QString& path() const { return m_path; }
@@ -41,7 +43,7 @@ private:
 
     CCore* m_core;
     QString m_path;
-    Core::CLibrary* m_library = nullptr;
+    std::shared_ptr<Core::CLibrary> m_library;
     ZQ_RECEIVE_MESSAGE m_receive = nullptr;
     ZQ_GET_MODULE_INFO m_getInfo = nullptr;
     ZQ_INITIALIZE m_initialize = nullptr;

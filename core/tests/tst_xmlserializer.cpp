@@ -154,6 +154,8 @@ private slots:
     void staleBackupIsRemoved();
     void memoryRoundTrip();
     void memoryOfEmptyAndMalformedText();
+    void memoryKeepsByteOrderMarks_data();
+    void memoryKeepsByteOrderMarks();
     void routedByTheCoreSwitch();
 
 private:
@@ -476,6 +478,50 @@ void tst_XmlSerializer::memoryOfEmptyAndMalformedText()
     memo.bytes = nuls;
     send(CORE_SZ_GET_MEMO, &memo);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(nuls), 4), QByteArray(4, '\0'));
+}
+
+// U+FEFF inside a document is a character like any other: a name or value that begins with
+// it keeps it, and the text written reads back to the same text.
+void tst_XmlSerializer::memoryKeepsByteOrderMarks_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("expected");
+    const QChar mark(0xFEFF);
+    QTest::newRow("element name") << QString("<R><B/><%1/><c/></R>").arg(mark)
+                                  << QString("<R><B/><c/><%1/></R>").arg(mark);
+    QTest::newRow("value") << QString("<R a=\"%1v\" b=\"%1\"/>").arg(mark)
+                           << QString("<R a=\"%1v\" b=\"%1\"/>").arg(mark);
+    QTest::newRow("attribute name") << QString("<R %1a=\"1\"/>").arg(mark)
+                                    << QString("<R %1a=\"1\"/>").arg(mark);
+}
+
+void tst_XmlSerializer::memoryKeepsByteOrderMarks()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, expected);
+    auto written = [](xml::Serialize& tree) {
+        const int length = tree.WriteToBuffer();
+        std::vector<unsigned char> out(size_t(std::max(length, 0)));
+        tree.GetXmlBuffer(out.data());
+        tree.Clear();
+        return QByteArray(reinterpret_cast<const char*>(out.data()), length);
+    };
+    auto utf16 = [](const QString& text) {
+        const QString whole = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + text;
+        return QByteArray(reinterpret_cast<const char*>(whole.utf16()), whole.size() * 2);
+    };
+    const QByteArray input = utf16(document);
+    xml::Serialize first(reinterpret_cast<const unsigned char*>(input.constData()), int(input.size()));
+    QVERIFY(first.GetRoot());
+    const QByteArray text = written(first);
+    const QByteArray wanted = utf16(expected);
+    xml::Serialize expectedTree(
+        reinterpret_cast<const unsigned char*>(wanted.constData()), int(wanted.size()));
+    QVERIFY(expectedTree.GetRoot());
+    QCOMPARE(text, written(expectedTree));
+    xml::Serialize second(reinterpret_cast<const unsigned char*>(text.constData()), int(text.size()));
+    QVERIFY(second.GetRoot());
+    QCOMPARE(written(second), text);
 }
 
 void tst_XmlSerializer::routedByTheCoreSwitch()

@@ -31,7 +31,7 @@ QString pathOf(const char16_t* text)
     qsizetype n = 0;
     while (n < PathUnits && text[n])
         ++n;
-    return QString::fromUtf16(text, n);
+    return QStringView(text, n).toString();
 }
 
 Serialize* openFile(const QString& path)

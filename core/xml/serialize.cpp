@@ -37,6 +37,7 @@ constexpr int NameBytes = 254;
 constexpr int InlineUnits = 255;
 
 // The inline area of a packed item is not aligned for char16_t: it is copied bytewise.
+// Values are taken unit for unit: a decoder would drop a leading U+FEFF as a byte order mark.
 QString valueOf(const r2::coreSzItem& item)
 {
     if (item.isInline) {
@@ -46,7 +47,7 @@ QString valueOf(const r2::coreSzItem& item)
         qsizetype n = 0;
         while (n < InlineUnits && units[n])
             ++n;
-        return QString::fromUtf16(units, n);
+        return QStringView(units, n).toString();
     }
     const char16_t* buffer = item.buffer;
     if (!buffer)
@@ -54,7 +55,7 @@ QString valueOf(const r2::coreSzItem& item)
     qsizetype n = 0;
     while ((item.capacity <= 0 || n < item.capacity) && buffer[n])
         ++n;
-    return QString::fromUtf16(buffer, n);
+    return QStringView(buffer, n).toString();
 }
 
 void copyValue(r2::coreSzItem& item, const QString& value)

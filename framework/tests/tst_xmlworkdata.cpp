@@ -340,7 +340,8 @@ void tst_XmlWorkData::emptyWriteStillRewrites()
     void* sz = start(path);
     {
         CXMLWorkData root(&coreCore, sz, "Root", coreSend);
-        CXMLWorkData bare(&coreCore, sz, root.createNode("X", 0)->GetNode(), coreSend);
+        const std::unique_ptr<CXMLWorkData> created(root.createNode("X", 0));
+        CXMLWorkData bare(&coreCore, sz, created->GetNode(), coreSend);
         bare.writeParameters();
     }
     stop(sz);

@@ -7,6 +7,7 @@
 #include "gui/quick/qrangemodel.h"
 #include "qmltestmodule.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -50,6 +51,7 @@ private slots:
     void comboModelsOutsideRows_data();
     void comboModelsOutsideRows();
     void actionItems();
+    void actionItemsGoWithTheirModel();
     void actionModelFromQml();
 
 private:
@@ -343,6 +345,25 @@ void tst_QmlModels::actionItems()
     plain.setEnabled(false);
     QCOMPARE(plain.text(), QStringLiteral("Copy"));
     QVERIFY(!plain.enabled());
+}
+
+// Also for a model without a parent, and before the owner of a model with one goes.
+void tst_QmlModels::actionItemsGoWithTheirModel()
+{
+    QObject owner;
+    QPointer<Model::ComboBoxModelItem> orphans;
+    QPointer<Model::ComboBoxModelItem> owned;
+    {
+        Model::ComboBoxModel alone;
+        alone.AppendItem(QStringLiteral("Open"), QString(), true, nullptr);
+        orphans = alone.get(0);
+        Model::ComboBoxModel withOwner(&owner);
+        withOwner.AppendItem(QStringLiteral("Open"), QString(), true, nullptr);
+        owned = withOwner.get(0);
+        QVERIFY(orphans && owned);
+    }
+    QVERIFY(!orphans);
+    QVERIFY(!owned);
 }
 
 void tst_QmlModels::actionModelFromQml()

@@ -7,8 +7,10 @@
 #include "net/job/jobstart.h"
 #include "net/job/jobstop.h"
 #include "net/job/jobswitchservercontrol.h"
+#include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace Communication {
@@ -134,6 +136,8 @@ void ServerLinkClient::OnConnect()
         return;
     }
     SetStateConnect(StateConnected);
+    m_retryDelay = 0;
+    m_refusedBefore = false;
     Disarm(m_jobStart);
     Disarm(m_jobConnect);
     Arm(m_jobData, DataSeconds);
@@ -157,8 +161,14 @@ void ServerLinkClient::OnRead()
 
 void ServerLinkClient::OnWrite() { }
 
+// A failure before the tunnel is open comes from the proxy: the first is retried on the
+// next pass, each further one waits twice as long as the one before, up to the limit.
 void ServerLinkClient::OnError()
 {
+    if (GetSocket() && !GetSocket()->GetZqSocket().isConnectComplete()) {
+        m_retryDelay = !m_refusedBefore ? 0 : std::min(std::max(1, m_retryDelay * 2), ProxyRetrySeconds);
+        m_refusedBefore = true;
+    }
     OnDisconnect();
 }
 
@@ -176,6 +186,8 @@ void ServerLinkClient::Restart()
     Disarm(m_jobData);
     Disarm(m_jobHistory);
     Disarm(m_jobHello);
+    // Whole seconds: a start waits until the clock has moved on by the delay.
+    m_jobStart->SetControlTime(static_cast<long long>(std::time(nullptr)) + m_retryDelay - 1);
     m_jobStart->SetActive(true);
 }
 

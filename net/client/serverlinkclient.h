@@ -21,6 +21,8 @@ public:
     static constexpr int ConnectSeconds = 40;
     static constexpr int DataSeconds = 150;
     static constexpr int HelloSeconds = 20;
+    // The longest wait before another try at a proxy that refused the tunnel.
+    static constexpr int ProxyRetrySeconds = ConnectSeconds;
 
     void Start() override;
     void Stop() override;
@@ -68,6 +70,9 @@ private:
         bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop);
 
     Watchdogs m_watchdogs;
+    // Seconds before the next start; grows while the proxy keeps refusing the tunnel.
+    int m_retryDelay = 0;
+    bool m_refusedBefore = false;
 };
 
 } // namespace Communication

@@ -6,6 +6,8 @@ namespace Communication {
 
 bool JobStart::DoWork()
 {
+    if (!IsControlTimePassed())
+        return false;
     if (SocketSubject* subject = GetSocketSubject())
         subject->Start();
     return false;

@@ -4,7 +4,7 @@
 
 namespace Communication {
 
-// Calls the subject's Start() on every pass while active.
+// Calls the subject's Start() on every pass while active, once its control time has passed.
 class JobStart : public SocketJob
 {
 public:

@@ -15,9 +15,14 @@ bool TextPacket::IsComplete() const
     return m_terminator.GetSize() > 0 && m_text.Find(m_terminator) < m_text.GetSize();
 }
 
+bool TextPacket::IsTooLong() const
+{
+    return m_limit > 0 && m_text.GetSize() >= m_limit + m_terminator.GetSize() && !IsComplete();
+}
+
 void TextPacket::Append(Buffer& input)
 {
-    if (IsComplete() || input.GetSize() == 0)
+    if (IsComplete() || IsTooLong() || input.GetSize() == 0)
         return;
     const unsigned long termSize = m_terminator.GetSize();
     unsigned long take = input.GetSize();
@@ -36,6 +41,11 @@ void TextPacket::Append(Buffer& input)
                 take = found + termSize;
         }
     }
+    if (m_limit > 0) {
+        // Room for the longest message and its terminator; a longer one stops here.
+        const unsigned long room = m_limit + termSize - m_text.GetSize();
+        take = std::min(take, room);
+    }
     m_text.Append(input.GetData(), take);
     input.PopFront(take);
 }
@@ -46,8 +56,17 @@ Buffer TextPacket::AcceptBuffer()
         return Buffer();
     Buffer message(m_text.GetData(), m_text.Find(m_terminator));
     message.Append(m_suffix);
-    m_text.Clear();
+    Clear();
     return message;
+}
+
+void TextPacket::Clear()
+{
+    const unsigned long kKeptStorage = 4096;
+    if (m_text.GetSize() > kKeptStorage)
+        Buffer().Swap(m_text);
+    else
+        m_text.Clear();
 }
 
 void TextPacket::NextToken(const Buffer& token)

@@ -25,12 +25,19 @@ public:
     bool IsBeginFrom(const Buffer& token, bool remove);
     bool IsBeginFrom(const std::string& token, bool remove);
 
-    void Clear() override { m_text.Clear(); }
+    // Drops the collected bytes; the storage of a large message is given back.
+    void Clear() override;
+
+    // The longest message, terminator not counted, that the packet collects; 0 for no bound.
+    void SetLimit(unsigned long limit) { m_limit = limit; }
+    // More bytes than the bound came without a terminator: Append takes nothing further.
+    bool IsTooLong() const;
 
 private:
     Buffer m_text;
     Buffer m_terminator;
     Buffer m_suffix;
+    unsigned long m_limit = 0;
 };
 
 } // namespace Communication

@@ -3,8 +3,8 @@
 #include "net/address/ipshuffler.h"
 #include "net/packet/buffer.h"
 #include "net/packet/textfunctions.h"
+#include "net/proxy/proxyconnectrequest.h"
 
-#include <QByteArray>
 #include <string>
 
 namespace Communication {
@@ -56,15 +56,8 @@ void CZqClientProxySocket::sendConnectString()
 {
     if (!m_settings.IsEnabled())
         return;
-    std::string request
-        = "CONNECT " + m_target.GetAddress() + ":" + std::to_string(m_target.GetPort()) + " HTTP/1.0\r\n";
-    if (!m_settings.GetUser().empty()) {
-        const std::string credentials = m_settings.GetUser() + ":" + m_settings.GetPassword();
-        request += "Proxy-Authorization: Basic "
-            + QByteArray(credentials.data(), static_cast<int>(credentials.size())).toBase64().toStdString()
-            + "\r\n";
-    }
-    request += "\r\n";
+    const std::string request = ProxyConnectRequest(
+        m_target.GetAddress(), m_target.GetPort(), m_settings.GetUser(), m_settings.GetPassword());
     Write(request.data(), static_cast<unsigned>(request.size()));
 }
 

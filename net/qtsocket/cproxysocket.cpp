@@ -1,5 +1,7 @@
 #include "net/qtsocket/cproxysocket.h"
 
+#include "net/proxy/proxyconnectrequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringEncoder>
@@ -28,18 +30,16 @@ void CProxySocket::SetDataProxy(const QString& host, int port, const QString& us
     m_port = port;
     m_user = user;
     m_password = password;
-    m_useAuthentication = !user.isEmpty() && !password.isEmpty();
+    m_useAuthentication = !user.isEmpty();
     m_useProxy = !host.isEmpty();
 }
 
 std::string CProxySocket::CreateConnectStr(const QString& host, int port) const
 {
-    std::string request = "CONNECT " + host.toStdString() + ":" + std::to_string(port) + " HTTP/1.0\r\n";
-    if (m_useAuthentication) {
-        const QByteArray credential = encodeCredential(m_user + QLatin1Char(':') + m_password).toBase64();
-        request += "Proxy-Authorization: Basic " + credential.toStdString() + "\r\n";
-    }
-    return request + "\r\n";
+    if (!m_useAuthentication)
+        return ProxyConnectRequest(host.toStdString(), port, std::string(), std::string());
+    return ProxyConnectRequest(host.toStdString(), port, encodeCredential(m_user).toStdString(),
+        encodeCredential(m_password).toStdString());
 }
 
 bool CProxySocket::GetAnswerServer(const char* text, int length)

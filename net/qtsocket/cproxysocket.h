@@ -14,7 +14,7 @@ public:
     CProxySocket(const QString& host, int port, const QString& user, const QString& password);
 
     void SetDataProxy(const QString& host, int port, const QString& user, const QString& password);
-    // The CONNECT request for host:port, with basic authorisation when user and password are set.
+    // The CONNECT request for host:port, with basic authorisation when a user is set.
     std::string CreateConnectStr(const QString& host, int port) const;
     // True when the status code (the second word of the first 1024 bytes) is 200.
     static bool GetAnswerServer(const char* text, int length);

@@ -77,8 +77,11 @@ void tst_ProxyReachability::connectRequest_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("no user") << QString() << QString()
                              << QByteArray("CONNECT rt.example:443 HTTP/1.0\r\n\r\n");
+    QTest::newRow("password without user")
+        << QString() << QStringLiteral("secret") << QByteArray("CONNECT rt.example:443 HTTP/1.0\r\n\r\n");
     QTest::newRow("user without password")
-        << QStringLiteral("ZqUser") << QString() << QByteArray("CONNECT rt.example:443 HTTP/1.0\r\n\r\n");
+        << QStringLiteral("ZqUser") << QString()
+        << QByteArray("CONNECT rt.example:443 HTTP/1.0\r\nProxy-Authorization: Basic WnFVc2VyOg==\r\n\r\n");
     // base64 of the CP1251 bytes, as iconv -t CP1251 | base64 gives them.
     QTest::newRow("cyrillic password")
         << QStringLiteral("Ivan") << QStringLiteral("пароль")

@@ -10,6 +10,7 @@
 #include "tinyproxy.h"
 #include "unusedport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -231,6 +232,34 @@ private slots:
                 *m_thread, [&] { return m_target->hasPendingConnections() || link->connects > 0; }, 1500));
         }
         link->StopClient();
+    }
+
+    // Each refusal waits longer than the one before: the next pass, 1 s, 2 s, 4 s, ...
+    void refusedProxyIsTriedLessOften()
+    {
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost, 0));
+        auto link = MakeLink(CProxySettings(RemoteAddress("127.0.0.1", proxy.serverPort()), "", "", true));
+        link->StartClient();
+        QList<QTcpSocket*> tries;
+        QElapsedTimer clock;
+        clock.start();
+        PumpUntil(
+            *m_thread,
+            [&] {
+                while (QTcpSocket* peer = proxy.nextPendingConnection()) {
+                    peer->write("HTTP/1.0 407 Proxy Authentication Required\r\n\r\n");
+                    peer->flush();
+                    tries << peer;
+                }
+                return clock.elapsed() > 5500;
+            },
+            7000);
+        // Without the wait it would be a try on every pass.
+        QVERIFY2(tries.size() >= 3 && tries.size() <= 6, qPrintable(QString::number(tries.size())));
+        QCOMPARE(link->connects, 0);
+        link->StopClient();
+        qDeleteAll(tries);
     }
 };
 

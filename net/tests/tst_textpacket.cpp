@@ -99,6 +99,44 @@ private slots:
         }
     }
 
+    // A bound of 4 bytes: chunks arrive one after another, the last column is what the packet
+    // holds then ("!" when it is too long).
+    void limit_data()
+    {
+        QTest::addColumn<QStringList>("chunks");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("at the bound") << QStringList { "abcd\r\n" } << QStringList { "abcd" };
+        QTest::newRow("one more") << QStringList { "abcde\r\n" } << QStringList { "!" };
+        QTest::newRow("terminator split at the bound")
+            << QStringList { "abcd\r", "\n" } << QStringList { "", "abcd" };
+        QTest::newRow("grows over chunks") << QStringList { "ab", "cd", "ef" } << QStringList { "", "", "!" };
+        QTest::newRow("short lines pass") << QStringList { "a\r\nbc\r\n" } << QStringList { "a" };
+    }
+    void limit()
+    {
+        QFETCH(QStringList, chunks);
+        QFETCH(QStringList, results);
+        TextPacket packet(Buffer(std::string("\r\n")), Buffer());
+        packet.SetLimit(4);
+        for (int i = 0; i < chunks.size(); ++i) {
+            Buffer input(chunks[i].toStdString());
+            packet.Append(input);
+            if (results[i] == "!") {
+                QVERIFY(packet.IsTooLong());
+                QVERIFY(!packet.IsComplete());
+                // Nothing more is taken once the bound is passed.
+                Buffer more(std::string("\r\n"));
+                packet.Append(more);
+                QCOMPARE(more.GetSize(), 2ul);
+                packet.Clear();
+                QVERIFY(!packet.IsTooLong());
+            } else {
+                QVERIFY(!packet.IsTooLong());
+                QCOMPARE(packet.AcceptBuffer().ToString(), results[i].toStdString());
+            }
+        }
+    }
+
     void tokens()
     {
         TextPacket packet(Buffer(std::string("\n")), Buffer());

@@ -20,9 +20,10 @@ namespace xml {
 
 namespace {
 
+// Unit for unit: a decoder would drop a leading U+FEFF of a name or value as a byte order mark.
 QString toQString(const XMLCh* text)
 {
-    return text ? QString::fromUtf16(text) : QString();
+    return text ? QStringView(text).toString() : QString();
 }
 
 // Entity expansions allowed in one document before the parse is stopped.

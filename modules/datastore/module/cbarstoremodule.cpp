@@ -7,6 +7,7 @@
 #include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/datastore/file/barstoreconfig.h"
 #include "modules/datastore/module/adddataexception.h"
 #include "modules/datastore/module/cbarstoremodulerequeststhread.h"
 
@@ -218,21 +219,14 @@ int CBarStoreModule::CreateInterface()
 
 void CBarStoreModule::ReadConfiguration()
 {
-    const QString path = CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QStringLiteral("/tavrin.cfg");
-    QString pathData = QStringLiteral("~");
-    if (QFileInfo::exists(path)) {
-        Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
-        file.Open(path, Common::CSettings::ReturnDummy);
-        const Common::CSettings section = file.GetChild(QStringLiteral("DATASTORE"));
-        pathData = section.GetAttribute<QString>(QStringLiteral("PathData"), QStringLiteral("~"));
-        m_writable = section.GetAttribute<bool>(QStringLiteral("EnableWrite"), true);
-    }
-    pathData = QString::fromLocal8Bit(pathData.toLocal8Bit().left(1024));
-    if (pathData.startsWith(QLatin1Char('~')) || pathData.isEmpty()) {
+    const BarStoreConfig config = BarStoreConfig::Read(
+        CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QStringLiteral("/tavrin.cfg"));
+    m_writable = config.writable;
+    if (config.UsesDefaultFolder()) {
         if (!QFileInfo::exists(m_dataRoot))
             MakePath(m_dataRoot);
     } else {
-        m_dataRoot = pathData;
+        m_dataRoot = config.pathData;
     }
 }
 

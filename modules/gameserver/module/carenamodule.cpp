@@ -14,6 +14,7 @@
 #include "modules/gameserver/module/cmainwidget.h"
 #include "modules/gameserver/module/formrestartquotesrequest.h"
 #include "modules/gameserver/replay/replayevents.h"
+#include "modules/gameserver/server/gameconfig.h"
 #include "modules/gameserver/server/newsserverfactory.h"
 #include "modules/gameserver/server/rtserverfactory.h"
 #include "core/api/mainwindowmessages.h"
@@ -59,7 +60,6 @@ const Translation kTranslations[] = {
 };
 
 const char* const kConfigFile = "/gm.cfg";
-const char* const kDefaultGameFile = "GMData.qgf";
 
 CArenaModule* Module()
 {
@@ -214,33 +214,7 @@ bool CArenaModule::IsExistGmFile() const
     const QString config = folder + QLatin1String(kConfigFile);
     if (folder.isEmpty() || !QFile::exists(config))
         return false;
-    Common::CSettingsIO settings(Common::CSettings::ReturnDummy, QStringLiteral("File"));
-    settings.Open(config, Common::CSettings::ReturnDummy);
-    const QString name
-        = settings.GetChild(QStringLiteral("GMFile"))
-              .GetAttribute<QString>(QStringLiteral("FileName"), QLatin1String(kDefaultGameFile));
-    return QFile::exists(folder + QLatin1Char('/') + name);
-}
-
-// The login the local servers accept, from "gm.cfg"; the defaults are the clients' own.
-void CArenaModule::ReadCredentials(
-    GameServerModule::Credentials& quotes, GameServerModule::Credentials& news) const
-{
-    quotes = { "solvane", "586" };
-    news = { "anonymous", "586" };
-    const QString config = CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QLatin1String(kConfigFile);
-    if (!QFile::exists(config))
-        return;
-    Common::CSettingsIO settings(Common::CSettings::ReturnDummy, QStringLiteral("File"));
-    settings.Open(config, Common::CSettings::ReturnDummy);
-    const Common::CSettings node = settings.GetChild(QStringLiteral("GameServer"));
-    auto read = [&node](const char* name, std::string& value) {
-        value = node.GetAttribute<QString>(QLatin1String(name), QString::fromStdString(value)).toStdString();
-    };
-    read("QuoteUser", quotes.user);
-    read("QuotePassword", quotes.password);
-    read("NewsUser", news.user);
-    read("NewsPassword", news.password);
+    return QFile::exists(folder + QLatin1Char('/') + GameServerModule::GameConfig::Read(config).gameFileName);
 }
 
 // GUI thread: to the module log and to the server window.
@@ -335,9 +309,8 @@ int CArenaModule::startServers(const TransportConfig& config)
     m_emitter->start();
     m_serversActive = true;
 
-    GameServerModule::Credentials quoteLogin;
-    GameServerModule::Credentials newsLogin;
-    ReadCredentials(quoteLogin, newsLogin);
+    const GameServerModule::GameConfig gm = GameServerModule::GameConfig::Read(
+        CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QLatin1String(kConfigFile));
     m_workingThread = std::make_unique<Communication::WorkingThread>();
     m_workingThread->SetLog(&WorkingThreadLog);
     m_jobManager = m_workingThread->CreateManager<Communication::JobManager>();
@@ -345,14 +318,16 @@ int CArenaModule::startServers(const TransportConfig& config)
     auto busyPort = [](int port) { Module()->OnBusyListenPort(port); };
 
     m_newsFactory.reset(new GameServerModule::NewsServerFactory(
-        *m_jobManager, *m_socketManager, m_newsCore, newsLogin, busyPort));
+        *m_jobManager, *m_socketManager, m_newsCore, gm.news, busyPort));
+    m_newsFactory->SetLimits(gm.limits);
     m_newsFactory->SetPort(config.newsPortFirst);
     m_newsFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_newsFactory.get(), true)),
         Communication::PriorityHigh);
 
     m_rtFactory.reset(new GameServerModule::RtServerFactory(
-        *m_jobManager, *m_socketManager, m_rtCore, quoteLogin, busyPort));
+        *m_jobManager, *m_socketManager, m_rtCore, gm.quotes, busyPort));
+    m_rtFactory->SetLimits(gm.limits);
     m_rtFactory->SetPort(config.quotes.rtPortFirst);
     m_rtFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_rtFactory.get(), true)),

@@ -9,7 +9,6 @@
 #include "modules/gameserver/module/minilog.h"
 #include "modules/gameserver/news/newscore.h"
 #include "modules/gameserver/replay/emitter.h"
-#include "modules/gameserver/server/credentials.h"
 #include "modules/gameserver/store/creatert.h"
 #include "modules/gameserver/store/rtcore.h"
 
@@ -93,7 +92,6 @@ public:
 private:
     void createData(
         const FileProcess::HeaderList& list, const std::vector<FileProcess::TimeObject>& timeObjects);
-    void ReadCredentials(GameServerModule::Credentials& quotes, GameServerModule::Credentials& news) const;
     void TranslateData() const;
     void ShowError(const QString& message, QWidget* parent);
     void LeaveAfterFailedRead();

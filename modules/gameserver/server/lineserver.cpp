@@ -1,6 +1,7 @@
 #include "modules/gameserver/server/lineserver.h"
 
 #include "modules/gameserver/server/jobflushposted.h"
+#include "modules/gameserver/server/serverlimits.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/socket.h"
 
@@ -15,15 +16,23 @@ LineServer::LineServer(Communication::JobManager& jobs, Communication::SocketMan
     : Communication::Server(jobs, sockets, std::move(socket))
     , m_packet(Communication::Buffer(std::string("\r\n")), Communication::Buffer())
 {
+    m_packet.SetLimit(ServerLimits().maxLineLength);
     AddJob(std::unique_ptr<Communication::Job>(new JobFlushPosted(this, true)), Communication::PriorityHigh);
 }
 
 void LineServer::OnRead()
 {
+    // The input's storage moves here and is freed on return, however large the read was.
     Communication::Buffer input;
-    Read(input);
-    while (input.GetSize() > 0) {
+    input.Swap(GetInBuffer());
+    while (input.GetSize() > 0 && !IsDead()) {
         m_packet.Append(input);
+        if (m_packet.IsTooLong()) {
+            m_packet.Clear();
+            Send("BAD\r\n");
+            Release();
+            return;
+        }
         if (!m_packet.IsComplete())
             continue;
         const std::string line = m_packet.AcceptBuffer().ToString();
@@ -36,6 +45,13 @@ void LineServer::OnRead()
             GetJobManager().OutLog(LogTypeError, LogLevel4, "Unknown error in <LineServer::OnRead>");
         }
     }
+}
+
+void LineServer::Release()
+{
+    if (IsConnected())
+        CloseConnection();
+    Kill();
 }
 
 void LineServer::PostText(const std::string& text)

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 
+#include <memory>
 #include <string>
 
 namespace GameServerModule {
@@ -19,6 +20,12 @@ public:
         std::unique_ptr<Communication::Socket> socket);
 
     void OnRead() override;
+    // Closes the connection and frees it on the next pass, whatever the peer does.
+    void Release();
+    // The longest line served; a longer one is answered "BAD" and the connection closed.
+    void SetLineLimit(unsigned long limit) { m_packet.SetLimit(limit); }
+    // Kept for the connection's life, so that its server counts the connections alive.
+    void HoldTicket(std::shared_ptr<const void> ticket) { m_ticket = std::move(ticket); }
 
     // Any thread.
     void PostText(const std::string& text);
@@ -32,6 +39,7 @@ protected:
 
 private:
     Communication::TextPacket m_packet;
+    std::shared_ptr<const void> m_ticket;
     QMutex m_postedMutex;
     std::string m_posted;
 };

@@ -9,6 +9,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <vector>
 
 namespace GameServerModule {
@@ -67,6 +68,8 @@ void NewsServer::OnConnect()
 void NewsServer::OnDisconnect()
 {
     SetStateConnect(StateNotConnected);
+    Unsubscribe();
+    Release();
 }
 
 void NewsServer::OnStateConnect()
@@ -106,7 +109,12 @@ bool NewsServer::SetCharset(const std::string& name)
 
 void NewsServer::SetKeepAlive(unsigned seconds)
 {
-    m_keepAlive->SetLimit(seconds);
+    m_keepAlive->SetLimit(KeepAliveLimit(seconds));
+}
+
+unsigned NewsServer::KeepAliveLimit(unsigned seconds)
+{
+    return std::clamp(seconds, 1u, 3600u);
 }
 
 std::shared_ptr<gms::NewsContainer> NewsServer::Container() const

@@ -48,6 +48,8 @@ public:
     bool SetLanguage(const std::string& code);
     bool SetCharset(const std::string& name);
     void SetKeepAlive(unsigned seconds);
+    // The idle limit a client's keep-alive option gets: at least a second, at most an hour.
+    static unsigned KeepAliveLimit(unsigned seconds);
     // Each answers the whole reply, or raises before anything is written.
     std::string OnHistoryRequest(unsigned n);
     std::string OnGetBody(unsigned id);

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QString>
 
+#include <exception>
 #include <map>
 #include <sstream>
 
@@ -39,11 +40,20 @@ RtServerConnection::~RtServerConnection()
     Detach();
 }
 
+// Gives the subscriptions back to the store, so that a finished client costs nothing there.
 void RtServerConnection::Detach()
 {
     QMutexLocker lock(&m_mutex);
-    for (auto& entry : m_instruments)
+    for (auto& entry : m_instruments) {
         entry.second->setListner(nullptr);
+        try {
+            m_store.removeInstrument(entry.second);
+        } catch (const std::exception&) {
+            // The store was cleared: the subscription went with it.
+        }
+    }
+    m_instruments.clear();
+    m_ordered.clear();
 }
 
 void RtServerConnection::OnConnect()
@@ -57,6 +67,7 @@ void RtServerConnection::OnDisconnect()
 {
     SetStateConnect(StateNotConnected);
     Detach();
+    Release();
 }
 
 void RtServerConnection::OnStateConnect()

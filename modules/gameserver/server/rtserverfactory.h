@@ -1,34 +1,16 @@
 #pragma once
 
-#include "modules/gameserver/server/credentials.h"
-#include "net/client/serverfactory.h"
-
-#include <functional>
-
-namespace gms {
-class RtCore;
-}
+#include "modules/gameserver/server/lineserverfactory.h"
+#include "modules/gameserver/server/rtserverconnection.h"
+#include "modules/gameserver/store/rtcore.h"
 
 namespace GameServerModule {
 
 // Listens on the game's quote port and serves each client with a quote connection.
-class RtServerFactory : public Communication::ServerFactory
+class RtServerFactory : public LineServerFactory<gms::RtServerConnection, gms::RtCore>
 {
 public:
-    typedef std::function<void(int port)> BusyPortReport;
-
-    RtServerFactory(Communication::JobManager& jobs, Communication::SocketManager& sockets,
-        gms::RtCore& store, const Credentials& login, BusyPortReport busyPort);
-
-    boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
-        std::unique_ptr<Communication::Socket> socket) override;
-    void OnPortBusy() override;
-
-private:
-    Communication::SocketManager& m_sockets;
-    gms::RtCore& m_store;
-    Credentials m_login;
-    BusyPortReport m_busyPort;
+    using LineServerFactory::LineServerFactory;
 };
 
 } // namespace GameServerModule

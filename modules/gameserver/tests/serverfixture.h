@@ -4,6 +4,7 @@
 
 #include "lineclient.h"
 
+#include "modules/gameserver/server/serverlimits.h"
 #include "net/job/jobmanager.h"
 #include "net/job/jobstart.h"
 #include "net/socket/socketmanager.h"
@@ -15,12 +16,15 @@
 template <class Factory> class ServerFixture
 {
 public:
-    template <class Store> void start(Store& store, const GameServerModule::Credentials& login, quint16 port)
+    template <class Store>
+    void start(Store& store, const GameServerModule::Credentials& login, quint16 port,
+        const GameServerModule::ServerLimits& limits = GameServerModule::ServerLimits())
     {
         m_thread = std::make_unique<Communication::WorkingThread>();
         auto* jobs = m_thread->CreateManager<Communication::JobManager>();
         auto* sockets = m_thread->CreateManager<Communication::SocketManager>();
         m_factory.reset(new Factory(*jobs, *sockets, store, login, [this](int busy) { m_busyPort = busy; }));
+        m_factory->SetLimits(limits);
         m_factory->SetPort(port);
         m_factory->AddJob(
             std::unique_ptr<Communication::Job>(new Communication::JobStart(m_factory.get(), true)),

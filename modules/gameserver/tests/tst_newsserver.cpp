@@ -1,4 +1,5 @@
 #include "modules/gameserver/news/newscore.h"
+#include "modules/gameserver/server/newsserver.h"
 #include "modules/gameserver/server/newsserverfactory.h"
 #include "serverfixture.h"
 
@@ -40,6 +41,8 @@ private slots:
     void liveNewsInTheClientsCharset();
     void liveNewsOutlastStopAndComeOnce();
     void idleConnectionIsClosed();
+    void keepAliveIsBounded_data();
+    void keepAliveIsBounded();
 };
 
 void tst_NewsServer::init()
@@ -181,6 +184,22 @@ void tst_NewsServer::idleConnectionIsClosed()
     LineClient client;
     QVERIFY(options(client, "eng", "utf-8", "0"));
     QVERIFY(client.closedWithin(10000));
+}
+
+void tst_NewsServer::keepAliveIsBounded_data()
+{
+    QTest::addColumn<unsigned>("asked");
+    QTest::addColumn<unsigned>("limit");
+    QTest::newRow("zero") << 0u << 1u;
+    QTest::newRow("the default") << 240u << 240u;
+    QTest::newRow("an hour") << 3600u << 3600u;
+    QTest::newRow("years") << 999999999u << 3600u;
+}
+
+void tst_NewsServer::keepAliveIsBounded()
+{
+    QFETCH(unsigned, asked);
+    QTEST(GameServerModule::NewsServer::KeepAliveLimit(asked), "limit");
 }
 
 QTEST_GUILESS_MAIN(tst_NewsServer)

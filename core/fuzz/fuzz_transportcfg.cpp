@@ -1,0 +1,51 @@
+// "transport.cfg" as the core reads it, from arbitrary bytes: every host of the server record
+// ends inside its field and the game file name inside its own, whatever the file holds.
+#include "common/fuzz/fuzzinput.h"
+#include "core/api/transportconfig.h"
+#include "core/transport/readcfg.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <size_t N> void checkEnds(const char (&field)[N])
+{
+    if (!std::memchr(field, 0, N))
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = ZqFuzz::writeInput(QStringLiteral("transport.cfg"), data, size);
+    auto record = std::make_unique<TransportConfig>();
+    std::memset(record.get(), 0, sizeof(TransportConfig));
+    Local::ReadCfg(path, *record, QStringLiteral("Address ZqV1"));
+    const TransportConfig::Address& quotes = record->quotes;
+    checkEnds(quotes.rtHostFirst);
+    checkEnds(quotes.rtHostSecond);
+    checkEnds(quotes.histHostFirst);
+    checkEnds(quotes.histHostSecond);
+    checkEnds(record->newsHostFirst);
+    checkEnds(record->newsHostSecond);
+    checkEnds(record->dealerHostFirst);
+    checkEnds(record->dealerHostSecond);
+    checkEnds(record->dataHostFirst);
+    checkEnds(record->dataHostSecond);
+    bool ended = false;
+    for (char16_t unit : record->gameFileName)
+        ended = ended || unit == 0;
+    if (!ended)
+        __builtin_trap();
+    return 0;
+}

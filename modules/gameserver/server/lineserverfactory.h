@@ -1,0 +1,76 @@
+#pragma once
+
+#include "modules/gameserver/server/credentials.h"
+#include "modules/gameserver/server/serverlimits.h"
+#include "net/client/serverfactory.h"
+#include "net/socket/socket.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace GameServerModule {
+
+// Listens on one of the game's ports and serves each client with a Connection over the
+// store; Connection is a LineServer taking (jobs, sockets, socket, store, login).
+template <class Connection, class Store> class LineServerFactory : public Communication::ServerFactory
+{
+public:
+    typedef std::function<void(int port)> BusyPortReport;
+
+    LineServerFactory(Communication::JobManager& jobs, Communication::SocketManager& sockets, Store& store,
+        const Credentials& login, BusyPortReport busyPort)
+        : ServerFactory(jobs, sockets)
+        , m_sockets(sockets)
+        , m_store(store)
+        , m_login(login)
+        , m_busyPort(std::move(busyPort))
+        , m_ticket(std::make_shared<int>(0))
+    {
+    }
+
+    // Before the factory starts.
+    void SetLimits(const ServerLimits& limits) { m_limits = limits; }
+    // Connections alive: each holds a copy of the ticket.
+    int ConnectionCount() const { return static_cast<int>(m_ticket.use_count()) - 1; }
+
+    boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
+        std::unique_ptr<Communication::Socket> socket) override
+    {
+        if (ConnectionCount() >= m_limits.maxConnections) {
+            Refuse(*socket);
+            return nullptr;
+        }
+        boost::intrusive_ptr<Connection> connection(
+            new Connection(GetJobManager(), m_sockets, std::move(socket), m_store, m_login));
+        connection->SetLineLimit(m_limits.maxLineLength);
+        connection->HoldTicket(m_ticket);
+        return connection;
+    }
+
+    void OnPortBusy() override
+    {
+        if (m_busyPort)
+            m_busyPort(GetPort());
+    }
+
+private:
+    // The protocol's refusal; the socket closes when the caller drops it.
+    static void Refuse(Communication::Socket& socket)
+    {
+        try {
+            socket.Write("BAD\r\n", 5);
+        } catch (const std::exception&) {
+            // The client is gone already.
+        }
+    }
+
+    Communication::SocketManager& m_sockets;
+    Store& m_store;
+    Credentials m_login;
+    BusyPortReport m_busyPort;
+    ServerLimits m_limits;
+    std::shared_ptr<const void> m_ticket;
+};
+
+} // namespace GameServerModule
