@@ -65,7 +65,8 @@ public:
 
     bool Read(Buffer& out);
     void AddReadData(const char* data, int length);
-    void ApplySocketData();
+    // Moves the bytes waiting on the socket into the input; answers how many came.
+    int ApplySocketData();
     void CloseConnection();
 
     void AddServer(const RemoteAddress& server) { m_servers.AddServer(server); }

@@ -29,6 +29,10 @@ public:
     void Append(char byte);
     void Append(const std::string& text);
     void Append(const Buffer& other);
+    // Room for size more bytes at the end, to be filled in place; Shrink gives back what was
+    // not filled.
+    char* Extend(unsigned long size);
+    void Shrink(unsigned long n);
 
     void PopFront(unsigned long n);
     void Clear()

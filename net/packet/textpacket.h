@@ -25,10 +25,17 @@ public:
     bool IsBeginFrom(const Buffer& token, bool remove);
     bool IsBeginFrom(const std::string& token, bool remove);
 
-    void Clear() override { m_text.Clear(); }
+    void Clear() override
+    {
+        m_text.Clear();
+        m_complete = false;
+    }
 
 private:
+    void UpdateComplete();
+
     Buffer m_text;
+    bool m_complete = false;
     Buffer m_terminator;
     Buffer m_suffix;
 };
