@@ -1,7 +1,7 @@
 // One line link on loopback beside a blocking recv + memchr loop over the same bytes: a writer
 // thread floods CRLF lines, a news-style link on a working thread frames them with a text
-// packet. Prints lines per second and CPU time per line of both, then the delay from a line
-// being sent to the link handing it on, for lines sent one at a time.
+// packet. Prints lines per second and CPU time per line of both (the reading thread's own),
+// then the delay from a line being sent to its being handed on, for lines sent one at a time.
 
 #include "net/client/clientnews.h"
 #include "net/job/jobmanager.h"
@@ -21,7 +21,6 @@
 #include <functional>
 #include <netinet/in.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -40,14 +39,6 @@ double ThreadCpuSeconds()
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double ProcessCpuSeconds()
-{
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 long long NowNs()
@@ -227,7 +218,7 @@ public:
     }
     void ProcessBuffer() override
     {
-        Buffer input;
+        Buffer& input = m_input;
         Read(input);
         while (input.GetSize() > 0) {
             m_packet.Append(input);
@@ -237,6 +228,8 @@ public:
                 ++lines;
             }
         }
+        // The working thread's own time since it started, up to the last line handed on.
+        workerCpu = ThreadCpuSeconds();
     }
     void StartHistory() override { }
     void ErrorWork(int, const std::string& text) override
@@ -246,15 +239,16 @@ public:
 
     std::atomic<long> lines { 0 };
     std::vector<double> delays;
+    double workerCpu = 0;
 
 private:
     TextPacket m_packet;
+    Buffer m_input;
 };
 
 Run ProjectRun(std::function<void(int)> send, long expected)
 {
     Listener listener;
-    const double cpuBefore = ProcessCpuSeconds();
     Writer writer(listener, send);
     WorkingThread thread;
     JobManager* jobs = thread.CreateManager<JobManager>();
@@ -282,12 +276,11 @@ Run ProjectRun(std::function<void(int)> send, long expected)
         link->StopClient();
         run.lines = link->lines;
         run.delays = link->delays;
+        run.cpu = link->workerCpu;
     }
     thread.Stop();
     thread.Wait(~0ul);
-    const double writerCpu = writer.join();
-    // The whole process but the writer: the working thread, and this thread asleep.
-    run.cpu = ProcessCpuSeconds() - cpuBefore - writerCpu;
+    writer.join();
     return run;
 }
 

@@ -10,6 +10,7 @@
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -131,7 +132,9 @@ int SocketSubject::ApplySocketData()
 {
     if (!m_socket || m_socket->GetZqSocket().GetState() == CZqSocket::StateListening)
         return 0;
-    const unsigned waiting = m_socket->GetReadSize();
+    // A bounded piece per pass keeps the bytes in the cache while the subject reads them; the
+    // rest is still waiting and starts the next pass at once.
+    const unsigned waiting = std::min(m_socket->GetReadSize(), MaxReadPerPass);
     if (waiting > 0)
         m_lastRead = std::time(nullptr);
     // Read straight into the input; what the socket did not give is taken off again.

@@ -28,9 +28,9 @@ CommonTransportClient::~CommonTransportClient()
 
 void CommonTransportClient::ProcessBuffer()
 {
-    Communication::Buffer buffer;
-    if (Read(buffer))
-        pushDataFromSession(buffer);
+    // A member, so that its room is kept from one read to the next.
+    if (Read(m_received))
+        pushDataFromSession(m_received);
 }
 
 void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)

@@ -95,6 +95,7 @@ private:
     reportData m_report;
     std::atomic<int> m_protocolState { 1 };
     CZLibPacket m_packet;
+    Communication::Buffer m_received;
     // The record last handed to the status bar, so that an unchanged one is not posted again.
     mwiUpdateStatusBar m_lastStatus {};
     bool m_statusShown = false;
