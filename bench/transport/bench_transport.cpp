@@ -62,8 +62,9 @@ int main(int argc, char** argv)
     std::printf("answer: %d bars, %.1f MB of text, %.1f MB as bzip2\n", bars, plain.size() / 1e6,
         packed.size() / 1e6);
 
-    std::vector<double> anchorRates;
-    for (int r = 0; r < Repetitions; ++r) {
+    // Raw decompression of the same stream, run before each client run so that both see the
+    // same machine.
+    const auto anchorRate = [&]() -> double {
         QByteArray out(plain.size(), '\0');
         unsigned size = static_cast<unsigned>(out.size());
         QElapsedTimer timer;
@@ -71,15 +72,8 @@ int main(int argc, char** argv)
         const int rc = BZ2_bzBuffToBuffDecompress(out.data(), &size, const_cast<char*>(packed.constData()),
             static_cast<unsigned>(packed.size()), 0, 0);
         const double seconds = timer.nsecsElapsed() / 1e9;
-        if (rc != BZ_OK || size != static_cast<unsigned>(plain.size())) {
-            std::printf("raw libbz2: decompression failed (%d)\n", rc);
-            return 1;
-        }
-        anchorRates.push_back(bars / seconds);
-    }
-    const double anchor = Median(anchorRates);
-    std::printf(
-        "raw libbz2:     %.0f bars/s, %.1f MB/s of text\n", anchor, anchor * plain.size() / bars / 1e6);
+        return rc == BZ_OK && size == static_cast<unsigned>(plain.size()) ? bars / seconds : -1;
+    };
 
     ModuleFixture module;
     WorkingThread thread;
@@ -109,8 +103,13 @@ int main(int argc, char** argv)
     const coreDataRequest request
         = MakeRequest(MakeKey("EURUSD", 'M', 'I', 1), first, first + 60LL * (bars - 1), 0, 1);
     CORE_OBJECT_SYSTEM owner {};
-    std::vector<double> clientRates;
+    std::vector<double> anchorRates, clientRates;
     for (int r = 0; r < Repetitions; ++r) {
+        anchorRates.push_back(anchorRate());
+        if (anchorRates.back() < 0) {
+            std::printf("raw libbz2: decompression failed\n");
+            return 1;
+        }
         client->addJobForHist(owner, &request);
         const bool done = PumpUntil(
             thread, &server,
@@ -130,7 +129,10 @@ int main(int argc, char** argv)
         }
         clientRates.push_back(bars / seconds);
     }
+    const double anchor = Median(anchorRates);
     const double project = Median(clientRates);
+    std::printf(
+        "raw libbz2:     %.0f bars/s, %.1f MB/s of text\n", anchor, anchor * plain.size() / bars / 1e6);
     std::printf("history client: %.0f bars/s\n", project);
     std::printf("ratio history-decode %.3f goal >=0.8\n", project / anchor);
     return 0;
