@@ -1,6 +1,7 @@
-// Throughput of one line link on loopback: a writer thread floods CRLF lines, a news-style
-// link on a working thread frames them with a text packet. Prints lines per second and the
-// worker thread's CPU time per line.
+// One line link on loopback beside a blocking recv + memchr loop over the same bytes: a writer
+// thread floods CRLF lines, a news-style link on a working thread frames them with a text
+// packet. Prints lines per second and CPU time per line of both (the reading thread's own),
+// then the delay from a line being sent to its being handed on, for lines sent one at a time.
 
 #include "net/client/clientnews.h"
 #include "net/job/jobmanager.h"
@@ -9,6 +10,7 @@
 #include "net/thread/mutexlocker.h"
 #include "net/thread/workingthread.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -16,20 +18,194 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace Communication;
 
 namespace {
+
+const int Repetitions = 5;
+const int DelayLines = 200;
+const std::string QuoteLine = "Q EUR/USD 1.10234 1.10236 1734364800\r\n";
+
 double ThreadCpuSeconds()
 {
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+long long NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A stamped line carries its send time; the receiver notes how long it took.
+std::string StampedLine()
+{
+    return "T " + std::to_string(NowNs()) + "\r\n";
+}
+
+void NoteDelay(const char* line, size_t length, std::vector<double>& delays)
+{
+    if (length > 2 && line[0] == 'T' && line[1] == ' ')
+        delays.push_back((NowNs() - std::atoll(line + 2)) / 1e6);
+}
+
+class Listener
+{
+public:
+    Listener()
+    {
+        m_handle = ::socket(AF_INET, SOCK_STREAM, 0);
+        std::memset(&m_address, 0, sizeof m_address);
+        m_address.sin_family = AF_INET;
+        m_address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof m_address;
+        if (m_handle < 0 || ::bind(m_handle, reinterpret_cast<sockaddr*>(&m_address), sizeof m_address) != 0
+            || ::listen(m_handle, 1) != 0
+            || ::getsockname(m_handle, reinterpret_cast<sockaddr*>(&m_address), &size) != 0) {
+            std::perror("listen");
+            std::exit(1);
+        }
+    }
+    ~Listener() { ::close(m_handle); }
+    int port() const { return ntohs(m_address.sin_port); }
+    int accept() const { return ::accept(m_handle, nullptr, nullptr); }
+
+private:
+    int m_handle;
+    sockaddr_in m_address;
+};
+
+bool SendAll(int peer, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(peer, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
+// The writer side of one run: accepts the reader, sends, closes; notes its own CPU time.
+class Writer
+{
+public:
+    Writer(const Listener& listener, std::function<void(int)> send)
+        : m_thread([this, &listener, send] {
+            const int peer = listener.accept();
+            const double cpu = ThreadCpuSeconds();
+            send(peer);
+            ::shutdown(peer, SHUT_WR);
+            char drain[256];
+            while (::recv(peer, drain, sizeof drain, 0) > 0) { }
+            ::close(peer);
+            m_cpu = ThreadCpuSeconds() - cpu;
+        })
+    {
+    }
+    double join()
+    {
+        m_thread.join();
+        return m_cpu;
+    }
+
+private:
+    double m_cpu = 0;
+    std::thread m_thread;
+};
+
+void Flood(int peer, long chunks)
+{
+    std::string chunk;
+    for (int i = 0; i < 1024; ++i)
+        chunk += QuoteLine;
+    for (long c = 0; c < chunks; ++c)
+        if (!SendAll(peer, chunk))
+            return;
+}
+
+void Trickle(int peer)
+{
+    for (int i = 0; i < DelayLines; ++i) {
+        if (!SendAll(peer, StampedLine()))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+struct Run
+{
+    double seconds = 0;
+    double cpu = 0;
+    long lines = 0;
+    std::vector<double> delays;
+};
+
+Run AnchorRun(std::function<void(int)> send)
+{
+    Listener listener;
+    Writer writer(listener, send);
+    Run run;
+    const int link = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(listener.port()));
+    if (::connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        std::perror("connect");
+        std::exit(1);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = ThreadCpuSeconds();
+    std::vector<char> buffer(65536);
+    std::string partial;
+    for (;;) {
+        const ssize_t n = ::recv(link, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            break;
+        const char* at = buffer.data();
+        const char* end = at + n;
+        while (at < end) {
+            const char* found = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+            if (!found) {
+                partial.append(at, end);
+                break;
+            }
+            if (!partial.empty()) {
+                partial.append(at, found + 1);
+                NoteDelay(partial.data(), partial.size(), run.delays);
+                partial.clear();
+            } else {
+                NoteDelay(at, size_t(found + 1 - at), run.delays);
+            }
+            ++run.lines;
+            at = found + 1;
+        }
+    }
+    run.cpu = ThreadCpuSeconds() - cpu;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::close(link);
+    writer.join();
+    return run;
 }
 
 class CountingLink : public ClientNews
@@ -42,18 +218,18 @@ public:
     }
     void ProcessBuffer() override
     {
-        if (firstCpu < 0)
-            firstCpu = ThreadCpuSeconds();
-        Buffer input;
+        Buffer& input = m_input;
         Read(input);
         while (input.GetSize() > 0) {
             m_packet.Append(input);
             if (m_packet.IsComplete()) {
-                m_packet.AcceptBuffer();
+                const Buffer line = m_packet.AcceptBuffer();
+                NoteDelay(line.GetData(), line.GetSize(), delays);
                 ++lines;
             }
         }
-        lastCpu = ThreadCpuSeconds();
+        // The working thread's own time since it started, up to the last line handed on.
+        workerCpu = ThreadCpuSeconds();
     }
     void StartHistory() override { }
     void ErrorWork(int, const std::string& text) override
@@ -62,54 +238,18 @@ public:
     }
 
     std::atomic<long> lines { 0 };
-    double firstCpu = -1;
-    double lastCpu = 0;
+    std::vector<double> delays;
+    double workerCpu = 0;
 
 private:
     TextPacket m_packet;
+    Buffer m_input;
 };
-} // namespace
 
-int main(int argc, char** argv)
+Run ProjectRun(std::function<void(int)> send, long expected)
 {
-    const long total = argc > 1 ? std::atol(argv[1]) : 2000000;
-    const std::string line = "Q EUR/USD 1.10234 1.10236 1734364800\r\n";
-
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address;
-    std::memset(&address, 0, sizeof address);
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listener, 1) != 0
-        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        std::perror("listen");
-        return 1;
-    }
-
-    std::thread writer([&] {
-        const int peer = ::accept(listener, nullptr, nullptr);
-        std::string chunk;
-        for (int i = 0; i < 1024; ++i)
-            chunk += line;
-        const long chunks = total / 1024;
-        for (long c = 0; c < chunks; ++c) {
-            size_t sent = 0;
-            while (sent < chunk.size()) {
-                const ssize_t n = ::send(peer, chunk.data() + sent, chunk.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0)
-                    return;
-                sent += size_t(n);
-            }
-        }
-        ::shutdown(peer, SHUT_WR);
-        char drain[256];
-        while (::recv(peer, drain, sizeof drain, 0) > 0) { }
-        ::close(peer);
-    });
-
-    const long expected = (total / 1024) * 1024;
+    Listener listener;
+    Writer writer(listener, send);
     WorkingThread thread;
     JobManager* jobs = thread.CreateManager<JobManager>();
     SocketManager* sockets = thread.CreateManager<SocketManager>();
@@ -117,34 +257,70 @@ int main(int argc, char** argv)
     {
         MutexLocker lock(thread.GetMutex());
         link.reset(new CountingLink(*jobs, *sockets));
-        link->AddServer(RemoteAddress("127.0.0.1", ntohs(address.sin_port)));
+        link->AddServer(RemoteAddress("127.0.0.1", static_cast<unsigned>(listener.port())));
         link->StartClient();
     }
     const auto start = std::chrono::steady_clock::now();
     thread.Start();
     while (link->lines < expected) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
             std::fprintf(stderr, "timed out after %ld lines\n", link->lines.load());
             break;
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     {
         MutexLocker lock(thread.GetMutex());
         link->StopClient();
+        run.lines = link->lines;
+        run.delays = link->delays;
+        run.cpu = link->workerCpu;
     }
     thread.Stop();
     thread.Wait(~0ul);
     writer.join();
-    ::close(listener);
+    return run;
+}
 
-    const long lines = link->lines;
-    const double cpu = link->lastCpu - link->firstCpu;
-    std::printf("lines: %ld of %zu bytes\n", lines, line.size());
-    std::printf("wall time: %.3f s\n", seconds);
-    std::printf("throughput: %.0f lines/s, %.1f MB/s\n", lines / seconds,
-        lines * double(line.size()) / seconds / 1e6);
-    std::printf("worker CPU: %.3f s, %.1f ns per line\n", cpu, lines ? cpu * 1e9 / lines : 0.0);
-    return lines == expected ? 0 : 1;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long total = argc > 1 ? std::max(1024L, std::atol(argv[1])) : 2000000;
+    const long chunks = total / 1024;
+    const long expected = chunks * 1024;
+    const auto flood = [chunks](int peer) { Flood(peer, chunks); };
+
+    std::vector<double> anchorRate, anchorCpu, projectRate, projectCpu, anchorDelay, projectDelay;
+    for (int r = 0; r < Repetitions; ++r) {
+        const Run anchor = AnchorRun(flood);
+        const Run project = ProjectRun(flood, expected);
+        if (anchor.lines != expected || project.lines != expected) {
+            std::printf(
+                "lines lost: anchor %ld, project %ld of %ld\n", anchor.lines, project.lines, expected);
+            return 1;
+        }
+        anchorRate.push_back(anchor.lines / anchor.seconds);
+        projectRate.push_back(project.lines / project.seconds);
+        anchorCpu.push_back(anchor.cpu * 1e9 / anchor.lines);
+        projectCpu.push_back(project.cpu * 1e9 / project.lines);
+    }
+    for (int r = 0; r < Repetitions; ++r) {
+        const Run anchor = AnchorRun(Trickle);
+        const Run project = ProjectRun(Trickle, DelayLines);
+        anchorDelay.push_back(Median(anchor.delays));
+        projectDelay.push_back(Median(project.delays));
+    }
+
+    std::printf("lines: %ld of %zu bytes, medians of %d runs\n", expected, QuoteLine.size(), Repetitions);
+    std::printf("anchor (blocking recv + memchr): %.0f lines/s, %.1f ns CPU per line, delay %.3f ms\n",
+        Median(anchorRate), Median(anchorCpu), Median(anchorDelay));
+    std::printf("project (line link):             %.0f lines/s, %.1f ns CPU per line, delay %.3f ms\n",
+        Median(projectRate), Median(projectCpu), Median(projectDelay));
+    std::printf("ratio net-throughput %.3f goal >=0.5\n", Median(projectRate) / Median(anchorRate));
+    std::printf("ratio net-cpu-per-line %.2f goal <=3\n", Median(projectCpu) / Median(anchorCpu));
+    std::printf("ratio net-line-delay-ms %.3f goal <1\n", Median(projectDelay));
+    return 0;
 }

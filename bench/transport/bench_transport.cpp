@@ -1,7 +1,8 @@
 // Feeds one large bzip2-compressed history answer (a million one-minute bars unless a count is
 // given) through the history client on a loopback link and prints its bars per second beside
-// the raw libbz2 decompression rate of the same stream. The worker's managers run on this
-// thread without the 100 ms pause, so the figure is the client's own processing rate.
+// the raw libbz2 decompression rate of the same stream, medians of five runs each. The
+// worker's managers run on this thread without the pause between passes, so the figure is the
+// client's own processing rate.
 
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/tests/transporttestkit.h"
@@ -11,9 +12,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <bzlib.h>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 using namespace Communication;
 
@@ -38,6 +41,14 @@ QByteArray MakeBars(int count, int64_t first)
     return text;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+const int Repetitions = 5;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,7 +62,9 @@ int main(int argc, char** argv)
     std::printf("answer: %d bars, %.1f MB of text, %.1f MB as bzip2\n", bars, plain.size() / 1e6,
         packed.size() / 1e6);
 
-    {
+    // Raw decompression of the same stream, run before each client run so that both see the
+    // same machine.
+    const auto anchorRate = [&]() -> double {
         QByteArray out(plain.size(), '\0');
         unsigned size = static_cast<unsigned>(out.size());
         QElapsedTimer timer;
@@ -59,13 +72,8 @@ int main(int argc, char** argv)
         const int rc = BZ2_bzBuffToBuffDecompress(out.data(), &size, const_cast<char*>(packed.constData()),
             static_cast<unsigned>(packed.size()), 0, 0);
         const double seconds = timer.nsecsElapsed() / 1e9;
-        if (rc != BZ_OK || size != static_cast<unsigned>(plain.size())) {
-            std::printf("raw libbz2: decompression failed (%d)\n", rc);
-            return 1;
-        }
-        std::printf("raw libbz2:     %.3f s, %.0f bars/s, %.1f MB/s of text\n", seconds, bars / seconds,
-            plain.size() / 1e6 / seconds);
-    }
+        return rc == BZ_OK && size == static_cast<unsigned>(plain.size()) ? bars / seconds : -1;
+    };
 
     ModuleFixture module;
     WorkingThread thread;
@@ -95,18 +103,37 @@ int main(int argc, char** argv)
     const coreDataRequest request
         = MakeRequest(MakeKey("EURUSD", 'M', 'I', 1), first, first + 60LL * (bars - 1), 0, 1);
     CORE_OBJECT_SYSTEM owner {};
-    client->addJobForHist(owner, &request);
-
-    const bool done = ZqTest::PumpUntil(
-        thread, [&] { return !module.sent().empty(); }, 600000, [&] { server.step(); });
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
-    if (!done || answers.size() != 1) {
-        std::printf("history client: no answer\n");
-        return 1;
+    std::vector<double> anchorRates, clientRates;
+    for (int r = 0; r < Repetitions; ++r) {
+        anchorRates.push_back(anchorRate());
+        if (anchorRates.back() < 0) {
+            std::printf("raw libbz2: decompression failed\n");
+            return 1;
+        }
+        client->addJobForHist(owner, &request);
+        const bool done = ZqTest::PumpUntil(
+            thread,
+            [&] {
+                for (const SentMessage& m : module.sent())
+                    if (m.message == ZQTR_ADD_HIST_DATA)
+                        return true;
+                return false;
+            },
+            600000, [&] { server.step(); });
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
+        module.core.clear();
+        if (!done || answers.size() != 1 || answers[0].points.size() != static_cast<size_t>(bars)) {
+            std::printf("history client: no complete answer\n");
+            return 1;
+        }
+        clientRates.push_back(bars / seconds);
     }
-    const size_t received = answers[0].points.size();
+    const double anchor = Median(anchorRates);
+    const double project = Median(clientRates);
     std::printf(
-        "history client: %.3f s, %.0f bars/s (%zu bars delivered)\n", seconds, received / seconds, received);
-    return received == static_cast<size_t>(bars) ? 0 : 1;
+        "raw libbz2:     %.0f bars/s, %.1f MB/s of text\n", anchor, anchor * plain.size() / bars / 1e6);
+    std::printf("history client: %.0f bars/s\n", project);
+    std::printf("ratio history-decode %.3f goal >=0.8\n", project / anchor);
+    return 0;
 }

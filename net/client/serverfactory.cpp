@@ -1,5 +1,6 @@
 #include "net/client/serverfactory.h"
 
+#include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 #include "net/thread/mutexlocker.h"
 
@@ -19,13 +20,19 @@ void ServerFactory::Start()
 void ServerFactory::OnRead()
 {
     MutexLocker lock(m_mutex);
-    std::unique_ptr<Socket> socket = GetSocket()->Accept();
-    Socket* raw = socket.get();
-    boost::intrusive_ptr<SocketSubject> subject = OnAccept(std::move(socket));
-    if (!subject)
-        return;
-    raw->SetJobSubject(subject.get());
-    subject->OnConnect();
+    // Every connection waiting in the backlog, so that a burst is not served one per pass; at
+    // most a backlog's worth, so that a flood of connections cannot hold the pass.
+    for (int i = 0; i < MaxAcceptsPerPass; ++i) {
+        if (i > 0 && !GetSocket()->GetZqSocket().IsReadable())
+            break;
+        std::unique_ptr<Socket> socket = GetSocket()->Accept();
+        Socket* raw = socket.get();
+        boost::intrusive_ptr<SocketSubject> subject = OnAccept(std::move(socket));
+        if (!subject)
+            continue;
+        raw->SetJobSubject(subject.get());
+        subject->OnConnect();
+    }
 }
 
 void ServerFactory::ErrorWork(int, const std::string&)

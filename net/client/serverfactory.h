@@ -11,6 +11,8 @@ namespace Communication {
 class ServerFactory : public SocketSubject
 {
 public:
+    static constexpr int MaxAcceptsPerPass = 200;
+
     ServerFactory(JobManager& jobs, SocketManager& sockets);
 
     void SetPort(int port) { m_port = port; }

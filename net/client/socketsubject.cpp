@@ -10,9 +10,9 @@
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
-#include <vector>
 
 namespace Communication {
 
@@ -114,7 +114,10 @@ void SocketSubject::FailSend(const std::string& text)
 
 bool SocketSubject::Read(Buffer& out)
 {
-    out.Append(m_in);
+    if (out.GetSize() == 0)
+        out.Swap(m_in);
+    else
+        out.Append(m_in);
     m_in.Clear();
     return out.GetSize() > 0;
 }
@@ -125,17 +128,26 @@ void SocketSubject::AddReadData(const char* data, int length)
         m_in.Append(data, static_cast<unsigned long>(length));
 }
 
-void SocketSubject::ApplySocketData()
+int SocketSubject::ApplySocketData()
 {
     if (!m_socket || m_socket->GetZqSocket().GetState() == CZqSocket::StateListening)
-        return;
-    const unsigned waiting = m_socket->GetReadSize();
+        return 0;
+    // A bounded piece per pass keeps the bytes in the cache while the subject reads them; the
+    // rest is still waiting and starts the next pass at once.
+    const unsigned waiting = std::min(m_socket->GetReadSize(), MaxReadPerPass);
     if (waiting > 0)
         m_lastRead = std::time(nullptr);
-    std::vector<char> bytes(waiting);
-    const int count = m_socket->Read(bytes.data(), static_cast<int>(waiting));
-    if (count > 0)
-        m_in.Append(bytes.data(), static_cast<unsigned long>(count));
+    // Read straight into the input; what the socket did not give is taken off again.
+    char* room = m_in.Extend(waiting);
+    int count = 0;
+    try {
+        count = m_socket->Read(room, static_cast<int>(waiting));
+    } catch (...) {
+        m_in.Shrink(waiting);
+        throw;
+    }
+    m_in.Shrink(waiting - static_cast<unsigned>(count > 0 ? count : 0));
+    return count;
 }
 
 void SocketSubject::CloseConnection()

@@ -28,6 +28,7 @@ class SocketSubject : public JobSubject
 public:
     enum StateWork { StateStopped = 0, StateWorking = 1 };
     enum StateConnect { StateNotConnected = 0, StateConnected = 1 };
+    static constexpr unsigned MaxReadPerPass = 256 * 1024;
 
     SocketSubject(JobManager& jobs, SocketManager& sockets);
     SocketSubject(JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket);
@@ -65,7 +66,9 @@ public:
 
     bool Read(Buffer& out);
     void AddReadData(const char* data, int length);
-    void ApplySocketData();
+    // Moves the bytes waiting on the socket, at most MaxReadPerPass, into the input; answers
+    // how many came.
+    int ApplySocketData();
     void CloseConnection();
 
     void AddServer(const RemoteAddress& server) { m_servers.AddServer(server); }

@@ -44,11 +44,31 @@ unsigned long Buffer::Find(const char* needle, unsigned long n) const
     if (n == 0 || n > size)
         return size;
     const char* data = GetData();
-    for (unsigned long i = 0; i + n <= size; ++i) {
-        if (data[i] == needle[0] && std::memcmp(data + i, needle, n) == 0)
-            return i;
+    const char* last = data + (size - n);
+    for (const char* at = data; at <= last;) {
+        at = static_cast<const char*>(std::memchr(at, needle[0], static_cast<size_t>(last - at) + 1));
+        if (!at)
+            break;
+        if (std::memcmp(at, needle, n) == 0)
+            return static_cast<unsigned long>(at - data);
+        ++at;
     }
     return size;
+}
+
+char* Buffer::Extend(unsigned long size)
+{
+    m_bytes.resize(m_bytes.size() + size);
+    return m_bytes.data() + (m_bytes.size() - size);
+}
+
+void Buffer::Shrink(unsigned long n)
+{
+    if (n >= GetSize()) {
+        Clear();
+        return;
+    }
+    m_bytes.resize(m_bytes.size() - n);
 }
 
 void Buffer::Append(const char* data, unsigned long size)

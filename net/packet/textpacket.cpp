@@ -1,6 +1,7 @@
 #include "net/packet/textpacket.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Communication {
 
@@ -12,39 +13,49 @@ TextPacket::TextPacket(const Buffer& terminator, const Buffer& suffix)
 
 bool TextPacket::IsComplete() const
 {
-    return m_terminator.GetSize() > 0 && m_text.Find(m_terminator) < m_text.GetSize();
+    return m_complete;
 }
 
 bool TextPacket::IsTooLong() const
 {
-    return m_limit > 0 && m_text.GetSize() >= m_limit + m_terminator.GetSize() && !IsComplete();
+    return m_limit > 0 && !m_complete && m_text.GetSize() >= m_limit + m_terminator.GetSize();
 }
 
 void TextPacket::Append(Buffer& input)
 {
-    if (IsComplete() || IsTooLong() || input.GetSize() == 0)
+    if (m_complete || IsTooLong() || input.GetSize() == 0)
         return;
     const unsigned long termSize = m_terminator.GetSize();
     unsigned long take = input.GetSize();
     if (termSize > 0) {
         // A terminator may begin in the text collected so far and end in this input: look at
-        // the seam first, then in the input alone, so that the packet stops right after it.
+        // the seam first, earliest start first, then in the input alone, so that the packet
+        // stops right after it.
+        const char* term = m_terminator.GetData();
         const unsigned long overlap = std::min(m_text.GetSize(), termSize - 1);
-        Buffer seam(m_text.GetData() + (m_text.GetSize() - overlap), overlap);
-        seam.Append(input.GetData(), std::min(input.GetSize(), termSize - 1));
-        const unsigned long atSeam = seam.Find(m_terminator);
-        if (atSeam < seam.GetSize()) {
-            take = atSeam + termSize - overlap;
-        } else {
-            const unsigned long found = input.Find(m_terminator);
-            if (found < input.GetSize())
-                take = found + termSize;
+        const char* tail = m_text.GetData() + m_text.GetSize();
+        bool found = false;
+        for (unsigned long k = overlap; k > 0 && !found; --k) {
+            found = termSize - k <= input.GetSize() && std::memcmp(tail - k, term, k) == 0
+                && std::memcmp(input.GetData(), term + k, termSize - k) == 0;
+            if (found)
+                take = termSize - k;
         }
+        if (!found) {
+            const unsigned long at = input.Find(term, termSize);
+            found = at < input.GetSize();
+            if (found)
+                take = at + termSize;
+        }
+        m_complete = found;
     }
     if (m_limit > 0) {
         // Room for the longest message and its terminator; a longer one stops here.
         const unsigned long room = m_limit + termSize - m_text.GetSize();
-        take = std::min(take, room);
+        if (take > room) {
+            take = room;
+            m_complete = false;
+        }
     }
     m_text.Append(input.GetData(), take);
     input.PopFront(take);
@@ -52,10 +63,16 @@ void TextPacket::Append(Buffer& input)
 
 Buffer TextPacket::AcceptBuffer()
 {
-    if (!IsComplete())
+    if (!m_complete)
         return Buffer();
-    Buffer message(m_text.GetData(), m_text.Find(m_terminator));
-    message.Append(m_suffix);
+    // The terminator ends the text: Append stops right after its first occurrence.
+    const unsigned long length = m_text.GetSize() - m_terminator.GetSize();
+    Buffer message;
+    char* out = message.Extend(length + m_suffix.GetSize());
+    if (length > 0)
+        std::memcpy(out, m_text.GetData(), length);
+    if (m_suffix.GetSize() > 0)
+        std::memcpy(out + length, m_suffix.GetData(), m_suffix.GetSize());
     Clear();
     return message;
 }
@@ -67,6 +84,7 @@ void TextPacket::Clear()
         Buffer().Swap(m_text);
     else
         m_text.Clear();
+    m_complete = false;
 }
 
 void TextPacket::NextToken(const Buffer& token)
@@ -76,6 +94,7 @@ void TextPacket::NextToken(const Buffer& token)
         m_text.Clear();
     else
         m_text.PopFront(at + token.GetSize());
+    UpdateComplete();
 }
 
 void TextPacket::NextToken(const std::string& token)
@@ -90,9 +109,16 @@ bool TextPacket::IsBeginFrom(const Buffer& token, bool remove)
         if (token.GetSize() != 0)
             return false;
     }
-    if (remove)
+    if (remove) {
         m_text.PopFront(token.GetSize());
+        UpdateComplete();
+    }
     return true;
+}
+
+void TextPacket::UpdateComplete()
+{
+    m_complete = m_terminator.GetSize() > 0 && m_text.Find(m_terminator) < m_text.GetSize();
 }
 
 bool TextPacket::IsBeginFrom(const std::string& token, bool remove)

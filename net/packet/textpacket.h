@@ -34,7 +34,10 @@ public:
     bool IsTooLong() const;
 
 private:
+    void UpdateComplete();
+
     Buffer m_text;
+    bool m_complete = false;
     Buffer m_terminator;
     Buffer m_suffix;
     unsigned long m_limit = 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
+#include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -162,6 +163,14 @@ unsigned CZqSocket::GetInDataSize() const
     if (::ioctl(m_handle, FIONREAD, &waiting) == -1)
         throw ZqSocketException("GetInDataSize()");
     return waiting > 0 ? static_cast<unsigned>(waiting) : 0;
+}
+
+bool CZqSocket::IsReadable() const
+{
+    if (!IsValid())
+        return false;
+    pollfd entry { m_handle, POLLIN, 0 };
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLIN);
 }
 
 int CZqSocket::Read(char* buffer, unsigned size) const

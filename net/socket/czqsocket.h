@@ -39,6 +39,8 @@ public:
 
     void SetBlockingMode(bool blocking);
     unsigned GetInDataSize() const;
+    // True when a read or an accept would not block now.
+    bool IsReadable() const;
     int Read(char* buffer, unsigned size) const;
     int Write(const char* data, unsigned size) const;
 

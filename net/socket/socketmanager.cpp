@@ -1,11 +1,13 @@
 #include "net/socket/socketmanager.h"
 
 #include "net/client/socketsubject.h"
+#include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 #include "net/socket/socketset.h"
 #include "net/thread/mutexlocker.h"
 #include "net/thread/workingthread.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Communication {
@@ -37,7 +39,8 @@ void SocketManager::Do()
 
 void SocketManager::DoWork()
 {
-    // The poll only looks: the working thread's pause paces the loop.
+    // The poll only looks: the working thread's wait between passes paces the loop.
+    m_stale.clear();
     SocketSet set(0);
     PrepareSet(set);
     if (set.IsEmpty())
@@ -57,8 +60,8 @@ void SocketManager::PrepareSet(SocketSet& set)
                 continue;
             }
             if (!subject->GetSocket()) {
-                OutLog(LogTypeError, LogLevel4,
-                    "JobManager::PrepareSet - not exist (*iterator)->GetSocket()");
+                OutLog(
+                    LogTypeError, LogLevel4, "JobManager::PrepareSet - not exist (*iterator)->GetSocket()");
                 continue;
             }
             subject->GetSocket()->Fill(set);
@@ -73,12 +76,13 @@ void SocketManager::PrepareSet(SocketSet& set)
 void SocketManager::ParseSelectResult(const SocketSet& set)
 {
     for (const auto& subject : m_subjects.Working()) {
+        Socket* socket = nullptr;
         try {
             if (subject->IsDead()) {
                 m_subjects.Dead().insert(subject);
                 continue;
             }
-            Socket* socket = subject->GetSocket();
+            socket = subject->GetSocket();
             if (!socket)
                 continue;
             const SelectFlags result = set.GetResultFor(socket->GetSocketHandle());
@@ -88,8 +92,12 @@ void SocketManager::ParseSelectResult(const SocketSet& set)
                 continue;
             }
             if (result.IsRead()) {
-                subject->ApplySocketData();
+                const int count = subject->ApplySocketData();
                 socket->OnRead();
+                const CZqSocket& zq = socket->GetZqSocket();
+                if (zq.IsValid()
+                    && (zq.GetState() == CZqSocket::StateListening ? zq.IsReadable() : count <= 0))
+                    m_stale.push_back(zq.GetHandle());
             }
             if (result.IsWrite()) {
                 socket->OnWrite();
@@ -97,9 +105,31 @@ void SocketManager::ParseSelectResult(const SocketSet& set)
             }
         } catch (const std::exception& e) {
             OutLog(LogTypeError, LogLevel4, e.what());
+            MarkStale(socket);
         } catch (...) {
             OutLog(LogTypeError, LogLevel4, "Unknown error in <JobManager::ParseSelectResult>");
+            MarkStale(socket);
         }
+    }
+}
+
+// A socket whose events failed may stay ready; the next pass tries it again.
+void SocketManager::MarkStale(const Socket* socket)
+{
+    if (socket && socket->GetZqSocket().IsValid())
+        m_stale.push_back(socket->GetSocketHandle());
+}
+
+void SocketManager::FillWaitSet(std::vector<pollfd>& set)
+{
+    SocketSet sockets(0);
+    for (const auto& subject : m_subjects.Working()) {
+        if (!subject->IsDead() && subject->GetSocket())
+            subject->GetSocket()->Fill(sockets);
+    }
+    for (const pollfd& entry : sockets.GetDescriptors()) {
+        if (std::find(m_stale.begin(), m_stale.end(), entry.fd) == m_stale.end())
+            set.push_back(entry);
     }
 }
 

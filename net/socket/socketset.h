@@ -26,6 +26,7 @@ public:
     SelectFlags GetResultFor(int handle) const;
     void SetTimeout(unsigned ms) { m_timeoutMs = static_cast<int>(ms); }
     bool IsEmpty() const { return m_descriptors.empty(); }
+    const std::vector<pollfd>& GetDescriptors() const { return m_descriptors; }
 
 private:
     std::vector<pollfd> m_descriptors;

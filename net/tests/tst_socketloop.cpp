@@ -13,7 +13,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Communication;
 
@@ -238,6 +241,24 @@ private slots:
         QCOMPARE(subject->GetOutBuffer().GetSize(), 0ul);
     }
 
+    // A subject that leaves a closed peer's socket open sees the close once per pass: the
+    // running thread does not wake for it again and again.
+    void peerCloseLeftOpenKeepsThePace()
+    {
+        QTcpSocket* peer = nullptr;
+        boost::intrusive_ptr<Recorder> subject = Connected(peer);
+        QVERIFY(peer);
+        peer->close();
+        delete peer;
+        m_thread->Start();
+        QTest::qWait(550);
+        m_thread->Stop();
+        QVERIFY(m_thread->Wait(5000));
+        const int closes = subject->events.count("disconnect");
+        QVERIFY(closes >= 2);
+        QVERIFY2(closes <= 8, qPrintable(QString::number(closes)));
+    }
+
     void factoryAcceptsConnections()
     {
         const quint16 port = UnusedPort();
@@ -262,6 +283,22 @@ private slots:
         factory->accepted[0]->Write(std::string("pong"));
         QVERIFY(client.waitForReadyRead(2000));
         QCOMPARE(client.readAll(), QByteArray("pong"));
+
+        // Connections waiting together are all taken in one pass.
+        std::vector<int> peers;
+        for (int i = 0; i < 12; ++i) {
+            const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            QCOMPARE(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            peers.push_back(peer);
+        }
+        m_thread->DoManagersWork();
+        QCOMPARE(factory->accepted.size(), size_t(13));
+        for (int peer : peers)
+            ::close(peer);
 
         // A second factory on the same port: busy, once per start.
         boost::intrusive_ptr<Factory> second(new Factory(*m_jobs, *m_sockets));

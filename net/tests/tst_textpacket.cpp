@@ -3,6 +3,7 @@
 #include "net/packet/textpacket.h"
 
 #include <QtTest>
+#include <cstring>
 
 using namespace Communication;
 
@@ -25,6 +26,10 @@ private slots:
         QTest::newRow("empty in empty") << std::string() << std::string() << 0;
         QTest::newRow("longer needle") << std::string("ab") << std::string("abc") << 2;
         QTest::newRow("zero bytes") << std::string("a\0b\0c", 5) << std::string("\0c", 2) << 3;
+        QTest::newRow("first byte repeats") << std::string("\r\r\r\n") << std::string("\r\n") << 2;
+        QTest::newRow("partial at the end") << std::string("ab\r") << std::string("\r\n") << 3;
+        QTest::newRow("at the end") << std::string("abc\r\n") << std::string("\r\n") << 3;
+        QTest::newRow("whole") << std::string("\r\n") << std::string("\r\n") << 0;
     }
     void bufferFind()
     {
@@ -53,6 +58,24 @@ private slots:
         QCOMPARE(other.GetSize(), 12ul);
         other.PopFront(100);
         QCOMPARE(other.GetSize(), 0ul);
+    }
+
+    void bufferFilledInPlace()
+    {
+        Buffer buffer(std::string("abcdef"));
+        buffer.PopFront(2);
+        char* room = buffer.Extend(4);
+        std::memcpy(room, "ghij", 4);
+        QCOMPARE(buffer.ToString(), std::string("cdefghij"));
+        buffer.Shrink(2);
+        QCOMPARE(buffer.ToString(), std::string("cdefgh"));
+        buffer.Extend(0);
+        buffer.Shrink(0);
+        QCOMPARE(buffer.ToString(), std::string("cdefgh"));
+        buffer.Shrink(100);
+        QCOMPARE(buffer.GetSize(), 0ul);
+        std::memcpy(buffer.Extend(1), "z", 1);
+        QCOMPARE(buffer.ToString(), std::string("z"));
     }
 
     void appendTakesOneMessageAtATime()
@@ -134,6 +157,39 @@ private slots:
                 QVERIFY(!packet.IsTooLong());
                 QCOMPARE(packet.AcceptBuffer().ToString(), results[i].toStdString());
             }
+        }
+    }
+
+    // A terminator whose start repeats inside it, cut at every place and fed byte by byte.
+    void overlappingTerminatorAtEverySplit()
+    {
+        const std::string stream = "xaaab"
+                                   "aab"
+                                   "aaab"
+                                   "q";
+        const std::vector<std::string> expected { "xa", "", "a" };
+        for (size_t cut = 0; cut <= stream.size() + 1; ++cut) {
+            TextPacket packet(Buffer(std::string("aab")), Buffer('!'));
+            std::vector<std::string> messages;
+            std::vector<std::string> chunks;
+            if (cut <= stream.size())
+                chunks = { stream.substr(0, cut), stream.substr(cut) };
+            else
+                for (char byte : stream)
+                    chunks.push_back(std::string(1, byte));
+            for (const std::string& chunk : chunks) {
+                Buffer input(chunk);
+                while (input.GetSize() > 0) {
+                    packet.Append(input);
+                    if (packet.IsComplete()) {
+                        const std::string message = packet.AcceptBuffer().ToString();
+                        QCOMPARE(message.back(), '!');
+                        messages.push_back(message.substr(0, message.size() - 1));
+                    }
+                }
+            }
+            QVERIFY2(messages == expected, qPrintable(QString("cut at %1").arg(cut)));
+            QVERIFY(!packet.IsComplete());
         }
     }
 

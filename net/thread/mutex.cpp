@@ -19,7 +19,11 @@ Mutex::~Mutex() = default;
 
 void Mutex::Lock()
 {
+    if (m_impl->mutex.tryLock())
+        return;
+    ++m_waiting;
     m_impl->mutex.lock();
+    --m_waiting;
 }
 
 void Mutex::Unlock()

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <exception>
+#include <thread>
 
 namespace Communication {
 
@@ -63,6 +64,36 @@ void WorkingThread::StopManagers()
     ForAllManagers(&WorkingThreadChildManager::OnStopInWorkingThread);
 }
 
+// Passes stay at most one pause apart, so timers and watchdogs keep their resolution, but
+// bytes arriving start the next pass at once instead of waiting out the pause.
+void WorkingThread::WaitForNextPass(std::chrono::steady_clock::time_point deadline, bool failed)
+{
+    using namespace std::chrono;
+    // Another thread blocked on the mutex gets it before the next pass takes it again.
+    while (m_mutex.HasWaiters() && steady_clock::now() < deadline)
+        std::this_thread::yield();
+    m_waitSet.clear();
+    // After a failed pass only the pause: a manager that throws every time must not spin.
+    if (!failed) {
+        try {
+            MutexLocker lock(m_mutex);
+            for (auto& manager : m_managers)
+                manager->FillWaitSet(m_waitSet);
+        } catch (...) {
+            m_waitSet.clear();
+        }
+    }
+    const auto rest = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (rest <= 0)
+        return;
+    if (m_waitSet.empty()) {
+        Sleep(static_cast<unsigned long>(rest));
+        return;
+    }
+    // A descriptor closed by another thread meanwhile only ends the wait early.
+    ::poll(m_waitSet.data(), m_waitSet.size(), static_cast<int>(rest));
+}
+
 void WorkingThread::Do()
 {
     try {
@@ -73,15 +104,17 @@ void WorkingThread::Do()
         OutLog(LogTypeError, LogLevel4, "Unknown error in <WorkingThread::run>");
     }
     while (!m_stop) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PassPauseMs);
+        bool failed = true;
         try {
             DoManagersWork();
+            failed = false;
         } catch (const std::exception& e) {
             OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
             OutLog(LogTypeError, LogLevel4, "Unknown error in <WorkingThread::run>");
         }
-        // Also after a failed pass: a manager that throws every time must not spin the CPU.
-        Sleep(PassPauseMs);
+        WaitForNextPass(deadline, failed);
     }
     try {
         StopManagers();

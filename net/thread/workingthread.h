@@ -6,14 +6,17 @@
 #include "net/thread/workingthreadchildmanager.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <vector>
 
 namespace Communication {
 
-// One background thread running its managers in a loop: every manager's Do(), then a 100 ms
-// sleep, until Stop(). Every manager pass runs under the thread's recursive mutex.
+// One background thread running its managers in a loop: every manager's Do(), then a wait
+// for the rest of the 100 ms pass that ends early when one of the managers' descriptors is
+// ready, until Stop(). Every manager pass runs under the thread's recursive mutex.
 class WorkingThread : public Thread
 {
 public:
@@ -51,6 +54,9 @@ public:
     static constexpr unsigned long PassPauseMs = 100;
 
 private:
+    void WaitForNextPass(std::chrono::steady_clock::time_point deadline, bool failed);
+
+    std::vector<pollfd> m_waitSet;
     Mutex m_mutex;
     std::vector<std::unique_ptr<WorkingThreadChildManager>> m_managers;
     LogHook m_log = nullptr;

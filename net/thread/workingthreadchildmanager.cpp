@@ -15,6 +15,8 @@ void WorkingThreadChildManager::OnStartInWorkingThread() { }
 
 void WorkingThreadChildManager::OnStopInWorkingThread() { }
 
+void WorkingThreadChildManager::FillWaitSet(std::vector<pollfd>&) { }
+
 Mutex& WorkingThreadChildManager::GetMutex() const
 {
     return m_thread.GetMutex();

@@ -2,7 +2,9 @@
 
 #include "core/api/logtypes.h"
 
+#include <poll.h>
 #include <string>
+#include <vector>
 
 namespace Communication {
 
@@ -21,6 +23,9 @@ public:
     virtual void Do() = 0;
     virtual void OnStartInWorkingThread();
     virtual void OnStopInWorkingThread();
+    // The descriptors whose readiness should end the thread's wait between passes; called
+    // under the thread's mutex.
+    virtual void FillWaitSet(std::vector<pollfd>& set);
 
     WorkingThread& GetWorkingThread() const { return m_thread; }
     Mutex& GetMutex() const;

@@ -1,12 +1,14 @@
 #include "modules/transport/client/commontransportclient.h"
 #include "common/utf16/fixedutf16.h"
 
+#include "modules/transport/client/linefields_p.h"
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -26,9 +28,9 @@ CommonTransportClient::~CommonTransportClient()
 
 void CommonTransportClient::ProcessBuffer()
 {
-    Communication::Buffer buffer;
-    if (Read(buffer))
-        pushDataFromSession(buffer);
+    // A member, so that its room is kept from one read to the next.
+    if (Read(m_received))
+        pushDataFromSession(m_received);
 }
 
 void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
@@ -79,6 +81,34 @@ void CommonTransportClient::processPackage()
     }
     m_packet.releaseData(
         static_cast<int>(std::min<unsigned>(consumed, static_cast<unsigned>(m_packet.length()))));
+}
+
+bool CommonTransportClient::handShake(
+    const char* line, unsigned length, int loginState, const QString& failure)
+{
+    if (!testOkRecive(line, length)) {
+        log(1, 4, failure);
+        OnError();
+        return false;
+    }
+    setProtocolState(loginState);
+    LinkModuleState* state = LinkModuleState::Instance();
+    const std::string login = state ? state->GetLogin() : std::string();
+    const std::string password = state ? state->GetPassword() : std::string();
+    // The login line carries the password: it is written, never logged.
+    Write("USER " + login + ' ' + password + "\r\n");
+    return true;
+}
+
+bool CommonTransportClient::readListLine(const char* line, unsigned length, ListLine& out) const
+{
+    const LineFields fields(line, length);
+    out.name = fields[0];
+    out.sides = fields[1];
+    out.info = fields[3];
+    out.hasPrecision = fields.has(4);
+    out.digits = out.hasPrecision ? precisionDigits(ConvertStringToDouble(fields[4])) : 0;
+    return isCommandSafeName(fields[0]);
 }
 
 void CommonTransportClient::OnConnect()
@@ -151,6 +181,9 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
         UpdateMainWindowStatusBar(record);
         return;
     }
+    // Without a receiver nothing is shown: the text is not built for nobody.
+    if (state->mainWindowClosing.load() || !state->GetStatusBarReceiver())
+        return;
     const int percent = getPercentLoad(report);
     // Every bar refreshes the indicator: the text is built again only when it can change.
     if (m_statusShown && !m_lastStatus.clear && m_lastStatus.percent == percent
@@ -266,10 +299,11 @@ void CommonTransportClient::SBcopyStrToBuf(const char* line, unsigned length, ch
     out[n < size ? n : size - 1] = 0;
 }
 
-double CommonTransportClient::ConvertStringToDouble(const char* text) const
+namespace {
+
+// strtod in the user's locale, the text's first ',' or '.' read as its decimal point.
+double convertInLocale(const char* text)
 {
-    if (!text)
-        return 0;
     const char* point = std::localeconv()->decimal_point;
     if (!point || !point[0])
         return QString::fromLatin1(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -287,6 +321,33 @@ double CommonTransportClient::ConvertStringToDouble(const char* text) const
     }
     local[n] = 0;
     return std::strtod(local, nullptr);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+double CommonTransportClient::ConvertStringToDouble(const char* text) const
+{
+    if (!text)
+        return 0;
+    // The server's plain decimal form is read from the bytes; everything else (blanks, '+',
+    // hex, inf/nan, a comma, numbers out of range, long texts) goes the locale's way, which
+    // gives the same value for the plain form too.
+    const size_t size = strnlen(text, 100);
+    const char* first = text[0] == '-' ? text + 1 : text;
+    const bool plain = size < 100 && (isDigit(first[0]) || (first[0] == '.' && isDigit(first[1])))
+        && !(first[0] == '0' && (first[1] == 'x' || first[1] == 'X'));
+    if (plain) {
+        double value = 0;
+        const std::from_chars_result result = std::from_chars(text, text + size, value);
+        if (result.ec == std::errc() && (result.ptr == text + size || *result.ptr != ','))
+            return value;
+    }
+    return convertInLocale(text);
 }
 
 int64_t CommonTransportClient::getTimeFromStr(const char* time, const char* date) const

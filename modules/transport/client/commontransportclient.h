@@ -10,6 +10,8 @@
 #include <QString>
 #include <atomic>
 
+struct ListLine;
+
 // The common part of the quote and history server clients: the receive path cut into CR LF
 // lines, the line utilities, the job queue and the loading indicator. Runs on the worker thread
 // except where an operation says otherwise.
@@ -71,6 +73,12 @@ protected:
     virtual bool handleLine(const char* line, unsigned length) = 0;
     // Called at every line start; answers false to wait for more bytes.
     virtual bool atLineStart(int offset);
+    // The server's greeting: OK is answered with the user's login and moves to loginState;
+    // anything else is logged as failure and fails the link.
+    bool handShake(const char* line, unsigned length, int loginState, const QString& failure);
+    // An instrument line of the list answer, cut at blanks; false when its name may not
+    // stand in a command.
+    bool readListLine(const char* line, unsigned length, ListLine& out) const;
     void setProtocolState(int state) { m_protocolState.store(state); }
     void setServerState(int state) { m_serverState.store(state); }
     CZLibPacket& receiveBuffer() { return m_packet; }
@@ -87,6 +95,7 @@ private:
     reportData m_report;
     std::atomic<int> m_protocolState { 1 };
     CZLibPacket m_packet;
+    Communication::Buffer m_received;
     // The record last handed to the status bar, so that an unchanged one is not posted again.
     mwiUpdateStatusBar m_lastStatus {};
     bool m_statusShown = false;

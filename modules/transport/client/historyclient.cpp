@@ -68,7 +68,7 @@ bool HistoryClient::handleLine(const char* line, unsigned length)
 {
     switch (protocolState()) {
     case Greeting:
-        handShake(line, length);
+        handShake(line, length, LoginSent, QStringLiteral("Hist : HandShake - Bad"));
         return true;
     case LoginSent:
         autoRizate(line, length);
@@ -107,21 +107,6 @@ bool HistoryClient::atLineStart(int offset)
     return !incomplete;
 }
 
-void HistoryClient::handShake(const char* line, unsigned length)
-{
-    if (!testOkRecive(line, length)) {
-        log(1, 4, QStringLiteral("Hist : HandShake - Bad"));
-        OnError();
-        return;
-    }
-    setProtocolState(LoginSent);
-    LinkModuleState* state = LinkModuleState::Instance();
-    const std::string login = state ? state->GetLogin() : std::string();
-    const std::string password = state ? state->GetPassword() : std::string();
-    // The login line carries the password: it is written, never logged.
-    Write("USER " + login + ' ' + password + "\r\n");
-}
-
 void HistoryClient::autoRizate(const char* line, unsigned length)
 {
     // A refused login fails the link, as on the quote link: going on would only end every job
@@ -151,24 +136,16 @@ void HistoryClient::getList(const char* line, unsigned length)
         return;
     }
     try {
-        char text[1024];
-        SBcopyStrToBuf(line, length, text, sizeof text);
-        char name[101], sides[6], unused[101], info[101], precision[101];
-        int at = 0;
-        bool f1, f2, f3, f4, f5;
-        const bool ok = getCharForStr(text, &at, name, 100, ' ', &f1) == 0 && f1
-            && getCharForStr(text, &at, sides, 5, ' ', &f2) == 0 && f2
-            && getCharForStr(text, &at, unused, 100, ' ', &f3) == 0 && f3
-            && getCharForStr(text, &at, info, 100, ' ', &f4) == 0 && f4
-            && getCharForStr(text, &at, precision, 100, '\r', &f5) == 0 && f5;
-        if (!ok || !isCommandSafeName(name)) {
+        ListLine item;
+        const bool named = readListLine(line, length, item);
+        if (!named || !item.hasPrecision || item.name.size() > 100 || item.sides.size() > 5
+            || item.info.size() > 100) {
             log(1, 4, QStringLiteral("Hist : LIST bad format"));
             return;
         }
-        const int digits = precisionDigits(ConvertStringToDouble(precision));
-        for (const char* side = sides; *side; ++side)
-            m_registry.addNode(
-                std::unique_ptr<nodeList>(new nodeList(name, getStrData(*side), info, digits, NodeListed)));
+        for (const char side : item.sides)
+            m_registry.addNode(std::unique_ptr<nodeList>(new nodeList(
+                item.name.c_str(), getStrData(side), item.info.c_str(), item.digits, NodeListed)));
     } catch (...) {
         log(1, 4, QStringLiteral("HistoryClient::getList"));
     }

@@ -40,7 +40,6 @@ protected:
     bool atLineStart(int offset) override;
 
 private:
-    void handShake(const char* line, unsigned length);
     void autoRizate(const char* line, unsigned length);
     void getList(const char* line, unsigned length);
     void setIntTicker();

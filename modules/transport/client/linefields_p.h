@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 // The blank-separated fields of one received line, cut in place in a fixed buffer: at most
 // 1023 characters of the line are kept, the line end is dropped.
@@ -39,6 +40,16 @@ private:
     char m_text[1024];
     const char* m_fields[MaxFields] = {};
     int m_count = 0;
+};
+
+// One instrument of the list answer, "name sides unused description precision".
+struct ListLine
+{
+    std::string name;
+    std::string sides;
+    std::string info;
+    bool hasPrecision = false;
+    int digits = 0;
 };
 
 // A name that may stand in a command line: not empty, no control characters and no blanks.

@@ -68,7 +68,8 @@ bool RealTimeClient::handleLine(const char* line, unsigned length)
 {
     switch (protocolState()) {
     case Greeting:
-        handShake(line, length);
+        if (handShake(line, length, LoginSent, QStringLiteral("Rt - <Handshake - Error!!!!>")))
+            log(1, 0, QStringLiteral("Handshake - Ok."));
         return true;
     case LoginSent:
         autoRizate(line, length);
@@ -85,22 +86,6 @@ bool RealTimeClient::handleLine(const char* line, unsigned length)
     default:
         return false;
     }
-}
-
-void RealTimeClient::handShake(const char* line, unsigned length)
-{
-    if (testBADRecive(line, length) || !testOkRecive(line, length)) {
-        log(1, 4, QStringLiteral("Rt - <Handshake - Error!!!!>"));
-        OnError();
-        return;
-    }
-    log(1, 0, QStringLiteral("Handshake - Ok."));
-    setProtocolState(LoginSent);
-    LinkModuleState* state = LinkModuleState::Instance();
-    const std::string login = state ? state->GetLogin() : std::string();
-    const std::string password = state ? state->GetPassword() : std::string();
-    // The login line carries the password: it is written, never logged.
-    Write("USER " + login + ' ' + password + "\r\n");
 }
 
 void RealTimeClient::autoRizate(const char* line, unsigned length)
@@ -151,17 +136,17 @@ void RealTimeClient::getList(const char* line, unsigned length)
         return;
     }
     try {
-        const LineFields fields(line, length);
-        const std::string sides = std::string(fields[1]).substr(0, 4);
-        if (sides.find_first_of("Mm") == std::string::npos)
+        ListLine item;
+        const bool named = readListLine(line, length, item);
+        if (item.sides.substr(0, 4).find_first_of("Mm") == std::string::npos)
             return;
-        if (!isCommandSafeName(fields[0])) {
+        if (!named) {
             log(1, 4, QStringLiteral("RT : List - bad instrument name"));
             return;
         }
-        const int precision = fields.has(4) ? precisionDigits(ConvertStringToDouble(fields[4])) : 2;
+        const int precision = item.hasPrecision ? item.digits : 2;
         std::unique_ptr<nodeList> node(
-            new nodeList(fields[0], getStrData('M'), fields[3], precision, NodeListed));
+            new nodeList(item.name.c_str(), getStrData('M'), item.info.c_str(), precision, NodeListed));
         m_registry.addNode(std::move(node), listedPeriods());
     } catch (...) {
         log(1, 4, QStringLiteral("Rt - <RealTimeClient::getList Unknown throw>"));

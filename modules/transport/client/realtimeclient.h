@@ -50,7 +50,6 @@ protected:
     bool handleLine(const char* line, unsigned length) override;
 
 private:
-    void handShake(const char* line, unsigned length);
     void autoRizate(const char* line, unsigned length);
     void options(const char* line, unsigned length);
     void getList(const char* line, unsigned length);

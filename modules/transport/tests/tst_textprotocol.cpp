@@ -7,6 +7,8 @@
 #include "transporttestkit.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 using namespace Communication;
 
@@ -166,6 +168,58 @@ private slots:
         QCOMPARE(m_client->ConvertStringToDouble("x"), 0.0);
         QCOMPARE(QByteArray(m_client->getStrData('P')), QByteArray("Proc"));
         QCOMPARE(QByteArray(m_client->getStrData('Q')), QByteArray("Bid"));
+    }
+
+    // The forms a server sends and the odd ones around them read as strtod reads them, the
+    // first ',' or '.' being the decimal point.
+    void numbersReadAsBefore_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("price") << QByteArray("1.10234") << 1.10234;
+        QTest::newRow("price, line end") << QByteArray("1.10234\r\n") << 1.10234;
+        QTest::newRow("integer") << QByteArray("5") << 5.0;
+        QTest::newRow("leading zeros") << QByteArray("007") << 7.0;
+        QTest::newRow("negative") << QByteArray("-0.5") << -0.5;
+        QTest::newRow("no integer part") << QByteArray(".5") << 0.5;
+        QTest::newRow("negative, no integer part") << QByteArray("-.5") << -0.5;
+        QTest::newRow("exponent") << QByteArray("1.5E-2") << 0.015;
+        QTest::newRow("bare exponent letter") << QByteArray("1e") << 1.0;
+        QTest::newRow("tenth") << QByteArray("0.1") << 0.1;
+        QTest::newRow("largest") << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
+        QTest::newRow("smallest subnormal") << QByteArray("4.9e-324") << 4.9e-324;
+        QTest::newRow("comma") << QByteArray("1,5") << 1.5;
+        QTest::newRow("comma, then point") << QByteArray("1,5.3") << 1.5;
+        QTest::newRow("point, then comma") << QByteArray("1.5,3") << 1.5;
+        QTest::newRow("two points") << QByteArray("1.5.3") << 1.5;
+        QTest::newRow("leading blank") << QByteArray(" 2.5") << 2.5;
+        QTest::newRow("plus sign") << QByteArray("+2.5") << 2.5;
+        QTest::newRow("two signs") << QByteArray("--1") << 0.0;
+        QTest::newRow("hex") << QByteArray("0x10") << 16.0;
+        QTest::newRow("negative hex float") << QByteArray("-0x1p1") << -2.0;
+        QTest::newRow("overflow") << QByteArray("1e999") << inf;
+        QTest::newRow("negative overflow") << QByteArray("-1e999") << -inf;
+        QTest::newRow("underflow") << QByteArray("1e-999") << 0.0;
+        QTest::newRow("infinity") << QByteArray("inf") << inf;
+        QTest::newRow("not a number") << QByteArray("nan") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
+        QTest::newRow("empty") << QByteArray("") << 0.0;
+        QTest::newRow("sign alone") << QByteArray("-") << 0.0;
+        QTest::newRow("point alone") << QByteArray(".") << 0.0;
+        QTest::newRow("word") << QByteArray("abc") << 0.0;
+        // Only the first 120 characters are read.
+        QTest::newRow("long digit run") << (QByteArray("1") + QByteArray(149, '0')) << 1e119;
+    }
+    void numbersReadAsBefore()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, value);
+        const double read = m_client->ConvertStringToDouble(text.constData());
+        QVERIFY2(
+            std::isnan(value) ? std::isnan(read) : read == value, qPrintable(QString::number(read, 'g', 17)));
+        if (!std::isnan(value))
+            QCOMPARE(std::signbit(read), std::signbit(value));
     }
 
     void statusBarShowsTheLoadingJob()
