@@ -468,6 +468,7 @@ void tst_BarStoreModule::stopDrainsTheQueue()
     stopStore();
     QCOMPARE(fake.emitted, 1);
     QVERIFY(!QFileInfo::exists(storeFolder() + "/EURUSD_I1_EURUSD.tmp"));
+    QVERIFY(!QFileInfo::exists(storeFolder() + "/EURUSD_I1_EURUSD.cjd.tmp"));
 
     startStore();
     handle = open(key(u"EURUSD", 'I', 1));
