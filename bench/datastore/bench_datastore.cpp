@@ -1,13 +1,16 @@
 // Writes a million bars into a bar history file and reads them back, in one piece and in
-// chunks, and prints bars per second beside a plain sequential read of the same file.
+// ranges, beside plain stdio doing the same transfers of the same bytes.
 
+#include "bench/benchmedian.h"
 #include "modules/datastore/file/csymbol.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -15,81 +18,155 @@ namespace {
 
 constexpr int kBars = 1000000;
 constexpr int kChunk = 1000;
+constexpr int kRange = 10000;
 
 std::vector<coreCalcDpa> makeBars()
 {
     std::vector<coreCalcDpa> bars(kBars);
     for (int i = 0; i < kBars; ++i)
-        bars[size_t(i)] = { int64_t(60) * i, 1.0 + i * 1e-6, 1.1, 0.9, 1.05, double(i % 100) };
+        bars[size_t(i)] = { int64_t(60) * (i + 1), 1.0 + i * 1e-6, 1.1, 0.9, 1.05, double(i % 100) };
     return bars;
 }
 
-std::unique_ptr<CSymbol> series(const QString& folder, int minutes)
+std::unique_ptr<CSymbol> series(const QString& folder)
 {
-    auto s = std::make_unique<CSymbol>(true, QStringLiteral("EURUSD"), SYMBOL_PERIOD { 'I', minutes, 0 },
+    QFile::remove(folder + QStringLiteral("/EURUSD_I1_EURUSD.cjd"));
+    auto s = std::make_unique<CSymbol>(true, QStringLiteral("EURUSD"), SYMBOL_PERIOD { 'I', 1, 0 },
         QStringLiteral("EURUSD"), QByteArray("EURUSD"), QStringLiteral("QUORVEL"));
     s->Create(folder);
     s->Open();
     return s;
 }
 
-void report(const char* what, qint64 nanoseconds, int64_t bars)
+bool sameBars(const std::vector<coreCalcDpa>& a, const std::vector<coreCalcDpa>& b, size_t count)
 {
-    const double seconds = double(nanoseconds) / 1e9;
-    std::printf("%-44s %10.3f s %14.0f bars/s\n", what, seconds, seconds > 0 ? double(bars) / seconds : 0.0);
+    if (a.size() < count || b.size() < count)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (a[i].time != b[i].time || std::memcmp(&a[i].open, &b[i].open, 5 * sizeof(double)) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main()
 {
-    QTemporaryDir dir;
+    using namespace BenchMedian;
+    // In memory where the system has such a folder: the figures compare the work of the writers
+    // and readers, not the disk's write-back.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir dir(QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()
+            ? shm + QStringLiteral("/bench_datastore-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/bench_datastore-XXXXXX"));
+    std::printf("files in %s\n", qPrintable(dir.path()));
     const std::vector<coreCalcDpa> bars = makeBars();
-    QElapsedTimer timer;
+    const QByteArray plainPath = QFile::encodeName(dir.filePath(QStringLiteral("plain.bin")));
+    std::vector<Figure> figures;
+    bool ok = true;
 
-    auto whole = series(dir.path(), 1);
-    timer.start();
-    whole->InsertData(kBars, bars.data());
-    report("write: one insert of 1,000,000 bars", timer.nsecsElapsed(), kBars);
+    // The bytes a plain writer puts down: the stored form of the same bars.
+    std::vector<unsigned char> bytes(size_t(kBars) * 48);
+    QByteArray fileBytes;
+    {
+        auto s = series(dir.path());
+        s->InsertData(kBars, bars.data());
+        s->Close();
+        QFile f(s->GetFile()->GetPath());
+        ok = f.open(QIODevice::ReadOnly) && ok;
+        fileBytes = f.readAll();
+        ok = fileBytes.size() == 1302 + 48 * kBars && ok;
+        std::memcpy(bytes.data(), fileBytes.constData() + 1302,
+            std::min<size_t>(bytes.size(), fileBytes.size() - 1302));
+    }
 
-    auto chunked = series(dir.path(), 5);
-    timer.start();
-    for (int i = 0; i < kBars; i += kChunk)
-        chunked->InsertData(kChunk, bars.data() + i);
-    report("write: appends of 1,000 bars", timer.nsecsElapsed(), kBars);
+    std::unique_ptr<CSymbol> target;
+    FILE* plain = nullptr;
+    auto openPlain = [&] {
+        if (plain)
+            std::fclose(plain);
+        plain = std::fopen(plainPath.constData(), "wb");
+    };
+
+    const double insertProject
+        = median([&] { target = series(dir.path()); }, [&] { target->InsertData(kBars, bars.data()); });
+    const double insertAnchor = median(openPlain, [&] {
+        std::fwrite(bytes.data(), 1, bytes.size(), plain);
+        std::fflush(plain);
+    });
+    figures.push_back({ "write-one-insert",
+        compare("write: one insert", insertProject, insertAnchor, kBars, "bar"), "<=1.5" });
+
+    const double appendProject = median([&] { target = series(dir.path()); },
+        [&] {
+            for (int i = 0; i < kBars; i += kChunk)
+                target->InsertData(kChunk, bars.data() + i);
+        });
+    const double appendAnchor = median(openPlain, [&] {
+        for (int i = 0; i < kBars; i += kChunk) {
+            std::fwrite(bytes.data() + size_t(i) * 48, 48, kChunk, plain);
+            std::fflush(plain);
+        }
+    });
+    figures.push_back({ "write-1000-bar-appends",
+        compare("write: 1,000-bar appends", appendProject, appendAnchor, kBars, "bar"), "<=1.5" });
+    std::fclose(plain);
+    plain = nullptr;
+
+    // The appended file is the one read back: it must equal the single insert's file.
+    target->Close();
+    {
+        QFile f(target->GetFile()->GetPath());
+        ok = f.open(QIODevice::ReadOnly) && f.readAll() == fileBytes && ok;
+    }
+    target->Open();
 
     std::vector<coreCalcDpa> back(kBars);
-    timer.start();
-    GET_SYMBOL_DATA_REQUEST all
-        = { nullptr, DataStoreReadFirst, 0, 0, kBars, back.data(), nullptr, 0, kBars };
-    whole->GetData(all);
-    report("read: every bar in one request", timer.nsecsElapsed(), all.count);
+    int32_t readCount = 0;
+    const double readProject = median([&] {
+        GET_SYMBOL_DATA_REQUEST all
+            = { nullptr, DataStoreReadFirst, 0, 0, kBars, back.data(), nullptr, 0, kBars };
+        target->GetData(all);
+        readCount = all.count;
+    });
+    ok = readCount == kBars && sameBars(back, bars, kBars) && ok;
+    const QByteArray path = QFile::encodeName(target->GetFile()->GetPath());
+    FILE* in = std::fopen(path.constData(), "rb");
+    const double readAnchor = median([&] {
+        fseeko(in, 1302, SEEK_SET);
+        readCount = int32_t(std::fread(bytes.data(), 48, kBars, in));
+    });
+    ok = readCount == kBars && ok;
+    figures.push_back(
+        { "read-all", compare("read: every bar", readProject, readAnchor, kBars, "bar"), "<=1.2" });
 
+    std::vector<coreCalcDpa> range(kRange + 1);
+    std::vector<unsigned char> rangeBytes(size_t(kRange + 1) * 48);
     int64_t read = 0;
-    timer.start();
-    for (int i = 0; i < kBars; i += 10000) {
-        GET_SYMBOL_DATA_REQUEST range = { nullptr, DataStoreReadRange, int64_t(60) * i,
-            int64_t(60) * (i + 10000), 0, back.data(), nullptr, 0, 10001 };
-        whole->GetData(range);
-        read += range.count;
-    }
-    report("read: range requests of 10,000 bars", timer.nsecsElapsed(), read);
+    const double rangeProject = median([&] {
+        read = 0;
+        for (int i = 0; i < kBars; i += kRange) {
+            GET_SYMBOL_DATA_REQUEST request = { nullptr, DataStoreReadRange, int64_t(60) * (i + 1),
+                int64_t(60) * (i + 1 + kRange), 0, range.data(), nullptr, 0, kRange + 1 };
+            target->GetData(request);
+            read += request.count;
+        }
+    });
+    // Each range holds the bar before its start as well.
+    ok = read == kBars / kRange * (kRange + 1) - 1 && ok;
+    const double rangeAnchor = median([&] {
+        read = 0;
+        for (int i = 0; i < kBars; i += kRange) {
+            fseeko(in, 1302 + int64_t(48) * (i > 0 ? i - 1 : 0), SEEK_SET);
+            read += int64_t(std::fread(rangeBytes.data(), 48, kRange + (i > 0 ? 1 : 0), in));
+        }
+    });
+    std::fclose(in);
+    figures.push_back({ "read-10000-bar-ranges",
+        compare("read: 10,000-bar ranges", rangeProject, rangeAnchor, kBars, "bar"), "<=1.5" });
 
-    const QString path = whole->GetFile()->GetPath();
-    whole.reset();
-    timer.start();
-    FILE* plain = std::fopen(QFile::encodeName(path).constData(), "rb");
-    std::vector<char> block(1 << 20);
-    int64_t bytes = 0;
-    size_t got = 0;
-    while (plain && (got = std::fread(block.data(), 1, block.size(), plain)) > 0)
-        bytes += int64_t(got);
-    if (plain)
-        std::fclose(plain);
-    report("plain sequential read of the same file", timer.nsecsElapsed(), (bytes - 1302) / 48);
-
-    const bool same
-        = all.count == kBars && back.size() == bars.size() && back[kBars / 2].time == bars[kBars / 2].time;
-    std::printf("bars read back: %d, %s\n", all.count, same ? "equal" : "DIFFERENT");
-    return same ? 0 : 1;
+    std::printf("bars read back equal to those written: %s\n", ok ? "yes" : "NO");
+    printRatios(figures);
+    return ok ? 0 : 1;
 }

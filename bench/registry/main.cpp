@@ -1,16 +1,18 @@
-// Pushes new-data updates from one price owner through the data item table to many window
-// components and prints the rate and the cost of one delivered notification.
+// Pushes new-data updates from one price owner through the data item table to N window
+// components (N = 1, 10, 100, 1000) beside a plain loop that hands the same record to the same
+// delivery function once per subscriber.
 
+#include "bench/benchmedian.h"
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dataitems/czqdatahost.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,10 +21,10 @@ struct Endpoint
 {
     bool owner = false;
     long long received = 0;
+    int32_t lastKind = 0;
     zqDataPointArray array;
 };
 
-Endpoint ownerEndpoint;
 char ownerObject;
 
 class BenchHost : public CZqDataHost
@@ -33,6 +35,7 @@ public:
         auto* endpoint = static_cast<Endpoint*>(handle);
         if (!endpoint->owner) {
             ++endpoint->received;
+            endpoint->lastKind = reinterpret_cast<const coreCoreUpdateDpaData*>(p1)->update.kind;
             return 0;
         }
         switch (message) {
@@ -61,49 +64,89 @@ public:
     void LogError(const QString&) const override { }
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// One chart per subscriber, all on views of the same symbol, as many charts of one instrument.
+struct Setup
 {
-    const int subscribers = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int updates = argc > 2 ? std::atoi(argv[2]) : 20000;
+    explicit Setup(int subscribers)
+        : table(&host)
+        , components(size_t(subscribers))
+    {
+        owner.owner = true;
+        std::memset(&owner.array, 0, sizeof(owner.array));
+        bool handled = false;
+        for (Endpoint& component : components) {
+            coreDemandsIndicator request;
+            std::memset(&request, 0, sizeof(request));
+            request.owner = &owner;
+            Common::CopyFixed(request.name.name, u"EURUSD");
+            Common::CopyFixed(request.name.type, "Bid");
+            request.name.period = { 'I', 1, 0 };
+            table.ReceiveMessage(CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(&request), 0, &handled);
+            CORE_OBJECT_SYSTEM system { &component, &component };
+            table.ReceiveMessage(CORE_ADD_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(request.item),
+                reinterpret_cast<ZQ_LPARAM>(&system), &handled);
+        }
+        symbol = table.itemAt(0);
+    }
+
+    long long delivered() const
+    {
+        long long total = 0;
+        for (const Endpoint& component : components)
+            total += component.received;
+        return total;
+    }
 
     BenchHost host;
-    CZqCoreDataTable table(&host);
-    ownerEndpoint.owner = true;
-    std::memset(&ownerEndpoint.array, 0, sizeof(ownerEndpoint.array));
-
-    // One chart per subscriber, all on views of the same symbol, as many charts of one instrument.
-    std::vector<Endpoint> components(subscribers);
+    CZqCoreDataTable table;
+    Endpoint owner;
+    std::vector<Endpoint> components;
     void* symbol = nullptr;
-    bool handled = false;
-    for (Endpoint& component : components) {
-        coreDemandsIndicator request;
-        std::memset(&request, 0, sizeof(request));
-        request.owner = &ownerEndpoint;
-        Common::CopyFixed(request.name.name, u"EURUSD");
-        Common::CopyFixed(request.name.type, "Bid");
-        request.name.period = { 'I', 1, 0 };
-        table.ReceiveMessage(CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(&request), 0, &handled);
-        CORE_OBJECT_SYSTEM system { &component, &component };
-        table.ReceiveMessage(CORE_ADD_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(request.item),
-            reinterpret_cast<ZQ_LPARAM>(&system), &handled);
+};
+
+} // namespace
+
+int main()
+{
+    using namespace BenchMedian;
+    std::vector<Figure> figures;
+    bool ok = true;
+    for (int subscribers : { 1, 10, 100, 1000 }) {
+        const int updates = 2000000 / subscribers;
+        Setup setup(subscribers);
+        bool handled = false;
+        coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
+        const double project = median([&] {
+            for (int i = 0; i < updates; ++i)
+                setup.table.ReceiveMessage(CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(setup.symbol),
+                    reinterpret_cast<ZQ_LPARAM>(&update), &handled);
+        });
+        const long long delivered = setup.delivered();
+        ok = delivered == (long long)kRepetitions * subscribers * updates && ok;
+
+        // The plain loop: each subscriber's record, filled once, gets the update and one call.
+        std::vector<coreCoreUpdateDpaData> records(size_t(subscribers));
+        for (int s = 0; s < subscribers; ++s) {
+            std::memset(&records[size_t(s)], 0, sizeof(coreCoreUpdateDpaData));
+            records[size_t(s)].subscriberInterface = &setup.components[size_t(s)];
+            records[size_t(s)].subscriberObject = &setup.components[size_t(s)];
+        }
+        CZqDataHost* host = &setup.host;
+        const double anchor = median([&] {
+            for (int i = 0; i < updates; ++i) {
+                for (coreCoreUpdateDpaData& record : records) {
+                    record.update = update;
+                    host->SendToInterface(
+                        record.subscriberInterface, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
+                }
+            }
+        });
+        ok = setup.delivered() == 2 * delivered && ok;
+        const std::string name = "owner-update-to-" + std::to_string(subscribers);
+        figures.push_back({ name,
+            compare(name.c_str(), project, anchor, double(updates) * subscribers, "notification"), "<=3" });
     }
-    symbol = table.itemAt(0);
-
-    coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < updates; ++i)
-        table.ReceiveMessage(CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(symbol),
-            reinterpret_cast<ZQ_LPARAM>(&update), &handled);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    long long delivered = 0;
-    for (const Endpoint& component : components)
-        delivered += component.received;
-    std::printf(
-        "subscribers: %d, updates: %d, notifications delivered: %lld\n", subscribers, updates, delivered);
-    std::printf("updates per second: %.0f\n", updates / seconds);
-    std::printf("cost per delivered notification: %.1f ns\n", delivered ? seconds * 1e9 / delivered : 0.0);
-    return delivered == static_cast<long long>(subscribers) * updates ? 0 : 1;
+    std::printf("every subscriber got every update: %s\n", ok ? "yes" : "NO");
+    printRatios(figures);
+    return ok ? 0 : 1;
 }

@@ -1,18 +1,19 @@
-// Prints the cost per bar of the candle calculations over a 1,000,000-bar series and the rate at
-// which quotes become one-minute bars and longer bars.
+// The candle calculations over a 1,000,000-bar series, quotes folded into one-minute bars and the
+// bar search by time, each beside a plain C loop doing the same arithmetic over the same doubles.
+// The plain loops keep the project's order of operations, so both must give the same bits.
 
+#include "bench/benchmedian.h"
 #include "common/series/bartime.h"
 #include "common/series/ccandlertarray.h"
 #include "common/series/workresultdata.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 using namespace Common::DataArray;
+using namespace BenchMedian;
 
 namespace {
 
@@ -28,25 +29,36 @@ coreNameInstrument key(char kind, int length)
     return name;
 }
 
-double seconds(const std::function<void()>& work)
+// Sum of the outputs and their count: equal bits mean equal results.
+struct Outcome
 {
-    const auto begin = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
+    double sum = 0;
+    long long count = 0;
+    void add(double v)
+    {
+        sum += v;
+        ++count;
+    }
+    bool operator==(const Outcome& o) const
+    {
+        return std::memcmp(&sum, &o.sum, sizeof(sum)) == 0 && count == o.count;
+    }
+};
 
-double g_sink = 0;
+std::vector<Figure> g_figures;
+bool g_same = true;
 
-void perBar(const char* name, CCandleDataPointArray& bars, const std::function<int(int, double*)>& step)
+template <typename Project, typename Anchor>
+void figure(
+    const char* name, const char* goal, Project project, Anchor anchor, double units, const char* unit)
 {
-    const double s = seconds([&] {
-        double out = 0;
-        for (int a = 0; a < bars.getCount(); ++a) {
-            if (step(a, &out) == 0)
-                g_sink += out;
-        }
-    });
-    std::printf("%-28s %8.1f ns/bar\n", name, s * 1e9 / bars.getCount());
+    Outcome p, a;
+    const double tp = median([&] { p = Outcome(); }, [&] { project(p); });
+    const double ta = median([&] { a = Outcome(); }, [&] { anchor(a); });
+    const bool same = p == a;
+    g_same = g_same && same;
+    std::printf("%s: %lld results, %s\n", name, p.count, same ? "same bits" : "DIFFERENT");
+    g_figures.push_back({ name, compare(name, tp, ta, units, unit), goal });
 }
 
 } // namespace
@@ -61,95 +73,323 @@ int main()
     }
     CCandleDataPointArray bars(nullptr, key('I', 1), sizeof(coreCalcDpa), kBars + 1000);
     bars.changeData(reinterpret_cast<unsigned char*>(history.data()), kBars);
+    const coreCalcDpa* h = history.data();
     std::printf("series of %d one-minute bars\n", bars.getCount());
 
-    workResultData sma;
-    perBar("averagedData (14)", bars,
-        [&](int a, double* out) { return bars.averagedData(a, 14, CandleClose, sma, out); });
-    workResultData ema;
-    perBar("averagedDataE (14)", bars,
-        [&](int a, double* out) { return bars.averagedDataE(a, 14, CandleClose, ema, out); });
-    workResultData wma;
-    perBar("averagedDataW (14)", bars,
-        [&](int a, double* out) { return bars.averagedDataW(a, 14, CandleClose, wma, out); });
-    workResultData cmo;
-    perBar("chandeMomentum (21)", bars,
-        [&](int a, double* out) { return a < 1 ? 1 : bars.chandeMomentum(a, cmo, 21, CandleClose, out); });
-    workResultData vma;
-    perBar("vmaMov (9)", bars,
-        [&](int a, double* out) { return a < 1 ? 1 : bars.vmaMov(a, 9, CandleClose, vma, out); });
-    workResultData cum;
-    perBar("CumData", bars, [&](int a, double* out) { return bars.CumData(a, CandleVolume, cum, out); });
-    perBar("boliData (20)", bars,
-        [&](int a, double* out) { return bars.boliData(a, 20, CandleClose, 1.3, out); });
-    perBar("getLowHihgData (14)", bars, [&](int a, double* out) {
-        double high = 0;
-        return bars.getLowHihgData(a, 14, CandleLow, out, CandleHigh, &high);
-    });
-    perBar("adxData", bars, [&](int a, double* out) {
-        double minus = 0;
-        double tr = 0;
-        return bars.adxData(a, out, &minus, &tr);
-    });
-    perBar("findIndexForTime", bars, [&](int a, double* out) {
-        long long t = kStart + 60LL * a + 17;
-        *out = bars.findIndexForTime(t);
-        return 0;
-    });
+    figure(
+        "averagedData-14", "<=1.5",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.averagedData(a, 14, CandleClose, state, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            double sum = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (a >= 14)
+                    sum -= h[a - 14].close;
+                sum += h[a].close;
+                if (a >= 13)
+                    o.add(sum / 14);
+            }
+        },
+        kBars, "bar");
 
-    // Quotes every 2 seconds in trading hours, fed as the running state of their minute bar.
+    figure(
+        "averagedDataW-14", "<=2",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.averagedDataW(a, 14, CandleClose, state, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            for (int a = 13; a < kBars; ++a) {
+                double weighted = 0;
+                double weights = 0;
+                for (int off = 0; off < 14; ++off) {
+                    const double w = 14 - off;
+                    weighted += w * h[a - off].close;
+                    weights += w;
+                }
+                o.add(weighted / weights);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "averagedDataE-14", "<=2",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.averagedDataE(a, 14, CandleClose, state, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            double seed = 0;
+            for (int a = 0; a < 13; ++a)
+                seed += h[a].close;
+            double last = seed / 13;
+            for (int a = 13; a < kBars; ++a) {
+                last = (h[a].close - last) * 2 / 15 + last;
+                o.add(last);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "boliData-20", "<=2",
+        [&](Outcome& o) {
+            double out = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.boliData(a, 20, CandleClose, 1.3, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            for (int a = 19; a < kBars; ++a) {
+                double sum = 0;
+                for (int i = a; i > a - 20; --i) {
+                    const double d = h[i].close - 1.3;
+                    sum += d * d;
+                }
+                o.add(sum != 0 ? std::sqrt(sum / 20) : 0);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "getLowHihgData-14", "<=2",
+        [&](Outcome& o) {
+            double low = 0;
+            double high = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.getLowHihgData(a, 14, CandleLow, &low, CandleHigh, &high) == 0)
+                    o.add(high - low);
+            }
+        },
+        [&](Outcome& o) {
+            for (int a = 13; a < kBars; ++a) {
+                double lo = 10000000;
+                double hi = -100000000;
+                for (int i = a; i > a - 14; --i) {
+                    lo = std::fmin(lo, h[i].low);
+                    hi = std::fmax(hi, h[i].high);
+                }
+                o.add(hi - lo);
+            }
+        },
+        kBars, "bar");
+
+    // The momentum window of the plain loops: rises and falls of the last 21 steps.
+    auto plainCmo = [&](int a, double& rises, double& falls) {
+        if (a > 21) {
+            const double x = h[a - 21].close;
+            const double y = h[a - 22].close;
+            rises -= std::fmax(x - y, 0.0);
+            falls -= std::fmax(y - x, 0.0);
+        }
+        const double v = h[a].close;
+        const double p = h[a - 1].close;
+        rises += std::fmax(v - p, 0.0);
+        falls += std::fmax(p - v, 0.0);
+        const double total = rises + falls;
+        return total != 0 ? std::fabs((rises - falls) / total) : 0;
+    };
+
+    figure(
+        "chandeMomentum-21", "<=2",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 1; a < kBars; ++a) {
+                if (bars.chandeMomentum(a, state, 21, CandleClose, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            double rises = 0;
+            double falls = 0;
+            for (int a = 1; a < kBars; ++a) {
+                const double cmo = plainCmo(a, rises, falls);
+                if (a >= 21)
+                    o.add(cmo);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "vmaMov-9", "<=2",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 1; a < kBars; ++a) {
+                if (bars.vmaMov(a, 9, CandleClose, state, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            double rises = 0;
+            double falls = 0;
+            double average = -1;
+            for (int a = 1; a < kBars; ++a) {
+                const double cmo = plainCmo(a, rises, falls);
+                if (a < 21)
+                    continue;
+                const double v = h[a].close;
+                const double k = 2.0 / 10 * cmo;
+                average = average == -1 ? v : (1 - k) * average + k * v;
+                o.add(average);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "CumData", "<=2",
+        [&](Outcome& o) {
+            workResultData state;
+            double out = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.CumData(a, CandleVolume, state, &out) == 0)
+                    o.add(out);
+            }
+        },
+        [&](Outcome& o) {
+            double sum = 0;
+            for (int a = 0; a < kBars; ++a) {
+                sum = a == 0 ? h[a].volume : sum + h[a].volume;
+                o.add(sum);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "adxData", "<=2",
+        [&](Outcome& o) {
+            double plus = 0;
+            double minus = 0;
+            double tr = 0;
+            for (int a = 0; a < kBars; ++a) {
+                if (bars.adxData(a, &plus, &minus, &tr) == 0)
+                    o.add(plus - minus + tr);
+            }
+        },
+        [&](Outcome& o) {
+            for (int a = 1; a < kBars; ++a) {
+                const coreCalcDpa& bar = h[a];
+                const coreCalcDpa& prev = h[a - 1];
+                double up = bar.high - prev.high;
+                double down = prev.low - bar.low;
+                up = up > 0 ? up : 0;
+                down = down > 0 ? down : 0;
+                if (up == down) {
+                    up = 0;
+                    down = 0;
+                } else if (up < down) {
+                    up = 0;
+                } else {
+                    down = 0;
+                }
+                const double tr = std::fmax(std::fabs(bar.high - bar.low),
+                    std::fmax(std::fabs(bar.high - prev.close), std::fabs(bar.low - prev.close)));
+                o.add(up - down + tr);
+            }
+        },
+        kBars, "bar");
+
+    figure(
+        "findIndexForTime", "<=1.5",
+        [&](Outcome& o) {
+            for (int a = 0; a < kBars; ++a) {
+                long long t = kStart + 60LL * a + 17;
+                o.add(bars.findIndexForTime(t));
+            }
+        },
+        [&](Outcome& o) {
+            for (int a = 0; a < kBars; ++a) {
+                const long long t = kStart + 60LL * a + 17;
+                int lo = -1;
+                int hi = kBars;
+                while (hi > lo + 1) {
+                    const int mid = lo + (hi - lo + 1) / 2;
+                    if (h[mid].time > t)
+                        hi = mid;
+                    else
+                        lo = mid;
+                }
+                o.add(hi);
+            }
+        },
+        kBars, "search");
+
+    // Quotes every 2 seconds for about 46 days, weekends included, folded into one-minute bars.
     const int quotes = 2000000;
-    CCandleRTArray minutes(nullptr, key('I', 1), sizeof(coreCalcDpa), quotes / 30 + 1000);
     time_period minute('I', 1, 0);
-    coreCalcDpa running = { 0, 0, 0, 0, 0, 0 };
-    int accepted = 0;
-    const double feed = seconds([&] {
-        bool sunday = false;
-        for (int q = 0; q < quotes; ++q) {
-            long long t = kStart + 2LL * q;
-            if (!updateCandle(t, minute, &sunday))
-                continue;
-            const double price = 1.3 + 0.001 * std::sin(q * 0.01);
-            cutOffTimeInStep(&t, minute, 60);
-            if (t != running.time)
-                running = { t, price, price, price, price, 0 };
-            running.high = std::fmax(running.high, price);
-            running.low = std::fmin(running.low, price);
-            running.close = price;
-            running.volume += 1;
-            minutes.updateCandle(&running, false);
-            ++accepted;
-        }
-    });
-    std::printf("%-28s %8.2f million quotes/s (%d quotes, %d bars)\n", "quotes into 1m bars",
-        accepted / feed / 1e6, accepted, minutes.getCount());
+    figure(
+        "quotes-into-1m-bars", "<=2",
+        [&](Outcome& o) {
+            CCandleRTArray minutes(nullptr, key('I', 1), sizeof(coreCalcDpa), quotes / 30 + 1000);
+            coreCalcDpa running = { 0, 0, 0, 0, 0, 0 };
+            bool sunday = false;
+            for (int q = 0; q < quotes; ++q) {
+                long long t = kStart + 2LL * q;
+                if (!updateCandle(t, minute, &sunday))
+                    continue;
+                const double price = 1.3 + 0.001 * std::sin(q * 0.01);
+                cutOffTimeInStep(&t, minute, 60);
+                if (t != running.time)
+                    running = { t, price, price, price, price, 0 };
+                running.high = std::fmax(running.high, price);
+                running.low = std::fmin(running.low, price);
+                running.close = price;
+                running.volume += 1;
+                minutes.updateCandle(&running, false);
+            }
+            for (int i = 0; i < minutes.getCount(); ++i)
+                o.add(minutes.at(i)->close + double(minutes.at(i)->time) + minutes.at(i)->volume);
+        },
+        [&](Outcome& o) {
+            std::vector<coreCalcDpa> minutes;
+            minutes.reserve(quotes / 30 + 1000);
+            coreCalcDpa running = { 0, 0, 0, 0, 0, 0 };
+            for (int q = 0; q < quotes; ++q) {
+                long long t = kStart + 2LL * q;
+                const long long day = t / 86400;
+                const int weekday = int((day + 4) % 7);
+                const long long inDay = t - day * 86400;
+                if ((weekday == 0 && inDay < 21 * 3600) || (weekday == 6 && inDay != 0))
+                    continue;
+                const double price = 1.3 + 0.001 * std::sin(q * 0.01);
+                t = t % 60 ? t - t % 60 + 60 : t;
+                if (t != running.time)
+                    running = { t, price, price, price, price, 0 };
+                running.high = std::fmax(running.high, price);
+                running.low = std::fmin(running.low, price);
+                running.close = price;
+                running.volume += 1;
+                if (minutes.empty() || minutes.back().time != t) {
+                    minutes.push_back(running);
+                } else {
+                    coreCalcDpa& bar = minutes.back();
+                    bar.close = running.close;
+                    bar.high = std::fmax(bar.high, running.high);
+                    bar.low = std::fmin(bar.low, running.low);
+                    bar.volume += 1;
+                }
+            }
+            for (const coreCalcDpa& bar : minutes)
+                o.add(bar.close + double(bar.time) + bar.volume);
+        },
+        quotes, "quote");
 
-    CCandleRTArray hours(nullptr, key('I', 60), sizeof(coreCalcDpa), kBars);
-    time_period hour('I', 60, 0);
-    coreLimitTimeForData all = { 1, 0, 0, 0 };
-    const double rebuild
-        = seconds([&] { hours.createDataForTimeFrame(bars.getDataPointArray(), hour, all); });
-    std::printf("%-28s %8.1f ns/source bar (%d hourly bars)\n", "1m rebuilt into 60m",
-        rebuild * 1e9 / bars.getCount(), hours.getCount());
-
-    // A live feed: each new minute bar of trading hours is folded into the daily series as it arrives.
-    CCandleDataPointArray feedBars(nullptr, key('I', 1), sizeof(coreCalcDpa), kBars + 1000);
-    feedBars.ReInicMemoForData(kBars + 1000, false);
-    CCandleRTArray days(nullptr, key('D', 0), sizeof(coreCalcDpa), kBars);
-    time_period day('D', 0, 0);
-    coreCalcDpa firstBar = *bars.at(0);
-    feedBars.addInEndList(reinterpret_cast<unsigned char*>(&firstBar), false);
-    days.createDataForTimeFrame(feedBars.getDataPointArray(), day, all);
-    const double follow = seconds([&] {
-        bool sunday = false;
-        for (int i = 1; i < bars.getCount(); ++i) {
-            if (!createNewCandle(bars.at(i)->time, day, &sunday))
-                continue;
-            feedBars.addInEndList(bars.getDataForIndex(i), false);
-            days.updateForTimeFrame(feedBars.getDataPointArray(), feedBars.getCount() - 1, day, all);
-        }
-    });
-    std::printf("%-28s %8.1f ns/bar (%d daily bars)\n", "1m bars folded into D",
-        follow * 1e9 / feedBars.getCount(), days.getCount());
-    return g_sink == 12345.678 ? 1 : 0;
+    std::printf("results of project and plain loops: %s\n", g_same ? "same bits" : "DIFFERENT");
+    printRatios(g_figures);
+    return g_same ? 0 : 1;
 }

@@ -54,13 +54,6 @@ double round_nth(double x, int power)
     return p * std::floor(x / p + 0.5);
 }
 
-bool double_eq(double a, double b, double eps)
-{
-    if (a == b)
-        return true;
-    return std::fmax(std::fabs(a), std::fabs(b)) * eps >= std::fabs(a - b);
-}
-
 bool double_ge(double a, double b)
 {
     return double_eq(a, b, DBL_EPSILON) || a > b;

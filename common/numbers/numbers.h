@@ -5,6 +5,8 @@
 
 #include <QChar>
 #include <QString>
+
+#include <cmath>
 #include <vector>
 
 namespace Common {
@@ -19,7 +21,12 @@ double CreatePowCoeff(double base, int power, int digits);
 double round_eps(double x, double step);
 double round_nth(double x, int power);
 
-bool double_eq(double a, double b, double eps);
+inline bool double_eq(double a, double b, double eps)
+{
+    if (a == b)
+        return true;
+    return std::fmax(std::fabs(a), std::fabs(b)) * eps >= std::fabs(a - b);
+}
 bool double_ge(double a, double b);
 bool double_le(double a, double b);
 

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace Common {
 namespace DataArray {
@@ -17,6 +18,32 @@ int absInt(int v)
 {
     return v < 0 ? -v : v;
 }
+
+// The values of a window that hasWindow accepted, read straight from the points where the getter
+// is a plain field.
+class WindowValues
+{
+public:
+    explicit WindowValues(const Getter* g)
+        : m_getter(g)
+        , m_base(g->fieldBase())
+        , m_stride(m_base ? size_t(g->GetDataPointArray()->getPointSize()) : 0)
+    {
+    }
+    double operator()(int i) const
+    {
+        if (!m_base)
+            return m_getter->value(i);
+        double v;
+        std::memcpy(&v, m_base + size_t(i) * m_stride, sizeof(v));
+        return v;
+    }
+
+private:
+    const Getter* m_getter;
+    const unsigned char* m_base;
+    size_t m_stride;
+};
 
 } // namespace
 
@@ -96,30 +123,6 @@ Getter* CCandleDataPointArray::GetGetterForDataPointValue(eCandleField field) co
     }
 }
 
-const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field) const
-{
-    switch (field) {
-    case CandleOpen:
-        return m_getters[GetterOpen].get();
-    case CandleHigh:
-        return m_getters[GetterHigh].get();
-    case CandleLow:
-        return m_getters[GetterLow].get();
-    case CandleVolume:
-        return m_getters[GetterVolume].get();
-    case CandleTime:
-        return m_getters[GetterTime].get();
-    case CandleMedian:
-        return m_getters[GetterMedian].get();
-    case CandleTypical:
-        return m_getters[GetterTypical].get();
-    case CandleAverage:
-        return m_getters[GetterAverage].get();
-    default:
-        return m_getters[GetterClose].get();
-    }
-}
-
 int CCandleDataPointArray::GetValueFromCandle(int i, eCandleField field, double* out)
 {
     synchronize();
@@ -172,7 +175,6 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
     const long long first = barTime(0);
     const long long last = barTime(count - 1);
     const time_period period(m_descriptor.name.period);
-    const long long s = period.getCountSecond(t);
 
     if (t < first) {
         t = first;
@@ -182,7 +184,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         int lo = -1;
         int hi = count;
         while (hi > lo + 1) {
-            const int mid = lo + static_cast<int>((hi - lo) * 0.5 + 0.5);
+            const int mid = lo + (hi - lo + 1) / 2;
             const long long mt = barTime(mid);
             if (mt > t) {
                 hi = mid;
@@ -203,6 +205,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         return found;
     }
 
+    const long long s = period.getCountSecond(t);
     switch (period.kind()) {
     case 'I':
         if (s > 0) {
@@ -250,19 +253,15 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
     return static_cast<int>(count - 1 + k);
 }
 
-bool CCandleDataPointArray::hasWindow(const Getter* g, int a, int n) const
-{
-    return g && n > 0 && a < getCount() && a - n + 1 >= 0 && getDataForIndex(a);
-}
-
 int CCandleDataPointArray::getSumData(int a, int n, eCandleField f, double* sum)
 {
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n) || !sum)
         return 1;
+    const WindowValues values(g);
     double total = 0;
     for (int i = a; i > a - n; --i)
-        total += g->GetValue(i);
+        total += values(i);
     *sum = total;
     return 0;
 }
@@ -274,11 +273,13 @@ int CCandleDataPointArray::getLowHihgData(
     const Getter* gh = GetGetterForField(fHigh);
     if (!hasWindow(gl, a, n) || !gh || !low || !high)
         return 1;
+    const WindowValues lows(gl);
+    const WindowValues highs(gh);
     double lo = 10000000;
     double hi = -100000000;
     for (int i = a; i > a - n; --i) {
-        lo = std::fmin(lo, gl->GetValue(i));
-        hi = std::fmax(hi, gh->GetValue(i));
+        lo = std::fmin(lo, lows(i));
+        hi = std::fmax(hi, highs(i));
     }
     *low = lo;
     *high = hi;
@@ -290,10 +291,11 @@ int CCandleDataPointArray::getMaxCandle(eCandleField f, int a, int n, int* k)
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n) || !k)
         return 1;
+    const WindowValues values(g);
     int best = 0;
-    double value = g->GetValue(a);
+    double value = values(a);
     for (int off = 1; off < n; ++off) {
-        const double v = g->GetValue(a - off);
+        const double v = values(a - off);
         if (v > value) {
             value = v;
             best = off;
@@ -308,10 +310,11 @@ int CCandleDataPointArray::getMinCandle(eCandleField f, int a, int n, int* k)
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n) || !k)
         return 1;
+    const WindowValues values(g);
     int best = 0;
-    double value = g->GetValue(a);
+    double value = values(a);
     for (int off = 1; off < n; ++off) {
-        const double v = g->GetValue(a - off);
+        const double v = values(a - off);
         if (v < value) {
             value = v;
             best = off;
@@ -327,12 +330,13 @@ int CCandleDataPointArray::getMaxMinCandle(eCandleField f, int a, int n, int* lo
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n) || !lowAt || !highAt)
         return 1;
-    double lo = g->GetValue(a);
+    const WindowValues values(g);
+    double lo = values(a);
     double hi = lo;
     int loAt = 0;
     int hiAt = 0;
     for (int off = 1; off < n; ++off) {
-        const double v = g->GetValue(a - off);
+        const double v = values(a - off);
         if (v < lo) {
             lo = v;
             loAt = off;
@@ -352,9 +356,10 @@ int CCandleDataPointArray::getMaxValue(eCandleField f, int a, int n, double* max
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n < 1 ? 1 : n) || !max)
         return 1;
-    double value = g->GetValue(a);
+    const WindowValues values(g);
+    double value = values(a);
     for (int i = a - 1; i > a - n; --i)
-        value = std::fmax(value, g->GetValue(i));
+        value = std::fmax(value, values(i));
     *max = value;
     return 0;
 }
@@ -364,7 +369,7 @@ int CCandleDataPointArray::momentum(int a, int n, eCandleField f, double* io)
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n + 1) || !io)
         return 1;
-    const double p = g->GetValue(a - n);
+    const double p = g->value(a - n);
     *io = p == 0 ? 0 : *io / p * 100;
     return 0;
 }
@@ -374,8 +379,9 @@ int CCandleDataPointArray::SimpleRSI(int a, int n, eCandleField f, double* up, d
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n + 1) || !up || !down)
         return 1;
+    const WindowValues values(g);
     for (int i = a; i > a - n; --i) {
-        const double d = g->GetValue(i) - g->GetValue(i - 1);
+        const double d = values(i) - values(i - 1);
         if (d > 0)
             *up += d;
         else if (d < 0)
@@ -396,11 +402,12 @@ int CCandleDataPointArray::chandeMomentumSimple(int a, int n, eCandleField f, do
     const Getter* g = GetGetterForField(f);
     if (!g || n > getCount() || !hasWindow(g, a, 2) || !hasWindow(g, a, n))
         return 1;
+    const WindowValues values(g);
     const int s = a - n + 1;
     double up = 0;
     double down = 0;
     for (int i = s; i <= a; ++i) {
-        const double d = g->GetValue(i) - g->GetValue(i == s ? s : i - 1);
+        const double d = values(i) - values(i == s ? s : i - 1);
         if (d > 0)
             up += d;
         else
@@ -416,8 +423,8 @@ int CCandleDataPointArray::chandeMomentum(int a, workResultData& state, int n, e
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, 2) || !cmo)
         return 1;
-    const double v = g->GetValue(a);
-    const double p = g->GetValue(a - 1);
+    const double v = g->value(a);
+    const double p = g->value(a - 1);
     double& falls = state.work[0];
     double& windowStart = state.work[1];
     double& lastFall = state.work[2];
@@ -445,8 +452,8 @@ int CCandleDataPointArray::chandeMomentum(int a, workResultData& state, int n, e
             const int start = static_cast<int>(windowStart) - 1;
             if (!g->IsValidBorder(oldest) || !g->IsValidBorder(start))
                 return 1;
-            const double x = g->GetValue(oldest);
-            const double y = g->GetValue(start);
+            const double x = g->value(oldest);
+            const double y = g->value(start);
             state.sum -= std::fmax(x - y, 0.0);
             falls -= std::fmax(y - x, 0.0);
             state.lastTime = t;
@@ -468,7 +475,7 @@ int CCandleDataPointArray::averagedData(int a, int n, eCandleField f, workResult
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, 1) || !out || n <= 0)
         return 1;
-    const double v = g->GetValue(a);
+    const double v = g->value(a);
     const long long t = barTime(a);
     if (state.count < n) {
         if (state.oldestIndex == -1)
@@ -489,7 +496,7 @@ int CCandleDataPointArray::averagedData(int a, int n, eCandleField f, workResult
         const int oldest = state.oldestIndex - 1;
         if (!g->IsValidBorder(oldest))
             return 1;
-        state.sum -= g->GetValue(oldest);
+        state.sum -= g->value(oldest);
         state.lastTime = t;
         ++state.oldestIndex;
     }
@@ -506,11 +513,12 @@ int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, workResul
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n) || !out)
         return 1;
+    const WindowValues values(g);
     double weighted = 0;
     double weights = 0;
     for (int off = 0; off < n; ++off) {
         const double w = n - off;
-        weighted += w * g->GetValue(a - off);
+        weighted += w * values(a - off);
         weights += w;
     }
     *out = weighted / weights;
@@ -523,7 +531,7 @@ int CCandleDataPointArray::averagedDataE(int a, int n, eCandleField f, workResul
     if (!hasWindow(g, a, 1) || !out || n < 1)
         return 1;
     const int m = n - 1;
-    const double v = g->GetValue(a);
+    const double v = g->value(a);
     const long long t = barTime(a);
     double& seedOrPrevious = state.work[0];
     if (state.count < m) {
@@ -556,7 +564,7 @@ int CCandleDataPointArray::vmaMovSimple(int a, int n, eCandleField f, workResult
     if (chandeMomentumSimple(a, n, f, &cmo) != 0 || !out)
         return 1;
     const Getter* g = GetGetterForField(f);
-    const double v = g->GetValue(a);
+    const double v = g->value(a);
     const long long t = barTime(a);
     if (state.oldestIndex == -1) {
         state.oldestIndex = 0;
@@ -583,7 +591,7 @@ int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& 
         average = -1;
         return 1;
     }
-    const double v = GetGetterForField(f)->GetValue(a);
+    const double v = GetGetterForField(f)->value(a);
     const double k = 2.0 / (absInt(n) + 1) * cmo;
     *out = average == -1 ? v : (1 - k) * average + k * v;
     if (barTime(a) != before)
@@ -616,9 +624,10 @@ int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double mean, d
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, n))
         return 1;
+    const WindowValues values(g);
     double sum = 0;
     for (int i = a; i > a - n; --i) {
-        const double d = g->GetValue(i) - mean;
+        const double d = values(i) - mean;
         sum += d * d;
     }
     if (sum != 0)
@@ -631,7 +640,7 @@ int CCandleDataPointArray::CumData(int a, eCandleField f, workResultData& state,
     const Getter* g = GetGetterForField(f);
     if (!hasWindow(g, a, 1) || !out)
         return 1;
-    const double v = g->GetValue(a);
+    const double v = g->value(a);
     const long long t = barTime(a);
     if (state.oldestIndex == -1) {
         state.oldestIndex = a;

@@ -66,11 +66,38 @@ private:
 
     void prepare();
     // The window a - n + 1 .. a lies inside the series and a getter reads the field.
-    bool hasWindow(const Getter* g, int a, int n) const;
+    bool hasWindow(const Getter* g, int a, int n) const
+    {
+        return g && n > 0 && a < getCount() && a - n + 1 >= 0 && getDataForIndex(a);
+    }
     long long barTime(int i) const { return timeOf(getDataForIndex(i)); }
 
     std::unique_ptr<Getter> m_getters[GetterCount];
 };
+
+inline const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field) const
+{
+    switch (field) {
+    case CandleOpen:
+        return m_getters[GetterOpen].get();
+    case CandleHigh:
+        return m_getters[GetterHigh].get();
+    case CandleLow:
+        return m_getters[GetterLow].get();
+    case CandleVolume:
+        return m_getters[GetterVolume].get();
+    case CandleTime:
+        return m_getters[GetterTime].get();
+    case CandleMedian:
+        return m_getters[GetterMedian].get();
+    case CandleTypical:
+        return m_getters[GetterTypical].get();
+    case CandleAverage:
+        return m_getters[GetterAverage].get();
+    default:
+        return m_getters[GetterClose].get();
+    }
+}
 
 } // namespace DataArray
 } // namespace Common

@@ -81,20 +81,6 @@ int CDataPointArray::freeMemoForObject()
     return 0;
 }
 
-unsigned char* CDataPointArray::getDataForIndex(int i)
-{
-    if (i < 0 || i >= m_descriptor.count || !m_descriptor.points)
-        return nullptr;
-    return m_descriptor.points + static_cast<size_t>(i) * static_cast<size_t>(m_pointSize);
-}
-
-const unsigned char* CDataPointArray::getDataForIndex(int i) const
-{
-    if (i < 0 || i >= m_descriptor.count || !m_descriptor.points)
-        return nullptr;
-    return m_descriptor.points + static_cast<size_t>(i) * static_cast<size_t>(m_pointSize);
-}
-
 unsigned char* CDataPointArray::getDataForIndex(unsigned char* buf, int n, int i) const
 {
     if (!buf || i < 0 || i >= n)
@@ -522,13 +508,6 @@ int CDataPointArray::setStopCommand(int p2)
 int CDataPointArray::setStartCommand(int p2)
 {
     return CoreChannel::Send(CORE_START_COMMAND, reinterpret_cast<ZQ_WPARAM>(m_descriptor.item), p2);
-}
-
-long long CDataPointArray::timeOf(const unsigned char* point)
-{
-    int64_t t;
-    std::memcpy(&t, point, sizeof(t));
-    return t;
 }
 
 void CDataPointArray::setTimeOf(unsigned char* point, long long t)

@@ -3,7 +3,9 @@
 #include "common/series/ecandlefield.h"
 #include "core/api/datapointrecords.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Common {
 namespace DataArray {
@@ -35,8 +37,18 @@ public:
     bool isBound() const { return m_boundArray != nullptr; }
     zqDataPointArray* getBoundArray() const { return m_boundArray; }
 
-    unsigned char* getDataForIndex(int i);
-    const unsigned char* getDataForIndex(int i) const;
+    unsigned char* getDataForIndex(int i)
+    {
+        if (i < 0 || i >= m_descriptor.count || !m_descriptor.points)
+            return nullptr;
+        return m_descriptor.points + static_cast<size_t>(i) * static_cast<size_t>(m_pointSize);
+    }
+    const unsigned char* getDataForIndex(int i) const
+    {
+        if (i < 0 || i >= m_descriptor.count || !m_descriptor.points)
+            return nullptr;
+        return m_descriptor.points + static_cast<size_t>(i) * static_cast<size_t>(m_pointSize);
+    }
     unsigned char* operator[](int i) { return getDataForIndex(i); }
     const unsigned char* operator[](int i) const { return getDataForIndex(i); }
     unsigned char* getDataForIndex(unsigned char* buf, int n, int i) const;
@@ -77,7 +89,12 @@ public:
     int setStartCommand(int p2);
 
 protected:
-    static long long timeOf(const unsigned char* point);
+    static long long timeOf(const unsigned char* point)
+    {
+        int64_t t;
+        std::memcpy(&t, point, sizeof(t));
+        return t;
+    }
     static void setTimeOf(unsigned char* point, long long t);
     void setPointSize(int pointSize);
     // Room for one more point at the end: a buffer exists and is not full.

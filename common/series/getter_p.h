@@ -14,7 +14,7 @@ class Average2 : public Getter
 {
 public:
     explicit Average2(const CDataPointArray* array)
-        : Getter(array, 0)
+        : Getter(array, 0, false)
     {
     }
     double GetValue(int i) const override { return (readAt(i, OffsetHigh) + readAt(i, OffsetLow)) * 0.5; }
@@ -24,7 +24,7 @@ class Average3 : public Getter
 {
 public:
     explicit Average3(const CDataPointArray* array)
-        : Getter(array, 0)
+        : Getter(array, 0, false)
     {
     }
     double GetValue(int i) const override
@@ -37,7 +37,7 @@ class Average4 : public Getter
 {
 public:
     explicit Average4(const CDataPointArray* array)
-        : Getter(array, 0)
+        : Getter(array, 0, false)
     {
     }
     double GetValue(int i) const override

@@ -4,7 +4,7 @@ namespace Common {
 namespace DataArray {
 
 NullGetter::NullGetter()
-    : Getter(nullptr, 0)
+    : Getter(nullptr, 0, false)
 {
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +16,18 @@ namespace {
 const char kTitle[] = "Zizevozuz Ado Data File V2";
 constexpr int kPointSize = 48;
 constexpr int64_t kCopyBlock = 1 << 16;
+// Points moved per stdio call: large enough that the stream buffer is bypassed, small enough
+// to stay in the processor's cache between the copy and the byte-order pass.
+constexpr int64_t kPointBlock = 5461;
+// The block buffer of the calling thread: reads and writes of many points go through it.
+unsigned char* pointBlock()
+{
+    thread_local std::vector<unsigned char> block(size_t(kPointBlock) * kPointSize);
+    return block.data();
+}
+
+// A lower-bound search reads the rest of its window at once when it is this small.
+constexpr int64_t kSearchWindow = 42;
 
 uint64_t bitsOf(double value)
 {
@@ -40,9 +53,11 @@ float floatOf(uint32_t bits)
 void encodePoint(const coreCalcDpa& point, unsigned char* out)
 {
     qToLittleEndian<int64_t>(point.time, out);
-    const double values[5] = { point.open, point.high, point.low, point.close, point.volume };
-    for (int i = 0; i < 5; ++i)
-        qToLittleEndian<uint64_t>(bitsOf(values[i]), out + 8 + 8 * i);
+    qToLittleEndian<uint64_t>(bitsOf(point.open), out + 8);
+    qToLittleEndian<uint64_t>(bitsOf(point.high), out + 16);
+    qToLittleEndian<uint64_t>(bitsOf(point.low), out + 24);
+    qToLittleEndian<uint64_t>(bitsOf(point.close), out + 32);
+    qToLittleEndian<uint64_t>(bitsOf(point.volume), out + 40);
 }
 
 // Widens one stored point of `size` bytes to a 48-byte point.
@@ -51,9 +66,11 @@ coreCalcDpa decodePoint(const unsigned char* in, int size)
     coreCalcDpa point;
     if (size == kPointSize) {
         point.time = qFromLittleEndian<int64_t>(in);
-        double* values[5] = { &point.open, &point.high, &point.low, &point.close, &point.volume };
-        for (int i = 0; i < 5; ++i)
-            *values[i] = doubleOf(qFromLittleEndian<uint64_t>(in + 8 + 8 * i));
+        point.open = doubleOf(qFromLittleEndian<uint64_t>(in + 8));
+        point.high = doubleOf(qFromLittleEndian<uint64_t>(in + 16));
+        point.low = doubleOf(qFromLittleEndian<uint64_t>(in + 24));
+        point.close = doubleOf(qFromLittleEndian<uint64_t>(in + 32));
+        point.volume = doubleOf(qFromLittleEndian<uint64_t>(in + 40));
     } else if (size == 24) {
         point.time = qFromLittleEndian<int32_t>(in);
         double* values[5] = { &point.open, &point.high, &point.low, &point.close, &point.volume };
@@ -71,6 +88,21 @@ coreCalcDpa decodePoint(const unsigned char* in, int size)
 QByteArray local8(const QString& text)
 {
     return text.toLocal8Bit().left(255);
+}
+
+void appendText(QByteArray& out, const QByteArray& text)
+{
+    const int length = std::min<int>(text.size(), CSDTFile::TextFieldSize - 1);
+    out.append(char(length));
+    out.append(text.constData(), length);
+    out.append(CSDTFile::TextFieldSize - 1 - length, '\0');
+}
+
+template <typename T> void appendNumber(QByteArray& out, T value)
+{
+    unsigned char bytes[sizeof(T)];
+    qToLittleEndian<T>(value, bytes);
+    out.append(reinterpret_cast<const char*>(bytes), int(sizeof(T)));
 }
 
 } // namespace
@@ -134,6 +166,7 @@ int CSDTFile::Open(bool readOnly)
 
 int CSDTFile::Close()
 {
+    m_lastSearch.valid = false;
     if (!m_stream)
         return 0;
     std::fflush(m_stream);
@@ -149,6 +182,7 @@ int CSDTFile::Read(void* buffer, size_t length)
 
 int CSDTFile::Write(const void* data, size_t length)
 {
+    m_lastSearch.valid = false;
     return m_stream ? int(std::fwrite(data, length, 1, m_stream)) : 0;
 }
 
@@ -192,20 +226,53 @@ int64_t CSDTFile::GetDataPointCount()
     return end > m_dataOffset ? (end - m_dataOffset) / GetDataPointSize() : 0;
 }
 
+bool CSDTFile::ReadTimes(int64_t index, int64_t count, int64_t* times)
+{
+    unsigned char bytes[kSearchWindow * kPointSize];
+    const int size = GetDataPointSize();
+    const size_t length = size_t(count) * size;
+    if (count <= 0 || count > kSearchWindow
+        || ::pread(fileno(m_stream), bytes, length, off_t(m_dataOffset + index * size)) != ssize_t(length))
+        return false;
+    for (int64_t i = 0; i < count; ++i) {
+        const unsigned char* point = bytes + i * size;
+        times[i] = size == kPointSize ? qFromLittleEndian<int64_t>(point) : qFromLittleEndian<int32_t>(point);
+    }
+    return true;
+}
+
 int64_t CSDTFile::GetDataPointIndex(int64_t time)
 {
     int64_t lo = -1;
+    // The count seeks the stream, which writes out anything it still holds: the probes below
+    // read the file itself.
     int64_t hi = GetDataPointCount();
+    // Ranges read one after another share their borders.
+    if (m_lastSearch.valid && m_lastSearch.count == hi && m_lastSearch.time == time)
+        return m_lastSearch.index;
+    const int64_t count = hi;
+    // The last probes all fall in one small window: it is read once.
+    int64_t times[kSearchWindow];
+    int64_t windowFirst = -1;
     while (lo + 1 < hi) {
+        if (windowFirst < 0 && hi - lo - 1 <= kSearchWindow) {
+            if (!ReadTimes(lo + 1, hi - lo - 1, times))
+                break;
+            windowFirst = lo + 1;
+        }
         const int64_t mid = lo + (hi - lo + 1) / 2;
-        coreCalcDpa point;
-        if (ReadPoints(mid, 1, &point) != 1)
+        int64_t probe;
+        if (windowFirst >= 0)
+            probe = times[mid - windowFirst];
+        else if (!ReadTimes(mid, 1, &probe))
             break;
-        if (point.time >= time)
+        if (probe >= time)
             hi = mid;
         else
             lo = mid;
     }
+    if (lo + 1 >= hi)
+        m_lastSearch = { true, time, count, hi };
     return hi;
 }
 
@@ -215,13 +282,14 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
         return 0;
     const int size = GetDataPointSize();
     SeekToDataPoint(index);
-    std::vector<unsigned char> bytes(size_t(std::min<int64_t>(count, 4096)) * size);
+    const int64_t block = std::min<int64_t>(count, kPointBlock);
+    unsigned char* bytes = pointBlock();
     int64_t done = 0;
     while (done < count) {
-        const int64_t step = std::min<int64_t>(count - done, 4096);
-        const size_t got = std::fread(bytes.data(), size, size_t(step), m_stream);
+        const int64_t step = std::min<int64_t>(count - done, block);
+        const size_t got = std::fread(bytes, size, size_t(step), m_stream);
         for (size_t i = 0; i < got; ++i)
-            out[done + int64_t(i)] = decodePoint(bytes.data() + i * size, size);
+            out[done + int64_t(i)] = decodePoint(bytes + i * size, size);
         done += int64_t(got);
         if (int64_t(got) < step)
             break;
@@ -229,22 +297,60 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
     return done;
 }
 
-bool CSDTFile::WritePointBytes(const coreCalcDpa& point)
+bool CSDTFile::WritePointBlocks(FILE* stream, const coreCalcDpa* points, int64_t count)
 {
-    unsigned char bytes[kPointSize];
-    encodePoint(point, bytes);
-    return std::fwrite(bytes, sizeof(bytes), 1, m_stream) == 1;
+    const int64_t block = std::min<int64_t>(count, kPointBlock);
+    unsigned char* bytes = pointBlock();
+    for (int64_t done = 0; done < count;) {
+        const int64_t step = std::min<int64_t>(count - done, block);
+        for (int64_t i = 0; i < step; ++i)
+            encodePoint(points[done + i], bytes + i * kPointSize);
+        if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
+            return false;
+        done += step;
+    }
+    return true;
 }
 
 bool CSDTFile::WritePoints(int64_t index, const coreCalcDpa* points, int64_t count)
 {
     if (!m_stream || m_version != CurrentVersion)
         return false;
+    m_lastSearch.valid = false;
     SeekToDataPoint(index);
-    bool ok = true;
-    for (int64_t i = 0; i < count && ok; ++i)
-        ok = WritePointBytes(points[i]);
+    const bool ok = WritePointBlocks(m_stream, points, count);
     return std::fflush(m_stream) == 0 && ok;
+}
+
+int CSDTFile::ReplaceFile(const std::function<bool(FILE*)>& write, const QString& backup)
+{
+    // The whole file name: names that share their part before the first dot stay apart.
+    const QByteArray temporaryName = QFile::encodeName(m_path + QStringLiteral(".tmp"));
+    FILE* out = std::fopen(temporaryName.constData(), "wb");
+    if (!out)
+        return 1;
+    std::setvbuf(out, nullptr, _IOFBF, kCopyBlock);
+    bool ok = write(out);
+    ok = std::fflush(out) == 0 && ok;
+    ok = ::fsync(fileno(out)) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    const bool reopen = m_stream != nullptr;
+    Close();
+    const QByteArray path = QFile::encodeName(m_path);
+    if (ok && !backup.isEmpty()) {
+        // The old file stays as the backup, by a second name for the same bytes where possible.
+        const QByteArray backupName = QFile::encodeName(backup);
+        std::remove(backupName.constData());
+        ok = ::link(path.constData(), backupName.constData()) == 0 || QFile::copy(m_path, backup);
+    }
+    int result = ok ? 0 : 1;
+    if (ok && std::rename(temporaryName.constData(), path.constData()) != 0)
+        result = 2;
+    if (result != 0)
+        std::remove(temporaryName.constData());
+    if (reopen)
+        OpenStream(m_readOnly ? "rb" : "r+b");
+    return result;
 }
 
 bool CSDTFile::RewriteFrom(int64_t index, const std::vector<coreCalcDpa>& points)
@@ -252,49 +358,19 @@ bool CSDTFile::RewriteFrom(int64_t index, const std::vector<coreCalcDpa>& points
     if (!m_stream || m_readOnly || m_version != CurrentVersion)
         return false;
     std::fflush(m_stream);
-    // The whole file name: names that share their part before the first dot stay apart.
-    const QString temporary = m_path + QStringLiteral(".tmp");
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    FILE* out = std::fopen(temporaryName.constData(), "wb");
-    if (!out)
-        return false;
-    std::vector<char> block(kCopyBlock);
-    std::setvbuf(out, nullptr, _IOFBF, kCopyBlock);
-    bool ok = fseeko(m_stream, 0, SEEK_SET) == 0;
-    int64_t left = m_dataOffset + index * kPointSize;
-    while (ok && left > 0) {
-        const size_t step = size_t(std::min<int64_t>(left, kCopyBlock));
-        ok = std::fread(block.data(), 1, step, m_stream) == step
-            && std::fwrite(block.data(), 1, step, out) == step;
-        left -= int64_t(step);
-    }
-    unsigned char bytes[kPointSize];
-    for (size_t i = 0; ok && i < points.size(); ++i) {
-        encodePoint(points[i], bytes);
-        ok = std::fwrite(bytes, sizeof(bytes), 1, out) == 1;
-    }
-    ok = std::fflush(out) == 0 && ok;
-    ok = ::fsync(fileno(out)) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok) {
-        std::remove(temporaryName.constData());
-        return false;
-    }
-    Close();
-    const bool renamed = std::rename(temporaryName.constData(), QFile::encodeName(m_path).constData()) == 0;
-    if (!renamed)
-        std::remove(temporaryName.constData());
-    OpenStream("r+b");
-    return renamed && m_stream;
-}
-
-bool CSDTFile::WriteText(const QByteArray& text)
-{
-    unsigned char field[TextFieldSize] = {};
-    const int length = std::min<int>(text.size(), TextFieldSize - 1);
-    field[0] = static_cast<unsigned char>(length);
-    std::memcpy(field + 1, text.constData(), size_t(length));
-    return std::fwrite(field, sizeof(field), 1, m_stream) == 1;
+    const int result = ReplaceFile([&](FILE* out) {
+        std::vector<char> block(kCopyBlock);
+        bool ok = fseeko(m_stream, 0, SEEK_SET) == 0;
+        int64_t left = m_dataOffset + index * kPointSize;
+        while (ok && left > 0) {
+            const size_t step = size_t(std::min<int64_t>(left, kCopyBlock));
+            ok = std::fread(block.data(), 1, step, m_stream) == step
+                && std::fwrite(block.data(), 1, step, out) == step;
+            left -= int64_t(step);
+        }
+        return ok && WritePointBlocks(out, points.data(), int64_t(points.size()));
+    });
+    return result == 0 && m_stream;
 }
 
 bool CSDTFile::ReadText(QByteArray& text)
@@ -306,13 +382,6 @@ bool CSDTFile::ReadText(QByteArray& text)
     return true;
 }
 
-template <typename T> bool CSDTFile::WriteNumber(T value)
-{
-    unsigned char bytes[sizeof(T)];
-    qToLittleEndian<T>(value, bytes);
-    return std::fwrite(bytes, sizeof(bytes), 1, m_stream) == 1;
-}
-
 template <typename T> bool CSDTFile::ReadNumber(T& value)
 {
     unsigned char bytes[sizeof(T)];
@@ -322,39 +391,67 @@ template <typename T> bool CSDTFile::ReadNumber(T& value)
     return true;
 }
 
+QByteArray CSDTFile::HeaderBytes(uint16_t version) const
+{
+    const CSymbol& s = *m_symbol;
+    const uint16_t n = uint16_t(std::min<size_t>(s.m_descriptions.size(), 0xFFFF));
+    QByteArray out;
+    out.reserve(int(262 + 512u * n + 2 + TailSize));
+    appendText(out, m_title);
+    appendNumber<uint16_t>(out, version);
+    appendNumber<uint32_t>(out, 512u * n + 2u);
+    appendNumber<uint16_t>(out, n);
+    for (uint16_t i = 0; i < n; ++i) {
+        const STRING_DESCRIPTION& d = s.m_descriptions[i];
+        appendText(out, QByteArray(d.name, int(strnlen(d.name, sizeof(d.name)))));
+        appendText(out, QByteArray(d.value, int(strnlen(d.value, sizeof(d.value)))));
+    }
+    uint32_t parameter;
+    std::memcpy(&parameter, &s.m_parameter, sizeof(parameter));
+    appendNumber<uint32_t>(out, TailSize);
+    appendNumber<uint8_t>(out, 0);
+    appendText(out, local8(s.m_symbolName));
+    appendText(out, local8(s.m_secondSymbolName));
+    appendNumber<uint8_t>(out, uint8_t(s.m_period.kind));
+    appendNumber<int32_t>(out, s.m_period.minutes);
+    appendText(out, local8(s.m_sourceName));
+    appendText(out, s.m_name8.left(255));
+    appendNumber<uint32_t>(out, parameter);
+    return out;
+}
+
 int CSDTFile::WriteHeaderData()
 {
     if (!m_stream)
         return 0;
-    const CSymbol& s = *m_symbol;
-    const uint16_t n = uint16_t(std::min<size_t>(s.m_descriptions.size(), 0xFFFF));
-    const uint32_t blockSize = 512u * n + 2u;
-    // A header of another size would shift the stored points under the new offset.
-    const int64_t newOffset = 262 + int64_t(blockSize) + TailSize;
+    const QByteArray header = HeaderBytes(m_version);
+    const uint32_t blockSize
+        = 512u * uint16_t(std::min<size_t>(m_symbol->m_descriptions.size(), 0xFFFF)) + 2u;
+    const int64_t newOffset = header.size();
     const int64_t size = FileSize();
-    if (m_headerValid && size > m_dataOffset && newOffset != m_dataOffset) {
+    const bool hasPoints = m_headerValid && size > m_dataOffset;
+    // A header of another size would shift the stored points under the new offset.
+    if (hasPoints && newOffset != m_dataOffset) {
         Close();
         return 1;
     }
-    Seek(0, SEEK_SET);
-    bool ok = WriteText(m_title) && WriteNumber<uint16_t>(m_version) && WriteNumber<uint32_t>(blockSize)
-        && WriteNumber<uint16_t>(n);
-    for (uint16_t i = 0; ok && i < n; ++i) {
-        const STRING_DESCRIPTION& d = s.m_descriptions[i];
-        ok = WriteText(QByteArray(d.name, int(strnlen(d.name, sizeof(d.name)))))
-            && WriteText(QByteArray(d.value, int(strnlen(d.value, sizeof(d.value)))));
+    bool ok;
+    if (m_readOnly || hasPoints || (!m_headerValid && size > 0)) {
+        // In place, in one write: the points stay where they are.
+        ok = fseeko(m_stream, 0, SEEK_SET) == 0
+            && std::fwrite(header.constData(), size_t(header.size()), 1, m_stream) == 1
+            && std::fflush(m_stream) == 0;
+    } else {
+        // A file of a header alone is replaced whole, so a header cut short never stays behind.
+        ok = ReplaceFile([&](FILE* out) {
+            return std::fwrite(header.constData(), size_t(header.size()), 1, out) == 1;
+        }) == 0;
     }
-    uint32_t parameter;
-    std::memcpy(&parameter, &s.m_parameter, sizeof(parameter));
-    ok = ok && WriteNumber<uint32_t>(TailSize) && WriteNumber<uint8_t>(0) && WriteText(local8(s.m_symbolName))
-        && WriteText(local8(s.m_secondSymbolName)) && WriteNumber<uint8_t>(uint8_t(s.m_period.kind))
-        && WriteNumber<int32_t>(s.m_period.minutes) && WriteText(local8(s.m_sourceName))
-        && WriteText(s.m_name8.left(255)) && WriteNumber<uint32_t>(parameter);
+    Close();
     m_descriptionBlockSize = blockSize;
     m_tailSize = TailSize;
-    m_dataOffset = Tell();
+    m_dataOffset = newOffset;
     m_headerValid = ok;
-    Close();
     return ok ? 0 : 1;
 }
 
@@ -423,51 +520,29 @@ int CSDTFile::ConvertFromzqtrCandleToDpaCandle(int version)
         return 1;
     if (!m_stream && !OpenStream("rb"))
         return 1;
-    const QString temporary = TemporaryName(m_path, QStringLiteral(".tmp"));
-    CSDTFile target(m_symbol, temporary);
-    target.SetVersion(uint16_t(version));
-    if (!target.OpenStream("w+b")) {
-        Close();
-        return 1;
-    }
-    target.WriteHeaderData();
-    bool ok = target.OpenStream("r+b") && target.Seek(0, SEEK_END) == target.m_dataOffset;
-
+    const QByteArray header = HeaderBytes(uint16_t(version));
     const int oldSize = GetDataPointSize();
     const int64_t total = GetDataPointCount();
-    std::vector<unsigned char> in(size_t(ConversionChunk) * oldSize);
-    std::vector<unsigned char> out(size_t(ConversionChunk) * kPointSize);
-    SeekToDataPoint(0);
-    for (int64_t done = 0; ok && done < total; done += ConversionChunk) {
-        const size_t step = size_t(std::min<int64_t>(ConversionChunk, total - done));
-        ok = std::fread(in.data(), size_t(oldSize), step, m_stream) == step;
-        for (size_t i = 0; ok && i < step; ++i)
-            encodePoint(decodePoint(in.data() + i * oldSize, oldSize), out.data() + i * kPointSize);
-        ok = ok && std::fwrite(out.data(), kPointSize, step, target.m_stream) == step;
-    }
-    ok = ok && std::fflush(target.m_stream) == 0 && ::fsync(fileno(target.m_stream)) == 0;
-    ok = target.Close() == 0 && ok;
+    const int result = ReplaceFile(
+        [&](FILE* out) {
+            std::vector<unsigned char> in(size_t(ConversionChunk) * oldSize);
+            std::vector<unsigned char> converted(size_t(ConversionChunk) * kPointSize);
+            bool ok = std::fwrite(header.constData(), size_t(header.size()), 1, out) == 1;
+            SeekToDataPoint(0);
+            for (int64_t done = 0; ok && done < total; done += ConversionChunk) {
+                const size_t step = size_t(std::min<int64_t>(ConversionChunk, total - done));
+                ok = std::fread(in.data(), size_t(oldSize), step, m_stream) == step;
+                for (size_t i = 0; ok && i < step; ++i)
+                    encodePoint(
+                        decodePoint(in.data() + i * oldSize, oldSize), converted.data() + i * kPointSize);
+                ok = ok && std::fwrite(converted.data(), kPointSize, step, out) == step;
+            }
+            return ok;
+        },
+        TemporaryName(m_path, QStringLiteral(".old")));
+    // The series' path always names a whole file: the old one until the rename, then the new one.
     Close();
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    if (!ok) {
-        std::remove(temporaryName.constData());
-        return 1;
-    }
-    // The old file stays as the backup; the new one replaces it in one rename, so the series'
-    // path always names a whole file.
-    const QByteArray path = QFile::encodeName(m_path);
-    const QByteArray backup = QFile::encodeName(TemporaryName(m_path, QStringLiteral(".old")));
-    std::remove(backup.constData());
-    if (::link(path.constData(), backup.constData()) != 0
-        && !QFile::copy(m_path, QFile::decodeName(backup))) {
-        std::remove(temporaryName.constData());
-        return 1;
-    }
-    if (std::rename(temporaryName.constData(), path.constData()) != 0) {
-        std::remove(temporaryName.constData());
-        return 2;
-    }
-    return 0;
+    return result;
 }
 
 void CSDTFile::SetVersion(uint16_t version)

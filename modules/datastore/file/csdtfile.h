@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 class CSymbol;
@@ -70,11 +71,16 @@ public:
 
 private:
     bool OpenStream(const char* mode);
-    bool WriteText(const QByteArray& text);
     bool ReadText(QByteArray& text);
-    template <typename T> bool WriteNumber(T value);
     template <typename T> bool ReadNumber(T& value);
-    bool WritePointBytes(const coreCalcDpa& point);
+    QByteArray HeaderBytes(uint16_t version) const;
+    // The times of `count` points (at most a search window) from `index` on, read from the file.
+    bool ReadTimes(int64_t index, int64_t count, int64_t* times);
+    static bool WritePointBlocks(FILE* stream, const coreCalcDpa* points, int64_t count);
+    // Writes the file's new content beside it ("<file name>.tmp"), syncs it and renames it over
+    // the file, keeping the old one as `backup` when given: 0 done, 1 nothing changed, 2 the new
+    // file could not replace the old one. An open stream is opened again on the result.
+    int ReplaceFile(const std::function<bool(FILE*)>& write, const QString& backup = QString());
     int64_t FileSize();
 
     QString m_path;
@@ -86,6 +92,14 @@ private:
     uint32_t m_tailSize = TailSize;
     char m_buffer[2048];
     int64_t m_dataOffset = 0;
+    // The last lower-bound answer, forgotten on every write and close.
+    struct
+    {
+        bool valid;
+        int64_t time;
+        int64_t count;
+        int64_t index;
+    } m_lastSearch = { false, 0, 0, 0 };
     bool m_headerValid = false;
     bool m_readOnly = true;
 };

@@ -169,33 +169,47 @@ void CSymbol::InsertData(int count, const coreCalcDpa* points)
 {
     if (!points || count <= 0 || !CanWrite())
         return;
-    std::vector<coreCalcDpa> given(points, points + count);
-    // Of several points with one time the last given wins, as when written one after another.
-    std::stable_sort(given.begin(), given.end(),
-        [](const coreCalcDpa& a, const coreCalcDpa& b) { return a.time < b.time; });
+    // Points given in rising time order, the usual case, are taken as they stand.
     std::vector<coreCalcDpa> unique;
-    unique.reserve(given.size());
-    for (const coreCalcDpa& p : given) {
-        if (!unique.empty() && unique.back().time == p.time)
-            unique.back() = p;
-        else
-            unique.push_back(p);
+    const coreCalcDpa* given = points;
+    size_t n = size_t(count);
+    const bool rising = std::adjacent_find(points, points + count,
+                            [](const coreCalcDpa& a, const coreCalcDpa& b) { return a.time >= b.time; })
+        == points + count;
+    if (!rising) {
+        std::vector<coreCalcDpa> sorted(points, points + count);
+        // Of several points with one time the last given wins, as when written one after another.
+        std::stable_sort(sorted.begin(), sorted.end(),
+            [](const coreCalcDpa& a, const coreCalcDpa& b) { return a.time < b.time; });
+        unique.reserve(sorted.size());
+        for (const coreCalcDpa& p : sorted) {
+            if (!unique.empty() && unique.back().time == p.time)
+                unique.back() = p;
+            else
+                unique.push_back(p);
+        }
+        given = unique.data();
+        n = unique.size();
     }
 
     const int64_t stored = GetDataPointCount();
-    const int64_t first = m_file->GetDataPointIndex(unique.front().time);
+    // Points after the newest stored one need no search.
+    coreCalcDpa newest;
+    const bool after
+        = stored > 0 && m_file->ReadPoints(stored - 1, 1, &newest) == 1 && newest.time < given[0].time;
+    const int64_t first = after ? stored : m_file->GetDataPointIndex(given[0].time);
     // Points after every stored one leave the stored bytes untouched: they are appended.
     if (first == stored) {
-        m_file->WritePoints(stored, unique.data(), int64_t(unique.size()));
+        m_file->WritePoints(stored, given, int64_t(n));
         return;
     }
     // One point that replaces a stored one is a single small write.
-    if (unique.size() == 1 && first >= stored - 1) {
+    if (n == 1 && first >= stored - 1) {
         coreCalcDpa last;
         const bool replace
-            = first < stored && m_file->ReadPoints(first, 1, &last) == 1 && last.time == unique.front().time;
+            = first < stored && m_file->ReadPoints(first, 1, &last) == 1 && last.time == given[0].time;
         if (replace || first == stored) {
-            m_file->WritePoints(first, unique.data(), 1);
+            m_file->WritePoints(first, given, 1);
             return;
         }
     }
@@ -203,15 +217,15 @@ void CSymbol::InsertData(int count, const coreCalcDpa* points)
     if (m_file->ReadPoints(first, int64_t(tail.size()), tail.data()) != int64_t(tail.size()))
         return;
     std::vector<coreCalcDpa> merged;
-    merged.reserve(tail.size() + unique.size());
+    merged.reserve(tail.size() + n);
     size_t a = 0, b = 0;
-    while (a < tail.size() || b < unique.size()) {
-        if (b == unique.size() || (a < tail.size() && tail[a].time < unique[b].time)) {
+    while (a < tail.size() || b < n) {
+        if (b == n || (a < tail.size() && tail[a].time < given[b].time)) {
             merged.push_back(tail[a++]);
         } else {
-            if (a < tail.size() && tail[a].time == unique[b].time)
+            if (a < tail.size() && tail[a].time == given[b].time)
                 ++a;
-            merged.push_back(unique[b++]);
+            merged.push_back(given[b++]);
         }
     }
     m_file->RewriteFrom(first, merged);

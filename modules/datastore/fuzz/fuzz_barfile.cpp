@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             && symbol.GetDataPointCount() < 2)
             __builtin_trap();
     }
-    for (const char* suffix : { ".tmp", ".old" })
-        QFile::remove(CSDTFile::TemporaryName(path, QString::fromLatin1(suffix)));
+    QFile::remove(path + QStringLiteral(".tmp"));
+    QFile::remove(CSDTFile::TemporaryName(path, QStringLiteral(".old")));
     return 0;
 }

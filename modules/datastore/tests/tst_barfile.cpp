@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,17 @@ std::unique_ptr<CSymbol> newSeries(
     s->Create(folder);
     s->Open();
     return s;
+}
+
+// The stored form of one point, written field by field apart from the store's encoder.
+void putPoint(QByteArray& out, const coreCalcDpa& p)
+{
+    putNumber<int64_t>(out, p.time);
+    for (double v : { p.open, p.high, p.low, p.close, p.volume }) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof(bits));
+        putNumber<uint64_t>(out, bits);
+    }
 }
 
 std::vector<int64_t> timesOf(CSymbol& s)
@@ -65,6 +78,10 @@ private slots:
     void existingFileKeepsItsHeader();
     void fileNamesAreSinglePathComponents_data();
     void fileNamesAreSinglePathComponents();
+    void filesEqualAnIndependentWriter_data();
+    void filesEqualAnIndependentWriter();
+    void tornLastPointIsDropped();
+    void headerOnlyFileIsRewrittenWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -317,6 +334,7 @@ void tst_BarFile::versionOneIsConverted()
     QCOMPARE(s.GetFile()->GetVersion(), uint16_t(2));
     QCOMPARE(read(dir.filePath(name + ".old")), bytes);
     QVERIFY(!QFileInfo::exists(dir.filePath(name + ".tmp")));
+    QVERIFY(!QFileInfo::exists(path + ".tmp"));
     QCOMPARE(read(path).size(), 1302 + 48 * points);
     s.Open();
     std::vector<coreCalcDpa> out(static_cast<size_t>(points));
@@ -407,6 +425,106 @@ void tst_BarFile::fileNamesAreSinglePathComponents()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(CSymbol::IsValidFileComponent(name), valid);
+}
+
+void tst_BarFile::filesEqualAnIndependentWriter_data()
+{
+    QTest::addColumn<QVector<QVector<int>>>("inserts");
+    QTest::addColumn<int>("stored");
+    auto run = [](int from, int count, int step = 1) {
+        QVector<int> times;
+        for (int i = 0; i < count; ++i)
+            times << from + i * step;
+        return times;
+    };
+    QTest::newRow("one insert") << QVector<QVector<int>> { run(1, 5000) } << 5000;
+    QTest::newRow("appends") << QVector<QVector<int>> { run(1, 1000), run(1001, 1000), run(2001, 3) } << 2003;
+    QTest::newRow("appends of one") << QVector<QVector<int>> { { 1 }, { 2 }, { 3 }, { 3 }, { 4 } } << 4;
+    QTest::newRow("unordered with repeats") << QVector<QVector<int>> { { 5, 3, 9, 3, 1, 9 } } << 4;
+    QTest::newRow("insert before and between")
+        << QVector<QVector<int>> { run(100, 50, 2), run(1, 10), run(101, 20, 2) } << 80;
+    QTest::newRow("replace the last") << QVector<QVector<int>> { run(1, 10), { 10 } } << 10;
+}
+
+void tst_BarFile::filesEqualAnIndependentWriter()
+{
+    QFETCH(QVector<QVector<int>>, inserts);
+    QFETCH(int, stored);
+    QTemporaryDir dir;
+    // The close of a point says which insert wrote it, so that the winner of a repeated time shows.
+    std::map<int, coreCalcDpa> expected;
+    {
+        auto s = newSeries(dir.path(), 'I', 1);
+        for (int n = 0; n < inserts.size(); ++n) {
+            std::vector<coreCalcDpa> points;
+            for (int k = 0; k < inserts[n].size(); ++k) {
+                const int t = inserts[n][k];
+                points.push_back(
+                    { int64_t(60) * t, 1.0 + t * 1e-5, 2.0, 0.5, double(n) + k * 1e-3, double(t) });
+                expected[t] = points.back();
+            }
+            s->InsertData(int(points.size()), points.data());
+        }
+    }
+    QCOMPARE(int(expected.size()), stored);
+    QByteArray bytes = header(2, 'I', 1);
+    for (const auto& entry : expected)
+        putPoint(bytes, entry.second);
+    const QByteArray file = read(dir.filePath("EURUSD_I1_EURUSD.cjd"));
+    QCOMPARE(file.size(), bytes.size());
+    QVERIFY(file == bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "EURUSD_I1_EURUSD.cjd" });
+}
+
+void tst_BarFile::tornLastPointIsDropped()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("EURUSD_I1_EURUSD.cjd");
+    QByteArray bytes = header(2, 'I', 1);
+    const std::vector<coreCalcDpa> points = { bar(60, 1.0), bar(120, 2.0) };
+    for (const coreCalcDpa& p : points)
+        putPoint(bytes, p);
+    // A writer stopped inside the third point.
+    QVERIFY(write(path, bytes + QByteArray(20, '\x7f')));
+
+    CSymbol s(true, path);
+    QCOMPARE(s.LoadProperties(), 0);
+    s.Open();
+    QCOMPARE(s.GetDataPointCount(), int64_t(2));
+    QCOMPARE(timesOf(s), (std::vector<int64_t> { 60, 120 }));
+    coreCalcDpa range[3];
+    GET_SYMBOL_DATA_REQUEST request = { nullptr, DataStoreReadRange, 0, 1000, 0, range, nullptr, 0, 3 };
+    s.GetData(request);
+    QCOMPARE(request.count, 2);
+    // The next point takes the torn one's place.
+    const coreCalcDpa next = bar(180, 3.0);
+    s.InsertData(1, &next);
+    s.Close();
+    putPoint(bytes, next);
+    QVERIFY(read(path) == bytes);
+}
+
+void tst_BarFile::headerOnlyFileIsRewrittenWhole()
+{
+    QTemporaryDir dir;
+    auto s = std::make_unique<CSymbol>(true, QStringLiteral("EURUSD"), SYMBOL_PERIOD { 'D', 0, 0 },
+        QStringLiteral("EURUSD"), QByteArray("EURUSD"), QStringLiteral("QUORVEL"));
+    s->AddDescription("a", "b");
+    QCOMPARE(s->Create(dir.path()), 0);
+    const QString path = s->GetFile()->GetPath();
+    QCOMPARE(read(path).size(), 1302 + 512);
+    // Without points the header may change its size: the file is replaced, never left half written.
+    CSymbol again(true, path);
+    QCOMPARE(again.LoadProperties(), 0);
+    again.AddDescription("c", "d");
+    QCOMPARE(again.SaveProperties(), 0);
+    QCOMPARE(read(path).size(), 1302 + 2 * 512);
+    QVERIFY(!QFileInfo::exists(path + ".tmp"));
+    CSymbol loaded(true, path);
+    QCOMPARE(loaded.LoadProperties(), 0);
+    loaded.Open();
+    QCOMPARE(int(loaded.GetDescriptions().size()), 2);
+    QCOMPARE(loaded.GetDataPointCount(), int64_t(0));
 }
 
 QTEST_GUILESS_MAIN(tst_BarFile)

@@ -444,6 +444,7 @@ void tst_BarStoreModule::stopDrainsTheQueue()
     stopStore();
     QCOMPARE(fake->count(CORE_EMIT_EVENT), 1);
     QVERIFY(!QFileInfo::exists(storeFolder() + "/EURUSD_I1_EURUSD.tmp"));
+    QVERIFY(!QFileInfo::exists(storeFolder() + "/EURUSD_I1_EURUSD.cjd.tmp"));
 
     startStore();
     handle = open(key(u"EURUSD", 'I', 1));
