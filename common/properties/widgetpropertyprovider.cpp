@@ -2,6 +2,7 @@
 
 #include "common/settings/csettings.h"
 #include "common/settings/csettingsio.h"
+#include "gui/properties/basevisualpropertywidget.h"
 
 void WidgetPropertyProvider::AddGroup(int id, const std::shared_ptr<BaseVisualPropertyWidgetFactory>& factory)
 {
@@ -12,6 +13,18 @@ std::shared_ptr<BaseVisualPropertyWidgetFactory> WidgetPropertyProvider::GetGrou
 {
     auto it = m_groups.find(id);
     return it == m_groups.end() ? nullptr : it->second;
+}
+
+std::vector<QWidget*> WidgetPropertyProvider::CreatePages()
+{
+    std::vector<QWidget*> pages;
+    for (const auto& group : m_groups) {
+        if (!group.second)
+            continue;
+        if (QWidget* page = group.second->CreateWidget(nullptr, *this, group.first))
+            pages.push_back(page);
+    }
+    return pages;
 }
 
 int WidgetPropertyProvider::Save(Common::CSettings&) const

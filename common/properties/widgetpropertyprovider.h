@@ -2,18 +2,20 @@
 
 #include "common/properties/basevisualpropertywidgetfactory.h"
 #include "framework/levels/basepropertyprovider.h"
+#include "gui/dialogs/propertypagesource.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Common {
 class CSettings;
 }
 
 // The properties of a settings dialog and the factories of its pages, one per group.
-class WidgetPropertyProvider : public levels::BasePropertyProvider
+class WidgetPropertyProvider : public levels::BasePropertyProvider, public Gui::PropertyPageSource
 {
 public:
     using Groups = std::map<int, std::shared_ptr<BaseVisualPropertyWidgetFactory>>;
@@ -25,6 +27,8 @@ public:
     Groups::iterator End() { return m_groups.end(); }
     Groups::const_iterator Begin() const { return m_groups.begin(); }
     Groups::const_iterator End() const { return m_groups.end(); }
+
+    std::vector<QWidget*> CreatePages() override;
 
     // The dialog's values live in the calculation object: the settings file holds no content.
     int Save(Common::CSettings& settings) const;

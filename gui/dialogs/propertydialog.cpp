@@ -1,7 +1,7 @@
 #include "gui/dialogs/propertydialog.h"
 
-#include "common/properties/widgetpropertyprovider.h"
 #include "framework/module/cmodule.h"
+#include "gui/dialogs/propertypagesource.h"
 #include "gui/properties/visualpropertywidget.h"
 
 #include <QHBoxLayout>
@@ -29,8 +29,8 @@ PropertyDialog::PropertyDialog(QWidget* parent, const QString& title)
     CreateUI();
 }
 
-PropertyDialog::PropertyDialog(QWidget* parent, WidgetPropertyProvider& provider, const QString& title,
-    const std::function<void()>& applied)
+PropertyDialog::PropertyDialog(
+    QWidget* parent, PropertyPageSource& provider, const QString& title, const std::function<void()>& applied)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_provider(&provider)
     , m_applied(applied)
@@ -47,12 +47,8 @@ void PropertyDialog::SetupPages()
 {
     if (!m_provider)
         return;
-    for (auto group = m_provider->Begin(); group != m_provider->End(); ++group) {
-        if (!group->second)
-            continue;
-        if (QWidget* page = group->second->CreateWidget(nullptr, *m_provider, group->first))
-            AddPage(page->windowTitle(), page);
-    }
+    for (QWidget* page : m_provider->CreatePages())
+        AddPage(page->windowTitle(), page);
 }
 
 void PropertyDialog::CreateUI()

@@ -10,9 +10,10 @@ class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
-class WidgetPropertyProvider;
 
 namespace Gui {
+
+class PropertyPageSource;
 
 // Property pages listed by title on the left, the chosen page on the right, with OK, Cancel and
 // Apply. Apply applies every page in list order; Cancel undoes nothing that Apply did.
@@ -21,8 +22,9 @@ class PropertyDialog : public QDialog
     Q_OBJECT
 public:
     PropertyDialog(QWidget* parent, const QString& title);
-    // One page per group of the provider, in ascending group id; `applied` runs after every apply.
-    PropertyDialog(QWidget* parent, WidgetPropertyProvider& provider, const QString& title,
+    // One page per group of the provider (a WidgetPropertyProvider), in ascending group id;
+    // `applied` runs after every apply.
+    PropertyDialog(QWidget* parent, PropertyPageSource& provider, const QString& title,
         const std::function<void()>& applied);
     ~PropertyDialog() override;
 
@@ -57,7 +59,7 @@ private:
     std::map<QTreeWidgetItem*, QWidget*> m_pages;
     bool m_firstPage = true;
     QWidget* m_shownPage = nullptr;
-    WidgetPropertyProvider* m_provider = nullptr;
+    PropertyPageSource* m_provider = nullptr;
     std::function<void()> m_applied;
 };
 
