@@ -31,15 +31,15 @@ void walk(void* serializer, void* node, int depth, int& budget)
     send(CORE_SZ_GET_COUNT_ITEMS, &ref, &count);
     if (count <= 0 || count > 256)
         return;
-    std::vector<int32_t> sizes(size_t(count) + 1);
+    std::vector<int32_t> sizes(static_cast<size_t>(count) + 1);
     r2::coreSzIntArray wrong { count + 1, sizes.data() };
     if (send(CORE_SZ_GET_SIZE_OF_DATA, &ref, &wrong) == 0)
         __builtin_trap();
     r2::coreSzIntArray right { count, sizes.data() };
     if (send(CORE_SZ_GET_SIZE_OF_DATA, &ref, &right) != 0)
         __builtin_trap();
-    std::vector<r2::coreSzItem> items(size_t(count));
-    std::vector<std::vector<char16_t>> buffers(size_t(count));
+    std::vector<r2::coreSzItem> items(static_cast<size_t>(count));
+    std::vector<std::vector<char16_t>> buffers(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         std::memset(&items[size_t(i)], 0, sizeof(r2::coreSzItem));
         // Short values inline, long ones in a buffer of exactly the size the core gave.

@@ -15,7 +15,9 @@ ComboBoxModel::ComboBoxModel(QObject* parent)
 void ComboBoxModel::AppendItem(const QString& text, const QString& image, bool enabled,
     std::function<void()> callback, const QString& nameAction)
 {
-    auto* item = new ComboBoxModelItem(text, image, enabled, std::move(callback), this, nameAction);
+    // A model without an owner owns its items itself, so that they go with it.
+    QObject* owner = parent() ? parent() : this;
+    auto* item = new ComboBoxModelItem(text, image, enabled, std::move(callback), owner, nameAction);
     const int row = int(m_items.size());
     beginInsertRows(QModelIndex(), row, row);
     m_items.push_back(item);

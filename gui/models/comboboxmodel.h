@@ -9,8 +9,8 @@ namespace Model {
 
 class ComboBoxModelItem;
 
-// The actions of context menus and menu-like combo boxes. Items belong to the model; Clear
-// deletes them.
+// The actions of context menus and menu-like combo boxes. Items belong to the model's parent
+// object, or to the model when it has none; Clear deletes them.
 class ComboBoxModel : public QAbstractListModel
 {
     Q_OBJECT

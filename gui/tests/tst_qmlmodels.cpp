@@ -347,22 +347,25 @@ void tst_QmlModels::actionItems()
     QVERIFY(!plain.enabled());
 }
 
-// Also for a model without a parent, and before the owner of a model with one goes.
+// A model without an owner takes its items with it; an owner takes those of its models.
 void tst_QmlModels::actionItemsGoWithTheirModel()
 {
-    QObject owner;
-    QPointer<Model::ComboBoxModelItem> orphans;
+    QPointer<Model::ComboBoxModelItem> orphan;
     QPointer<Model::ComboBoxModelItem> owned;
     {
         Model::ComboBoxModel alone;
         alone.AppendItem(QStringLiteral("Open"), QString(), true, nullptr);
-        orphans = alone.get(0);
-        Model::ComboBoxModel withOwner(&owner);
-        withOwner.AppendItem(QStringLiteral("Open"), QString(), true, nullptr);
-        owned = withOwner.get(0);
-        QVERIFY(orphans && owned);
+        orphan = alone.get(0);
+        QVERIFY(orphan);
     }
-    QVERIFY(!orphans);
+    QVERIFY(!orphan);
+    {
+        QObject owner;
+        auto* model = new Model::ComboBoxModel(&owner);
+        model->AppendItem(QStringLiteral("Open"), QString(), true, nullptr);
+        owned = model->get(0);
+        QVERIFY(owned);
+    }
     QVERIFY(!owned);
 }
 
