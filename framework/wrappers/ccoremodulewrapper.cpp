@@ -337,10 +337,7 @@ bool CCoreModuleWrapper::CoreGetFullnameDpa(void* item, coreFullNamePathDpa& rec
     record.capacity = ZQ_FULL_NAME_CAPACITY;
     if (!CoreGetFullnameDpa(item, record))
         return false;
-    size_t units = 0;
-    while (units < ZQ_FULL_NAME_CAPACITY && record.text[units])
-        ++units;
-    out = QString::fromUtf16(record.text, static_cast<qsizetype>(units));
+    out = Common::FixedUtf16Text(record.text);
     return true;
 }
 
