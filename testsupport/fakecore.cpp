@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "testsupport/fakecore.h"
 
 #include "core/api/coremessages.h"
@@ -252,9 +253,9 @@ int FakeCore::toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         const Interface* i = find(reinterpret_cast<void*>(p1));
         if (!out || !i)
             return 1;
-        ZqText::CopyFixed(out->type, i->type.constData());
-        ZqText::CopyFixed(out->provider, i->provider.constData());
-        ZqText::CopyFixed(out->name, i->name.constData());
+        Common::CopyFixed(out->type, i->type.constData());
+        Common::CopyFixed(out->provider, i->provider.constData());
+        Common::CopyFixed(out->name, i->name.constData());
         return 0;
     }
     case CORE_GET_TYPE_FOLDER: {

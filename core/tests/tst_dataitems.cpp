@@ -749,7 +749,7 @@ void tst_DataItems::historyOfComponentsOncePerSymbol()
     // Every symbol with limits gets the request once, under its own name, the rest unchanged.
     coreDataRequest asked;
     std::memset(&asked, 0, sizeof(asked));
-    ZqText::CopyFixed(asked.name.name, u"ignored");
+    Common::CopyFixed(asked.name.name, u"ignored");
     std::memset(asked.rest, 0x5a, sizeof(asked.rest));
     table->ReceiveMessage(CORE_GET_HIST_FOR_COMPONENTS, ptr(&list), ptr(&asked), &handled);
     QCOMPARE(price.histories, QStringList({ "EURUSD", "GBPUSD" }));

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "modules/transport/registry/listnodes.h"
 #include "modules/transport/registry/nodecachefile.h"
 #include "transporttestkit.h"
@@ -264,9 +265,9 @@ private slots:
             asked << QString::fromLatin1(name);
             if (std::strcmp(name, "EURUSD") != 0)
                 return false;
-            ZqText::CopyFixed(out.firstName, u"Euro");
-            ZqText::CopyFixed(out.secondName, u"Dollar");
-            ZqText::CopyFixed(out.alias, u"EUR/USD");
+            Common::CopyFixed(out.firstName, u"Euro");
+            Common::CopyFixed(out.secondName, u"Dollar");
+            Common::CopyFixed(out.alias, u"EUR/USD");
             out.direct = 1;
             return true;
         };

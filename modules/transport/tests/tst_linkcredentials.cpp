@@ -91,7 +91,7 @@ int tst_LinkCredentials::listAccounts(void* handle, const std::vector<FakeAccoun
         zqdDealAccount& entry = list->entries[i];
         entry.dealingInterface = handle;
         entry.account = &m_session;
-        ZqText::CopyFixed(entry.name, accounts[size_t(i)].login.constData());
+        Common::CopyFixed(entry.name, accounts[size_t(i)].login.constData());
         const QByteArray& options = accounts[size_t(i)].options;
         std::memcpy(entry.reserved2, options.constData(), size_t(options.size()));
         const int32_t length = int32_t(options.size());

@@ -130,7 +130,7 @@ void tst_LinkModule::answerAsShellAndDealing()
         if (m_orselLogin.isEmpty())
             return 0;
         auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
-        ZqText::CopyFixed(list->entries[0].name, m_orselLogin.constData());
+        Common::CopyFixed(list->entries[0].name, m_orselLogin.constData());
         list->entries[0].reserved2[0] = 1;
         const int32_t length = 1;
         std::memcpy(list->entries[0].reserved2 + 20, &length, 4);
