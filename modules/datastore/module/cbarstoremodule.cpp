@@ -137,8 +137,8 @@ int CBarStoreModule::OpenSymbolPathMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
     if (!p1)
         return 1;
     const auto* request = reinterpret_cast<const SYMBOL_NAME_PERIOD_PATH*>(p1);
-    return OpenSymbolIn(
-        Common::FixedUtf16Text(request->folder, std::size(request->folder)), request->key, reinterpret_cast<CSymbol**>(p2));
+    return OpenSymbolIn(Common::FixedUtf16Text(request->folder, sizeof(request->folder) / sizeof(char16_t)),
+        request->key, reinterpret_cast<CSymbol**>(p2));
 }
 
 // A read-only store ignores writes, but still only for series it holds.

@@ -27,7 +27,6 @@
 
 #include <QByteArray>
 #include <cstring>
-#include <iterator>
 
 namespace {
 constexpr const char* kZone = "CTranslateZqTransport";
@@ -257,7 +256,7 @@ int CLinkModule::sendTo(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM 
 
 void CLinkModule::StartTransport()
 {
-    ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(0), QStringLiteral("Starting Link module"));
+    ShowLogInfo(LogTypeError, LogLevel0, QStringLiteral("Starting Link module"));
     m_dataStoreInterface = lookup("DATASTORE", "");
     m_mainWindowInterface = lookup("MAINWINDOW", "");
     m_statusBarInterface = lookup("STATUSBAR", "quorvelStatusBar");
@@ -351,7 +350,7 @@ std::unique_ptr<CXMLWorkData> CLinkModule::getDefaultXml()
     try {
         return std::make_unique<CXMLWorkData>(GetCoreHandle(), serializer, "ParameterDpa", GetSendFunction());
     } catch (...) {
-        ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(5), QStringLiteral("CLinkModule::getDefaultXml"));
+        ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::getDefaultXml"));
         core.CoreSzStop(serializer);
         return nullptr;
     }
@@ -380,7 +379,7 @@ void CLinkModule::ReadDefaultCandleShowType()
         if (dpa)
             stored = dpa->readInteger("TypeShowDataPoint", 1);
     } catch (...) {
-        ShowLogInfo(coreLogMsgType(1), coreLogMsgLevel(5), QStringLiteral("CLinkModule::getDefaultXml"));
+        ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::getDefaultXml"));
     }
     document.reset();
     CCoreModuleWrapper().CoreSzStop(node.serializer);
@@ -745,7 +744,7 @@ int CLinkModule::getExName(ZQ_WPARAM p1, ZQ_LPARAM)
     if (!record)
         return 1;
     int n = 0;
-    while (n < int(std::size(record->name)) && record->name[n])
+    while (n < int(sizeof(record->name) / sizeof(char16_t)) && record->name[n])
         ++n;
     const QByteArray name = QString::fromUtf16(record->name, n).toLocal8Bit();
     return m_exNames.FindExName(name.constData(), &record->names);
