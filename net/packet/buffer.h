@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,25 +49,9 @@ public:
     std::string ToString() const { return std::string(GetData(), GetSize()); }
 
 private:
-    // Room made by Extend is left as it is: the socket's bytes go there next.
-    template <class T> struct UninitializedAllocator : std::allocator<T>
-    {
-        template <class U> struct rebind
-        {
-            using other = UninitializedAllocator<U>;
-        };
-        UninitializedAllocator() = default;
-        template <class U> UninitializedAllocator(const UninitializedAllocator<U>&) { }
-        template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
-        template <class U, class... Args> void construct(U* p, Args&&... args)
-        {
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-        }
-    };
-
     // Bytes dropped from the front stay until they outweigh the rest, so that taking one
     // message after another off a large input costs no more than the messages themselves.
-    std::vector<char, UninitializedAllocator<char>> m_bytes;
+    std::vector<char> m_bytes;
     unsigned long m_front = 0;
 };
 
