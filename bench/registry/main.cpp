@@ -124,7 +124,7 @@ int main()
         ok = delivered == (long long)kRepetitions * subscribers * updates && ok;
 
         // The plain loop: each subscriber's record, filled once, gets the update and one call.
-        std::vector<coreCoreUpdateDpaData> records(size_t(subscribers));
+        std::vector<coreCoreUpdateDpaData> records(static_cast<size_t>(subscribers));
         for (int s = 0; s < subscribers; ++s) {
             std::memset(&records[size_t(s)], 0, sizeof(coreCoreUpdateDpaData));
             records[size_t(s)].subscriberInterface = &setup.components[size_t(s)];
