@@ -130,7 +130,9 @@ int main()
             records[size_t(s)].subscriberInterface = &setup.components[size_t(s)];
             records[size_t(s)].subscriberObject = &setup.components[size_t(s)];
         }
-        CZqDataHost* host = &setup.host;
+        // Read back through a volatile, so that the call stays a call through the interface.
+        CZqDataHost* volatile opaque = &setup.host;
+        CZqDataHost* host = opaque;
         const double anchor = median([&] {
             for (int i = 0; i < updates; ++i) {
                 for (coreCoreUpdateDpaData& record : records) {
