@@ -125,13 +125,15 @@ int main()
         ok = delivered == (long long)kRepetitions * subscribers * updates && ok;
 
         // The plain loop: each subscriber's record, filled once, gets the update and one call.
-        std::vector<coreCoreUpdateDpaData> records(size_t(subscribers));
+        std::vector<coreCoreUpdateDpaData> records(static_cast<size_t>(subscribers));
         for (int s = 0; s < subscribers; ++s) {
             std::memset(&records[size_t(s)], 0, sizeof(coreCoreUpdateDpaData));
             records[size_t(s)].subscriberInterface = &setup.components[size_t(s)];
             records[size_t(s)].subscriberObject = &setup.components[size_t(s)];
         }
-        CZqDataHost* host = &setup.host;
+        // Read back through a volatile, so that the call stays a call through the interface.
+        CZqDataHost* volatile opaque = &setup.host;
+        CZqDataHost* host = opaque;
         const double anchor = median([&] {
             for (int i = 0; i < updates; ++i) {
                 for (coreCoreUpdateDpaData& record : records) {

@@ -13,8 +13,19 @@ public:
     void* object() const { return m_system.m_object; }
     bool matches(const CORE_OBJECT_SYSTEM& system) const;
     coreCalcCallback callback() const { return m_callback; }
-    // This subscriber's own 3009 record, reused for every update.
-    coreCoreUpdateDpaData& updateRecord() { return m_update; }
+    // This subscriber's own 3009 record, reused for every update. Its name, item and
+    // subscriber fields are filled when the item's name version differs from the one they hold.
+    coreCoreUpdateDpaData& updateRecord(void* item, const coreNameInstrument& name, uint32_t nameVersion)
+    {
+        if (m_filledVersion != nameVersion || m_update.item != item) {
+            m_update.name = name;
+            m_update.item = item;
+            m_update.subscriberInterface = m_system.m_if;
+            m_update.subscriberObject = m_system.m_object;
+            m_filledVersion = nameVersion;
+        }
+        return m_update;
+    }
 
     bool pendingDelete() const { return m_pendingDelete; }
     void markPendingDelete() { m_pendingDelete = true; }
@@ -23,5 +34,6 @@ private:
     CORE_OBJECT_SYSTEM m_system;
     coreCalcCallback m_callback;
     coreCoreUpdateDpaData m_update;
+    uint32_t m_filledVersion = 0;
     bool m_pendingDelete = false;
 };

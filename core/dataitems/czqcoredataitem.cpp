@@ -142,6 +142,7 @@ bool CZqCoreDataItem::isUsed() const
 void CZqCoreDataItem::InicNewData(const coreNameInstrument& name, int kind)
 {
     m_name = name;
+    ++m_nameVersion;
     m_kind = kind;
     if (ownerInterface()) {
         int32_t count = 0;
@@ -242,15 +243,36 @@ int CZqCoreDataItem::SendMessageToOwner(unsigned message, ZQ_LPARAM p2)
     return m_table->send(ownerInterface(), message, param(ownerObject()), p2);
 }
 
-void CZqCoreDataItem::callOwner(unsigned start)
+void CZqCoreDataItem::callOwnerBack(unsigned start)
 {
-    if (m_owner && m_owner->callback() && !m_table->isStopping())
+    if (!m_table->isStopping())
         m_owner->callback()(m_owner->object(), start);
+}
+
+template <typename Visit> void CZqCoreDataItem::forEachDependent(Visit visit)
+{
+    // Items removed meanwhile stay allocated until the outermost walk ends.
+    const int count = m_dependents.getCountList();
+    if (count <= 0)
+        return;
+    CZqCoreDataItem* few[8];
+    std::vector<CZqCoreDataItem*> many;
+    CZqCoreDataItem** items = few;
+    if (count > 8) {
+        many.resize(size_t(count));
+        items = many.data();
+    }
+    int taken = 0;
+    for (BaseList* node = m_dependents.head(); node && taken < count; node = node->next)
+        items[taken++] = static_cast<CZqCoreDataItem*>(node->element);
+    for (int i = 0; i < taken; ++i)
+        visit(items[i]);
 }
 
 void CZqCoreDataItem::lineStudiesCalculate(unsigned start)
 {
-    m_lineStudies.calculat(start);
+    if (m_lineStudies.count() > 0)
+        m_lineStudies.calculat(start);
 }
 
 void CZqCoreDataItem::addLs(const coreLsAdd* record)
@@ -281,13 +303,15 @@ void CZqCoreDataItem::getDataLs(coreLsListForDpa* record) const
 
 void CZqCoreDataItem::calcData(unsigned start, bool lineStudies)
 {
+    if (m_dependents.getCountList() == 0)
+        return;
     CZqWalkGuard walk(m_table);
-    for (CZqCoreDataItem* dependent : dependentItems()) {
+    forEachDependent([&](CZqCoreDataItem* dependent) {
         dependent->callOwner(start);
         if (lineStudies && !m_table->isLoading())
             dependent->lineStudiesCalculate(start);
         dependent->calcData(start, lineStudies);
-    }
+    });
 }
 
 void CZqCoreDataItem::Calculat(unsigned start)
@@ -312,22 +336,18 @@ void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
         CSubscribeData* subscriber = CSubscribeListData::record(node);
         if (subscriber->pendingDelete() || !subscriber->interfaceHandle())
             continue;
-        coreCoreUpdateDpaData& record = subscriber->updateRecord();
-        record.name = m_name;
-        record.item = this;
-        record.subscriberInterface = subscriber->interfaceHandle();
-        record.subscriberObject = subscriber->object();
+        coreCoreUpdateDpaData& record = subscriber->updateRecord(this, m_name, m_nameVersion);
         record.update = update;
         m_table->send(subscriber->interfaceHandle(), CORE_UPDATE_DPA, param(&record), 0);
     }
     const unsigned start = static_cast<unsigned>(update.kind);
-    for (CZqCoreDataItem* dependent : dependentItems()) {
+    forEachDependent([&](CZqCoreDataItem* dependent) {
         dependent->callOwner(start);
         if (!m_table->isLoading())
             dependent->lineStudiesCalculate(start);
         dependent->calcData(start, true);
         dependent->ReShow(update);
-    }
+    });
 }
 
 void CZqCoreDataItem::deliver(unsigned message, ZQ_LPARAM p2)

@@ -22,7 +22,11 @@ public:
     // Identity.
     int kind() const { return m_kind; }
     const coreNameInstrument& name() const { return m_name; }
-    void setName(const coreNameInstrument& name) { m_name = name; }
+    void setName(const coreNameInstrument& name)
+    {
+        m_name = name;
+        ++m_nameVersion;
+    }
     int32_t systemNumber() const { return m_number; }
     void setSystemNumber(int32_t number) { m_number = number; }
     void* ownerInterface() const { return m_owner ? m_owner->interfaceHandle() : nullptr; }
@@ -66,7 +70,11 @@ public:
 
     // Owner traffic.
     int SendMessageToOwner(unsigned message, ZQ_LPARAM p2);
-    void callOwner(unsigned start);
+    void callOwner(unsigned start)
+    {
+        if (m_owner && m_owner->callback())
+            callOwnerBack(start);
+    }
 
     // Calculation and notification.
     void calcData(unsigned start, bool lineStudies);
@@ -107,12 +115,17 @@ public:
     static void combineTimeLimit(coreLimitTimeForData& into, const coreLimitTimeForData& answer);
 
 private:
+    void callOwnerBack(unsigned start);
+    // The walk below an update for each dependent, as the list stood when it began.
+    template <typename Visit> void forEachDependent(Visit visit);
     void appendPathPart(coreFullNamePathDpa* record, int capacity, bool realPath);
     void collectPathHandles(void** handles, int capacity, int& count);
 
     CZqCoreDataTable* m_table;
     int m_kind = 0;
     coreNameInstrument m_name;
+    // Changes with every change of m_name: the subscribers' records are refilled then.
+    uint32_t m_nameVersion = 1;
     std::unique_ptr<CSubscribeData> m_owner;
     int32_t m_needCount = 0;
     CListInData m_inputs;

@@ -149,12 +149,8 @@ void CZqCoreDataTable::notePendingRemoval(CZqCoreDataItem* item)
         m_pendingItems.push_back(item);
 }
 
-void CZqCoreDataTable::endWalk()
+void CZqCoreDataTable::finishWalk()
 {
-    if (--m_walkDepth > 0)
-        return;
-    // The outermost walk returned: drop the records that left meanwhile, then run the passes
-    // that were asked for.
     while (!m_pendingItems.empty() || m_passPending) {
         std::vector<CZqCoreDataItem*> pending;
         pending.swap(m_pendingItems);

@@ -60,11 +60,17 @@ public:
     // Notification walks: while one runs, subscriber removals and table passes wait for the
     // outermost one to return.
     void beginWalk() { ++m_walkDepth; }
-    void endWalk();
+    void endWalk()
+    {
+        if (--m_walkDepth <= 0)
+            finishWalk();
+    }
     bool walking() const { return m_walkDepth > 0; }
     void notePendingRemoval(CZqCoreDataItem* item);
 
 private:
+    // The outermost walk returned: drops the records that left meanwhile and runs the passes asked for.
+    void finishWalk();
     void appendItem(CZqCoreDataItem* item);
     void runPass();
     void recalculateLineStudiesBelow(CZqCoreDataItem* item, std::vector<CZqCoreDataItem*>& done);

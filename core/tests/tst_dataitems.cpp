@@ -170,6 +170,7 @@ public:
                 const auto* update = reinterpret_cast<const coreCoreUpdateDpaData*>(p1);
                 journal << QStringLiteral("%1 3009 %2").arg(peer.name).arg(int(update->update.kind));
                 lastItem = update->item;
+                lastUpdate = *update;
             } else {
                 journal << QStringLiteral("%1 %2").arg(peer.name).arg(m);
             }
@@ -182,6 +183,7 @@ public:
 
     Peer peer;
     void* lastItem = nullptr;
+    coreCoreUpdateDpaData lastUpdate {};
     std::function<void(unsigned, ZQ_LPARAM)> react;
 };
 
@@ -200,6 +202,7 @@ private slots:
     void refusedCreationGivesNoItem();
     void updateRecalculatesDependentsBeforeNotifying();
     void unsubscribingDuringDeliveryIsDeferred();
+    void everyRecordNamesItsItemAndSubscriber();
     void withdrawReachesEverySubscriber();
     void duplicateSubscriptionKeepsOneRecord();
     void systemNumbersWhileLoading();
@@ -371,6 +374,33 @@ void tst_DataItems::updateRecalculatesDependentsBeforeNotifying()
     journal.clear();
     QCOMPARE(send(CORE_UPDATE_DPA, symbol, 0), 0);
     QVERIFY(journal.isEmpty());
+}
+
+void tst_DataItems::everyRecordNamesItsItemAndSubscriber()
+{
+    Owner price("price", 1);
+    Component chart("chart"), other("other"), hourly("hourly");
+    void* view = request(price, key(u"EURUSD"));
+    void* second = request(price, key(u"EURUSD"));
+    subscribe(view, chart);
+    subscribe(view, other);
+    subscribe(second, hourly);
+    void* symbol = static_cast<CZqCoreDataItem*>(view)->firstInputItem();
+    for (int32_t kind : { ZQ_UPDATE_NEW_DATA, ZQ_UPDATE_ALL, ZQ_UPDATE_DISPLAY }) {
+        coreTypeUpdateDpa update { kind, 7 + kind, 11 };
+        send(CORE_UPDATE_DPA, symbol, ptr(&update));
+        for (Component* c : { &chart, &other, &hourly }) {
+            const coreCoreUpdateDpaData& r = c->lastUpdate;
+            void* item = c == &hourly ? second : view;
+            QCOMPARE(r.item, item);
+            QCOMPARE(r.subscriberInterface, static_cast<void*>(&c->peer));
+            QCOMPARE(r.subscriberObject, static_cast<void*>(c));
+            QCOMPARE(r.update.kind, kind);
+            QCOMPARE(r.update.value1, 7 + kind);
+            QCOMPARE(r.update.value2, 11);
+            QVERIFY(std::memcmp(&r.name, &static_cast<CZqCoreDataItem*>(item)->name(), sizeof(r.name)) == 0);
+        }
+    }
 }
 
 void tst_DataItems::unsubscribingDuringDeliveryIsDeferred()
@@ -597,6 +627,9 @@ void tst_DataItems::rename()
     auto* view = static_cast<CZqCoreDataItem*>(request(price, key(u"EURUSD")));
     CZqCoreDataItem* oldSymbol = view->firstInputItem();
     subscribe(view, chart);
+    coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
+    send(CORE_UPDATE_DPA, oldSymbol, ptr(&update));
+    QCOMPARE(QString::fromUtf16(chart.lastUpdate.name.name), QStringLiteral("EURUSD"));
     journal.clear();
 
     coreNameInstrument target = key(u"GBPUSD", type.constData(), 'I', 15);
@@ -609,6 +642,11 @@ void tst_DataItems::rename()
     QVERIFY(journal.contains("price got 3130"));
     QVERIFY(journal.contains("chart 3130"));
     QVERIFY(journal.contains("chart 3009 1"));
+    // The record of the next update carries the new name, whole.
+    QVERIFY(std::memcmp(&chart.lastUpdate.name, &view->name(), sizeof(coreNameInstrument)) == 0);
+    send(CORE_UPDATE_DPA, newSymbol, ptr(&update));
+    QVERIFY(std::memcmp(&chart.lastUpdate.name, &view->name(), sizeof(coreNameInstrument)) == 0);
+    QCOMPARE(chart.lastUpdate.update.kind, int32_t(ZQ_UPDATE_NEW_DATA));
 }
 
 void tst_DataItems::renameOfSymbolOrToOwnNameDoesNothing()
