@@ -108,7 +108,7 @@ void tst_LinkCredentials::publishDealing()
     for (std::vector<FakeAccount>* accounts : { &m_first, &m_second }) {
         if (accounts->empty())
             continue;
-        void* handle = m_core.addPeer("DEALING");
+        void* handle = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
         (accounts == &m_first ? m_firstHandle : m_secondHandle) = handle;
         m_core.answer(handle, ZQDEALING_GET_COUNT_ACCOUNT, [accounts](ZQ_WPARAM p1, ZQ_LPARAM) {
             reinterpret_cast<zqdCountAccount*>(p1)->windows = int32_t(accounts->size());

@@ -111,7 +111,7 @@ void tst_LinkModule::answerAsShellAndDealing()
         std::memcpy(record->path, folder.utf16(), size_t(folder.size()) * 2);
         return 0;
     });
-    m_mainWindow = m_core.addPeer("MAINWINDOW");
+    m_mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.answer(m_mainWindow, MWI_GET_STATE_CONNECT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         *reinterpret_cast<int32_t*>(p1) = m_connectState;
         return 0;
@@ -121,7 +121,7 @@ void tst_LinkModule::answerAsShellAndDealing()
     m_core.copyRecord(MWI_SET_CONNECTION_STATUS, sizeof(mwiConnectionStatus));
     m_core.copyRecord(ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE, sizeof(int32_t));
 
-    m_dealing = m_core.addPeer("DEALING");
+    m_dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
     m_core.answer(m_dealing, ZQDEALING_GET_COUNT_ACCOUNT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         reinterpret_cast<zqdCountAccount*>(p1)->windows = m_orselLogin.isEmpty() ? 0 : 1;
         return 0;
