@@ -30,7 +30,7 @@ constexpr TransportCfgReader::Reader LinkProxyTest = TransportCfgReader::LinkPro
 // Deployment values; every one can be overridden in the file. The rows of one file and set
 // come together; the first reader of an element's rows is its owner.
 const Entry kTable[] = {
-    // The game-mode servers: only the core reads "gm.cfg".
+    // The game-mode servers: only the core reads the servers of "gm.cfg".
     { "gm.cfg", nullptr, "RealTime", "First", Core, "rt.quorvel.com", 2020, 0 },
     { "gm.cfg", nullptr, "History", "First", Core, "history.quorvel.com", 2020, 0 },
     // The broker's quote and history servers belong to the link module.
@@ -95,11 +95,12 @@ CSettings child(CSettings parent, const QString& name, bool create)
                   : static_cast<const CSettings&>(parent).GetChild(name);
 }
 
-template <size_t N> void copyHost(char (&field)[N], int32_t& port, const Address& address)
+// The host cut to the field, terminated; the port is the result, as the record is packed.
+template <size_t N> int copyHost(char (&field)[N], const Address& address)
 {
-    int value = 0;
-    address.ToData(field, N, value);
-    port = value;
+    int port = 0;
+    address.ToData(field, N, port);
+    return port;
 }
 } // namespace
 
@@ -147,10 +148,10 @@ void TransportCfgReader::ReadQuotes(const QString& set, TransportConfig::Address
     const QString realTime = QStringLiteral("RealTime");
     const QString history = QStringLiteral("History");
     const QString second = QStringLiteral("Second");
-    copyHost(record.rtHostFirst, record.rtPortFirst, Server(set, realTime, kFirst));
-    copyHost(record.histHostFirst, record.histPortFirst, Server(set, history, kFirst));
-    copyHost(record.rtHostSecond, record.rtPortSecond, Server(set, realTime, second));
-    copyHost(record.histHostSecond, record.histPortSecond, Server(set, history, second));
+    record.rtPortFirst = copyHost(record.rtHostFirst, Server(set, realTime, kFirst));
+    record.histPortFirst = copyHost(record.histHostFirst, Server(set, history, kFirst));
+    record.rtPortSecond = copyHost(record.rtHostSecond, Server(set, realTime, second));
+    record.histPortSecond = copyHost(record.histHostSecond, Server(set, history, second));
 }
 
 void TransportCfgReader::Read(const QString& set, TransportConfig& record)
@@ -158,15 +159,15 @@ void TransportCfgReader::Read(const QString& set, TransportConfig& record)
     ReadQuotes(set, record.quotes);
     const QString second = QStringLiteral("Second");
     const QString news = QStringLiteral("News Server");
-    copyHost(record.newsHostFirst, record.newsPortFirst, Server(QString(), news, kFirst));
-    copyHost(record.newsHostSecond, record.newsPortSecond, Server(QString(), news, second));
+    record.newsPortFirst = copyHost(record.newsHostFirst, Server(QString(), news, kFirst));
+    record.newsPortSecond = copyHost(record.newsHostSecond, Server(QString(), news, second));
 
     // One host serves the data and the dealer connection.
     const QString dealing = QStringLiteral("MFReal");
     const Address dealingFirst = Server(QString(), dealing, kFirst);
     const Address dealingSecond = Server(QString(), dealing, second);
-    copyHost(record.dataHostFirst, record.dataPortFirst, dealingFirst);
-    copyHost(record.dataHostSecond, record.dataPortSecond, dealingSecond);
+    record.dataPortFirst = copyHost(record.dataHostFirst, dealingFirst);
+    record.dataPortSecond = copyHost(record.dataHostSecond, dealingSecond);
     record.dealerPortFirst = dealingFirst.GetSecondPort();
     record.dealerPortSecond = dealingSecond.GetSecondPort();
     std::memcpy(record.dealerHostFirst, record.dataHostFirst, sizeof(record.dealerHostFirst));
