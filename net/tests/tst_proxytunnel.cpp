@@ -244,7 +244,7 @@ private slots:
         QList<QTcpSocket*> tries;
         QElapsedTimer clock;
         clock.start();
-        PumpUntil(
+        ZqTest::PumpUntil(
             *m_thread,
             [&] {
                 while (QTcpSocket* peer = proxy.nextPendingConnection()) {

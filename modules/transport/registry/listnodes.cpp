@@ -326,7 +326,8 @@ void listNodes::GetExListInstrument(zqtrExListInstrument* list, const ExternalRe
         std::memset(&names, 0, sizeof names);
         if (records)
             records(node->name().c_str(), names);
-        SetPackedText(out.name.name, 255, QString::fromLocal8Bit(node->name().c_str()));
+        Common::SetFixedUtf16Text(
+            out.name.name, 255, QString::fromLocal8Bit(node->name().c_str()), Common::FixedOverflow::Cut);
         out.name.type[0] = node->getType();
         out.name.period.kind = 'D';
         std::memcpy(out.name.alias, names.alias, sizeof(out.name.alias));

@@ -96,7 +96,7 @@ void tst_TransportCfgReaders::sameServers()
     if (!fixture.isEmpty()) {
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("etc"))));
         QVERIFY(QFile::copy(
-            QStringLiteral(ZQ_TEST_DATA_DIR "/tests/fixtures/transportcfg/") + fixture + "/transport.cfg",
+            QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/transportcfg/") + fixture + "/transport.cfg",
             path));
     }
 
