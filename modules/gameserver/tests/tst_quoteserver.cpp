@@ -240,11 +240,14 @@ void tst_QuoteServer::liveLinesAndRepliesDoNotMix()
     for (int i = 0; i < 200; ++i)
         requests += "HIST\r\n.\r\n";
     client.send(requests.chopped(2));
+    // Lines are handled in order: once the first reply is back, STAR has taken effect and
+    // every quote posted from here on goes out.
+    QCOMPARE(client.line(), QByteArray("OK"));
     for (int i = 0; i < 500; ++i)
         m_store.postQuotes("EURUSD", { { 'M', 1.0 + i / 1000.0 } });
     const QRegularExpression quote(
         QStringLiteral("^EURUSD M \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4} \\d\\.\\d{6}$"));
-    int replies = 0;
+    int replies = 1;
     int quotes = 0;
     while (replies < 400 || quotes < 500) {
         const QByteArray line = client.line();
