@@ -20,6 +20,13 @@ inline QString tempFolder()
     return dir.path();
 }
 
+// A fixed text field that a reader filled must end inside its bounds.
+template <size_t N> void checkEnds(const char (&field)[N])
+{
+    if (!std::memchr(field, 0, N))
+        __builtin_trap();
+}
+
 // Writes the input under `name` in the temporary folder and answers the path.
 inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
 {

@@ -9,16 +9,6 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-template <size_t N> void checkEnds(const char (&field)[N])
-{
-    if (!std::memchr(field, 0, N))
-        __builtin_trap();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
@@ -32,16 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(record.get(), 0, sizeof(TransportConfig));
     Local::ReadCfg(path, *record, QStringLiteral("Address ZqV1"));
     const TransportConfig::Address& quotes = record->quotes;
-    checkEnds(quotes.rtHostFirst);
-    checkEnds(quotes.rtHostSecond);
-    checkEnds(quotes.histHostFirst);
-    checkEnds(quotes.histHostSecond);
-    checkEnds(record->newsHostFirst);
-    checkEnds(record->newsHostSecond);
-    checkEnds(record->dealerHostFirst);
-    checkEnds(record->dealerHostSecond);
-    checkEnds(record->dataHostFirst);
-    checkEnds(record->dataHostSecond);
+    ZqFuzz::checkEnds(quotes.rtHostFirst);
+    ZqFuzz::checkEnds(quotes.rtHostSecond);
+    ZqFuzz::checkEnds(quotes.histHostFirst);
+    ZqFuzz::checkEnds(quotes.histHostSecond);
+    ZqFuzz::checkEnds(record->newsHostFirst);
+    ZqFuzz::checkEnds(record->newsHostSecond);
+    ZqFuzz::checkEnds(record->dealerHostFirst);
+    ZqFuzz::checkEnds(record->dealerHostSecond);
+    ZqFuzz::checkEnds(record->dataHostFirst);
+    ZqFuzz::checkEnds(record->dataHostSecond);
     bool ended = false;
     for (char16_t unit : record->gameFileName)
         ended = ended || unit == 0;

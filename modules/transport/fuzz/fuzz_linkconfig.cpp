@@ -9,16 +9,6 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-template <size_t N> void checkEnds(const char (&field)[N])
-{
-    if (!std::memchr(field, 0, N))
-        __builtin_trap();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
@@ -33,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto address = std::make_unique<TransportConfig::Address>();
         std::memset(address.get(), 0, sizeof(TransportConfig::Address));
         config.loadAddress(set, *address);
-        checkEnds(address->rtHostFirst);
-        checkEnds(address->rtHostSecond);
-        checkEnds(address->histHostFirst);
-        checkEnds(address->histHostSecond);
+        ZqFuzz::checkEnds(address->rtHostFirst);
+        ZqFuzz::checkEnds(address->rtHostSecond);
+        ZqFuzz::checkEnds(address->histHostFirst);
+        ZqFuzz::checkEnds(address->histHostSecond);
     }
     for (bool competition : { false, true }) {
         const transport::CLinkConfig::Credentials login = config.loadLogin(competition);
