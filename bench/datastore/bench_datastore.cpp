@@ -1,5 +1,6 @@
 // Writes a million bars into a bar history file and reads them back, in one piece and in
 // ranges, beside plain stdio doing the same transfers of the same bytes.
+// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
 #include "modules/datastore/file/csymbol.h"

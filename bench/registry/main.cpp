@@ -1,6 +1,7 @@
 // Pushes new-data updates from one price owner through the data item table to N window
 // components (N = 1, 10, 100, 1000) beside a plain loop that hands the same record to the same
 // delivery function once per subscriber.
+// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
 #include "common/text/fixedcopy.h"

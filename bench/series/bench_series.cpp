@@ -1,6 +1,7 @@
 // The candle calculations over a 1,000,000-bar series, quotes folded into one-minute bars and the
 // bar search by time, each beside a plain C loop doing the same arithmetic over the same doubles.
 // The plain loops keep the project's order of operations, so both must give the same bits.
+// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
 #include "common/series/bartime.h"
