@@ -1,5 +1,5 @@
-#include "common/text/fixedcopy.h"
 #include "testsupport/fakecore.h"
+#include "common/text/fixedcopy.h"
 
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"

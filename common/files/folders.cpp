@@ -2,9 +2,9 @@
 
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
-#include "framework/module/cmodule.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/mainwindowrecords.h"
+#include "framework/module/cmodule.h"
 
 #include <QCoreApplication>
 

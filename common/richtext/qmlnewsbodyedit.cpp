@@ -1,7 +1,7 @@
 #include "common/richtext/qmlnewsbodyedit.h"
 
-#include "framework/module/moduleprovidersearcher.h"
 #include "fonts/manager.h"
+#include "framework/module/moduleprovidersearcher.h"
 #include "gui/models/fontmodel.h"
 
 #include <QFontMetricsF>

@@ -4,8 +4,8 @@
 // the instruments it is shown. Both sides are in one process; the manager calls the observer
 // directly, on the GUI thread, from inside its update.
 
-#include "core/api/instrumentrecords.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/instrumentrecords.h"
 
 #include <utility>
 #include <vector>

@@ -4,12 +4,12 @@
 #include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
-#include "properties/propertytranslate.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
-#include "core/api/mainwindowmessages.h"
+#include "properties/propertytranslate.h"
 
 #include <QApplication>
 #include <QDebug>

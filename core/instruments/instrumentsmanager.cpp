@@ -3,9 +3,9 @@
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
-#include "core/api/dealingmessages.h"
 
 #include <algorithm>
 #include <cstring>

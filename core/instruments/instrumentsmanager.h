@@ -2,9 +2,9 @@
 
 #include "common/instruments/instrumentscontainer.h"
 #include "core/api/instrumentsmanagerrecords.h"
+#include "core/api/mainwindowrecords.h"
 #include "core/api/zqtypes.h"
 #include "core/instruments/dealinginstrument.h"
-#include "core/api/mainwindowrecords.h"
 
 #include <memory>
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/host/ccore.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/undo/cundoitem.h"
-#include "core/api/mainwindowmessages.h"
 
 #include <algorithm>
 #include <cstring>

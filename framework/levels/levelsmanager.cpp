@@ -1,7 +1,7 @@
 #include "framework/levels/levelsmanager.h"
 
-#include "framework/api/frameworkmessages.h"
 #include "core/api/mainwindowrecords.h"
+#include "framework/api/frameworkmessages.h"
 
 namespace levels {
 

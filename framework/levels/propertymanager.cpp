@@ -1,11 +1,11 @@
 #include "framework/levels/propertymanager.h"
 
 #include "common/settings/csettings.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "core/api/mainwindowmessages.h"
 
 #include <QColor>
 

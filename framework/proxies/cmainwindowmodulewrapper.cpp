@@ -2,10 +2,10 @@
 
 #include "core/api/brandingrecords.h"
 #include "core/api/coremessages.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
-#include "core/api/mainwindowmessages.h"
 
 #include <QWidget>
 

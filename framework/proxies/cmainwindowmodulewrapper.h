@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/wrappers/cabstractmodulewrapper.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/windowcomponentmessages.h"
+#include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
-#include "framework/module/cmodule.h"
 #include "core/api/newsmessages.h"
+#include "framework/module/cmodule.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "framework/proxies/graphmodulewrapper.h"
 
-#include "framework/module/cmodule.h"
 #include "core/api/chartmessages.h"
+#include "framework/module/cmodule.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "framework/proxies/idsmodulewrapper.h"
 
-#include "framework/module/cmodule.h"
 #include "core/api/dealingmessages.h"
+#include "framework/module/cmodule.h"
 
 #include <cstring>
 

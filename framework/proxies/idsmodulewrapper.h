@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/wrappers/cabstractmodulewrapper.h"
 #include "core/api/dealingrecords.h"
+#include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/wrappers/cabstractmodulewrapper.h"
 #include "core/api/transportmessages.h"
+#include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
+#include "core/api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "framework/proxies/cmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "core/api/mainwindowrecords.h"
 #include "testsupport/fakecore.h"
 
 #include <QtTest>

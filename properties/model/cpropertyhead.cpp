@@ -1,5 +1,6 @@
 #include "properties/model/cpropertyhead.h"
 
+#include "common/text/fixedcopy.h"
 #include "properties/model/propertytext.h"
 #include "properties/values/cpropertyparamboolean.h"
 #include "properties/values/cpropertyparamcolor.h"
@@ -10,7 +11,6 @@
 #include "properties/values/cpropertyparamlist.h"
 #include "properties/values/cpropertyparamstring.h"
 #include "properties/values/cpropertyparamwidget.h"
-#include "common/text/fixedcopy.h"
 
 #include <cstdlib>
 #include <cstring>

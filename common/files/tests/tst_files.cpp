@@ -4,9 +4,9 @@
 #include "common/files/instrumentorder.h"
 #include "common/files/processmemoryinfo.h"
 #include "common/instruments/instrumentweight.h"
+#include "core/api/alertrecords.h"
 #include "core/api/coremessages.h"
 #include "framework/module/moduleexports.h"
-#include "core/api/alertrecords.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "common/instruments/storage/componentmodulewrapper.h"
 
-#include "core/api/quotesmessages.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/mainwindowrecords.h"
+#include "core/api/quotesmessages.h"
 
 #include <cstring>
 #include <memory>

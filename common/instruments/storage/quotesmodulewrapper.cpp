@@ -1,7 +1,7 @@
 #include "common/instruments/storage/quotesmodulewrapper.h"
 
-#include "framework/module/cmodule.h"
 #include "core/api/quotesmessages.h"
+#include "framework/module/cmodule.h"
 
 namespace Common {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/instrumentrecords.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/instrumentrecords.h"
 #include "core/api/transportmessages.h"
 
 #include <vector>

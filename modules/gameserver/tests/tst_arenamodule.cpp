@@ -1,9 +1,9 @@
 #include "core/api/coremessages.h"
 #include "core/api/gamemoderecords.h"
+#include "core/api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
 #include "lineclient.h"
 #include "modules/gameserver/file/gamemode.h"
-#include "core/api/windowcomponentmessages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,17 +4,17 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/undorecords.h"
-#include "framework/wrappers/ccoremodulewrapper.h"
-#include "framework/xml/cxmlworkdata.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
+#include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/transportrecords.h"
+#include "core/api/undorecords.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
@@ -670,11 +670,10 @@ int CLinkModule::getListInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
 int CLinkModule::getExListInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     CTransportObject* link = m_transport.get();
-    return link ? link->GetExListInstrument(reinterpret_cast<zqtrExListInstrument*>(p1),
-               [this](const char* name, coreExNameInstr& out) {
-                   return m_exNames.FindExName(name, &out) == 0;
-               })
-                : 1;
+    return link
+        ? link->GetExListInstrument(reinterpret_cast<zqtrExListInstrument*>(p1),
+            [this](const char* name, coreExNameInstr& out) { return m_exNames.FindExName(name, &out) == 0; })
+        : 1;
 }
 
 int CLinkModule::getCountInterval(ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -2,8 +2,8 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
-#include "framework/module/cmodule.h"
 #include "core/api/transportrecords.h"
+#include "framework/module/cmodule.h"
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/client/realtimeclient.h"
 #include "modules/transport/delivery/deliveryobject.h"

@@ -96,8 +96,7 @@ void tst_TransportCfgReaders::sameServers()
     if (!fixture.isEmpty()) {
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("etc"))));
         QVERIFY(QFile::copy(
-            QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/transportcfg/") + fixture + "/transport.cfg",
-            path));
+            QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/transportcfg/") + fixture + "/transport.cfg", path));
     }
 
     // The core reads first, as it does when game mode ends; a missing file is created then.

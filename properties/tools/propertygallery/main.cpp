@@ -1,6 +1,7 @@
 // Shows one property page with an editor row of every kind.
 
 #include "core/api/datapointrecords.h"
+#include "pagehost.h"
 #include "properties/levels/ccontrolline.h"
 #include "properties/model/propertytext.h"
 #include "properties/work/ccheckintproperty.h"
@@ -15,7 +16,6 @@
 #include "properties/work/clistonepropery.h"
 #include "properties/work/cpropertywork.h"
 #include "properties/work/ctypelinelistproperty.h"
-#include "pagehost.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -5,12 +5,12 @@
 #include "common/instruments/storage/transportinstrumentname.h"
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
-#include "framework/module/moduleexports.h"
 #include "core/api/dealingmessages.h"
-#include "core/api/quotesmessages.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/mainwindowrecords.h"
+#include "core/api/quotesmessages.h"
 #include "core/api/transportmessages.h"
+#include "framework/module/moduleexports.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

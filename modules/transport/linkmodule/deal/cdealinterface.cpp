@@ -2,10 +2,10 @@
 
 #include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
-#include "framework/module/cmodule.h"
-#include "framework/wrappers/ccoremodulewrapper.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "framework/module/cmodule.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/transport/linkmodule/deal/optionsbase.h"
 
 #include <QStringEncoder>

@@ -3,10 +3,10 @@
 #include "common/text/cstrings.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "framework/module/cmodule.h"
-#include "framework/wrappers/ccoremodulewrapper.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "framework/module/cmodule.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 
 #include <QMutexLocker>
 #include <QString>

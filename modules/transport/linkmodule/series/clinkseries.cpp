@@ -2,10 +2,10 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/transportmessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "core/api/transportmessages.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/series/cdependetindicator.h"
