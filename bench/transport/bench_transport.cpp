@@ -112,14 +112,8 @@ int main(int argc, char** argv)
         }
         client->addJobForHist(owner, &request);
         const bool done = ZqTest::PumpUntil(
-            thread,
-            [&] {
-                for (const SentMessage& m : module.sent())
-                    if (m.message == ZQTR_ADD_HIST_DATA)
-                        return true;
-                return false;
-            },
-            600000, [&] { server.step(); });
+            thread, [&] { return module.core.count(ZQTR_ADD_HIST_DATA) > 0; }, 600000,
+            [&] { server.step(); });
         const double seconds = timer.nsecsElapsed() / 1e9;
         const std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
         module.core.clear();

@@ -22,6 +22,16 @@ char keySide(const coreNameInstrument& key)
     return key.type[0] ? key.type[0] : 'B';
 }
 
+// An instrument of a list answer: its name, its side and the daily period.
+void fillListName(coreNameInstrument& out, const nodeList& node)
+{
+    std::memset(&out, 0, sizeof out);
+    Common::SetFixedUtf16Text(
+        out.name, 255, QString::fromLocal8Bit(node.name().c_str()), Common::FixedOverflow::Cut);
+    out.type[0] = node.getType();
+    out.period.kind = 'D';
+}
+
 } // namespace
 
 listNodes::listNodes(const char* fileName)
@@ -300,12 +310,7 @@ void listNodes::GetListInstrument(zqtrListInstrument* list) const
     for (const std::unique_ptr<nodeList>& node : m_nodes) {
         if (filled >= list->count)
             break;
-        coreNameInstrument& out = list->list[filled];
-        std::memset(&out, 0, sizeof out);
-        Common::SetFixedUtf16Text(
-            out.name, 255, QString::fromLocal8Bit(node->name().c_str()), Common::FixedOverflow::Cut);
-        out.type[0] = node->getType();
-        out.period.kind = 'D';
+        fillListName(list->list[filled], *node);
         ++filled;
     }
     list->count = filled;
@@ -326,10 +331,7 @@ void listNodes::GetExListInstrument(zqtrExListInstrument* list, const ExternalRe
         std::memset(&names, 0, sizeof names);
         if (records)
             records(node->name().c_str(), names);
-        Common::SetFixedUtf16Text(
-            out.name.name, 255, QString::fromLocal8Bit(node->name().c_str()), Common::FixedOverflow::Cut);
-        out.name.type[0] = node->getType();
-        out.name.period.kind = 'D';
+        fillListName(out.name, *node);
         std::memcpy(out.name.alias, names.alias, sizeof(out.name.alias));
         std::memcpy(out.firstExName, names.firstName, sizeof(out.firstExName));
         std::memcpy(out.secondExName, names.secondName, sizeof(out.secondExName));
