@@ -5,6 +5,7 @@
 #include "core/api/zqtypes.h"
 
 constexpr unsigned NI_LIST_LANGUAGES = 16505;
+constexpr unsigned NI_UPDATE_NEWS_MAIN = 16506; // sent to the main window; always answered 1
 constexpr unsigned NI_SHOW_NEWS = 16507;
 constexpr unsigned NEWS_SET_INDICATOR_INSTRUMENT = 16508;
 constexpr unsigned NEWS_SET_INDICATOR_LANGUAGE = 16509;

@@ -1,0 +1,358 @@
+#include "modules/shell/accounts/accounts.h"
+
+#include "core/api/callbackmessages.h"
+#include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
+#include "framework/module/cmodule.h"
+#include "framework/proxies/idsmodulewrapper.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/module/shellmodule.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include <cstring>
+#include <new>
+
+namespace dealing {
+
+namespace {
+template <class T> ZQ_WPARAM param(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+bool SameName(const char (&a)[20], const char (&b)[20])
+{
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+} // namespace
+
+Accounts::Accounts()
+    : m_dealing(std::make_shared<IdsModuleWrapper>())
+{
+    std::memset(static_cast<void*>(&m_account), 0, sizeof m_account);
+}
+
+Accounts::~Accounts() = default;
+
+int Accounts::KindOf(int32_t type)
+{
+    switch (type) {
+    case 0:
+        return KindReal;
+    case 1:
+        return KindZero;
+    case 2:
+        return KindTwo;
+    case 3:
+        return KindThree;
+    default:
+        return KindNone;
+    }
+}
+
+int Accounts::Send(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    CModule* module = GetModule();
+    ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
+    return send ? send(m_dealingHandle, message, p1, p2) : 0;
+}
+
+void Accounts::Init(void* dealingHandle)
+{
+    m_dealingHandle = dealingHandle;
+    CModule* module = GetModule();
+    if (!module || !module->GetSendFunction())
+        return;
+    CCoreModuleWrapper().CoreEventSubscribe(
+        QString::fromLatin1(ZQ_DEALING_EVENT_NAME), module->GetEventInterface(), this);
+    zqdListDealAccount list { 1, &m_account };
+    Send(ZQDEALING_GET_LIST_ACCOUNT, param(&list), 0);
+}
+
+bool Accounts::IsAccountEvent(const ZQEvent* event) const
+{
+    if (!event || event->receiverObject != static_cast<const void*>(this))
+        return false;
+    switch (event->code) {
+    case ZqDealingAddAccount:
+    case ZqDealingDelAccount:
+    case ZQDEALING_EVENT_POSITION_ADDED:
+    case ZQDEALING_EVENT_POSITION_DELETED:
+    case ZQDEALING_EVENT_ACCOUNT_CHANGED:
+    case ZQDEALING_EVENT_TARIFF_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int Accounts::ReceiveMessage(int code, const void* payload)
+{
+    switch (code) {
+    case ZqDealingAddAccount:
+        AddAuthorizeAccount(static_cast<const zqdDealAccount*>(payload));
+        break;
+    case ZqDealingDelAccount:
+        RemoveAuthorizeAccount(static_cast<const zqdDealAccount*>(payload));
+        break;
+    case ZQDEALING_EVENT_POSITION_ADDED:
+        AppendPositionToList(static_cast<const zqdPosition*>(payload));
+        break;
+    case ZQDEALING_EVENT_POSITION_DELETED:
+        RemovePositionToList(static_cast<const zqdPosition*>(payload));
+        break;
+    case ZQDEALING_EVENT_ACCOUNT_CHANGED:
+    case ZQDEALING_EVENT_TARIFF_CHANGED:
+        ChangeAuthorizeAccount(static_cast<const zqdDealAccount*>(payload));
+        break;
+    default:
+        break;
+    }
+    UpdatePositionsInfo();
+    return 0;
+}
+
+void Accounts::AddAuthorizeAccount(const zqdDealAccount* account)
+{
+    if (!m_dealingHandle || !account)
+        return;
+    ChangeAuthorizeAccount(account);
+    UpdateCallbackPositions();
+}
+
+void Accounts::ChangeAuthorizeAccount(const zqdDealAccount* account)
+{
+    if (!m_dealingHandle || !account)
+        return;
+    std::memcpy(static_cast<void*>(&m_account), account, sizeof m_account);
+    m_kind = KindOf(m_account.type);
+    m_notLoggedIn = 0;
+}
+
+void Accounts::RemoveAuthorizeAccount(const zqdDealAccount* account)
+{
+    if (!m_dealingHandle || !account)
+        return;
+    // The dealing module keeps calling a subscription nobody cancelled.
+    ClearCallbackPositions();
+    std::memset(static_cast<void*>(&m_account), 0, sizeof m_account);
+    m_kind = KindNone;
+    m_notLoggedIn = 1;
+}
+
+bool Accounts::AskBool(unsigned message) const
+{
+    bool answer = false;
+    Send(message, param(m_account.account), param(&answer));
+    return answer;
+}
+
+bool Accounts::IsDealingBusy() const
+{
+    return AskBool(ZQDEALING_IS_BUSY);
+}
+
+bool Accounts::IsTemporaryAccount() const
+{
+    return AskBool(ZQDEALING_IS_TEMPORARY_ACCOUNT);
+}
+
+bool Accounts::CanChangePassword() const
+{
+    return !IsTemporaryAccount() && IsDealingLoggined();
+}
+
+bool Accounts::CanChangeDeposit() const
+{
+    if (m_kind == KindZero)
+        return IsDealingLoggined();
+    return IsTemporaryAccount() && IsDealingLoggined();
+}
+
+bool Accounts::NeedInLoginRegistration(int level) const
+{
+    zqdDelaySwitchLevel record { level, 0 };
+    Send(ZQDEALING_DELAY_SWITCH_LEVEL, param(m_account.account), param(&record));
+    return record.needLogin != 0;
+}
+
+bool Accounts::IsAuthorizationCompleted() const
+{
+    bool done = false;
+    return m_dealing->ZqDealingIsAuthorizationCompleted(m_account.account, done) && done;
+}
+
+bool Accounts::IsEnableAction() const
+{
+    if (m_account.account)
+        return true;
+    ShellModule* shell = ShellModule::Instance();
+    QWidget* parent = shell ? shell->GetMainWindow() : nullptr;
+    QMessageBox box(QMessageBox::Information, shell ? shell->tr("ma0109") : QStringLiteral("ma0109"),
+        shell ? shell->tr("Main0002") : QStringLiteral("Main0002"), QMessageBox::Ok, parent);
+    box.exec();
+    return false;
+}
+
+int Accounts::ShowTerminalWindow(FormType form) const
+{
+    idsShowWindowParams params { form };
+    return m_dealing->ZqDealingShowWindow(m_account.account, &params) ? 0 : 1;
+}
+
+int Accounts::ShowDealingLogoutDialog() const
+{
+    if (!IsEnableAction())
+        return 0;
+    return Send(ZQDEALING_CLOSE_ACCOUNT, param(m_account.account), 0);
+}
+
+int Accounts::SendPositionRequest(unsigned message, int32_t operation) const
+{
+    if (!IsEnableAction())
+        return 0;
+    zqdChangePos request;
+    std::memset(static_cast<void*>(&request), 0, sizeof request);
+    request.dealingInterface = m_account.dealingInterface;
+    request.session = m_account.account;
+    request.operation = operation;
+    return Send(message, param(&request), 0);
+}
+
+int Accounts::ShowClosePositionWindow() const
+{
+    return SendPositionRequest(ZQDEALING_SET_POSITION, 1);
+}
+
+int Accounts::ShowDealPositionWindow() const
+{
+    return SendPositionRequest(ZQDEALING_SET_POSITION, 0);
+}
+
+int Accounts::ShowWizardWindow() const
+{
+    return SendPositionRequest(ZQDEALING_SET_POSITION_WIZARD, 3);
+}
+
+int Accounts::ShowChangePositionWindow() const
+{
+    return SendPositionRequest(ZQDEALING_SHOW_CHANGE_POSITION_WINDOW, 0);
+}
+
+int Accounts::ShowLimitWindow() const
+{
+    if (!IsEnableAction())
+        return 0;
+    zqdChangeOrder request;
+    std::memset(static_cast<void*>(&request), 0, sizeof request);
+    request.dealingInterface = m_account.dealingInterface;
+    request.session = m_account.account;
+    request.operation = 0;
+    return Send(ZQDEALING_SET_ORDER, param(&request), 0);
+}
+
+void Accounts::UpdatePositionsInfo()
+{
+    int32_t count = 0;
+    Send(ZQDEALING_GET_COUNT_POSITION, param(m_account.account), param(&count));
+    if (ShellModule* shell = ShellModule::Instance())
+        shell->EnableSomeToolBarButtons(count > 0);
+}
+
+void Accounts::UpdateCallbackPositions()
+{
+    int32_t count = 0;
+    Send(ZQDEALING_GET_COUNT_POSITION, param(m_account.account), param(&count));
+    if (count < 1)
+        return;
+    std::unique_ptr<zqdPosition[]> positions(new (std::nothrow) zqdPosition[size_t(count)]);
+    if (!positions)
+        return;
+    std::memset(static_cast<void*>(positions.get()), 0, sizeof(zqdPosition) * size_t(count));
+    zqdListPositions list { count, positions.get() };
+    Send(ZQDEALING_GET_LIST_POSITION, param(m_account.account), param(&list));
+    // The dealing module may write fewer than it counted, never more than the capacity.
+    const int32_t written = std::min(list.count, count);
+    for (int32_t i = 0; i < written; ++i)
+        AppendPositionToList(&positions[size_t(i)]);
+}
+
+zqdSubscribePlEvent Accounts::SubscriptionOf(const zqdPosition& position) const
+{
+    zqdSubscribePlEvent subscription;
+    std::memset(static_cast<void*>(&subscription), 0, sizeof subscription);
+    subscription.dealingInterface = position.dealingInterface;
+    subscription.session = position.session;
+    CModule* module = GetModule();
+    subscription.subscriberInterface = module ? module->GetEventInterface() : nullptr;
+    subscription.subscriber = const_cast<Accounts*>(this);
+    // The symbol whole, zero-padded: the dealing module finds the instrument by it.
+    std::memcpy(
+        subscription.instrument, position.instrument.identifier, sizeof position.instrument.identifier);
+    return subscription;
+}
+
+std::vector<zqdOutPlEvent>::iterator Accounts::FindPosition(const zqdPosition& position)
+{
+    const zqdSubscribePlEvent key = SubscriptionOf(position);
+    return std::find_if(m_positions.begin(), m_positions.end(), [&](const zqdOutPlEvent& entry) {
+        return entry.subscription.dealingInterface == key.dealingInterface
+            && entry.subscription.session == key.session
+            && SameName(entry.subscription.instrument, key.instrument);
+    });
+}
+
+void Accounts::AppendPositionToList(const zqdPosition* position)
+{
+    if (!position || FindPosition(*position) != m_positions.end())
+        return;
+    zqdOutPlEvent entry;
+    std::memset(static_cast<void*>(&entry), 0, sizeof entry);
+    entry.subscription = SubscriptionOf(*position);
+    std::memcpy(entry.price, position->initialPrice, sizeof entry.price);
+    coreSubscribeEvent subscribe { std::any(entry.subscription),
+        [this](std::any value) { return PositionProfitLossChanged(std::move(value)); } };
+    CModule* module = GetModule();
+    if (module && module->GetSendFunction())
+        module->GetSendFunction()(position->dealingInterface, CORE_CALLBACK_SUBSCRIBE, param(&subscribe), 0);
+    m_positions.push_back(entry);
+}
+
+void Accounts::Unsubscribe(const zqdOutPlEvent& entry) const
+{
+    coreSubscribeEvent unsubscribe { std::any(entry.subscription), {} };
+    CModule* module = GetModule();
+    if (module && module->GetSendFunction())
+        module->GetSendFunction()(
+            entry.subscription.dealingInterface, CORE_CALLBACK_UNSUBSCRIBE, param(&unsubscribe), 0);
+}
+
+void Accounts::RemovePositionToList(const zqdPosition* position)
+{
+    if (!position)
+        return;
+    auto found = FindPosition(*position);
+    if (found == m_positions.end())
+        return;
+    Unsubscribe(*found);
+    m_positions.erase(found);
+}
+
+void Accounts::ClearCallbackPositions()
+{
+    for (const zqdOutPlEvent& entry : m_positions)
+        Unsubscribe(entry);
+    m_positions.clear();
+}
+
+// The chart frame's instrument buttons that show the direction come with the main window.
+int Accounts::PositionProfitLossChanged(std::any)
+{
+    return 0;
+}
+
+} // namespace dealing

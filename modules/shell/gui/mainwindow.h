@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+
+struct mwiConnectionStatus;
+struct mwiMainWindowToolbar;
+struct mwiUpdateStatusBar;
+
+namespace Gui {
+
+// The terminal's main window. Its pages, tool bars and status bar come with the main window
+// issue; until then it is an empty window whose operations apply nothing.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dealingBusy READ IsDealingBusy)
+    Q_PROPERTY(QString requestedPage READ RequestedPage)
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    void InitStartPage();
+    void LoadDesktopData();
+    void UpdateWindowTitle();
+
+    // Each answers whether it applied; the empty window applies none.
+    bool SetActiveGraphPage(const QString& name);
+    bool IsWizardDeal() const;
+    int CreateModuleArea(mwiMainWindowToolbar* record);
+    void LevelChanged(int level, bool byUser);
+    bool ShowNewsOnChart(bool show);
+    bool SetConnectionStatus(const mwiConnectionStatus* status);
+    void UpdateStatusBar(const mwiUpdateStatusBar& update);
+    void SetIsDealingBusy(bool busy);
+    void EnableSomeToolBarButtons(bool enable);
+    void SetIsAuthorizationInProcess(bool inProcess);
+    void ShowAllComponents();
+
+    bool IsDealingBusy() const { return m_dealingBusy; }
+    // The chart page last asked for; the empty window has no page to show it on.
+    QString RequestedPage() const { return m_requestedPage; }
+
+private:
+    bool m_dealingBusy = false;
+    QString m_requestedPage;
+};
+
+} // namespace Gui

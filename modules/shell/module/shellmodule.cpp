@@ -1,0 +1,640 @@
+#include "modules/shell/module/shellmodule.h"
+
+#include "common/instruments/storage/instrumentsstorage.h"
+#include "common/text/fixedcopy.h"
+#include "core/api/brandingmessages.h"
+#include "core/api/configrecords.h"
+#include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/foldermessages.h"
+#include "core/api/gamemoderecords.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/newsmessages.h"
+#include "core/api/transportmessages.h"
+#include "fonts/createmanager.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/settingsserializer.h"
+#include "gui/models/fontmodel.h"
+#include "gui/models/translatemodel.h"
+#include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/module/shelltranslations.h"
+#include "modules/shell/properties/mainmainpropertyproviderfactory.h"
+#include "modules/shell/properties/mainmoduleproperties.h"
+#include "modules/shell/properties/mainpropertymanager.h"
+#include "net/api/mwiproxystate.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+constexpr const char* kZone = "CTranslateMainGui";
+constexpr const char* kLevelDelayEvent = "DelayChangeLevelEvent";
+constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
+
+template <class T> T* record(ZQ_WPARAM p)
+{
+    return reinterpret_cast<T*>(p);
+}
+
+// A NUL-terminated UTF-16 text at a byte offset of a packed record.
+QString TextAt(const void* base, size_t offset, size_t units)
+{
+    if (!base)
+        return QString();
+    std::vector<char16_t> text(units + 1, 0);
+    std::memcpy(text.data(), static_cast<const char*>(base) + offset, units * sizeof(char16_t));
+    return QString::fromUtf16(text.data());
+}
+
+// Request types of a dealing notification that mean the dealing module is busy.
+bool IsBusyRequest(uint32_t type)
+{
+    return type == 3 || type == 6 || type == 7 || type == 11;
+}
+} // namespace
+
+ShellModule::ShellModule()
+    : m_siteLinks(std::make_unique<csmWWWData>())
+    , m_accountLinks(std::make_unique<csmNameGetAccountData>())
+    , m_messages({
+          MessageTable::On(CORE_START_MAIN_WINDOW, this, &ShellModule::CoreStartMainWindow),
+          MessageTable::On(MWI_GET_WINDOW_HANDLE, this, &ShellModule::MWIGetWindowHandle),
+          MessageTable::On(MWI_GET_PROXY_SET, this, &ShellModule::MWIGetProxySet),
+          MessageTable::On(MWI_SHOW_TAB_PAGE, this, &ShellModule::MWIShowTabPage),
+          MessageTable::On(MWI_GET_STATE_CONNECT, this, &ShellModule::MWIGetStateConnect),
+          MessageTable::On(MWI_GET_DEALING_PARAM, this, &ShellModule::MWIGetDealingParam),
+          MessageTable::On(MWI_CREATE_TOOLBAR, this, &ShellModule::MWICreateToolBar),
+          MessageTable::On(MWI_SWITCH_TO_LEVEL, this, &ShellModule::MWISwitchToLevel),
+          MessageTable::On(MWI_SHOW_NEWS_ON_CHART, this, &ShellModule::MWIShowNewsOnChart),
+          MessageTable::On(MWI_SET_CONNECTION_STATUS, this, &ShellModule::MWISetConnectionStatus),
+          MessageTable::On(MWI_SAVE_ACCOUNT_DESKTOP, this, &ShellModule::MWISaveAccountDesktop),
+          MessageTable::On(MWI_CHECK_GAME_MODE_STATUS, this, &ShellModule::MWICheckGameModeStatus),
+          MessageTable::On(MWI_PROPERTIES_SERIALIZE, this, &ShellModule::MWIPropertiesSerialize),
+          MessageTable::On(MWI_SAVE_PROPERTIES, this, &ShellModule::MWISaveProperties),
+          MessageTable::On(MWI_GET_MAIN_PROPERTY_CONTAINER, this, &ShellModule::MWIGetMainPropertyContainer),
+          MessageTable::On(MWI_CLOSE_MAIN_WINDOW_DIALOGS, this, &ShellModule::MWICloseMainWindowDialogs),
+          MessageTable::On(MWI_UPDATE_STATUS_BAR, this, &ShellModule::MWIUpdateStatusBar),
+          MessageTable::On(NI_UPDATE_NEWS_MAIN, this, &ShellModule::NIUpdateNewsMain),
+      })
+{
+    std::memset(static_cast<void*>(m_siteLinks.get()), 0, sizeof(csmWWWData));
+    std::memset(static_cast<void*>(m_accountLinks.get()), 0, sizeof(csmNameGetAccountData));
+}
+
+ShellModule::~ShellModule()
+{
+    m_mainWindow.reset();
+}
+
+ShellModule* ShellModule::Instance()
+{
+    return dynamic_cast<ShellModule*>(GetModule());
+}
+
+void ShellModule::InitializeModuleInfo()
+{
+    SetModuleName(QStringLiteral("ShellModule"));
+    MODULE_INFO& info = Info();
+    Common::CopyFixed(info.name, "Ovmar.Main GUI module");
+    Common::CopyFixed(info.description, "Main window module");
+    info.majorVersion = 2;
+    info.middleVersion = 4;
+    info.minorVersion = 2;
+    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    info.buildNumber = 91;
+    // The core copies the descriptors before it initialises any module.
+    Common::CopyFixed(info.translationZone, kZone);
+}
+
+int ShellModule::DoInitialize(bool first)
+{
+    SetProvider(PropertyManagerType,
+        std::make_shared<levels::PropertyManager>(
+            std::make_shared<mainshell::MainPropertyProviderFactory>()));
+    if (!first)
+        return 0;
+    SetProvider(LevelsManagerType,
+        std::make_shared<levels::LevelsManager>(
+            std::make_shared<mainshell::MainPropertyProviderFactory>(), 1));
+    SetProvider(MainPropertyManagerType,
+        std::make_shared<MainPropertyManager>(
+            std::make_shared<mainshell::MainMainPropertyProviderFactory>()));
+    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
+    Common::CopyFixed(Info().translationZone, kZone);
+    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
+    SetProvider(FontManagerType, font::CreateManager());
+    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
+    // The instruments' windows come with the login issue: the storage only follows the list.
+    SetProvider(InstrumentsStorageType,
+        std::make_shared<Common::InstrumentsStorage>(
+            [](int, const Common::InstrumentsStorage::Instrument&) {},
+            [](const Common::InstrumentsStorage::Instrument&) {}));
+    return 0;
+}
+
+int ShellModule::OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv)
+{
+    return CoreCreateInterface(argc, argv);
+}
+
+int ShellModule::CoreCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    if (GetSendFunction()) {
+        coreAddInterface registration;
+        std::memset(static_cast<void*>(&registration), 0, sizeof registration);
+        Common::CopyFixed(registration.type, "MAINWINDOW");
+        Common::CopyFixed(registration.provider, "QUORVEL");
+        Common::CopyFixed(registration.name, "quorvelMainWindow");
+        registration.module = GetModuleHandle();
+        registration.object = this;
+        GetSendFunction()(GetCoreHandle(), CORE_ADD_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&registration), 0);
+        SetEventInterface(registration.object);
+    } else {
+        SetEventInterface(this);
+    }
+    MakeTranslate();
+    return 0;
+}
+
+void ShellModule::MakeTranslate()
+{
+    auto translation = GetProvider<CTranslateManager>();
+    if (!translation)
+        return;
+    for (size_t i = 0; i < kShellTranslationCount; ++i)
+        translation->InsertTranslate(kShellTranslations[i].key, kShellTranslations[i].text);
+}
+
+int ShellModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CModule::CoreStartModule(p1, p2);
+    if (auto instruments = GetProvider<Common::InstrumentsStorage>())
+        instruments->Start();
+    m_quotesTable = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "QuoteVantorTable");
+    m_tradeTable = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "TradeTable");
+    m_chart = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "Graphics Vantor");
+    m_news = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "zqNewsVantor");
+    m_dealingWindow = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "DealingVantor");
+    m_newsPanel = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "NewsPanel");
+    m_dealing = m_core.CoreGetInterface("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    m_priceSource = m_core.CoreGetInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    m_levelDelayEvent = m_core.CoreEventGet(QString::fromLatin1(kLevelDelayEvent));
+    m_proxyEvent = m_core.CoreEventGet(QString::fromLatin1(ZQ_PROXY_SETTINGS_EVENT));
+    m_core.CoreEventSubscribe(QString::fromLatin1(ZQ_GAME_MODE_EVENT));
+    m_highlightEvent = m_core.CoreEventGet(QString::fromLatin1(kHighlightEvent));
+    m_accounts.Init(m_dealing);
+    InitProgramName();
+    ReadCustomization();
+    ReadAccountLinks();
+    ReadSiteLinks();
+    ReadTypeAccount();
+    m_core.CoreEventSubscribe(QString::fromLatin1(kHighlightEvent));
+    m_core.CoreEventSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME));
+    // The message store's tips and message windows, and the tips and highlight managers, come
+    // with the message store and main window issues.
+    return 0;
+}
+
+int ShellModule::CoreStartMainWindow(ZQ_WPARAM, ZQ_LPARAM)
+{
+    levels::SettingsSerializer::Load(true);
+    m_mainWindow.reset();
+    m_mainWindow = std::make_unique<Gui::MainWindow>();
+    m_mainWindow->InitStartPage();
+    m_mainWindow->LoadDesktopData();
+    m_mainWindow->setVisible(true);
+    return 0;
+}
+
+int ShellModule::OnStopModule()
+{
+    return CoreStopModule();
+}
+
+int ShellModule::CoreStopModule()
+{
+    m_core.CoreEventUnSubscribe(QString::fromLatin1(kHighlightEvent));
+    m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME));
+    m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_GAME_MODE_EVENT));
+    m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME), GetEventInterface(), &m_accounts);
+    m_mainWindow.reset();
+    // The Qt objects of the services go while the application object still exists.
+    for (ProviderTypes kind : { InstrumentsStorageType, FontModelType, FontManagerType, TranslateModelType,
+             TranslateManagerType, MainPropertyManagerType, LevelsManagerType, PropertyManagerType })
+        ResetProvider(kind);
+    return 0;
+}
+
+int ShellModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (auto instruments = GetProvider<Common::InstrumentsStorage>())
+        instruments->DoReceiveMessage(object, message, p1, p2);
+    return m_messages.Answer(message, p1, p2);
+}
+
+int ShellModule::MWIGetWindowHandle(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1)
+        return 1;
+    if (m_mainWindow)
+        *record<QWidget*>(p1) = m_mainWindow.get();
+    return 0;
+}
+
+std::shared_ptr<mainshell::MainModuleProperties> ShellModule::MainProperties() const
+{
+    auto manager = GetProvider<MainPropertyManager>();
+    if (!manager || !manager->GetProvider())
+        return nullptr;
+    // The provider lives as long as its manager, which the caller keeps through the result.
+    auto* properties = dynamic_cast<mainshell::MainModuleProperties*>(manager->GetProvider());
+    return properties ? std::shared_ptr<mainshell::MainModuleProperties>(manager, properties) : nullptr;
+}
+
+int ShellModule::MWIGetProxySet(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    auto* state = record<mwiProxyState>(p1);
+    if (!state)
+        return 1;
+    if (auto properties = MainProperties())
+        properties->GetProxyData(state, false);
+    if (state->use == 1 && m_gameMode)
+        state->use = 0;
+    return 0;
+}
+
+int ShellModule::MWIShowTabPage(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1 || !m_mainWindow)
+        return 1;
+    m_mainWindow->SetActiveGraphPage(QString::fromUtf16(record<const char16_t>(p1)));
+    return 0;
+}
+
+int ShellModule::MWIGetStateConnect(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1)
+        return 1;
+    *record<int32_t>(p1) = 1;
+    return 0;
+}
+
+int ShellModule::MWIGetDealingParam(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1 || !m_mainWindow)
+        return 1;
+    *record<int32_t>(p1) = m_mainWindow->IsWizardDeal() ? 0 : 1;
+    return 0;
+}
+
+int ShellModule::MWICreateToolBar(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1 || !m_mainWindow)
+        return 1;
+    return m_mainWindow->CreateModuleArea(record<mwiMainWindowToolbar>(p1));
+}
+
+int ShellModule::MWISwitchToLevel(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!m_mainWindow)
+        return 1;
+    m_mainWindow->LevelChanged(int(p1), false);
+    return 0;
+}
+
+int ShellModule::MWIShowNewsOnChart(ZQ_WPARAM, ZQ_LPARAM p2)
+{
+    return m_mainWindow && m_mainWindow->ShowNewsOnChart(p2 != 0) ? 0 : 1;
+}
+
+int ShellModule::MWISetConnectionStatus(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return m_mainWindow && m_mainWindow->SetConnectionStatus(record<const mwiConnectionStatus>(p1)) ? 0 : 1;
+}
+
+// The account desktops come with the login issue: there is nothing to save yet.
+int ShellModule::MWISaveAccountDesktop(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return 0;
+}
+
+int ShellModule::MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    auto* status = record<mwiCheckGameModeStatus>(p1);
+    if (!status)
+        return 1;
+    status->inGameMode = m_gameMode ? 1 : 0;
+    if (m_gameMode) {
+        const QString name = tr("ma0012");
+        char16_t units[1024] = {};
+        std::memcpy(units, name.utf16(), size_t(std::min<qsizetype>(name.size(), 1024)) * sizeof(char16_t));
+        std::memcpy(status->name, units, sizeof units);
+    }
+    return 0;
+}
+
+int ShellModule::MWIPropertiesSerialize(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    auto manager = GetProvider<MainPropertyManager>();
+    return manager ? manager->ProcessTheMessage(MWI_PROPERTIES_SERIALIZE, p1, p2) : 1;
+}
+
+int ShellModule::MWISaveProperties(ZQ_WPARAM, ZQ_LPARAM)
+{
+    levels::SettingsSerializer::Save(true);
+    levels::SettingsSerializer::Save(false);
+    return 0;
+}
+
+int ShellModule::MWIGetMainPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    auto manager = GetProvider<MainPropertyManager>();
+    return manager ? manager->ProcessTheMessage(CORE_GET_PROPERTY_CONTAINER, p1, p2) : 1;
+}
+
+int ShellModule::MWICloseMainWindowDialogs(ZQ_WPARAM, ZQ_LPARAM)
+{
+    if (!m_mainWindow)
+        return 0;
+    // Closing one dialog may delete others: each is reached through a guard.
+    QList<QPointer<QDialog>> dialogs;
+    for (QDialog* dialog : m_mainWindow->findChildren<QDialog*>())
+        dialogs << dialog;
+    for (const QPointer<QDialog>& dialog : dialogs) {
+        if (dialog)
+            dialog->reject();
+        if (dialog)
+            dialog->close();
+    }
+    return 0;
+}
+
+int ShellModule::MWIUpdateStatusBar(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (!p1 || !m_mainWindow)
+        return 1;
+    m_mainWindow->UpdateStatusBar(*record<const mwiUpdateStatusBar>(p1));
+    return 0;
+}
+
+int ShellModule::NIUpdateNewsMain(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return 1;
+}
+
+int ShellModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CModule::SetPropertyContainer(p1, p2);
+    auto properties = MainProperties();
+    if (!properties || m_gameMode)
+        return 0;
+    mwiProxyState state;
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
+    properties->GetProxyData(&state, false);
+    EmitProxyChangedEvent(&state);
+    return 0;
+}
+
+void ShellModule::EmitProxyChangedEvent(mwiProxyState* state)
+{
+    m_core.CoreEmitEvent(
+        m_proxyEvent, ZQ_PROXY_SETTINGS_CHANGED, ZQ_PROXY_SETTINGS_EVENT, state, int(sizeof(mwiProxyState)));
+}
+
+int ShellModule::DoCoreReciveEvent(const ZQEvent& event)
+{
+    // Account events reach the accounts object only until the account desktops come with login.
+    if (m_accounts.IsAccountEvent(&event))
+        return m_accounts.ReceiveMessage(event.code, event.data);
+    if (event.receiverObject != static_cast<void*>(static_cast<CModule*>(this)))
+        return 0;
+    switch (event.code) {
+    case ZQ_GAME_MODE_ON:
+    case ZQ_GAME_MODE_OFF:
+    case ZQ_GAME_MODE_PREPARE:
+        SwitchGameMode(event.code);
+        break;
+    case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
+        CoreHighlightActiveInstrument(event);
+        break;
+    case ZQDEALING_EVENT_NOTIFY:
+        ZqDealingNotify(event);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int ShellModule::SwitchGameMode(int code)
+{
+    m_gameMode = code != ZQ_GAME_MODE_OFF;
+    if (code != ZQ_GAME_MODE_PREPARE && m_mainWindow)
+        m_mainWindow->UpdateWindowTitle();
+    return 0;
+}
+
+int ShellModule::CoreHighlightActiveInstrument(const ZQEvent& event)
+{
+    if (!m_mainWindow)
+        return 0;
+    if (!event.data)
+        return 1;
+    coreHighlightInstrument highlight;
+    std::memset(static_cast<void*>(&highlight), 0, sizeof highlight);
+    std::memcpy(
+        &highlight, event.data, std::min<size_t>(sizeof highlight, size_t(std::max(event.length, 0))));
+    if (highlight.eventInterface == GetEventInterface())
+        return 0;
+    m_mainWindow->SetActiveGraphPage(TextAt(&highlight, 0, 255));
+    return 0;
+}
+
+int ShellModule::ZqDealingNotify(const ZQEvent& event)
+{
+    if (!m_mainWindow || !event.data)
+        return 0;
+    uint32_t type = 0;
+    std::memcpy(&type, event.data, sizeof type);
+    m_mainWindow->SetIsDealingBusy(IsBusyRequest(type));
+    return 0;
+}
+
+QString ShellModule::GetActiveAccountName() const
+{
+    const zqdDealAccount& account = m_accounts.GetAccount();
+    return QString::fromLatin1(account.name, int(strnlen(account.name, sizeof account.name)));
+}
+
+QString ShellModule::GetMainSettingsPath() const
+{
+    return QDir::fromNativeSeparators(m_core.GetTypeFolder(ZqFoldLocalTemp))
+        + QStringLiteral("/mainWindow.cfg");
+}
+
+void ShellModule::EnableSomeToolBarButtons(bool enable)
+{
+    if (m_mainWindow)
+        m_mainWindow->EnableSomeToolBarButtons(enable);
+}
+
+void ShellModule::SetIsAuthorizationInProcess(bool inProcess)
+{
+    if (m_mainWindow)
+        m_mainWindow->SetIsAuthorizationInProcess(inProcess);
+}
+
+void ShellModule::ShowAllComponents()
+{
+    if (m_mainWindow)
+        m_mainWindow->ShowAllComponents();
+}
+
+void ShellModule::InitProgramName()
+{
+    m_programName = QStringLiteral("Solvane");
+    QString text;
+    unsigned major = 2, middle = 4, minor = 2;
+    if (GetProgramVersion(text, major, middle, minor))
+        m_programName = QStringLiteral("%1 %2.%3.%4").arg(text).arg(major).arg(middle).arg(minor);
+}
+
+bool ShellModule::GetProgramVersion(QString& text, unsigned& major, unsigned& middle, unsigned& minor) const
+{
+    if (!GetSendFunction())
+        return false;
+    const std::vector<coreNameConfig> configurations = m_core.CoreGetConfigList();
+    if (configurations.empty())
+        return false;
+    for (const coreNameConfig& configuration : configurations) {
+        if (configuration.current != 1)
+            continue;
+        text = QString::fromLocal8Bit(
+            configuration.title, int(strnlen(configuration.title, sizeof configuration.title)));
+        major = 2;
+        middle = 4;
+        minor = 2;
+    }
+    return true;
+}
+
+void ShellModule::ReadCustomization()
+{
+    csmTypeCompany type { 0 };
+    if (GetSendFunction())
+        GetSendFunction()(GetCoreHandle(), CORE_GET_TYPE_COMPANY, reinterpret_cast<ZQ_WPARAM>(&type), 0);
+    m_companyType = type.typeCompany;
+}
+
+void ShellModule::ReadTypeAccount()
+{
+    csmTypeCompany type { 0 };
+    if (GetSendFunction())
+        GetSendFunction()(GetCoreHandle(), CORE_GET_TYPE_COMPANY, reinterpret_cast<ZQ_WPARAM>(&type), 0);
+    m_companyTypeSecond = type.typeCompany;
+}
+
+void ShellModule::ReadAccountLinks()
+{
+    std::memset(static_cast<void*>(m_accountLinks.get()), 0, sizeof(csmNameGetAccountData));
+    if (GetSendFunction())
+        GetSendFunction()(
+            GetCoreHandle(), CORE_GET_ACCOUNT_INFO, reinterpret_cast<ZQ_WPARAM>(m_accountLinks.get()), 0);
+}
+
+void ShellModule::ReadSiteLinks()
+{
+    std::memset(static_cast<void*>(m_siteLinks.get()), 0, sizeof(csmWWWData));
+    if (GetSendFunction())
+        GetSendFunction()(
+            GetCoreHandle(), CORE_GET_CUSTOMIZE_SITE, reinterpret_cast<ZQ_WPARAM>(m_siteLinks.get()), 0);
+}
+
+QString ShellModule::SiteAddressLink() const
+{
+    return TextAt(m_siteLinks.get(), 0, 1024);
+}
+
+QString ShellModule::SiteSupportMailLink() const
+{
+    return TextAt(m_siteLinks.get(), 2048, 1024);
+}
+
+QString ShellModule::ChatSupportLink() const
+{
+    return TextAt(m_siteLinks.get(), 15356, 1024);
+}
+
+QString ShellModule::GetHelpSiteLink() const
+{
+    return TextAt(m_siteLinks.get(), 17404, 1024);
+}
+
+QString ShellModule::GetAuthochartistHint() const
+{
+    return TextAt(m_siteLinks.get(), 27644, 1024);
+}
+
+QString ShellModule::GetTradingCentralHint() const
+{
+    return TextAt(m_siteLinks.get(), 29692, 1024);
+}
+
+QString ShellModule::GetMarketReviewLink() const
+{
+    return TextAt(m_siteLinks.get(), 37884, 1024);
+}
+
+QString ShellModule::GetEconomicCalendarLink() const
+{
+    return TextAt(m_siteLinks.get(), 39932, 1024);
+}
+
+QString ShellModule::GetMarketPulseLink() const
+{
+    return TextAt(m_siteLinks.get(), 41980, 1024);
+}
+
+QString ShellModule::SiteLomerinLink() const
+{
+    return TextAt(m_accountLinks.get(), 0, 1024);
+}
+
+QString ShellModule::SiteTradeRulesLink() const
+{
+    return TextAt(m_accountLinks.get(), 4096, 1024);
+}
+
+QString ShellModule::SiteDepositFundsLink() const
+{
+    return TextAt(m_accountLinks.get(), 6144, 1024);
+}
+
+QString ShellModule::GetOpenKestruneLink() const
+{
+    return TextAt(m_accountLinks.get(), 8192, 1024);
+}
+
+QString ShellModule::GetOpenMetatraderLink() const
+{
+    return TextAt(m_accountLinks.get(), 10240, 1024);
+}
+
+QString ShellModule::GetDescriptionSymbol(const QString& symbol) const
+{
+    if (!GetSendFunction())
+        return QString();
+    std::vector<char> description(2558, 0);
+    std::memcpy(description.data(), symbol.utf16(), size_t(std::min<qsizetype>(symbol.size(), 255)) * 2);
+    GetSendFunction()(
+        m_priceSource, ZQTR_GET_DESC_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(description.data()), 0);
+    return TextAt(description.data(), 510, 1024);
+}

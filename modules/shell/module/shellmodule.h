@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/api/brandingrecords.h"
+#include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/shell/accounts/accounts.h"
+
+#include <QString>
+
+#include <memory>
+
+struct mwiProxyState;
+
+namespace Gui {
+class MainWindow;
+}
+
+namespace mainshell {
+class MainModuleProperties;
+}
+
+// The main GUI module: the terminal's "MAINWINDOW" interface, its accounts view, its texts and
+// its level, module and main properties.
+class ShellModule : public CModule
+{
+public:
+    ShellModule();
+    ~ShellModule() override;
+
+    // The module object of this library; null for another module type.
+    static ShellModule* Instance();
+
+    void InitializeModuleInfo() override;
+    int DoInitialize(bool first) override;
+    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStopModule() override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+
+    Gui::MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
+    dealing::Accounts& GetAccounts() { return m_accounts; }
+    const dealing::Accounts& GetAccounts() const { return m_accounts; }
+    CCoreModuleWrapper& GetCoreModuleWrapper() { return m_core; }
+    const CCoreModuleWrapper& GetCoreModuleWrapper() const { return m_core; }
+    QString GetActiveAccountName() const;
+    QString GetProgramName() const { return m_programName; }
+    QString GetMainSettingsPath() const;
+    bool IsGameMode() const { return m_gameMode; }
+
+    void EnableSomeToolBarButtons(bool enable);
+    void SetIsAuthorizationInProcess(bool inProcess);
+    void ShowAllComponents();
+    int ShowTerminalWindow(FormType form) { return m_accounts.ShowTerminalWindow(form); }
+    // The settings window comes with the settings issue: nothing is shown.
+    int ShowProperties() { return 0; }
+
+    QString SiteAddressLink() const;
+    QString SiteSupportMailLink() const;
+    QString ChatSupportLink() const;
+    QString GetHelpSiteLink() const;
+    QString GetAuthochartistHint() const;
+    QString GetTradingCentralHint() const;
+    QString GetMarketReviewLink() const;
+    QString GetEconomicCalendarLink() const;
+    QString GetMarketPulseLink() const;
+    QString SiteLomerinLink() const;
+    QString SiteTradeRulesLink() const;
+    QString SiteDepositFundsLink() const;
+    QString GetOpenKestruneLink() const;
+    QString GetOpenMetatraderLink() const;
+    int GetCompanyType() const { return m_companyTypeSecond; }
+
+    QString GetDescriptionSymbol(const QString& symbol) const;
+    void EmitProxyChangedEvent(mwiProxyState* state);
+
+    // Handles the start and events use, public for the shell's classes.
+    void* m_quotesTable = nullptr;
+    void* m_tradeTable = nullptr;
+    void* m_chart = nullptr;
+    void* m_priceSource = nullptr;
+    void* m_news = nullptr;
+    void* m_dealingWindow = nullptr;
+    void* m_dealing = nullptr;
+    void* m_newsPanel = nullptr;
+    void* m_levelDelayEvent = nullptr;
+    void* m_proxyEvent = nullptr;
+    void* m_highlightEvent = nullptr;
+
+private:
+    int CoreCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv);
+    int CoreStartMainWindow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreStopModule();
+    void MakeTranslate();
+    void InitProgramName();
+    bool GetProgramVersion(QString& text, unsigned& major, unsigned& middle, unsigned& minor) const;
+    void ReadCustomization();
+    void ReadTypeAccount();
+    void ReadAccountLinks();
+    void ReadSiteLinks();
+    std::shared_ptr<mainshell::MainModuleProperties> MainProperties() const;
+
+    int MWIGetWindowHandle(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIGetProxySet(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIShowTabPage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIGetStateConnect(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIGetDealingParam(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWICreateToolBar(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWISwitchToLevel(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIShowNewsOnChart(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWISetConnectionStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWISaveAccountDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIPropertiesSerialize(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWISaveProperties(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIGetMainPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWICloseMainWindowDialogs(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MWIUpdateStatusBar(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NIUpdateNewsMain(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    int SwitchGameMode(int code);
+    int CoreHighlightActiveInstrument(const ZQEvent& event);
+    int ZqDealingNotify(const ZQEvent& event);
+
+    std::unique_ptr<Gui::MainWindow> m_mainWindow;
+    bool m_gameMode = false;
+    CCoreModuleWrapper m_core;
+    dealing::Accounts m_accounts;
+    QString m_programName;
+    int m_companyType = 0;
+    std::unique_ptr<csmWWWData> m_siteLinks;
+    std::unique_ptr<csmNameGetAccountData> m_accountLinks;
+    int m_companyTypeSecond = 0;
+    MessageTable m_messages;
+};
