@@ -5,8 +5,7 @@
 
 #include "core/api/zqtypes.h"
 
-// Passed through to the main window unchanged; its layout is the main window's own.
-struct mwiUpdateStatusBar;
+class QWidget;
 
 constexpr int kMwiUserDirBytes = 12288;
 
@@ -27,9 +26,9 @@ static_assert(sizeof(mwiCheckGameModeStatus) == 2049, "mwiCheckGameModeStatus la
 struct mwiMainWindowToolbar
 {
     MainWidowToolbarType type; // in
-    int32_t window;            // out: the window id of the new area
+    QWidget* window;           // out: the new area
 };
-static_assert(sizeof(mwiMainWindowToolbar) == 8, "mwiMainWindowToolbar layout");
+static_assert(sizeof(mwiMainWindowToolbar) == 12, "mwiMainWindowToolbar layout");
 
 // p1 of MWI_LEVEL_CHANGED (3571), broadcast to every module and the core.
 struct mwiLevelChanged

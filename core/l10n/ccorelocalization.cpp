@@ -170,7 +170,8 @@ void CCoreLocalization::InsertTranslateCore(const char* key, const QString& text
 
 int CCoreLocalization::InsertTranslate(const char* zone, const char* key, const char* text)
 {
-    m_translator->insert(zone, key, QString::fromLocal8Bit(text ? text : ""));
+    // Module texts are UTF-8 sources, whatever the process locale.
+    m_translator->insert(zone, key, QString::fromUtf8(text ? text : ""));
     return 0;
 }
 
@@ -240,7 +241,8 @@ int CCoreLocalization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM,
         const QByteArray zone(r->zone, int(strnlen(r->zone, sizeof(r->zone))));
         const QByteArray key(r->key, int(strnlen(r->key, sizeof(r->key))));
         const QByteArray text(r->text, int(strnlen(r->text, sizeof(r->text))));
-        m_translator->insert(zone.constData(), key.constData(), QString::fromLatin1(text));
+        // Module texts are UTF-8 sources.
+        m_translator->insert(zone.constData(), key.constData(), QString::fromUtf8(text));
         return 0;
     }
     case CORE_ADD_TRANSLATE_FILE:

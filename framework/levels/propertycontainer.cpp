@@ -1,6 +1,13 @@
 #include "framework/levels/propertycontainer.h"
 
+#include <QtGlobal>
+
 namespace levels {
+
+void PropertyContainer::LogOtherType(int group, int id, const char* stored, const char* asked)
+{
+    qWarning("Property (%d, %d) holds %s, read as %s: the default is used", group, id, stored, asked);
+}
 
 PropertyContainer& PropertyContainer::operator=(const PropertyContainer& other)
 {

@@ -3,6 +3,7 @@
 #include "framework/levels/property.h"
 
 #include <map>
+#include <typeinfo>
 #include <utility>
 
 namespace levels {
@@ -32,14 +33,17 @@ public:
     // Inserts copies; keys already present keep their values.
     void SetPropertyList(const PropertyList& list);
 
-    // Reading a value of another type than it holds throws std::bad_any_cast; an empty value
-    // (an item of a kind the loader does not know) reads as the default.
+    // An empty value (an item of a kind the loader does not know) reads as the default, and so
+    // does a value of another type than asked for, with a log line.
     template <class T> T GetProperty(int group, int id, const T& defaultValue) const
     {
         auto it = m_list.find(Key(group, id));
         if (it == m_list.end() || !it->second.GetValue().has_value())
             return defaultValue;
-        return std::any_cast<T>(it->second.GetValue());
+        if (const T* value = std::any_cast<T>(&it->second.GetValue()))
+            return *value;
+        LogOtherType(group, id, it->second.GetValue().type().name(), typeid(T).name());
+        return defaultValue;
     }
     template <class T> void AddProperty(int group, int id, const T& value)
     {
@@ -51,6 +55,8 @@ public:
     }
 
 private:
+    static void LogOtherType(int group, int id, const char* stored, const char* asked);
+
     PropertyList m_list;
 };
 

@@ -38,8 +38,11 @@ QString SettingsSerializer::GetFileName(bool main)
     const QStringList logins = IdsModuleWrapper().GetLogins();
     if (logins.isEmpty() || !IsSafeFolderName(logins.first()))
         return QString();
-    return QDir(QDir(core.GetTypeFolder(ZqFoldUsers)).filePath(logins.first()))
-        .filePath(QStringLiteral("properties.xml"));
+    // Without a users folder the name would be relative to whatever folder is current.
+    const QString users = core.GetTypeFolder(ZqFoldUsers);
+    if (users.isEmpty())
+        return QString();
+    return QDir(QDir(users).filePath(logins.first())).filePath(QStringLiteral("properties.xml"));
 }
 
 void SettingsSerializer::SendMessage(bool main, int save)

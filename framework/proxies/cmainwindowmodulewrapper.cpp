@@ -35,24 +35,23 @@ void* CMainWindowModuleWrapper::InitHandle() const
     return module ? module->GetInterface("MAINWINDOW", "quorvelMainWindow", "QUORVEL") : nullptr;
 }
 
-int CMainWindowModuleWrapper::GetWindowHandle() const
+QWidget* CMainWindowModuleWrapper::GetWindowHandle() const
 {
-    int id = 0;
-    return SendMessage(MWI_GET_WINDOW_HANDLE, param(&id), 0) == 0 ? id : 0;
+    QWidget* window = nullptr;
+    return SendMessage(MWI_GET_WINDOW_HANDLE, param(&window), 0) == 0 ? window : nullptr;
 }
 
 QWidget* CMainWindowModuleWrapper::GetWindow() const
 {
-    const int id = GetWindowHandle();
-    return id ? QWidget::find(WId(id)) : nullptr;
+    return GetWindowHandle();
 }
 
 QWidget* CMainWindowModuleWrapper::CreateToolbar(MainWidowToolbarType type) const
 {
-    mwiMainWindowToolbar record { type, 0 };
+    mwiMainWindowToolbar record { type, nullptr };
     if (SendMessage(MWI_CREATE_TOOLBAR, param(&record), 0) != 0)
         return nullptr;
-    return record.window ? QWidget::find(WId(record.window)) : nullptr;
+    return record.window;
 }
 
 int CMainWindowModuleWrapper::GetToolbarElement(ToolBarElementType element) const

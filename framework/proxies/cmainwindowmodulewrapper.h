@@ -18,7 +18,7 @@ class PropertyContainer;
 class CMainWindowModuleWrapper : public CAbstractModuleWrapper
 {
 public:
-    int GetWindowHandle() const;
+    QWidget* GetWindowHandle() const;
     QWidget* GetWindow() const;
     QWidget* CreateToolbar(MainWidowToolbarType type) const;
     int GetToolbarElement(ToolBarElementType element) const;

@@ -139,7 +139,11 @@ void tst_LevelProperties::containerKeysAndDefaults()
     QCOMPARE(c.GetProperty<int>(5, 7, 0), 3);
     c.SetBoolProperty(1, 0, true);
     QVERIFY(c.GetBoolProperty(1, 0, false));
-    QVERIFY_THROWS_EXCEPTION(std::bad_any_cast, c.GetProperty<QString>(5, 7, QString()));
+    // A read with another type than stored gives the default and says so.
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Property \\(5, 7\\) holds .*default")));
+    QCOMPARE(c.GetProperty<QString>(5, 7, QStringLiteral("default")), QStringLiteral("default"));
+    QCOMPARE(c.GetProperty<int>(5, 7, 0), 3);
 
     levels::PropertyContainer::PropertyList extra;
     extra.emplace(levels::PropertyContainer::Key(5, 7), levels::Property(5, 7, 8));

@@ -247,9 +247,9 @@ QWidget* CArenaModule::MainWindowWidget() const
 {
     if (!m_mainWindowInterface || !GetSendFunction())
         return nullptr;
-    int32_t id = 0;
-    GetSendFunction()(m_mainWindowInterface, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&id), 0);
-    return id ? QWidget::find(static_cast<WId>(id)) : nullptr;
+    QWidget* window = nullptr;
+    GetSendFunction()(m_mainWindowInterface, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+    return window;
 }
 
 void CArenaModule::ShowError(const QString& message, QWidget* parent)

@@ -38,6 +38,16 @@ Accounts::Accounts()
 
 Accounts::~Accounts() = default;
 
+void Accounts::Reset()
+{
+    m_dealingHandle = nullptr;
+    std::memset(static_cast<void*>(&m_account), 0, sizeof m_account);
+    m_positions.clear();
+    m_notLoggedIn = 1;
+    m_kind = KindNone;
+    m_dealing = std::make_shared<IdsModuleWrapper>();
+}
+
 int Accounts::KindOf(int32_t type)
 {
     switch (type) {
@@ -276,7 +286,8 @@ void Accounts::UpdateCallbackPositions()
     zqdListPositions list { count, positions.get() };
     Send(ZQDEALING_GET_LIST_POSITION, param(m_account.account), param(&list));
     // The dealing module may write fewer than it counted, never more than the capacity.
-    const int32_t written = std::min(list.count, count);
+    const int32_t listed = list.count;
+    const int32_t written = std::min(listed, count);
     for (int32_t i = 0; i < written; ++i)
         AppendPositionToList(&positions[size_t(i)]);
 }

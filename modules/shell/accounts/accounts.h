@@ -26,6 +26,8 @@ public:
     Accounts(const Accounts&) = delete;
     Accounts& operator=(const Accounts&) = delete;
 
+    // Back to the state of construction: no dealing module, no account.
+    void Reset();
     void Init(void* dealingHandle);
     int ReceiveMessage(int code, const void* payload);
     bool IsAccountEvent(const ZQEvent* event) const;

@@ -116,6 +116,13 @@ void ShellModule::InitializeModuleInfo()
 
 int ShellModule::DoInitialize(bool first)
 {
+    if (first) {
+        // A module kept loaded across two cores starts afresh with the second one.
+        m_mainWindow.reset();
+        m_gameMode = false;
+        m_core = CCoreModuleWrapper();
+        m_accounts.Reset();
+    }
     SetProvider(PropertyManagerType,
         std::make_shared<levels::PropertyManager>(
             std::make_shared<mainshell::MainPropertyProviderFactory>()));
@@ -450,8 +457,8 @@ int ShellModule::CoreHighlightActiveInstrument(const ZQEvent& event)
         return 1;
     coreHighlightInstrument highlight;
     std::memset(static_cast<void*>(&highlight), 0, sizeof highlight);
-    std::memcpy(
-        &highlight, event.data, std::min<size_t>(sizeof highlight, size_t(std::max(event.length, 0))));
+    const int32_t length = event.length;
+    std::memcpy(&highlight, event.data, std::min<size_t>(sizeof highlight, size_t(std::max(length, 0))));
     if (highlight.eventInterface == GetEventInterface())
         return 0;
     m_mainWindow->SetActiveGraphPage(TextAt(&highlight, 0, 255));

@@ -1,3 +1,4 @@
+#include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "framework/module/moduleexports.h"
 #include "modules/shell/module/shellmodule.h"

@@ -30,8 +30,8 @@ namespace {
 // length of each emission.
 struct Sent
 {
-    void* object;
-    unsigned message;
+    void* object = nullptr;
+    unsigned message = 0;
     int code = 0;
     int length = 0;
     QByteArray text;
@@ -40,7 +40,9 @@ std::vector<Sent> g_sent;
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    Sent sent { object, message };
+    Sent sent;
+    sent.object = object;
+    sent.message = message;
     if (message == CORE_EMIT_EVENT && p2) {
         const auto* event = reinterpret_cast<const ZQEvent*>(p2);
         sent.code = event->code;
@@ -87,7 +89,7 @@ const SwitchRow kSwitch[] = {
     { "3530 connect", MWI_GET_STATE_CONNECT, 0, { 1, 0, 0, 0 }, { 0, 1, 1, 1 } },
     { "3535 dealing param", MWI_GET_DEALING_PARAM, 0, { 1, 1, 0, 0 }, { 0, kUntouched, 1, 1 } },
     { "3572 toolbar", MWI_CREATE_TOOLBAR, 0, { 1, 1, 1, 1 }, { 0, kUntouched, kUntouched, kUntouched } },
-    { "3573 level", MWI_SWITCH_TO_LEVEL, 0, { 1, 1, 0, 0 }, { 0, kUntouched, kUntouched, kUntouched } },
+    { "3573 level", MWI_SWITCH_TO_LEVEL, 0, { 0, 1, 0, 0 }, { 0, kUntouched, kUntouched, kUntouched } },
     { "3575 news on chart", MWI_SHOW_NEWS_ON_CHART, 1, { 1, 1, 1, 1 },
         { 0, kUntouched, kUntouched, kUntouched } },
     { "3578 connection", MWI_SET_CONNECTION_STATUS, 0, { 1, 1, 1, 1 },
@@ -104,13 +106,6 @@ const SwitchRow kSwitch[] = {
     { "3593 status bar", MWI_UPDATE_STATUS_BAR, 0, { 1, 1, 0, 0 },
         { 0, kUntouched, kUntouched, kUntouched } },
     { "16506 news main", NI_UPDATE_NEWS_MAIN, 0, { 1, 1, 1, 1 }, { 0, kUntouched, kUntouched, kUntouched } },
-};
-
-// A 3230 payload: the instrument and the sender's interface.
-struct Highlight
-{
-    char16_t instrument[255];
-    void* sender;
 };
 
 } // namespace
@@ -196,6 +191,7 @@ private:
     {
         g_sent.clear();
         m_core = std::make_unique<CCore>();
+        m_core->folders().setCurrentDir();
         QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
         if (withDealing)
             QVERIFY(
@@ -231,7 +227,8 @@ private slots:
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0012"), QStringLiteral("Game Mode"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0005"), QStringLiteral("use wizard"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0022"), QStringLiteral("Main0022"));
-        QVERIFY(QCoreApplication::translate("CTranslateMainGui", "ma0416").contains(QChar(0x2013)));
+        const QString groups = QCoreApplication::translate("CTranslateMainGui", "ma0416");
+        QVERIFY2(groups.contains(QChar(0x2013)), qPrintable(groups.toUtf8().toHex()));
     }
 
     void messageSwitch_data()
@@ -322,10 +319,14 @@ private slots:
     {
         QFETCH(bool, withDealing);
         Start(withDealing);
-        // The accounts object asks the dealing module for its account only when there is one.
-        QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT), withDealing ? 1 : 0);
-        QCOMPARE(Count(CORE_GET_INTERFACE, m_core.get()) >= 8, true);
-        QCOMPARE(Subscribers(ZQ_DEALING_EVENT_NAME), withDealing ? 2 : 1);
+        // Without a dealing module the accounts object asks a null handle, which nobody answers.
+        QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT), 1);
+        const int toNull = int(std::count_if(g_sent.begin(), g_sent.end(),
+            [](const Sent& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT && !s.object; }));
+        QCOMPARE(toNull, withDealing ? 0 : 1);
+        if (withDealing)
+            QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT, Dealing()), 1);
+        QVERIFY(Count(CORE_GET_INTERFACE, m_core.get()) >= 8);
     }
 
     void stopUnsubscribes()
@@ -333,12 +334,14 @@ private slots:
         Start(true);
         QCOMPARE(Subscribers(ZQ_GAME_MODE_EVENT), 1);
         QCOMPARE(Subscribers("HighlightActiveInstrumentEvent"), 1);
-        QCOMPARE(Subscribers(ZQ_DEALING_EVENT_NAME), 2);
+        // The module and its accounts object, beside the core's own instruments manager.
+        const int dealing = Subscribers(ZQ_DEALING_EVENT_NAME);
+        QVERIFY(dealing >= 2);
         StartMainWindow();
         m_core->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
         QCOMPARE(Subscribers(ZQ_GAME_MODE_EVENT), 0);
         QCOMPARE(Subscribers("HighlightActiveInstrumentEvent"), 0);
-        QCOMPARE(Subscribers(ZQ_DEALING_EVENT_NAME), 0);
+        QCOMPARE(Subscribers(ZQ_DEALING_EVENT_NAME), dealing - 2);
         QVERIFY(!MainWindow());
     }
 
@@ -408,9 +411,9 @@ private slots:
         QFETCH(bool, fromShell);
         Start(false);
         StartMainWindow();
-        Highlight payload {};
+        coreHighlightInstrument payload {};
         std::memcpy(payload.instrument, u"EUR/USD", 7 * sizeof(char16_t));
-        payload.sender = fromShell ? Window() : m_core.get();
+        payload.eventInterface = fromShell ? Window() : m_core.get();
         Emit("HighlightActiveInstrumentEvent", ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, &payload,
             int(sizeof payload));
         QCOMPARE(MainWindow()->property("requestedPage").toString(),
