@@ -1,7 +1,55 @@
+// The shell module in the real terminal, beside the fixture dealing module, which writes what
+// the core shows once the main window is loaded and then closes the terminal.
+
+#include "core/api/moduleinfo.h"
+#include "testsupport/terminalbundle.h"
+
 #include <QtTest>
-class tst_X : public QObject
+
+#include <cstring>
+
+class tst_ShellTerminal : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void loadsDescribesAndEndsCleanly();
 };
-QTEST_MAIN(tst_X)
+
+void tst_ShellTerminal::loadsDescribesAndEndsCleanly()
+{
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral("libShellModule.so")));
+    QVERIFY(bundle.addModule(
+        QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), QStringLiteral("libFwDealing.so")));
+    QCOMPARE(bundle.run(), 0);
+    const QStringList received = bundle.received();
+    const QString log = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
+
+    MODULE_INFO expected;
+    std::memset(&expected, 0, sizeof expected);
+    std::strcpy(expected.name, "Ovmar.Main GUI module");
+    std::strcpy(expected.description, "Main window module");
+    expected.majorVersion = 2;
+    expected.middleVersion = 4;
+    expected.minorVersion = 2;
+    expected.coreInterfaceVersion = 2;
+    std::strcpy(expected.translationZone, "CTranslateMainGui");
+    expected.buildNumber = 91;
+    const QString descriptor = QStringLiteral("descriptor ")
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected).toHex());
+    QVERIFY2(received.contains(descriptor), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("window 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("text ma0012 Game Mode")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("text Main0005 use wizard")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("text Main0022 Main0022")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("text ma0416 CHF \u2013 JPY - CAD")), qPrintable(log));
+    // The sanitizers report nothing on the way out.
+    QVERIFY2(!bundle.output().contains("ERROR: AddressSanitizer")
+            && !bundle.output().contains("LeakSanitizer") && !bundle.output().contains("runtime error"),
+        qPrintable(log));
+}
+
+QTEST_MAIN(tst_ShellTerminal)
 #include "tst_shellterminal.moc"
