@@ -1,4 +1,5 @@
 #include "core/host/ccore.h"
+#include "core/host/terminationrequest.h"
 #include "core/host/vantorapplication.h"
 #include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     if (core->RunStartMainWindow(argc, argv) != 1) {
         QObject::connect(application.get(), &QGuiApplication::lastWindowClosed, application.get(),
             &QCoreApplication::quit);
+        const TerminationRequest termination;
         application->exec();
     }
     core->RunStopObjects();

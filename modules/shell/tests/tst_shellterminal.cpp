@@ -4,6 +4,7 @@
 #include "core/api/moduleinfo.h"
 #include "testsupport/terminalbundle.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -14,6 +15,7 @@ class tst_ShellTerminal : public QObject
 
 private slots:
     void loadsDescribesAndEndsCleanly();
+    void terminationSignalEndsCleanly();
 };
 
 void tst_ShellTerminal::loadsDescribesAndEndsCleanly()
@@ -49,6 +51,32 @@ void tst_ShellTerminal::loadsDescribesAndEndsCleanly()
     QVERIFY2(!bundle.output().contains("ERROR: AddressSanitizer")
             && !bundle.output().contains("LeakSanitizer") && !bundle.output().contains("runtime error"),
         qPrintable(log));
+}
+
+void tst_ShellTerminal::terminationSignalEndsCleanly()
+{
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral("libShellModule.so")));
+    QVERIFY(bundle.addModule(
+        QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), QStringLiteral("libFwDealing.so")));
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
+    env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
+    env.insert(QStringLiteral("ZQ_FIXTURE_STAY"), QStringLiteral("1"));
+    terminal.setProcessEnvironment(env);
+    terminal.setWorkingDirectory(bundle.workFolder());
+    terminal.start(bundle.terminal(), {});
+    QVERIFY(terminal.waitForStarted());
+    // The main window is up and the terminal waits for it to close.
+    QTRY_VERIFY_WITH_TIMEOUT(bundle.received().contains(QStringLiteral("window 1")), 60000);
+    terminal.terminate();
+    QVERIFY(terminal.waitForFinished(60000));
+    QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(terminal.exitCode(), 0);
 }
 
 QTEST_MAIN(tst_ShellTerminal)
