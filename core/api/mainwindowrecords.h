@@ -5,6 +5,8 @@
 
 #include "core/api/zqtypes.h"
 
+#include <cstddef>
+
 class QWidget;
 
 constexpr int kMwiUserDirBytes = 12288;
@@ -12,7 +14,26 @@ constexpr int kMwiUserDirBytes = 12288;
 typedef int32_t MainWidowToolbarType;
 typedef int32_t ToolBarElementType;
 
+// The named event the shell emits when the proxy settings change, with an mwiProxyState.
+constexpr const char* ZQ_PROXY_SETTINGS_EVENT = "ZqProxySettings";
+constexpr int32_t ZQ_PROXY_SETTINGS_CHANGED = 3580;
+
 #pragma pack(push, 1)
+
+// The shell's proxy record (message 3516 and the "ZqProxySettings" event).
+struct mwiProxyState
+{
+    int32_t use; // 0: no proxy
+    char host[256];
+    int32_t port;
+    char user[255];
+    char password[255];
+    char spare[2];
+};
+static_assert(offsetof(mwiProxyState, port) == 260, "mwiProxyState layout");
+static_assert(offsetof(mwiProxyState, user) == 264, "mwiProxyState layout");
+static_assert(offsetof(mwiProxyState, password) == 519, "mwiProxyState layout");
+static_assert(sizeof(mwiProxyState) == 776, "mwiProxyState layout");
 
 // 3587.
 struct mwiCheckGameModeStatus

@@ -1,5 +1,7 @@
 #include "gui/qml/baseqmlform.h"
 
+#include "framework/module/cmodule.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "gui/quick/qmltypes.h"
 
 #include <QEvent>
@@ -10,11 +12,14 @@ namespace Gui {
 
 namespace {
 
-// The main window reports the product's short name; until it exists nobody does, so hosts
-// keep the title they have.
+// The branding's product short name, with the game mode's name while it runs. A module not yet
+// linked to the core has none to ask for: hosts keep the title they have.
 QString ProductShortName()
 {
-    return QString();
+    CModule* module = GetModule();
+    if (!module || !module->GetSendFunction())
+        return QString();
+    return CMainWindowModuleWrapper().GetProductShortName();
 }
 
 } // namespace

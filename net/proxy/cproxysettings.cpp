@@ -1,6 +1,6 @@
 #include "net/proxy/cproxysettings.h"
 
-#include "net/api/mwiproxystate.h"
+#include "core/api/mainwindowrecords.h"
 
 #include <cstring>
 

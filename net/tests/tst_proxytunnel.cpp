@@ -1,5 +1,5 @@
+#include "core/api/mainwindowrecords.h"
 #include "linkclients.h"
-#include "net/api/mwiproxystate.h"
 #include "net/job/jobmanager.h"
 #include "net/proxy/cproxysettings.h"
 #include "net/proxy/czqclientproxysocket.h"

@@ -24,7 +24,6 @@
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
-#include "net/api/mwiproxystate.h"
 
 #include <QDialog>
 #include <QDir>

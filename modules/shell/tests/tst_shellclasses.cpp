@@ -1,11 +1,14 @@
+#include "core/api/brandingmessages.h"
+#include "core/api/brandingrecords.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
+#include "core/api/mainwindowrecords.h"
 #include "framework/module/moduleexports.h"
+#include "gui/qml/baseqmlform.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/properties/levelproperties.h"
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
-#include "net/api/mwiproxystate.h"
 #include "testsupport/fakecore.h"
 
 #include <QApplication>
@@ -67,6 +70,20 @@ private slots:
         QCOMPARE(Shell().GetAccounts().GetDealingHandle(), m_dealing);
         QCOMPARE(Shell().GetProgramName(), QStringLiteral("Solvane"));
         QVERIFY(Shell().GetMainSettingsPath().endsWith(QLatin1String("/mainWindow.cfg")));
+    }
+
+    void formsTakeTheProductShortName()
+    {
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
+        });
+        m_core.answer(CORE_GET_CUSTOMIZE_NAME, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* branding = reinterpret_cast<csmNameCompany*>(p1);
+            std::memcpy(branding->productName, u"Solvane", 8 * sizeof(char16_t));
+            return 0;
+        });
+        Gui::BaseQmlForm form(nullptr);
+        QCOMPARE(form.GetFormTitle(), QStringLiteral("Solvane"));
     }
 
     void reinitializeReplacesOnlyThePropertyManager()

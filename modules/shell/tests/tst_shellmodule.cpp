@@ -10,7 +10,6 @@
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
-#include "net/api/mwiproxystate.h"
 #include "testsupport/fixtures/fixturedealing.h"
 
 #include <QDialog>

@@ -22,7 +22,6 @@
 #include "modules/transport/linkmodule/series/clinkseries.h"
 #include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
 #include "modules/transport/series/cdependetindicator.h"
-#include "net/api/mwiproxystate.h"
 #include "net/qtsocket/socketproxytester.h"
 
 #include <QByteArray>

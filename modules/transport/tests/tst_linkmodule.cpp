@@ -17,7 +17,6 @@
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
-#include "net/api/mwiproxystate.h"
 #include "net/tests/tinyproxy.h"
 #include "testsupport/fakecore.h"
 
