@@ -1,5 +1,7 @@
 #include "core/api/brandingmessages.h"
 #include "core/api/brandingrecords.h"
+#include "core/api/configmessages.h"
+#include "core/api/configrecords.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/mainwindowrecords.h"
@@ -32,6 +34,14 @@ private:
     ZqTest::FakeCore m_core;
     void* m_dealing = nullptr;
     char m_session = 0;
+    int m_companyRequests = 0;
+
+    // A UTF-16 text at a byte offset of a branding record.
+    static void text(void* record, size_t offset, const char16_t* value)
+    {
+        std::memcpy(
+            static_cast<char*>(record) + offset, value, std::char_traits<char16_t>::length(value) * 2);
+    }
 
     ShellModule& Shell() { return *ShellModule::Instance(); }
     zqdDealAccount Account(int32_t type)
@@ -84,6 +94,54 @@ private slots:
         });
         Gui::BaseQmlForm form(nullptr);
         QCOMPARE(form.GetFormTitle(), QStringLiteral("Solvane"));
+    }
+
+    void brandingAndProgramName_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("a current configuration") << true << QStringLiteral("Solvane Pro 2.4.2");
+        QTest::newRow("none current") << false << QStringLiteral(" 2.4.2");
+    }
+    void brandingAndProgramName()
+    {
+        QFETCH(bool, current);
+        QFETCH(QString, program);
+        m_companyRequests = 0;
+        m_core.answer(CORE_GET_TYPE_COMPANY, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            reinterpret_cast<csmTypeCompany*>(p1)->typeCompany = ++m_companyRequests;
+            return 0;
+        });
+        m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            void* site = reinterpret_cast<void*>(p1);
+            text(site, 0, u"https://site");
+            text(site, 15356, u"https://chat");
+            text(site, 41980, u"https://pulse");
+            return 0;
+        });
+        m_core.answer(CORE_GET_ACCOUNT_INFO, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            text(reinterpret_cast<void*>(p1), 10240, u"https://mt4");
+            return 0;
+        });
+        m_core.answer(CORE_GET_CONFIG_COUNT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            *reinterpret_cast<int32_t*>(p1) = 2;
+            return 0;
+        });
+        m_core.answer(CORE_GET_CONFIG_LIST, [current](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* list = reinterpret_cast<coreGetAllConfig*>(p1);
+            list->list[1].current = current ? 1 : 0;
+            std::strcpy(list->list[1].title, "Solvane Pro");
+            return 0;
+        });
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QCOMPARE(Shell().GetProgramName(), program);
+        QCOMPARE(Shell().SiteAddressLink(), QStringLiteral("https://site"));
+        QCOMPARE(Shell().ChatSupportLink(), QStringLiteral("https://chat"));
+        QCOMPARE(Shell().GetMarketPulseLink(), QStringLiteral("https://pulse"));
+        QCOMPARE(Shell().GetOpenMetatraderLink(), QStringLiteral("https://mt4"));
+        QCOMPARE(Shell().SiteSupportMailLink(), QString());
+        // The settings window reads the second of the two requests.
+        QCOMPARE(Shell().GetCompanyType(), 2);
     }
 
     void reinitializeReplacesOnlyThePropertyManager()
