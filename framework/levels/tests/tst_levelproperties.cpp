@@ -1,5 +1,8 @@
 #include "common/settings/csettingsio.h"
 #include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
@@ -79,6 +82,8 @@ private slots:
     void levelChangeThroughTheModule();
     void folderNames_data();
     void folderNames();
+    void userFileNeedsTheUsersFolder_data();
+    void userFileNeedsTheUsersFolder();
 
 private:
     QString Save(levels::PropertyManager& manager);
@@ -368,6 +373,35 @@ void tst_LevelProperties::folderNames()
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(levels::SettingsSerializer::IsSafeFolderName(name), safe);
+}
+
+void tst_LevelProperties::userFileNeedsTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("withFolder");
+    QTest::newRow("users folder") << true;
+    // Not a name relative to whatever folder is current.
+    QTest::newRow("no users folder") << false;
+}
+
+void tst_LevelProperties::userFileNeedsTheUsersFolder()
+{
+    QFETCH(bool, withFolder);
+    void* dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    m_core.answer(dealing, ZQDEALING_GET_COUNT_ACCOUNT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        reinterpret_cast<zqdCountAccount*>(p1)->accounts = 1;
+        return 0;
+    });
+    m_core.answer(dealing, ZQDEALING_GET_LIST_ACCOUNT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+        std::strcpy(list->entries[0].name, "trader1");
+        list->count = 1;
+        return 0;
+    });
+    const QString users = m_dir.filePath(QStringLiteral("users"));
+    m_core.setFolder(ZqFoldUsers, withFolder ? users : QString());
+    QCOMPARE(levels::SettingsSerializer::GetFileName(false),
+        withFolder ? users + QStringLiteral("/trader1/properties.xml") : QString());
+    m_core.removePeers("DEALING");
 }
 
 QTEST_GUILESS_MAIN(tst_LevelProperties)
