@@ -205,6 +205,8 @@ void MariganeWidget::OnMaximizeWindow()
     splitter->setSizes(m_maximizedSizes);
     RelocateFocus();
     page->SetCentralWidget(this);
+    // The stub keeps the frame's share of the splitter.
+    splitter->setSizes(m_maximizedSizes);
 }
 
 void MariganeWidget::OnMinimizeWindow()

@@ -69,8 +69,9 @@ void GraphModuleWidget::Save(CXMLWorkData& parent)
     node->readParameters();
     node->writeHeadNode(GetInterfaceHandle());
     node->writeString("Instrument", Common::FixedUtf16Text(m_instrument.name));
-    SendSerializeCommandToModule(*node, CORE_SAVE_REQUEST);
+    // Written before the chart writes: pushed after, the re-read values would overwrite its new ones.
     node->writeParameters();
+    SendSerializeCommandToModule(*node, CORE_SAVE_REQUEST);
 }
 
 void GraphModuleWidget::Load(CXMLWorkData& parent)

@@ -8,6 +8,7 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
+#include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 class DeskTestModule : public CModule
@@ -33,6 +35,35 @@ public:
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };
+
+// The shell's texts the desks and widgets show, in the zone "CTranslateMainGui".
+class DeskTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* key, const char*, int) const override
+    {
+        if (qstrcmp(context, "CTranslateMainGui") != 0)
+            return QString();
+        static const std::map<QByteArray, QString> texts {
+            { "ma1251",
+                QStringLiteral("To add a component click Add Component on the upper panel and specify the "
+                               "location with another click.") },
+            { "ma1271", QStringLiteral("Hide\\nthe pages") },
+            { "ma1272", QStringLiteral("Expand") },
+        };
+        auto it = texts.find(key);
+        return it == texts.end() ? QString() : it->second;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Installs the shell's texts for the module object.
+inline void InstallTranslations(DeskTranslator& translator)
+{
+    QCoreApplication::installTranslator(&translator);
+    GetModule()->SetProvider(CModule::TranslateManagerType,
+        std::make_shared<CTranslateManager>(QStringLiteral("CTranslateMainGui")));
+}
 
 // Group 0, id 6 (components may be added) is on at level 5 only.
 class DeskLevels : public levels::BasePropertyProviderFactory

@@ -3,7 +3,6 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/registrymessages.h"
 #include "core/api/windowcomponentmessages.h"
-#include "core/host/ccore.h"
 #include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -11,6 +10,7 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
+#include "modules/shell/tests/realcore.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -34,20 +34,23 @@ public:
 // A message the hosts sent, with what its records held at the time.
 struct Sent
 {
-    void* object;
-    unsigned message;
-    ZQ_WPARAM p1;
+    void* object = nullptr;
+    unsigned message = 0;
+    ZQ_WPARAM p1 = 0;
     void* dataSource = nullptr;
     int count = -1;
     QString instrument;
 };
 
-CCore* g_core = nullptr;
+void* g_core = nullptr;
 std::vector<Sent> g_sent;
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    Sent sent { object, message, p1 };
+    Sent sent;
+    sent.object = object;
+    sent.message = message;
+    sent.p1 = p1;
     if (message == ZQ_WINDOW_COMPONENT_ADD_MDPA && p2) {
         const auto* list = reinterpret_cast<const zqwcDataSourceList*>(p2);
         sent.count = list->count;
@@ -55,7 +58,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         sent.instrument = Common::FixedUtf16Text(list->items->instrument.name);
     }
     g_sent.push_back(sent);
-    return ::SendMessage(object, message, p1, p2);
+    return RealCore::Send(object, message, p1, p2);
 }
 
 int CountSent(unsigned message, void* object = nullptr)
@@ -128,9 +131,7 @@ private:
     void ClearLog() const { QFile::remove(m_dir.filePath(QStringLiteral("fixture.log"))); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CCore> m_core;
     void* m_priceSource = nullptr;
-    char m_priceObject = 0;
 };
 
 void tst_ComponentHosts::initTestCase()
@@ -142,27 +143,19 @@ void tst_ComponentHosts::initTestCase()
     }
     qputenv("ZQ_FIXTURE_COMPONENTS",
         "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
+    qputenv("ZQ_FIXTURE_PRICE_SOURCE", "1");
     qputenv("ZQ_FIXTURE_LOG", m_dir.filePath(QStringLiteral("fixture.log")).toLocal8Bit());
-    m_core = std::make_unique<CCore>();
-    g_core = m_core.get();
-    m_core->folders().manager().SetPreffixData(m_dir.path());
-    QVERIFY(
-        m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libShellComponentFixture.so"), nullptr)
-        >= 0);
-    QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_ARENA_MODULE), nullptr) >= 0);
-    m_core->InicModuleFunction(&::SendMessage);
-    m_core->modules().SendMessage(CORE_CREATE_INTERFACE, 0, 0);
-    m_core->modules().SendMessage(CORE_START_MODULE, 0, 0);
+    g_core = RealCore::Start(m_dir.path(),
+        { QStringLiteral(ZQ_FIXTURE_DIR "/libShellComponentFixture.so"), QStringLiteral(ZQ_ARENA_MODULE) });
+    QVERIFY(g_core);
     QCOMPARE(GetModule()->InitializeWrap(&RecordingSend, g_core, nullptr), 0);
-    m_priceSource = CCoreModuleWrapper().CoreAddInterface(
-        "CANDLE", "QUORVEL", "CANDLE_QUORVEL", nullptr, &m_priceObject);
+    m_priceSource = CCoreModuleWrapper().CoreGetInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
     QVERIFY(m_priceSource);
 }
 
 void tst_ComponentHosts::cleanupTestCase()
 {
-    m_core->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
-    m_core.reset();
+    RealCore::Stop();
     g_core = nullptr;
 }
 
@@ -187,6 +180,7 @@ void tst_ComponentHosts::hostLife()
     void* handle = Handle(name.constData());
     QVERIFY(handle);
     ClearLog();
+    g_sent.clear();
     QWidget top;
     top.resize(320, 240);
     ResizeCounter resizes;
@@ -340,6 +334,7 @@ void tst_ComponentHosts::chartHosts()
         QVERIFY(!pound.IsEqual(otherPeriod));
 
         euro.Save(root);
+        root.readParameters();
         euro.Save(root);
         pound.Save(root);
         root.readParameters();

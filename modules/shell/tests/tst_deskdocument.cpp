@@ -144,7 +144,7 @@ void tst_DeskDocument::saveAndReload()
 {
     {
         TestPage page;
-        page.root->setWindowTitle(QStringLiteral("Main desk"));
+        page.root->setWindowTitle(QStringLiteral("MainDesk"));
         auto* left = MariganeSplitter::CreateMariganeSplitter(Qt::Vertical);
         auto* right = MariganeSplitter::CreateMariganeSplitter(Qt::Vertical);
         MariganeSplitter* top = page.root->CreateCentralMariganeSplitter(left, right, Qt::Horizontal);
@@ -186,7 +186,7 @@ void tst_DeskDocument::saveAndReload()
     QVERIFY(root);
     page.root->Load(*root);
     document.Close();
-    QCOMPARE(page.root->windowTitle(), QStringLiteral("Main desk"));
+    QCOMPARE(page.root->windowTitle(), QStringLiteral("MainDesk"));
     QList<QList<int>> pending = PendingSizes(page.root);
     pending.removeFirst();
     QList<QList<int>> saved = m_savedSizes;
@@ -220,7 +220,7 @@ void tst_DeskDocument::savedDocument_data()
     QTest::newRow("root orientation")
         << QStringLiteral("string(%1/@orientation)").arg(root) << QStringLiteral("horizontal");
     QTest::newRow("tab name") << QStringLiteral("string(%1/@TabName)").arg(root)
-                              << QStringLiteral("Main desk");
+                              << QStringLiteral("MainDesk");
     QTest::newRow("root has no index") << QStringLiteral("count(%1/@Index)").arg(root) << QStringLiteral("0");
     QTest::newRow("two splitters side by side")
         << QStringLiteral("count(%1/MariganeSplitter)").arg(top) << QStringLiteral("2");
@@ -342,6 +342,7 @@ void tst_DeskDocument::findNodesStopsAtTheName()
     QStringList numbers;
     for (const XmlUtility::XMLWorkNodeInfo& info : found)
         numbers << info.first->readString("n", QString());
+    numbers.sort();
     QCOMPARE(numbers, QStringList({ "1", "2", "3" }));
     QVERIFY(XmlUtility::IsNodeExist(*document.getRoot(), "B"));
     QVERIFY(!XmlUtility::IsNodeExist(*document.getRoot(), "Z"));

@@ -84,6 +84,7 @@ private:
     }
 
     ZqTest::FakeCore m_core;
+    DeskTranslator m_translator;
     std::shared_ptr<levels::LevelsManager> m_levels;
     void* m_quotes = nullptr;
 };
@@ -94,6 +95,7 @@ void tst_Desks::initTestCase()
     m_levels = std::make_shared<levels::LevelsManager>(std::make_shared<DeskLevels>(), 1);
     GetModule()->SetProvider(CModule::LevelsManagerType, m_levels);
     m_quotes = AddComponentPeer(m_core, "QuoteVantorTable");
+    InstallTranslations(m_translator);
 }
 
 void tst_Desks::init()
@@ -139,6 +141,7 @@ void tst_Desks::fork()
     QCOMPARE(fork->Root(), page.root);
     QCOMPARE(page.root->GetWidgetsCount(), 3);
     QCOMPARE(halves[0], halves[1]);
+    QCoreApplication::processEvents();
     QVERIFY(qAbs(fork->sizes()[0] - fork->sizes()[1]) <= 1);
 
     // Neither an orientation nor a frame that is not a child forks anything.
@@ -377,22 +380,26 @@ void tst_Desks::emptyCellDescription()
     const QFont font(QStringLiteral("DejaVu Sans"), 11);
     QApplication::setFont(font);
     RootMariganeSplitter root;
-    EmptyMariganeWidget cell(&root);
+    QWidget holder;
+    holder.resize(600, 600);
+    auto* cell = new EmptyMariganeWidget(&root);
+    cell->setParent(&holder);
     const int wrapped = QFontMetrics(font)
                             .boundingRect(QRect(0, 0, 230, 0), Qt::TextWordWrap | Qt::AlignHCenter,
                                 GetModule()->tr("ma1251"))
                             .height();
     QVERIFY(wrapped > QFontMetrics(font).height());
-    QCOMPARE(cell.MinimumDescriptionWidth(), 230);
-    QCOMPARE(cell.MinimumDescriptionHeight(),
+    QCOMPARE(cell->MinimumDescriptionWidth(), 230);
+    QCOMPARE(cell->MinimumDescriptionHeight(),
         QPixmap(QStringLiteral(":/EmptyMariganeBulb.png")).height() + wrapped + 22);
-    cell.resize(230 + dw, cell.MinimumDescriptionHeight() + dh);
-    cell.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cell));
-    QCOMPARE(cell.IsDescriptionShown(), shown);
-    QVERIFY(cell.IsEmptyWidget());
-    QCOMPARE(cell.objectName(), QStringLiteral("emptyMariganeWidget"));
-    QVERIFY(!cell.GetToolBar());
+    cell->resize(230 + dw, cell->MinimumDescriptionHeight() + dh);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QCOMPARE(cell->width(), 230 + dw);
+    QCOMPARE(cell->IsDescriptionShown(), shown);
+    QVERIFY(cell->IsEmptyWidget());
+    QCOMPARE(cell->objectName(), QStringLiteral("emptyMariganeWidget"));
+    QVERIFY(!cell->GetToolBar());
     QApplication::setFont(QFont());
 }
 
@@ -492,6 +499,7 @@ void tst_Desks::addComponent()
     auto* added = qobject_cast<MariganeWidget*>(splitter->widget(index));
     QVERIFY(added && qobject_cast<Gui::SimpleModuleWidget*>(added->getCentralWidget()));
     QCOMPARE(added->GetToolBar()->GetTitle(), QStringLiteral("Peer QuoteVantorTable"));
+    QCoreApplication::processEvents();
     QVERIFY(qAbs(splitter->sizes()[0] - splitter->sizes()[1]) <= 1);
 }
 

@@ -69,6 +69,7 @@ class tst_MainWindowWidgets : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void tabWidgetCorner();
     void tabWidgetSizeChanged_data();
     void tabWidgetSizeChanged();
@@ -84,14 +85,22 @@ private slots:
 
 private:
     ZqTest::FakeCore m_core;
+    DeskTranslator m_translator;
     UrlSink m_sink;
 };
 
 void tst_MainWindowWidgets::initTestCase()
 {
     QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    InstallTranslations(m_translator);
     for (const char* scheme : { "http", "https", "mailto", "file", "ftp" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_sink, "open");
+}
+
+void tst_MainWindowWidgets::cleanupTestCase()
+{
+    for (const char* scheme : { "http", "https", "mailto", "file", "ftp" })
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void tst_MainWindowWidgets::tabWidgetCorner()
@@ -142,20 +151,20 @@ void tst_MainWindowWidgets::cornerClicks()
     QSignalSpy pressed(corner, &Gui::CornerWidget::MaximizeButtonPressed);
     QVERIFY(!button->isChecked());
     QVERIFY(button->icon().isNull());
-    QCOMPARE(button->toolTip(), QStringLiteral("ma1272"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Expand"));
     QCOMPARE(button->size(), QSize(28, 26));
     const struct
     {
         bool checked;
         const char* tip;
-    } steps[] = { { true, "ma1271" }, { false, "ma1272" } };
+    } steps[] = { { true, "Hide\nthe pages" }, { false, "Expand" } };
     for (const auto& step : steps) {
         button->click();
         QCOMPARE(button->isChecked(), step.checked);
         QCOMPARE(button->icon().isNull(), !step.checked);
         QCOMPARE(button->iconSize(),
             step.checked ? QPixmap(QStringLiteral(":/MinimizeButtonIcon.png")).size() : QSize(0, 0));
-        QCOMPARE(button->toolTip(), QLatin1String(step.tip));
+        QCOMPARE(button->toolTip(), QString::fromLatin1(step.tip));
         QCOMPARE(pressed.takeFirst().at(0).toBool(), step.checked);
     }
 }
@@ -194,7 +203,8 @@ void tst_MainWindowWidgets::splitterSaveAndLoad()
     QCOMPARE(element->readInteger("Index", -1), 0);
     QCOMPARE(root.readString("orientation", QString()), QStringLiteral("horizontal"));
     QVERIFY(!root.readString("sizes", QString()).isEmpty());
-    QCOMPARE(Names(*element), QStringList({ "First", "Splitter", "First" }));
+    // The core lists an element's children grouped by name.
+    QCOMPARE(Names(*element), QStringList({ "First", "First", "Splitter" }));
     std::unique_ptr<CXMLWorkData> nested(element->getFirstNode("Splitter"));
     QCOMPARE(nested->readInteger("Count", -1), 2);
     QCOMPARE(nested->readInteger("Index", -1), 1);
@@ -268,7 +278,11 @@ void tst_MainWindowWidgets::noSelection()
     QTest::mouseMove(browser.viewport(), QPoint(120, 10));
     QTest::mouseRelease(browser.viewport(), Qt::LeftButton, {}, QPoint(120, 10));
     QVERIFY(!browser.textCursor().hasSelection());
-    QTest::keyClick(browser.viewport(), Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseDClick(browser.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(!browser.textCursor().hasSelection());
+    QTest::keyClick(&browser, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!browser.textCursor().hasSelection());
+    QTest::keyClick(&browser, Qt::Key_End, Qt::ShiftModifier);
     QVERIFY(!browser.textCursor().hasSelection());
     QCOMPARE(browser.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

@@ -2,6 +2,9 @@
 
 #include "common/files/desktop.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 namespace Gui {
 
 TextBrowserNoSelection::TextBrowserNoSelection(QWidget* parent)
@@ -14,6 +17,40 @@ TextBrowserNoSelection::TextBrowserNoSelection(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextBrowser::anchorClicked, this, &TextBrowserNoSelection::MyLinkClicked);
+}
+
+// The text control extends a selection on a drag even when only links take the mouse.
+void TextBrowserNoSelection::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    QTextBrowser::mouseMoveEvent(event);
+}
+
+void TextBrowserNoSelection::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextBrowser::mouseReleaseEvent(event);
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+}
+
+void TextBrowserNoSelection::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void TextBrowserNoSelection::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::SelectAll || event == QKeySequence::Copy) {
+        event->ignore();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void TextBrowserNoSelection::MyLinkClicked(const QUrl& url)

@@ -20,6 +20,12 @@ signals:
 public slots:
     virtual void MyLinkClicked(const QUrl& url);
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool m_openLinks = true;
 };
