@@ -51,7 +51,6 @@ bool MariganeSplitter::Fork(
     fork->setSizes(halves);
     insertWidget(position, fork);
     setSizes(remembered);
-    Root() ? Root()->RecalculateVisibleDescEmptyWidget(0) : RecalculateVisibleDescEmptyWidget(0);
     return true;
 }
 

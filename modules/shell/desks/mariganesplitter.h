@@ -44,13 +44,14 @@ public:
     void Load(CXMLWorkData& element) override;
 
 protected:
-    // The children of a saved splitter element, in document order.
+    // The desk nodes of a saved element, each at its saved index.
     void LoadChildren(CXMLWorkData& element);
     void SaveChildren(CXMLWorkData& element);
-    // Whether the user agrees to close the frame; frames around a component ask.
-    virtual bool ConfirmClose(MariganeWidget* frame);
 
 private:
+    // Whether the user agrees to close the frame; frames around a component ask.
+    bool ConfirmClose(MariganeWidget* frame);
+
     QString m_idWindowTitle;
 };
 

@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QQmlContext>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -48,6 +49,7 @@ public:
             { "ma1251",
                 QStringLiteral("To add a component click Add Component on the upper panel and specify the "
                                "location with another click.") },
+            { "ma0013", QStringLiteral("Close \"%1\"?") },
             { "ma1271", QStringLiteral("Hide\\nthe pages") },
             { "ma1272", QStringLiteral("Expand") },
         };
@@ -171,11 +173,13 @@ public:
                 return;
             m_timer.stop();
             ++asked;
+            message = form->rootContext()->contextProperty(QStringLiteral("message")).toString();
             QMetaObject::invokeMethod(form, m_accept ? "Apply" : "CloseForm", Qt::QueuedConnection);
         });
         m_timer.start(20);
     }
     int asked = 0;
+    QString message;
 
 private:
     bool m_accept;

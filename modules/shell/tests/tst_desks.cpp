@@ -65,6 +65,7 @@ private slots:
     void toolBarWidgetOutlivesFrame();
     void addComponent_data();
     void addComponent();
+    void hostOfSilentModule();
 
 private:
     MariganeWidget* Frame(const QString& name, RootMariganeSplitter* root)
@@ -198,6 +199,7 @@ void tst_Desks::close()
     a->GetToolBar()->GetCloseButton()->click();
     Flush();
     QCOMPARE(answer.asked, 1);
+    QCOMPARE(answer.message, QStringLiteral("Close \"Peer QuoteVantorTable\"?"));
     QCOMPARE(closed.isNull(), accept);
     if (accept) {
         QCOMPARE(outer->widget(1), b);
@@ -501,6 +503,29 @@ void tst_Desks::addComponent()
     QCOMPARE(added->GetToolBar()->GetTitle(), QStringLiteral("Peer QuoteVantorTable"));
     QCoreApplication::processEvents();
     QVERIFY(qAbs(splitter->sizes()[0] - splitter->sizes()[1]) <= 1);
+}
+
+// A module that builds nothing still gets the host's messages, with no component.
+void tst_Desks::hostOfSilentModule()
+{
+    void* silent = m_core.addPeer("Windowcomponent", "QUORVEL", "Silent");
+    m_core.clear();
+    auto* host = new Gui::SimpleModuleWidget(silent);
+    QVERIFY(!host->GetComponent());
+    QVERIFY(host->layout());
+    QVERIFY(host->GetModuleToolBar());
+    QCOMPARE(host->windowTitle(), QString());
+    host->resize(200, 100);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    std::vector<ZqTest::FakeCore::Message> resizes = m_core.take(ZQ_WINDOW_COMPONENT_RESIZE);
+    QCOMPARE(resizes.size(), size_t(1));
+    QCOMPARE(resizes[0].p1, ZQ_WPARAM(0));
+    delete host;
+    std::vector<ZqTest::FakeCore::Message> deletes = m_core.take(ZQ_WINDOW_COMPONENT_DELETE);
+    QCOMPARE(deletes.size(), size_t(1));
+    QCOMPARE(deletes[0].object, silent);
+    QCOMPARE(deletes[0].p1, ZQ_WPARAM(0));
 }
 
 QTEST_MAIN(tst_Desks)
