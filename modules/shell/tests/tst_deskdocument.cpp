@@ -205,6 +205,12 @@ void tst_DeskDocument::saveAndReload()
     QVERIFY(quotes);
     auto* label = static_cast<QLabel*>(quotes->GetComponent());
     QCOMPARE(label->property("loaded").toString(), label->text());
+
+    // A file the core wrote is its own: opened again for writing, it stays in place.
+    Serialize again;
+    QVERIFY(again.OpenUserDesktop(Folder()));
+    QCOMPARE(again.SetAsidePath(), QString());
+    QVERIFY(XmlUtility::GetNodeForLoad(*again.getRoot(), "ComponentsPage"));
 }
 
 void tst_DeskDocument::savedDocument_data()
