@@ -137,10 +137,12 @@ private:
 void tst_ComponentHosts::initTestCase()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("etc"));
-    for (const char* file : { "gm.cfg", "GMData.qgf" }) {
-        QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FOLDER "/") + QLatin1String(file),
-            m_dir.filePath(QStringLiteral("etc/")) + QLatin1String(file)));
-    }
+    QVERIFY(QFile::copy(
+        QStringLiteral(ZQ_GAME_FOLDER "/GMData.qgf"), m_dir.filePath(QStringLiteral("etc/GMData.qgf"))));
+    QFile config(m_dir.filePath(QStringLiteral("etc/gm.cfg")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<File><GMFile FileName=\"GMData.qgf\"/></File>\n");
+    config.close();
     qputenv("ZQ_FIXTURE_COMPONENTS",
         "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
     qputenv("ZQ_FIXTURE_PRICE_SOURCE", "1");
