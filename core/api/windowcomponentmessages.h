@@ -1,13 +1,10 @@
 #pragma once
 
-// Window component messages: those the shell sends to a component module for each window it
-// hosts, and those the main window answers as the components' host.
+// Window component messages that the core and the shared libraries send or answer; those of
+// the shell's component hosts are in modules/shell/api/windowcomponentmessages.h.
 
 #include <cstdint>
 
-constexpr unsigned ZQ_WINDOW_COMPONENT_CREATE = 5003;
-constexpr unsigned ZQ_WINDOW_COMPONENT_DELETE = 5004;
-constexpr unsigned ZQ_WINDOW_COMPONENT_RESIZE = 5005;
 constexpr unsigned ZQ_WINDOW_COMPONENT_CHANGE_SHOW = 5008;
 constexpr unsigned ZQ_WINDOW_COMPONENT_SHOW = 5011;
 constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;
@@ -17,16 +14,6 @@ constexpr unsigned ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ = 5025;
 constexpr unsigned ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE = 5035; // p1 int*
 
 #pragma pack(push, 1)
-
-// p1 of 5003: the host's native window ids in, the new component out.
-struct zqwcCreateComponent
-{
-    int32_t parentWindow;
-    int32_t frameWindow;
-    void* component; // out
-    int32_t mode;
-};
-static_assert(sizeof(zqwcCreateComponent) == 20, "zqwcCreateComponent layout");
 
 // p1 of 5022: the display name and the icon's PNG bytes.
 struct zqwcNameCompUnicode

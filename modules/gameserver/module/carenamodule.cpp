@@ -19,6 +19,7 @@
 #include "modules/gameserver/server/gameconfig.h"
 #include "modules/gameserver/server/newsserverfactory.h"
 #include "modules/gameserver/server/rtserverfactory.h"
+#include "modules/shell/api/windowcomponentmessages.h"
 #include "net/job/jobmanager.h"
 #include "net/job/jobstart.h"
 #include "net/socket/socketmanager.h"
@@ -460,8 +461,7 @@ int CArenaModule::CreateComponent(zqwcCreateComponent* record)
 {
     if (!record)
         return 1;
-    QWidget* parent = record->parentWindow ? QWidget::find(static_cast<WId>(record->parentWindow)) : nullptr;
-    auto* window = new CMainWidget(parent);
+    auto* window = new CMainWidget(record->parentWindow);
     window->SetGameMode(m_gameModeShown);
     record->component = window;
     window->show();

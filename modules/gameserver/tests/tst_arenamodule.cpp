@@ -4,6 +4,7 @@
 #include "core/host/ccore.h"
 #include "lineclient.h"
 #include "modules/gameserver/file/gamemode.h"
+#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -532,11 +533,12 @@ void tst_ArenaModule::serverWindow()
     host.resize(400, 300);
     host.show();
     zqwcCreateComponent create {};
-    create.parentWindow = int32_t(host.winId());
+    create.parentWindow = &host;
     QCOMPARE(::SendMessage(server, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0), 0);
     auto* window = static_cast<QWidget*>(create.component);
     QVERIFY(window);
     QCOMPARE(window->parentWidget(), &host);
+    QVERIFY(!window->internalWinId());
     auto* button = window->findChild<QPushButton*>();
     QCOMPARE(button->text(), QStringLiteral("Game Mode On"));
     button->click();

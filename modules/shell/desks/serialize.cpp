@@ -1,0 +1,107 @@
+#include "modules/shell/desks/serialize.h"
+
+#include "framework/module/cmodule.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace serialize_user_data {
+
+namespace {
+
+const char kUserDesktop[] = "userdesktop.xml";
+const char kMainDesktop[] = "maindesktop.xml";
+
+// Whether a non-empty file is an XML document whose root element is `rootName`.
+bool HasRoot(const QByteArray& bytes, const QString& rootName)
+{
+    QXmlStreamReader reader(bytes);
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && !rootSeen) {
+            if (reader.name() != rootName)
+                return false;
+            rootSeen = true;
+        }
+    }
+    return rootSeen && !reader.hasError();
+}
+
+// Moves the file to the first free "<file>.<stamp>[-n].bak"; the new name, or empty.
+QString SetAside(const QString& path)
+{
+    const QString base = path + QLatin1Char('.')
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString target = base + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = base + QStringLiteral("-%1.bak").arg(n);
+    return QFile::rename(path, target) ? target : QString();
+}
+
+} // namespace
+
+Serialize::~Serialize()
+{
+    Close();
+}
+
+bool Serialize::Open(const QString& folder, const QString& rootName, const QString& fileName, Mode mode)
+{
+    Close();
+    m_setAside.clear();
+    m_mode = mode;
+    const QString path = folder + QLatin1Char('/') + fileName;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    if (mode == ReadWrite) {
+        if (!bytes.trimmed().isEmpty() && !HasRoot(bytes, rootName)) {
+            m_setAside = SetAside(path);
+            if (m_setAside.isEmpty())
+                return false;
+        }
+        m_serializer = CCoreModuleWrapper().CoreSzStart(path);
+    } else {
+        // The serializer reads a copy and writes the copy back on close; the file stays as it is.
+        m_copy = std::make_unique<QTemporaryFile>();
+        if (!m_copy->open() || m_copy->write(bytes) != bytes.size() || !m_copy->flush())
+            return false;
+        m_serializer = CCoreModuleWrapper().CoreSzStart(m_copy->fileName());
+    }
+    if (!m_serializer)
+        return false;
+    const QByteArray root = rootName.toLocal8Bit();
+    m_root = std::make_unique<CXMLWorkData>(
+        GetModule()->GetCoreHandle(), m_serializer, root.constData(), GetModule()->GetSendFunction());
+    return true;
+}
+
+bool Serialize::OpenUserDesktop(const QString& folder, Mode mode)
+{
+    return Open(folder, QStringLiteral("MainWindow"), QLatin1String(kUserDesktop), mode);
+}
+
+bool Serialize::OpenMainDesktop(const QString& folder, Mode mode)
+{
+    return Open(folder, QStringLiteral("StateWindow"), QLatin1String(kMainDesktop), mode);
+}
+
+void Serialize::Close()
+{
+    if (!m_serializer)
+        return;
+    if (m_mode == ReadWrite)
+        m_root->writeParameters();
+    CCoreModuleWrapper().CoreSzStop(m_serializer);
+    m_copy.reset();
+    m_root.reset();
+    m_serializer = nullptr;
+}
+
+} // namespace serialize_user_data
