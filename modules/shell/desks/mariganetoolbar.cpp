@@ -1,5 +1,7 @@
 #include "modules/shell/desks/mariganetoolbar.h"
 
+#include "modules/shell/desks/iaddingcomponenthost.h"
+
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "gui/painters/imagebuttonpainter.h"
@@ -94,6 +96,10 @@ MariganeToolBar::MariganeToolBar(QWidget* componentToolBar, QWidget* parent)
 
     connect(m_maximizeButton, &QPushButton::toggled, this, &MariganeToolBar::OnMaximizeWindowButtonToggled);
     connect(m_closeButton, &QPushButton::clicked, this, &MariganeToolBar::CloseWindow);
+    QObject* mainWindow = nullptr;
+    if (FindAddingComponentHost(parent, &mainWindow)
+        && mainWindow->metaObject()->indexOfSignal("AddingComponentMode(bool)") >= 0)
+        connect(mainWindow, SIGNAL(AddingComponentMode(bool)), this, SLOT(OnSetAddingComponentMode(bool)));
 }
 
 MariganeToolBar::~MariganeToolBar()

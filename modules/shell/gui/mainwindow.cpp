@@ -73,4 +73,11 @@ void MainWindow::SetIsAuthorizationInProcess(bool) { }
 
 void MainWindow::ShowAllComponents() { }
 
+void MainWindow::RunAddingComponentMode(void* handle)
+{
+    m_addingInterface = handle;
+    SetAddingComponentMode(handle != nullptr);
+    emit AddingComponentMode(m_addingComponent);
+}
+
 } // namespace Gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/shell/desks/iaddingcomponenthost.h"
+
 #include <QMainWindow>
 
 struct mwiConnectionStatus;
@@ -10,7 +12,7 @@ namespace Gui {
 
 // The terminal's main window. Its pages, tool bars and status bar come with the main window
 // issue; until then it is an empty window whose operations apply nothing.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 {
     Q_OBJECT
     Q_PROPERTY(bool dealingBusy READ IsDealingBusy)
@@ -35,12 +37,27 @@ public:
     void SetIsAuthorizationInProcess(bool inProcess);
     void ShowAllComponents();
 
+    // The add-component mode: while a component's interface is set, the next desk cell the
+    // user picks receives that component.
+    void RunAddingComponentMode(void* handle);
+    void SwitchAddingComponentMode(void* handle) { RunAddingComponentMode(handle); }
+    void ResetAddingComponentMode() override { RunAddingComponentMode(nullptr); }
+    void SetAddingComponentMode(bool adding) { m_addingComponent = adding; }
+    bool IsAddingComponentMode() const { return m_addingInterface != nullptr; }
+    void* GetInterfaceAddingComponent() const override { return m_addingInterface; }
+
+signals:
+    void AddingComponentMode(bool isAddingComponent);
+
+public:
     bool IsDealingBusy() const { return m_dealingBusy; }
     // The chart page last asked for; the empty window has no page to show it on.
     QString RequestedPage() const { return m_requestedPage; }
 
 private:
     bool m_dealingBusy = false;
+    bool m_addingComponent = false;
+    void* m_addingInterface = nullptr;
     QString m_requestedPage;
 };
 

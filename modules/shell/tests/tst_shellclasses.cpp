@@ -7,6 +7,8 @@
 #include "core/api/mainwindowrecords.h"
 #include "framework/module/moduleexports.h"
 #include "gui/qml/baseqmlform.h"
+#include "modules/shell/desks/mariganetoolbar.h"
+#include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/properties/levelproperties.h"
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -350,6 +354,34 @@ private slots:
         QCOMPARE(accounts.ShowLimitWindow(), 0);
         QCOMPARE(shown, QStringLiteral("Main0002"));
         QCOMPARE(m_core.count(ZQDEALING_SET_ORDER), 0);
+    }
+
+    // The mode names the component being added, tells its listeners, and un-maximizes the
+    // frames of the window's desks whichever way it goes.
+    void addingComponentMode()
+    {
+        Gui::MainWindow window;
+        auto* desk = new QWidget(&window);
+        window.setCentralWidget(desk);
+        auto* toolBar = new Marigane::MariganeToolBar(nullptr, desk);
+        QSignalSpy spy(&window, &Gui::MainWindow::AddingComponentMode);
+        int component = 0;
+
+        toolBar->SetMaximizeButtonState(true);
+        window.RunAddingComponentMode(&component);
+        QVERIFY(window.IsAddingComponentMode());
+        QCOMPARE(window.GetInterfaceAddingComponent(), static_cast<void*>(&component));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        QVERIFY(!toolBar->GetMaximizeButton()->isChecked());
+
+        toolBar->SetMaximizeButtonState(true);
+        window.ResetAddingComponentMode();
+        QVERIFY(!window.IsAddingComponentMode());
+        QVERIFY(!window.GetInterfaceAddingComponent());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        QVERIFY(!toolBar->GetMaximizeButton()->isChecked());
     }
 
     void cleanupTestCase() { ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0); }
