@@ -1,6 +1,7 @@
 #include "gui/qml/baseqmlform.h"
 
 #include "gui/quick/qmltypes.h"
+#include "gui/quick/quickscene.h"
 
 #include <QEvent>
 #include <QQmlContext>
@@ -28,6 +29,11 @@ BaseQmlForm::BaseQmlForm(QWidget* parent)
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     installEventFilter(this);
     QmlTypes::RegisterComponents();
+}
+
+BaseQmlForm::~BaseQmlForm()
+{
+    QuickScene::Release(this);
 }
 
 void BaseQmlForm::Init(const QString& url, const QString& contextName)

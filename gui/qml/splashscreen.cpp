@@ -1,12 +1,13 @@
 #include "gui/qml/splashscreen.h"
 
+#include "gui/quick/quickscene.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QQuickWindow>
 
 namespace Gui {
 
@@ -36,13 +37,9 @@ SplashScreen::SplashScreen(const QString& qmlUrl)
     layout->addWidget(m_view);
 }
 
-// Qt Quick's software renderer frees a closed widget's scene-graph nodes and textures only on
-// a later sync: drop the items and the cached pictures that own the textures, then sync once.
 SplashScreen::~SplashScreen()
 {
-    m_view->setSource(QUrl());
-    m_view->quickWindow()->releaseResources();
-    m_view->grabFramebuffer();
+    QuickScene::Release(m_view);
 }
 
 void SplashScreen::setTransparence()
