@@ -3,6 +3,7 @@
 #include "framework/module/cmodule.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "gui/quick/qmltypes.h"
+#include "gui/quick/quickscene.h"
 
 #include <QEvent>
 #include <QQmlContext>
@@ -33,6 +34,11 @@ BaseQmlForm::BaseQmlForm(QWidget* parent)
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     installEventFilter(this);
     QmlTypes::RegisterComponents();
+}
+
+BaseQmlForm::~BaseQmlForm()
+{
+    QuickScene::Release(this);
 }
 
 void BaseQmlForm::Init(const QString& url, const QString& contextName)

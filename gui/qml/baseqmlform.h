@@ -15,6 +15,7 @@ class BaseQmlForm : public QQuickWidget
     Q_OBJECT
 public:
     explicit BaseQmlForm(QWidget* parent = nullptr);
+    ~BaseQmlForm() override;
 
     // Context properties the document reads must be set before: it is created here.
     void Init(const QString& url, const QString& contextName);

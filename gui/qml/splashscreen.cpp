@@ -1,5 +1,7 @@
 #include "gui/qml/splashscreen.h"
 
+#include "gui/quick/quickscene.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -17,22 +19,27 @@ SplashScreen::SplashScreen(const QString& qmlUrl)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* view = new QQuickWidget(this);
-    view->setAttribute(Qt::WA_OpaquePaintEvent);
-    view->setAttribute(Qt::WA_NoSystemBackground);
-    view->setAttribute(Qt::WA_TranslucentBackground);
-    view->setAttribute(Qt::WA_AlwaysStackOnTop);
-    view->setClearColor(Qt::transparent);
-    view->setResizeMode(QQuickWidget::SizeViewToRootObject);
-    view->rootContext()->setContextProperty(QStringLiteral("programmVersion"), QStringLiteral("2.4.2"));
-    view->rootContext()->setContextProperty(QStringLiteral("programmName"), QStringLiteral("Solvane"));
-    view->setSource(QUrl(qmlUrl));
+    m_view = new QQuickWidget(this);
+    m_view->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_view->setAttribute(Qt::WA_NoSystemBackground);
+    m_view->setAttribute(Qt::WA_TranslucentBackground);
+    m_view->setAttribute(Qt::WA_AlwaysStackOnTop);
+    m_view->setClearColor(Qt::transparent);
+    m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
+    m_view->rootContext()->setContextProperty(QStringLiteral("programmVersion"), QStringLiteral("2.4.2"));
+    m_view->rootContext()->setContextProperty(QStringLiteral("programmName"), QStringLiteral("Solvane"));
+    m_view->setSource(QUrl(qmlUrl));
 
     // The pixmap only gives the window its size; the form covers every pixel of it.
-    QPixmap sizing(GetPreferredSize(view));
+    QPixmap sizing(GetPreferredSize(m_view));
     sizing.fill(Qt::transparent);
     setPixmap(sizing);
-    layout->addWidget(view);
+    layout->addWidget(m_view);
+}
+
+SplashScreen::~SplashScreen()
+{
+    QuickScene::Release(m_view);
 }
 
 void SplashScreen::setTransparence()

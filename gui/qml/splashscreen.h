@@ -11,6 +11,7 @@ class SplashScreen : public QSplashScreen
 {
 public:
     explicit SplashScreen(const QString& qmlUrl);
+    ~SplashScreen() override;
 
     QSize GetPreferredSize(QQuickWidget* view) const;
 
@@ -20,6 +21,8 @@ protected:
 
 private:
     void setTransparence();
+
+    QQuickWidget* m_view = nullptr;
 };
 
 } // namespace Gui

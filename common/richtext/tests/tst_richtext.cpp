@@ -60,6 +60,7 @@ class tst_RichText : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void formShowsRichTextWithLinks();
     void hoverAndClickOnLinks();
     void selectionFollowsTheFlag();
@@ -94,6 +95,11 @@ void tst_RichText::initTestCase()
     m_news = m_view->rootObject()->findChild<Common::QmlNewsBodyEdit*>("news");
     QVERIFY(m_message);
     QVERIFY(m_news);
+}
+
+void tst_RichText::cleanupTestCase()
+{
+    delete m_view;
 }
 
 // Where the text of a link is laid out, in the form's coordinates.
