@@ -47,27 +47,6 @@ private:
 
 } // namespace
 
-// Calls visit(k, value) for the n points from `point` backwards, k = 0 the newest; a plain field
-// gets its own loop.
-template <typename Visit>
-void CCandleDataPointArray::forWindow(
-    const Reader& read, const unsigned char* point, int n, Visit visit) const
-{
-    const size_t stride = size_t(getPointSize());
-    if (read.kind == Reader::Field) {
-        point += read.offset;
-#pragma GCC unroll 8
-        for (int k = 0; k < n; ++k, point -= stride) {
-            double v;
-            std::memcpy(&v, point, sizeof(v));
-            visit(k, v);
-        }
-        return;
-    }
-    for (int k = 0; k < n; ++k, point -= stride)
-        visit(k, read(point));
-}
-
 CCandleDataPointArray::CCandleDataPointArray(
     void* item, const coreNameInstrument& name, int pointSize, int capacity)
     : CTypedDataPointArray<coreCalcDpa>(item, name, pointSize, capacity)
@@ -466,28 +445,6 @@ int CCandleDataPointArray::chandeMomentumSimple(int a, int n, eCandleField f, do
     return 0;
 }
 
-int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, workResultData&, double* out)
-{
-    const Reader& read = readerFor(f);
-    if (read.kind == Reader::None || !hasPoints(a, n) || !out)
-        return 1;
-    double weighted = 0;
-    double weight = n;
-    forWindow(read, getDataForIndex(a), n, [&](int, double v) {
-        weighted += weight * v;
-        weight -= 1;
-    });
-    // n + (n - 1) + ... + 1, exact in doubles while the sum stays below 2^53.
-    double weights = 0.5 * double(n) * double(n + 1);
-    if (n > (1 << 26)) {
-        weights = 0;
-        for (int off = 0; off < n; ++off)
-            weights += n - off;
-    }
-    *out = weighted / weights;
-    return 0;
-}
-
 int CCandleDataPointArray::averagedDataE(int a, int n, eCandleField f, workResultData& state, double* out)
 {
     const Getter* g = GetGetterForField(f);
@@ -560,24 +517,6 @@ int CCandleDataPointArray::typeAverageData(
     default:
         return 1;
     }
-}
-
-int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double mean, double* dev)
-{
-    if (!dev)
-        return 1;
-    *dev = 0;
-    const Reader& read = readerFor(f);
-    if (read.kind == Reader::None || !hasPoints(a, n))
-        return 1;
-    double sum = 0;
-    forWindow(read, getDataForIndex(a), n, [&](int, double v) {
-        const double d = v - mean;
-        sum += d * d;
-    });
-    if (sum != 0)
-        *dev = std::sqrt(sum / n);
-    return 0;
 }
 
 int CCandleDataPointArray::dispCci(int a, double mean, int n, double* io)
