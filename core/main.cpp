@@ -5,7 +5,7 @@
 #include "gui/qml/splashscreen.h"
 
 #include <QPalette>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -50,8 +50,10 @@ int main(int argc, char** argv)
     core->log()->AddMessage(QStringLiteral("Start program"), QStringLiteral("main"), 1, 0);
     xercesc::XMLPlatformUtils::Initialize("en_US");
 
-    // Web views are opened by modules later; Qt wants this before the application object.
-    QtWebEngineQuick::initialize();
+    // Web views are opened by modules later, which load Qt WebEngine then: it wants shared
+    // OpenGL contexts and Qt Quick on OpenGL set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
     auto application = std::make_unique<VantorApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));

@@ -220,14 +220,17 @@ public:
     {
         Buffer& input = m_input;
         Read(input);
+        // Counted here and published once a read, as the anchor counts in a plain variable.
+        long count = 0;
         while (input.GetSize() > 0) {
             m_packet.Append(input);
             if (m_packet.IsComplete()) {
                 const Buffer line = m_packet.AcceptBuffer();
                 NoteDelay(line.GetData(), line.GetSize(), delays);
-                ++lines;
+                ++count;
             }
         }
+        lines += count;
         // The working thread's own time since it started, up to the last line handed on.
         workerCpu = ThreadCpuSeconds();
     }

@@ -25,7 +25,11 @@ inline bool double_eq(double a, double b, double eps)
 {
     if (a == b)
         return true;
-    return std::fmax(std::fabs(a), std::fabs(b)) * eps >= std::fabs(a - b);
+    // The larger size without fmax's library call: where either is NaN, |a - b| is NaN and
+    // the answer false whichever size is taken.
+    const double x = std::fabs(a);
+    const double y = std::fabs(b);
+    return (x > y ? x : y) * eps >= std::fabs(a - b);
 }
 bool double_ge(double a, double b);
 bool double_le(double a, double b);

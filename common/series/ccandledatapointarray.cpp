@@ -80,6 +80,7 @@ void CCandleDataPointArray::InitGetters()
     static const eCandleField ownFields[GetterCount] = { CandleTime, CandleOpen, CandleHigh, CandleLow,
         CandleClose, CandleVolume, CandleMedian, CandleTypical, CandleAverage };
     m_getters[GetterTime].reset(GetGetterForDataPointValue(CandleTime));
+    m_readers[GetterTime] = ReaderForField(CandleTime);
     for (int g = GetterOpen; g < GetterCount; ++g) {
         eCandleField field;
         switch (m_descriptor.dataKind) {
@@ -96,6 +97,32 @@ void CCandleDataPointArray::InitGetters()
             continue;
         }
         m_getters[g].reset(GetGetterForDataPointValue(field));
+        m_readers[g] = ReaderForField(field);
+    }
+}
+
+// What the getter GetGetterForDataPointValue makes for the field computes.
+CCandleDataPointArray::Reader CCandleDataPointArray::ReaderForField(eCandleField field)
+{
+    switch (field) {
+    case CandleOpen:
+        return { Reader::Field, Private::OffsetOpen };
+    case CandleHigh:
+        return { Reader::Field, Private::OffsetHigh };
+    case CandleLow:
+        return { Reader::Field, Private::OffsetLow };
+    case CandleVolume:
+        return { Reader::Field, Private::OffsetVolume };
+    case CandleTime:
+        return { Reader::Time, 0 };
+    case CandleMedian:
+        return { Reader::Median, 0 };
+    case CandleTypical:
+        return { Reader::Typical, 0 };
+    case CandleAverage:
+        return { Reader::Average, 0 };
+    default:
+        return { Reader::Field, Private::OffsetClose };
     }
 }
 
@@ -418,113 +445,6 @@ int CCandleDataPointArray::chandeMomentumSimple(int a, int n, eCandleField f, do
     return 0;
 }
 
-int CCandleDataPointArray::chandeMomentum(int a, workResultData& state, int n, eCandleField f, double* cmo)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, 2) || !cmo)
-        return 1;
-    const double v = g->value(a);
-    const double p = g->value(a - 1);
-    double& falls = state.work[0];
-    double& windowStart = state.work[1];
-    double& lastFall = state.work[2];
-    const long long t = barTime(a);
-
-    if (state.count < n) {
-        if (state.oldestIndex == -1) {
-            state.oldestIndex = a + 1;
-            windowStart = a;
-        }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
-        state.sum += state.lastValue;
-        falls += lastFall;
-        state.lastTime = t;
-        ++state.count;
-        if (state.count < n)
-            return 1;
-    } else {
-        if (t == state.lastTime) {
-            state.sum -= state.lastValue;
-            falls -= lastFall;
-        } else {
-            const int oldest = state.oldestIndex - 1;
-            const int start = static_cast<int>(windowStart) - 1;
-            if (!g->IsValidBorder(oldest) || !g->IsValidBorder(start))
-                return 1;
-            const double x = g->value(oldest);
-            const double y = g->value(start);
-            state.sum -= std::fmax(x - y, 0.0);
-            falls -= std::fmax(y - x, 0.0);
-            state.lastTime = t;
-            ++state.oldestIndex;
-            windowStart += 1;
-        }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
-        state.sum += state.lastValue;
-        falls += lastFall;
-    }
-    const double total = state.sum + falls;
-    *cmo = total != 0 ? std::fabs((state.sum - falls) / total) : 0;
-    return 0;
-}
-
-int CCandleDataPointArray::averagedData(int a, int n, eCandleField f, workResultData& state, double* out)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, 1) || !out || n <= 0)
-        return 1;
-    const double v = g->value(a);
-    const long long t = barTime(a);
-    if (state.count < n) {
-        if (state.oldestIndex == -1)
-            state.oldestIndex = a + 1;
-        state.sum += v;
-        ++state.count;
-        state.lastValue = v;
-        state.lastTime = t;
-        if (state.count < n)
-            return 1;
-        if (state.sum != 0)
-            *out = state.sum / n;
-        return 0;
-    }
-    if (t == state.lastTime) {
-        state.sum -= state.lastValue;
-    } else {
-        const int oldest = state.oldestIndex - 1;
-        if (!g->IsValidBorder(oldest))
-            return 1;
-        state.sum -= g->value(oldest);
-        state.lastTime = t;
-        ++state.oldestIndex;
-    }
-    state.sum += v;
-    state.lastValue = v;
-    *out = 0;
-    if (!double_eq(state.sum, 0.0, DBL_EPSILON))
-        *out = state.sum / n;
-    return 0;
-}
-
-int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, workResultData&, double* out)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, n) || !out)
-        return 1;
-    const WindowValues values(g);
-    double weighted = 0;
-    double weights = 0;
-    for (int off = 0; off < n; ++off) {
-        const double w = n - off;
-        weighted += w * values(a - off);
-        weights += w;
-    }
-    *out = weighted / weights;
-    return 0;
-}
-
 int CCandleDataPointArray::averagedDataE(int a, int n, eCandleField f, workResultData& state, double* out)
 {
     const Getter* g = GetGetterForField(f);
@@ -582,23 +502,6 @@ int CCandleDataPointArray::vmaMovSimple(int a, int n, eCandleField f, workResult
     return 0;
 }
 
-int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& state, double* out)
-{
-    const long long before = state.lastTime;
-    double& average = state.work[3];
-    double cmo = 0;
-    if (chandeMomentum(a, state, 21, f, &cmo) != 0 || !out) {
-        average = -1;
-        return 1;
-    }
-    const double v = GetGetterForField(f)->value(a);
-    const double k = 2.0 / (absInt(n) + 1) * cmo;
-    *out = average == -1 ? v : (1 - k) * average + k * v;
-    if (barTime(a) != before)
-        average = *out;
-    return 0;
-}
-
 int CCandleDataPointArray::typeAverageData(
     AveragingTypes t, int a, workResultData& state, eCandleField f, int n, double* out)
 {
@@ -614,46 +517,6 @@ int CCandleDataPointArray::typeAverageData(
     default:
         return 1;
     }
-}
-
-int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double mean, double* dev)
-{
-    if (!dev)
-        return 1;
-    *dev = 0;
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, n))
-        return 1;
-    const WindowValues values(g);
-    double sum = 0;
-    for (int i = a; i > a - n; --i) {
-        const double d = values(i) - mean;
-        sum += d * d;
-    }
-    if (sum != 0)
-        *dev = std::sqrt(sum / n);
-    return 0;
-}
-
-int CCandleDataPointArray::CumData(int a, eCandleField f, workResultData& state, double* out)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, 1) || !out)
-        return 1;
-    const double v = g->value(a);
-    const long long t = barTime(a);
-    if (state.oldestIndex == -1) {
-        state.oldestIndex = a;
-        state.sum = v;
-    } else {
-        if (t == state.lastTime)
-            state.sum -= state.lastValue;
-        state.sum += v;
-    }
-    state.lastValue = v;
-    state.lastTime = t;
-    *out = state.sum;
-    return 0;
 }
 
 int CCandleDataPointArray::dispCci(int a, double mean, int n, double* io)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "common/numbers/numbers.h"
 #include "common/series/averagingtypes.h"
 #include "common/series/ctypeddatapointarray.h"
 #include "common/series/getter.h"
 #include "common/series/workresultdata.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace Common {
@@ -64,6 +69,25 @@ private:
         GetterCount
     };
 
+    // How the getter of a field computes its value from a point, so that the running
+    // calculations read it without a call; None where the field has no getter.
+    struct Reader
+    {
+        enum Kind : unsigned char { None, Time, Field, Median, Typical, Average };
+        Kind kind = None;
+        int offset = 0;
+        double operator()(const unsigned char* point) const;
+    };
+    static Reader ReaderForField(eCandleField field);
+    template <typename Visit>
+    void forWindow(const Reader& read, const unsigned char* point, int n, Visit visit) const;
+    const Reader& readerFor(eCandleField field) const;
+    // The window a - n + 1 .. a lies inside the series.
+    bool hasPoints(int a, int n) const
+    {
+        return n > 0 && a < getCount() && a - n + 1 >= 0 && getDataForIndex(a);
+    }
+
     void prepare();
     // The window a - n + 1 .. a lies inside the series and a getter reads the field.
     bool hasWindow(const Getter* g, int a, int n) const
@@ -73,6 +97,7 @@ private:
     long long barTime(int i) const { return timeOf(getDataForIndex(i)); }
 
     std::unique_ptr<Getter> m_getters[GetterCount];
+    Reader m_readers[GetterCount];
 };
 
 inline const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field) const
@@ -97,6 +122,258 @@ inline const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field
     default:
         return m_getters[GetterClose].get();
     }
+}
+
+inline const CCandleDataPointArray::Reader& CCandleDataPointArray::readerFor(eCandleField field) const
+{
+    switch (field) {
+    case CandleOpen:
+        return m_readers[GetterOpen];
+    case CandleHigh:
+        return m_readers[GetterHigh];
+    case CandleLow:
+        return m_readers[GetterLow];
+    case CandleVolume:
+        return m_readers[GetterVolume];
+    case CandleTime:
+        return m_readers[GetterTime];
+    case CandleMedian:
+        return m_readers[GetterMedian];
+    case CandleTypical:
+        return m_readers[GetterTypical];
+    case CandleAverage:
+        return m_readers[GetterAverage];
+    default:
+        return m_readers[GetterClose];
+    }
+}
+
+inline double CCandleDataPointArray::Reader::operator()(const unsigned char* point) const
+{
+    const auto at = [point](size_t offset) {
+        double v;
+        std::memcpy(&v, point + offset, sizeof(v));
+        return v;
+    };
+    switch (kind) {
+    case Time: {
+        int64_t time;
+        std::memcpy(&time, point, sizeof(time));
+        return static_cast<double>(time);
+    }
+    case Field:
+        return at(size_t(offset));
+    case Median:
+        return (at(offsetof(coreCalcDpa, high)) + at(offsetof(coreCalcDpa, low))) * 0.5;
+    case Typical:
+        return (at(offsetof(coreCalcDpa, high)) + at(offsetof(coreCalcDpa, low))
+                   + at(offsetof(coreCalcDpa, close)))
+            / 3;
+    case Average:
+        return (at(offsetof(coreCalcDpa, high)) + at(offsetof(coreCalcDpa, low))
+                   + at(offsetof(coreCalcDpa, open)) + at(offsetof(coreCalcDpa, close)))
+            * 0.25;
+    default:
+        return 0;
+    }
+}
+
+// The running calculations are called once a bar: they are inline and make no call.
+
+inline int CCandleDataPointArray::averagedData(
+    int a, int n, eCandleField f, workResultData& state, double* out)
+{
+    const Reader& read = readerFor(f);
+    const unsigned char* point = read.kind != Reader::None && out && n > 0 ? getDataForIndex(a) : nullptr;
+    if (!point)
+        return 1;
+    const double v = read(point);
+    const long long t = timeOf(point);
+    if (state.count < n) {
+        if (state.oldestIndex == -1)
+            state.oldestIndex = a + 1;
+        state.sum += v;
+        ++state.count;
+        state.lastValue = v;
+        state.lastTime = t;
+        if (state.count < n)
+            return 1;
+        if (state.sum != 0)
+            *out = state.sum / n;
+        return 0;
+    }
+    if (t == state.lastTime) {
+        state.sum -= state.lastValue;
+    } else {
+        const int oldest = state.oldestIndex - 1;
+        const unsigned char* old = getDataForIndex(oldest);
+        if (!old)
+            return 1;
+        state.sum -= read(old);
+        state.lastTime = t;
+        ++state.oldestIndex;
+    }
+    state.sum += v;
+    state.lastValue = v;
+    *out = 0;
+    if (!double_eq(state.sum, 0.0, DBL_EPSILON))
+        *out = state.sum / n;
+    return 0;
+}
+
+inline int CCandleDataPointArray::chandeMomentum(
+    int a, workResultData& state, int n, eCandleField f, double* cmo)
+{
+    const Reader& read = readerFor(f);
+    const unsigned char* point = read.kind != Reader::None && cmo && a >= 1 ? getDataForIndex(a) : nullptr;
+    if (!point)
+        return 1;
+    const double v = read(point);
+    const double p = read(point - getPointSize());
+    double& falls = state.work[0];
+    double& windowStart = state.work[1];
+    double& lastFall = state.work[2];
+    const long long t = timeOf(point);
+
+    if (state.count < n) {
+        if (state.oldestIndex == -1) {
+            state.oldestIndex = a + 1;
+            windowStart = a;
+        }
+        state.lastValue = std::fmax(v - p, 0.0);
+        lastFall = std::fmax(p - v, 0.0);
+        state.sum += state.lastValue;
+        falls += lastFall;
+        state.lastTime = t;
+        ++state.count;
+        if (state.count < n)
+            return 1;
+    } else {
+        if (t == state.lastTime) {
+            state.sum -= state.lastValue;
+            falls -= lastFall;
+        } else {
+            const unsigned char* oldest = getDataForIndex(state.oldestIndex - 1);
+            const unsigned char* start = getDataForIndex(static_cast<int>(windowStart) - 1);
+            if (!oldest || !start)
+                return 1;
+            const double x = read(oldest);
+            const double y = read(start);
+            state.sum -= std::fmax(x - y, 0.0);
+            falls -= std::fmax(y - x, 0.0);
+            state.lastTime = t;
+            ++state.oldestIndex;
+            windowStart += 1;
+        }
+        state.lastValue = std::fmax(v - p, 0.0);
+        lastFall = std::fmax(p - v, 0.0);
+        state.sum += state.lastValue;
+        falls += lastFall;
+    }
+    const double total = state.sum + falls;
+    *cmo = total != 0 ? std::fabs((state.sum - falls) / total) : 0;
+    return 0;
+}
+
+inline int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& state, double* out)
+{
+    const long long before = state.lastTime;
+    double& average = state.work[3];
+    double cmo = 0;
+    if (chandeMomentum(a, state, 21, f, &cmo) != 0 || !out) {
+        average = -1;
+        return 1;
+    }
+    const unsigned char* point = getDataForIndex(a);
+    const double v = readerFor(f)(point);
+    const double k = 2.0 / (std::abs(n) + 1) * cmo;
+    *out = average == -1 ? v : (1 - k) * average + k * v;
+    if (timeOf(point) != before)
+        average = *out;
+    return 0;
+}
+
+// Calls visit(k, value) for the n points from `point` backwards, k = 0 the newest; a plain field
+// gets its own loop.
+template <typename Visit>
+inline void CCandleDataPointArray::forWindow(
+    const Reader& read, const unsigned char* point, int n, Visit visit) const
+{
+    const size_t stride = size_t(getPointSize());
+    if (read.kind == Reader::Field) {
+        point += read.offset;
+#pragma GCC unroll 8
+        for (int k = 0; k < n; ++k, point -= stride) {
+            double v;
+            std::memcpy(&v, point, sizeof(v));
+            visit(k, v);
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k, point -= stride)
+        visit(k, read(point));
+}
+
+inline int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, workResultData&, double* out)
+{
+    const Reader& read = readerFor(f);
+    if (read.kind == Reader::None || !hasPoints(a, n) || !out)
+        return 1;
+    double weighted = 0;
+    double weight = n;
+    forWindow(read, getDataForIndex(a), n, [&](int, double v) {
+        weighted += weight * v;
+        weight -= 1;
+    });
+    // n + (n - 1) + ... + 1, exact in doubles while the sum stays below 2^53.
+    double weights = 0.5 * double(n) * double(n + 1);
+    if (n > (1 << 26)) {
+        weights = 0;
+        for (int off = 0; off < n; ++off)
+            weights += n - off;
+    }
+    *out = weighted / weights;
+    return 0;
+}
+
+inline int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double mean, double* dev)
+{
+    if (!dev)
+        return 1;
+    *dev = 0;
+    const Reader& read = readerFor(f);
+    if (read.kind == Reader::None || !hasPoints(a, n))
+        return 1;
+    double sum = 0;
+    forWindow(read, getDataForIndex(a), n, [&](int, double v) {
+        const double d = v - mean;
+        sum += d * d;
+    });
+    if (sum != 0)
+        *dev = std::sqrt(sum / n);
+    return 0;
+}
+
+inline int CCandleDataPointArray::CumData(int a, eCandleField f, workResultData& state, double* out)
+{
+    const Reader& read = readerFor(f);
+    const unsigned char* point = read.kind != Reader::None && out ? getDataForIndex(a) : nullptr;
+    if (!point)
+        return 1;
+    const double v = read(point);
+    const long long t = timeOf(point);
+    if (state.oldestIndex == -1) {
+        state.oldestIndex = a;
+        state.sum = v;
+    } else {
+        if (t == state.lastTime)
+            state.sum -= state.lastValue;
+        state.sum += v;
+    }
+    state.lastValue = v;
+    state.lastTime = t;
+    *out = state.sum;
+    return 0;
 }
 
 } // namespace DataArray

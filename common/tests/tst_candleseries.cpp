@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace Common::DataArray;
@@ -207,6 +208,57 @@ private slots:
         QCOMPARE(bars.getMaxValue(CandleClose, 5, 2, &max), 0);
         QCOMPARE(max, 6.0);
         QCOMPARE(bars.getMaxCandle(CandleClose, 2, 4, &k), 1);
+    }
+
+    // The running calculations over any field give the bits they give over a close that holds
+    // the field's getter values.
+    void runningCalculationsReadEveryField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("open") << int(CandleOpen);
+        QTest::newRow("high") << int(CandleHigh);
+        QTest::newRow("low") << int(CandleLow);
+        QTest::newRow("volume") << int(CandleVolume);
+        QTest::newRow("time") << int(CandleTime);
+        QTest::newRow("median") << int(CandleMedian);
+        QTest::newRow("typical") << int(CandleTypical);
+        QTest::newRow("average") << int(CandleAverage);
+        QTest::newRow("unknown field reads the close") << 8;
+    }
+
+    void runningCalculationsReadEveryField()
+    {
+        QFETCH(int, field);
+        const auto f = static_cast<eCandleField>(field);
+        auto bars = series(60);
+        CCandleDataPointArray plain(nullptr, key('I', 5), sizeof(coreCalcDpa), 1000);
+        for (int i = 0; i < bars->getCount(); ++i) {
+            coreCalcDpa p = *bars->at(i);
+            p.close = bars->GetGetterForField(f)->GetValue(i);
+            plain.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
+        }
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        workResultData average[2], total[2], momentum[2], variable[2];
+        for (int a = 0; a < bars->getCount(); ++a) {
+            double x = 0;
+            double y = 0;
+            QCOMPARE(bars->averagedData(a, 7, f, average[0], &x),
+                plain.averagedData(a, 7, CandleClose, average[1], &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(bars->CumData(a, f, total[0], &x), plain.CumData(a, CandleClose, total[1], &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(bars->averagedDataW(a, 5, f, average[0], &x),
+                plain.averagedDataW(a, 5, CandleClose, average[1], &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(bars->boliData(a, 6, f, 100.0, &x), plain.boliData(a, 6, CandleClose, 100.0, &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(bars->chandeMomentum(a, momentum[0], 5, f, &x),
+                plain.chandeMomentum(a, momentum[1], 5, CandleClose, &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(
+                bars->vmaMov(a, 9, f, variable[0], &x), plain.vmaMov(a, 9, CandleClose, variable[1], &y));
+            QVERIFY(same(x, y));
+        }
     }
 
     void movingAveragesFollowTheirDefinitions_data()

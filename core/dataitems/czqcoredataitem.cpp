@@ -70,6 +70,7 @@ CZqCoreDataItem::~CZqCoreDataItem()
     if (m_owner && m_owner->interfaceHandle() && !m_table->isStopping())
         m_table->send(m_owner->interfaceHandle(), CORE_DELETE_INDICATOR_OBJECT, param(m_owner->object()), 0);
     m_owner.reset();
+    m_ownerCallback = nullptr;
     // The drawing modules hear of their objects after the owner of the item.
     m_lineStudies.freeData();
 }
@@ -251,22 +252,25 @@ void CZqCoreDataItem::callOwnerBack(unsigned start)
 
 template <typename Visit> void CZqCoreDataItem::forEachDependent(Visit visit)
 {
-    // Items removed meanwhile stay allocated until the outermost walk ends.
+    // Items removed meanwhile stay allocated until the outermost walk ends. The list as it stood
+    // goes on the table's walk stack, above the walks this one runs inside.
     const int count = m_dependents.getCountList();
     if (count <= 0)
         return;
-    CZqCoreDataItem* few[8];
-    std::vector<CZqCoreDataItem*> many;
-    CZqCoreDataItem** items = few;
-    if (count > 8) {
-        many.resize(size_t(count));
-        items = many.data();
-    }
+    std::vector<CZqCoreDataItem*>& stack = m_table->walkStack();
+    const size_t base = stack.size();
+    struct Trim
+    {
+        std::vector<CZqCoreDataItem*>& stack;
+        size_t base;
+        ~Trim() { stack.resize(base); }
+    } trim { stack, base };
     int taken = 0;
-    for (BaseList* node = m_dependents.head(); node && taken < count; node = node->next)
-        items[taken++] = static_cast<CZqCoreDataItem*>(node->element);
-    for (int i = 0; i < taken; ++i)
-        visit(items[i]);
+    for (BaseList* node = m_dependents.head(); node && taken < count; node = node->next, ++taken)
+        stack.push_back(static_cast<CZqCoreDataItem*>(node->element));
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i)
+        visit(stack[i]);
 }
 
 void CZqCoreDataItem::lineStudiesCalculate(unsigned start)
@@ -345,7 +349,8 @@ void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
         dependent->callOwner(start);
         if (!m_table->isLoading())
             dependent->lineStudiesCalculate(start);
-        dependent->calcData(start, true);
+        if (dependent->m_dependents.getCountList() > 0)
+            dependent->calcData(start, true);
         dependent->ReShow(update);
     });
 }

@@ -60,7 +60,11 @@ public:
     bool isUsed() const;
 
     // Creation and inputs.
-    void setOwner(std::unique_ptr<CSubscribeData> owner) { m_owner = std::move(owner); }
+    void setOwner(std::unique_ptr<CSubscribeData> owner)
+    {
+        m_owner = std::move(owner);
+        m_ownerCallback = m_owner ? m_owner->callback() : nullptr;
+    }
     void InicNewData(const coreNameInstrument& name, int kind);
     void addInListIn(CZqCoreDataItem* item, zqDataPointArray* array);
     void addOwnerDpa(coreAddOwnerDpa* record);
@@ -72,7 +76,7 @@ public:
     int SendMessageToOwner(unsigned message, ZQ_LPARAM p2);
     void callOwner(unsigned start)
     {
-        if (m_owner && m_owner->callback())
+        if (m_ownerCallback)
             callOwnerBack(start);
     }
 
@@ -123,10 +127,11 @@ private:
 
     CZqCoreDataTable* m_table;
     int m_kind = 0;
-    coreNameInstrument m_name;
     // Changes with every change of m_name: the subscribers' records are refilled then.
     uint32_t m_nameVersion = 1;
     std::unique_ptr<CSubscribeData> m_owner;
+    // The owner's callback, read by every update without a visit to the owner's record.
+    coreCalcCallback m_ownerCallback = nullptr;
     int32_t m_needCount = 0;
     CListInData m_inputs;
     CEList m_outputs;
@@ -139,4 +144,6 @@ private:
     int32_t m_savedNumber = 0;
     bool m_loaded = false;
     CZqCoreSahpeList m_lineStudies;
+    // Last, so that the fields an update walks through share few cache lines.
+    coreNameInstrument m_name;
 };

@@ -33,6 +33,12 @@ Buffer::Buffer(const char* data, unsigned long size)
     Append(data, size);
 }
 
+Buffer::Buffer(const char* data, unsigned long size, unsigned long spare)
+{
+    m_bytes.reserve(size + spare);
+    Append(data, size);
+}
+
 unsigned long Buffer::Find(const Buffer& needle) const
 {
     return Find(needle.GetData(), needle.GetSize());
@@ -49,7 +55,10 @@ unsigned long Buffer::Find(const char* needle, unsigned long n) const
         at = static_cast<const char*>(std::memchr(at, needle[0], static_cast<size_t>(last - at) + 1));
         if (!at)
             break;
-        if (std::memcmp(at, needle, n) == 0)
+        unsigned long same = 1;
+        while (same < n && at[same] == needle[same])
+            ++same;
+        if (same == n)
             return static_cast<unsigned long>(at - data);
         ++at;
     }

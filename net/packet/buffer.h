@@ -14,6 +14,8 @@ public:
     explicit Buffer(char byte);
     explicit Buffer(const std::string& text);
     Buffer(const char* data, unsigned long size);
+    // The bytes, with room for `spare` more to be appended without a new allocation.
+    Buffer(const char* data, unsigned long size, unsigned long spare);
     Buffer(const Buffer& other);
     Buffer& operator=(const Buffer& other);
 

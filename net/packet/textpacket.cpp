@@ -67,12 +67,8 @@ Buffer TextPacket::AcceptBuffer()
         return Buffer();
     // The terminator ends the text: Append stops right after its first occurrence.
     const unsigned long length = m_text.GetSize() - m_terminator.GetSize();
-    Buffer message;
-    char* out = message.Extend(length + m_suffix.GetSize());
-    if (length > 0)
-        std::memcpy(out, m_text.GetData(), length);
-    if (m_suffix.GetSize() > 0)
-        std::memcpy(out + length, m_suffix.GetData(), m_suffix.GetSize());
+    Buffer message(m_text.GetData(), length, m_suffix.GetSize());
+    message.Append(m_suffix);
     Clear();
     return message;
 }
