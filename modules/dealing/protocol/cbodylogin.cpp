@@ -8,7 +8,7 @@
 
 CBodyLogin::CBodyLogin(const char* login, const char* password)
 {
-    if (!login || !password || std::strchr(login, ' '))
+    if (!login || !password || std::strchr(login, ' ') || std::strchr(password, '\r'))
         return;
     const size_t length = std::strlen(login) + 1 + std::strlen(password);
     if (length > TextSize - 1)

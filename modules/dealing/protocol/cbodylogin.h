@@ -8,7 +8,8 @@ class CBodyLogin
 public:
     enum { RecordSize = 202, TextSize = 200, Marker = 163 };
 
-    // A login with a blank, or a pair longer than 199 bytes, is refused: the body stays empty.
+    // A login with a blank, a password with a carriage return or a pair longer than 199 bytes is
+    // refused: the body stays empty.
     CBodyLogin(const char* login, const char* password);
 
     bool IsValid() const { return m_textLength > 0; }

@@ -12,32 +12,15 @@
 
 using WireRecords::GetLe;
 
-namespace {
-const double Epsilon = std::ldexp(1.0, -52);
-
-CPositionNlf::Limit LimitFromAmount(double amount)
-{
-    if (Common::double_eq(amount, 0, Epsilon) || Common::double_eq(amount, -1, Epsilon))
-        return CPositionNlf::Limit();
-    return CPositionNlf::Limit { 1, std::llround(amount * 100) };
-}
-
-int64_t FloatLot(float lot)
-{
-    const float scaled = lot * 10000.0f;
-    return int64_t(scaled);
-}
-} // namespace
-
 CChangePosNlf CChangePosNlf::FromMdAdd(const unsigned char* p)
 {
     using R = PositionMDAdd;
     CChangePosNlf out;
     out.m_instrumentId = p[offsetof(R, instrumentId)];
-    out.m_lot = FloatLot(GetLe<float>(p + offsetof(R, lot)));
+    out.m_lot = CPositionNlf::LotFromFloat(GetLe<float>(p + offsetof(R, lot)));
     out.m_price = GetLe<int16_t>(p + offsetof(R, rate));
-    out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
-    out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
+    out.m_takeProfit = CPositionNlf::LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
+    out.m_stopLoss = CPositionNlf::LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
     out.m_commission = GetLe<double>(p + offsetof(R, commission));
     out.m_specialCommission = p[offsetof(R, specialCommission)];
     out.m_date = GetLe<double>(p + offsetof(R, date));
@@ -51,10 +34,10 @@ CChangePosNlf CChangePosNlf::FromMdAddEx(const unsigned char* p)
     WireRecords::Read(p, sizeof record, record);
     CChangePosNlf out;
     out.m_instrumentId = record.instrumentId;
-    out.m_lot = FloatLot(record.lot);
+    out.m_lot = CPositionNlf::LotFromFloat(record.lot);
     out.m_price = record.rate;
-    out.m_takeProfit = LimitFromAmount(record.takeProfit);
-    out.m_stopLoss = LimitFromAmount(record.stopLoss);
+    out.m_takeProfit = CPositionNlf::LimitFromAmount(record.takeProfit);
+    out.m_stopLoss = CPositionNlf::LimitFromAmount(record.stopLoss);
     out.m_commission = record.commission;
     out.m_specialCommission = record.specialCommission;
     out.m_date = record.date;
@@ -70,8 +53,8 @@ CChangePosNlf CChangePosNlf::FromConfirmComm(const unsigned char* p)
     out.m_instrumentId = record.instrumentId;
     out.m_lot = record.lot;
     out.m_price = record.rate;
-    out.m_takeProfit = LimitFromAmount(record.takeProfit);
-    out.m_stopLoss = LimitFromAmount(record.stopLoss);
+    out.m_takeProfit = CPositionNlf::LimitFromAmount(record.takeProfit);
+    out.m_stopLoss = CPositionNlf::LimitFromAmount(record.stopLoss);
     out.m_commission = record.commission;
     out.m_specialCommission = record.specialCommission;
     out.m_date = record.date;
@@ -133,8 +116,8 @@ CChangePosNlf CChangePosNlf::FromXmlOrder(const Common::CSettings& root, int pro
     out.m_processId = processId;
     out.m_instrumentId = root.GetAttribute<unsigned char>(QStringLiteral("InstrumentId"));
     out.m_lot = root.GetAttribute<long long>(QStringLiteral("Lot"));
-    out.m_takeProfit = LimitFromAmount(root.GetAttribute<double>(QStringLiteral("LimitTP")));
-    out.m_stopLoss = LimitFromAmount(root.GetAttribute<double>(QStringLiteral("LimitSL")));
+    out.m_takeProfit = CPositionNlf::LimitFromAmount(root.GetAttribute<double>(QStringLiteral("LimitTP")));
+    out.m_stopLoss = CPositionNlf::LimitFromAmount(root.GetAttribute<double>(QStringLiteral("LimitSL")));
     out.m_commission = root.GetAttribute<double>(QStringLiteral("Commission"));
     out.m_date = DateValueFromText(root.GetAttribute(QStringLiteral("OperationDate")));
     return out;

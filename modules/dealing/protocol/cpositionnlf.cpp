@@ -20,12 +20,6 @@ using WireRecords::GetLe;
 namespace {
 const double Epsilon = std::ldexp(1.0, -52);
 
-int64_t FloatLot(float lot)
-{
-    const float scaled = lot * 10000.0f;
-    return int64_t(scaled);
-}
-
 double Pow10(int digits)
 {
     return std::pow(10.0, digits);
@@ -38,8 +32,15 @@ CPositionNlf::Limit CPositionNlf::LimitFromAmount(double amount)
     if (Common::double_eq(amount, 0, Epsilon) || Common::double_eq(amount, -1, Epsilon))
         return limit;
     limit.state = 1;
-    limit.value = std::llround(amount * 100);
+    // Rounded to cents first, so that 12.345 gives 1235 whatever its binary form.
+    limit.value = std::llround(Common::RoundDouble(amount, 2) * 100);
     return limit;
+}
+
+int64_t CPositionNlf::LotFromFloat(float lot)
+{
+    const float scaled = lot * 10000.0f;
+    return int64_t(scaled);
 }
 
 CPositionNlf::CPositionNlf(const CChangePosNlf& confirmation)
@@ -118,7 +119,7 @@ CPositionNlf CPositionNlf::FromMdEx(const unsigned char* p)
     using R = PositionNlfMdEx;
     CPositionNlf out;
     out.m_bInstrId = p[offsetof(R, instrumentId)];
-    out.m_nLot = FloatLot(GetLe<float>(p + offsetof(R, lot)));
+    out.m_nLot = LotFromFloat(GetLe<float>(p + offsetof(R, lot)));
     out.m_fltRate = GetLe<float>(p + offsetof(R, rate));
     out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
     out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
@@ -137,7 +138,7 @@ CPositionNlf CPositionNlf::FromEx(const unsigned char* p)
     using R = PositionNlfEx;
     CPositionNlf out;
     out.m_bInstrId = p[offsetof(R, instrumentId)];
-    out.m_nLot = FloatLot(GetLe<float>(p + offsetof(R, lot)));
+    out.m_nLot = LotFromFloat(GetLe<float>(p + offsetof(R, lot)));
     out.m_fltRate = GetLe<int16_t>(p + offsetof(R, rate));
     out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
     out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));

@@ -136,9 +136,13 @@ public:
         const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, zqdListOrder* list, int& index) const;
     QString getString() const;
 
+    // A limit sent as a money amount: 0 or -1 is none, else the amount × 100, half away.
+    static Limit LimitFromAmount(double amount);
+    // A lot sent as a float: × 10,000 in single precision, truncated.
+    static int64_t LotFromFloat(float lot);
+
 private:
     static void Bind(CTypeSubscribe& binding, instruments::Item* item);
-    static Limit LimitFromAmount(double amount);
 
     uint8_t m_bInstrId = 0;
     int64_t m_nLot = 0;

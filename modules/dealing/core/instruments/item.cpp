@@ -8,6 +8,7 @@
 #include "core/api/transportrecords.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -286,10 +287,17 @@ int Item::FillDataFromInteface(zqdInstrum* record) const
     record->fullName[sizeof record->fullName - 1] = 0;
     QString first, second;
     GetFullTwoName(first, second);
-    Common::SetFixedUtf16Text(record->firstName, first);
-    Common::SetFixedUtf16Text(record->secondName, second);
-    Common::SetFixedUtf16Text(record->units, m_units);
-    Common::SetFixedUtf16Text(record->alias, m_alias);
+    // The UTF-16 fields lie at odd offsets: written through their byte addresses.
+    char* bytes = reinterpret_cast<char*>(record);
+    const size_t units = sizeof record->firstName / sizeof(char16_t);
+    Common::SetFixedUtf16Text(
+        bytes + offsetof(zqdInstrum, firstName), units, first, Common::FixedOverflow::Cut);
+    Common::SetFixedUtf16Text(
+        bytes + offsetof(zqdInstrum, secondName), units, second, Common::FixedOverflow::Cut);
+    Common::SetFixedUtf16Text(
+        bytes + offsetof(zqdInstrum, units), units, m_units, Common::FixedOverflow::Cut);
+    Common::SetFixedUtf16Text(
+        bytes + offsetof(zqdInstrum, alias), units, m_alias, Common::FixedOverflow::Cut);
     record->minLot = GetMinLot();
     record->maxLot = GetMaxLot();
     record->maxLotDeal = GetMaxLotDeal();
