@@ -60,6 +60,8 @@ private slots:
 
 void tst_PositionEvents::comparison_data()
 {
+    // Events as "code:instrument:list[:tp|sl]": the record is filled from that position of the
+    // old or the new list.
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("events");
@@ -67,23 +69,23 @@ void tst_PositionEvents::comparison_data()
     QTest::newRow("same list twice") << eur + ":20:10" << eur + ":20:10"
                                      << "";
     QTest::newRow("new position with a take-profit") << eur << eur + " 5:100000:14210:2:20"
-                                                     << "16011:5 16008:5";
+                                                     << "16011:5:new 16008:5:new:tp";
     QTest::newRow("lot changes, stop-loss unchanged") << eur + ":-:10"
                                                       << "1:200000:12345:4:-:10"
-                                                      << "16013:1 16010:1";
+                                                      << "16013:1:new 16010:1:new:sl";
     QTest::newRow("open rate changes with both limits") << eur + ":20:10"
                                                         << "1:100000:12350:4:20:10"
-                                                        << "16013:1 16010:1 16010:1";
-    QTest::newRow("take-profit 10.00 to none") << eur + ":10" << eur << "16009:1";
+                                                        << "16013:1:new 16010:1:new:tp 16010:1:new:sl";
+    QTest::newRow("take-profit 10.00 to none") << eur + ":10" << eur << "16009:1:old:tp";
     QTest::newRow("take-profit amount changes") << eur + ":10" << eur + ":12.5"
-                                                << "16010:1";
+                                                << "16010:1:new:tp";
     QTest::newRow("stop-loss appears") << eur << eur + ":-:7"
-                                       << "16008:1";
+                                       << "16008:1:new:sl";
     QTest::newRow("position goes with both limits") << eur + ":20:10"
                                                     << ""
-                                                    << "16009:1 16009:1 16012:1";
+                                                    << "16009:1:old:tp 16009:1:old:sl 16012:1:old";
     QTest::newRow("one goes, one comes, one stays") << eur + " 2:-5000:10250:2"
-                                                    << "5:100000:14210:2 " + eur << "16012:2 16011:5";
+                                                    << "5:100000:14210:2 " + eur << "16012:2:old 16011:5:new";
     QTest::newRow("unknown instrument is not sent zeroed") << eur << eur + " 99:1000:1:0:5"
                                                            << "";
 }
@@ -103,7 +105,34 @@ void tst_PositionEvents::comparison()
     list.fillArrayLeverage(old.constData(), int(old.size()));
     session.setLoggedIn(true);
     list.fillArrayLeverage(fresh.constData(), int(fresh.size()));
-    QCOMPARE(emitter->codes(), events);
+
+    const QStringList wanted = events.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList codes;
+    for (const QString& event : wanted)
+        codes << event.section(QLatin1Char(':'), 0, 1);
+    QCOMPARE(emitter->codes(), codes.join(QLatin1Char(' ')));
+    for (int i = 0; i < wanted.size(); ++i) {
+        const QStringList f = wanted[i].split(QLatin1Char(':'));
+        const QByteArray& body = f[2] == QLatin1String("old") ? old : fresh;
+        CPositionNlf source;
+        for (int at = 0; at + 98 <= body.size(); at += 98) {
+            const CPositionNlf p = CPositionNlf::FromDateLastChange(
+                reinterpret_cast<const unsigned char*>(body.constData()) + at);
+            if (p.getInstrId() == f[1].toInt())
+                source = p;
+        }
+        QByteArray record;
+        if (f.size() > 3) {
+            zqdOrder order;
+            QCOMPARE(source.FillDataOrderItem(&session, f[3] == QLatin1String("tp") ? 0 : 1, &order), 0);
+            record = QByteArray(reinterpret_cast<const char*>(&order), sizeof order);
+        } else {
+            zqdPosition position;
+            QCOMPARE(source.FillDataFromInteface(&session, &position), 0);
+            record = QByteArray(reinterpret_cast<const char*>(&position), sizeof position);
+        }
+        QVERIFY2(emitter->events()[size_t(i)].record == record, qPrintable(wanted[i]));
+    }
 }
 
 void tst_PositionEvents::beforeLoginNothingIsSent()
