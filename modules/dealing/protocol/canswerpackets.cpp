@@ -1,6 +1,6 @@
 #include "modules/dealing/protocol/canswerpackets.h"
 
-#include "common/files/logger.h"
+#include "framework/log/loghelper.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 
 int CAnswerPackets::addDataInPacket(const char* data, int n)
@@ -15,7 +15,7 @@ int CAnswerPackets::addDataInPacket(const char* data, int n)
         const int result = m_current->addDataInPacket(data + used, n - used, consumed);
         used += consumed;
         if (result != 0) {
-            Common::Logger::GetInstance().LogFatalError(
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, 
                 QStringLiteral("Error in <CAnswerPackets::addDataInPacket>"));
             throw ProtocolException("Error filled packet");
         }

@@ -1,6 +1,6 @@
 #include "modules/dealing/protocol/cbodyidspacket.h"
 
-#include "common/files/logger.h"
+#include "framework/log/loghelper.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 
 #include <cstdlib>
@@ -9,7 +9,7 @@
 namespace {
 [[noreturn]] void MemoryError(const char* where)
 {
-    Common::Logger::GetInstance().LogFatalError(QLatin1String(where));
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(where));
     throw ProtocolException("Error memo in <CBodyIdsPacket::copyMemo>");
 }
 } // namespace

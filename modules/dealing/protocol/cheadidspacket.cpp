@@ -1,12 +1,12 @@
 #include "modules/dealing/protocol/cheadidspacket.h"
 
-#include "common/files/logger.h"
+#include "framework/log/loghelper.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 
 CHeadIdsPacket::CHeadIdsPacket(const unsigned char* raw, int size)
 {
     if (!raw || size < 3) {
-        Common::Logger::GetInstance().LogFatalError(QStringLiteral("Error in <CHeadIdsPacket>"));
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("Error in <CHeadIdsPacket>"));
         throw ProtocolException("Struct head packet - bad.<CHeadIdsPacket::CHeadIdsPacket>");
     }
     m_type = raw[0];

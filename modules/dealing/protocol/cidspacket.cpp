@@ -1,6 +1,6 @@
 #include "modules/dealing/protocol/cidspacket.h"
 
-#include "common/files/logger.h"
+#include "framework/log/loghelper.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 
 #include <cstring>
@@ -13,7 +13,7 @@ std::unique_ptr<CBodyIdsPacket> NewBody(const void* src, int length, const char*
         body->copyMemo(src, length);
         return body;
     } catch (const std::exception& e) {
-        Common::Logger::GetInstance().LogFatalError(QLatin1String(where) + QLatin1String(e.what()));
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(where) + QLatin1String(e.what()));
         throw ProtocolException("Error memo in <CIdsPacket::CIdsPacket>");
     }
 }
