@@ -15,8 +15,8 @@ int CAnswerPackets::addDataInPacket(const char* data, int n)
         const int result = m_current->addDataInPacket(data + used, n - used, consumed);
         used += consumed;
         if (result != 0) {
-            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, 
-                QStringLiteral("Error in <CAnswerPackets::addDataInPacket>"));
+            LogHelper::ShowLogInfo(
+                LogTypeError, LogLevel5, QStringLiteral("Error in <CAnswerPackets::addDataInPacket>"));
             throw ProtocolException("Error filled packet");
         }
     }

@@ -45,7 +45,7 @@ int CIdsStreamPacket::addDataInPacket(const char* data, int n, int& consumed)
             // A read that ends inside the two length bytes waits for the rest.
             if (consumed > 0 || m_state == StateLength)
                 return 1;
-            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, 
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
                 QStringLiteral("Error <bad struct packet!>. Code packet -  %1").arg(GetType()));
             return -1;
         }
@@ -92,7 +92,7 @@ int CIdsStreamPacket::ReadSizePacket(const char* data, int n, int& used)
         m_body = std::make_unique<CBodyIdsPacket>();
         m_body->copyMemo(nullptr, m_head.GetLength());
     } catch (const std::exception& e) {
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, 
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("Error in <CIdsStreamPacket::ReadSizePacket>") + QLatin1String(e.what()));
         m_body.reset();
         throw ProtocolException("Error memo in <CIdsPacket::ReadSizePacket>");
