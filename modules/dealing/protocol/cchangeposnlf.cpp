@@ -6,6 +6,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/protocol/datevalue.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
+#include "modules/dealing/protocol/wirenumbers.h"
 #include "modules/dealing/protocol/wirerecords.h"
 
 #include <cmath>
@@ -98,9 +99,9 @@ CChangePosNlf CChangePosNlf::FromXmlDeal(const Common::CSettings& root, int proc
     out.m_lot = root.GetAttribute<long long>(QStringLiteral("Lot"));
     out.m_price = std::round(root.GetAttribute<double>(QStringLiteral("Rate")));
     out.m_takeProfit = { root.GetAttribute<unsigned char>(QStringLiteral("IsSetTP")),
-        std::llround(root.GetAttribute<double>(QStringLiteral("LimitTP"))) };
+        WireNumbers::RoundToInt64(root.GetAttribute<double>(QStringLiteral("LimitTP"))) };
     out.m_stopLoss = { root.GetAttribute<unsigned char>(QStringLiteral("IsSetSL")),
-        std::llround(root.GetAttribute<double>(QStringLiteral("LimitSL"))) };
+        WireNumbers::RoundToInt64(root.GetAttribute<double>(QStringLiteral("LimitSL"))) };
     out.m_commission = root.GetAttribute<double>(QStringLiteral("Commission"));
     out.m_date = DateValueFromText(root.GetAttribute(QStringLiteral("OperationDateTime")));
     out.m_returnedCommission = root.GetAttribute<double>(QStringLiteral("ReturnCommission"));
@@ -121,6 +122,11 @@ CChangePosNlf CChangePosNlf::FromXmlOrder(const Common::CSettings& root, int pro
     out.m_commission = root.GetAttribute<double>(QStringLiteral("Commission"));
     out.m_date = DateValueFromText(root.GetAttribute(QStringLiteral("OperationDate")));
     return out;
+}
+
+void CChangePosNlf::setLot(double lots)
+{
+    m_lot = WireNumbers::ToInt64(lots * 10000);
 }
 
 double CChangePosNlf::getLot() const

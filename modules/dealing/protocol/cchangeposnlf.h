@@ -38,7 +38,7 @@ public:
     int64_t getLotInt() const { return m_lot; }
     double getLotNum() const { return double(m_lot); }
     double getLot() const;
-    void setLot(double lots) { m_lot = int64_t(lots * 10000); }
+    void setLot(double lots);
     double getPrice() const { return m_price; }
     double getFltPrice() const { return m_price; }
     const Limit& getLimitTP() const { return m_takeProfit; }

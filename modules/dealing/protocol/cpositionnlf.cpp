@@ -10,6 +10,7 @@
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/datevalue.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
+#include "modules/dealing/protocol/wirenumbers.h"
 #include "modules/dealing/protocol/wirerecords.h"
 
 #include <cmath>
@@ -33,14 +34,14 @@ CPositionNlf::Limit CPositionNlf::LimitFromAmount(double amount)
         return limit;
     limit.state = 1;
     // Rounded to cents first, so that 12.345 gives 1235 whatever its binary form.
-    limit.value = std::llround(Common::RoundDouble(amount, 2) * 100);
+    limit.value = WireNumbers::RoundToInt64(Common::RoundDouble(amount, 2) * 100);
     return limit;
 }
 
 int64_t CPositionNlf::LotFromFloat(float lot)
 {
     const float scaled = lot * 10000.0f;
-    return int64_t(scaled);
+    return WireNumbers::ToInt64(scaled);
 }
 
 CPositionNlf::CPositionNlf(const CChangePosNlf& confirmation)
@@ -229,7 +230,7 @@ bool CPositionNlf::operator>(const CPositionNlf& other) const
 
 void CPositionNlf::setLot(double lots)
 {
-    m_nLot = int64_t(lots * 10000);
+    m_nLot = WireNumbers::ToInt64(lots * 10000);
 }
 
 double CPositionNlf::getFloatLot() const

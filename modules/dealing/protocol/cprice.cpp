@@ -5,6 +5,7 @@
 #include "modules/dealing/core/deliverers/idsinstrumentsinfodeliverer.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
+#include "modules/dealing/protocol/wirenumbers.h"
 #include "modules/dealing/protocol/wirerecords.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ CPrice::CPrice(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const Co
 
 int64_t CPrice::GetIntegrallyMid() const
 {
-    return std::llround(m_divider * m_mid);
+    return WireNumbers::RoundToInt64(m_divider * m_mid);
 }
 
 double CPrice::GetMid(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, int instrumentId, int points)
@@ -50,5 +51,5 @@ double CPrice::GetMid(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, i
 int CPrice::GetDivider(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, int instrumentId)
 {
     const instruments::Item* item = Instrument(deliverer, instrumentId);
-    return item ? int(std::lround(std::pow(10.0, item->GetPrecision()))) : 0;
+    return item ? WireNumbers::ToInt(WireNumbers::RoundToInt64(std::pow(10.0, item->GetPrecision()))) : 0;
 }
