@@ -132,6 +132,6 @@ int main()
         double(bodyBytes) / (1 << 20), check);
     std::printf("project parser  %8.3f ms  %8.1f MB/s\n", project * 1e3, mb / project);
     std::printf("anchor  memcpy  %8.3f ms  %8.1f MB/s\n", anchor * 1e3, mb / anchor);
-    BenchMedian::printRatios({ { "dealing-frames", anchor > 0 ? project / anchor : 0, "<=10" } });
+    BenchMedian::printRatios({ { "dealing-frames", anchor > 0 ? project / anchor : 0, "<=5" } });
     return 0;
 }

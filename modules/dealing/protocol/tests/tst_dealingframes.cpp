@@ -46,6 +46,14 @@ void tst_DealingFrames::fixtureFramesAreTheScriptsFrames()
         QCOMPARE(sum, stated[i][QStringLiteral("sum")].toLongLong());
     }
     QCOMPARE(reader.pending(), 0);
+
+    // The same frames as one block.
+    CAnswerPackets block;
+    QCOMPARE(block.addDataInPacket(stream.constData(), int(stream.size())), int(stream.size()));
+    QCOMPARE(block.Size(), int(reader.frames().size()));
+    for (int i = 0; i < block.Size(); ++i)
+        QVERIFY(Frame({ block[i]->GetType(), QByteArray(block[i]->GetBody(), block[i]->GetLenBody()) })
+            == reader.frames()[size_t(i)]);
 }
 
 void tst_DealingFrames::everySplitGivesTheSameFrames_data()
