@@ -202,6 +202,14 @@ void tst_PositionEvents::eventRecordsCarryTheirFields()
     QCOMPARE(int(entries[1].orderId), 7 * 65536 + 1);
     QCOMPARE(list.beginData()->FillDataOrder(&session, &orders, index), 1);
     QCOMPARE(list.beginData()->FillDataFromInteface(nullptr, &position), 1);
+
+    // A position without a lot has no price for an amount, rather than an infinite one.
+    const QByteArray flat = positions(QStringLiteral("1:0:12345:4:20"));
+    const CPositionNlf none
+        = CPositionNlf::FromDateLastChange(reinterpret_cast<const unsigned char*>(flat.constData()));
+    QCOMPARE(none.CalculatPriceForAmmount(session.getInstrumentForId(1), 20), 0.0);
+    QCOMPARE(none.CalculatPriceForAmmount(session.getInstrumentForId(2), -20), 0.0);
+    QCOMPARE(none.CalculatPriceForAmmount(nullptr, 20), -1.0);
 }
 
 void tst_PositionEvents::quotesMoveProfitAndCrossOrders()
