@@ -76,6 +76,24 @@ struct idsInstantExec
     double dateTime = 0; // day number
 };
 
+// Deal-type change request (frame 186).
+struct idsChangeTypeDeal
+{
+    int32_t processId = 0;
+    int16_t mode = 0;  // 1 uses a market range
+    int16_t range = 0; // -1 the actual price
+};
+
+// Deal-type setting (frame 185).
+struct idsTypeDeal
+{
+    int32_t processId = 0;
+    int16_t mode = 0;
+    int16_t range = 0;
+    int16_t value1 = 0;
+    int16_t value2 = 0;
+};
+
 #pragma pack(pop)
 
 static_assert(offsetof(PositionMDAddEx, lot) == 1, "PositionMDAddEx layout");
@@ -127,6 +145,16 @@ static_assert(offsetof(idsInstantExec, stopLoss) == 30, "idsInstantExec layout")
 static_assert(offsetof(idsInstantExec, requoteCount) == 38, "idsInstantExec layout");
 static_assert(offsetof(idsInstantExec, dateTime) == 40, "idsInstantExec layout");
 static_assert(sizeof(idsInstantExec) == 48, "idsInstantExec layout");
+
+static_assert(offsetof(idsChangeTypeDeal, mode) == 4, "idsChangeTypeDeal layout");
+static_assert(offsetof(idsChangeTypeDeal, range) == 6, "idsChangeTypeDeal layout");
+static_assert(sizeof(idsChangeTypeDeal) == 8, "idsChangeTypeDeal layout");
+
+static_assert(offsetof(idsTypeDeal, mode) == 4, "idsTypeDeal layout");
+static_assert(offsetof(idsTypeDeal, range) == 6, "idsTypeDeal layout");
+static_assert(offsetof(idsTypeDeal, value1) == 8, "idsTypeDeal layout");
+static_assert(offsetof(idsTypeDeal, value2) == 10, "idsTypeDeal layout");
+static_assert(sizeof(idsTypeDeal) == 12, "idsTypeDeal layout");
 
 namespace WireRecords {
 
@@ -315,6 +343,48 @@ inline void Write(const idsInstantExec& in, unsigned char* p)
     PutLe<int64_t>(p + offsetof(R, stopLoss), in.stopLoss);
     PutLe<uint16_t>(p + offsetof(R, requoteCount), in.requoteCount);
     PutLe<double>(p + offsetof(R, dateTime), in.dateTime);
+}
+
+inline bool Read(const unsigned char* p, size_t size, idsChangeTypeDeal& out)
+{
+    using R = idsChangeTypeDeal;
+    if (!p || size < sizeof(R))
+        return false;
+    out.processId = GetLe<int32_t>(p + offsetof(R, processId));
+    out.mode = GetLe<int16_t>(p + offsetof(R, mode));
+    out.range = GetLe<int16_t>(p + offsetof(R, range));
+    return true;
+}
+
+inline void Write(const idsChangeTypeDeal& in, unsigned char* p)
+{
+    using R = idsChangeTypeDeal;
+    PutLe<int32_t>(p + offsetof(R, processId), in.processId);
+    PutLe<int16_t>(p + offsetof(R, mode), in.mode);
+    PutLe<int16_t>(p + offsetof(R, range), in.range);
+}
+
+inline bool Read(const unsigned char* p, size_t size, idsTypeDeal& out)
+{
+    using R = idsTypeDeal;
+    if (!p || size < sizeof(R))
+        return false;
+    out.processId = GetLe<int32_t>(p + offsetof(R, processId));
+    out.mode = GetLe<int16_t>(p + offsetof(R, mode));
+    out.range = GetLe<int16_t>(p + offsetof(R, range));
+    out.value1 = GetLe<int16_t>(p + offsetof(R, value1));
+    out.value2 = GetLe<int16_t>(p + offsetof(R, value2));
+    return true;
+}
+
+inline void Write(const idsTypeDeal& in, unsigned char* p)
+{
+    using R = idsTypeDeal;
+    PutLe<int32_t>(p + offsetof(R, processId), in.processId);
+    PutLe<int16_t>(p + offsetof(R, mode), in.mode);
+    PutLe<int16_t>(p + offsetof(R, range), in.range);
+    PutLe<int16_t>(p + offsetof(R, value1), in.value1);
+    PutLe<int16_t>(p + offsetof(R, value2), in.value2);
 }
 
 } // namespace WireRecords
