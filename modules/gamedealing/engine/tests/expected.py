@@ -74,6 +74,13 @@ print(" reverse rate", average(12100, -1500000, 12000, 1000000, 4), "commission"
 print(" delete at 11995", profit(1000000, 12000, 10000, 4, "1.1995", True))
 print(" delete at 12005", profit(1000000, 12000, 10000, 4, "1.2005", True))
 print(" sum value of 2000000 at 12050, 4 digits", -12050 * 10000 * 2000000 // 10 ** 4)
+print("an account's deals (EUR/USD, deposit 20000)")
+print(" open 1000000 at 1.2000, commission", D("0.0004") * 1000000)
+print(" decrease by 400000 at 1.2100 with the quote 1.1997: profit", profit(1000000, 12000, 10000, 4, "1.1997", True),
+      "commission back", rnd(abs(D(400) * 400000 / 1000000), 2), "rate", average(12100, -400000, 12000, 1000000, 4))
+print(" reverse by 1500000 at 1.1997: profit carried", profit(600000, 11933, 10000, 4, "1.1997", True),
+      "commission", abs(D("0.0004") * (600000 - 1500000)), "rate", average(11997, -1500000, 11933, 600000, 4))
+print(" close 900000 at 1.2100: profit", profit(-900000, 12040, 10000, 4, "1.2100", True))
 print("minimal limits")
 print(" EUR 10000 flat", *minimal(10000, 1000, "1.2", 0))
 print(" EUR 10000 profit 30", *minimal(10000, 1000, "1.2", 30))
@@ -81,10 +88,16 @@ print(" EUR 10000 loss 30", *minimal(10000, 1000, "1.2", -30))
 print(" gold 3", *minimal(3, 1, "2.0", 0))
 print(" silver -125", *minimal(-125, 50, "10.0", 0))
 print(" EUR 500 flat", *minimal(500, 1000, "1.2", 0))
-print("limit hits (EUR/USD 1000000 at 1.2000)")
-for price in ("1.20004", "1.20005", "1.20007", "1.19997", "1.19996"):
-    print(" ", price, profit(1000000, 12000, 10000, 4, price, True))
+print("limit hits (EUR/USD 20000 at 1.2000, commission", rnd(D("0.0004") * 20000, 2), ")")
+print(" minimal limits of the lot", *minimal(20000, 1000, "1.2", 0))
+for price in ("1.20249", "1.20250", "1.20365", "1.19851", "1.19850", "1.19700"):
+    print(" ", price, profit(20000, 12000, 10000, 4, price, True))
 print("margin calls")
+print(" EUR 10000 at 1.2020", profit(10000, 12000, 10000, 4, "1.2020", True),
+      "GBP 10000 at 1.4990", profit(10000, 15000, 10000, 4, "1.4990", True),
+      "AUD 100000 at 0.7950", profit(100000, 8000, 10000, 4, "0.7950", True))
+print(" EUR 100000 at 1.1970", profit(100000, 12000, 10000, 4, "1.1970", True),
+      "GBP 100000 at 1.4970", profit(100000, 15000, 10000, 4, "1.4970", True))
 for deposit, positions in ((400, [(20, 4), (-10, 4), (-500, 40)]),
                            (100, [(-500, 40)]),
                            (500, [(-300, 40), (-300, 40)]),
