@@ -167,7 +167,7 @@ double CMainClient::MaxLot(int instrumentId) const
 
 void CMainClient::CheckDepoForAddPosition(const CPositionNlf& deal) const
 {
-    if (std::llabs(deal.Lot) > int64_t(MaxLot(deal.InstrId) + 0.5))
+    if (std::fabs(double(deal.Lot)) > double(ArenaDealing::ToInt64(MaxLot(deal.InstrId) + 0.5)))
         throw ShortageDepoException("Add position");
 }
 

@@ -76,7 +76,7 @@ TypeUpdatePosOperation CListPositionNlf::GetTypeOperation(
     const int64_t d = deal.Lot;
     if ((d > 0 && c > 0) || (d < 0 && c < 0))
         return SameDirection;
-    return std::llabs(c) >= std::llabs(d) ? Decrease : Reverse;
+    return std::fabs(double(c)) >= std::fabs(double(d)) ? Decrease : Reverse;
 }
 
 void CListPositionNlf::ChangePosition(CPositionNlf& deal, TypeUpdatePosOperation& type,

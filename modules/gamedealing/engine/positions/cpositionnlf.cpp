@@ -62,7 +62,7 @@ CPositionNlf& CPositionNlf::operator=(const PositionMDAddEx& request)
     InstrId = request.instrumentId;
     NumDigits = uint8_t(ArenaDealing::Precision(InstrId, 0));
     const float lot = request.lot * 10000.0f;
-    Lot = int64_t(lot < 0 ? lot - 0.5f : lot + 0.5f);
+    Lot = ArenaDealing::ToInt64(lot < 0 ? lot - 0.5f : lot + 0.5f);
     Rate = double(request.rate);
     PutLimit(request.takeProfit, IsSetTP, LimitTP);
     PutLimit(request.stopLoss, IsSetSL, LimitSL);
@@ -137,7 +137,7 @@ CPositionNlf& CPositionNlf::operator=(const CPositionNlf& other)
 
 void CPositionNlf::RecalcSumVal()
 {
-    SumVal = int64_t(-Rate * 10000.0 * double(Lot) / std::pow(10.0, NumDigits));
+    SumVal = ArenaDealing::ToInt64(-Rate * 10000.0 * double(Lot) / std::pow(10.0, NumDigits));
 }
 
 void CPositionNlf::ConnectPosInstrumrnt()
@@ -187,7 +187,7 @@ void CPositionNlf::FillPositionInst(idsInstantConfirm& out) const
 {
     out.instrumentId = InstrId;
     out.lot = Lot;
-    out.rate = int32_t(Rate);
+    out.rate = ArenaDealing::ToInt32(Rate);
     out.takeProfitSet = IsSetTP;
     out.takeProfit = LimitTP;
     out.stopLossSet = IsSetSL;
@@ -274,9 +274,9 @@ void CPositionNlf::CalculatProfit(bool& changed)
 int CPositionNlf::GetLastCalcValueToInt() const
 {
     if (IsZero(LastPrice))
-        return int(Rate);
+        return ArenaDealing::ToInt32(Rate);
     const int digits = ArenaDealing::Precision(InstrId, NumDigits);
-    return int(Common::RoundDouble(LastPrice * std::pow(10.0, digits), 0));
+    return ArenaDealing::ToInt32(Common::RoundDouble(LastPrice * std::pow(10.0, digits), 0));
 }
 
 void CPositionNlf::Close(double closedPL)

@@ -2,6 +2,7 @@
 
 #include "common/numbers/numbers.h"
 #include "common/settings/csettings.h"
+#include "modules/gamedealing/engine/dealingnumbers.h"
 #include "modules/gamedealing/engine/servdealingexception.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ bool CListSubscruber::GetValueForId(int id, double& price, int& points) const
     if (!q.ready)
         return false;
     price = q.bar.close;
-    points = int(Common::RoundDouble(price * std::pow(10.0, item->getPrecis()), 0));
+    points = ArenaDealing::ToInt32(Common::RoundDouble(price * std::pow(10.0, item->getPrecis()), 0));
     return true;
 }
 

@@ -82,6 +82,7 @@ private slots:
     void limitHits();
     void marginCall_data();
     void marginCall();
+    void lossCapFallsOnTheLastClosure();
     void marginInputCountsOpenPositions();
 };
 
@@ -545,6 +546,29 @@ void tst_GameAccount::marginCall()
     QCOMPARE(a->getDepo(), 40.0);
     QVERIFY(worker.Replies().endsWith("userinfo trader"));
     QVERIFY(worker.Replies().contains("positions trader"));
+}
+
+void tst_GameAccount::lossCapFallsOnTheLastClosure()
+{
+    // A position closed earlier stays first in the list; the one open position is still the
+    // last closure and takes the cap.
+    TestWorker worker;
+    main_client::CListMainclient accounts;
+    main_client::CMainClient* a = NewAccount(accounts, worker);
+    a->ChangeDepo(20000);
+    CPositionNlf limited(Deal(1, 1, 12000, 12));
+    ntPositionConfirmComm c;
+    a->AddPosition(limited, c);
+    worker.Feed(accounts, "EUR", 1.2012);
+    QVERIFY(!a->Positions().Positions().front().IsOpen());
+    Open(*a, "11:10:8000");
+    a->ChangeDepo(100);
+    worker.Feed(accounts, "AUD", 0.7950);
+    const CPositionNlf& p = a->Positions().Positions().back();
+    QVERIFY(!p.IsOpen());
+    QCOMPARE(p.ClosedPL, -100.0);
+    QCOMPARE(a->getDepo(), 40.0);
+    QCOMPARE(a->Journal().Rows().back().Text(), QStringLiteral("Commission payback"));
 }
 
 void tst_GameAccount::marginInputCountsOpenPositions()

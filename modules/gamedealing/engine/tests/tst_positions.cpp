@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 // A field of a packed record, by value.
 template <class T> T V(T value)
@@ -23,6 +26,8 @@ class tst_Positions : public QObject
 private slots:
     void fromDealRequest_data();
     void fromDealRequest();
+    void fromFrameBytes();
+    void wildFrameValues();
     void fromXmlRequest();
     void sumValue();
     void confirmationPayback_data();
@@ -85,6 +90,89 @@ void tst_Positions::fromDealRequest()
     QCOMPARE(p.Instrument, worker.Subscriptions().getSubsForId(4));
     QCOMPARE(p.BaseInstrument, worker.Subscriptions().GetInstrumentForIdentifier("JPY"));
     QCOMPARE(p.StasInstrument, worker.Subscriptions().GetInstrumentForIdentifier("EUR"));
+}
+
+void tst_Positions::fromFrameBytes()
+{
+    TestWorker worker;
+    unsigned char deal[43] = {};
+    deal[0] = 1;
+    WireRecords::PutLe<float>(deal + 1, 50.0f);
+    WireRecords::PutLe<float>(deal + 5, 12345.0f);
+    WireRecords::PutLe<double>(deal + 9, 20.0);
+    WireRecords::PutLe<double>(deal + 17, -1.0);
+    WireRecords::PutLe<double>(deal + 25, 2.0);
+    WireRecords::PutLe<double>(deal + 34, 45000.5);
+    deal[42] = 176;
+    PositionMDAddEx request;
+    QVERIFY(!WireRecords::Read(deal, 42, request));
+    QVERIFY(WireRecords::Read(deal, sizeof deal, request));
+    CPositionNlf p(request);
+    QCOMPARE(qint64(p.Lot), qint64(500000));
+    QCOMPARE(p.Rate, 12345.0);
+    QCOMPARE(int(p.IsSetTP), 1);
+    QCOMPARE(qint64(p.LimitTP), qint64(2000));
+    QCOMPARE(int(p.IsSetSL), 0);
+    QCOMPARE(qint64(p.LimitSL), qint64(-100));
+    QCOMPARE(int(p.SubCode), 176);
+
+    p.Profit = -3;
+    p.Comission = 2.0;
+    unsigned char confirmation[67];
+    std::memset(confirmation, 0xee, sizeof confirmation);
+    WireRecords::Write(ntPositionConfirmComm(p), confirmation);
+    QCOMPARE(int(confirmation[0]), 1);
+    QCOMPARE(WireRecords::GetLe<int64_t>(confirmation + 1), int64_t(500000));
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 9), 12345.0);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 17), 20.0);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 25), -1.0);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 33), 2.0);
+    QCOMPARE(int(confirmation[41]), 0);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 42), 45000.5);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 50), 2.0);
+    QCOMPARE(WireRecords::GetLe<double>(confirmation + 58), -3.0);
+    QCOMPARE(int(confirmation[66]), 0);
+
+    unsigned char exec[48] = {};
+    WireRecords::PutLe<int32_t>(exec, 9);
+    exec[5] = 3;
+    WireRecords::PutLe<int64_t>(exec + 6, -2500000);
+    WireRecords::PutLe<int32_t>(exec + 14, 10123);
+    WireRecords::PutLe<int16_t>(exec + 18, -1);
+    exec[29] = 1;
+    WireRecords::PutLe<int64_t>(exec + 30, 4550);
+    idsInstantExec instant;
+    QVERIFY(WireRecords::Read(exec, sizeof exec, instant));
+    QCOMPARE(V(instant.marketRange), int16_t(-1));
+    const CPositionNlf q(instant, 2);
+    QCOMPARE(int(q.InstrId), 3);
+    QCOMPARE(qint64(q.Lot), qint64(-2500000));
+    QCOMPARE(q.Rate, 10123.0);
+    QCOMPARE(int(q.IsSetSL), 1);
+    QCOMPARE(qint64(q.LimitSL), qint64(4550));
+    QCOMPARE(q.Instrument, worker.Subscriptions().getSubsForId(3));
+}
+
+void tst_Positions::wildFrameValues()
+{
+    // Values no terminal sends still give a defined record.
+    TestWorker worker;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CPositionNlf p(Deal(1, nan, 1e30f, std::numeric_limits<double>::infinity(), -1e300));
+    QCOMPARE(qint64(p.Lot), qint64(0));
+    QCOMPARE(int(p.IsSetTP), 0);
+    QCOMPARE(qint64(p.LimitTP), qint64(0));
+    QCOMPARE(int(p.IsSetSL), 1);
+    QCOMPARE(qint64(p.LimitSL), std::numeric_limits<qint64>::min());
+    p.Lot = std::numeric_limits<int64_t>::min();
+    p.RecalcSumVal();
+    QCOMPARE(qint64(p.SumVal), std::numeric_limits<qint64>::max());
+    QCOMPARE(p.GetLastCalcValueToInt(), std::numeric_limits<int>::max());
+    idsInstantConfirm c;
+    p.FillPositionInst(c);
+    QCOMPARE(V(c.rate), std::numeric_limits<int32_t>::max());
+    CPositionNlf huge(Deal(1, 3e18f, 12000));
+    QCOMPARE(qint64(huge.Lot), std::numeric_limits<qint64>::max());
 }
 
 void tst_Positions::fromXmlRequest()
