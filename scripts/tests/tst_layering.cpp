@@ -63,6 +63,10 @@ void tst_Layering::plantedInclude_data()
                                           << "common/text/t.h" << true;
     QTest::newRow("module uses another's api") << "modules/a/x.cpp"
                                                << "modules/b/api/m.h" << false;
+    QTest::newRow("module uses the dealing margin calculator") << "modules/a/x.cpp"
+                                                               << "modules/dealing/leverage/m.h" << false;
+    QTest::newRow("module uses the dealing desk's insides") << "modules/a/x.cpp"
+                                                            << "modules/dealing/core/c.h" << true;
     QTest::newRow("module uses the framework") << "modules/a/x.cpp"
                                                << "framework/module/cmodule.h" << false;
     QTest::newRow("gui uses the framework") << "gui/a/x.cpp"

@@ -1,6 +1,7 @@
 // Orsel accounts and their generated credentials, the option bits, the external names and the
 // symbol descriptions, against a fake core and dealing module in this process.
 
+#include "common/options/optionsbase.h"
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
@@ -8,7 +9,6 @@
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"
-#include "modules/transport/linkmodule/deal/optionsbase.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 #include "testsupport/fakecore.h"

@@ -1,12 +1,12 @@
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 
+#include "common/options/optionsbase.h"
 #include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "modules/transport/linkmodule/deal/optionsbase.h"
 
 #include <QStringEncoder>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "modules/transport/linkmodule/deal/optionsbase.h"
+#include "common/options/optionsbase.h"
 
 #include <cstring>
 
