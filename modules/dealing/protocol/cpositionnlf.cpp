@@ -62,6 +62,25 @@ CPositionNlf& CPositionNlf::operator=(const CChangePosNlf& confirmation)
     return *this;
 }
 
+// The fields every binary layout has under the same names.
+template <typename R> void CPositionNlf::ReadHitsAndClosing(const unsigned char* p)
+{
+    m_hitTP = p[offsetof(R, hitTakeProfit)];
+    m_hitSL = p[offsetof(R, hitStopLoss)];
+    m_dblCommision = GetLe<double>(p + offsetof(R, commission));
+    m_nClosedId = GetLe<int32_t>(p + offsetof(R, closedId));
+    m_closedRate = GetLe<double>(p + offsetof(R, closedRate));
+    m_closedProfit = GetLe<double>(p + offsetof(R, closedProfit));
+    m_closeTime = GetLe<double>(p + offsetof(R, closeTime));
+}
+
+// Limits the layout carries as money amounts.
+template <typename R> void CPositionNlf::ReadAmountLimits(const unsigned char* p)
+{
+    m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
+    m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
+}
+
 CPositionNlf CPositionNlf::FromDateLastChange(const unsigned char* p)
 {
     using R = idsPositionsDateLastChange;
@@ -82,13 +101,7 @@ CPositionNlf CPositionNlf::FromInstant(const unsigned char* p)
     out.m_takeProfit.value = GetLe<int64_t>(p + offsetof(R, takeProfit));
     out.m_stopLoss.state = p[offsetof(R, stopLossState)];
     out.m_stopLoss.value = GetLe<int64_t>(p + offsetof(R, stopLoss));
-    out.m_hitTP = p[offsetof(R, hitTakeProfit)];
-    out.m_hitSL = p[offsetof(R, hitStopLoss)];
-    out.m_dblCommision = GetLe<double>(p + offsetof(R, commission));
-    out.m_nClosedId = GetLe<int32_t>(p + offsetof(R, closedId));
-    out.m_closedRate = GetLe<double>(p + offsetof(R, closedRate));
-    out.m_closedProfit = GetLe<double>(p + offsetof(R, closedProfit));
-    out.m_closeTime = GetLe<double>(p + offsetof(R, closeTime));
+    out.ReadHitsAndClosing<R>(p);
     out.m_fixedProfit = GetLe<double>(p + offsetof(R, fixedProfit));
     out.m_sumValue = GetLe<int64_t>(p + offsetof(R, sumValue));
     return out;
@@ -102,15 +115,8 @@ CPositionNlf CPositionNlf::FromMdComm(const unsigned char* p)
     out.m_nLot = GetLe<int64_t>(p + offsetof(R, lot));
     out.m_fltRate = GetLe<double>(p + offsetof(R, rate));
     out.m_digits = p[offsetof(R, digits)];
-    out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
-    out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
-    out.m_hitTP = p[offsetof(R, hitTakeProfit)];
-    out.m_hitSL = p[offsetof(R, hitStopLoss)];
-    out.m_dblCommision = GetLe<double>(p + offsetof(R, commission));
-    out.m_nClosedId = GetLe<int32_t>(p + offsetof(R, closedId));
-    out.m_closedRate = GetLe<double>(p + offsetof(R, closedRate));
-    out.m_closedProfit = GetLe<double>(p + offsetof(R, closedProfit));
-    out.m_closeTime = GetLe<double>(p + offsetof(R, closeTime));
+    out.ReadAmountLimits<R>(p);
+    out.ReadHitsAndClosing<R>(p);
     out.m_fixedProfit = GetLe<double>(p + offsetof(R, fixedProfit));
     return out;
 }
@@ -122,15 +128,8 @@ CPositionNlf CPositionNlf::FromMdEx(const unsigned char* p)
     out.m_bInstrId = p[offsetof(R, instrumentId)];
     out.m_nLot = LotFromFloat(GetLe<float>(p + offsetof(R, lot)));
     out.m_fltRate = GetLe<float>(p + offsetof(R, rate));
-    out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
-    out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
-    out.m_hitTP = p[offsetof(R, hitTakeProfit)];
-    out.m_hitSL = p[offsetof(R, hitStopLoss)];
-    out.m_dblCommision = GetLe<double>(p + offsetof(R, commission));
-    out.m_nClosedId = GetLe<int32_t>(p + offsetof(R, closedId));
-    out.m_closedRate = GetLe<double>(p + offsetof(R, closedRate));
-    out.m_closedProfit = GetLe<double>(p + offsetof(R, closedProfit));
-    out.m_closeTime = GetLe<double>(p + offsetof(R, closeTime));
+    out.ReadAmountLimits<R>(p);
+    out.ReadHitsAndClosing<R>(p);
     return out;
 }
 
@@ -141,15 +140,8 @@ CPositionNlf CPositionNlf::FromEx(const unsigned char* p)
     out.m_bInstrId = p[offsetof(R, instrumentId)];
     out.m_nLot = LotFromFloat(GetLe<float>(p + offsetof(R, lot)));
     out.m_fltRate = GetLe<int16_t>(p + offsetof(R, rate));
-    out.m_takeProfit = LimitFromAmount(GetLe<double>(p + offsetof(R, takeProfit)));
-    out.m_stopLoss = LimitFromAmount(GetLe<double>(p + offsetof(R, stopLoss)));
-    out.m_hitTP = p[offsetof(R, hitTakeProfit)];
-    out.m_hitSL = p[offsetof(R, hitStopLoss)];
-    out.m_dblCommision = GetLe<double>(p + offsetof(R, commission));
-    out.m_nClosedId = GetLe<int32_t>(p + offsetof(R, closedId));
-    out.m_closedRate = GetLe<double>(p + offsetof(R, closedRate));
-    out.m_closedProfit = GetLe<double>(p + offsetof(R, closedProfit));
-    out.m_closeTime = GetLe<double>(p + offsetof(R, closeTime));
+    out.ReadAmountLimits<R>(p);
+    out.ReadHitsAndClosing<R>(p);
     return out;
 }
 

@@ -142,6 +142,9 @@ public:
     static int64_t LotFromFloat(float lot);
 
 private:
+    template <typename R> void ReadHitsAndClosing(const unsigned char* p);
+    template <typename R> void ReadAmountLimits(const unsigned char* p);
+
     static void Bind(CTypeSubscribe& binding, instruments::Item* item);
 
     uint8_t m_bInstrId = 0;
