@@ -70,7 +70,6 @@ CZqCoreDataItem::~CZqCoreDataItem()
     if (m_owner && m_owner->interfaceHandle() && !m_table->isStopping())
         m_table->send(m_owner->interfaceHandle(), CORE_DELETE_INDICATOR_OBJECT, param(m_owner->object()), 0);
     m_owner.reset();
-    m_ownerCallback = nullptr;
     // The drawing modules hear of their objects after the owner of the item.
     m_lineStudies.freeData();
 }
@@ -349,8 +348,7 @@ void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
         dependent->callOwner(start);
         if (!m_table->isLoading())
             dependent->lineStudiesCalculate(start);
-        if (dependent->m_dependents.getCountList() > 0)
-            dependent->calcData(start, true);
+        dependent->calcData(start, true);
         dependent->ReShow(update);
     });
 }

@@ -60,11 +60,7 @@ public:
     bool isUsed() const;
 
     // Creation and inputs.
-    void setOwner(std::unique_ptr<CSubscribeData> owner)
-    {
-        m_owner = std::move(owner);
-        m_ownerCallback = m_owner ? m_owner->callback() : nullptr;
-    }
+    void setOwner(std::unique_ptr<CSubscribeData> owner) { m_owner = std::move(owner); }
     void InicNewData(const coreNameInstrument& name, int kind);
     void addInListIn(CZqCoreDataItem* item, zqDataPointArray* array);
     void addOwnerDpa(coreAddOwnerDpa* record);
@@ -76,7 +72,7 @@ public:
     int SendMessageToOwner(unsigned message, ZQ_LPARAM p2);
     void callOwner(unsigned start)
     {
-        if (m_ownerCallback)
+        if (m_owner && m_owner->callback())
             callOwnerBack(start);
     }
 
@@ -130,8 +126,6 @@ private:
     // Changes with every change of m_name: the subscribers' records are refilled then.
     uint32_t m_nameVersion = 1;
     std::unique_ptr<CSubscribeData> m_owner;
-    // The owner's callback, read by every update without a visit to the owner's record.
-    coreCalcCallback m_ownerCallback = nullptr;
     int32_t m_needCount = 0;
     CListInData m_inputs;
     CEList m_outputs;
