@@ -31,10 +31,9 @@ public:
     void markPendingDelete() { m_pendingDelete = true; }
 
 private:
-    // What every delivery reads first shares a cache line; the large record comes last.
     CORE_OBJECT_SYSTEM m_system;
     coreCalcCallback m_callback;
+    coreCoreUpdateDpaData m_update;
     uint32_t m_filledVersion = 0;
     bool m_pendingDelete = false;
-    coreCoreUpdateDpaData m_update;
 };

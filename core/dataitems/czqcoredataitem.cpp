@@ -251,25 +251,22 @@ void CZqCoreDataItem::callOwnerBack(unsigned start)
 
 template <typename Visit> void CZqCoreDataItem::forEachDependent(Visit visit)
 {
-    // Items removed meanwhile stay allocated until the outermost walk ends. The list as it stood
-    // goes on the table's walk stack, above the walks this one runs inside.
+    // Items removed meanwhile stay allocated until the outermost walk ends.
     const int count = m_dependents.getCountList();
     if (count <= 0)
         return;
-    std::vector<CZqCoreDataItem*>& stack = m_table->walkStack();
-    const size_t base = stack.size();
-    struct Trim
-    {
-        std::vector<CZqCoreDataItem*>& stack;
-        size_t base;
-        ~Trim() { stack.resize(base); }
-    } trim { stack, base };
+    CZqCoreDataItem* few[8];
+    std::vector<CZqCoreDataItem*> many;
+    CZqCoreDataItem** items = few;
+    if (count > 8) {
+        many.resize(size_t(count));
+        items = many.data();
+    }
     int taken = 0;
-    for (BaseList* node = m_dependents.head(); node && taken < count; node = node->next, ++taken)
-        stack.push_back(static_cast<CZqCoreDataItem*>(node->element));
-    const size_t end = stack.size();
-    for (size_t i = base; i < end; ++i)
-        visit(stack[i]);
+    for (BaseList* node = m_dependents.head(); node && taken < count; node = node->next)
+        items[taken++] = static_cast<CZqCoreDataItem*>(node->element);
+    for (int i = 0; i < taken; ++i)
+        visit(items[i]);
 }
 
 void CZqCoreDataItem::lineStudiesCalculate(unsigned start)

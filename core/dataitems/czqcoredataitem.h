@@ -123,6 +123,7 @@ private:
 
     CZqCoreDataTable* m_table;
     int m_kind = 0;
+    coreNameInstrument m_name;
     // Changes with every change of m_name: the subscribers' records are refilled then.
     uint32_t m_nameVersion = 1;
     std::unique_ptr<CSubscribeData> m_owner;
@@ -138,6 +139,4 @@ private:
     int32_t m_savedNumber = 0;
     bool m_loaded = false;
     CZqCoreSahpeList m_lineStudies;
-    // Last, so that the fields an update walks through share few cache lines.
-    coreNameInstrument m_name;
 };

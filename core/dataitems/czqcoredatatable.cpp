@@ -90,6 +90,18 @@ CZqCoreDataTable::~CZqCoreDataTable()
     m_items.freeData();
 }
 
+int CZqCoreDataTable::send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    if (!handle || m_destroying || isStopping())
+        return -1;
+    return m_host->SendToInterface(handle, message, p1, p2);
+}
+
+bool CZqCoreDataTable::isStopping() const
+{
+    return m_host->IsStopping();
+}
+
 bool CZqCoreDataTable::interfaceTriple(void* handle, coreInterfaceTriple* out) const
 {
     return handle && m_host->GetInterfaceTriple(handle, out);
@@ -112,15 +124,7 @@ void CZqCoreDataTable::logError(const QString& text) const
 
 bool CZqCoreDataTable::isMyIndicator(const void* handle) const
 {
-    // Updates come item after item for the same handle: the last one found is asked first.
-    if (!handle)
-        return false;
-    if (handle == m_lastLive)
-        return true;
-    if (m_live.count(handle) == 0)
-        return false;
-    m_lastLive = handle;
-    return true;
+    return handle && m_live.count(handle) > 0;
 }
 
 CZqCoreDataItem* CZqCoreDataTable::liveItem(const void* handle) const
@@ -181,8 +185,6 @@ void CZqCoreDataTable::runPass()
         if (!item->isUsed()) {
             item->checkEmptyDataItem();
             m_live.erase(item);
-            if (m_lastLive == item)
-                m_lastLive = nullptr;
             // Owners told of the deletion may re-enter; the nodes around stay valid because
             // every removal they cause waits for this walk.
             m_items.delFromList(node);

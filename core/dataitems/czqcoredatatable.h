@@ -2,7 +2,6 @@
 
 #include "core/api/dataitemrecords.h"
 #include "core/dataitems/czqcorepersistence.h"
-#include "core/dataitems/czqdatahost.h"
 #include "core/lists/celist.h"
 
 #include <QString>
@@ -11,6 +10,7 @@
 #include <vector>
 
 class CZqCoreDataItem;
+class CZqDataHost;
 
 // The core's table of data items: creation, lookup, the message switch of the item messages and
 // the passes that delete items nobody uses.
@@ -50,13 +50,8 @@ public:
     bool isLoading() const { return m_loading == 1; }
 
     // Sends nothing once the core is stopping or without a receiver.
-    int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
-    {
-        if (!handle || m_destroying || isStopping())
-            return -1;
-        return m_host->SendToInterface(handle, message, p1, p2);
-    }
-    bool isStopping() const { return m_host->IsStopping(); }
+    int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    bool isStopping() const;
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
     void* coreHandle() const;
     ZQ_SEND_MESSAGE coreSend() const;
@@ -71,8 +66,6 @@ public:
             finishWalk();
     }
     bool walking() const { return m_walkDepth > 0; }
-    // The dependents each running walk visits, innermost walk last.
-    std::vector<CZqCoreDataItem*>& walkStack() { return m_walkStack; }
     void notePendingRemoval(CZqCoreDataItem* item);
 
 private:
@@ -89,13 +82,11 @@ private:
     CZqDataHost* m_host;
     CEList m_items;
     std::unordered_set<const void*> m_live;
-    mutable const void* m_lastLive = nullptr;
     int32_t m_loading = 0;
     int32_t m_counter = 0;
     int m_walkDepth = 0;
     bool m_passPending = false;
     bool m_destroying = false;
     std::vector<CZqCoreDataItem*> m_pendingItems;
-    std::vector<CZqCoreDataItem*> m_walkStack;
     CZqCorePersistence m_persistence { this };
 };
