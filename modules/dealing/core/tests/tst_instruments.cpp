@@ -240,7 +240,10 @@ void tst_Instruments::refills()
         got << QString::number(list.at(i)->GetId());
     QCOMPARE(got.join(QLatin1Char(' ')), ids);
     QCOMPARE(subscriber->calls.join(QLatin1Char(' ')), calls);
-    QCOMPARE(list.Size() > 0 && list.at(0) == eur, sameFirst);
+    // A recreated item may get the freed one's address, so only a kept item is compared; the
+    // calls show a removal.
+    if (sameFirst)
+        QCOMPARE(list.at(0), eur);
 }
 
 void tst_Instruments::namesAndTypes_data()
