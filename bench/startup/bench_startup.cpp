@@ -1,16 +1,21 @@
 // Runs the terminal from its bundle on a fresh and on a warm data folder until it exits, beside
 // a minimal program that creates QApplication and a QWidget, and prints the wall time and the
-// peak resident memory of both (medians of seven runs each, alternating).
+// peak resident memory of both (medians of seven runs each, alternating). A run still going after
+// 60 s is ended and fails the bench.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +25,9 @@
 namespace {
 
 const int Repetitions = 7;
+// A program still running after this long is ended and its run counts as failed.
+const auto ExitDeadline = std::chrono::seconds(60);
+const int DidNotExit = -2;
 
 struct Sample
 {
@@ -28,8 +36,9 @@ struct Sample
     int status = -1;
 };
 
-// Starts the program with HOME and XDG_DATA_HOME in `home` and waits for its exit.
-Sample RunProgram(const std::string& program, const std::string& home)
+// Starts the program (with `argument` when not empty) with HOME and XDG_DATA_HOME in `home`
+// and waits for its exit.
+Sample RunProgram(const std::string& program, const std::string& argument, const std::string& home)
 {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
@@ -43,12 +52,24 @@ Sample RunProgram(const std::string& program, const std::string& home)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             ::_exit(126);
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(),
+            argument.empty() ? static_cast<char*>(nullptr) : argument.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
     rusage usage {};
-    if (::wait4(child, &status, 0, &usage) != child)
+    pid_t done = 0;
+    while ((done = ::wait4(child, &status, WNOHANG, &usage)) == 0
+        && std::chrono::steady_clock::now() - start < ExitDeadline)
+        ::usleep(1000);
+    if (done == 0) {
+        ::kill(child, SIGTERM);
+        ::wait4(child, &status, 0, &usage);
+        Sample late;
+        late.status = DidNotExit;
+        return late;
+    }
+    if (done != child)
         return Sample();
     Sample sample;
     sample.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -74,14 +95,26 @@ struct Series
     }
 };
 
+// The anchor: an application object and one shown widget, then the exit.
+int RunAnchor(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.show();
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--anchor") == 0)
+        return RunAnchor(argc, argv);
     QCoreApplication application(argc, argv);
     const QString bin = QCoreApplication::applicationDirPath();
     const std::string terminal = QDir(bin).filePath(QStringLiteral("terminal")).toStdString();
-    const std::string anchor = QDir(bin).filePath(QStringLiteral("bench_startup_anchor")).toStdString();
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
 
     Series fresh, warm, plain;
     bool ok = true;
@@ -92,12 +125,13 @@ int main(int argc, char** argv)
             std::printf("no temporary folder\n");
             return 1;
         }
-        const Sample a = RunProgram(anchor, plainHome.path().toStdString());
-        const Sample f = RunProgram(terminal, home.path().toStdString());
-        const Sample w = RunProgram(terminal, home.path().toStdString());
+        const Sample a = RunProgram(self, "--anchor", plainHome.path().toStdString());
+        const Sample f = RunProgram(terminal, std::string(), home.path().toStdString());
+        const Sample w = RunProgram(terminal, std::string(), home.path().toStdString());
         ok = ok && a.status == 0 && f.status == 0 && w.status == 0;
         if (!ok) {
-            std::printf("a run failed: anchor %d, fresh %d, warm %d\n", a.status, f.status, w.status);
+            std::printf("a run failed: anchor %d, fresh %d, warm %d (%d: still running after %lld s)\n",
+                a.status, f.status, w.status, DidNotExit, static_cast<long long>(ExitDeadline.count()));
             return 1;
         }
         plain.add(a);

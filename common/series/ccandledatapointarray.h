@@ -82,6 +82,8 @@ private:
     template <typename Visit>
     void forWindow(const Reader& read, const unsigned char* point, int n, Visit visit) const;
     const Reader& readerFor(eCandleField field) const;
+    // The getter and reader slot of a field; an unknown field reads the close.
+    static int GetterIndex(eCandleField field);
     // The window a - n + 1 .. a lies inside the series.
     bool hasPoints(int a, int n) const
     {
@@ -100,52 +102,38 @@ private:
     Reader m_readers[GetterCount];
 };
 
-inline const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field) const
+inline int CCandleDataPointArray::GetterIndex(eCandleField field)
 {
     switch (field) {
     case CandleOpen:
-        return m_getters[GetterOpen].get();
+        return GetterOpen;
     case CandleHigh:
-        return m_getters[GetterHigh].get();
+        return GetterHigh;
     case CandleLow:
-        return m_getters[GetterLow].get();
+        return GetterLow;
     case CandleVolume:
-        return m_getters[GetterVolume].get();
+        return GetterVolume;
     case CandleTime:
-        return m_getters[GetterTime].get();
+        return GetterTime;
     case CandleMedian:
-        return m_getters[GetterMedian].get();
+        return GetterMedian;
     case CandleTypical:
-        return m_getters[GetterTypical].get();
+        return GetterTypical;
     case CandleAverage:
-        return m_getters[GetterAverage].get();
+        return GetterAverage;
     default:
-        return m_getters[GetterClose].get();
+        return GetterClose;
     }
+}
+
+inline const Getter* CCandleDataPointArray::GetGetterForField(eCandleField field) const
+{
+    return m_getters[GetterIndex(field)].get();
 }
 
 inline const CCandleDataPointArray::Reader& CCandleDataPointArray::readerFor(eCandleField field) const
 {
-    switch (field) {
-    case CandleOpen:
-        return m_readers[GetterOpen];
-    case CandleHigh:
-        return m_readers[GetterHigh];
-    case CandleLow:
-        return m_readers[GetterLow];
-    case CandleVolume:
-        return m_readers[GetterVolume];
-    case CandleTime:
-        return m_readers[GetterTime];
-    case CandleMedian:
-        return m_readers[GetterMedian];
-    case CandleTypical:
-        return m_readers[GetterTypical];
-    case CandleAverage:
-        return m_readers[GetterAverage];
-    default:
-        return m_readers[GetterClose];
-    }
+    return m_readers[GetterIndex(field)];
 }
 
 inline double CCandleDataPointArray::Reader::operator()(const unsigned char* point) const
