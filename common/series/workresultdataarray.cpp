@@ -1,5 +1,7 @@
 #include "common/series/workresultdataarray.h"
 
+#include <cstddef>
+
 namespace Common {
 namespace DataArray {
 
