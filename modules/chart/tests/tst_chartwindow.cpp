@@ -52,6 +52,7 @@ private slots:
     void cleanup();
     void createAndDelete_data();
     void createAndDelete();
+    void chartGoesWithItsHost();
     void repaintsEverySecond();
     void resizeFitsTheHost();
     void focusLeavesOneActiveChart();
@@ -155,6 +156,17 @@ void tst_ChartWindow::createAndDelete()
     QCOMPARE(erased.m_if, ChartFixture::module()->GetModuleInterface());
     QCOMPARE(erased.m_object, static_cast<void*>(chart));
     QCOMPARE(m_chart.core().count(PROP_PAGE_CLOSED, m_chart.window()), 1);
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW, P(chart)), 1);
+}
+
+void tst_ChartWindow::chartGoesWithItsHost()
+{
+    auto* host = new QWidget(&m_host);
+    CRGraphWidget* chart = m_chart.create(host);
+    CRGraphWidget* other = m_chart.create(&m_host);
+    QVERIFY(chart && other);
+    delete host;
+    QCOMPARE(ChartFixture::module()->GetWidgets(), std::vector<CRGraphWidget*>({ other }));
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW, P(chart)), 1);
 }
 

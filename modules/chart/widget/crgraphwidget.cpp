@@ -107,8 +107,10 @@ CRGraphWidget::CRGraphWidget(
     m_repaintTimer->start(kRepaintMs);
 }
 
+// A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
+    m_module->DeleteFromWidgetList(this);
     if (m_module->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
 }
