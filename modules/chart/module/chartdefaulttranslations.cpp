@@ -8,7 +8,10 @@ const ChartTranslation kChartTranslations[] = {
     { "gr0004", "Candles" },
     { "gr0054", "Client support service" },
     { "gr0058", "Week-end mode" },
-    { "gr0059", "The functional is not supported because the software is used in the week-end mode. All features of Solvane (trading, analytical services, etc.) are only available from 9 p.m. GMT Sunday till 9 p.m. GMT Friday." },
+    { "gr0059",
+        "The functional is not supported because the software is used in the week-end mode. All features of "
+        "Solvane (trading, analytical services, etc.) are only available from 9 p.m. GMT Sunday till 9 p.m. "
+        "GMT Friday." },
     { "gr0060", "The functional is not supported" },
     { "gr0151", "Show indicators panel" },
     { "gr0152", "Hide indicators panel" },
@@ -36,7 +39,11 @@ const ChartTranslation kChartTranslations[] = {
     { "gr0233", "Low" },
     { "gr0234", "Close" },
     { "gr0235", "Volume" },
-    { "gr0271", "<p>To shift the chart up or down, move the cursor up or down while holding the left mouse button.</p><p>To expand or contract the chart, move the cursor forward or backward while holding %1 and the left mouse button.</p><p>To go back to default settings, double click inside the chart.</p>" },
+    { "gr0271",
+        "<p>To shift the chart up or down, move the cursor up or down while holding the left mouse "
+        "button.</p><p>To expand or contract the chart, move the cursor forward or backward while holding %1 "
+        "and the left mouse button.</p><p>To go back to default settings, double click inside the "
+        "chart.</p>" },
     { "M0037", "Indicators" },
     { "Ind0065", "Trend" },
     { "Ind0054", "Oscillators" },
@@ -193,7 +200,8 @@ const ChartTranslation kChartTranslations[] = {
     { "EX0415", "Could not write the chart object" },
     { "G0143", "Create area" },
     { "G0144", "Delete area" },
-    { "G0145", "The area could not be deleted because it contains objects\nwhich were created in System Tester." },
+    { "G0145",
+        "The area could not be deleted because it contains objects\nwhich were created in System Tester." },
     { "G0146", "Could not paste the objects." },
     { "G0147", "You can not copy/paste candle/indicator/line from another window." },
     { "G0148", "Nothing to paste." },
@@ -228,11 +236,17 @@ const ChartTranslation kChartTranslations[] = {
     { "G0176", "Save File As" },
     { "G0177", "Bid" },
     { "G0178", "Ask" },
-    { "G0179", "You are logged in with 'Corridor' account. For convenience, you may copy your desktop and convert all instruments into 'Middle'." },
+    { "G0179",
+        "You are logged in with 'Corridor' account. For convenience, you may copy your desktop and convert "
+        "all instruments into 'Middle'." },
     { "G0180", "Middle" },
     { "G0181", "Convert" },
-    { "G0182", "You are logged in with 'Classic' account. For convenience, you may copy your desktop and convert all instruments into 'Bid'." },
-    { "G0183", "It is not possible to add instrument with tick timeframe on chart that has instuments with other timeframes and vice versa" },
+    { "G0182",
+        "You are logged in with 'Classic' account. For convenience, you may copy your desktop and convert "
+        "all instruments into 'Bid'." },
+    { "G0183",
+        "It is not possible to add instrument with tick timeframe on chart that has instuments with other "
+        "timeframes and vice versa" },
     { "G0184", "Ticks" },
     { "G0185", "There must be at least one instrument or indicator to apply template to it" },
     { "G0186", "Auto scroll" },

@@ -6,9 +6,9 @@
 #include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "core/api/dataitemrecords.h"
-#include "core/api/undorecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportmessages.h"
+#include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
@@ -35,9 +35,9 @@ namespace {
 constexpr const char* kZone = "CTranslateGraphic";
 
 // The named events the module listens to, in the order it subscribes.
-constexpr const char* kSubscriptions[] = { "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode",
-    "Quorvel Select News", "DelayChangeLevelEvent", "Tips window event", "New message event",
-    "Message state changed" };
+constexpr const char* kSubscriptions[]
+    = { "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode", "Quorvel Select News",
+          "DelayChangeLevelEvent", "Tips window event", "New message event", "Message state changed" };
 
 template <class T> T* record(ZQ_WPARAM p)
 {
@@ -123,7 +123,8 @@ void CRGraphModule::SetupTransportCfg()
     Common::CSettingsIO settings(Common::CSettings::ReturnDummy, QStringLiteral("File"));
     bool show = true;
     if (settings.Open(path, Common::CSettings::ReturnDummy)) {
-        const Common::CSettings node = settings.GetChild(QStringLiteral("Show Candle")).GetChild(QStringLiteral("ShowHistory"));
+        const Common::CSettings node
+            = settings.GetChild(QStringLiteral("Show Candle")).GetChild(QStringLiteral("ShowHistory"));
         if (node && node.IsAttribute(QStringLiteral("value")))
             show = node.GetAttribute<bool>(QStringLiteral("value"), true);
     }
@@ -369,7 +370,8 @@ int CRGraphModule::CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
 
 int CRGraphModule::CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return LoadData(p1, p2, &CRGraphWidget::LoadDesktop, "CRGraphModule::LoadData: wParam is not a GraphWidget");
+    return LoadData(
+        p1, p2, &CRGraphWidget::LoadDesktop, "CRGraphModule::LoadData: wParam is not a GraphWidget");
 }
 
 // Without a window operation the request is the state one (Serialize).

@@ -65,7 +65,8 @@ private:
     int CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int LoadData(ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*load)(CXMLWorkData&), const char* notChart);
+    int LoadData(
+        ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*load)(CXMLWorkData&), const char* notChart);
     int SaveData(ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*save)(CXMLWorkData&), const char* notChart,
         const char* noWork);
     int CoreSystemIsLoading(ZQ_WPARAM p1);

@@ -1,5 +1,5 @@
-#include "core/api/corerecords.h"
 #include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/registrymessages.h"
 #include "core/host/ccore.h"
 

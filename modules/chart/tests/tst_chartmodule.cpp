@@ -142,12 +142,14 @@ void tst_ChartModule::showHistoryOption_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("false")
-        << QByteArray("<File><Show_Candle><ShowHistory value=\"false\"/></Show_Candle></File>") << false;
-    QTest::newRow("true")
-        << QByteArray("<File><Show_Candle><ShowHistory value=\"true\"/></Show_Candle></File>") << true;
-    QTest::newRow("no attribute")
-        << QByteArray("<File><Show_Candle><ShowHistory/></Show_Candle></File>") << true;
+    QTest::newRow("false") << QByteArray(
+        "<File><Show_Candle><ShowHistory value=\"false\"/></Show_Candle></File>")
+                           << false;
+    QTest::newRow("true") << QByteArray(
+        "<File><Show_Candle><ShowHistory value=\"true\"/></Show_Candle></File>")
+                          << true;
+    QTest::newRow("no attribute") << QByteArray("<File><Show_Candle><ShowHistory/></Show_Candle></File>")
+                                  << true;
     QTest::newRow("no element") << QByteArray("<File><Show_Candle/></File>") << true;
     QTest::newRow("no file") << QByteArray() << true;
 }
@@ -195,11 +197,11 @@ void tst_ChartModule::unlistedNumbersAnswerZero()
 void tst_ChartModule::foreignWindowAnswersOne_data()
 {
     QTest::addColumn<unsigned>("message");
-    for (unsigned message : { CORE_UPDATE_DPA, CORE_STOP_COMMAND, CORE_START_COMMAND, CORE_LOAD_REQUEST,
-             CORE_SAVE_REQUEST, 3073u, 3076u, 3130u, CORE_UNDO_START, CORE_ST_COPY_FOR_GRAPH_DATA,
-             CORE_ST_PASTE_FOR_GRAPH_DATA, CORE_SAVE_DESKTOP, CORE_LOAD_DESKTOP, GRAPH_CREATE_DEALING_INDICATOR,
-             5004u, 5005u, 5006u, 5007u, 5009u, 5011u, 5012u, 5014u, 5029u, 5030u, 5031u, 5032u, 5034u,
-             5036u, 5037u, 5038u })
+    for (unsigned message :
+        { CORE_UPDATE_DPA, CORE_STOP_COMMAND, CORE_START_COMMAND, CORE_LOAD_REQUEST, CORE_SAVE_REQUEST, 3073u,
+            3076u, 3130u, CORE_UNDO_START, CORE_ST_COPY_FOR_GRAPH_DATA, CORE_ST_PASTE_FOR_GRAPH_DATA,
+            CORE_SAVE_DESKTOP, CORE_LOAD_DESKTOP, GRAPH_CREATE_DEALING_INDICATOR, 5004u, 5005u, 5006u, 5007u,
+            5009u, 5011u, 5012u, 5014u, 5029u, 5030u, 5031u, 5032u, 5034u, 5036u, 5037u, 5038u })
         QTest::newRow(qPrintable(QString::number(message))) << message;
 }
 
@@ -262,7 +264,8 @@ void tst_ChartModule::stopAndStart()
     CRGraphWidget* chart = m_chart.create(&m_host);
     QVERIFY(chart);
     for (const QString& step : steps.split(QStringLiteral(", "))) {
-        const unsigned message = step.startsWith(QLatin1String("stop")) ? CORE_STOP_COMMAND : CORE_START_COMMAND;
+        const unsigned message
+            = step.startsWith(QLatin1String("stop")) ? CORE_STOP_COMMAND : CORE_START_COMMAND;
         const ZQ_LPARAM item = step.endsWith(QLatin1Char('A')) ? 0xA : 0xB;
         QCOMPARE(ChartFixture::send(message, P(chart), item), 0);
     }

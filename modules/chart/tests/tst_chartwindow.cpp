@@ -39,7 +39,8 @@ QByteArray LogoPng()
 // The title a 5033 carried.
 QString Caption(const ZqTest::FakeCore::Message& m)
 {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(m.record.constData() + sizeof(CORE_OBJECT_SYSTEM)));
+    return QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(m.record.constData() + sizeof(CORE_OBJECT_SYSTEM)));
 }
 
 } // namespace
@@ -310,14 +311,18 @@ void tst_ChartWindow::captionKeepsToItsBuffer()
     const QString title = chart->UpdateTitle();
     std::vector<char16_t> buffer(400, char16_t(0x7777));
     zqwcGetCaption record { ChartFixture::module()->GetModuleInterface(), chart, capacity };
-    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_CAPTION, P(&record), reinterpret_cast<ZQ_LPARAM>(buffer.data())), 0);
+    QCOMPARE(ChartFixture::send(
+                 ZQ_WINDOW_COMPONENT_GET_CAPTION, P(&record), reinterpret_cast<ZQ_LPARAM>(buffer.data())),
+        0);
     if (units >= 0) {
         QCOMPARE(QString::fromUtf16(buffer.data(), units), title.left(units));
         QCOMPARE(buffer[size_t(units)], char16_t(0));
     }
     for (size_t i = size_t(std::max(capacity, 0)); i < buffer.size(); ++i)
         QCOMPARE(buffer[i], char16_t(0x7777));
-    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_CAPTION, 0, reinterpret_cast<ZQ_LPARAM>(buffer.data())), 1);
+    QCOMPARE(
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_CAPTION, 0, reinterpret_cast<ZQ_LPARAM>(buffer.data())),
+        1);
 }
 
 void tst_ChartWindow::errorBoxes_data()
@@ -326,10 +331,14 @@ void tst_ChartWindow::errorBoxes_data()
     QTest::addColumn<bool>("gameMode");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("shown") << "shown" << false << "gr0051" << "gr0052";
-    QTest::newRow("game mode") << "shown" << true << "gr0059" << "gr0060";
-    QTest::newRow("hidden") << "hidden" << false << "" << "";
-    QTest::newRow("loading") << "loading" << false << "" << "";
+    QTest::newRow("shown") << "shown" << false << "gr0051"
+                           << "gr0052";
+    QTest::newRow("game mode") << "shown" << true << "gr0059"
+                               << "gr0060";
+    QTest::newRow("hidden") << "hidden" << false << ""
+                            << "";
+    QTest::newRow("loading") << "loading" << false << ""
+                             << "";
 }
 
 // The candle error from the tool bar model shows the form of its texts, or none.

@@ -37,8 +37,8 @@ QString& ProductName()
 }
 } // namespace
 
-CRGraphWidget::CRGraphWidget(
-    CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost, const char* name, Qt::WindowFlags flags)
+CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
+    const char* name, Qt::WindowFlags flags)
     : CSimpleGUIWidget(module, moduleHandle, host, toolbarHost, name, flags)
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
@@ -54,7 +54,8 @@ CRGraphWidget::CRGraphWidget(
     const QString title = module->tr("G0019");
     CORE_OBJECT_SYSTEM owner { moduleHandle, this };
     m_propertyPage = ReInicDatePage(title,
-        QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + module->tr("G0088Message"), title, owner);
+        QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + module->tr("G0088Message"), title,
+        owner);
     m_generalGroup = CreatePropertyGroup(module->tr("C0073General"));
 
     setFocusPolicy(Qt::ClickFocus);
@@ -66,9 +67,10 @@ CRGraphWidget::CRGraphWidget(
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
+    AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"),
+        QColor(m_backgroundColor));
     AddPropertyColorItem(
-        m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"), QColor(m_backgroundColor));
-    AddPropertyColorItem(m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
+        m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
     AddPropertyFontItem(m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
     AddPropertyColorItem(
         m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));

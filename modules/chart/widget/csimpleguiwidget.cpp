@@ -14,7 +14,8 @@ CSimpleGUIWidget::CSimpleGUIWidget(
         setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
     if (m_module)
-        m_mainWindow = m_module->GetInterface(QStringLiteral("MAINWINDOW"), QString(), QStringLiteral("QUORVEL"));
+        m_mainWindow
+            = m_module->GetInterface(QStringLiteral("MAINWINDOW"), QString(), QStringLiteral("QUORVEL"));
 }
 
 int CSimpleGUIWidget::SendToMainWindow(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const

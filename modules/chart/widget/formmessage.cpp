@@ -10,8 +10,8 @@
 
 namespace GraphGui {
 
-FormMessage::FormMessage(int status, const QString& text, const QString& title,
-    const QString& supportLabel, const QString& supportLink, const QString& buttonText, QWidget* parent)
+FormMessage::FormMessage(int status, const QString& text, const QString& title, const QString& supportLabel,
+    const QString& supportLink, const QString& buttonText, QWidget* parent)
     : BaseQmlForm(parent)
     , m_text(text)
     , m_title(title)

@@ -177,7 +177,8 @@ void tst_ComponentHosts::hostLife_data()
     QTest::addColumn<bool>("fixture");
 #ifdef ZQ_CHART_MODULE
     QTest::newRow("chart window") << QByteArray("Graphics Vantor") << QStringLiteral("Chart window") << false;
-    for (const char* name : { "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
+    for (const char* name :
+        { "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
 #else
     for (const char* name :
         { "Graphics Vantor", "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
