@@ -32,8 +32,8 @@ constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreS
 constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
 
-constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;           // p1 0 read, p2 int* in and out
-constexpr unsigned PROP_PROPERTY_AUTOSCROLL_VALUE = 10057; // p1 the page, p2 int*: 1 when it is open
+constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;  // p1 0 read, p2 int* in and out
+constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057; // p1 the page, p2 int*: 1 when it is open
 
 // The chart's state of a report chart asked for by 5003's mode.
 constexpr int32_t ZQWC_MODE_REPORT = 1;

@@ -81,12 +81,9 @@ int CRGraphModule::DoInitialize(bool full)
 
 int CRGraphModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
-    m_interface = this;
-    if (GetSendFunction()) {
-        if (void* handle = CCoreModuleWrapper().CoreAddInterface(
-                "Windowcomponent", "QUORVEL", "Graphics Vantor", GetModuleHandle(), this))
-            m_interface = handle;
-    }
+    m_interface = GetSendFunction() ? CCoreModuleWrapper().CoreAddInterface(
+                      "Windowcomponent", "QUORVEL", "Graphics Vantor", GetModuleHandle(), this)
+                                    : this;
     SetEventInterface(m_interface);
     InitDefaultStrings();
     return 0;
@@ -202,20 +199,6 @@ void CRGraphModule::DeleteFromWidgetList(CRGraphWidget* widget)
     auto it = std::find(m_widgets.begin(), m_widgets.end(), widget);
     if (widget && it != m_widgets.end())
         m_widgets.erase(it);
-}
-
-void CRGraphModule::UpdateAllScreenBuffer()
-{
-    for (CRGraphWidget* widget : m_widgets) {
-        if (!widget->IsHidden())
-            widget->update();
-    }
-}
-
-void CRGraphModule::UpdateScreenFromTrade()
-{
-    for (CRGraphWidget* widget : m_widgets)
-        widget->update();
 }
 
 void CRGraphModule::LogError(const QString& text)

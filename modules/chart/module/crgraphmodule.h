@@ -43,13 +43,11 @@ public:
     bool IsGameMode() const { return m_gameMode; }
     bool IsCompetitionMode() const { return m_competitionMode; }
     bool IsShowHistory() const { return m_showHistory; }
-    bool IsMainWindowShown() const { return m_mainWindowState != 0; }
+    bool IsMainWindowLoaded() const { return m_mainWindowState != 0; }
     int NextId() { return m_nextId++; }
     int GetGraphWidgetIndex(const QWidget* widget) const;
     void DeleteFromWidgetList(CRGraphWidget* widget);
     const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
-    void UpdateAllScreenBuffer();
-    void UpdateScreenFromTrade();
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 

@@ -1,8 +1,10 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/eventmessages.h"
 #include "core/api/logmessages.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
+#include "framework/api/frameworkmessages.h"
 #include "framework/levels/basepropertyprovider.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/properties/moduleproperties.h"
@@ -48,6 +50,9 @@ private slots:
     void startSubscribesInOrder();
     void showHistoryOption_data();
     void showHistoryOption();
+    void frameworkAnswersFirst();
+    void mainWindowState();
+    void showNewsMode();
     void unlistedNumbersAnswerZero_data();
     void unlistedNumbersAnswerZero();
     void foreignWindowAnswersOne_data();
@@ -171,6 +176,40 @@ void tst_ChartModule::showHistoryOption()
     QCOMPARE(ChartFixture::module()->IsShowHistory(), expected);
     QFile in(path);
     QCOMPARE(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray(), file);
+}
+
+// 3115 and 3225 without a record are the framework's refusals, which the chart's switch
+// would answer 0; 3588 renews the settings provider only.
+void tst_ChartModule::frameworkAnswersFirst()
+{
+    CRGraphModule* module = ChartFixture::module();
+    QCOMPARE(ChartFixture::send(CORE_CHANGE_GLOBAL_PARAMETERS, 0), 1);
+    QCOMPARE(ChartFixture::send(CORE_SET_PROPERTY_CONTAINER, 0), 1);
+    const auto levels = module->GetProvider(CModule::LevelsManagerType);
+    const auto settings = module->GetProvider(CModule::PropertyManagerType);
+    QCOMPARE(ChartFixture::send(MWI_REINITIALIZE), 0);
+    QCOMPARE(module->GetProvider(CModule::LevelsManagerType), levels);
+    QVERIFY(module->GetProvider(CModule::PropertyManagerType));
+    QVERIFY(module->GetProvider(CModule::PropertyManagerType) != settings);
+}
+
+void tst_ChartModule::mainWindowState()
+{
+    CRGraphModule* module = ChartFixture::module();
+    QCOMPARE(ChartFixture::send(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    QVERIFY(module->IsMainWindowLoaded());
+    QCOMPARE(m_chart.core().count(MWI_GET_WINDOW_HANDLE, m_chart.window()), 1);
+    QCOMPARE(ChartFixture::send(CORE_MAIN_WINDOW_IS_CLOSING), 0);
+    QVERIFY(!module->IsMainWindowLoaded());
+}
+
+void tst_ChartModule::showNewsMode()
+{
+    CRGraphWidget* chart = m_chart.create(&m_host);
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE, P(chart), 1), 0);
+    QVERIFY(chart->IsShowNewsMode());
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE, P(chart), 0), 0);
+    QVERIFY(!chart->IsShowNewsMode());
 }
 
 void tst_ChartModule::unlistedNumbersAnswerZero_data()

@@ -43,12 +43,9 @@ public:
     // 3010: only the first item stops the window; 3011: only that item starts it again.
     void StopWork(ZQ_LPARAM item);
     void StartWork(ZQ_LPARAM item);
-    bool IsPositionsDirty() const { return m_positionsDirty; }
-    void SetPositionsDirty(bool dirty) { m_positionsDirty = dirty; }
     bool IsShowNewsMode() const { return m_showNewsMode; }
     bool SetShowNewsMode(int mode);
     bool IsInGameMode() const;
-    int GetCurrentAreaIndex() const { return m_activeArea; }
     GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
     int GetRepaintInterval() const;
 
@@ -102,9 +99,7 @@ private:
     bool m_autoScroll = true;
     bool m_stopped = false;
     ZQ_LPARAM m_stopToken = 0;
-    bool m_positionsDirty = false;
     bool m_showNewsMode = false;
-    int m_activeArea = -1;
     int m_propertyPage = 0;
     int m_generalGroup = 0;
     QRgb m_backgroundColor = 0xF8F8F8;

@@ -28,8 +28,8 @@ int CSimpleGUIWidget::SendToMainWindow(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
 void CSimpleGUIWidget::ShowPropertyPage()
 {
     int32_t open = 0;
-    if (SendToMainWindow(PROP_PROPERTY_AUTOSCROLL_VALUE, reinterpret_cast<ZQ_WPARAM>(&page()),
-            reinterpret_cast<ZQ_LPARAM>(&open))
+    if (SendToMainWindow(
+            PROP_AUTOSCROLL_VALUE, reinterpret_cast<ZQ_WPARAM>(&page()), reinterpret_cast<ZQ_LPARAM>(&open))
             == -1
         || open != 0)
         return;

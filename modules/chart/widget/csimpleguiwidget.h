@@ -20,8 +20,6 @@ public:
     virtual void ApplyPropertyPage(PROPERTY_CHANGE*) { }
 
     void* GetMainWindowInterface() const { return m_mainWindow; }
-    void* GetHandle() const { return m_handle; }
-    CModule* GetBaseModule() const { return m_module; }
 
 protected:
     // Sends to the main window; -1 without a send function.
