@@ -3,6 +3,8 @@
 #include "core/api/coremessages.h"
 #include "core/host/ccore.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace RealCore {
@@ -20,6 +22,8 @@ void* Start(const QString& prefix, const QStringList& modules)
             return nullptr;
     }
     g_core->InicModuleFunction(&::SendMessage);
+    // The texts the modules register come back through the core's translator.
+    QCoreApplication::installTranslator(g_core->localization().translator());
     g_core->modules().SendMessage(CORE_CREATE_INTERFACE, 0, 0);
     g_core->modules().SendMessage(CORE_START_MODULE, 0, 0);
     return g_core.get();
@@ -30,6 +34,7 @@ void Stop()
     if (!g_core)
         return;
     g_core->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
+    QCoreApplication::removeTranslator(g_core->localization().translator());
     g_core.reset();
 }
 

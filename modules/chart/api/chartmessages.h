@@ -1,0 +1,57 @@
+#pragma once
+
+// Messages the chart window component answers or sends beyond the hosts' ones
+// (modules/shell/api/windowcomponentmessages.h) and the core's, and their records.
+
+#include "core/api/chartmessages.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class QWidget;
+
+constexpr unsigned ZQ_WINDOW_COMPONENT_ADD_DPA = 5006;                  // p1 chart, p2 zqwcDataSourceList*
+constexpr unsigned ZQ_WINDOW_COMPONENT_PRINT = 5012;                    // p1 chart
+constexpr unsigned ZQ_WINDOW_COMPONENT_DND_ACCEPT = 5014;               // p1 chart, p2 zqDNDStruct*
+constexpr unsigned ZQ_WINDOW_COMPONENT_SELECT_OBJ = 5024;               // p1 chart, p2 zqwcSelectObject*
+constexpr unsigned ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN = 5026;    // p1 chart, p2 sign record
+constexpr unsigned ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN = 5027; // p1 chart, p2 sign record
+constexpr unsigned ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN = 5028;          // p1 chart, p2 sign
+constexpr unsigned ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE = 5029;     // p1 chart, p2 stEventLine*
+constexpr unsigned ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE = 5030;      // p1 chart, p2 stDealLine*
+constexpr unsigned ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE = 5031;            // p1 chart
+constexpr unsigned ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE = 5032;       // p1 chart, p2 UTF-16 path
+constexpr unsigned ZQ_WINDOW_COMPONENT_SET_CAPTION = 5033;              // to the main window
+constexpr unsigned ZQ_WINDOW_COMPONENT_GET_CAPTION = 5034;              // p1 zqwcGetCaption*, p2 char16_t*
+constexpr unsigned ZQ_WINDOW_COMPONENT_RENAME_DPA = 5037;               // p1 chart, p2 coreNameInstrument*
+
+// Sent to the chart by the core, the shell and the system tester.
+constexpr unsigned CORE_ST_COPY_FOR_GRAPH_DATA = 3184;     // p1 chart, p2 coreStCopyPasteData*
+constexpr unsigned CORE_ST_PASTE_FOR_GRAPH_DATA = 3185;    // p1 chart, p2 coreStCopyPasteData*
+constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreSzNode*
+constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
+constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
+
+constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;  // p1 0 read, p2 int* in and out
+constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057; // p1 the page, p2 int*: 1 when it is open
+
+// The chart's state of a report chart asked for by 5003's mode.
+constexpr int32_t ZQWC_MODE_REPORT = 1;
+
+#pragma pack(push, 1)
+
+// 5033: p1 a CORE_OBJECT_SYSTEM {module interface, chart}, p2 this many UTF-16 units, the
+// title NUL-terminated.
+constexpr int kZqwcCaptionLength = 255;
+
+// p1 of 5034: the chart, and the capacity in UTF-16 units of the buffer p2 points to.
+struct zqwcGetCaption
+{
+    void* componentInterface;
+    QWidget* component;
+    int32_t capacity;
+};
+static_assert(offsetof(zqwcGetCaption, component) == 8, "zqwcGetCaption layout");
+static_assert(sizeof(zqwcGetCaption) == 20, "zqwcGetCaption layout");
+
+#pragma pack(pop)

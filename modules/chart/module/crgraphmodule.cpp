@@ -1,0 +1,610 @@
+#include "modules/chart/module/crgraphmodule.h"
+
+#include "common/files/folders.h"
+#include "common/settings/csettingsio.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
+#include "core/api/coremessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/transportmessages.h"
+#include "core/api/undorecords.h"
+#include "core/api/xmlrecords.h"
+#include "fonts/createmanager.h"
+#include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "gui/models/translatemodel.h"
+#include "modules/chart/api/chartmessages.h"
+#include "modules/chart/module/chartdefaulttranslations.h"
+#include "modules/chart/properties/graphpropertyproviderfactory.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr const char* kZone = "CTranslateGraphic";
+
+// The named events the module listens to, in the order it subscribes.
+constexpr const char* kSubscriptions[]
+    = { "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode", "Quorvel Select News",
+          "DelayChangeLevelEvent", "Tips window event", "New message event", "Message state changed" };
+
+template <class T> T* record(ZQ_WPARAM p)
+{
+    return reinterpret_cast<T*>(p);
+}
+} // namespace
+
+CRGraphModule::CRGraphModule() = default;
+
+// The windows are 3005's to delete.
+CRGraphModule::~CRGraphModule() = default;
+
+void CRGraphModule::InitializeModuleInfo()
+{
+    SetModuleName(QStringLiteral("CRGraphModule"));
+    MODULE_INFO& info = Info();
+    Common::CopyFixed(info.name, "Ovmar.Chart module");
+    Common::CopyFixed(info.description, "Chart analysis vantor");
+    info.minorVersion = 2;
+    info.middleVersion = 4;
+    info.majorVersion = 2;
+    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    info.buildNumber = 95;
+}
+
+int CRGraphModule::DoInitialize(bool full)
+{
+    SetProvider(PropertyManagerType,
+        std::make_shared<levels::PropertyManager>(std::make_shared<Graph::GraphPropertyProviderFactory>()));
+    if (!full)
+        return 0;
+    SetProvider(LevelsManagerType,
+        std::make_shared<levels::LevelsManager>(std::make_shared<Graph::GraphPropertyProviderFactory>(), 1));
+    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
+    Common::CopyFixed(Info().translationZone, kZone);
+    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
+    SetProvider(FontManagerType, font::CreateManager());
+    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
+    return 0;
+}
+
+int CRGraphModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    m_interface = GetSendFunction() ? CCoreModuleWrapper().CoreAddInterface(
+                      "Windowcomponent", "QUORVEL", "Graphics Vantor", GetModuleHandle(), this)
+                                    : this;
+    SetEventInterface(m_interface);
+    InitDefaultStrings();
+    return 0;
+}
+
+void CRGraphModule::InitDefaultStrings()
+{
+    auto translation = GetProvider<CTranslateManager>();
+    if (!translation)
+        return;
+    for (size_t i = 0; i < kChartTranslationCount; ++i)
+        translation->InsertTranslate(kChartTranslations[i].key, kChartTranslations[i].text);
+}
+
+int CRGraphModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CModule::CoreStartModule(p1, p2);
+    CCoreModuleWrapper core;
+    for (const char* name : kSubscriptions)
+        core.CoreEventSubscribe(QString::fromLatin1(name), m_interface, this);
+    m_newsIndicatorEvent = core.CoreEventGet(QStringLiteral("NewsIndicatorEvent"));
+    m_templateEvent = core.CoreEventGet(QStringLiteral("TemplateEventName"));
+    m_selectNewsEvent = core.CoreEventGet(QStringLiteral("Quorvel Select News"));
+    SetupTransportCfg();
+    m_core = std::make_unique<CCoreModuleWrapper>();
+    return 0;
+}
+
+void CRGraphModule::SetupTransportCfg()
+{
+    const QString path = Common::GetPathByFolderType(*this, GetCoreHandle(), ZqFoldCommConf)
+        + QStringLiteral("/transport.cfg");
+    // Read without creating: the file is never written from here.
+    Common::CSettingsIO settings(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+    bool show = true;
+    if (settings.Open(path, Common::CSettings::ReturnDummy)) {
+        const Common::CSettings node
+            = settings.GetChild(QStringLiteral("Show Candle")).GetChild(QStringLiteral("ShowHistory"));
+        if (node && node.IsAttribute(QStringLiteral("value")))
+            show = node.GetAttribute<bool>(QStringLiteral("value"), true);
+    }
+    m_showHistory = show;
+}
+
+int CRGraphModule::OnStopModule()
+{
+    std::vector<CRGraphWidget*> widgets;
+    widgets.swap(m_widgets);
+    for (CRGraphWidget* widget : widgets)
+        delete widget;
+    return 0;
+}
+
+// The game and competition modes; the trading overlay's, news, tips and highlight events
+// come with their services.
+int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
+{
+    if (event.receiverObject != this)
+        return 0;
+    switch (event.code) {
+    case 1001:
+        m_gameMode = true;
+        m_competitionMode = false;
+        break;
+    case 1002:
+    case 2002:
+        m_gameMode = false;
+        m_competitionMode = false;
+        break;
+    case 2001:
+        m_gameMode = false;
+        m_competitionMode = true;
+        break;
+    default:
+        return 0;
+    }
+    for (CRGraphWidget* widget : m_widgets) {
+        if (!widget->IsStopped())
+            widget->update();
+    }
+    return 0;
+}
+
+int CRGraphModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!p1 || !GetProvider(PropertyManagerType))
+        return 1;
+    CModule::SetPropertyContainer(p1, p2);
+    return 0;
+}
+
+CRGraphWidget* CRGraphModule::Find(ZQ_WPARAM window) const
+{
+    auto* pointer = reinterpret_cast<const void*>(window);
+    for (CRGraphWidget* widget : m_widgets) {
+        if (static_cast<const void*>(widget) == pointer)
+            return widget;
+    }
+    return nullptr;
+}
+
+int CRGraphModule::GetGraphWidgetIndex(const QWidget* widget) const
+{
+    for (size_t i = 0; i < m_widgets.size(); ++i) {
+        if (static_cast<const QWidget*>(m_widgets[i]) == widget)
+            return int(i);
+    }
+    return -1;
+}
+
+void CRGraphModule::DeleteFromWidgetList(CRGraphWidget* widget)
+{
+    auto it = std::find(m_widgets.begin(), m_widgets.end(), widget);
+    if (widget && it != m_widgets.end())
+        m_widgets.erase(it);
+}
+
+void CRGraphModule::LogError(const QString& text)
+{
+    ShowLogInfo(LogTypeError, LogLevel5, text);
+    QByteArray line = text.toLocal8Bit();
+    QByteArray source = GetModuleNameForLog().toLocal8Bit();
+    CCoreModuleWrapper().CoreOutToLogfile(line.data(), source.data());
+}
+
+int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    try {
+        switch (message) {
+        case CORE_UPDATE_DPA:
+            return CoreUpdateDpa(p1);
+        case CORE_STOP_COMMAND:
+            return CoreStopWork(p1, p2);
+        case CORE_START_COMMAND:
+            return CoreStartWork(p1, p2);
+        case CORE_LOAD_REQUEST:
+            return CoreLoadRequest(p1, p2);
+        case CORE_SAVE_REQUEST:
+            return CoreSaveRequest(p1, p2);
+        case CORE_SYSTEM_IS_LOADING:
+            return CoreSystemIsLoading(p1);
+        case CORE_MAIN_WINDOW_IS_LOADING:
+            return CoreMainwindowIsLoading();
+        case CORE_MAIN_WINDOW_IS_CLOSING:
+            m_mainWindowState = 0;
+            return 0;
+        case CORE_MWINDOW_SESSION_CLOSE:
+            return CoreMwindowSessionClose();
+        case CORE_SAVE_DESKTOP:
+            return CoreSaveDesktop(p1, p2);
+        case CORE_LOAD_DESKTOP:
+            return CoreLoadDesktop(p1, p2);
+        case MWI_LEVEL_CHANGED:
+            return MwiLevelChanged();
+        // Window messages whose operations need the chart's lines and objects: an empty chart
+        // has nothing to update, rename, print into or select.
+        case CORE_UPDATE_LS:
+        case CORE_REBUILD_DPA:
+        case CORE_RENAME_DPA:
+        case CORE_UNDO_START:
+        case GRAPH_CREATE_DEALING_INDICATOR:
+            return EmptyChart(
+                message == CORE_UNDO_START && p1 ? ZQ_WPARAM(record<coreUndoStart>(p1)->ownerObject) : p1, 0);
+        case CORE_ST_COPY_FOR_GRAPH_DATA:
+        case CORE_ST_PASTE_FOR_GRAPH_DATA: {
+            CRGraphWidget* widget = Find(p1);
+            return widget && widget->IsReportChart() ? 0 : 1;
+        }
+        case ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE:
+            return 1;
+        case ZQ_WINDOW_COMPONENT_SELECT_OBJ:
+            return SelectObject(p2);
+        case ZQ_WINDOW_COMPONENT_CREATE:
+            return Create(record<zqwcCreateComponent>(p1));
+        case ZQ_WINDOW_COMPONENT_DELETE:
+            return Delete(p1);
+        case ZQ_WINDOW_COMPONENT_RESIZE:
+            return Resize(p1);
+        case ZQ_WINDOW_COMPONENT_ADD_DPA:
+        case ZQ_WINDOW_COMPONENT_ADD_MDPA:
+        case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
+        case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
+        case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
+        case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
+        case ZQ_WINDOW_COMPONENT_RENAME_DPA:
+            return EmptyChart(p1, 0);
+        case ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS:
+            return p2 ? EmptyChart(p1, 0) : 1;
+        case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
+            return TakeFocusMessage(p1);
+        case ZQ_WINDOW_COMPONENT_SHOW:
+            return Show(p1);
+        case ZQ_WINDOW_COMPONENT_PRINT:
+            return Print(p1);
+        case ZQ_WINDOW_COMPONENT_GET_UNAME:
+            return GetUName(record<zqwcNameCompUnicode>(p1));
+        case ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ:
+            return GetOwnerForObject(record<zqwcGetOwnerForObj>(p1));
+        case ZQ_WINDOW_COMPONENT_GET_CAPTION:
+            return GetCaption(record<zqwcGetCaption>(p1), p2);
+        case ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE:
+            return ShowNewsMode(p1, p2);
+        case GRAPH_MWI_DELETE_MODULE_TOOLBAR:
+            return 0;
+        default:
+            return 0;
+        }
+    } catch (...) {
+        LogError(QStringLiteral("CRGraphModule: unknown exception in message %1").arg(message));
+        return 1;
+    }
+}
+
+int CRGraphModule::EmptyChart(ZQ_WPARAM p1, int answer)
+{
+    return Find(p1) ? answer : 1;
+}
+
+int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
+{
+    if (!p1)
+        return 1;
+    CRGraphWidget* widget = Find(ZQ_WPARAM(record<coreCoreUpdateDpaData>(p1)->subscriberObject));
+    if (!widget)
+        return 1;
+    if (widget->IsStopped())
+        return 0;
+    widget->UpdateTitle();
+    widget->repaint();
+    return 0;
+}
+
+int CRGraphModule::CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->StopWork(p2);
+    return 0;
+}
+
+int CRGraphModule::CoreStartWork(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->StartWork(p2);
+    return 0;
+}
+
+int CRGraphModule::CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return LoadData(p1, p2, nullptr, "CORE_LOAD_REQUEST: wParam is not a GraphWidget");
+}
+
+int CRGraphModule::CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return SaveData(p1, p2, nullptr, "CORE_SAVE_REQUEST: wParam is not a GraphWidget",
+        "CORE_SAVE_REQUEST: can't create CXMLWorkData object");
+}
+
+int CRGraphModule::CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return SaveData(p1, p2, &CRGraphWidget::SaveDesktop, "CORE_SAVE_REQUEST: wParam is not a GraphWidget",
+        "CRGraphModule::SaveData: can't create CXMLWorkData object");
+}
+
+int CRGraphModule::CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return LoadData(
+        p1, p2, &CRGraphWidget::LoadDesktop, "CRGraphModule::LoadData: wParam is not a GraphWidget");
+}
+
+// Without a window operation the request is the state one (Serialize).
+int CRGraphModule::LoadData(
+    ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*load)(CXMLWorkData&), const char* notChart)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget) {
+        LogError(QStringLiteral("%1 %2").arg(QLatin1String(notChart), QLatin1String(Q_FUNC_INFO)));
+        return 1;
+    }
+    const auto* node = reinterpret_cast<const coreSzNode*>(p2);
+    if (!node || !node->node) {
+        LogError(QStringLiteral("CORE_LOAD_REQUEST: can't create CXMLWorkData object"));
+        return 1;
+    }
+    {
+        CXMLWorkData work(GetCoreHandle(), node->serializer, node->node, GetSendFunction());
+        if (load)
+            (widget->*load)(work);
+        else
+            widget->Serialize(work, true);
+    }
+    widget->UpdateTitle();
+    ReadCrossCursorMode();
+    return 0;
+}
+
+int CRGraphModule::SaveData(ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*save)(CXMLWorkData&),
+    const char* notChart, const char* noWork)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget) {
+        LogError(QStringLiteral("%1 %2").arg(QLatin1String(notChart), QLatin1String(Q_FUNC_INFO)));
+        return 1;
+    }
+    const auto* node = reinterpret_cast<const coreSzNode*>(p2);
+    if (!node || !node->node) {
+        LogError(QLatin1String(noWork));
+        return 1;
+    }
+    CXMLWorkData work(GetCoreHandle(), node->serializer, node->node, GetSendFunction());
+    if (save)
+        (widget->*save)(work);
+    else
+        widget->Serialize(work, false);
+    work.writeParameters();
+    return 0;
+}
+
+void CRGraphModule::ReadCrossCursorMode()
+{
+    if (!GetSendFunction())
+        return;
+    int32_t mode = m_crossCursorMode;
+    GetSendFunction()(m_mainWindowInterface, MWI_CROSS_CURSOR_MODE, 0, reinterpret_cast<ZQ_LPARAM>(&mode));
+    m_crossCursorMode = mode;
+}
+
+int CRGraphModule::CoreSystemIsLoading(ZQ_WPARAM p1)
+{
+    const auto* state = record<coreStateLoading>(p1);
+    if (!state)
+        return 0;
+    if (state->state == 1) {
+        m_cachedWork.reset();
+        return 0;
+    }
+    for (CRGraphWidget* widget : m_widgets)
+        widget->OnLoaded();
+    return 0;
+}
+
+int CRGraphModule::CoreMainwindowIsLoading()
+{
+    m_mainWindowState = 1;
+    m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
+    return 0;
+}
+
+int CRGraphModule::CoreMwindowSessionClose()
+{
+    // The windows' lines and objects, which a session close clears, come with the chart lines.
+    return 0;
+}
+
+int CRGraphModule::MwiLevelChanged()
+{
+    for (CRGraphWidget* widget : m_widgets) {
+        if (widget->IsActiveChart() && widget->isVisible()) {
+            widget->UpdateToolButtonState();
+            break;
+        }
+    }
+    return 0;
+}
+
+int CRGraphModule::Create(zqwcCreateComponent* request)
+{
+    if (!request)
+        return 1;
+    request->component = nullptr;
+    CRGraphWidget* widget = nullptr;
+    try {
+        widget = new CRGraphWidget(this, GetModuleHandle(), request->parentWindow, request->frameWindow);
+    } catch (...) {
+        LogError(QStringLiteral("CRGraphModule: can't create a chart window"));
+        return 1;
+    }
+    const bool report = request->mode == ZQWC_MODE_REPORT;
+    widget->SetReportChart(report);
+    widget->SetAutoScroll(!report);
+    request->component = widget;
+    widget->UpdateToolButtonState();
+    widget->show();
+    m_widgets.push_back(widget);
+    return 0;
+}
+
+int CRGraphModule::Delete(ZQ_WPARAM p1)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    if (GetSendFunction()) {
+        CORE_OBJECT_SYSTEM root { m_interface, widget };
+        GetSendFunction()(GetCoreHandle(), CORE_ERASE_UNDO_FOR_ROOT, reinterpret_cast<ZQ_WPARAM>(&root), 0);
+    }
+    DeleteFromWidgetList(widget);
+    delete widget;
+    return 0;
+}
+
+int CRGraphModule::Resize(ZQ_WPARAM p1)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    if (QWidget* parent = widget->parentWidget()) {
+        const QRect frame = parent->geometry();
+        widget->resize(frame.right() - frame.left() + 1, frame.bottom() - frame.top() + 1);
+    }
+    return 0;
+}
+
+void CRGraphModule::TakeFocus(CRGraphWidget* widget)
+{
+    if (widget->IsLoading())
+        return;
+    for (CRGraphWidget* other : m_widgets)
+        other->SetActiveChart(false);
+    widget->SetActiveChart(true);
+    widget->setFocus(Qt::OtherFocusReason);
+    widget->ActivateGraphModel();
+    widget->ShowPropertyPage();
+    widget->UpdateToolButtonState();
+}
+
+int CRGraphModule::TakeFocusMessage(ZQ_WPARAM p1)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    TakeFocus(widget);
+    return 0;
+}
+
+int CRGraphModule::Show(ZQ_WPARAM p1)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    if (!widget->IsLoading()) {
+        widget->SetHidden(false);
+        widget->update();
+    }
+    return 0;
+}
+
+int CRGraphModule::Print(ZQ_WPARAM p1)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    if (!widget->IsLoading())
+        widget->Print();
+    return 0;
+}
+
+int CRGraphModule::GetUName(zqwcNameCompUnicode* request)
+{
+    if (!request)
+        return 1;
+    std::memset(request->name, 0, sizeof request->name);
+    Common::SetFixedUtf16Text(request->name, tr("G0019"));
+    request->reserved = 0;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(QStringLiteral(":/graphlogo.png")).save(&buffer, "PNG");
+    if (request->buffer && !png.isEmpty() && request->size >= png.size()) {
+        std::memcpy(request->buffer, png.constData(), size_t(png.size()));
+        request->size = int32_t(png.size());
+    }
+    return 0;
+}
+
+// A chart shows no lines or drawing objects yet: only the chart itself is found.
+int CRGraphModule::GetOwnerForObject(zqwcGetOwnerForObj* request)
+{
+    if (!request)
+        return 1;
+    CRGraphWidget* widget = Find(ZQ_WPARAM(request->m_object));
+    if (!widget)
+        return 1;
+    request->ownerInterface = m_interface;
+    request->ownerObject = widget;
+    return 0;
+}
+
+// An empty chart has no drawing object to select.
+int CRGraphModule::SelectObject(ZQ_LPARAM p2)
+{
+    if (p2)
+        reinterpret_cast<uint8_t*>(p2)[sizeof(CORE_OBJECT_SYSTEM)] = 0;
+    return 0;
+}
+
+int CRGraphModule::GetCaption(zqwcGetCaption* request, ZQ_LPARAM p2)
+{
+    if (!request)
+        return 1;
+    CRGraphWidget* widget = Find(ZQ_WPARAM(request->component));
+    if (!widget)
+        return 1;
+    const QString title = widget->UpdateTitle();
+    auto* out = reinterpret_cast<char16_t*>(p2);
+    if (out && request->capacity > 0) {
+        const int units = std::min<int>(int(title.size()), request->capacity - 1);
+        std::memcpy(out, title.utf16(), size_t(units) * sizeof(char16_t));
+        out[units] = 0;
+    }
+    return 0;
+}
+
+int CRGraphModule::ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->SetShowNewsMode(p2 != 0);
+    return 0;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "framework/module/cmodule.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CCoreModuleWrapper;
+class CRGraphWidget;
+class CXMLWorkData;
+struct coreSzNode;
+struct zqwcCreateComponent;
+struct zqwcGetCaption;
+struct zqwcGetOwnerForObj;
+struct zqwcNameCompUnicode;
+
+// The chart module: the window component ("Windowcomponent", "QUORVEL", "Graphics Vantor") that
+// owns every chart window and the state they share.
+class CRGraphModule : public CModule
+{
+public:
+    CRGraphModule();
+    ~CRGraphModule() override;
+
+    void InitializeModuleInfo() override;
+    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoInitialize(bool full) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStopModule() override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+
+    QWidget* GetMainWindow() const { return m_mainWindowWidget; }
+    void* GetMainWindowInterface() const { return m_mainWindowInterface; }
+    void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
+    void* GetModuleInterface() const { return m_interface; }
+    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    bool IsCrossCursorMode() const { return m_crossCursorMode != 0; }
+    bool IsGameMode() const { return m_gameMode; }
+    bool IsCompetitionMode() const { return m_competitionMode; }
+    bool IsShowHistory() const { return m_showHistory; }
+    bool IsMainWindowLoaded() const { return m_mainWindowState != 0; }
+    int NextId() { return m_nextId++; }
+    int GetGraphWidgetIndex(const QWidget* widget) const;
+    void DeleteFromWidgetList(CRGraphWidget* widget);
+    const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
+    // 5009: the window becomes the one active chart, unless it is loading.
+    void TakeFocus(CRGraphWidget* widget);
+
+private:
+    CRGraphWidget* Find(ZQ_WPARAM window) const;
+    void InitDefaultStrings();
+    void SetupTransportCfg();
+
+    int CoreUpdateDpa(ZQ_WPARAM p1);
+    int CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreStartWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int LoadData(
+        ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*load)(CXMLWorkData&), const char* notChart);
+    int SaveData(ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*save)(CXMLWorkData&), const char* notChart,
+        const char* noWork);
+    int CoreSystemIsLoading(ZQ_WPARAM p1);
+    int CoreMainwindowIsLoading();
+    int CoreMwindowSessionClose();
+    int MwiLevelChanged();
+    void ReadCrossCursorMode();
+
+    int Create(zqwcCreateComponent* record);
+    int Delete(ZQ_WPARAM p1);
+    int Resize(ZQ_WPARAM p1);
+    int TakeFocusMessage(ZQ_WPARAM p1);
+    int Show(ZQ_WPARAM p1);
+    int Print(ZQ_WPARAM p1);
+    int GetUName(zqwcNameCompUnicode* record);
+    int GetCaption(zqwcGetCaption* record, ZQ_LPARAM p2);
+    int GetOwnerForObject(zqwcGetOwnerForObj* record);
+    int SelectObject(ZQ_LPARAM p2);
+    int ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int EmptyChart(ZQ_WPARAM p1, int answer);
+    void LogError(const QString& text);
+
+    void* m_mainWindowInterface = nullptr;
+    void* m_newsIndicatorEvent = nullptr;
+    void* m_templateEvent = nullptr;
+    void* m_selectNewsEvent = nullptr;
+    void* m_interface = nullptr;
+    std::vector<CRGraphWidget*> m_widgets;
+    bool m_tradeData = false;
+    bool m_gameMode = false;
+    bool m_competitionMode = false;
+    int m_crossCursorMode = 0;
+    int m_mainWindowState = 0;
+    std::unique_ptr<CXMLWorkData> m_cachedWork;
+    bool m_showHistory = true;
+    std::unique_ptr<CCoreModuleWrapper> m_core;
+    int m_nextId = 1;
+    QPointer<QWidget> m_mainWindowWidget;
+};

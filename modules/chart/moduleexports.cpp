@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/chart/module/crgraphmodule.h"
+
+ZQ_DECLARE_MODULE(CRGraphModule)

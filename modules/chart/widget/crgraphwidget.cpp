@@ -1,0 +1,327 @@
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include "common/utf16/fixedutf16.h"
+#include "core/api/brandingmessages.h"
+#include "core/api/brandingrecords.h"
+#include "core/api/propertymessages.h"
+#include "core/api/windowcomponentmessages.h"
+#include "fonts/manager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "modules/chart/api/chartmessages.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/widget/formmessage.h"
+#include "modules/chart/widget/graphtoolbarmodel.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr int kRepaintMs = 1000;
+constexpr int kTitleLimit = 255;
+constexpr int kTitleKept = 251;
+constexpr int kMilestoneLength = 258;
+// The message box status of an error.
+constexpr int kErrorStatus = 2;
+
+// The product's short name, asked once per process while the answer is empty.
+QString& ProductName()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
+    const char* name, Qt::WindowFlags flags)
+    : CSimpleGUIWidget(module, moduleHandle, host, toolbarHost, name, flags)
+    , m_module(module)
+    , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
+{
+    if (auto fonts = module->GetProvider<font::Manager>())
+        m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
+    else
+        m_areaFont.setPointSize(8);
+    module->SetMainWindowInterface(GetMainWindowInterface());
+    if (host && host->layout())
+        host->layout()->addWidget(this);
+
+    const QString title = module->tr("G0019");
+    CORE_OBJECT_SYSTEM owner { moduleHandle, this };
+    m_propertyPage = ReInicDatePage(title,
+        QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + module->tr("G0088Message"), title,
+        owner);
+    m_generalGroup = CreatePropertyGroup(module->tr("C0073General"));
+
+    setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
+    QPalette background = palette();
+    background.setColor(QPalette::All, backgroundRole(), Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"),
+        QColor(m_backgroundColor));
+    AddPropertyColorItem(
+        m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
+    AddPropertyFontItem(m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
+    AddPropertyColorItem(
+        m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
+
+    if (host)
+        resize(host->size());
+    setFocus(Qt::OtherFocusReason);
+    m_activeChart = true;
+
+    if (auto levels = module->GetProvider<levels::LevelsManager>()) {
+        connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &CRGraphWidget::OnLevelChanged);
+        OnLevelChanged(-1, levels->CurrentLevel());
+    }
+
+    using Model = GraphGui::GraphToolBarModel;
+    Model* model = m_toolbarModel.get();
+    connect(model, &Model::ShowGraphTypeChanged, this, &CRGraphWidget::OnShowTypeChanged);
+    connect(model, &Model::CreateHorizontalLineChanged, this, &CRGraphWidget::OnCreateHLineChanged);
+    connect(model, &Model::CreateArbitraryLineChanged, this, &CRGraphWidget::OnCreateLineChanged);
+    connect(model, &Model::EnalbeAutoScaleChanged, this, &CRGraphWidget::OnAutoScaleChanged);
+    connect(model, &Model::ZoomOut, this, &CRGraphWidget::OnZoomDecrease);
+    connect(model, &Model::ZoomIn, this, &CRGraphWidget::OnZoomIncrease);
+    connect(model, &Model::ShowNewsOnChartChanged, this, &CRGraphWidget::OnShowNewsLabelsChanged);
+    connect(model, &Model::ShowNewsPanelChanged, this, &CRGraphWidget::OnShowNewsChanged);
+    connect(model, &Model::CreateIndicator, this, &CRGraphWidget::OnBtnClickedAddIndicator);
+    connect(model, &Model::ShowCandleGraphError, this, &CRGraphWidget::OnShowCandleError);
+    connect(model, &Model::ShowGraphTypeError, this, &CRGraphWidget::OnShowCandleError);
+    connect(model, &Model::CreateArbitraryLineError, this, &CRGraphWidget::OnCreateLineError);
+    connect(model, &Model::CreateHorizontalLineError, this, &CRGraphWidget::OnCreateLineError);
+    connect(model, &Model::CreateIndicatorError, this, &CRGraphWidget::OnCreateIndicatorsError);
+    connect(model, &Model::ShowNewsPanelError, this, &CRGraphWidget::OnGameModeError);
+    connect(model, &Model::ShowNewsOnChartError, this, &CRGraphWidget::OnGameModeError);
+
+    m_repaintTimer = new QTimer(this);
+    connect(m_repaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_repaintTimer->start(kRepaintMs);
+}
+
+// A chart that goes with its host, without 5004, leaves the module's list as well.
+CRGraphWidget::~CRGraphWidget()
+{
+    m_module->DeleteFromWidgetList(this);
+    if (m_module->GetSendFunction())
+        SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
+}
+
+int CRGraphWidget::GetRepaintInterval() const
+{
+    return m_repaintTimer && m_repaintTimer->isActive() ? m_repaintTimer->interval() : 0;
+}
+
+void CRGraphWidget::StopWork(ZQ_LPARAM item)
+{
+    if (m_stopped)
+        return;
+    m_stopToken = item;
+    m_stopped = true;
+}
+
+void CRGraphWidget::StartWork(ZQ_LPARAM item)
+{
+    if (!m_stopped || item != m_stopToken)
+        return;
+    m_stopToken = 0;
+    m_stopped = false;
+}
+
+bool CRGraphWidget::SetShowNewsMode(int mode)
+{
+    m_showNewsMode = mode != 0;
+    return true;
+}
+
+bool CRGraphWidget::IsInGameMode() const
+{
+    return m_module->IsGameMode();
+}
+
+// The node content of a chart belongs to its areas and lines, which an empty chart lacks.
+void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
+
+void CRGraphWidget::SaveDesktop(CXMLWorkData&) { }
+
+void CRGraphWidget::LoadDesktop(CXMLWorkData&)
+{
+    m_loading = true;
+}
+
+void CRGraphWidget::OnLoaded()
+{
+    m_loading = false;
+    update();
+}
+
+QString CRGraphWidget::UpdateTitle()
+{
+    QString& product = ProductName();
+    if (product.isEmpty() && m_module->GetSendFunction()) {
+        auto branding = std::make_unique<csmNameCompany>();
+        std::memset(branding.get(), 0, sizeof(csmNameCompany));
+        if (m_module->GetSendFunction()(m_module->GetCoreHandle(), CORE_GET_CUSTOMIZE_NAME,
+                reinterpret_cast<ZQ_WPARAM>(branding.get()), 0)
+            == 0)
+            product = Common::FixedUtf16Text(branding->productName);
+    }
+    QString title = product + QStringLiteral(", ") + m_module->tr("G0019");
+    if (title.size() >= kTitleLimit)
+        title = title.left(kTitleKept) + QStringLiteral("...");
+    char16_t caption[kZqwcCaptionLength] = {};
+    std::memcpy(caption, title.utf16(), size_t(std::min<int>(title.size(), kZqwcCaptionLength - 1)) * 2);
+    CORE_OBJECT_SYSTEM component { m_module->GetModuleInterface(), this };
+    SendToMainWindow(ZQ_WINDOW_COMPONENT_SET_CAPTION, reinterpret_cast<ZQ_WPARAM>(&component),
+        reinterpret_cast<ZQ_LPARAM>(caption));
+    return title;
+}
+
+int CRGraphWidget::UndoMilestone(const QString& name)
+{
+    if (!m_module->GetSendFunction())
+        return 0;
+    zqwcChangeShow change;
+    std::memset(&change, 0, sizeof change);
+    const QByteArray text = name.toLocal8Bit();
+    std::memcpy(change.text, text.constData(), size_t(std::min<int>(text.size(), kMilestoneLength)));
+    return SendToMainWindow(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, reinterpret_cast<ZQ_WPARAM>(&change), 0);
+}
+
+int CRGraphWidget::ChangeDesktop()
+{
+    return UndoMilestone(QString());
+}
+
+// The tool bar's buttons and the page's items follow the chart's lines and level policy,
+// which come with the chart front end; the model keeps what the tool bar set.
+void CRGraphWidget::UpdateToolButtonState() { }
+
+void CRGraphWidget::ActivateGraphModel()
+{
+    for (CRGraphWidget* other : m_module->GetWidgets())
+        other->GetToolbarModel()->SetActive(other == this);
+}
+
+// An empty chart prints nothing; printing comes with the chart's painting.
+void CRGraphWidget::Print() { }
+
+void CRGraphWidget::ShowMessageError(const QString& text, const QString& title)
+{
+    if (!isVisible() || m_hidden || m_loading)
+        return;
+    const CCoreModuleWrapper* core = m_module->GetCoreModuleWrapper();
+    auto* form = new GraphGui::FormMessage(kErrorStatus, text, title, m_module->tr("gr0054"),
+        core ? core->GetChatSupportLink() : QString(), m_module->tr("C0049Ok"));
+    Gui::ResizableQmlFormDialog dialog(m_module->GetMainWindow(), form);
+    dialog.exec();
+}
+
+void CRGraphWidget::ShowErrorOrGameMode(const char* text, const char* title)
+{
+    if (IsInGameMode())
+        OnGameModeError();
+    else
+        ShowMessageError(m_module->tr(text), m_module->tr(title));
+}
+
+void CRGraphWidget::OnShowCandleError()
+{
+    ShowErrorOrGameMode("gr0051", "gr0052");
+}
+
+void CRGraphWidget::OnCreateLineError()
+{
+    ShowErrorOrGameMode("gr0053", "gr0057");
+}
+
+void CRGraphWidget::OnCreateIndicatorsError()
+{
+    ShowErrorOrGameMode("gr0055", "gr0056");
+}
+
+void CRGraphWidget::OnGameModeError()
+{
+    ShowMessageError(m_module->tr("gr0059"), m_module->tr("gr0060"));
+}
+
+// The tool bar's switches repaint the chart; what they change in it comes with its lines.
+void CRGraphWidget::OnShowTypeChanged()
+{
+    update();
+}
+
+void CRGraphWidget::OnCreateHLineChanged(bool)
+{
+    update();
+}
+
+void CRGraphWidget::OnCreateLineChanged(bool)
+{
+    update();
+}
+
+void CRGraphWidget::OnAutoScaleChanged(bool)
+{
+    update();
+}
+
+void CRGraphWidget::OnZoomIncrease()
+{
+    update();
+}
+
+void CRGraphWidget::OnZoomDecrease()
+{
+    update();
+}
+
+void CRGraphWidget::OnShowNewsLabelsChanged(bool)
+{
+    update();
+}
+
+void CRGraphWidget::OnShowNewsChanged(bool)
+{
+    update();
+}
+
+void CRGraphWidget::OnBtnClickedAddIndicator(int)
+{
+    update();
+}
+
+void CRGraphWidget::OnLevelChanged(int, int)
+{
+    update();
+}
+
+void CRGraphWidget::showEvent(QShowEvent* event)
+{
+    m_hidden = false;
+    CSimpleGUIWidget::showEvent(event);
+}
+
+void CRGraphWidget::hideEvent(QHideEvent* event)
+{
+    m_hidden = true;
+    CSimpleGUIWidget::hideEvent(event);
+}
+
+void CRGraphWidget::paintEvent(QPaintEvent*)
+{
+    if (m_loading || m_hidden || m_stopped)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(m_backgroundColor));
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "modules/chart/widget/csimpleguiwidget.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class CRGraphModule;
+class CXMLWorkData;
+class QTimer;
+
+namespace GraphGui {
+class GraphToolBarModel;
+}
+
+// One chart window: the window component that the chart module builds for a host.
+class CRGraphWidget : public CSimpleGUIWidget
+{
+    Q_OBJECT
+public:
+    CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
+        const char* name = nullptr, Qt::WindowFlags flags = {});
+    ~CRGraphWidget() override;
+    CRGraphWidget(const CRGraphWidget&) = delete;
+    CRGraphWidget& operator=(const CRGraphWidget&) = delete;
+
+    CRGraphModule* GetModule() const { return m_module; }
+
+    // Window state the module's messages read and set.
+    bool IsLoading() const { return m_loading; }
+    bool IsHidden() const { return m_hidden; }
+    void SetHidden(bool hidden) { m_hidden = hidden; }
+    bool IsActiveChart() const { return m_activeChart; }
+    void SetActiveChart(bool active) { m_activeChart = active; }
+    bool IsReportChart() const { return m_reportChart; }
+    void SetReportChart(bool report) { m_reportChart = report; }
+    bool IsAutoScroll() const { return m_autoScroll; }
+    void SetAutoScroll(bool on) { m_autoScroll = on; }
+    bool IsStopped() const { return m_stopped; }
+    // 3010: only the first item stops the window; 3011: only that item starts it again.
+    void StopWork(ZQ_LPARAM item);
+    void StartWork(ZQ_LPARAM item);
+    bool IsShowNewsMode() const { return m_showNewsMode; }
+    bool SetShowNewsMode(int mode);
+    bool IsInGameMode() const;
+    GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
+    int GetRepaintInterval() const;
+
+    // Desktop and state nodes; the chart's own node content comes with its areas and lines.
+    void Serialize(CXMLWorkData& work, bool reading);
+    void SaveDesktop(CXMLWorkData& work);
+    void LoadDesktop(CXMLWorkData& work);
+    void OnLoaded();
+
+    // 5033 with the title; the title.
+    QString UpdateTitle();
+    // 5008 with the milestone's name, local 8-bit, at most 258 bytes.
+    int UndoMilestone(const QString& name);
+    int ChangeDesktop();
+    void UpdateToolButtonState();
+    void ActivateGraphModel();
+    void Print();
+
+    // Shows an error box unless the window is hidden, not visible or loading.
+    void ShowMessageError(const QString& text, const QString& title);
+
+public slots:
+    void OnShowTypeChanged();
+    void OnCreateHLineChanged(bool createHorizontalLine);
+    void OnCreateLineChanged(bool createArbitraryLine);
+    void OnAutoScaleChanged(bool isAutoScaleEnabled);
+    void OnZoomIncrease();
+    void OnZoomDecrease();
+    void OnShowNewsLabelsChanged(bool showNewsOnChart);
+    void OnShowNewsChanged(bool showNewsPanel);
+    void OnBtnClickedAddIndicator(int index);
+    void OnShowCandleError();
+    void OnCreateLineError();
+    void OnCreateIndicatorsError();
+    void OnGameModeError();
+    void OnLevelChanged(int previous, int level);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowErrorOrGameMode(const char* text, const char* title);
+
+    CRGraphModule* m_module;
+    bool m_activeChart = false;
+    bool m_loading = false;
+    bool m_hidden = false;
+    bool m_reportChart = false;
+    bool m_autoScroll = true;
+    bool m_stopped = false;
+    ZQ_LPARAM m_stopToken = 0;
+    bool m_showNewsMode = false;
+    int m_propertyPage = 0;
+    int m_generalGroup = 0;
+    QRgb m_backgroundColor = 0xF8F8F8;
+    QRgb m_gridColor = 0xECE9D8;
+    QRgb m_fontColor = 0x7C7B68;
+    QFont m_areaFont;
+    std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
+    QTimer* m_repaintTimer = nullptr;
+};
