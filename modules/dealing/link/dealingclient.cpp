@@ -84,14 +84,8 @@ void DealingClient::ProcessBuffer()
     Communication::Buffer received;
     if (!Read(received))
         return;
-    m_packet.Append(received);
-    int result = ForexdPacket::NeedMore;
-    while ((result = m_packet.ProcessData()) == ForexdPacket::Ready) {
-        const CIdsStreamPacket frame = m_packet.GetPacket();
-        emit OnReadDataEvent(frame);
-        m_packet.Clear();
-    }
-    m_packet.DropConsumed();
+    const int result
+        = m_packet.Take(received, [this](const CIdsStreamPacket& frame) { emit OnReadDataEvent(frame); });
     if (result != ForexdPacket::Error)
         return;
     ErrorPacket(m_packet.GetPacket().GetType());

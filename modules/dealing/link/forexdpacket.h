@@ -29,6 +29,20 @@ public:
     void DropConsumed();
     // Forgets the frame and every byte kept, for a new connection.
     void Reset();
+    // One read: appends it and hands every whole frame to `deliver` in order; Error when the
+    // bytes cannot be framed, NeedMore otherwise.
+    template <class Deliver> int Take(Communication::Buffer& input, Deliver deliver)
+    {
+        Append(input);
+        int result = NeedMore;
+        while ((result = ProcessData()) == Ready) {
+            const CIdsStreamPacket frame = m_packet;
+            deliver(frame);
+            Clear();
+        }
+        DropConsumed();
+        return result;
+    }
 
 private:
     CIdsStreamPacket m_packet;
