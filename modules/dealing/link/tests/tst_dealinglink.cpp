@@ -1,8 +1,12 @@
 #include "common/settings/csettingsio.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/cidsbase.h"
+#include "modules/dealing/link/connectionstatus.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
+#include "testsupport/fakecore.h"
 
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -19,6 +23,9 @@ struct Received
     int type;
     QByteArray body;
 };
+
+// The fixture main window that the owner's status reports go to.
+void* g_mainWindow = nullptr;
 
 CIdsPacket packet(int type, const QByteArray& body)
 {
@@ -44,13 +51,32 @@ public:
         received.push_back({ link, frame.GetType(), QByteArray(frame.GetBody(), frame.GetLenBody()) });
         return 0;
     }
-    void OnDataServerConnected(const char* address) override { connected[DataConnect] << QString(address); }
+    void OnDataServerConnected(const char* address) override
+    {
+        connected[DataConnect] << QString(address);
+        report(DataConnect, QString(address));
+    }
     void OnDealerServerConnected(const char* address) override
     {
         connected[DealerConnect] << QString(address);
+        report(DealerConnect, QString(address));
     }
-    void OnDataServerDisconnected() override { ++disconnected[DataConnect]; }
-    void OnDealerServerDisconnected() override { ++disconnected[DealerConnect]; }
+    void OnDataServerDisconnected() override
+    {
+        ++disconnected[DataConnect];
+        report(DataConnect, QString());
+    }
+    void OnDealerServerDisconnected() override
+    {
+        ++disconnected[DealerConnect];
+        report(DealerConnect, QString());
+    }
+    void report(TypeConnect link, const QString& address)
+    {
+        const Ids::ConnectionStatus status(g_mainWindow, GetDealingSession(),
+            link == DataConnect ? Ids::ConnectionStatusData : Ids::ConnectionStatusDealer, link);
+        status.Update(address);
+    }
 
     QList<QByteArray> bodies(TypeConnect link) const
     {
@@ -96,9 +122,14 @@ private slots:
     void failoverAndReturn();
     void xmlGoesOutInChunks();
     void closeTellsOwner();
+    void statusReachesMainWindow();
 
 private:
     void connectBoth();
+    // The reports the main window got: "component state address".
+    QStringList reports();
+
+    ZqTest::FakeCore m_core;
 
     std::unique_ptr<Peer> m_peer;
     std::unique_ptr<Owner> m_owner;
@@ -107,6 +138,9 @@ private:
 void tst_DealingLink::initTestCase()
 {
     xercesc::XMLPlatformUtils::Initialize();
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    g_mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_core.copyRecord(MWI_SET_CONNECTION_STATUS, sizeof(mwiConnectionStatus));
     // Short times, so that no test waits for the real ones.
     Communication::ClientDealing::Deadlines d;
     d.connect = 3;
@@ -326,6 +360,30 @@ void tst_DealingLink::closeTellsOwner()
     m_owner->GetDealingSession().ReconnectSession();
     QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 2, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DealerConnect].size(), 2, 10000);
+}
+
+QStringList tst_DealingLink::reports()
+{
+    QStringList out;
+    for (const ZqTest::FakeCore::Message& m : m_core.take(MWI_SET_CONNECTION_STATUS)) {
+        if (m.object != g_mainWindow)
+            continue;
+        const auto r = m.as<mwiConnectionStatus>();
+        out << QStringLiteral("%1 %2 %3").arg(r.component).arg(r.status).arg(QString::fromUtf16(r.text));
+    }
+    return out;
+}
+
+void tst_DealingLink::statusReachesMainWindow()
+{
+    m_core.take(MWI_SET_CONNECTION_STATUS);
+    connectBoth();
+    QStringList got = reports();
+    got.sort();
+    QCOMPARE(got, (QStringList { "0 2 127.0.0.1", "1 2 127.0.0.1" }));
+    // After the loss: state 0, no address.
+    m_owner->GetDealingSession().CloseConnect();
+    QCOMPARE(reports(), (QStringList { "1 0 ", "0 0 " }));
 }
 
 QTEST_GUILESS_MAIN(tst_DealingLink)
