@@ -120,6 +120,7 @@ private slots:
     void cutFrameIsNotCompleted();
     void idleLinksArePinged();
     void failoverAndReturn();
+    void lossAfterLastAddress();
     void xmlGoesOutInChunks();
     void closeTellsOwner();
     void statusReachesMainWindow();
@@ -322,6 +323,20 @@ void tst_DealingLink::failoverAndReturn()
     // The dealer link stayed where it was.
     QCOMPARE(m_peer->accepted(DealingPeer::Dealer, false), 1);
     QCOMPARE(m_owner->connected[DealerConnect].size(), 1);
+}
+
+void tst_DealingLink::lossAfterLastAddress()
+{
+    connectBoth();
+    m_peer->close(DealingPeer::Dealer, false);
+    m_peer->close(DealingPeer::Dealer, true);
+    // Both dealer servers gone: the owner hears of it once the walk reaches the last address;
+    // the data link is not concerned.
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->lost[DealerConnect], 1, 15000);
+    QCOMPARE(m_owner->disconnected[DealerConnect], 1);
+    QCOMPARE(m_owner->lost[DataConnect], 0);
+    QVERIFY(m_owner->GetDealingSession().ServerIsConnect(DataConnect));
+    QVERIFY(!m_owner->GetDealingSession().ServerIsConnect(DealerConnect));
 }
 
 void tst_DealingLink::xmlGoesOutInChunks()
