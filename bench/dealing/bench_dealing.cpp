@@ -172,6 +172,6 @@ int main()
     std::printf("anchor  memcpy    (1460-byte reads)  %8.3f ms  %8.1f MB/s (checksum %zu)\n",
         segmentAnchor * 1e3, mb / segmentAnchor, segmentCheck);
     BenchMedian::printRatios({ { "dealing-frames", anchor > 0 ? project / anchor : 0, "<=5" },
-        { "dealing-assembler", segmentAnchor > 0 ? link / segmentAnchor : 0, "<=20" } });
+        { "dealing-assembler", segmentAnchor > 0 ? link / segmentAnchor : 0, "<=8" } });
     return 0;
 }

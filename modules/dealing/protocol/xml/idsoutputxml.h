@@ -2,6 +2,7 @@
 
 #include "modules/dealing/protocol/xml/cterminalxmlforsend.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Common {
