@@ -1,9 +1,12 @@
 // The dealing frame parser under a link's read loop over 64 MB of mixed frames (pings, type 38
 // without check byte, position-sized bodies, kilobyte bodies and the largest body), read in
 // 64 KB pieces; each complete frame is copied out as the link does. The anchor copies the same
-// pieces with memcpy. One run of each; the ratio is parser time / memcpy time.
+// pieces with memcpy. Then the link's frame assembler on the same stream in 1,460-byte reads,
+// one TCP segment each, against memcpy of those reads. One run of each; the ratios are
+// project time / memcpy time.
 
 #include "bench/benchmedian.h"
+#include "modules/dealing/link/forexdpacket.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 
@@ -88,11 +91,32 @@ size_t Parse(const std::vector<char>& stream, size_t& bodyBytes)
     return frames;
 }
 
-size_t Copy(const std::vector<char>& stream, std::vector<char>& target)
+// The link's assembler, each read arriving as the socket hands it over.
+size_t Assemble(const std::vector<char>& stream, size_t readSize, size_t& bodyBytes)
+{
+    Ids::ForexdPacket assembler;
+    size_t frames = 0;
+    bodyBytes = 0;
+    for (size_t at = 0; at < stream.size(); at += readSize) {
+        const size_t n = std::min(readSize, stream.size() - at);
+        Communication::Buffer read(stream.data() + at, n);
+        const int result = assembler.Take(read, [&](const CIdsStreamPacket& frame) {
+            bodyBytes += size_t(frame.GetLenBody());
+            ++frames;
+        });
+        if (result == Ids::ForexdPacket::Error) {
+            std::fprintf(stderr, "assembler error at frame %zu\n", frames);
+            std::exit(1);
+        }
+    }
+    return frames;
+}
+
+size_t Copy(const std::vector<char>& stream, std::vector<char>& target, size_t readSize = ReadSize)
 {
     size_t sum = 0;
-    for (size_t at = 0; at < stream.size(); at += ReadSize) {
-        const size_t n = std::min(ReadSize, stream.size() - at);
+    for (size_t at = 0; at < stream.size(); at += readSize) {
+        const size_t n = std::min(readSize, stream.size() - at);
         std::memcpy(target.data() + at, stream.data() + at, n);
         sum += size_t(uint8_t(target[at]));
     }
@@ -132,6 +156,22 @@ int main()
         double(bodyBytes) / (1 << 20), check);
     std::printf("project parser  %8.3f ms  %8.1f MB/s\n", project * 1e3, mb / project);
     std::printf("anchor  memcpy  %8.3f ms  %8.1f MB/s\n", anchor * 1e3, mb / anchor);
-    BenchMedian::printRatios({ { "dealing-frames", anchor > 0 ? project / anchor : 0, "<=5" } });
+
+    const size_t segment = 1460;
+    begin = std::chrono::steady_clock::now();
+    const size_t assembled = Assemble(stream, segment, bodyBytes);
+    const double link = Seconds(begin);
+    if (assembled != made) {
+        std::fprintf(stderr, "assembled %zu frames of %zu\n", assembled, made);
+        return 1;
+    }
+    begin = std::chrono::steady_clock::now();
+    const size_t segmentCheck = Copy(stream, target, segment);
+    const double segmentAnchor = Seconds(begin);
+    std::printf("project assembler (1460-byte reads)  %8.3f ms  %8.1f MB/s\n", link * 1e3, mb / link);
+    std::printf("anchor  memcpy    (1460-byte reads)  %8.3f ms  %8.1f MB/s (checksum %zu)\n",
+        segmentAnchor * 1e3, mb / segmentAnchor, segmentCheck);
+    BenchMedian::printRatios({ { "dealing-frames", anchor > 0 ? project / anchor : 0, "<=5" },
+        { "dealing-assembler", segmentAnchor > 0 ? link / segmentAnchor : 0, "<=8" } });
     return 0;
 }

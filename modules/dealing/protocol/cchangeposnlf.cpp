@@ -8,6 +8,7 @@
 #include "modules/dealing/protocol/positionwirerecords.h"
 #include "modules/dealing/protocol/wirenumbers.h"
 #include "modules/dealing/protocol/wirerecords.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
 
 #include <cmath>
 
@@ -155,4 +156,14 @@ double CChangePosNlf::getRateBySumVal() const
     if (m_lot != 0 && m_sumValue != 0)
         return double(m_sumValue) / -10000.0 / double(m_lot);
     return m_price;
+}
+
+CChangePosNlf CChangePosNlf::FromXmlDeal(const Packet::IdsXml& message)
+{
+    return FromXmlDeal(message.GetParsedXml(), message.GetProcessId());
+}
+
+CChangePosNlf CChangePosNlf::FromXmlOrder(const Packet::IdsXml& message)
+{
+    return FromXmlOrder(message.GetParsedXml(), message.GetProcessId());
 }

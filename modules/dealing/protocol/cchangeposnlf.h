@@ -12,6 +12,9 @@ class CSettings;
 namespace IdsModule {
 class IdsInstrumentsInfoDeliverer;
 }
+namespace Packet {
+class IdsXml;
+}
 
 // The server's confirmation of a deal, a position change or a change of its limits.
 class CChangePosNlf
@@ -33,6 +36,8 @@ public:
     // The XML deal and order confirmations, the root of their packet.
     static CChangePosNlf FromXmlDeal(const Common::CSettings& root, int processId);
     static CChangePosNlf FromXmlOrder(const Common::CSettings& root, int processId);
+    static CChangePosNlf FromXmlDeal(const Packet::IdsXml& message);
+    static CChangePosNlf FromXmlOrder(const Packet::IdsXml& message);
 
     int getInstrId() const { return m_instrumentId; }
     int64_t getLotInt() const { return m_lot; }

@@ -3,6 +3,7 @@
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
 #include "modules/dealing/protocol/wirerecords.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
 
 CListChangePosNlf::CListChangePosNlf(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer)
     : m_deliverer(deliverer)
@@ -92,4 +93,14 @@ bool CListChangePosNlf::getChangePos(CChangePosNlf& out) const
         return false;
     out = m_items.front();
     return true;
+}
+
+void CListChangePosNlf::InitPacket(const Packet::IdsXml& message)
+{
+    InitPacket(message.GetParsedXml(), message.GetProcessId());
+}
+
+void CListChangePosNlf::ProcessXmlOrderConfirm(const Packet::IdsXml& message)
+{
+    ProcessXmlOrderConfirm(message.GetParsedXml(), message.GetProcessId());
 }

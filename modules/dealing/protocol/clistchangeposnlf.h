@@ -5,6 +5,9 @@
 #include <vector>
 
 class CIdsStreamPacket;
+namespace Packet {
+class IdsXml;
+}
 
 // The confirmations of one packet.
 class CListChangePosNlf
@@ -26,6 +29,9 @@ public:
     // The XML deal confirmation and the XML order confirmation: one record each.
     void InitPacket(const Common::CSettings& root, int processId);
     void ProcessXmlOrderConfirm(const Common::CSettings& root, int processId);
+    // The same from a received message, with its process id.
+    void InitPacket(const Packet::IdsXml& message);
+    void ProcessXmlOrderConfirm(const Packet::IdsXml& message);
 
     int getCount() const { return int(m_items.size()); }
     bool getChangePos(CChangePosNlf& out) const;

@@ -11,6 +11,7 @@
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -420,4 +421,9 @@ void CListPositionNlf::EmitEventToInterface(const CListPositionNlf& old, const s
             if (State(m_open[j], kind) == 1)
                 SendOrder(m_open[j], kind, OrderAdded);
     }
+}
+
+void CListPositionNlf::Init(const Packet::IdsXml& message)
+{
+    Init(message.GetParsedXml());
 }

@@ -7,6 +7,9 @@
 
 class CChangePosNlf;
 class CIdsStreamPacket;
+namespace Packet {
+class IdsXml;
+}
 
 namespace IdsModule {
 class IdsPositionsInfoDeliverer;
@@ -42,6 +45,7 @@ public:
     void fillArrayLeverage(const void* data, int length);
     // A "PositionsList" element.
     void Init(const Common::CSettings& list);
+    void Init(const Packet::IdsXml& message);
 
     int getCount() const { return int(m_open.size()); }
     bool getPosition(unsigned long index, CPositionNlf& out) const;

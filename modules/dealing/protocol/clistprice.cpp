@@ -2,6 +2,7 @@
 
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
 
 void CListPrice::InitPacket(
     const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const CIdsStreamPacket& packet)
@@ -33,4 +34,10 @@ bool CListPrice::GetPrice(CPrice& out) const
         return false;
     out = m_items.front();
     return true;
+}
+
+void CListPrice::InitPacket(
+    const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const Packet::IdsXml& message)
+{
+    InitPacket(deliverer, message.GetParsedXml());
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 class CIdsStreamPacket;
+namespace Packet {
+class IdsXml;
+}
 
 // The prices of one price packet.
 class CListPrice
@@ -17,6 +20,7 @@ public:
     void InitPacket(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const void* data, int length);
     // The XML price packet's root: exactly one price.
     void InitPacket(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const Common::CSettings& root);
+    void InitPacket(const IdsModule::IdsInstrumentsInfoDeliverer* deliverer, const Packet::IdsXml& message);
 
     int Size() const { return int(m_items.size()); }
     bool GetPrice(CPrice& out) const;

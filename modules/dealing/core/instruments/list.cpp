@@ -3,6 +3,7 @@
 #include "common/settings/csettings.h"
 #include "core/api/dealingrecords.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
 
 #include <algorithm>
 #include <set>
@@ -279,6 +280,16 @@ void List::freeData()
 void List::sortInstr()
 {
     std::stable_sort(m_items.begin(), m_items.end(), &compareInstr);
+}
+
+void List::InitPacket(const Packet::IdsXml& message, const IdsModule::SettingsOfDealByInstrument* settings)
+{
+    InitPacket(message.GetParsedXml(), settings);
+}
+
+void List::fillArray(const Packet::IdsXml& message, const IdsModule::SettingsOfDealByInstrument* settings)
+{
+    fillArray(message.GetParsedXml(), settings);
 }
 
 } // namespace instruments

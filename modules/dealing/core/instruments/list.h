@@ -6,6 +6,9 @@
 #include <vector>
 
 class CIdsStreamPacket;
+namespace Packet {
+class IdsXml;
+}
 struct zqdListInstrument;
 
 namespace instruments {
@@ -30,6 +33,8 @@ public:
     // The parsed message (root "File"); without "InstrList" nothing changes.
     void InitPacket(const Common::CSettings& message, const IdsModule::SettingsOfDealByInstrument* settings);
     void fillArray(const Common::CSettings& message, const IdsModule::SettingsOfDealByInstrument* settings);
+    void InitPacket(const Packet::IdsXml& message, const IdsModule::SettingsOfDealByInstrument* settings);
+    void fillArray(const Packet::IdsXml& message, const IdsModule::SettingsOfDealByInstrument* settings);
 
     void RemoveNotNeededInstruments(const std::vector<Instrum>& records);
     void RemoveNotNeededInstruments(const std::vector<Common::CSettings>& records);

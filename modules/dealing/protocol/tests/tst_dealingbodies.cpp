@@ -1,17 +1,16 @@
-#include "core/api/languagemessages.h"
-#include "core/api/languagerecords.h"
+#include "core/api/coremessages.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cbodylogin.h"
 #include "modules/dealing/protocol/cbodynewaccount.h"
 #include "modules/dealing/protocol/ctext.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
+#include "modules/dealing/protocol/tests/languagecore.h"
 #include "modules/dealing/protocol/typelanguage.h"
-#include "testsupport/fakecore.h"
 
 #include <QtTest>
 
-#include <cstring>
+#include <memory>
 
 namespace {
 QByteArray bytes(const unsigned char* data, int n)
@@ -21,13 +20,14 @@ QByteArray bytes(const unsigned char* data, int n)
 } // namespace
 
 // The login, password-change and new-account bodies and the counted text, with the language
-// code that the core's language list gives.
+// code that a core of this process gives from its language files.
 class tst_DealingBodies : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void languageCode_data();
     void languageCode();
     void loginBody();
@@ -40,74 +40,88 @@ private slots:
     void countedText();
 
 private:
-    void useLanguages(const QStringList& names, int active);
+    // A core over its own folder with a main language file for each name; this program's
+    // module object talks to it.
+    void startCore(const QStringList& languages, const QString& uiLanguage);
 
-    ZqTest::FakeCore m_core;
-    QStringList m_names;
-    int m_active = -1;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    void* m_core = nullptr;
 };
 
 void tst_DealingBodies::initTestCase()
 {
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    m_core.answer(CORE_GET_COUNT_LANGUAGES, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
-        *reinterpret_cast<int32_t*>(p1) = int32_t(m_names.size());
-        return 0;
-    });
-    m_core.answer(CORE_GET_LIST_LANGUAGES, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
-        auto* list = reinterpret_cast<coreLanguageList*>(p1);
-        const int n = std::min<int>(list->count, int(m_names.size()));
-        for (int i = 0; i < n; ++i) {
-            const QByteArray name = m_names[i].toLocal8Bit();
-            std::memcpy(list->list[i].name, name.constData(), size_t(name.size()));
-            list->list[i].active = i == m_active ? 1 : 0;
-        }
-        list->count = n;
-        return 0;
-    });
+    startCore({ "English", "Russian" }, QStringLiteral("ru-RU"));
 }
 
-void tst_DealingBodies::useLanguages(const QStringList& names, int active)
+void tst_DealingBodies::cleanupTestCase()
 {
-    m_names = names;
-    m_active = active;
+    LanguageCore::Stop();
+}
+
+void tst_DealingBodies::startCore(const QStringList& languages, const QString& uiLanguage)
+{
+    LanguageCore::Stop();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_core = LanguageCore::Start(m_dir->path(), languages, uiLanguage);
+    QVERIFY(m_core);
+    QCOMPARE(::Initialize(&LanguageCore::Send, m_core, nullptr), 0);
 }
 
 void tst_DealingBodies::languageCode_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("active");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<int>("code");
     const QStringList all { "English", "Russian", "Chinese (Simplified)", "Portugues", "Spanish",
-        "Portuguese" };
-    QTest::newRow("English") << all << 0 << 2;
-    QTest::newRow("Russian") << all << 1 << 1;
-    QTest::newRow("Chinese (Simplified)") << all << 2 << 3;
-    QTest::newRow("Portugues") << all << 3 << 4;
-    QTest::newRow("Spanish") << all << 4 << 5;
-    QTest::newRow("one letter more") << all << 5 << 2;
-    QTest::newRow("no current language") << all << -1 << 2;
-    QTest::newRow("no languages") << QStringList() << -1 << 2;
+        "Portuguese", "German" };
+    QTest::newRow("English") << all << "en-US"
+                             << "English" << 2;
+    QTest::newRow("Russian") << all << "en-US"
+                             << "Russian" << 1;
+    QTest::newRow("Chinese (Simplified)") << all << "en-US"
+                                          << "Chinese (Simplified)" << 3;
+    QTest::newRow("one letter more") << all << "en-US"
+                                     << "Portuguese" << 2;
+    QTest::newRow("another language") << all << "en-US"
+                                      << "German" << 2;
+    // The core lists no Spanish and no Portugues, so neither becomes current.
+    QTest::newRow("Spanish is not listed") << all << "ru-RU"
+                                           << "Spanish" << 1;
+    QTest::newRow("Portugues is not listed") << all << "ru-RU"
+                                             << "Portugues" << 1;
+    QTest::newRow("platform language from its file") << all << "ru-RU" << QString() << 1;
+    QTest::newRow("platform language without a file")
+        << QStringList { "English" } << "ru-RU" << QString() << 2;
+    QTest::newRow("no language files") << QStringList() << "ru-RU" << QString() << 2;
 }
 
 void tst_DealingBodies::languageCode()
 {
-    QFETCH(QStringList, names);
-    QFETCH(int, active);
+    QFETCH(QStringList, files);
+    QFETCH(QString, uiLanguage);
+    QFETCH(QString, chosen);
     QFETCH(int, code);
-    useLanguages(names, active);
+    startCore(files, uiLanguage);
+    if (!chosen.isEmpty()) {
+        const QByteArray name = chosen.toLatin1();
+        QCOMPARE(
+            LanguageCore::Send(m_core, CORE_CHANGE_LANG, reinterpret_cast<ZQ_WPARAM>(name.constData()), 0),
+            0);
+    }
     QCOMPARE(GetTypeLanguage(), code);
     const CBodyLogin login("a", "b");
     QCOMPARE(int(login.GetRecord()[1]), code);
+    startCore({ "English", "Russian" }, QStringLiteral("ru-RU"));
 }
 
 void tst_DealingBodies::loginBody()
 {
-    useLanguages({ "English", "Portugues" }, 1);
     const CBodyLogin login("a", "b");
     QVERIFY(login.IsValid());
     // "a b" reversed, negated and keyed by hand.
-    QByteArray record("\xa3\x04\x98\xd1\x19", 5);
+    QByteArray record("\xa3\x01\x98\xd1\x19", 5);
     record.append(QByteArray(202 - 5, 0));
     QCOMPARE(bytes(login.GetRecord(), CBodyLogin::RecordSize), record);
     QCOMPARE(login.GetLenBody(), 5);
@@ -211,5 +225,5 @@ void tst_DealingBodies::countedText()
     QCOMPARE(QByteArray(body.data(), int(body.size())), counted);
 }
 
-QTEST_GUILESS_MAIN(tst_DealingBodies)
+QTEST_MAIN(tst_DealingBodies)
 #include "tst_dealingbodies.moc"

@@ -1,0 +1,37 @@
+#include "modules/dealing/link/connectionstatus.h"
+
+#include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
+#include "framework/module/cmodule.h"
+#include "modules/dealing/link/dealingsession.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Ids {
+
+ConnectionStatus::ConnectionStatus(
+    void* mainWindow, const DealingSession& session, ConnectionStatusComponent component, TypeConnect link)
+    : m_mainWindow(mainWindow)
+    , m_session(session)
+    , m_component(component)
+    , m_link(link)
+{
+}
+
+int ConnectionStatus::Update(const QString& address) const
+{
+    CModule* module = GetModule();
+    const ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
+    if (!send || !m_mainWindow)
+        return -1;
+    mwiConnectionStatus record;
+    std::memset(&record, 0, sizeof record);
+    record.component = m_component;
+    record.status = m_session.ServerIsConnect(m_link) ? 2 : 0;
+    const qsizetype n = std::min<qsizetype>(address.size(), qsizetype(std::size(record.text)) - 1);
+    std::memcpy(record.text, address.utf16(), size_t(n) * sizeof(char16_t));
+    return send(m_mainWindow, MWI_SET_CONNECTION_STATUS, reinterpret_cast<ZQ_WPARAM>(&record), 0);
+}
+
+} // namespace Ids

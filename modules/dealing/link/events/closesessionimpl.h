@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+namespace events {
+
+// 64030: the dealing window closes its session for the reason, then switches game mode with
+// the two texts.
+class CloseSessionImpl : public QEvent
+{
+public:
+    CloseSessionImpl(int reason, const QString& first, const QString& second)
+        : QEvent(static_cast<QEvent::Type>(64030))
+        , m_reason(reason)
+        , m_first(first)
+        , m_second(second)
+    {
+    }
+    int GetReason() const { return m_reason; }
+    const QString& GetFirst() const { return m_first; }
+    const QString& GetSecond() const { return m_second; }
+
+private:
+    int m_reason;
+    QString m_first;
+    QString m_second;
+};
+
+} // namespace events
