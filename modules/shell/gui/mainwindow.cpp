@@ -18,6 +18,8 @@
 #include "modules/shell/pages/maintabpage.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -143,8 +145,10 @@ void MainWindow::LoadDesktopData()
     int x = 0, y = 0, width = 0, height = 0;
     int state = Qt::WindowNoState;
     serialize_user_data::Serialize document;
-    if (document.OpenMainDesktop(LocalTempFolder(), serialize_user_data::Serialize::ReadOnly)
-        && document.getRoot()) {
+    // Without a saved document the window opens in the normal state.
+    const QString folder = LocalTempFolder();
+    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("maindesktop.xml")))
+        && document.OpenMainDesktop(folder, serialize_user_data::Serialize::ReadOnly) && document.getRoot()) {
         std::unique_ptr<CXMLWorkData> position(document.getRoot()->createNode("Position", 0));
         if (position) {
             position->readInteger("ScreenCount", 0);

@@ -13,15 +13,23 @@
 #include "framework/api/frameworkmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -136,6 +144,55 @@ private:
                 return label;
         return nullptr;
     }
+    void Open()
+    {
+        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+        QVERIFY(MainWindow());
+    }
+    QString GeometryFile() const { return Folder(ZqFoldLocalTemp) + QStringLiteral("/maindesktop.xml"); }
+    // Closes the main window; `answer` acts on the dialog that asks, with the dialog's form.
+    bool Close(const std::function<void(QWidget* form)>& answer)
+    {
+        bool asked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(top);
+                if (!dialog || !dialog->isVisible() || asked)
+                    continue;
+                for (QWidget* child : dialog->findChildren<QWidget*>()) {
+                    if (child->inherits("QQuickWidget")) {
+                        asked = true;
+                        poll.stop();
+                        answer(child);
+                        return;
+                    }
+                }
+            }
+        });
+        poll.start();
+        QCloseEvent event;
+        QCoreApplication::sendEvent(MainWindow(), &event);
+        poll.stop();
+        return asked && event.isAccepted();
+    }
+    static void Key(QWidget* form, Qt::Key key)
+    {
+        form->window()->activateWindow();
+        form->setFocus();
+        static_cast<QQuickWidget*>(form)->rootObject()->forceActiveFocus();
+        QTest::keyClick(form, key);
+    }
+    static void Press(QWidget* form, const char* name)
+    {
+        auto* view = static_cast<QQuickWidget*>(form);
+        QQuickItem* item = view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(form, Qt::LeftButton, {}, centre.toPoint());
+    }
+
     void Login(const QString& login)
     {
         QObject* form = LoginForm();
@@ -159,6 +216,8 @@ private slots:
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
         qputenv("ZQ_FIXTURE_COMPONENTS", "QuoteVantorTable");
+        // The fixture dealing module would end the event loop once the main window is up.
+        qputenv("ZQ_FIXTURE_STAY", "1");
         qputenv("ZQ_FIXTURE_LOG", (m_home.path() + QStringLiteral("/fixture.log")).toLocal8Bit());
     }
 
@@ -175,8 +234,6 @@ private slots:
         QCoreApplication::installTranslator(m_core->localization().translator());
         QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
         m_core->RunStartObjects(0, nullptr);
-        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
-        QVERIFY(MainWindow());
     }
 
     void cleanup()
@@ -191,6 +248,7 @@ private slots:
 
     void loginDeskLogout()
     {
+        Open();
         QVERIFY(LoginForm());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Solvane"));
         g_sent.clear();
@@ -230,6 +288,7 @@ private slots:
     {
         const QString users = Folder(ZqFoldUsers);
         int saved[2] = {};
+        Open();
         const QStringList accounts { QStringLiteral("alpha"), QStringLiteral("beta") };
         for (int i = 0; i < 2; ++i) {
             Login(accounts[i]);
@@ -254,6 +313,7 @@ private slots:
 
     void unsafeAccountNameNamesNoFolder()
     {
+        Open();
         Login(QStringLiteral("../escape"));
         QCOMPARE(::SendMessage(Window(), MWI_SAVE_ACCOUNT_DESKTOP, 0, 0), 0);
         QVERIFY(!QFile::exists(Folder(ZqFoldUsers) + QStringLiteral("/../escape/userdesktop.xml")));
@@ -262,6 +322,7 @@ private slots:
 
     void closeRefusedByAnInterface()
     {
+        Open();
         g_refuseClose = 1;
         g_sent.clear();
         QCloseEvent event;
@@ -269,6 +330,113 @@ private slots:
         QVERIFY(!event.isAccepted());
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(Trace(), QStringList { QStringLiteral("3176/3175") });
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QByteArray>("saved"); // empty: no file
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("maximized");
+
+        QTest::newRow("no file: normal at its minimum size")
+            << QByteArray() << QPoint(0, 0) << QSize(1022, 671) << false;
+        QTest::newRow("normal window") << QByteArray(
+            "<StateWindow><Position ScreenCount=\"1\" ScreenPositionX=\"30\" ScreenPositionY=\"20\" "
+            "Width=\"1100\" Height=\"700\" State=\"0\"/></StateWindow>")
+                                       << QPoint(30, 20) << QSize(1100, 700) << false;
+        QTest::newRow("no State: maximized") << QByteArray(
+            "<StateWindow><Position ScreenPositionX=\"30\" ScreenPositionY=\"20\" Width=\"1100\" "
+            "Height=\"700\"/></StateWindow>") << QPoint(30, 20)
+                                             << QSize(1100, 700) << true;
+        QTest::newRow("minimized off every screen: maximized on the primary one")
+            << QByteArray("<StateWindow><Position ScreenPositionX=\"-40000\" ScreenPositionY=\"-40000\" "
+                          "Width=\"1100\" "
+                          "Height=\"700\" State=\"1\"/></StateWindow>")
+            << QGuiApplication::primaryScreen()->availableGeometry().topLeft() << QSize(1100, 700) << true;
+    }
+
+    void geometry()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(bool, maximized);
+        QFile::remove(GeometryFile());
+        QDir().mkpath(Folder(ZqFoldLocalTemp));
+        if (!saved.isEmpty()) {
+            QFile file(GeometryFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + saved);
+        }
+        Open();
+        QMainWindow* window = MainWindow();
+        QCOMPARE(window->isMaximized(), maximized);
+        QVERIFY(!window->isMinimized());
+        if (!maximized) {
+            QTEST(window->pos(), "position");
+            QTEST(window->size(), "size");
+        }
+        // An accepted close writes the geometry back.
+        window->setWindowState(Qt::WindowNoState);
+        window->move(40, 25);
+        window->resize(1200, 800);
+        QVERIFY(Close([](QWidget* form) { Key(form, Qt::Key_Return); }));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@ScreenPositionX)")),
+            QStringLiteral("40"));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@Width)")),
+            QStringLiteral("1200"));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@State)")),
+            QStringLiteral("0"));
+    }
+
+    void closeAsks_data()
+    {
+        QTest::addColumn<QString>("login"); // empty: none; "guest": a temporary account
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("confirmation, Return") << QString() << QStringLiteral("Return") << true;
+        QTest::newRow("confirmation, Escape") << QString() << QStringLiteral("Escape") << false;
+        QTest::newRow("confirmation, No") << QStringLiteral("alpha") << QStringLiteral("no") << false;
+        QTest::newRow("confirmation, Yes") << QStringLiteral("alpha") << QStringLiteral("yes") << true;
+        QTest::newRow("registration offer, stay")
+            << QStringLiteral("guest") << QStringLiteral("stay") << false;
+        QTest::newRow("registration offer, close")
+            << QStringLiteral("guest") << QStringLiteral("quit") << true;
+    }
+
+    void closeAsks()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        Open();
+        if (login == QLatin1String("guest")) {
+            QVERIFY(QMetaObject::invokeMethod(LoginForm(), "LoginWithoutRegistration", Q_ARG(int, 1)));
+            QTRY_VERIFY(Frame("QuoteVantorTable") && !LoginForm());
+        } else if (!login.isEmpty()) {
+            Login(login);
+        }
+        g_sent.clear();
+        QString shown;
+        const bool closed = Close([&](QWidget* form) {
+            shown = QString::fromLatin1(form->metaObject()->className());
+            if (answer == QLatin1String("Return"))
+                Key(form, Qt::Key_Return);
+            else if (answer == QLatin1String("Escape"))
+                Key(form, Qt::Key_Escape);
+            else
+                Press(form, answer.toLatin1().constData());
+        });
+        QCOMPARE(closed, closes);
+        QCOMPARE(shown,
+            login == QLatin1String("guest") ? QStringLiteral("Gui::ExitRequestRegistration")
+                                            : QStringLiteral("Gui::FormConfirmExit"));
+        QCOMPARE(Trace().contains(QStringLiteral("3081")), closes);
+        QCOMPARE(MainWindow()->isVisible(), !closes);
+        QCOMPARE(Trace().first(), QStringLiteral("3176/3175"));
+        // The desks of the working accounts are saved on the way out.
+        if (closes && login == QLatin1String("alpha"))
+            QVERIFY(QFile::exists(Folder(ZqFoldUsers) + QStringLiteral("/alpha/userdesktop.xml")));
     }
 };
 
