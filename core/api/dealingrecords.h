@@ -8,6 +8,7 @@
 // Passed through to the dealing desk unchanged; their layouts are the dealing desk's own.
 struct idsShowWindowParams;
 struct MaxMinStepLotNlf;
+class QWidget;
 
 #pragma pack(push, 1)
 
@@ -103,11 +104,11 @@ static_assert(sizeof(zqdListDealAccount) == 12, "zqdListDealAccount layout");
 // 16062.
 struct ConnectToAuthorizationServiceData
 {
-    void* customer; // in
-    int32_t parent; // in: the parent window id
-    void* service;  // out; null without a dealing window
+    void* customer;  // in
+    QWidget* parent; // in: the widget the service parents its dialogs to, or null
+    void* service;   // out; null without a dealing window
 };
-static_assert(sizeof(ConnectToAuthorizationServiceData) == 20, "ConnectToAuthorizationServiceData layout");
+static_assert(sizeof(ConnectToAuthorizationServiceData) == 24, "ConnectToAuthorizationServiceData layout");
 
 // 16051: the request type's data block is the dealing desk's own.
 struct CommonDealingRequest

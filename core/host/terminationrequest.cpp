@@ -53,5 +53,6 @@ void TerminationRequest::Received()
 {
     char bytes[16];
     while (::read(g_pipe[0], bytes, sizeof bytes) > 0) { }
-    QCoreApplication::quit();
+    // quit() would first close the windows, and the main window asks the user before it closes.
+    QCoreApplication::exit(0);
 }

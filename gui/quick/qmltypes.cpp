@@ -30,8 +30,8 @@ void RegisterComponents()
     InitQmlResources();
     RegisterUncreatable<Model::FontModel>(
         "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
-    for (const char* name :
-        { "StandartBaseForm", "BaseFormMessage", "CommonButton", "IconTextButton", "ScrollArea" })
+    for (const char* name : { "StandartBaseForm", "BaseFormMessage", "CommonButton", "IconTextButton",
+             "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox" })
         RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/%1.qml").arg(QLatin1String(name))),
             "ZqComponent", 1, 0, name);
 }

@@ -17,18 +17,26 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/settingsserializer.h"
+#include "framework/module/loadingstate.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
+#include "gui/splitter/splitter.h"
+#include "modules/shell/desks/serialize.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shelltranslations.h"
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
 
+#include "framework/log/loghelper.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -326,10 +334,165 @@ int ShellModule::MWISetConnectionStatus(ZQ_WPARAM p1, ZQ_LPARAM)
     return m_mainWindow && m_mainWindow->SetConnectionStatus(record<const mwiConnectionStatus>(p1)) ? 0 : 1;
 }
 
-// The account desktops come with the login issue: there is nothing to save yet.
 int ShellModule::MWISaveAccountDesktop(ZQ_WPARAM, ZQ_LPARAM)
 {
+    return SaveAccountDesktops();
+}
+
+int ShellModule::SaveAccountDesktops()
+{
+    if (!GetSendFunction() || !m_dealing)
+        return 0;
+    zqdCountAccount count {};
+    GetSendFunction()(m_dealing, ZQDEALING_GET_COUNT_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&count), 0);
+    if (count.accounts <= 0)
+        return 0;
+    std::vector<zqdDealAccount> accounts;
+    try {
+        accounts.resize(size_t(count.accounts));
+    } catch (const std::bad_alloc&) {
+        ShowLogInfo(LogTypeError, LogLevel4,
+            QStringLiteral("Error bad_alloc in <ShellModule::MWISaveAccountDesktop>"));
+        return 1;
+    }
+    std::memset(static_cast<void*>(accounts.data()), 0, accounts.size() * sizeof(zqdDealAccount));
+    zqdListDealAccount list { count.accounts, accounts.data() };
+    GetSendFunction()(m_dealing, ZQDEALING_GET_LIST_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&list), 0);
+    const size_t filled = size_t(std::clamp(list.count, 0, count.accounts));
+    for (size_t i = 0; i < filled; ++i)
+        SaveUserData(
+            QString::fromLatin1(accounts[i].name, int(strnlen(accounts[i].name, sizeof accounts[i].name))));
     return 0;
+}
+
+QString ShellModule::AccountFolder(const QString& accountName) const
+{
+    if (!levels::SettingsSerializer::IsSafeFolderName(accountName)) {
+        LogHelper::ShowLogInfo(LogTypeInfo, LogLevel3,
+            QStringLiteral("An account name that names no folder: its desktop is neither read nor written"));
+        return QString();
+    }
+    const QString users = QDir::fromNativeSeparators(m_core.GetTypeFolder(ZqFoldUsers));
+    if (users.isEmpty())
+        return QString();
+    return users + QLatin1Char('/') + accountName;
+}
+
+void ShellModule::SaveUserData(const QString& accountName)
+{
+    const QString folder = AccountFolder(accountName);
+    if (folder.isEmpty() || !m_mainWindow || !QDir().mkpath(folder))
+        return;
+    serialize_user_data::Serialize document;
+    if (document.OpenUserDesktop(folder) && document.getRoot())
+        m_mainWindow->Save(*document.getRoot());
+    document.Close();
+}
+
+void ShellModule::LoadUserData(const QString& accountName)
+{
+    levels::SettingsSerializer::Load(false);
+    if (!m_mainWindow)
+        return;
+    const QString folder = AccountFolder(accountName);
+    serialize_user_data::Serialize document;
+    if (!folder.isEmpty() && document.OpenUserDesktop(folder, serialize_user_data::Serialize::ReadOnly)
+        && document.getRoot()) {
+        m_mainWindow->Load(*document.getRoot());
+    } else {
+        // No desktop document: an empty one gives the default desk.
+        CXMLWorkData empty;
+        m_mainWindow->Load(empty);
+    }
+    document.Close();
+}
+
+void ShellModule::Load()
+{
+    const QString name = GetActiveAccountName();
+    if (name.isEmpty())
+        return;
+    LoadingState loading;
+    LoadUserData(name);
+}
+
+void ShellModule::BroadcastReinitialize()
+{
+    m_core.SendBroadcastMessage(MWI_REINITIALIZE, 0, 0);
+}
+
+void ShellModule::OnAuthorizationCompleted()
+{
+    const zqdDealAccount account = m_accounts.GetAccount();
+    CreateAllComponents(account);
+    const bool wasActive = m_accounts.IsDealingLoggined() || m_instrumentComponents;
+    SetWindowComponents(wasActive, true, false, m_accounts.GetAccount().skillLevel);
+    if (!m_mainWindow)
+        return;
+    Load();
+    UpdateSplittersSizes();
+    m_mainWindow->ShowAllComponents();
+}
+
+void ShellModule::CreateAllComponents(const zqdDealAccount& account)
+{
+    BroadcastReinitialize();
+    SetWindowComponents(false, true, false, account.skillLevel);
+}
+
+void ShellModule::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool third, int level)
+{
+    if (m_mainWindow)
+        m_mainWindow->SetWindowComponents(wasLoggedIn, isLoggedIn, third, level);
+    // The tool bar connections of the level switch come with the main tool bar.
+}
+
+int ShellModule::ProcessAccountEvent(const ZQEvent* event)
+{
+    const bool wasActive = m_accounts.IsDealingLoggined() || m_instrumentComponents;
+    const int answer = m_accounts.ReceiveMessage(event->code, event->data);
+    const zqdDealAccount* payload = nullptr;
+    if (event->code == ZqDealingDelAccount) {
+        SendCloseSessionCommand();
+        ResetProvider(PropertyManagerType);
+    }
+    if (event->code == ZqDealingAddAccount || event->code == ZqDealingDelAccount) {
+        m_instrumentComponents = false;
+        if (event->data && event->length >= int32_t(sizeof(zqdDealAccount)))
+            payload = static_cast<const zqdDealAccount*>(event->data);
+    }
+    if (!wasActive && m_accounts.IsDealingLoggined())
+        BroadcastReinitialize();
+    if (event->code == ZqDealingDelAccount) {
+        int32_t level = 0;
+        if (payload)
+            std::memcpy(&level, reinterpret_cast<const char*>(payload) + offsetof(zqdDealAccount, skillLevel),
+                sizeof level);
+        SetWindowComponents(true, false, false, level);
+    }
+    if (m_accounts.IsDealingLoggined() && m_mainWindow)
+        m_mainWindow->Update();
+    return answer;
+}
+
+void ShellModule::SendCloseSessionCommand()
+{
+    m_core.SendBroadcastMessage(CORE_MWINDOW_SESSION_CLOSE, 0, 0);
+}
+
+void ShellModule::UpdateSplittersSizes()
+{
+    if (!m_mainWindow)
+        return;
+    for (QSplitter* splitter : m_mainWindow->findChildren<QSplitter*>())
+        if (auto* sized = qobject_cast<Gui::Splitter*>(splitter))
+            sized->UpdateSizes();
+}
+
+void ShellModule::CreateInstrumentsComponents()
+{
+    // The chart pages of the instruments come with the desk panes: only the flag is kept.
+    m_instrumentComponents = true;
 }
 
 int ShellModule::MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM)
@@ -417,9 +580,8 @@ void ShellModule::EmitProxyChangedEvent(mwiProxyState* state)
 
 int ShellModule::DoCoreReciveEvent(const ZQEvent& event)
 {
-    // Account events reach the accounts object only until the account desktops come with login.
     if (m_accounts.IsAccountEvent(&event))
-        return m_accounts.ReceiveMessage(event.code, event.data);
+        return ProcessAccountEvent(&event);
     if (event.receiverObject != static_cast<void*>(static_cast<CModule*>(this)))
         return 0;
     switch (event.code) {

@@ -50,6 +50,22 @@ public:
     QString GetMainSettingsPath() const;
     bool IsGameMode() const { return m_gameMode; }
 
+    // Login, logout and the account desktops.
+    void OnAuthorizationCompleted();
+    int ProcessAccountEvent(const ZQEvent* event);
+    void CreateAllComponents(const zqdDealAccount& account);
+    void SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool third, int level);
+    void SaveUserData(const QString& accountName);
+    void LoadUserData(const QString& accountName);
+    void Load();
+    // Saves the desk of every working account; 1 only when the list could not be allocated.
+    int SaveAccountDesktops();
+    void UpdateSplittersSizes();
+    void SendCloseSessionCommand();
+    void CreateInstrumentsComponents();
+    // The account's desktop folder, or empty when the name cannot name a folder.
+    QString AccountFolder(const QString& accountName) const;
+
     void EnableSomeToolBarButtons(bool enable);
     void SetIsAuthorizationInProcess(bool inProcess);
     void ShowAllComponents();
@@ -124,8 +140,11 @@ private:
     int CoreHighlightActiveInstrument(const ZQEvent& event);
     int ZqDealingNotify(const ZQEvent& event);
 
+    void BroadcastReinitialize();
+
     std::unique_ptr<Gui::MainWindow> m_mainWindow;
     bool m_gameMode = false;
+    bool m_instrumentComponents = false;
     CCoreModuleWrapper m_core;
     dealing::Accounts m_accounts;
     QString m_programName;

@@ -1,0 +1,25 @@
+#include "framework/module/loadingstate.h"
+
+#include "core/api/corerecords.h"
+#include "core/api/modulemessages.h"
+#include "framework/module/cmodule.h"
+
+LoadingState::LoadingState()
+{
+    SetState(true);
+}
+
+LoadingState::~LoadingState()
+{
+    SetState(false);
+}
+
+void LoadingState::SetState(bool loading)
+{
+    CModule* module = GetModule();
+    if (!module || !module->GetSendFunction())
+        return;
+    coreStateLoading state { loading ? 1 : 0, 0 };
+    module->GetSendFunction()(
+        module->GetCoreHandle(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&state), 0);
+}

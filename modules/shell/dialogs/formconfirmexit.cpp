@@ -1,0 +1,22 @@
+#include "modules/shell/dialogs/formconfirmexit.h"
+
+#include <QQmlContext>
+
+static void InitShellQml()
+{
+    Q_INIT_RESOURCE(shellqml);
+}
+
+namespace Gui {
+
+FormConfirmExit::FormConfirmExit(
+    const QString& description, const QString& supplementDescription, const QString& question)
+{
+    InitShellQml();
+    Context()->setContextProperty(QStringLiteral("description"), description);
+    Context()->setContextProperty(QStringLiteral("supplementDescription"), supplementDescription);
+    Context()->setContextProperty(QStringLiteral("question"), question);
+    Init(QStringLiteral("qrc:/FormConfirmExit.qml"), QStringLiteral("formConfirmExitModel"));
+}
+
+} // namespace Gui

@@ -1,0 +1,30 @@
+#include "modules/shell/dialogs/formmessage.h"
+
+#include "common/files/desktop.h"
+
+#include <QQmlContext>
+
+static void InitShellQml()
+{
+    Q_INIT_RESOURCE(shellqml);
+}
+
+namespace Gui {
+
+FormMessage::FormMessage(const QString& message, const QString& messageTitle, const QString& textSupport,
+    const QString& urlSupport)
+{
+    InitShellQml();
+    Context()->setContextProperty(QStringLiteral("messageTitle"), messageTitle);
+    Context()->setContextProperty(QStringLiteral("textSupport"), textSupport);
+    Context()->setContextProperty(QStringLiteral("urlSupport"), urlSupport);
+    Context()->setContextProperty(QStringLiteral("message"), message);
+    Init(QStringLiteral("qrc:/MainFormMessage.qml"), QStringLiteral("formMessageModel"));
+}
+
+void FormMessage::OnClickedUrl(const QString& url)
+{
+    Common::OpenBrowser(url);
+}
+
+} // namespace Gui

@@ -1,0 +1,187 @@
+#include "modules/shell/login/logininputmodel.h"
+
+#include "common/files/folders.h"
+#include "common/settings/csettingsio.h"
+#include "framework/module/cmodule.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "modules/shell/properties/mainpropertymanager.h"
+
+#include <QDir>
+
+#include <any>
+
+namespace MainGui {
+
+namespace {
+const QString kRoot = QStringLiteral("File");
+const QString kLogins = QStringLiteral("Logins");
+const QString kItem = QStringLiteral("Item");
+const QString kLastSelected = QStringLiteral("LastSelectedLogin");
+constexpr int kRememberGroup = 0;
+constexpr int kRememberId = 2;
+} // namespace
+
+LoginInputModel::LoginInputModel(QObject* parent)
+    : QObject(parent)
+{
+    LoadLogins();
+    SynchronizeFromProperties();
+}
+
+void LoginInputModel::SetCurrentLogin(const QString& login)
+{
+    if (m_currentLogin == login)
+        return;
+    m_currentLogin = login;
+    emit CurrentLoginChanged();
+}
+
+QString LoginInputModel::GetCurrentPassword() const
+{
+    const auto it = m_records.find(m_currentLogin);
+    return it == m_records.end() ? QString() : it->second.GetPassword();
+}
+
+bool LoginInputModel::IsRememberPassword(const QString& login) const
+{
+    const auto it = m_records.find(login);
+    return it != m_records.end() && it->second.IsRememberPassword();
+}
+
+QString LoginInputModel::GetSameLogin(const QString& login) const
+{
+    const QString upper = login.toUpper();
+    for (const auto& entry : m_records)
+        if (entry.first.toUpper() == upper)
+            return entry.first;
+    return QString();
+}
+
+void LoginInputModel::AddLogin(const LoginRecord& record)
+{
+    const QString upper = record.GetLogin().toUpper();
+    for (auto& entry : m_records) {
+        if (entry.first.toUpper() != upper)
+            continue;
+        // The stored key stays, in the map and in the record.
+        const LoginRecord replacement(entry.first, record.GetPassword(), record.IsRememberPassword());
+        if (entry.second == replacement)
+            return;
+        entry.second = replacement;
+        emit loginsChanged();
+        return;
+    }
+    m_records.emplace(record.GetLogin(), record);
+    emit loginsChanged();
+}
+
+void LoginInputModel::SaveLogin(const QString& login, const QString& password, bool rememberPassword)
+{
+    if (login.isEmpty() || password.isEmpty())
+        return;
+    if (!m_rememberLogin && (!ContainsLogin(login) || rememberPassword))
+        return;
+    AddLogin(LoginRecord(login, password, rememberPassword));
+    if (m_rememberLogin)
+        m_lastLogin = GetSameLogin(login);
+    SaveLogins();
+}
+
+void LoginInputModel::SaveLogins()
+{
+    Common::CSettingsIO file(Common::CSettings::Create, kRoot);
+    Common::CSettings logins = file.AddChild(kLogins);
+    logins.SetAttribute(kLastSelected, m_lastLogin);
+    for (const auto& entry : m_records) {
+        Common::CSettings item = logins.AddChild(kItem);
+        entry.second.Save(item);
+    }
+    const QString path = GetFileName();
+    Common::CSettingsIO::CreatePathIfNotExist(path);
+    file.Save(path);
+}
+
+void LoginInputModel::LoadLogins()
+{
+    Common::CSettingsIO file(Common::CSettings::ReturnDummy, kRoot);
+    const QString path = GetFileName();
+    if (QFileInfo::exists(path))
+        file.Open(path, Common::CSettings::ReturnDummy);
+    const Common::CSettings logins = file.GetChild(kLogins);
+    if (!logins.IsDummy()) {
+        m_lastLogin = logins.GetAttribute(kLastSelected);
+        for (Common::CSettings item = logins.GetChild(kItem); !item.IsDummy();
+             item = item.GetNextSibling(kItem)) {
+            const LoginRecord record(item);
+            if (!record.GetLogin().isEmpty())
+                AddLogin(record);
+        }
+    }
+    m_currentLogin = m_lastLogin;
+}
+
+void LoginInputModel::ClearSavedLogins()
+{
+    m_records.clear();
+    m_lastLogin.clear();
+    m_currentLogin.clear();
+    SaveLogins();
+}
+
+QString LoginInputModel::GetFileName() const
+{
+    CModule* module = GetModule();
+    const QString folder = module && module->GetSendFunction()
+        ? Common::GetPathByFolderType(*module, module->GetCoreHandle(), ZqFoldHome)
+        : QString();
+    if (folder.isEmpty())
+        return QStringLiteral("etc/logins.qvd");
+    return QDir(QDir::fromNativeSeparators(folder)).filePath(QStringLiteral("etc/logins.qvd"));
+}
+
+QString LoginInputModel::GetLogin(unsigned index) const
+{
+    if (index >= m_records.size())
+        return QString();
+    auto it = m_records.begin();
+    std::advance(it, index);
+    return it->first;
+}
+
+void LoginInputModel::setRememberLogin(bool remember)
+{
+    if (m_rememberLogin == remember)
+        return;
+    m_rememberLogin = remember;
+    SynchronizeToProperties();
+    emit rememberLoginChanged();
+}
+
+void LoginInputModel::SynchronizeToProperties()
+{
+    CModule* module = GetModule();
+    auto manager = module ? module->GetProvider<MainPropertyManager>() : nullptr;
+    if (!manager)
+        return;
+    manager->SetProperty(levels::Property(kRememberGroup, kRememberId, std::any(m_rememberLogin)));
+    CMainWindowModuleWrapper().SaveProperties();
+}
+
+void LoginInputModel::SynchronizeFromProperties()
+{
+    CModule* module = GetModule();
+    auto manager = module ? module->GetProvider<MainPropertyManager>() : nullptr;
+    bool remember = true;
+    if (manager) {
+        const std::any value = manager->GetProperty(kRememberGroup, kRememberId).GetValue();
+        if (const bool* stored = std::any_cast<bool>(&value))
+            remember = *stored;
+    }
+    if (remember == m_rememberLogin)
+        return;
+    m_rememberLogin = remember;
+    SynchronizeToProperties();
+    emit rememberLoginChanged();
+}
+
+} // namespace MainGui

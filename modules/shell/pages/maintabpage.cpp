@@ -1,0 +1,257 @@
+#include "modules/shell/pages/maintabpage.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/shell/desks/mariganesplitter.h"
+#include "modules/shell/desks/mariganewidget.h"
+#include "modules/shell/desks/rootmariganesplitter.h"
+#include "modules/shell/desks/xmlutility.h"
+#include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/hosts/simplemodulewidget.h"
+#include "modules/shell/login/formauthorization.h"
+#include "modules/shell/module/shellmodule.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace Gui {
+
+namespace {
+
+ShellModule* Shell()
+{
+    return ShellModule::Instance();
+}
+
+int ActiveSkillLevel()
+{
+    ShellModule* module = Shell();
+    return module ? module->GetAccounts().GetAccount().skillLevel : 0;
+}
+
+} // namespace
+
+MainTabPage::MainTabPage(QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    CreateAuthorizationForm();
+}
+
+bool MainTabPage::NeedCreateAuthorizationForm() const
+{
+    ShellModule* module = Shell();
+    MainWindow* window = module ? module->GetMainWindow() : nullptr;
+    return !window || window->GetStatus() == MainWindow::Open;
+}
+
+void MainTabPage::CreateAuthorizationForm()
+{
+    m_loginForm = new MainGui::FormAuthorization(this);
+    m_layout->addWidget(m_loginForm);
+    ShellModule* module = Shell();
+    m_dealingHost = new SimpleModuleWidget(module ? module->m_dealingWindow : nullptr, this);
+    m_dealingHost->hide();
+    m_loginForm->ConnectToIDS();
+}
+
+void MainTabPage::PrepareAuthorization()
+{
+    if (!m_loginForm)
+        return;
+    m_layout->removeWidget(m_loginForm);
+    m_loginForm->hide();
+    m_loginForm->deleteLater();
+    m_loginForm = nullptr;
+}
+
+void MainTabPage::CreateDefaultSplitters()
+{
+    // The dealing panel host outlives the desk it was put into.
+    if (m_mainDesk && m_dealingHost && m_mainDesk->isAncestorOf(m_dealingHost)) {
+        m_dealingHost->hide();
+        m_dealingHost->setParent(this);
+    }
+    delete m_mainDesk;
+    m_mainDesk = new Marigane::RootMariganeSplitter(this);
+    ShellModule* module = Shell();
+
+    auto* tables = new SimpleModuleWidget(module ? module->m_quotesTable : nullptr, this);
+    tables->setMinimumWidth(200);
+    auto* tablesFrame = new Marigane::MariganeWidget(tables, m_mainDesk, QLatin1String(TableControllerName));
+    tablesFrame->setMaximumWidth(440);
+
+    auto* bottom = new QWidget(this);
+    bottom->setMinimumHeight(200);
+    auto* bottomFrame
+        = new Marigane::MariganeWidget(bottom, m_mainDesk, QLatin1String(BottomFrameName), true);
+
+    Marigane::MariganeSplitter* central
+        = m_mainDesk->CreateCentralMariganeSplitter(tablesFrame, bottomFrame, Qt::Vertical);
+    central->setMinimumHeight(258);
+    const int parentHeight = parentWidget() ? parentWidget()->height() : height();
+    central->SetSizes({ 258, parentHeight - 258 });
+
+    auto* dealingFrame = new Marigane::MariganeWidget(
+        new QWidget(this), m_mainDesk, QLatin1String(TerminalElementName), true);
+    tablesFrame->AddWidget(dealingFrame, Qt::Horizontal, 1);
+    if (auto* upper = tablesFrame->ParentMariganeSplitter())
+        upper->SetSizes({ 200, 10000 });
+}
+
+void MainTabPage::CreateDefaultDesktop()
+{
+    ShellModule* module = Shell();
+    if (!module || !module->GetMainWindow())
+        return;
+    module->GetMainWindow()->CreateWindowComponents(false, ActiveSkillLevel());
+    module->CreateInstrumentsComponents();
+}
+
+void MainTabPage::ShowAllComponents()
+{
+    if (!m_centralArea) {
+        m_centralArea = new QWidget(this);
+        auto* layout = new QVBoxLayout(m_centralArea);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        m_layout->addWidget(m_centralArea);
+    }
+    if (m_mainDesk && m_centralArea->layout()->indexOf(m_mainDesk) < 0)
+        m_centralArea->layout()->addWidget(m_mainDesk);
+    if (m_mainDesk)
+        m_mainDesk->show();
+    m_centralArea->show();
+    ReplaceElementWidget(TerminalElementName, m_dealingHost, 200, -1, -1, -1);
+    if (m_dealingHost)
+        m_dealingHost->show();
+}
+
+int MainTabPage::ReplaceElementWidget(
+    const char* name, SimpleModuleWidget* host, int minWidth, int maxWidth, int minHeight, int maxHeight)
+{
+    if (!m_mainDesk || !name || !host)
+        return 0;
+    Marigane::MariganeWidget* old = m_mainDesk->FindWidgetByName(QLatin1String(name));
+    Marigane::MariganeSplitter* parent = old ? old->ParentMariganeSplitter() : nullptr;
+    if (!parent)
+        return 0;
+    auto* frame = new Marigane::MariganeWidget(host, m_mainDesk, QLatin1String(name));
+    parent->ReplaceMarigane(old, frame);
+    if (minWidth >= 0)
+        frame->setMinimumWidth(minWidth);
+    if (maxWidth >= 0)
+        frame->setMaximumWidth(maxWidth);
+    if (minHeight >= 0)
+        frame->setMinimumHeight(minHeight);
+    if (maxHeight >= 0)
+        frame->setMaximumHeight(maxHeight);
+    return 1;
+}
+
+void MainTabPage::SetCentralWidget(Marigane::MariganeWidget* frame)
+{
+    if (!frame || !m_centralArea)
+        return;
+    m_centralArea->layout()->addWidget(frame);
+    frame->show();
+    m_maximizedFrame = frame;
+}
+
+void MainTabPage::RestoreCentralWidget(Marigane::MariganeWidget* frame)
+{
+    if (!frame)
+        return;
+    frame->hide();
+    if (m_centralArea && frame->Root()) {
+        m_centralArea->layout()->addWidget(frame->Root());
+        frame->Root()->show();
+    }
+    m_maximizedFrame = nullptr;
+}
+
+void MainTabPage::LogoutProcess()
+{
+    if (m_loginForm && !BottomFrameWidget())
+        return;
+    // The desk and a maximized frame live inside the central area once shown: they go with it.
+    for (QWidget* widget :
+        { m_centralArea, static_cast<QWidget*>(m_mainDesk), static_cast<QWidget*>(m_maximizedFrame) }) {
+        if (!widget || (widget != m_centralArea && m_centralArea && m_centralArea->isAncestorOf(widget)))
+            continue;
+        m_layout->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
+    m_centralArea = nullptr;
+    m_mainDesk = nullptr;
+    m_maximizedFrame = nullptr;
+    if (NeedCreateAuthorizationForm()) {
+        CreateAuthorizationForm();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool MainTabPage::NeedToDoLogout() const
+{
+    return !m_loginForm || BottomFrameWidget();
+}
+
+QWidget* MainTabPage::BottomFrameWidget() const
+{
+    Marigane::MariganeWidget* frame
+        = m_mainDesk ? m_mainDesk->FindWidgetByName(QLatin1String(BottomFrameName)) : nullptr;
+    return frame ? frame->getCentralWidget() : nullptr;
+}
+
+void MainTabPage::Save(CXMLWorkData& root)
+{
+    if (XmlUtility::IsNodeExist(root, ComponentsPageName))
+        root.clearNode();
+    std::shared_ptr<CXMLWorkData> page = XmlUtility::GetNodeForSave(root, ComponentsPageName);
+    if (page) {
+        page->clearNode();
+        if (m_mainDesk)
+            m_mainDesk->Save(*page);
+        page->writeParameters();
+    }
+    root.writeParameters();
+}
+
+void MainTabPage::Load(CXMLWorkData& root)
+{
+    // The level-5 worksheets come later: every level gets the default desk.
+    CreateDefaultDesktop();
+    LoadDefautDesktop(root);
+    if (!m_mainDesk)
+        CreateDefaultDesktop();
+}
+
+void MainTabPage::LoadDefautDesktop(CXMLWorkData& root)
+{
+    std::shared_ptr<CXMLWorkData> page = XmlUtility::GetNodeForLoad(root, ComponentsPageName);
+    if (!page)
+        return;
+    const std::vector<XmlUtility::XMLWorkNodeInfo> components
+        = XmlUtility::FindNodes(*page, QStringLiteral("Component"));
+    QList<SimpleModuleWidget*> hosts;
+    if (m_mainDesk)
+        hosts = m_mainDesk->findChildren<SimpleModuleWidget*>();
+    if (m_dealingHost && !hosts.contains(m_dealingHost))
+        hosts << m_dealingHost;
+    ShellModule* module = Shell();
+    void* chart = module ? module->m_chart : nullptr;
+    for (SimpleModuleWidget* host : hosts) {
+        if (chart && host->GetInterfaceHandle() == chart)
+            continue;
+        for (const XmlUtility::XMLWorkNodeInfo& entry : components) {
+            if (entry.first && entry.second && host->IsSerializingNode(*entry.first)) {
+                host->Load(*entry.second);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace Gui

@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import ZqComponent 1.0
+
+// The login form: the login panel, or the level-choice panel for entering without registering.
+Rectangle {
+    id: form
+
+    color: "#E6E9EC"
+    focus: true
+
+    // The fields are disabled while a login runs: Return still reaches the login, which cancels it.
+    Keys.onReturnPressed: if (AuthorizationModel.status === FormAuthorization.Processed) waitPanel.login()
+    Keys.onEnterPressed: if (AuthorizationModel.status === FormAuthorization.Processed) waitPanel.login()
+
+    WaitAuthorization {
+        id: waitPanel
+        objectName: "waitAuthorization"
+        anchors.centerIn: parent
+        onLoginWithoutRegistering: {
+            waitPanel.visible = false
+            choosePanel.visible = true
+        }
+    }
+
+    ChooseTraderLevel {
+        id: choosePanel
+        objectName: "chooseTraderLevel"
+        anchors.centerIn: parent
+        visible: false
+        onBack: {
+            choosePanel.visible = false
+            waitPanel.visible = true
+            waitPanel.setFirstFocus()
+        }
+    }
+
+    Component.onCompleted: waitPanel.setFirstFocus()
+}

@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import ZqComponent 1.0
+
+// A 16 by 15 box and its label; clicking either toggles it while enabled (`checkedChanged`
+// follows every change).
+Item {
+    id: checkBox
+
+    property bool checked: false
+    property bool checkEnabled: true
+    property alias text: label.text
+    property color color: "#1a1a1a"
+
+    width: row.width
+    height: row.height
+
+    Row {
+        id: row
+        spacing: 5
+
+        Rectangle {
+            width: 16
+            height: 15
+            color: "white"
+            border.color: "#8a8a8a"
+            opacity: checkBox.checkEnabled ? 1.0 : 0.5
+
+            Text {
+                anchors.centerIn: parent
+                text: checkBox.checked ? "\u2713" : ""
+                color: "#1a1a1a"
+            }
+        }
+
+        Text {
+            id: label
+            y: 1
+            color: checkBox.color
+            opacity: checkBox.checkEnabled ? 1.0 : 0.5
+            font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontCheckBox) : 12
+            font.family: fontModel ? fontModel.GetFamily(FontModel.FontCheckBox) : ""
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: checkBox.checkEnabled
+        onClicked: checkBox.checked = !checkBox.checked
+    }
+}

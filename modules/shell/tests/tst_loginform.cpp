@@ -1,0 +1,328 @@
+// The login form offscreen on the kit's fake core, its login service the fixture dealing
+// module's scripted one.
+
+#include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
+#include "framework/module/moduleexports.h"
+#include "modules/shell/login/formauthorization.h"
+#include "modules/shell/login/logininputmodel.h"
+#include "modules/shell/module/shellmodule.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/fixtures/fixtureauthorization.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <memory>
+
+ZQ_DECLARE_MODULE(ShellModule)
+
+Q_DECLARE_METATYPE(MainGui::FormAuthorization::Status)
+
+using Form = MainGui::FormAuthorization;
+
+class tst_LoginForm : public QObject
+{
+    Q_OBJECT
+private:
+    ZqTest::FakeCore m_core;
+    FixtureDealing m_dealing;
+    std::unique_ptr<FixtureAuthorization> m_service;
+    std::unique_ptr<Form> m_form;
+    QTemporaryFile m_log;
+    int m_connects = 0;
+    int m_firstRun = 0;
+
+    QString LoginsFile() const { return m_core.folder(ZqFoldHome) + QStringLiteral("/etc/logins.qvd"); }
+
+    QQuickItem* Item(const char* name) const
+    {
+        return m_form->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+    }
+    QQuickItem* Input(const char* name) const
+    {
+        QQuickItem* field = Item(name);
+        // The combo box holds the input of a text field; the field holds its text input.
+        QQuickItem* inner = field ? field->property("field").value<QQuickItem*>() : nullptr;
+        QQuickItem* owner = inner ? inner : field;
+        return owner ? owner->property("input").value<QQuickItem*>() : nullptr;
+    }
+    QStringList Log()
+    {
+        QFile file(m_log.fileName());
+        return file.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+    }
+    void Fill(const QString& login, const QString& password)
+    {
+        Item("loginField")->setProperty("text", login);
+        Item("passwordField")->setProperty("text", password);
+    }
+    void Click(const char* name)
+    {
+        QQuickItem* item = Item(name);
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void NewForm()
+    {
+        m_form.reset();
+        m_service = std::make_unique<FixtureAuthorization>(m_dealing);
+        m_form = std::make_unique<Form>();
+        m_form->resize(800, 500);
+        m_form->ConnectToIDS();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(m_form->rootObject());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        xercesc::XMLPlatformUtils::Initialize();
+        QVERIFY(m_log.open());
+        qputenv("ZQ_FIXTURE_LOG", m_log.fileName().toLocal8Bit());
+        void* dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
+        m_core.answer(dealing, ZQDEALING_CONNECT_TO_AUTHORIZATION, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* data = reinterpret_cast<ConnectToAuthorizationServiceData*>(p1);
+            ++m_connects;
+            data->service = m_service->Connect(static_cast<Ids::AuthorizationCustomer*>(data->customer));
+            return 0;
+        });
+        m_core.answer(CORE_IS_PROGRAM_FIRST_RUN, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            *reinterpret_cast<int32_t*>(p1) = m_firstRun;
+            return 0;
+        });
+        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    }
+
+    void init()
+    {
+        QFile::remove(LoginsFile());
+        m_firstRun = 0;
+        NewForm();
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_service.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+        xercesc::XMLPlatformUtils::Terminate();
+    }
+
+    void connectsAndWaits()
+    {
+        QCOMPARE(m_form->status(), Form::Wait);
+        m_form.reset();
+        QVERIFY(Log().endsWith(QStringLiteral("service disconnected")));
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<Form::Status>("status");
+        QTest::addColumn<bool>("fieldsEnabled");
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::addColumn<QString>("caption");
+
+        // Captions by key: the fake core has no texts.
+        QTest::newRow("Wait") << Form::Wait << true << true << QStringLiteral("ma1057");
+        QTest::newRow("Processed") << Form::Processed << false << true << QStringLiteral("ma1072");
+        QTest::newRow("Logined") << Form::Logined << false << false << QString();
+        QTest::newRow("GeneratingAccount")
+            << Form::GeneratingAccount << false << false << QStringLiteral("ma1057");
+    }
+
+    void states()
+    {
+        QFETCH(Form::Status, status);
+        QFETCH(bool, fieldsEnabled);
+        QFETCH(QString, caption);
+        Fill(QStringLiteral("trader"), QStringLiteral("pw"));
+        QSignalSpy changed(m_form.get(), &Form::statusChanged);
+        m_form->ServiceStateChanged(Ids::AuthorizationServiceStates(status));
+        QCOMPARE(changed.count(), status == Form::Wait ? 0 : 1);
+        for (const char* name : { "loginField", "passwordField", "rememberLogin", "restoreLink" })
+            QCOMPARE(Item(name)->isEnabled(), fieldsEnabled);
+        QTEST(Item("loginButton")->isEnabled(), "buttonEnabled");
+        if (!caption.isEmpty())
+            QCOMPARE(Item("loginButton")->property("text").toString(),
+                GetModule()->tr(caption.toLatin1().constData()));
+    }
+
+    void buttonNeedsBothFields()
+    {
+        Fill(QStringLiteral("trader"), QString());
+        QVERIFY(!Item("loginButton")->isEnabled());
+        Fill(QString(), QStringLiteral("pw"));
+        QVERIFY(!Item("loginButton")->isEnabled());
+        Fill(QStringLiteral("trader"), QStringLiteral("pw"));
+        QVERIFY(Item("loginButton")->isEnabled());
+    }
+
+    void returnWhileProcessedCancels()
+    {
+        m_service->SetHold(true);
+        Fill(QStringLiteral("  trader  "), QStringLiteral("pw"));
+        Input("passwordField")->forceActiveFocus();
+        QTest::keyClick(m_form.get(), Qt::Key_Return);
+        QCOMPARE(m_form->status(), Form::Processed);
+        QCOMPARE(m_form->PendingLogin(), QStringLiteral("trader"));
+        QVERIFY(Log().contains(QStringLiteral("service authorize   trader  ")));
+        QTest::keyClick(m_form.get(), Qt::Key_Return);
+        QCOMPARE(Log().last(), QStringLiteral("service cancel"));
+        QCOMPARE(m_form->status(), Form::Wait);
+        // The button cancels too.
+        Click("loginButton");
+        QCOMPARE(m_form->status(), Form::Processed);
+        Click("loginButton");
+        QCOMPARE(m_form->status(), Form::Wait);
+    }
+
+    void refusedLoginKeepsNoPendingLogin()
+    {
+        m_form->LoginClicked(QStringLiteral("trader"), QString());
+        QCOMPARE(m_form->status(), Form::Wait);
+        QVERIFY(m_form->PendingLogin().isEmpty());
+    }
+
+    void withoutServiceEverythingIsDropped()
+    {
+        m_service.reset();
+        QVERIFY(!m_form->IsConnected());
+        Fill(QStringLiteral("trader"), QStringLiteral("pw"));
+        Click("loginButton");
+        m_form->NewDemoAccountClicked();
+        m_form->LoginWithoutRegistration(1);
+        QCOMPARE(m_form->status(), Form::Wait);
+        QCOMPARE(Log().last(), QStringLiteral("service connected"));
+        // Disconnecting after a shutdown calls nothing.
+        m_form.reset();
+        QCOMPARE(Log().last(), QStringLiteral("service connected"));
+    }
+
+    void firstFocusAndTabOrder_data()
+    {
+        QTest::addColumn<QByteArray>("logins");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("tabs");
+
+        const QStringList full { QStringLiteral("passwordField"), QStringLiteral("loginButton"),
+            QStringLiteral("loginField") };
+        QTest::newRow("no logins file: the login field")
+            << QByteArray() << QStringLiteral("loginField")
+            << QStringList { QStringLiteral("passwordField"), QStringLiteral("loginField") };
+        QTest::newRow("last login without password: the password")
+            << QByteArray("<File><Logins LastSelectedLogin=\"ann\"><Item Login=\"ann\"/></Logins></File>")
+            << QStringLiteral("passwordField")
+            << QStringList { QStringLiteral("loginField"), QStringLiteral("passwordField") };
+        // Made by fixtures/logins/make_password.sh TRADER14 Pa55word.
+        QTest::newRow("remembered password: the button") << QByteArray(
+            "<File><Logins LastSelectedLogin=\"Trader1\"><Item Login=\"Trader1\" IsRememberPassword=\"true\" "
+            "Password=\"1CD3E4F89147251585E014576ACCE3C4\"/></Logins></File>")
+                                                         << QStringLiteral("loginButton")
+                                                         << QStringList { QStringLiteral("loginField"),
+                                                                QStringLiteral("passwordField"),
+                                                                QStringLiteral("loginButton") };
+    }
+
+    void firstFocusAndTabOrder()
+    {
+        QFETCH(QByteArray, logins);
+        QFETCH(QString, first);
+        QFETCH(QStringList, tabs);
+        if (!logins.isEmpty()) {
+            QDir().mkpath(QFileInfo(LoginsFile()).path());
+            QFile file(LoginsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(logins);
+            file.close();
+            NewForm();
+        }
+        const auto focused = [this](const QString& name) {
+            QQuickItem* item = Item(name.toLatin1().constData());
+            return item && (item->hasActiveFocus());
+        };
+        QVERIFY(focused(first));
+        for (const QString& next : tabs) {
+            QTest::keyClick(m_form.get(), Qt::Key_Tab);
+            QVERIFY2(focused(next), qPrintable(next));
+        }
+        QTest::keyClick(m_form.get(), Qt::Key_Backtab);
+        QVERIFY(!focused(tabs.last()));
+    }
+
+    void practiceAccountFillsBothFields()
+    {
+        QSignalSpy completed(m_form.get(), &Form::userRegistrationCompleted);
+        Click("practiceLink");
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(Item("loginField")->property("text").toString(), QStringLiteral("practice7"));
+        QCOMPARE(Item("passwordField")->property("text").toString(), QStringLiteral("secret7"));
+        QCOMPARE(m_form->status(), Form::Wait);
+    }
+
+    void firstRunHidesPracticeLink()
+    {
+        QVERIFY(Item("practiceLink")->isVisible());
+        m_firstRun = 1;
+        NewForm();
+        QVERIFY(!Item("practiceLink")->isVisible());
+    }
+
+    void levelChoicePanel()
+    {
+        m_service->SetHold(true);
+        Click("withoutRegistrationLink");
+        QVERIFY(!Item("waitAuthorization")->isVisible());
+        QVERIFY(Item("chooseTraderLevel")->isVisible());
+        QCOMPARE(Item("levelTitle")->property("text").toString(), GetModule()->tr("ma1059"));
+        Click("expertChoice");
+        QCOMPARE(Log().last(), QStringLiteral("service level 4"));
+        QCOMPARE(m_form->status(), Form::Processed);
+        QCOMPARE(Item("levelTitle")->property("text").toString(), GetModule()->tr("ma1070"));
+        // While the login runs the choices ignore clicks and the link cancels.
+        Click("beginnerChoice");
+        QCOMPARE(Log().last(), QStringLiteral("service level 4"));
+        Click("backLink");
+        QCOMPARE(Log().last(), QStringLiteral("service cancel"));
+        QCOMPARE(m_form->status(), Form::Wait);
+        QVERIFY(Item("chooseTraderLevel")->isVisible());
+        Click("backLink");
+        QVERIFY(Item("waitAuthorization")->isVisible());
+        QVERIFY(!Item("chooseTraderLevel")->isVisible());
+    }
+
+    void loginWithoutRegistrationWhileLoggedInDoesNothing()
+    {
+        m_form->ServiceStateChanged(Ids::Logined);
+        m_form->LoginWithoutRegistration(1);
+        QVERIFY(!Log().last().startsWith(QStringLiteral("service level")));
+    }
+
+    void confirmedLoginBecomesLastLogin()
+    {
+        Fill(QStringLiteral(" ann "), QStringLiteral("pw"));
+        Click("loginButton");
+        QTRY_COMPARE(m_form->status(), Form::Logined);
+        QCOMPARE(m_form->GetLoginInputModel()->GetLastLogin(), QStringLiteral("ann"));
+        QVERIFY(!QFile::exists(LoginsFile()));
+    }
+};
+
+QTEST_MAIN(tst_LoginForm)
+#include "tst_loginform.moc"

@@ -1,0 +1,444 @@
+// Login, desk and logout with the shell, the fixture dealing module (its scripted login service
+// and dealing panel) and the fixture quotes table loaded into a real core of this process; every
+// message is recorded on its way through the core.
+
+#include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/folderrecords.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/modulemessages.h"
+#include "core/api/registrymessages.h"
+#include "core/api/transportmessages.h"
+#include "core/host/ccore.h"
+#include "framework/api/frameworkmessages.h"
+#include "testsupport/fixtures/fixturedealing.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A message through the core; for 3083 the inner message, for 3062 the loading state.
+struct Sent
+{
+    unsigned message = 0;
+    unsigned inner = 0;
+};
+std::vector<Sent> g_sent;
+int g_refuseClose = 0;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    Sent sent { message, 0 };
+    if ((message == CORE_BROADCAST_MESSAGE || message == CORE_BROADCAST_TO_INTERFACES) && p1)
+        sent.inner = reinterpret_cast<const coreBroadcastMessage*>(p1)->message;
+    if (message == CORE_SYSTEM_IS_LOADING && p1)
+        sent.inner = unsigned(reinterpret_cast<const coreStateLoading*>(p1)->state);
+    g_sent.push_back(sent);
+    if (message == CORE_BROADCAST_TO_INTERFACES && p1 && g_refuseClose) {
+        const auto* ask = reinterpret_cast<const coreBroadcastMessage*>(p1);
+        if (ask->message == CORE_CAN_CLOSE_PROGRAM)
+            *reinterpret_cast<int*>(ask->p2) = 0;
+        return 0;
+    }
+    return ::SendMessage(object, message, p1, p2);
+}
+
+// The messages of interest in order: 3083 and 3176 as "message/inner", 3062 as "3062:state".
+QStringList Trace()
+{
+    QStringList trace;
+    for (const Sent& s : g_sent) {
+        if (s.message == CORE_BROADCAST_MESSAGE || s.message == CORE_BROADCAST_TO_INTERFACES)
+            trace << QStringLiteral("%1/%2").arg(s.message).arg(s.inner);
+        else if (s.message == CORE_SYSTEM_IS_LOADING)
+            trace << QStringLiteral("3062:%1").arg(s.inner);
+        else if (s.message == CORE_MAIN_WINDOW_IS_CLOSING)
+            trace << QStringLiteral("3081");
+    }
+    return trace;
+}
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+QString Lint(const QString& path, const QString& expression)
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--xpath"), expression, path });
+    lint.waitForFinished();
+    return QString::fromUtf8(lint.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class tst_ShellLogin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CCore> m_core;
+
+    void* Window() const { return m_core->mainWindowInterface(); }
+    void* Dealing() const
+    {
+        coreNameInterface query {};
+        std::strcpy(query.type, "DEALING");
+        std::strcpy(query.provider, "QUORVEL");
+        std::strcpy(query.name, "VantorDealingQuorvel");
+        void* handle = nullptr;
+        query.count = 1;
+        query.handles = &handle;
+        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+    }
+    QString Folder(int kind) const
+    {
+        coreGetTypeFolder record {};
+        record.kind = kind;
+        ::SendMessage(m_core.get(), CORE_GET_TYPE_FOLDER, P(&record), 0);
+        return QString::fromUtf16(record.path);
+    }
+    QMainWindow* MainWindow() const
+    {
+        QWidget* window = nullptr;
+        ::SendMessage(Window(), MWI_GET_WINDOW_HANDLE, P(&window), 0);
+        return qobject_cast<QMainWindow*>(window);
+    }
+    // The module's classes live in its own library: they are found by class name.
+    QObject* Find(const char* className) const
+    {
+        for (QObject* child : MainWindow()->findChildren<QObject*>())
+            if (child->inherits(className))
+                return child;
+        return nullptr;
+    }
+    QObject* LoginForm() const
+    {
+        QObject* form = Find("MainGui::FormAuthorization");
+        return form && qobject_cast<QWidget*>(form)->isVisible() ? form : nullptr;
+    }
+    QWidget* Frame(const char* name) const { return MainWindow()->findChild<QWidget*>(QLatin1String(name)); }
+    QLabel* Quotes() const
+    {
+        for (QLabel* label : MainWindow()->findChildren<QLabel*>())
+            if (label->text() == QLatin1String("component QuoteVantorTable"))
+                return label;
+        return nullptr;
+    }
+    void Open()
+    {
+        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+        QVERIFY(MainWindow());
+    }
+    QString GeometryFile() const { return Folder(ZqFoldLocalTemp) + QStringLiteral("/maindesktop.xml"); }
+    // Closes the main window; `answer` acts on the dialog that asks, with the dialog's form.
+    bool Close(const std::function<void(QWidget* form)>& answer)
+    {
+        bool asked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(top);
+                if (!dialog || !dialog->isVisible() || asked)
+                    continue;
+                for (QWidget* child : dialog->findChildren<QWidget*>()) {
+                    if (child->inherits("QQuickWidget")) {
+                        asked = true;
+                        poll.stop();
+                        answer(child);
+                        return;
+                    }
+                }
+            }
+        });
+        poll.start();
+        QCloseEvent event;
+        QCoreApplication::sendEvent(MainWindow(), &event);
+        poll.stop();
+        return asked && event.isAccepted();
+    }
+    static void Key(QWidget* form, Qt::Key key)
+    {
+        form->window()->activateWindow();
+        form->setFocus();
+        static_cast<QQuickWidget*>(form)->rootObject()->forceActiveFocus();
+        QTest::keyClick(form, key);
+    }
+    static void Press(QWidget* form, const char* name)
+    {
+        auto* view = static_cast<QQuickWidget*>(form);
+        QQuickItem* item = view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(form, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void Login(const QString& login)
+    {
+        QObject* form = LoginForm();
+        QVERIFY(form);
+        QTRY_COMPARE(form->property("status").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(
+            form, "LoginClicked", Q_ARG(QString, login), Q_ARG(QString, QStringLiteral("pw"))));
+        QTRY_VERIFY(Frame("QuoteVantorTable") && Frame("DealingVantor") && !LoginForm());
+        QTRY_VERIFY(Quotes());
+    }
+    void Logout()
+    {
+        ::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, 0);
+        QTRY_VERIFY(LoginForm());
+        QTRY_VERIFY(!Frame("QuoteVantorTable"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("ZQ_FIXTURE_COMPONENTS", "QuoteVantorTable");
+        // The fixture dealing module would end the event loop once the main window is up.
+        qputenv("ZQ_FIXTURE_STAY", "1");
+        qputenv("ZQ_FIXTURE_LOG", (m_home.path() + QStringLiteral("/fixture.log")).toLocal8Bit());
+    }
+
+    void init()
+    {
+        g_sent.clear();
+        g_refuseClose = 0;
+        m_core = std::make_unique<CCore>();
+        m_core->folders().setCurrentDir();
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DEALING_FIXTURE), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_COMPONENT_FIXTURE), nullptr) >= 0);
+        m_core->InicModuleFunction(&RecordingSend);
+        QCoreApplication::installTranslator(m_core->localization().translator());
+        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
+        m_core->RunStartObjects(0, nullptr);
+    }
+
+    void cleanup()
+    {
+        if (m_core) {
+            QCoreApplication::removeTranslator(m_core->localization().translator());
+            m_core->RunStopObjects();
+            m_core->UnloadModules();
+            m_core.reset();
+        }
+    }
+
+    void loginDeskLogout()
+    {
+        Open();
+        QVERIFY(LoginForm());
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Solvane"));
+        g_sent.clear();
+        Login(QStringLiteral("alpha"));
+        // Both the account event and the completed login re-initialise every module; the desk
+        // load is one loading phase.
+        const QStringList trace = Trace();
+        QCOMPARE(trace.count(QStringLiteral("3083/%1").arg(MWI_REINITIALIZE)), 2);
+        const int loading = trace.indexOf(QStringLiteral("3062:1"));
+        QVERIFY(loading > trace.lastIndexOf(QStringLiteral("3083/%1").arg(MWI_REINITIALIZE)));
+        QVERIFY(trace.indexOf(QStringLiteral("3062:0")) > loading);
+        QCOMPARE(trace.count(QStringLiteral("3062:1")), 1);
+
+        // The default desk: quotes left of the dealing panel above the bottom frame.
+        QWidget* quotes = Frame("QuoteVantorTable");
+        QWidget* dealing = Frame("DealingVantor");
+        QWidget* bottom = Frame("bottomFrameElement");
+        QVERIFY(bottom);
+        QCOMPARE(quotes->maximumWidth(), 440);
+        QCOMPARE(dealing->minimumWidth(), 200);
+        QVERIFY(dealing->findChild<QLabel*>()
+            && dealing->findChild<QLabel*>()->text() == QLatin1String("dealing panel"));
+        QTRY_VERIFY(quotes->isVisible() && dealing->isVisible() && bottom->isVisible());
+        QVERIFY(quotes->geometry().right() <= dealing->geometry().left());
+        QCOMPARE(quotes->parentWidget(), dealing->parentWidget());
+        QVERIFY(bottom->mapTo(MainWindow(), QPoint()).y() > quotes->mapTo(MainWindow(), QPoint()).y());
+
+        g_sent.clear();
+        Logout();
+        QVERIFY(Trace().contains(QStringLiteral("3083/%1").arg(CORE_MWINDOW_SESSION_CLOSE)));
+        // A next login gets a fresh desk.
+        Login(QStringLiteral("alpha"));
+        QVERIFY(Frame("QuoteVantorTable") != quotes);
+    }
+
+    void accountDesktops()
+    {
+        const QString users = Folder(ZqFoldUsers);
+        int saved[2] = {};
+        Open();
+        const QStringList accounts { QStringLiteral("alpha"), QStringLiteral("beta") };
+        for (int i = 0; i < 2; ++i) {
+            Login(accounts[i]);
+            QCOMPARE(::SendMessage(Window(), MWI_SAVE_ACCOUNT_DESKTOP, 0, 0), 0);
+            saved[i] = Quotes()->property("state").toInt();
+            const QString file = users + QLatin1Char('/') + accounts[i] + QStringLiteral("/userdesktop.xml");
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(Lint(file, QStringLiteral("count(/MainWindow/ComponentsPage/RootMarigane)")),
+                QStringLiteral("1"));
+            QCOMPARE(Lint(file, QStringLiteral("string(//Component[@FName='QuoteVantorTable']/@State)")),
+                QString::number(saved[i]));
+            // One more save moves the component's state on: the next login must bring back the file's.
+            Quotes()->setProperty("state", 1000 + i);
+            Logout();
+        }
+        for (int i = 0; i < 2; ++i) {
+            Login(accounts[i]);
+            QCOMPARE(Quotes()->property("state").toInt(), saved[i]);
+            Logout();
+        }
+    }
+
+    void unsafeAccountNameNamesNoFolder()
+    {
+        Open();
+        Login(QStringLiteral("../escape"));
+        QCOMPARE(::SendMessage(Window(), MWI_SAVE_ACCOUNT_DESKTOP, 0, 0), 0);
+        QVERIFY(!QFile::exists(Folder(ZqFoldUsers) + QStringLiteral("/../escape/userdesktop.xml")));
+        QVERIFY(!QFile::exists(Folder(ZqFoldUsers) + QStringLiteral("/escape/userdesktop.xml")));
+    }
+
+    void closeRefusedByAnInterface()
+    {
+        Open();
+        g_refuseClose = 1;
+        g_sent.clear();
+        QCloseEvent event;
+        QCoreApplication::sendEvent(MainWindow(), &event);
+        QVERIFY(!event.isAccepted());
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(Trace(), QStringList { QStringLiteral("3176/3175") });
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QByteArray>("saved"); // empty: no file
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("maximized");
+
+        QTest::newRow("no file: normal at its minimum size")
+            << QByteArray() << QPoint(0, 0) << QSize(1022, 671) << false;
+        QTest::newRow("normal window") << QByteArray(
+            "<StateWindow><Position ScreenCount=\"1\" ScreenPositionX=\"30\" ScreenPositionY=\"20\" "
+            "Width=\"1100\" Height=\"700\" State=\"0\"/></StateWindow>")
+                                       << QPoint(30, 20) << QSize(1100, 700) << false;
+        QTest::newRow("no State: maximized") << QByteArray(
+            "<StateWindow><Position ScreenPositionX=\"30\" ScreenPositionY=\"20\" Width=\"1100\" "
+            "Height=\"700\"/></StateWindow>") << QPoint(30, 20)
+                                             << QSize(1100, 700) << true;
+        QTest::newRow("minimized off every screen: maximized on the primary one")
+            << QByteArray("<StateWindow><Position ScreenPositionX=\"-40000\" ScreenPositionY=\"-40000\" "
+                          "Width=\"1100\" "
+                          "Height=\"700\" State=\"1\"/></StateWindow>")
+            << QGuiApplication::primaryScreen()->availableGeometry().topLeft() << QSize(1100, 700) << true;
+    }
+
+    void geometry()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(bool, maximized);
+        QFile::remove(GeometryFile());
+        QDir().mkpath(Folder(ZqFoldLocalTemp));
+        if (!saved.isEmpty()) {
+            QFile file(GeometryFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + saved);
+        }
+        Open();
+        QMainWindow* window = MainWindow();
+        QCOMPARE(window->isMaximized(), maximized);
+        QVERIFY(!window->isMinimized());
+        if (!maximized) {
+            QTEST(window->pos(), "position");
+            QTEST(window->size(), "size");
+        }
+        // An accepted close writes the geometry back.
+        window->setWindowState(Qt::WindowNoState);
+        window->move(40, 25);
+        window->resize(1200, 800);
+        QVERIFY(Close([](QWidget* form) { Key(form, Qt::Key_Return); }));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@ScreenPositionX)")),
+            QStringLiteral("40"));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@Width)")),
+            QStringLiteral("1200"));
+        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@State)")),
+            QStringLiteral("0"));
+    }
+
+    void closeAsks_data()
+    {
+        QTest::addColumn<QString>("login"); // empty: none; "guest": a temporary account
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("confirmation, Return") << QString() << QStringLiteral("Return") << true;
+        QTest::newRow("confirmation, Escape") << QString() << QStringLiteral("Escape") << false;
+        QTest::newRow("confirmation, No") << QStringLiteral("alpha") << QStringLiteral("no") << false;
+        QTest::newRow("confirmation, Yes") << QStringLiteral("alpha") << QStringLiteral("yes") << true;
+        QTest::newRow("registration offer, stay")
+            << QStringLiteral("guest") << QStringLiteral("stay") << false;
+        QTest::newRow("registration offer, close")
+            << QStringLiteral("guest") << QStringLiteral("quit") << true;
+    }
+
+    void closeAsks()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        Open();
+        if (login == QLatin1String("guest")) {
+            QVERIFY(QMetaObject::invokeMethod(LoginForm(), "LoginWithoutRegistration", Q_ARG(int, 1)));
+            QTRY_VERIFY(Frame("QuoteVantorTable") && !LoginForm());
+        } else if (!login.isEmpty()) {
+            Login(login);
+        }
+        g_sent.clear();
+        QString shown;
+        const bool closed = Close([&](QWidget* form) {
+            shown = QString::fromLatin1(form->metaObject()->className());
+            if (answer == QLatin1String("Return"))
+                Key(form, Qt::Key_Return);
+            else if (answer == QLatin1String("Escape"))
+                Key(form, Qt::Key_Escape);
+            else
+                Press(form, answer.toLatin1().constData());
+        });
+        QCOMPARE(closed, closes);
+        QCOMPARE(shown,
+            login == QLatin1String("guest") ? QStringLiteral("Gui::ExitRequestRegistration")
+                                            : QStringLiteral("Gui::FormConfirmExit"));
+        QCOMPARE(Trace().contains(QStringLiteral("3081")), closes);
+        QCOMPARE(MainWindow()->isVisible(), !closes);
+        QCOMPARE(Trace().first(), QStringLiteral("3176/3175"));
+        // The desks of the working accounts are saved on the way out.
+        if (closes && login == QLatin1String("alpha"))
+            QVERIFY(QFile::exists(Folder(ZqFoldUsers) + QStringLiteral("/alpha/userdesktop.xml")));
+    }
+};
+
+QTEST_MAIN(tst_ShellLogin)
+#include "tst_shelllogin.moc"
