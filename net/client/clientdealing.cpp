@@ -4,8 +4,9 @@
 
 namespace Communication {
 
-ClientDealing::ClientDealing(JobManager& jobs, SocketManager& sockets)
-    : ServerLinkClient(jobs, sockets, Watchdogs { false, false, ReturnSeconds })
+ClientDealing::ClientDealing(JobManager& jobs, SocketManager& sockets, const Deadlines& deadlines)
+    : ServerLinkClient(jobs, sockets,
+        Watchdogs { false, false, deadlines.returnToFirst, deadlines.connect, deadlines.keepAlive })
 {
 }
 

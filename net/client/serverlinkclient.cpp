@@ -99,7 +99,7 @@ void ServerLinkClient::StopClient()
 void ServerLinkClient::Start()
 {
     Disarm(m_jobStart);
-    Arm(m_jobConnect, ConnectSeconds);
+    Arm(m_jobConnect, m_watchdogs.connectSeconds);
     const RemoteAddress address = GetNextAddress();
     // A failed open is left to the connect watchdog, which restarts the link.
     try {
@@ -143,7 +143,7 @@ void ServerLinkClient::OnConnect()
     Arm(m_jobData, DataSeconds);
     if (m_jobHistory)
         m_jobHistory->SetActive(true);
-    Arm(m_jobHello, HelloSeconds);
+    Arm(m_jobHello, m_watchdogs.helloSeconds);
     if (!IsUsingFirstServer())
         Arm(m_jobSwitchServer, m_watchdogs.returnSeconds);
 }
@@ -208,7 +208,7 @@ void ServerLinkClient::WaitHelloSend()
 {
     if (GetStateWork() == StateWorking)
         SendKeepAlive();
-    Arm(m_jobHello, HelloSeconds);
+    Arm(m_jobHello, m_watchdogs.helloSeconds);
 }
 
 void ServerLinkClient::WorkSecondFinish()

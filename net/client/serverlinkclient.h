@@ -47,6 +47,8 @@ protected:
         bool dataControl;  // watch for 150 s without data
         bool historyCheck; // run StartHistory while connected
         int returnSeconds; // time on a secondary server before returning to the first
+        int connectSeconds = ConnectSeconds;
+        int helloSeconds = HelloSeconds;
     };
 
     ServerLinkClient(JobManager& jobs, SocketManager& sockets, const Watchdogs& watchdogs);

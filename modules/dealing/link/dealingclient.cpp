@@ -1,0 +1,124 @@
+#include "modules/dealing/link/dealingclient.h"
+
+#include "modules/dealing/link/events/socketevent.h"
+#include "net/address/remoteaddress.h"
+
+#include <QCoreApplication>
+
+namespace Ids {
+
+namespace {
+constexpr int PingType = 28;
+}
+
+DealingClient::DealingClient(QObject* eventTarget, Communication::JobManager& jobs,
+    Communication::SocketManager& sockets, TypeConnect link, const Deadlines& deadlines)
+    : Communication::ClientDealing(jobs, sockets, deadlines)
+    , m_eventTarget(eventTarget)
+    , m_link(link)
+{
+    m_packet.SetOwner(this);
+}
+
+// A frame begun on the last connection is never completed with this one's bytes.
+void DealingClient::OnConnect()
+{
+    Communication::ClientDealing::OnConnect();
+    if (!IsConnected())
+        return;
+    m_packet.Reset();
+    GetInBuffer().Clear();
+    Post(m_link == DataConnect ? events::SocketEvent::DataConnected : events::SocketEvent::DealerConnected);
+}
+
+// The session hears of a loss only when the server list is walked to its end, and not of
+// the connections the link closes itself.
+void DealingClient::OnDisconnect()
+{
+    Communication::ClientDealing::OnDisconnect();
+    m_packet.Reset();
+    if (m_closingItself || GetStateWork() != StateWorking || !IsLastServAndLastIp())
+        return;
+    Post(m_link == DataConnect ? events::SocketEvent::DataLost : events::SocketEvent::DealerLost);
+    RestartClient();
+}
+
+void DealingClient::WorkSecondFinish()
+{
+    m_closingItself = true;
+    Communication::ClientDealing::WorkSecondFinish();
+    m_closingItself = false;
+}
+
+void DealingClient::Reconnect()
+{
+    m_closingItself = true;
+    Communication::ClientDealing::OnDisconnect();
+    m_closingItself = false;
+}
+
+void DealingClient::StartClient()
+{
+    m_packet.Reset();
+    Communication::ClientDealing::StartClient();
+}
+
+void DealingClient::StopClient()
+{
+    Communication::ClientDealing::StopClient();
+}
+
+void DealingClient::CreatePingPacket(char* buffer, int& size)
+{
+    const char ping[4] = { char(PingType), 0, 0, char(PingType) };
+    if (!buffer || size <= int(sizeof ping)) {
+        size = 0;
+        return;
+    }
+    std::copy(ping, ping + sizeof ping, buffer);
+    size = int(sizeof ping);
+}
+
+void DealingClient::ProcessBuffer()
+{
+    Communication::Buffer received;
+    if (!Read(received))
+        return;
+    const int result
+        = m_packet.Take(received, [this](const CIdsStreamPacket& frame) { emit OnReadDataEvent(frame); });
+    if (result != ForexdPacket::Error)
+        return;
+    ErrorPacket(m_packet.GetPacket().GetType());
+    // The rest of this connection cannot be framed: it ends, and the link connects again.
+    m_packet.Reset();
+    Reconnect();
+}
+
+void DealingClient::AddServer(const char* host, int port)
+{
+    if (host && *host && port > 0)
+        Communication::ClientDealing::AddServer(Communication::RemoteAddress(host, unsigned(port)));
+}
+
+void DealingClient::ErrorPacket(int)
+{
+    Post(m_link == DataConnect ? events::SocketEvent::DataProtocolError
+                               : events::SocketEvent::DealerProtocolError);
+}
+
+void DealingClient::RestartClient()
+{
+    m_packet.Reset();
+    m_closingItself = true;
+    StopClient();
+    m_closingItself = false;
+    StartClient();
+}
+
+void DealingClient::Post(int type)
+{
+    if (m_eventTarget)
+        QCoreApplication::postEvent(m_eventTarget, new events::SocketEvent(type, this));
+}
+
+} // namespace Ids

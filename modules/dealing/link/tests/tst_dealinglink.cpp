@@ -1,0 +1,332 @@
+#include "common/settings/csettingsio.h"
+#include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/cidsbase.h"
+#include "modules/dealing/protocol/tests/dealingtestmodule.h"
+#include "modules/dealing/tests/peer/dealingpeer.h"
+
+#include <QtTest>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <memory>
+
+using DealingPeer::Frame;
+using DealingPeer::Peer;
+
+namespace {
+struct Received
+{
+    TypeConnect link;
+    int type;
+    QByteArray body;
+};
+
+CIdsPacket packet(int type, const QByteArray& body)
+{
+    return CIdsPacket(type, body.constData(), int(body.size()));
+}
+
+// An owner that logs in with the frames it is given and records what the links bring.
+class Owner : public ids::CIdsBase
+{
+public:
+    bool IsLogIn() const override { return loggedIn; }
+    int RepeatAuthorization(TypeConnect link) override
+    {
+        ++relogins[link];
+        Ids::DealingSession& session = GetDealingSession();
+        return link == DataConnect ? session.SendPacketToData(packet(141, "again"))
+                                   : session.SendPacketToDealer(packet(164, "again"));
+    }
+    void DisconnectData() override { ++lost[DataConnect]; }
+    void DisconnectDealer() override { ++lost[DealerConnect]; }
+    int ReciveIDSMessage(CIdsStreamPacket& frame, TypeConnect link) override
+    {
+        received.push_back({ link, frame.GetType(), QByteArray(frame.GetBody(), frame.GetLenBody()) });
+        return 0;
+    }
+    void OnDataServerConnected(const char* address) override { connected[DataConnect] << QString(address); }
+    void OnDealerServerConnected(const char* address) override
+    {
+        connected[DealerConnect] << QString(address);
+    }
+    void OnDataServerDisconnected() override { ++disconnected[DataConnect]; }
+    void OnDealerServerDisconnected() override { ++disconnected[DealerConnect]; }
+
+    QList<QByteArray> bodies(TypeConnect link) const
+    {
+        QList<QByteArray> out;
+        for (const Received& r : received)
+            if (r.link == link)
+                out << QByteArray::number(r.type) + ':' + r.body;
+        return out;
+    }
+
+    bool loggedIn = false;
+    int relogins[2] = {};
+    int lost[2] = {};
+    int disconnected[2] = {};
+    QStringList connected[2];
+    std::vector<Received> received;
+};
+
+DealingPeer::Link peerLink(TypeConnect link)
+{
+    return link == DataConnect ? DealingPeer::Data : DealingPeer::Dealer;
+}
+} // namespace
+
+// A session's two links against the scripted peer.
+class tst_DealingLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
+    void init();
+    void cleanup();
+    void pendingLoginGoesFirst();
+    void emptyBodyIsFourBytes();
+    void framesArriveOnceInOrder_data();
+    void framesArriveOnceInOrder();
+    void wrongCheckByteEndsConnection_data();
+    void wrongCheckByteEndsConnection();
+    void cutFrameIsNotCompleted();
+    void idleLinksArePinged();
+    void failoverAndReturn();
+    void xmlGoesOutInChunks();
+    void closeTellsOwner();
+
+private:
+    void connectBoth();
+
+    std::unique_ptr<Peer> m_peer;
+    std::unique_ptr<Owner> m_owner;
+};
+
+void tst_DealingLink::initTestCase()
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    // Short times, so that no test waits for the real ones.
+    Communication::ClientDealing::Deadlines d;
+    d.connect = 3;
+    d.keepAlive = 1;
+    d.returnToFirst = 2;
+    Ids::DealingSession::SetDeadlines(d);
+}
+
+void tst_DealingLink::init()
+{
+    m_peer = std::make_unique<Peer>();
+    QVERIFY(m_peer->isListening());
+    m_owner = std::make_unique<Owner>();
+    m_owner->GetDealingSession().SetAddress(m_peer->address());
+}
+
+void tst_DealingLink::cleanup()
+{
+    m_owner.reset();
+    m_peer.reset();
+}
+
+void tst_DealingLink::connectBoth()
+{
+    Ids::DealingSession& session = m_owner->GetDealingSession();
+    QCOMPARE(session.SendPacketToData(packet(141, "data login")), 0);
+    QCOMPARE(session.SendPacketToDealer(packet(164, "dealer login")), 0);
+    session.TryConnect(DataConnect);
+    session.TryConnect(DealerConnect);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DealerConnect].size(), 1, 10000);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Data).size(), size_t(1));
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Dealer).size(), size_t(1));
+}
+
+void tst_DealingLink::pendingLoginGoesFirst()
+{
+    Ids::DealingSession& session = m_owner->GetDealingSession();
+    QVERIFY(!session.ServerIsConnect(DataConnect));
+    // Replaced before the link connects: only the second goes out.
+    QCOMPARE(session.SendPacketToData(packet(141, "stale")), 0);
+    connectBoth();
+    QCOMPARE(m_peer->frames(DealingPeer::Data)[0], (Frame { 141, "data login" }));
+    QCOMPARE(m_peer->frames(DealingPeer::Dealer)[0], (Frame { 164, "dealer login" }));
+    QCOMPARE(m_owner->connected[DataConnect], QStringList { "127.0.0.1" });
+    QCOMPARE(m_owner->connected[DealerConnect], QStringList { "127.0.0.1" });
+    QVERIFY(session.ServerIsConnect(DataConnect) && session.ServerIsConnect(DealerConnect));
+    QCOMPARE(m_peer->accepted(DealingPeer::Data, false), 1);
+    QCOMPARE(m_peer->accepted(DealingPeer::Dealer, false), 1);
+}
+
+void tst_DealingLink::emptyBodyIsFourBytes()
+{
+    connectBoth();
+    QCOMPARE(m_owner->GetDealingSession().SendPacketToData(CIdsPacket(33, nullptr, 0)), 0);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Data).size(), size_t(2));
+    const QByteArray& bytes = m_peer->current(DealingPeer::Data)->received;
+    QVERIFY(bytes.endsWith(QByteArray("\x21\x00\x00\x21", 4)));
+}
+
+void tst_DealingLink::framesArriveOnceInOrder_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QList<int>>("cuts");
+    const QList<int> none;
+    const QList<int> three { 2, 9 };
+    QList<int> everyByte;
+    for (int i = 1; i < 40; ++i)
+        everyByte << i;
+    for (int link : { 0, 1 }) {
+        const char* name = link == 0 ? "data" : "dealer";
+        QTest::addRow("%s, one write", name) << link << none;
+        QTest::addRow("%s, three writes", name) << link << three;
+        QTest::addRow("%s, byte by byte", name) << link << everyByte;
+    }
+}
+
+void tst_DealingLink::framesArriveOnceInOrder()
+{
+    QFETCH(int, link);
+    QFETCH(QList<int>, cuts);
+    connectBoth();
+    const TypeConnect type = TypeConnect(link);
+    const QByteArray stream = DealingPeer::frameBytes(90, "first") + DealingPeer::frameBytes(38, "no check")
+        + DealingPeer::frameBytes(12, QByteArray()) + DealingPeer::frameBytes(91, QByteArray(20, 'z'));
+    int from = 0;
+    for (int cut : cuts + QList<int> { int(stream.size()) }) {
+        if (cut > stream.size())
+            break;
+        QVERIFY(m_peer->send(peerLink(type), stream.mid(from, cut - from)));
+        from = cut;
+        QTest::qWait(cuts.size() > 3 ? 1 : 50);
+    }
+    const QList<QByteArray> expected { "90:first", "38:no check", "12:", "91:" + QByteArray(20, 'z') };
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->bodies(type).size(), 4, 10000);
+    QTest::qWait(100);
+    QCOMPARE(m_owner->bodies(type), expected);
+    QVERIFY(m_owner->bodies(TypeConnect(1 - link)).isEmpty());
+}
+
+void tst_DealingLink::wrongCheckByteEndsConnection_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QList<QByteArray>>("delivered");
+    // The data link hands over the frames read before the fault; the dealer link drops them
+    // with its other queued events.
+    QTest::newRow("data") << 0 << QList<QByteArray> { "94:good" };
+    QTest::newRow("dealer") << 1 << QList<QByteArray>();
+}
+
+void tst_DealingLink::wrongCheckByteEndsConnection()
+{
+    QFETCH(int, link);
+    QFETCH(QList<QByteArray>, delivered);
+    connectBoth();
+    const TypeConnect type = TypeConnect(link);
+    QByteArray bad = DealingPeer::frameBytes(95, "bad");
+    bad[bad.size() - 1] = char(96);
+    QVERIFY(m_peer->send(
+        peerLink(type), DealingPeer::frameBytes(94, "good") + bad + DealingPeer::frameBytes(97, "lost")));
+    // The connection is given up as lost and made again.
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->lost[type], 1, 10000);
+    QCOMPARE(m_owner->bodies(type), delivered);
+    QCOMPARE(m_owner->disconnected[type], 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[type].size(), 2, 10000);
+    QCOMPARE(m_peer->accepted(peerLink(type), false) + m_peer->accepted(peerLink(type), true), 2);
+    QCOMPARE(m_owner->lost[1 - link], 0);
+    // The stored login goes out again on the new connection.
+    QTRY_COMPARE(m_peer->frames(peerLink(type)).size(), size_t(1));
+}
+
+void tst_DealingLink::cutFrameIsNotCompleted()
+{
+    connectBoth();
+    // Ten body bytes announced, five sent, then the connection drops.
+    QVERIFY(m_peer->send(DealingPeer::Data,
+        QByteArray("\x32\x0a\x00"
+                   "abcde",
+            8)));
+    QTest::qWait(200);
+    m_peer->drop(DealingPeer::Data);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 2, 10000);
+    QVERIFY(m_peer->send(
+        DealingPeer::Data, DealingPeer::frameBytes(51, "abc") + DealingPeer::frameBytes(52, "d")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->bodies(DataConnect).size(), 2, 10000);
+    QCOMPARE(m_owner->bodies(DataConnect), (QList<QByteArray> { "51:abc", "52:d" }));
+    // The drop was not the last server: the owner was not told of a loss.
+    QCOMPARE(m_owner->lost[DataConnect], 0);
+}
+
+void tst_DealingLink::idleLinksArePinged()
+{
+    connectBoth();
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->pings(DealingPeer::Data) >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->pings(DealingPeer::Dealer) >= 2, 10000);
+    const QByteArray& bytes = m_peer->current(DealingPeer::Data)->received;
+    QVERIFY(bytes.contains(QByteArray("\x1c\x00\x00\x1c", 4)));
+}
+
+void tst_DealingLink::failoverAndReturn()
+{
+    connectBoth();
+    m_owner->loggedIn = true;
+    m_peer->close(DealingPeer::Data, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer->accepted(DealingPeer::Data, true), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 2, 10000);
+    // Logged in already: a fresh login on the secondary, and no loss reported.
+    QCOMPARE(m_owner->relogins[DataConnect], 1);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Data).size(), size_t(1));
+    QCOMPARE(m_peer->frames(DealingPeer::Data)[0], (Frame { 141, "again" }));
+    QCOMPARE(m_owner->lost[DataConnect], 0);
+    QCOMPARE(m_owner->disconnected[DataConnect], 0);
+    // Back to the primary once the return time is up.
+    QVERIFY(m_peer->reopen(DealingPeer::Data, false));
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer->accepted(DealingPeer::Data, false), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 3, 10000);
+    QCOMPARE(m_owner->lost[DataConnect], 0);
+    QCOMPARE(m_peer->current(DealingPeer::Data)->secondary, false);
+    // The dealer link stayed where it was.
+    QCOMPARE(m_peer->accepted(DealingPeer::Dealer, false), 1);
+    QCOMPARE(m_owner->connected[DealerConnect].size(), 1);
+}
+
+void tst_DealingLink::xmlGoesOutInChunks()
+{
+    connectBoth();
+    const QString name = QString::fromUtf8("Счёт ") + QString(70000, QLatin1Char('x'));
+    Common::CSettingsIO tree(Common::CSettings::Create, QStringLiteral("File"));
+    QVERIFY(tree.Parse(
+        QStringLiteral("<File><Account Name=\"%1\"/></File>").arg(name), Common::CSettings::Create));
+    QString serialized;
+    QVERIFY(tree.Serialize(serialized));
+    QCOMPARE(m_owner->GetDealingSession().SendXmlPacketToDealer(tree, 25, 7), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_peer->frames(DealingPeer::Dealer).size(), size_t(4), 10000);
+    for (size_t i = 1; i < 4; ++i) {
+        const Frame f = m_peer->frames(DealingPeer::Dealer)[i];
+        QCOMPARE(f.type, 216);
+        QCOMPARE(int(f.body[4]), 5);
+    }
+    QCOMPARE(
+        m_peer->xmlMessages(DealingPeer::Dealer), QStringList { QString::fromUtf8(serialized.toLatin1()) });
+    QVERIFY(m_peer->xmlMessages(DealingPeer::Dealer)[0].contains(name));
+    QVERIFY(m_peer->frames(DealingPeer::Data).size() == 1);
+}
+
+void tst_DealingLink::closeTellsOwner()
+{
+    connectBoth();
+    m_owner->GetDealingSession().CloseConnect();
+    QCOMPARE(m_owner->disconnected[DataConnect], 1);
+    QCOMPARE(m_owner->disconnected[DealerConnect], 1);
+    QVERIFY(!m_owner->GetDealingSession().ServerIsConnect(DataConnect));
+    QTRY_VERIFY(!m_peer->current(DealingPeer::Data) && !m_peer->current(DealingPeer::Dealer));
+    // A stopped link does not come back by itself.
+    QTest::qWait(1500);
+    QCOMPARE(m_peer->accepted(DealingPeer::Data, false) + m_peer->accepted(DealingPeer::Data, true), 1);
+    m_owner->GetDealingSession().ReconnectSession();
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DataConnect].size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DealerConnect].size(), 2, 10000);
+}
+
+QTEST_GUILESS_MAIN(tst_DealingLink)
+#include "tst_dealinglink.moc"
