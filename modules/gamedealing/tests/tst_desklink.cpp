@@ -140,7 +140,8 @@ private slots:
         main_work::CMainWorker::Settings settings;
         settings.dealerPort = FreePort();
         settings.dataPort = FreePort();
-        settings.operationLifetimeS = 1;
+        // Prices expire 1 to 2 s after they are sent.
+        settings.operationLifetimeS = 2;
         m_worker = std::make_unique<main_work::CMainWorker>(
             settings, [](int) {}, [](const char* key) { return QString::fromLatin1(key); });
         m_worker->StartWork();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modules/gamedealing/engine/accounts/cdealingconnection.h"
-#include "modules/gamedealing/server/frames/cidsstreampacket.h"
+#include "modules/gamedealing/server/link/cframeloop.h"
 #include "net/client/server.h"
 
 #include <QMutex>
@@ -48,8 +48,7 @@ private:
     void Close();
 
     main_work::CMainWorker& m_worker;
-    server_packet::CIdsStreamPacket m_reader;
-    std::vector<unsigned char> m_pending;
+    CFrameLoop m_frames;
     QMutex m_postedMutex;
     std::vector<unsigned char> m_posted;
     std::shared_ptr<Packet::IdsXml> m_xml;
