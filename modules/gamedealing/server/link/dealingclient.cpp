@@ -60,13 +60,17 @@ void DealingClient::PostData(const unsigned char* data, int n)
 {
     if (!data || n <= 0 || m_closing)
         return;
-    QMutexLocker lock(&m_postedMutex);
-    m_posted.insert(m_posted.end(), data, data + n);
+    {
+        QMutexLocker lock(&m_postedMutex);
+        m_posted.insert(m_posted.end(), data, data + n);
+    }
+    m_worker.WakeNetworking();
 }
 
 void DealingClient::Kill()
 {
     m_closing = true;
+    m_worker.WakeNetworking();
 }
 
 void DealingClient::FlushPosted()

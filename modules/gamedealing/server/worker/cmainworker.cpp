@@ -2,6 +2,7 @@
 
 #include "common/settings/csettingsio.h"
 #include "core/api/datapointrecords.h"
+#include "framework/module/cmodule.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
 #include "modules/dealing/protocol/xml/idsoutputxml.h"
@@ -10,6 +11,7 @@
 #include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"
 #include "modules/gamedealing/engine/servdealingexception.h"
 #include "modules/gamedealing/server/frames/cidsstreampacket.h"
+#include "modules/gamedealing/server/link/cwakemanager.h"
 #include "modules/gamedealing/server/link/dealingclient.h"
 #include "modules/gamedealing/server/link/dealingserverfactory.h"
 #include "modules/gamedealing/server/requests/requestfactory.h"
@@ -54,6 +56,13 @@ CIdsPacket Frame(uint8_t type, const std::vector<unsigned char>& body)
     return CIdsPacket(type, body.data(), int(body.size()));
 }
 
+// What the networking thread logs (a broken stream, a failed send) goes to the module log.
+void WorkingThreadLog(coreLogMsgType type, coreLogMsgLevel level, const std::string& text)
+{
+    if (CModule* module = GetModule())
+        module->ShowLogInfo(type, level, QString::fromStdString(text));
+}
+
 } // namespace
 
 CMainWorker::CMainWorker(const Settings& settings, BusyPortReport busyPort, TextSource texts)
@@ -66,8 +75,10 @@ CMainWorker::CMainWorker(const Settings& settings, BusyPortReport busyPort, Text
     for (const auto& instrument : m_instruments)
         m_subscriptions.AddSubscribe(instrument);
     m_workingThread = std::make_unique<Communication::WorkingThread>();
+    m_workingThread->SetLog(&WorkingThreadLog);
     m_jobs = m_workingThread->CreateManager<Communication::JobManager>();
     m_sockets = m_workingThread->CreateManager<Communication::SocketManager>();
+    m_wake = m_workingThread->CreateManager<Communication::CWakeManager>();
     m_dealerFactory.reset(new Communication::DealingServerFactory<Communication::DealerClient>(
         *m_jobs, *m_sockets, *this, m_busyPort));
     m_dealerFactory->SetPort(m_settings.dealerPort);
@@ -123,6 +134,11 @@ void CMainWorker::EndWork()
     m_outThread.Terminate();
     m_queryThread->Terminate();
     m_operatThread.Terminate();
+}
+
+void CMainWorker::WakeNetworking()
+{
+    m_wake->Wake();
 }
 
 QString CMainWorker::Text(const char* key) const

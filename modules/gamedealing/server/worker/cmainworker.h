@@ -31,6 +31,7 @@ class DealingClient;
 class DealerClient;
 class JobManager;
 class RealClient;
+class CWakeManager;
 class SocketManager;
 class WorkingThread;
 template <class Link> class DealingServerFactory;
@@ -75,6 +76,9 @@ public:
     void StartWork();
     void EndWork();
     bool IsRunning() const { return m_running; }
+
+    // Any thread: the networking thread starts its next pass now.
+    void WakeNetworking();
 
     // Networking thread.
     int PreparePacket(Communication::DealingClient* connection, const server_packet::CIdsStreamPacket& frame);
@@ -167,6 +171,7 @@ private:
     std::unique_ptr<Communication::WorkingThread> m_workingThread;
     Communication::JobManager* m_jobs = nullptr;
     Communication::SocketManager* m_sockets = nullptr;
+    Communication::CWakeManager* m_wake = nullptr;
     boost::intrusive_ptr<Communication::DealingServerFactory<Communication::DealerClient>> m_dealerFactory;
     boost::intrusive_ptr<Communication::DealingServerFactory<Communication::RealClient>> m_dataFactory;
     std::atomic<int> m_closeId { 0 };
