@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -260,6 +261,21 @@ private slots:
         QCOMPARE(dataFrames[6].body.size(), 16);
     }
 
+    void portsServeLoopbackOnly()
+    {
+        QHostAddress outside;
+        for (const QHostAddress& a : QNetworkInterface::allAddresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+                outside = a;
+        if (outside.isNull())
+            QSKIP("the machine has no address besides loopback");
+        for (int port : { m_config.dealerPortFirst, m_config.dataPortFirst }) {
+            QTcpSocket probe;
+            probe.connectToHost(outside, quint16(port));
+            QVERIFY(!probe.waitForConnected(1000));
+        }
+    }
+
     void unknownTypesAreDropped()
     {
         DealingPeer dealer;
@@ -443,6 +459,25 @@ private slots:
         const auto price = dealer.next();
         QCOMPARE(price.type, 151);
         QVERIFY(price.at<uint16_t>(5) > 0);
+    }
+
+    // Gold at 2050.00 is 205000 points, beyond the price's 16 bits: refused, not cut.
+    void priceBeyondSixteenBitsIsRefused()
+    {
+        DealingPeer dealer;
+        DealingPeer data;
+        Login(dealer, data, "gold pass");
+        Quote("XAUUSD", 2050.0);
+        RequestNlfVantor ask;
+        ask.instrumentId = uint8_t(m_ids.at("XAUUSD"));
+        ask.lot = 100;
+        dealer.send(146, Record(ask));
+        const auto reply = dealer.next();
+        QCOMPARE(reply.type, 160);
+        QCOMPARE(int(reply.at<uint8_t>(0)), 146);
+        QCOMPARE(int(reply.at<uint16_t>(1)), 106);
+        dealer.send(18, Le<int32_t>(0));
+        QCOMPARE(dealer.next(300).type, -1);
     }
 
     void deposit_data()

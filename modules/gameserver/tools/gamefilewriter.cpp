@@ -98,7 +98,7 @@ void Generate(
         { "CHFJPY", "Swiss Franc vs Japanese Yen", 3, 169.900 },
         { "CADJPY", "Canadian Dollar vs Japanese Yen", 3, 110.700 },
         { "XAGUSD", "Silver vs US Dollar", 3, 23.500 },
-        { "XAUUSD", "Gold vs US Dollar", 2, 2050.00 },
+        { "XAUUSD", "Gold vs US Dollar", 2, 650.00 },
     };
     for (const Generated& g : instruments) {
         list.rtHeads.push_back({ QString::fromLatin1(g.name), QStringLiteral("Forex"),

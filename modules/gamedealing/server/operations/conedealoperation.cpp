@@ -29,17 +29,19 @@ COneDealOperation::COneDealOperation(main_work::CMainWorker& worker, main_client
 
 void COneDealOperation::SendQuote()
 {
-    bool sent = false;
+    main_work::CMainWorker::PriceAnswer answer = main_work::CMainWorker::NoQuoteYet;
     m_worker.Accounts().Apply(m_account, [&](main_client::CMainClient& account) {
         int points = 0;
-        sent = m_worker.SendPricePacket(
+        answer = m_worker.SendPricePacket(
             m_request, owner_out::COwnerClient(&account, owner_out::COwnerClient::Dealer), points);
-        if (sent)
+        if (answer == main_work::CMainWorker::PriceSentNow)
             m_sentPoints = points;
     });
-    if (sent) {
+    if (answer == main_work::CMainWorker::PriceSentNow) {
         m_deadline = std::time(nullptr) + m_lifetime;
         m_state = PriceSent;
+    } else if (answer == main_work::CMainWorker::PriceRefused) {
+        m_state = Finished;
     }
 }
 

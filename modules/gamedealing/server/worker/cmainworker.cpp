@@ -251,15 +251,16 @@ void CMainWorker::SendFrame(const COwnerClient& owner, CIdsPacket& frame)
     SendFrame(owner, frame, buffer);
 }
 
-bool CMainWorker::SendPricePacket(const RequestNlfVantor& request, const COwnerClient& owner, int& points)
+CMainWorker::PriceAnswer CMainWorker::SendPricePacket(
+    const RequestNlfVantor& request, const COwnerClient& owner, int& points)
 {
     double price = 0;
     points = 0;
     if (!m_subscriptions.GetValueForId(request.instrumentId, price, points))
-        return false;
+        return NoQuoteYet;
     if (points < 0 || points > 0xFFFF) {
         SendReject(owner, 146, Text("DDM014"), 106);
-        return false;
+        return PriceRefused;
     }
     double commission = 0.4;
     if (auto instrument = m_subscriptions.GetInstrumentForId(request.instrumentId))
@@ -273,7 +274,7 @@ bool CMainWorker::SendPricePacket(const RequestNlfVantor& request, const COwnerC
     Put<uint8_t>(body, 0);
     CIdsPacket frame = Frame(151, body);
     SendFrame(owner, frame);
-    return true;
+    return PriceSentNow;
 }
 
 void CMainWorker::SendReject(const COwnerClient& owner, int source, const QString& text, int code)

@@ -115,9 +115,11 @@ public:
     void SendFrame(
         const owner_out::COwnerClient& owner, server_packet::CIdsPacket& frame, CBuffOutPaket& buffer);
     void SendFrame(const owner_out::COwnerClient& owner, server_packet::CIdsPacket& frame);
-    // 151 for the request; false (nothing sent) when the instrument has no quote or its points do
-    // not fit the 16-bit field.
-    bool SendPricePacket(const RequestNlfVantor& request, const owner_out::COwnerClient& owner, int& points);
+    enum PriceAnswer { PriceSentNow = 0, NoQuoteYet = 1, PriceRefused = 2 };
+    // 151 for the request; nothing while the instrument has no quote; the reject 160 (code 106)
+    // when its points do not fit the 16-bit field.
+    PriceAnswer SendPricePacket(
+        const RequestNlfVantor& request, const owner_out::COwnerClient& owner, int& points);
     void SendReject(const owner_out::COwnerClient& owner, int source, const QString& text, int code);
     void SendRejectInstant(
         const owner_out::COwnerClient& owner, int32_t processId, int32_t code, const QString& text);
