@@ -94,6 +94,32 @@ struct idsTypeDeal
     int16_t value2 = 0;
 };
 
+// Quote request (frame 146) and the request a pending deal operation keeps.
+struct RequestNlfVantor
+{
+    uint8_t instrumentId = 0;
+    float lot = 0; // hundredths of a lot
+    double takeProfit = 0;
+    double stopLoss = 0;
+};
+
+// Instant deal processed (frame 193).
+struct idsInstantProcessed
+{
+    int32_t processId = 0;
+    uint8_t flag = 0;
+};
+
+// Account statement request (frame 200).
+struct OperatHeadReportFIO
+{
+    int32_t reportId = 0;
+    double from = 0; // date-time number
+    double to = 0;   // date-time number
+    uint8_t selector1 = 0;
+    uint8_t selector2 = 0;
+};
+
 #pragma pack(pop)
 
 static_assert(offsetof(PositionMDAddEx, lot) == 1, "PositionMDAddEx layout");
@@ -155,6 +181,19 @@ static_assert(offsetof(idsTypeDeal, range) == 6, "idsTypeDeal layout");
 static_assert(offsetof(idsTypeDeal, value1) == 8, "idsTypeDeal layout");
 static_assert(offsetof(idsTypeDeal, value2) == 10, "idsTypeDeal layout");
 static_assert(sizeof(idsTypeDeal) == 12, "idsTypeDeal layout");
+
+static_assert(offsetof(RequestNlfVantor, lot) == 1, "RequestNlfVantor layout");
+static_assert(offsetof(RequestNlfVantor, takeProfit) == 5, "RequestNlfVantor layout");
+static_assert(offsetof(RequestNlfVantor, stopLoss) == 13, "RequestNlfVantor layout");
+static_assert(sizeof(RequestNlfVantor) == 21, "RequestNlfVantor layout");
+
+static_assert(sizeof(idsInstantProcessed) == 5, "idsInstantProcessed layout");
+
+static_assert(offsetof(OperatHeadReportFIO, from) == 4, "OperatHeadReportFIO layout");
+static_assert(offsetof(OperatHeadReportFIO, to) == 12, "OperatHeadReportFIO layout");
+static_assert(offsetof(OperatHeadReportFIO, selector1) == 20, "OperatHeadReportFIO layout");
+static_assert(offsetof(OperatHeadReportFIO, selector2) == 21, "OperatHeadReportFIO layout");
+static_assert(sizeof(OperatHeadReportFIO) == 22, "OperatHeadReportFIO layout");
 
 namespace WireRecords {
 
@@ -385,6 +424,67 @@ inline void Write(const idsTypeDeal& in, unsigned char* p)
     PutLe<int16_t>(p + offsetof(R, range), in.range);
     PutLe<int16_t>(p + offsetof(R, value1), in.value1);
     PutLe<int16_t>(p + offsetof(R, value2), in.value2);
+}
+
+inline bool Read(const unsigned char* p, size_t size, RequestNlfVantor& out)
+{
+    using R = RequestNlfVantor;
+    if (!p || size < sizeof(R))
+        return false;
+    out.instrumentId = GetLe<uint8_t>(p + offsetof(R, instrumentId));
+    out.lot = GetLe<float>(p + offsetof(R, lot));
+    out.takeProfit = GetLe<double>(p + offsetof(R, takeProfit));
+    out.stopLoss = GetLe<double>(p + offsetof(R, stopLoss));
+    return true;
+}
+
+inline void Write(const RequestNlfVantor& in, unsigned char* p)
+{
+    using R = RequestNlfVantor;
+    PutLe<uint8_t>(p + offsetof(R, instrumentId), in.instrumentId);
+    PutLe<float>(p + offsetof(R, lot), in.lot);
+    PutLe<double>(p + offsetof(R, takeProfit), in.takeProfit);
+    PutLe<double>(p + offsetof(R, stopLoss), in.stopLoss);
+}
+
+inline bool Read(const unsigned char* p, size_t size, idsInstantProcessed& out)
+{
+    using R = idsInstantProcessed;
+    if (!p || size < sizeof(R))
+        return false;
+    out.processId = GetLe<int32_t>(p + offsetof(R, processId));
+    out.flag = GetLe<uint8_t>(p + offsetof(R, flag));
+    return true;
+}
+
+inline void Write(const idsInstantProcessed& in, unsigned char* p)
+{
+    using R = idsInstantProcessed;
+    PutLe<int32_t>(p + offsetof(R, processId), in.processId);
+    PutLe<uint8_t>(p + offsetof(R, flag), in.flag);
+}
+
+inline bool Read(const unsigned char* p, size_t size, OperatHeadReportFIO& out)
+{
+    using R = OperatHeadReportFIO;
+    if (!p || size < sizeof(R))
+        return false;
+    out.reportId = GetLe<int32_t>(p + offsetof(R, reportId));
+    out.from = GetLe<double>(p + offsetof(R, from));
+    out.to = GetLe<double>(p + offsetof(R, to));
+    out.selector1 = GetLe<uint8_t>(p + offsetof(R, selector1));
+    out.selector2 = GetLe<uint8_t>(p + offsetof(R, selector2));
+    return true;
+}
+
+inline void Write(const OperatHeadReportFIO& in, unsigned char* p)
+{
+    using R = OperatHeadReportFIO;
+    PutLe<int32_t>(p + offsetof(R, reportId), in.reportId);
+    PutLe<double>(p + offsetof(R, from), in.from);
+    PutLe<double>(p + offsetof(R, to), in.to);
+    PutLe<uint8_t>(p + offsetof(R, selector1), in.selector1);
+    PutLe<uint8_t>(p + offsetof(R, selector2), in.selector2);
 }
 
 } // namespace WireRecords

@@ -286,12 +286,19 @@ void tst_GameFile::shippedGame()
     FileProcess::HeaderList list;
     std::vector<FileProcess::TimeObject> times;
     FileProcess::GameMode(QStringLiteral(ZQ_BUILD_DIR "/Resources/etc/GMData.qgf")).Read(header, list, times);
-    QCOMPARE(list.rtHeads.size(), size_t(3));
-    QCOMPARE(list.rtHeads[0].name, QStringLiteral("EURUSD"));
+    // Named as the local dealing server subscribes to them.
+    QStringList names;
+    for (const FileProcess::RtHead& head : list.rtHeads)
+        names << head.name;
+    names.sort();
+    QCOMPARE(names,
+        QStringList({ "AUD", "CAD", "CADJPY", "CHF", "CHFJPY", "EUR", "EURCHF", "EURJPY", "GBP", "JPY", "NZD",
+            "XAGUSD", "XAUUSD" }));
+    QCOMPARE(list.rtHeads[0].name, QStringLiteral("EUR"));
     QCOMPARE(list.newsHeads.size(), size_t(2));
     QCOMPARE(times.size(), size_t(60));
     for (const FileProcess::TimeObject& time : times) {
-        QCOMPARE(time.rtBodies.size(), size_t(3));
+        QCOMPARE(time.rtBodies.size(), size_t(13));
         for (const FileProcess::RtBody& body : time.rtBodies) {
             const coreCalcDpa candle = body.candle;
             QVERIFY(double(candle.low) <= double(candle.open) && double(candle.open) <= double(candle.high));

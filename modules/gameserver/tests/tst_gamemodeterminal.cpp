@@ -1,6 +1,6 @@
 // The shipped game played in the real terminal: the core's switch starts the game-mode servers
 // on the ports of "gm.cfg", the link module connects to them on the account's login, and a
-// chart's EURUSD tick item fills from the replayed quotes. Game mode off closes both ports.
+// chart's EUR tick item fills from the replayed quotes. Game mode off closes both ports.
 
 #include "testsupport/terminalbundle.h"
 
@@ -74,7 +74,7 @@ void tst_GameModeTerminal::linkFillsTheChartFromTheReplay()
     const QStringList growth = received.filter(pointsLine);
     QVERIFY2(growth.size() == 3, qPrintable(log));
     QVERIFY(received.indexOf(growth.first()) > login);
-    // The shipped game's EURUSD walks from 1.085; its other instruments stand near 1.27 and 149.5.
+    // The shipped game's EUR walks from 1.085; none of its other instruments stands near it.
     for (const QString& line : growth) {
         const double close = pointsLine.match(line).captured(2).toDouble();
         QVERIFY2(close > 1.0 && close < 1.2, qPrintable(line));

@@ -85,9 +85,20 @@ void Generate(
     const Options& options, FileProcess::HeaderList& list, std::vector<FileProcess::TimeObject>& times)
 {
     const Generated instruments[] = {
-        { "EURUSD", "Euro vs US Dollar", 5, 1.08500 },
-        { "GBPUSD", "British Pound vs US Dollar", 5, 1.26800 },
-        { "USDJPY", "US Dollar vs Japanese Yen", 3, 149.500 },
+        // Named as the local dealing server's instruments subscribe to them.
+        { "EUR", "Euro vs US Dollar", 5, 1.08500 },
+        { "GBP", "British Pound vs US Dollar", 5, 1.26800 },
+        { "JPY", "US Dollar vs Japanese Yen", 3, 149.500 },
+        { "CHF", "US Dollar vs Swiss Franc", 5, 0.88000 },
+        { "EURJPY", "Euro vs Japanese Yen", 3, 162.200 },
+        { "EURCHF", "Euro vs Swiss Franc", 5, 0.95500 },
+        { "CAD", "US Dollar vs Canadian Dollar", 5, 1.35000 },
+        { "NZD", "New Zealand Dollar vs US Dollar", 5, 0.61000 },
+        { "AUD", "Australian Dollar vs US Dollar", 5, 0.66000 },
+        { "CHFJPY", "Swiss Franc vs Japanese Yen", 3, 169.900 },
+        { "CADJPY", "Canadian Dollar vs Japanese Yen", 3, 110.700 },
+        { "XAGUSD", "Silver vs US Dollar", 3, 23.500 },
+        { "XAUUSD", "Gold vs US Dollar", 2, 650.00 },
     };
     for (const Generated& g : instruments) {
         list.rtHeads.push_back({ QString::fromLatin1(g.name), QStringLiteral("Forex"),
@@ -122,7 +133,7 @@ void Generate(
         if (step % 5 == 0) {
             FileProcess::NewsBody eng;
             eng.title
-                = QStringLiteral("Market update %1: EURUSD at %2").arg(step / 5 + 1).arg(last[0], 0, 'f', 5);
+                = QStringLiteral("Market update %1: EUR at %2").arg(step / 5 + 1).arg(last[0], 0, 'f', 5);
             eng.text = QStringLiteral("Session note %1.\nTraders watch the %2 level.")
                            .arg(step / 5 + 1)
                            .arg(last[0], 0, 'f', 4);
@@ -131,7 +142,7 @@ void Generate(
             time.newsBodies.push_back(eng);
             FileProcess::NewsBody rus;
             rus.title = QStringLiteral("Обзор рынка %1").arg(step / 5 + 1);
-            rus.text = step % 10 == 0 ? QStringLiteral("Курс EURUSD: %1").arg(last[0], 0, 'f', 5) : QString();
+            rus.text = step % 10 == 0 ? QStringLiteral("Курс EUR: %1").arg(last[0], 0, 'f', 5) : QString();
             rus.language = QStringLiteral("rus");
             time.newsBodies.push_back(rus);
         }

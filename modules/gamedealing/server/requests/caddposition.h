@@ -1,0 +1,21 @@
+#pragma once
+
+#include "modules/dealing/protocol/wirerecords.h"
+#include "modules/gamedealing/server/requests/binaryquery.h"
+
+namespace base_query {
+
+// Request 174: opens a position at the price of the account's quote request.
+class CAddPosition : public BinaryQuery
+{
+public:
+    CAddPosition(main_work::CMainWorker& worker, const owner_out::COwnerClient& owner,
+        const server_packet::CIdsPacket& frame);
+    void DoPacket() override;
+
+private:
+    PositionMDAddEx m_record {};
+    bool m_valid = false;
+};
+
+} // namespace base_query

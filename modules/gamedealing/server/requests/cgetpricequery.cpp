@@ -1,0 +1,22 @@
+#include "modules/gamedealing/server/requests/cgetpricequery.h"
+
+#include "modules/gamedealing/server/worker/cmainworker.h"
+
+namespace base_query {
+
+CGetPriceQuery::CGetPriceQuery(main_work::CMainWorker& worker, const owner_out::COwnerClient& owner,
+    const server_packet::CIdsPacket& frame)
+    : BinaryQuery(worker, owner, frame)
+{
+    m_valid = WireRecords::Read(m_body.data(), m_body.size(), m_record);
+}
+
+void CGetPriceQuery::DoPacket()
+{
+    if (!m_valid || !m_owner.account || !m_worker.Subscriptions().getSubsForId(m_record.instrumentId))
+        return;
+    m_worker.Operations().addOperation(
+        m_owner.account, m_record, m_worker.GetSettings().operationLifetimeS, 146, dl_operation::WaitQuote);
+}
+
+} // namespace base_query

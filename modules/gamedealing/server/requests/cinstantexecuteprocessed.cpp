@@ -1,0 +1,20 @@
+#include "modules/gamedealing/server/requests/cinstantexecuteprocessed.h"
+
+#include "modules/gamedealing/server/worker/cmainworker.h"
+
+namespace base_query {
+
+CInstantExecuteProcessed::CInstantExecuteProcessed(main_work::CMainWorker& worker,
+    const owner_out::COwnerClient& owner, const server_packet::CIdsPacket& frame)
+    : BinaryQuery(worker, owner, frame)
+{
+    m_valid = WireRecords::Read(m_body.data(), m_body.size(), m_record);
+}
+
+void CInstantExecuteProcessed::DoPacket()
+{
+    if (m_valid && m_owner.account)
+        m_worker.Operations().InstantExecuteProcessed(m_owner.account, m_record);
+}
+
+} // namespace base_query

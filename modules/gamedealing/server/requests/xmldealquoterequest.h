@@ -1,0 +1,21 @@
+#pragma once
+
+#include "modules/gamedealing/engine/positions/xmlmakedealquoterequest.h"
+#include "modules/gamedealing/server/requests/xmlquery.h"
+
+namespace base_query {
+
+// Note 14: a position's limit change (sub code 3); other sub codes do nothing.
+class XmlDealQuoteRequest : public XmlQuery
+{
+public:
+    XmlDealQuoteRequest(main_work::CMainWorker& worker, const owner_out::COwnerClient& owner,
+        const std::shared_ptr<Packet::IdsXml>& message);
+    void DoPacket() override;
+    const XmlMakeDealQuoteRequest& Record() const { return m_record; }
+
+private:
+    XmlMakeDealQuoteRequest m_record;
+};
+
+} // namespace base_query
