@@ -2,6 +2,8 @@
 // thread floods CRLF lines, a news-style link on a working thread frames them with a text
 // packet. Prints lines per second and CPU time per line of both (the reading thread's own),
 // then the delay from a line being sent to its being handed on, for lines sent one at a time.
+// Both sides are timed alike: from the writer's first send to the reader's last line, so that
+// neither the connect nor the start of the working thread counts.
 
 #include "net/client/clientnews.h"
 #include "net/job/jobmanager.h"
@@ -104,13 +106,15 @@ bool SendAll(int peer, const std::string& bytes)
     return true;
 }
 
-// The writer side of one run: accepts the reader, sends, closes; notes its own CPU time.
+// The writer side of one run: accepts the reader, sends, closes; notes its own CPU time and
+// when it began to send.
 class Writer
 {
 public:
     Writer(const Listener& listener, std::function<void(int)> send)
         : m_thread([this, &listener, send] {
             const int peer = listener.accept();
+            m_startNs = NowNs();
             const double cpu = ThreadCpuSeconds();
             send(peer);
             ::shutdown(peer, SHUT_WR);
@@ -126,9 +130,12 @@ public:
         m_thread.join();
         return m_cpu;
     }
+    // After join.
+    long long startNs() const { return m_startNs; }
 
 private:
     double m_cpu = 0;
+    long long m_startNs = 0;
     std::thread m_thread;
 };
 
@@ -174,7 +181,6 @@ Run AnchorRun(std::function<void(int)> send)
         std::perror("connect");
         std::exit(1);
     }
-    const auto start = std::chrono::steady_clock::now();
     const double cpu = ThreadCpuSeconds();
     std::vector<char> buffer(65536);
     std::string partial;
@@ -202,9 +208,10 @@ Run AnchorRun(std::function<void(int)> send)
         }
     }
     run.cpu = ThreadCpuSeconds() - cpu;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long endNs = NowNs();
     ::close(link);
     writer.join();
+    run.seconds = (endNs - writer.startNs()) / 1e9;
     return run;
 }
 
@@ -218,21 +225,20 @@ public:
     }
     void ProcessBuffer() override
     {
-        Buffer& input = m_input;
-        Read(input);
+        Read(m_input);
         // Counted here and published once a read, as the anchor counts in a plain variable.
         long count = 0;
-        while (input.GetSize() > 0) {
-            m_packet.Append(input);
-            if (m_packet.IsComplete()) {
-                const Buffer line = m_packet.AcceptBuffer();
-                NoteDelay(line.GetData(), line.GetSize(), delays);
-                ++count;
-            }
-        }
+        m_packet.TakeMessages(m_input, [this, &count](const char* line, unsigned long length) {
+            NoteDelay(line, length, delays);
+            ++count;
+            return true;
+        });
+        if (count == 0)
+            return;
         lines += count;
         // The working thread's own time since it started, up to the last line handed on.
         workerCpu = ThreadCpuSeconds();
+        lastLineNs = NowNs();
     }
     void StartHistory() override { }
     void ErrorWork(int, const std::string& text) override
@@ -243,6 +249,7 @@ public:
     std::atomic<long> lines { 0 };
     std::vector<double> delays;
     double workerCpu = 0;
+    long long lastLineNs = 0;
 
 private:
     TextPacket m_packet;
@@ -273,17 +280,19 @@ Run ProjectRun(std::function<void(int)> send, long expected)
         }
     }
     Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long long endNs = 0;
     {
         MutexLocker lock(thread.GetMutex());
         link->StopClient();
         run.lines = link->lines;
         run.delays = link->delays;
         run.cpu = link->workerCpu;
+        endNs = link->lastLineNs;
     }
     thread.Stop();
     thread.Wait(~0ul);
     writer.join();
+    run.seconds = (endNs - writer.startNs()) / 1e9;
     return run;
 }
 

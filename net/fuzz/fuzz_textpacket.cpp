@@ -1,5 +1,6 @@
 // Text framing over arbitrary bytes cut into arbitrary chunks: the messages the packet
-// gives must be exactly those of a plain search for the terminator over the whole stream.
+// gives, collected or taken in place, must be exactly those of a plain search for the
+// terminator over the whole stream.
 // Each message then goes through the field helpers the line parsers use.
 #include "net/packet/buffer.h"
 #include "net/packet/textfunctions.h"
@@ -44,6 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (messages != expected)
+        __builtin_trap();
+
+    // Taken in place over the same chunks: the same messages, every input used up.
+    TextPacket inPlace { Buffer(terminator), Buffer() };
+    std::vector<std::string> taken;
+    for (size_t from = 0; from < stream.size(); from += chunk) {
+        Buffer input(stream.data() + from, (unsigned long)std::min(chunk, stream.size() - from));
+        inPlace.TakeMessages(input, [&taken](const char* message, unsigned long length) {
+            taken.emplace_back(message, length);
+            return true;
+        });
+        if (input.GetSize() != 0)
+            __builtin_trap();
+    }
+    if (taken != expected)
         __builtin_trap();
 
     for (const std::string& message : messages) {

@@ -46,10 +46,13 @@ unsigned long Buffer::Find(const Buffer& needle) const
 
 unsigned long Buffer::Find(const char* needle, unsigned long n) const
 {
-    const unsigned long size = GetSize();
+    return Search(GetData(), GetSize(), needle, n);
+}
+
+unsigned long Buffer::Search(const char* data, unsigned long size, const char* needle, unsigned long n)
+{
     if (n == 0 || n > size)
         return size;
-    const char* data = GetData();
     const char* last = data + (size - n);
     for (const char* at = data; at <= last;) {
         at = static_cast<const char*>(std::memchr(at, needle[0], static_cast<size_t>(last - at) + 1));

@@ -26,6 +26,8 @@ public:
     // Index of the first occurrence of the needle; GetSize() when it is empty, longer or absent.
     unsigned long Find(const Buffer& needle) const;
     unsigned long Find(const char* needle, unsigned long size) const;
+    // The same over any bytes: the index in data, or size.
+    static unsigned long Search(const char* data, unsigned long size, const char* needle, unsigned long n);
 
     void Append(const char* data, unsigned long size);
     void Append(char byte);

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <stdexcept>
 
 using namespace Communication;
 
@@ -191,6 +192,97 @@ private slots:
             QVERIFY2(messages == expected, qPrintable(QString("cut at %1").arg(cut)));
             QVERIFY(!packet.IsComplete());
         }
+    }
+
+    // Messages taken in place give what a plain search over the whole stream gives, for every
+    // cut into two inputs and byte by byte; a message whole in its input is not copied.
+    void takeMessagesAtEverySplit_data()
+    {
+        QTest::addColumn<std::string>("terminator");
+        QTest::addColumn<std::string>("stream");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("lines") << std::string("\r\n")
+                               << std::string("QUOTE EUR/USD 1.1\r\nX\r\n\r\n.\r\nrest")
+                               << QStringList { "QUOTE EUR/USD 1.1", "X", "", "." };
+        QTest::newRow("start repeats inside the terminator")
+            << std::string("aab") << std::string("xaaabaabaaabq") << QStringList { "xa", "", "a" };
+    }
+    void takeMessagesAtEverySplit()
+    {
+        QFETCH(std::string, terminator);
+        QFETCH(std::string, stream);
+        QFETCH(QStringList, expected);
+        for (size_t cut = 0; cut <= stream.size() + 1; ++cut) {
+            std::vector<std::string> chunks;
+            if (cut <= stream.size())
+                chunks = { stream.substr(0, cut), stream.substr(cut) };
+            else
+                for (char byte : stream)
+                    chunks.push_back(std::string(1, byte));
+            TextPacket packet(Buffer(terminator), Buffer('!'));
+            QStringList messages;
+            bool inPlace = true;
+            for (const std::string& chunk : chunks) {
+                Buffer input(chunk);
+                const char* begin = input.GetData();
+                const char* end = begin + input.GetSize();
+                packet.TakeMessages(input, [&](const char* data, unsigned long size) {
+                    messages << QString::fromStdString(std::string(data, size));
+                    // The whole stream in one input: every message comes from its bytes.
+                    if (chunk.size() == stream.size())
+                        inPlace = inPlace && data >= begin && data + size <= end;
+                    return true;
+                });
+                QCOMPARE(input.GetSize(), 0ul);
+            }
+            QVERIFY2(messages == expected, qPrintable(QString("cut at %1").arg(cut)));
+            QVERIFY(inPlace);
+            QVERIFY(!packet.IsTooLong());
+        }
+    }
+
+    // What is left where: in the input after a handler stops, in the packet after a message
+    // over the bound; a handler that throws has taken its message.
+    void takeMessagesStops_data()
+    {
+        QTest::addColumn<std::string>("input");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<std::string>("left");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("stop after the first") << std::string("ab\r\ncd\r\nef") << "stop"
+                                              << QStringList { "ab" } << std::string("cd\r\nef") << false;
+        QTest::newRow("line over the bound") << std::string("ab\r\nabcde\r\ncd\r\n") << "take"
+                                             << QStringList { "ab" } << std::string("\ncd\r\n") << true;
+        QTest::newRow("line at the bound")
+            << std::string("abcd\r\nx") << "take" << QStringList { "abcd" } << std::string() << false;
+        QTest::newRow("throws") << std::string("ab\r\ncd\r\n") << "throw" << QStringList { "ab" }
+                                << std::string("cd\r\n") << false;
+    }
+    void takeMessagesStops()
+    {
+        QFETCH(std::string, input);
+        QFETCH(QString, handler);
+        QFETCH(QStringList, taken);
+        QFETCH(std::string, left);
+        QFETCH(bool, tooLong);
+        TextPacket packet(Buffer(std::string("\r\n")), Buffer());
+        packet.SetLimit(4);
+        Buffer bytes(input);
+        QStringList got;
+        try {
+            packet.TakeMessages(bytes, [&](const char* data, unsigned long size) {
+                got << QString::fromStdString(std::string(data, size));
+                if (handler == "throw")
+                    throw std::runtime_error("handler");
+                return handler == "take";
+            });
+        } catch (const std::runtime_error&) {
+            QCOMPARE(handler, QString("throw"));
+        }
+        QCOMPARE(got, taken);
+        QCOMPARE(bytes.ToString(), left);
+        QCOMPARE(packet.IsTooLong(), tooLong);
     }
 
     void tokens()

@@ -25,25 +25,22 @@ void LineServer::OnRead()
     // The input's storage moves here and is freed on return, however large the read was.
     Communication::Buffer input;
     input.Swap(GetInBuffer());
-    while (input.GetSize() > 0 && !IsDead()) {
-        m_packet.Append(input);
-        if (m_packet.IsTooLong()) {
-            m_packet.Clear();
-            Send("BAD\r\n");
-            Release();
-            return;
-        }
-        if (!m_packet.IsComplete())
-            continue;
-        const std::string line = m_packet.AcceptBuffer().ToString();
-        m_packet.Clear();
+    if (IsDead())
+        return;
+    m_packet.TakeMessages(input, [this](const char* data, unsigned long size) {
         try {
-            OnLine(line);
+            OnLine(std::string(data, size));
         } catch (const std::exception& e) {
             GetJobManager().OutLog(LogTypeError, LogLevel4, e.what());
         } catch (...) {
             GetJobManager().OutLog(LogTypeError, LogLevel4, "Unknown error in <LineServer::OnRead>");
         }
+        return !IsDead();
+    });
+    if (m_packet.IsTooLong()) {
+        m_packet.Clear();
+        Send("BAD\r\n");
+        Release();
     }
 }
 

@@ -110,10 +110,17 @@ private:
     QByteArray m_buffer;
 };
 
-// A port that nothing listens on right now.
+// A port that nothing listens on right now, and not the one this gave last: a server binds
+// its port on its own thread's first pass, so two ports asked for in a row could be the same.
 inline quint16 FreePort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    static quint16 last = 0;
+    quint16 port = 0;
+    for (int tries = 0; tries < 16 && (port == 0 || port == last); ++tries) {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+    }
+    last = port;
+    return port;
 }

@@ -93,13 +93,17 @@ qint64 ResidentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-// Waits for the servers to release what they hold, up to the deadline.
+// Waits for the servers to release what they hold, up to the deadline. Answers the last
+// count seen: a connection the server accepts meanwhile must not turn a pass into a failure.
 bool DescriptorsBackTo(int count, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (OpenDescriptors() > count && !deadline.hasExpired())
+    int open = OpenDescriptors();
+    while (open > count && !deadline.hasExpired()) {
         QThread::msleep(20);
-    return OpenDescriptors() <= count;
+        open = OpenDescriptors();
+    }
+    return open <= count;
 }
 
 } // namespace
@@ -132,7 +136,8 @@ private:
     }
     static QByteArray loginLine(bool news) { return news ? "USER anonymous 586" : "USER solvane 586"; }
 
-    // A client greeted and logged in; news clients are led on to a history answer.
+    // A client greeted and logged in; news clients are led on to a history answer. When the
+    // client is done, the server closes its side: its connection is gone before this returns.
     bool goodSession(bool news)
     {
         LineClient client;
@@ -143,15 +148,20 @@ private:
             return false;
         if (!news) {
             client.send("LIST");
-            return client.block().value(0) == "OK";
-        }
-        for (const QByteArray line : { "OPT language=eng", "OPT charset=utf-8", "OPT keepalive=60" }) {
-            client.send(line);
-            if (client.line() != "OK")
+            if (client.block().value(0) != "OK")
+                return false;
+        } else {
+            for (const QByteArray line : { "OPT language=eng", "OPT charset=utf-8", "OPT keepalive=60" }) {
+                client.send(line);
+                if (client.line() != "OK")
+                    return false;
+            }
+            client.send("HISN 1");
+            if (client.block().value(0) != "OK")
                 return false;
         }
-        client.send("HISN 1");
-        return client.block().value(0) == "OK";
+        ::shutdown(int(client.socket().socketDescriptor()), SHUT_WR);
+        return client.closedWithin(5000);
     }
 
     // Tries until a session is served: a connection that just closed may still be counted.
@@ -269,7 +279,9 @@ void tst_ServerAbuse::finishedClientsAreReleased_data()
 }
 
 // More sessions than the cap, one after another: each one's connection must be gone before
-// the cap is reached.
+// the cap is reached. The clients are done before the server has taken their connections off
+// the backlog, so the descriptors are counted once a later session was served: the server
+// accepts in order, so by then it holds or has let go every earlier one.
 void tst_ServerAbuse::finishedClientsAreReleased()
 {
     QFETCH(bool, news);
@@ -286,8 +298,8 @@ void tst_ServerAbuse::finishedClientsAreReleased()
         if (reset)
             client.abort();
     }
-    QVERIFY(DescriptorsBackTo(descriptors, 5000));
     QVERIFY(servedWithin(news, 5000));
+    QVERIFY(DescriptorsBackTo(descriptors, 5000));
 }
 
 // Garbage, long lines, silent and reset clients on both ports at once, a fixed number of
