@@ -33,6 +33,7 @@ public:
 private:
     CORE_OBJECT_SYSTEM m_system;
     coreCalcCallback m_callback;
+    // The record's last fields and the two below are what a delivery reads: they sit together.
     coreCoreUpdateDpaData m_update;
     uint32_t m_filledVersion = 0;
     bool m_pendingDelete = false;

@@ -20,6 +20,8 @@ public:
     BaseList* head() const { return m_list.head(); }
     static CSubscribeData* record(BaseList* node) { return static_cast<CSubscribeData*>(node->element); }
 
+    void countChangesIn(uint64_t* counter) { m_list.countChangesIn(counter); }
+
     void setSending(bool sending) { m_sending += sending ? 1 : -1; }
     bool sending() const { return m_sending > 0; }
 

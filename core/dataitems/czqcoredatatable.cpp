@@ -90,18 +90,6 @@ CZqCoreDataTable::~CZqCoreDataTable()
     m_items.freeData();
 }
 
-int CZqCoreDataTable::send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
-{
-    if (!handle || m_destroying || isStopping())
-        return -1;
-    return m_host->SendToInterface(handle, message, p1, p2);
-}
-
-bool CZqCoreDataTable::isStopping() const
-{
-    return m_host->IsStopping();
-}
-
 bool CZqCoreDataTable::interfaceTriple(void* handle, coreInterfaceTriple* out) const
 {
     return handle && m_host->GetInterfaceTriple(handle, out);
@@ -120,16 +108,6 @@ ZQ_SEND_MESSAGE CZqCoreDataTable::coreSend() const
 void CZqCoreDataTable::logError(const QString& text) const
 {
     m_host->LogError(text);
-}
-
-bool CZqCoreDataTable::isMyIndicator(const void* handle) const
-{
-    return handle && m_live.count(handle) > 0;
-}
-
-CZqCoreDataItem* CZqCoreDataTable::liveItem(const void* handle) const
-{
-    return isMyIndicator(handle) ? static_cast<CZqCoreDataItem*>(const_cast<void*>(handle)) : nullptr;
 }
 
 CZqCoreDataItem* CZqCoreDataTable::itemAt(int index) const
@@ -185,6 +163,7 @@ void CZqCoreDataTable::runPass()
         if (!item->isUsed()) {
             item->checkEmptyDataItem();
             m_live.erase(item);
+            noteGraphChange();
             // Owners told of the deletion may re-enter; the nodes around stay valid because
             // every removal they cause waits for this walk.
             m_items.delFromList(node);
