@@ -80,6 +80,7 @@ bool sameRenameTarget(const coreNameInstrument& a, const coreNameInstrument& b)
 
 CZqCoreDataTable::CZqCoreDataTable(CZqDataHost* host)
     : m_host(host)
+    , m_stoppingFlag(host->StoppingFlag())
 {
 }
 
@@ -570,6 +571,13 @@ const std::vector<unsigned>& CZqCoreDataTable::Messages()
 int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;
+    // The owners' updates come most often.
+    if (message == CORE_UPDATE_DPA) {
+        CZqCoreDataItem* item = liveItem(reinterpret_cast<void*>(p1));
+        if (item && p2)
+            item->ReShow(*record<coreTypeUpdateDpa>(p2));
+        return 0;
+    }
     switch (message) {
     case CORE_CREATE_DPA_ITEM: {
         auto* request = record<coreDemandsIndicator>(p1);

@@ -72,7 +72,13 @@ public:
             return -1;
         return m_host->SendToInterface(handle, message, p1, p2);
     }
-    bool isStopping() const { return m_host->IsStopping(); }
+    // send() to a receiver known to be set, while no table is being destroyed (during a walk).
+    void sendDuringWalk(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+    {
+        if (!isStopping())
+            m_host->SendToInterface(handle, message, p1, p2);
+    }
+    bool isStopping() const { return m_stoppingFlag ? *m_stoppingFlag : m_host->IsStopping(); }
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
     void* coreHandle() const;
     ZQ_SEND_MESSAGE coreSend() const;
@@ -83,7 +89,7 @@ public:
     void beginWalk() { ++m_walkDepth; }
     void endWalk()
     {
-        if (--m_walkDepth <= 0)
+        if (--m_walkDepth <= 0 && (!m_pendingItems.empty() || m_passPending))
             finishWalk();
     }
     bool walking() const { return m_walkDepth > 0; }
@@ -107,6 +113,7 @@ private:
     int32_t chooseNumber(int32_t saved, CZqCoreDataItem** existing);
 
     CZqDataHost* m_host;
+    const bool* m_stoppingFlag;
     // Before the item list: items count their changes in it while they are destroyed.
     uint64_t m_graphChanges = 0;
     CEList m_items;

@@ -32,20 +32,24 @@ void CZqUpdatePlan::recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t 
 {
     // The subscribers are told first, then the dependents as the list stands.
     const int32_t frame = addFrame(item, true, parent, index);
+    const auto first = static_cast<uint32_t>(m_deliveries.size());
     for (BaseList* node = item->subscribers().head(); node; node = node->next) {
         CSubscribeData* subscriber = CSubscribeListData::record(node);
         if (subscriber->pendingDelete() || !subscriber->interfaceHandle())
             continue;
-        m_steps.push_back(Step { Op::Deliver, frame, 0, item->nameVersion(), item, subscriber,
-            subscriber->interfaceHandle(), node });
+        m_deliveries.push_back(
+            Delivery { subscriber, subscriber->interfaceHandle(), item, item->nameVersion() });
     }
+    const auto end = static_cast<uint32_t>(m_deliveries.size());
+    if (end > first)
+        m_steps.push_back(Step { Op::Deliver, frame, 0, item, first, end });
     const Frame taken = m_frames[size_t(frame)];
     for (int32_t i = 0; i < taken.count; ++i) {
         CZqCoreDataItem* dependent = m_dependents[size_t(taken.first + i)];
         if (dependent->hasOwnerCallback())
-            m_steps.push_back(Step { Op::Owner, frame, i, 0, dependent, nullptr, nullptr, nullptr });
+            m_steps.push_back(Step { Op::Owner, frame, i, dependent, 0, 0 });
         if (dependent->lineStudies().count() > 0)
-            m_steps.push_back(Step { Op::LineStudies, frame, i, 0, dependent, nullptr, nullptr, nullptr });
+            m_steps.push_back(Step { Op::LineStudies, frame, i, dependent, 0, 0 });
         recordCalculation(dependent, frame, i);
         recordUpdate(dependent, frame, i);
     }
@@ -60,9 +64,9 @@ void CZqUpdatePlan::recordCalculation(CZqCoreDataItem* item, int32_t parent, int
     for (int32_t i = 0; i < taken.count; ++i) {
         CZqCoreDataItem* dependent = m_dependents[size_t(taken.first + i)];
         if (dependent->hasOwnerCallback())
-            m_steps.push_back(Step { Op::Owner, frame, i, 0, dependent, nullptr, nullptr, nullptr });
+            m_steps.push_back(Step { Op::Owner, frame, i, dependent, 0, 0 });
         if (dependent->lineStudies().count() > 0)
-            m_steps.push_back(Step { Op::LineStudies, frame, i, 0, dependent, nullptr, nullptr, nullptr });
+            m_steps.push_back(Step { Op::LineStudies, frame, i, dependent, 0, 0 });
         recordCalculation(dependent, frame, i);
     }
 }
@@ -70,6 +74,7 @@ void CZqUpdatePlan::recordCalculation(CZqCoreDataItem* item, int32_t parent, int
 void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
 {
     m_steps.clear();
+    m_deliveries.clear();
     m_frames.clear();
     m_dependents.clear();
     recordUpdate(item, -1, 0);
@@ -81,19 +86,30 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
 {
     Running running(m_running);
     const unsigned start = static_cast<unsigned>(update.kind);
+    // Nothing records the plan anew while it runs: its lists stay where they are.
+    const Step* steps = m_steps.data();
+    const Delivery* deliveries = m_deliveries.data();
     const size_t count = m_steps.size();
+    const uint64_t changes = m_changes;
+    const coreTypeUpdateDpa told = update;
     for (size_t k = 0; k < count; ++k) {
-        const Step& step = m_steps[k];
+        const Step& step = steps[k];
         switch (step.op) {
-        case Op::Deliver: {
-            if (step.subscriber->pendingDelete())
-                continue;
-            coreCoreUpdateDpaData& record
-                = step.subscriber->updateRecord(step.item, step.item->name(), step.nameVersion);
-            record.update = update;
-            table->send(step.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
-            break;
-        }
+        case Op::Deliver:
+            for (uint32_t d = step.first, end = step.end; d < end; ++d) {
+                // A subscriber marked for removal meanwhile changed the graph: none is here.
+                const Delivery& delivery = deliveries[d];
+                coreCoreUpdateDpaData& record = delivery.subscriber->updateRecord(
+                    delivery.item, delivery.item->name(), delivery.nameVersion);
+                record.update = told;
+                table->sendDuringWalk(
+                    delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
+                if (table->graphChanges() != changes) {
+                    resume(table, k, d + 1, update);
+                    return;
+                }
+            }
+            continue;
         case Op::Owner:
             step.item->callOwner(start);
             break;
@@ -102,25 +118,33 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 step.item->lineStudiesCalculate(start);
             break;
         }
-        if (table->graphChanges() != m_changes) {
-            resume(table, k, update);
+        if (table->graphChanges() != changes) {
+            resume(table, k, 0, update);
             return;
         }
     }
 }
 
-// The graph changed during `step`: the walk goes on from there as the live walk would.
-void CZqUpdatePlan::resume(CZqCoreDataTable* table, size_t step, const coreTypeUpdateDpa& update)
+// The graph changed during `step` (a delivery: before m_deliveries[delivered]): the walk goes on
+// from there as the live walk would.
+void CZqUpdatePlan::resume(
+    CZqCoreDataTable* table, size_t step, uint32_t delivered, const coreTypeUpdateDpa& update)
 {
     const Step done = m_steps[step];
     const unsigned start = static_cast<unsigned>(update.kind);
     const Frame& frame = m_frames[size_t(done.frame)];
     switch (done.op) {
-    case Op::Deliver:
-        done.item->deliverUpdate(done.node->next, update);
+    case Op::Deliver: {
+        // The subscriber just told is still listed: removals wait for the end of the walk.
+        CSubscribeData* told = m_deliveries[delivered - 1].subscriber;
+        BaseList* node = done.item->subscribers().head();
+        while (node && CSubscribeListData::record(node) != told)
+            node = node->next;
+        done.item->deliverUpdate(node ? node->next : nullptr, update);
         done.item->reShowDependents(update);
         finishFrame(table, done.frame, update);
         return;
+    }
     case Op::Owner:
         if (!table->isLoading())
             done.item->lineStudiesCalculate(start);

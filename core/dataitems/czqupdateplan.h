@@ -8,7 +8,6 @@
 class CSubscribeData;
 class CZqCoreDataItem;
 class CZqCoreDataTable;
-struct BaseList;
 
 // The walk of an update below one item (its subscribers told, each dependent's owner called, its
 // line studies and its own dependents calculated, then its own walk), recorded as a flat list of
@@ -28,14 +27,20 @@ private:
     {
         Op op;
         int32_t frame;
-        // Deliver: the item whose subscriber this is; otherwise the dependent, at `index` of
-        // its frame's dependents.
+        // Owner, LineStudies: the dependent at `index` of its frame's dependents.
         int32_t index;
-        uint32_t nameVersion;
         CZqCoreDataItem* item;
+        // Deliver: the subscribers of the frame's item, m_deliveries[first, end).
+        uint32_t first;
+        uint32_t end;
+    };
+    // One subscriber told of the update, with what its record is filled from.
+    struct Delivery
+    {
         CSubscribeData* subscriber;
         void* receiver;
-        BaseList* node;
+        CZqCoreDataItem* item;
+        uint32_t nameVersion;
     };
     // One walk: an item's update walk, or its calculation walk (calcData) below an update.
     struct Frame
@@ -51,11 +56,12 @@ private:
     int32_t addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index);
     void recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t index);
     void recordCalculation(CZqCoreDataItem* item, int32_t parent, int32_t index);
-    void resume(CZqCoreDataTable* table, size_t step, const coreTypeUpdateDpa& update);
+    void resume(CZqCoreDataTable* table, size_t step, uint32_t delivered, const coreTypeUpdateDpa& update);
     void continueFrame(CZqCoreDataTable* table, int32_t frame, int32_t from, const coreTypeUpdateDpa& update);
     void finishFrame(CZqCoreDataTable* table, int32_t frame, const coreTypeUpdateDpa& update);
 
     std::vector<Step> m_steps;
+    std::vector<Delivery> m_deliveries;
     std::vector<Frame> m_frames;
     std::vector<CZqCoreDataItem*> m_dependents;
     uint64_t m_changes = 0;
