@@ -5,6 +5,11 @@
 #include "core/dataitems/czqcoredatatable.h"
 
 namespace {
+bool sameUpdate(const coreTypeUpdateDpa& a, const coreTypeUpdateDpa& b)
+{
+    return a.kind == b.kind && a.value1 == b.value1 && a.value2 == b.value2;
+}
+
 // Marks the plan as running for a scope, so that nothing records it anew meanwhile.
 struct Running
 {
@@ -85,13 +90,14 @@ void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
 void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
 {
     Running running(m_running);
-    const unsigned start = static_cast<unsigned>(update.kind);
+    // The owner's record may be changed by a handler on the way: the live walk goes on then.
+    const coreTypeUpdateDpa told = update;
+    const unsigned start = static_cast<unsigned>(told.kind);
     // Nothing records the plan anew while it runs: its lists stay where they are.
     const Step* steps = m_steps.data();
     const Delivery* deliveries = m_deliveries.data();
     const size_t count = m_steps.size();
     const uint64_t changes = m_changes;
-    const coreTypeUpdateDpa told = update;
     for (size_t k = 0; k < count; ++k) {
         const Step& step = steps[k];
         switch (step.op) {
@@ -104,8 +110,8 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 record.update = told;
                 table->sendDuringWalk(
                     delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
-                if (table->graphChanges() != changes) {
-                    resume(table, k, d + 1, update);
+                if (table->graphChanges() != changes || !sameUpdate(update, told)) {
+                    resume(table, k, d + 1, start, update);
                     return;
                 }
             }
@@ -118,20 +124,20 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 step.item->lineStudiesCalculate(start);
             break;
         }
-        if (table->graphChanges() != changes) {
-            resume(table, k, 0, update);
+        if (table->graphChanges() != changes || !sameUpdate(update, told)) {
+            resume(table, k, 0, start, update);
             return;
         }
     }
 }
 
-// The graph changed during `step` (a delivery: before m_deliveries[delivered]): the walk goes on
-// from there as the live walk would.
+// The graph or the owner's record changed during `step` (a delivery: before
+// m_deliveries[delivered]): the walk goes on from there as the live walk would. `start` is the
+// kind the walks begun before took.
 void CZqUpdatePlan::resume(
-    CZqCoreDataTable* table, size_t step, uint32_t delivered, const coreTypeUpdateDpa& update)
+    CZqCoreDataTable* table, size_t step, uint32_t delivered, unsigned start, const coreTypeUpdateDpa& update)
 {
     const Step done = m_steps[step];
-    const unsigned start = static_cast<unsigned>(update.kind);
     const Frame& frame = m_frames[size_t(done.frame)];
     switch (done.op) {
     case Op::Deliver: {
@@ -142,7 +148,7 @@ void CZqUpdatePlan::resume(
             node = node->next;
         done.item->deliverUpdate(node ? node->next : nullptr, update);
         done.item->reShowDependents(update);
-        finishFrame(table, done.frame, update);
+        finishFrame(table, done.frame, start, update);
         return;
     }
     case Op::Owner:
@@ -153,16 +159,15 @@ void CZqUpdatePlan::resume(
         done.item->calcData(start, true);
         if (frame.update)
             done.item->reShowLive(update);
-        continueFrame(table, done.frame, done.index + 1, update);
+        continueFrame(table, done.frame, done.index + 1, start, update);
         return;
     }
 }
 
 void CZqUpdatePlan::continueFrame(
-    CZqCoreDataTable* table, int32_t frame, int32_t from, const coreTypeUpdateDpa& update)
+    CZqCoreDataTable* table, int32_t frame, int32_t from, unsigned start, const coreTypeUpdateDpa& update)
 {
     const Frame walk = m_frames[size_t(frame)];
-    const unsigned start = static_cast<unsigned>(update.kind);
     for (int32_t i = from; i < walk.count; ++i) {
         CZqCoreDataItem* dependent = m_dependents[size_t(walk.first + i)];
         dependent->callOwner(start);
@@ -172,10 +177,11 @@ void CZqUpdatePlan::continueFrame(
         if (walk.update)
             dependent->reShowLive(update);
     }
-    finishFrame(table, frame, update);
+    finishFrame(table, frame, start, update);
 }
 
-void CZqUpdatePlan::finishFrame(CZqCoreDataTable* table, int32_t frame, const coreTypeUpdateDpa& update)
+void CZqUpdatePlan::finishFrame(
+    CZqCoreDataTable* table, int32_t frame, unsigned start, const coreTypeUpdateDpa& update)
 {
     const Frame walk = m_frames[size_t(frame)];
     if (walk.parent < 0)
@@ -183,5 +189,5 @@ void CZqUpdatePlan::finishFrame(CZqCoreDataTable* table, int32_t frame, const co
     // A calculation walk inside an update walk is followed by that dependent's own update walk.
     if (!walk.update && m_frames[size_t(walk.parent)].update)
         walk.item->reShowLive(update);
-    continueFrame(table, walk.parent, walk.index + 1, update);
+    continueFrame(table, walk.parent, walk.index + 1, start, update);
 }

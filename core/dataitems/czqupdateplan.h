@@ -56,9 +56,11 @@ private:
     int32_t addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index);
     void recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t index);
     void recordCalculation(CZqCoreDataItem* item, int32_t parent, int32_t index);
-    void resume(CZqCoreDataTable* table, size_t step, uint32_t delivered, const coreTypeUpdateDpa& update);
-    void continueFrame(CZqCoreDataTable* table, int32_t frame, int32_t from, const coreTypeUpdateDpa& update);
-    void finishFrame(CZqCoreDataTable* table, int32_t frame, const coreTypeUpdateDpa& update);
+    void resume(CZqCoreDataTable* table, size_t step, uint32_t delivered, unsigned start,
+        const coreTypeUpdateDpa& update);
+    void continueFrame(CZqCoreDataTable* table, int32_t frame, int32_t from, unsigned start,
+        const coreTypeUpdateDpa& update);
+    void finishFrame(CZqCoreDataTable* table, int32_t frame, unsigned start, const coreTypeUpdateDpa& update);
 
     std::vector<Step> m_steps;
     std::vector<Delivery> m_deliveries;
