@@ -5,11 +5,6 @@
 #include "core/dataitems/czqcoredatatable.h"
 
 namespace {
-bool sameUpdate(const coreTypeUpdateDpa& a, const coreTypeUpdateDpa& b)
-{
-    return a.kind == b.kind && a.value1 == b.value1 && a.value2 == b.value2;
-}
-
 // Marks the plan as running for a scope, so that nothing records it anew meanwhile.
 struct Running
 {
@@ -90,9 +85,10 @@ void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
 void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
 {
     Running running(m_running);
-    // The owner's record may be changed by a handler on the way: the live walk goes on then.
-    const coreTypeUpdateDpa told = update;
-    const unsigned start = static_cast<unsigned>(told.kind);
+    // A handler may change the owner's record on the way: each subscriber gets it as it is then,
+    // and a new kind (which the walks begun later take) ends the replay.
+    const int32_t kind = update.kind;
+    const unsigned start = static_cast<unsigned>(kind);
     // Nothing records the plan anew while it runs: its lists stay where they are.
     const Step* steps = m_steps.data();
     const Delivery* deliveries = m_deliveries.data();
@@ -107,10 +103,10 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 const Delivery& delivery = deliveries[d];
                 coreCoreUpdateDpaData& record = delivery.subscriber->updateRecord(
                     delivery.item, delivery.item->name(), delivery.nameVersion);
-                record.update = told;
+                record.update = update;
                 table->sendDuringWalk(
                     delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
-                if (table->graphChanges() != changes || !sameUpdate(update, told)) {
+                if (table->graphChanges() != changes || update.kind != kind) {
                     resume(table, k, d + 1, start, update);
                     return;
                 }
@@ -124,14 +120,14 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 step.item->lineStudiesCalculate(start);
             break;
         }
-        if (table->graphChanges() != changes || !sameUpdate(update, told)) {
+        if (table->graphChanges() != changes || update.kind != kind) {
             resume(table, k, 0, start, update);
             return;
         }
     }
 }
 
-// The graph or the owner's record changed during `step` (a delivery: before
+// The graph or the kind of the owner's record changed during `step` (a delivery: before
 // m_deliveries[delivered]): the walk goes on from there as the live walk would. `start` is the
 // kind the walks begun before took.
 void CZqUpdatePlan::resume(
