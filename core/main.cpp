@@ -96,11 +96,15 @@ int main(int argc, char** argv)
     splash->finish(nullptr);
     splash.reset();
 
-    if (core->RunStartMainWindow(argc, argv) != 1) {
-        QObject::connect(application.get(), &QGuiApplication::lastWindowClosed, application.get(),
-            &QCoreApplication::quit);
+    {
+        // Taken before the main window shows: a request that comes meanwhile ends the event loop
+        // as soon as it runs.
         const TerminationRequest termination;
-        application->exec();
+        if (core->RunStartMainWindow(argc, argv) != 1) {
+            QObject::connect(application.get(), &QGuiApplication::lastWindowClosed, application.get(),
+                &QCoreApplication::quit);
+            application->exec();
+        }
     }
     core->RunStopObjects();
     FinishApplication(application, core.get());

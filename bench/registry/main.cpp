@@ -57,12 +57,15 @@ public:
         }
         return 0;
     }
-    bool IsStopping() const override { return false; }
+    bool IsStopping() const override { return stopping; }
+    const bool* StoppingFlag() const override { return &stopping; }
     bool GetInterfaceTriple(void*, coreInterfaceTriple*) const override { return false; }
     bool IsUndoRestoring() const override { return false; }
     void* CoreHandle() const override { return nullptr; }
     ZQ_SEND_MESSAGE CoreSend() const override { return nullptr; }
     void LogError(const QString&) const override { }
+
+    bool stopping = false;
 };
 
 // One chart per subscriber, all on views of the same symbol, as many charts of one instrument.

@@ -1,13 +1,16 @@
-// Runs the terminal from its bundle on a fresh and on a warm data folder until it exits, beside
-// a minimal program that creates QApplication and a QWidget, and prints the wall time and the
-// peak resident memory of both (medians of seven runs each, alternating). A run still going after
-// 60 s is ended and fails the bench.
+// Starts the terminal from its bundle on a fresh and on a warm data folder beside a minimal
+// program that creates QApplication and shows a QWidget (the bench itself, run with --anchor),
+// and prints the wall time until each shows its first window and the peak resident memory of
+// each (medians of seven runs each, alternating). The programs run on a private Xvfb server; a
+// program's start-up ends when its first top-level window that is not override-redirect (the
+// terminal's splash is) is mapped. The bench then ends it with SIGTERM, which the terminal must
+// answer with a clean exit, and reads its peak memory from wait4. A program without a window
+// after 60 s, or still running 60 s after the signal, is ended and fails the bench.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,18 +19,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
 const int Repetitions = 7;
-// A program still running after this long is ended and its run counts as failed.
-const auto ExitDeadline = std::chrono::seconds(60);
-const int DidNotExit = -2;
+// A program without a window after this long is ended and its run counts as failed.
+const auto WindowDeadline = std::chrono::seconds(60);
+const int NoWindow = -2;
 
 struct Sample
 {
@@ -36,10 +41,105 @@ struct Sample
     int status = -1;
 };
 
-// Starts the program (with `argument` when not empty) with HOME and XDG_DATA_HOME in `home`
-// and waits for its exit.
-Sample RunProgram(const std::string& program, const std::string& argument, const std::string& home)
+// A private X server and a connection that hears of every window mapped on its root.
+class XServer
 {
+public:
+    ~XServer()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        if (m_server > 0) {
+            ::kill(m_server, SIGTERM);
+            ::waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    bool start()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return false;
+        m_server = ::fork();
+        if (m_server < 0)
+            return false;
+        if (m_server == 0) {
+            ::close(ready[0]);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+                ::_exit(126);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten",
+                "tcp", "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        // The server writes its display number once it accepts clients.
+        char number[32] = {};
+        size_t got = 0;
+        while (got < sizeof number - 1) {
+            const ssize_t n = ::read(ready[0], number + got, sizeof number - 1 - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+            if (std::memchr(number, '\n', got))
+                break;
+        }
+        ::close(ready[0]);
+        if (got == 0)
+            return false;
+        m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+        m_connection = xcb_connect(m_name.c_str(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        return true;
+    }
+
+    const std::string& name() const { return m_name; }
+
+    // Waits until a top-level window that is not override-redirect is mapped.
+    bool waitForWindow(std::chrono::steady_clock::time_point deadline)
+    {
+        const int fd = xcb_get_file_descriptor(m_connection);
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                    && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+                std::free(event);
+                if (mapped)
+                    return true;
+            }
+            if (xcb_connection_has_error(m_connection))
+                return false;
+            pollfd wait { fd, POLLIN, 0 };
+            ::poll(&wait, 1, 10);
+        }
+        return false;
+    }
+
+    // Drops the events of earlier programs.
+    void drain()
+    {
+        xcb_flush(m_connection);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
+private:
+    pid_t m_server = -1;
+    std::string m_name;
+    xcb_connection_t* m_connection = nullptr;
+};
+
+// Starts the program (with `argument` when not empty) with HOME and the XDG folders in `home`,
+// waits for its first window, ends it and reads its peak memory.
+Sample RunProgram(
+    XServer& display, const std::string& program, const std::string& argument, const std::string& home)
+{
+    display.drain();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child < 0)
@@ -49,32 +149,35 @@ Sample RunProgram(const std::string& program, const std::string& argument, const
         ::setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("DISPLAY", display.name().c_str(), 1);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             ::_exit(126);
         ::execl(program.c_str(), program.c_str(),
             argument.empty() ? static_cast<char*>(nullptr) : argument.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    const bool shown = display.waitForWindow(start + WindowDeadline);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::kill(child, SIGTERM);
     int status = 0;
     rusage usage {};
     pid_t done = 0;
+    const auto ended = std::chrono::steady_clock::now();
     while ((done = ::wait4(child, &status, WNOHANG, &usage)) == 0
-        && std::chrono::steady_clock::now() - start < ExitDeadline)
+        && std::chrono::steady_clock::now() - ended < WindowDeadline)
         ::usleep(1000);
     if (done == 0) {
-        ::kill(child, SIGTERM);
+        ::kill(child, SIGKILL);
         ::wait4(child, &status, 0, &usage);
-        Sample late;
-        late.status = DidNotExit;
-        return late;
+        return Sample();
     }
     if (done != child)
         return Sample();
     Sample sample;
-    sample.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sample.seconds = seconds;
     sample.megabytes = usage.ru_maxrss / 1024.0;
-    sample.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    sample.status = !shown ? NoWindow : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return sample;
 }
 
@@ -95,13 +198,18 @@ struct Series
     }
 };
 
-// The anchor: an application object and one shown widget, then the exit.
+extern "C" void EndAnchor(int)
+{
+    ::_exit(0);
+}
+
+// The anchor: an application object and one shown widget, until the termination signal.
 int RunAnchor(int argc, char** argv)
 {
+    std::signal(SIGTERM, EndAnchor);
     QApplication application(argc, argv);
     QWidget window;
     window.show();
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
     return application.exec();
 }
 
@@ -116,8 +224,12 @@ int main(int argc, char** argv)
     const std::string terminal = QDir(bin).filePath(QStringLiteral("terminal")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
 
+    XServer display;
+    if (!display.start()) {
+        std::printf("no X server: Xvfb did not start\n");
+        return 1;
+    }
     Series fresh, warm, plain;
-    bool ok = true;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
         QTemporaryDir plainHome;
@@ -125,13 +237,12 @@ int main(int argc, char** argv)
             std::printf("no temporary folder\n");
             return 1;
         }
-        const Sample a = RunProgram(self, "--anchor", plainHome.path().toStdString());
-        const Sample f = RunProgram(terminal, std::string(), home.path().toStdString());
-        const Sample w = RunProgram(terminal, std::string(), home.path().toStdString());
-        ok = ok && a.status == 0 && f.status == 0 && w.status == 0;
-        if (!ok) {
-            std::printf("a run failed: anchor %d, fresh %d, warm %d (%d: still running after %lld s)\n",
-                a.status, f.status, w.status, DidNotExit, static_cast<long long>(ExitDeadline.count()));
+        const Sample a = RunProgram(display, self, "--anchor", plainHome.path().toStdString());
+        const Sample f = RunProgram(display, terminal, std::string(), home.path().toStdString());
+        const Sample w = RunProgram(display, terminal, std::string(), home.path().toStdString());
+        if (a.status != 0 || f.status != 0 || w.status != 0) {
+            std::printf("a run failed: anchor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
+                f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));
             return 1;
         }
         plain.add(a);

@@ -12,6 +12,11 @@ bool CCoreDataHost::IsStopping() const
     return m_core->isStopping();
 }
 
+const bool* CCoreDataHost::StoppingFlag() const
+{
+    return m_core->stoppingFlag();
+}
+
 bool CCoreDataHost::GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const
 {
     return m_core->interfaces().getNameInterface(

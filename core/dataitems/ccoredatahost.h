@@ -15,6 +15,7 @@ public:
 
     int SendToInterface(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     bool IsStopping() const override;
+    const bool* StoppingFlag() const override;
     bool GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const override;
     bool IsUndoRestoring() const override;
     void* CoreHandle() const override;

@@ -13,11 +13,12 @@ public:
     void* object() const { return m_system.m_object; }
     bool matches(const CORE_OBJECT_SYSTEM& system) const;
     coreCalcCallback callback() const { return m_callback; }
-    // This subscriber's own 3009 record, reused for every update. Its name, item and
-    // subscriber fields are filled when the item's name version differs from the one they hold.
+    // This subscriber's own 3009 record, reused for every update of the one item it subscribes
+    // to. Its name, item and subscriber fields are filled when the item's name version (never 0)
+    // differs from the one they hold.
     coreCoreUpdateDpaData& updateRecord(void* item, const coreNameInstrument& name, uint32_t nameVersion)
     {
-        if (m_filledVersion != nameVersion || m_update.item != item) {
+        if (m_filledVersion != nameVersion) {
             m_update.name = name;
             m_update.item = item;
             m_update.subscriberInterface = m_system.m_if;
@@ -33,6 +34,7 @@ public:
 private:
     CORE_OBJECT_SYSTEM m_system;
     coreCalcCallback m_callback;
+    // The record's last fields and the two below are what a delivery reads: they sit together.
     coreCoreUpdateDpaData m_update;
     uint32_t m_filledVersion = 0;
     bool m_pendingDelete = false;

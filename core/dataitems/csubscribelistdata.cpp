@@ -19,9 +19,11 @@ bool CSubscribeListData::removeSystem(const CORE_OBJECT_SYSTEM& system, bool def
         CSubscribeData* subscriber = record(node);
         if (subscriber->matches(system) && !subscriber->pendingDelete()) {
             found = true;
-            if (defer)
+            if (defer) {
                 subscriber->markPendingDelete();
-            else
+                if (m_changes)
+                    ++*m_changes;
+            } else
                 m_list.delFromList(node);
         }
         node = next;

@@ -20,10 +20,18 @@ public:
     BaseList* head() const { return m_list.head(); }
     static CSubscribeData* record(BaseList* node) { return static_cast<CSubscribeData*>(node->element); }
 
+    // Additions, removals and marks from now on increment *counter.
+    void countChangesIn(uint64_t* counter)
+    {
+        m_list.countChangesIn(counter);
+        m_changes = counter;
+    }
+
     void setSending(bool sending) { m_sending += sending ? 1 : -1; }
     bool sending() const { return m_sending > 0; }
 
 private:
     CEList m_list;
+    uint64_t* m_changes = nullptr;
     int32_t m_sending = 0;
 };

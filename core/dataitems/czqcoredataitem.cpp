@@ -3,6 +3,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredatatable.h"
+#include "core/dataitems/czqupdateplan.h"
 #include "core/dataitems/czqwalkguard.h"
 #include "core/instruments/instrumentnames.h"
 #include "core/lists/czqindata.h"
@@ -63,6 +64,11 @@ CZqCoreDataItem::CZqCoreDataItem(CZqCoreDataTable* table, int32_t number)
     , m_lineStudies(table)
 {
     std::memset(&m_name, 0, sizeof(m_name));
+    uint64_t* changes = table->graphCounter();
+    m_dependents.countChangesIn(changes);
+    m_subscribers.countChangesIn(changes);
+    m_lineStudies.countChangesIn(changes);
+    table->noteGraphChange();
 }
 
 CZqCoreDataItem::~CZqCoreDataItem()
@@ -72,6 +78,20 @@ CZqCoreDataItem::~CZqCoreDataItem()
     m_owner.reset();
     // The drawing modules hear of their objects after the owner of the item.
     m_lineStudies.freeData();
+    m_table->noteGraphChange();
+}
+
+void CZqCoreDataItem::setName(const coreNameInstrument& name)
+{
+    m_name = name;
+    ++m_nameVersion;
+    m_table->noteGraphChange();
+}
+
+void CZqCoreDataItem::setOwner(std::unique_ptr<CSubscribeData> owner)
+{
+    m_owner = std::move(owner);
+    m_table->noteGraphChange();
 }
 
 void CZqCoreDataItem::setCoordinates(int64_t request, int64_t coordinate)
@@ -143,6 +163,7 @@ void CZqCoreDataItem::InicNewData(const coreNameInstrument& name, int kind)
 {
     m_name = name;
     ++m_nameVersion;
+    m_table->noteGraphChange();
     m_kind = kind;
     if (ownerInterface()) {
         int32_t count = 0;
@@ -332,7 +353,30 @@ void CZqCoreDataItem::CalculatChild(unsigned start)
 void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
 {
     CZqWalkGuard walk(m_table);
-    for (BaseList* node = m_subscribers.head(); node; node = node->next) {
+    const uint64_t changes = m_table->graphChanges();
+    if (!m_plan)
+        m_plan = std::make_unique<CZqUpdatePlan>();
+    if (!m_plan->current(changes)) {
+        // A plan that runs further up this call stack is not recorded over.
+        if (m_plan->running()) {
+            reShowLive(update);
+            return;
+        }
+        m_plan->record(this, changes);
+    }
+    m_plan->run(m_table, update);
+}
+
+void CZqCoreDataItem::reShowLive(const coreTypeUpdateDpa& update)
+{
+    CZqWalkGuard walk(m_table);
+    deliverUpdate(m_subscribers.head(), update);
+    reShowDependents(update);
+}
+
+void CZqCoreDataItem::deliverUpdate(BaseList* from, const coreTypeUpdateDpa& update)
+{
+    for (BaseList* node = from; node; node = node->next) {
         CSubscribeData* subscriber = CSubscribeListData::record(node);
         if (subscriber->pendingDelete() || !subscriber->interfaceHandle())
             continue;
@@ -340,13 +384,17 @@ void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
         record.update = update;
         m_table->send(subscriber->interfaceHandle(), CORE_UPDATE_DPA, param(&record), 0);
     }
+}
+
+void CZqCoreDataItem::reShowDependents(const coreTypeUpdateDpa& update)
+{
     const unsigned start = static_cast<unsigned>(update.kind);
     forEachDependent([&](CZqCoreDataItem* dependent) {
         dependent->callOwner(start);
         if (!m_table->isLoading())
             dependent->lineStudiesCalculate(start);
         dependent->calcData(start, true);
-        dependent->ReShow(update);
+        dependent->reShowLive(update);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CZqCoreDataTable;
+class CZqUpdatePlan;
 
 // One data item: a price series of an instrument and period, or a calculation made from items.
 class CZqCoreDataItem : public baseItemElementForList
@@ -22,11 +23,8 @@ public:
     // Identity.
     int kind() const { return m_kind; }
     const coreNameInstrument& name() const { return m_name; }
-    void setName(const coreNameInstrument& name)
-    {
-        m_name = name;
-        ++m_nameVersion;
-    }
+    void setName(const coreNameInstrument& name);
+    uint32_t nameVersion() const { return m_nameVersion; }
     int32_t systemNumber() const { return m_number; }
     void setSystemNumber(int32_t number) { m_number = number; }
     void* ownerInterface() const { return m_owner ? m_owner->interfaceHandle() : nullptr; }
@@ -60,7 +58,7 @@ public:
     bool isUsed() const;
 
     // Creation and inputs.
-    void setOwner(std::unique_ptr<CSubscribeData> owner) { m_owner = std::move(owner); }
+    void setOwner(std::unique_ptr<CSubscribeData> owner);
     void InicNewData(const coreNameInstrument& name, int kind);
     void addInListIn(CZqCoreDataItem* item, zqDataPointArray* array);
     void addOwnerDpa(coreAddOwnerDpa* record);
@@ -70,9 +68,10 @@ public:
 
     // Owner traffic.
     int SendMessageToOwner(unsigned message, ZQ_LPARAM p2);
+    bool hasOwnerCallback() const { return m_owner && m_owner->callback(); }
     void callOwner(unsigned start)
     {
-        if (m_owner && m_owner->callback())
+        if (hasOwnerCallback())
             callOwnerBack(start);
     }
 
@@ -81,6 +80,10 @@ public:
     void Calculat(unsigned start);
     void CalculatChild(unsigned start);
     void ReShow(const coreTypeUpdateDpa& update);
+    // The update walk taken live, list by list: the subscribers from `from` on, the dependents.
+    void reShowLive(const coreTypeUpdateDpa& update);
+    void deliverUpdate(BaseList* from, const coreTypeUpdateDpa& update);
+    void reShowDependents(const coreTypeUpdateDpa& update);
     void startStopDataIndikator(unsigned message);
     void SendCommandChangeState(coreStateConnect* record);
     void ReShowLs(ZQ_LPARAM record);
@@ -139,4 +142,5 @@ private:
     int32_t m_savedNumber = 0;
     bool m_loaded = false;
     CZqCoreSahpeList m_lineStudies;
+    std::unique_ptr<CZqUpdatePlan> m_plan;
 };

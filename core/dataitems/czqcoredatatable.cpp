@@ -80,6 +80,7 @@ bool sameRenameTarget(const coreNameInstrument& a, const coreNameInstrument& b)
 
 CZqCoreDataTable::CZqCoreDataTable(CZqDataHost* host)
     : m_host(host)
+    , m_stoppingFlag(host->StoppingFlag())
 {
 }
 
@@ -88,18 +89,6 @@ CZqCoreDataTable::~CZqCoreDataTable()
     // The table goes with the core: its owners are told nothing any more.
     m_destroying = true;
     m_items.freeData();
-}
-
-int CZqCoreDataTable::send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
-{
-    if (!handle || m_destroying || isStopping())
-        return -1;
-    return m_host->SendToInterface(handle, message, p1, p2);
-}
-
-bool CZqCoreDataTable::isStopping() const
-{
-    return m_host->IsStopping();
 }
 
 bool CZqCoreDataTable::interfaceTriple(void* handle, coreInterfaceTriple* out) const
@@ -120,16 +109,6 @@ ZQ_SEND_MESSAGE CZqCoreDataTable::coreSend() const
 void CZqCoreDataTable::logError(const QString& text) const
 {
     m_host->LogError(text);
-}
-
-bool CZqCoreDataTable::isMyIndicator(const void* handle) const
-{
-    return handle && m_live.count(handle) > 0;
-}
-
-CZqCoreDataItem* CZqCoreDataTable::liveItem(const void* handle) const
-{
-    return isMyIndicator(handle) ? static_cast<CZqCoreDataItem*>(const_cast<void*>(handle)) : nullptr;
 }
 
 CZqCoreDataItem* CZqCoreDataTable::itemAt(int index) const
@@ -185,6 +164,7 @@ void CZqCoreDataTable::runPass()
         if (!item->isUsed()) {
             item->checkEmptyDataItem();
             m_live.erase(item);
+            noteGraphChange();
             // Owners told of the deletion may re-enter; the nodes around stay valid because
             // every removal they cause waits for this walk.
             m_items.delFromList(node);
@@ -591,6 +571,13 @@ const std::vector<unsigned>& CZqCoreDataTable::Messages()
 int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     *handled = true;
+    // The owners' updates come most often.
+    if (message == CORE_UPDATE_DPA) {
+        CZqCoreDataItem* item = liveItem(reinterpret_cast<void*>(p1));
+        if (item && p2)
+            item->ReShow(*record<coreTypeUpdateDpa>(p2));
+        return 0;
+    }
     switch (message) {
     case CORE_CREATE_DPA_ITEM: {
         auto* request = record<coreDemandsIndicator>(p1);

@@ -2,6 +2,7 @@
 
 #include "core/api/dataitemrecords.h"
 #include "core/dataitems/czqcorepersistence.h"
+#include "core/dataitems/czqdatahost.h"
 #include "core/lists/celist.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class CZqCoreDataItem;
-class CZqDataHost;
 
 // The core's table of data items: creation, lookup, the message switch of the item messages and
 // the passes that delete items nobody uses.
@@ -34,8 +34,24 @@ public:
     CZqCoreDataItem* addShortDependetItem(coreDemandsFromOwner* request);
     CZqCoreDataItem* findItem(void* owner, const coreNameInstrument& name, int kind) const;
     CZqCoreDataItem* findItemForNumber(int32_t number) const;
-    bool isMyIndicator(const void* handle) const;
-    CZqCoreDataItem* liveItem(const void* handle) const;
+    bool isMyIndicator(const void* handle) const
+    {
+        // Updates come in runs for one item: the last handle found is asked first while no item
+        // has gone since (every removal counts as a graph change).
+        if (!handle)
+            return false;
+        if (handle == m_lastLive && m_lastLiveAt == m_graphChanges)
+            return true;
+        if (m_live.count(handle) == 0)
+            return false;
+        m_lastLive = handle;
+        m_lastLiveAt = m_graphChanges;
+        return true;
+    }
+    CZqCoreDataItem* liveItem(const void* handle) const
+    {
+        return isMyIndicator(handle) ? static_cast<CZqCoreDataItem*>(const_cast<void*>(handle)) : nullptr;
+    }
     void checkEmptyDataItem();
     void changeTimeFrame(CZqCoreDataItem* item, const coreNameInstrument& name);
     void ChangeStateSystemLoad(const coreStateLoading* record);
@@ -50,8 +66,19 @@ public:
     bool isLoading() const { return m_loading == 1; }
 
     // Sends nothing once the core is stopping or without a receiver.
-    int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
-    bool isStopping() const;
+    int send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+    {
+        if (!handle || m_destroying || isStopping())
+            return -1;
+        return m_host->SendToInterface(handle, message, p1, p2);
+    }
+    // send() to a receiver known to be set, while no table is being destroyed (during a walk).
+    void sendDuringWalk(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+    {
+        if (!isStopping())
+            m_host->SendToInterface(handle, message, p1, p2);
+    }
+    bool isStopping() const { return m_stoppingFlag ? *m_stoppingFlag : m_host->IsStopping(); }
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
     void* coreHandle() const;
     ZQ_SEND_MESSAGE coreSend() const;
@@ -62,11 +89,17 @@ public:
     void beginWalk() { ++m_walkDepth; }
     void endWalk()
     {
-        if (--m_walkDepth <= 0)
+        if (--m_walkDepth <= 0 && (!m_pendingItems.empty() || m_passPending))
             finishWalk();
     }
     bool walking() const { return m_walkDepth > 0; }
     void notePendingRemoval(CZqCoreDataItem* item);
+
+    // Counts every change of the item graph: items, owners, names, subscribers, dependents and
+    // line studies. A recorded update walk stays valid while the count stays the same.
+    uint64_t graphChanges() const { return m_graphChanges; }
+    uint64_t* graphCounter() { return &m_graphChanges; }
+    void noteGraphChange() { ++m_graphChanges; }
 
 private:
     // The outermost walk returned: drops the records that left meanwhile and runs the passes asked for.
@@ -80,8 +113,13 @@ private:
     int32_t chooseNumber(int32_t saved, CZqCoreDataItem** existing);
 
     CZqDataHost* m_host;
+    const bool* m_stoppingFlag;
+    // Before the item list: items count their changes in it while they are destroyed.
+    uint64_t m_graphChanges = 0;
     CEList m_items;
     std::unordered_set<const void*> m_live;
+    mutable const void* m_lastLive = nullptr;
+    mutable uint64_t m_lastLiveAt = 0;
     int32_t m_loading = 0;
     int32_t m_counter = 0;
     int m_walkDepth = 0;

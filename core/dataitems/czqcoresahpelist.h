@@ -26,6 +26,7 @@ public:
     void detach(void* object);
     void calculat(unsigned start);
     void freeData() { m_list.freeData(); }
+    void countChangesIn(uint64_t* counter) { m_list.countChangesIn(counter); }
 
     int count() const { return m_list.getCountList(); }
     BaseList* head() const { return m_list.head(); }

@@ -13,6 +13,9 @@ public:
     virtual ~CZqDataHost() = default;
     virtual int SendToInterface(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) = 0;
     virtual bool IsStopping() const = 0;
+    // Where the stopping state can be read without a call, for every delivery; null when
+    // IsStopping() is to be asked each time.
+    virtual const bool* StoppingFlag() const { return nullptr; }
     virtual bool GetInterfaceTriple(void* handle, coreInterfaceTriple* out) const = 0;
     virtual bool IsUndoRestoring() const = 0;
     virtual void* CoreHandle() const = 0;

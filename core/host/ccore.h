@@ -67,6 +67,7 @@ public:
     void SetDeltaTime(int32_t seconds) { m_deltaTime = seconds; }
     int32_t deltaTime() const { return m_deltaTime; }
     bool isStopping() const { return m_stopping; }
+    const bool* stoppingFlag() const { return &m_stopping; }
     bool isSystemLoading() const { return m_systemLoading; }
 
     CListModule& modules() { return m_modules; }

@@ -19,6 +19,7 @@ void CEList::addOne(baseItemElementForList* element, bool owns)
         m_head = node;
     m_tail = node;
     ++m_count;
+    changed();
 }
 
 baseItemElementForList* CEList::getItemOne(int index) const
@@ -53,6 +54,7 @@ void CEList::unlink(BaseList* node)
     node->next = nullptr;
     node->previous = nullptr;
     --m_count;
+    changed();
 }
 
 void CEList::delFromList(BaseList* node)
@@ -80,6 +82,8 @@ void CEList::deleteItems(const baseItemElementForList* element)
 void CEList::freeData()
 {
     BaseList* node = m_head;
+    if (node)
+        changed();
     m_head = nullptr;
     m_tail = nullptr;
     m_count = 0;

@@ -2,6 +2,8 @@
 
 #include "core/lists/baseitemelementforlist.h"
 
+#include <cstdint>
+
 // One node of a CEList. A node may own its element.
 struct BaseList
 {
@@ -32,10 +34,19 @@ public:
     BaseList* head() const { return m_head; }
     BaseList* tail() const { return m_tail; }
 
+    // Every addition and removal from now on increments *counter (when not null).
+    void countChangesIn(uint64_t* counter) { m_changes = counter; }
+
 private:
     void unlink(BaseList* node);
+    void changed()
+    {
+        if (m_changes)
+            ++*m_changes;
+    }
 
     BaseList* m_head = nullptr;
     BaseList* m_tail = nullptr;
     int m_count = 0;
+    uint64_t* m_changes = nullptr;
 };

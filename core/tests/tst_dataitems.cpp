@@ -202,6 +202,8 @@ private slots:
     void refusedCreationGivesNoItem();
     void updateRecalculatesDependentsBeforeNotifying();
     void unsubscribingDuringDeliveryIsDeferred();
+    void graphChangedDuringAnUpdate_data();
+    void graphChangedDuringAnUpdate();
     void everyRecordNamesItsItemAndSubscriber();
     void withdrawReachesEverySubscriber();
     void duplicateSubscriptionKeepsOneRecord();
@@ -427,6 +429,101 @@ void tst_DataItems::unsubscribingDuringDeliveryIsDeferred()
     QCOMPARE(journal, QStringList({ "first 3009 0", "second 3009 0" }));
     QVERIFY(!table->isMyIndicator(view));
     QCOMPARE(price.deleted, QStringList({ "price1", "price2" }));
+}
+
+void tst_DataItems::graphChangedDuringAnUpdate_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("calculations");
+    // The kinds the indicator is calculated with in the changed update.
+    QTest::addColumn<QList<unsigned>>("starts");
+    const QString one = "chart1 3009 0", two = "chart2 3009 0", three = "chart3 3009 0", pane = "pane 3009 0";
+    QTest::newRow("a subscriber joins the item being told")
+        << 0 << QStringList { one, three, two, pane } << QStringList { one, three, two, pane } << 4
+        << QList<unsigned> { 0, 0 };
+    QTest::newRow("a subscriber joins a later item")
+        << 1 << QStringList { one, two, three, pane } << QStringList { one, two, three, pane } << 4
+        << QList<unsigned> { 0, 0 };
+    QTest::newRow("a later subscriber leaves")
+        << 2 << QStringList { one, pane } << QStringList { one, pane } << 4 << QList<unsigned> { 0, 0 };
+    // The symbol's dependents were taken before the new view joined them.
+    QTest::newRow("a new view of the symbol")
+        << 3 << QStringList { one, two, pane } << QStringList { one, two, pane, three } << 4
+        << QList<unsigned> { 0, 0 };
+    // The indicator leaves its view's dependents at once, so it is not calculated any more.
+    QTest::newRow("the indicator below a later view goes")
+        << 4 << QStringList { one, two } << QStringList { one, two } << 0 << QList<unsigned> {};
+    // Later subscribers get the owner's record as it is then; a walk keeps the kind it began with.
+    QTest::newRow("the owner's record changes")
+        << 5 << QStringList { one, "chart2 3009 1", "pane 3009 1" } << QStringList { one, two, pane } << 4
+        << QList<unsigned> { 0, 1 };
+}
+
+// The first subscriber changes the graph while it is told of an update; the rest of that update
+// and the next one reach whom the walk finds as it goes.
+void tst_DataItems::graphChangedDuringAnUpdate()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, calculations);
+    QFETCH(QList<unsigned>, starts);
+    Owner price("price", 1);
+    Owner indicators("ind", 0, true);
+    Component chart1("chart1"), chart2("chart2"), chart3("chart3"), pane("pane");
+    void* view1 = request(price, key(u"EURUSD"));
+    void* view2 = request(price, key(u"EURUSD"));
+    void* ma = indicatorOn(indicators, view2);
+    subscribe(view1, chart1);
+    subscribe(view2, chart2);
+    subscribe(ma, pane);
+    void* symbol = static_cast<CZqCoreDataItem*>(view1)->firstInputItem();
+    bool once = false;
+    coreTypeUpdateDpa update {};
+    chart1.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m != CORE_UPDATE_DPA || !once)
+            return;
+        once = false;
+        switch (change) {
+        case 0:
+            subscribe(view1, chart3);
+            break;
+        case 1:
+            subscribe(view2, chart3);
+            break;
+        case 2:
+            unsubscribe(view2, chart2);
+            break;
+        case 3:
+            subscribe(request(price, key(u"EURUSD")), chart3);
+            break;
+        case 4:
+            unsubscribe(ma, pane);
+            break;
+        default:
+            update.kind = ZQ_UPDATE_ALL;
+            break;
+        }
+    };
+    const auto told = [&] {
+        journal.clear();
+        update = { ZQ_UPDATE_NEW_DATA, 0, 0 };
+        send(CORE_UPDATE_DPA, symbol, ptr(&update));
+        return journal.filter(QStringLiteral("3009"));
+    };
+    // Twice unchanged, so that the walk recorded for the first is used again.
+    const QStringList unchanged { "chart1 3009 0", "chart2 3009 0", "pane 3009 0" };
+    QCOMPARE(told(), unchanged);
+    QCOMPARE(told(), unchanged);
+    Series* indicator = indicators.objects.front().get();
+    QCOMPARE(indicator->calculations, 4);
+    once = true;
+    QCOMPARE(told(), first);
+    QCOMPARE(QList<unsigned>(indicator->starts.begin() + 4, indicator->starts.end()), starts);
+    QCOMPARE(told(), second);
+    QCOMPARE(indicator->calculations - 4, calculations);
 }
 
 void tst_DataItems::withdrawReachesEverySubscriber()

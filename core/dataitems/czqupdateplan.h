@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/api/dataitemrecords.h"
+
+#include <cstdint>
+#include <vector>
+
+class CSubscribeData;
+class CZqCoreDataItem;
+class CZqCoreDataTable;
+
+// The walk of an update below one item (its subscribers told, each dependent's owner called, its
+// line studies and its own dependents calculated, then its own walk), recorded as a flat list of
+// steps in the order the walk takes them. It is replayed while the table's graph count is the one
+// it was recorded at; when a step changes the graph, the rest of the walk runs live from there.
+class CZqUpdatePlan
+{
+public:
+    bool current(uint64_t changes) const { return m_recorded && m_changes == changes; }
+    bool running() const { return m_running > 0; }
+    void record(CZqCoreDataItem* item, uint64_t changes);
+    void run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update);
+
+private:
+    enum class Op : uint8_t { Deliver, Owner, LineStudies };
+    struct Step
+    {
+        Op op;
+        int32_t frame;
+        // Owner, LineStudies: the dependent at `index` of its frame's dependents.
+        int32_t index;
+        CZqCoreDataItem* item;
+        // Deliver: the subscribers of the frame's item, m_deliveries[first, end).
+        uint32_t first;
+        uint32_t end;
+    };
+    // One subscriber told of the update, with what its record is filled from.
+    struct Delivery
+    {
+        CSubscribeData* subscriber;
+        void* receiver;
+        CZqCoreDataItem* item;
+        uint32_t nameVersion;
+    };
+    // One walk: an item's update walk, or its calculation walk (calcData) below an update.
+    struct Frame
+    {
+        CZqCoreDataItem* item;
+        int32_t parent;
+        int32_t index;
+        int32_t first;
+        int32_t count;
+        bool update;
+    };
+
+    int32_t addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index);
+    void recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t index);
+    void recordCalculation(CZqCoreDataItem* item, int32_t parent, int32_t index);
+    void resume(CZqCoreDataTable* table, size_t step, uint32_t delivered, unsigned start,
+        const coreTypeUpdateDpa& update);
+    void continueFrame(CZqCoreDataTable* table, int32_t frame, int32_t from, unsigned start,
+        const coreTypeUpdateDpa& update);
+    void finishFrame(CZqCoreDataTable* table, int32_t frame, unsigned start, const coreTypeUpdateDpa& update);
+
+    std::vector<Step> m_steps;
+    std::vector<Delivery> m_deliveries;
+    std::vector<Frame> m_frames;
+    std::vector<CZqCoreDataItem*> m_dependents;
+    uint64_t m_changes = 0;
+    bool m_recorded = false;
+    int m_running = 0;
+};
