@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/levels/basepropertyproviderfactory.h"
+#include "framework/levels/levelproviderfactory.h"
+#include "modules/chart/properties/levelproperties.h"
+#include "modules/chart/properties/moduleproperties.h"
 
 namespace Graph {
 
 // The chart's level switches for levels 1 to 5 and its module settings.
-class GraphPropertyProviderFactory : public levels::BasePropertyProviderFactory
+class GraphPropertyProviderFactory : public levels::LevelProviderFactory<LevelProperties, ModuleProperties>
 {
-public:
-    std::unique_ptr<levels::BasePropertyProvider> CreateLevelsProvider(int level) const override;
-    std::unique_ptr<levels::BasePropertyProvider> CreatePropertyProvider() const override;
 };
 
 } // namespace Graph

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/levels/basepropertyprovider.h"
+#include "framework/levels/levelprovider.h"
 
 namespace Graph {
 
@@ -15,49 +16,10 @@ protected:
     explicit LevelProperties(int level);
 };
 
-class LevelOneProperties : public LevelProperties
-{
-public:
-    LevelOneProperties()
-        : LevelProperties(1)
-    {
-    }
-};
-
-class LevelTwoProperties : public LevelProperties
-{
-public:
-    LevelTwoProperties()
-        : LevelProperties(2)
-    {
-    }
-};
-
-class LevelThreeProperties : public LevelProperties
-{
-public:
-    LevelThreeProperties()
-        : LevelProperties(3)
-    {
-    }
-};
-
-class LevelFourProperties : public LevelProperties
-{
-public:
-    LevelFourProperties()
-        : LevelProperties(4)
-    {
-    }
-};
-
-class LevelFiveProperties : public LevelProperties
-{
-public:
-    LevelFiveProperties()
-        : LevelProperties(5)
-    {
-    }
-};
+using LevelOneProperties = levels::LevelProvider<LevelProperties, 1>;
+using LevelTwoProperties = levels::LevelProvider<LevelProperties, 2>;
+using LevelThreeProperties = levels::LevelProvider<LevelProperties, 3>;
+using LevelFourProperties = levels::LevelProvider<LevelProperties, 4>;
+using LevelFiveProperties = levels::LevelProvider<LevelProperties, 5>;
 
 } // namespace Graph

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/levels/basepropertyproviderfactory.h"
+#include "framework/levels/levelproviderfactory.h"
+#include "modules/shell/properties/levelproperties.h"
+#include "modules/shell/properties/moduleproperties.h"
 
 namespace mainshell {
 
 // The shell's level providers and its module properties.
-class MainPropertyProviderFactory : public levels::BasePropertyProviderFactory
+class MainPropertyProviderFactory : public levels::LevelProviderFactory<LevelProperties, ModuleProperties>
 {
-public:
-    std::unique_ptr<levels::BasePropertyProvider> CreateLevelsProvider(int level) const override;
-    std::unique_ptr<levels::BasePropertyProvider> CreatePropertyProvider() const override;
 };
 
 } // namespace mainshell
