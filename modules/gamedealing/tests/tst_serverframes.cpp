@@ -1,5 +1,6 @@
 #include "modules/gamedealing/server/frames/cidsstreampacket.h"
 #include "modules/gamedealing/server/frames/packetexception.h"
+#include "modules/gamedealing/server/output/cbuffoutpaket.h"
 
 #include <QtTest>
 
@@ -165,6 +166,27 @@ private slots:
             QCOMPARE(out[0], 0xEE);
         }
         QCOMPARE(out[9], 0xEE);
+    }
+
+    // A full XML chunk of the server's piece size is written into one reply buffer; a byte more is not.
+    void xmlChunkFitsReplyBuffer_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("full chunk") << 0 << 0;
+        QTest::newRow("one character more") << 2 << 2;
+    }
+    void xmlChunkFitsReplyBuffer()
+    {
+        QFETCH(int, extra);
+        QFETCH(int, answer);
+        const std::vector<char> body(size_t(Packet::CTerminalXmlForSend::HeaderSize)
+                + main_work::CBuffOutPaket::XmlPieceSize + size_t(extra),
+            'x');
+        CIdsPacket frame(216, body.data(), int(body.size()));
+        main_work::CBuffOutPaket buffer;
+        int size = main_work::CBuffOutPaket::Size;
+        QCOMPARE(frame.CreateOutPacket(buffer.bytes.data(), size), answer);
     }
 };
 

@@ -194,26 +194,33 @@ void tst_DealingXml::oversizedMessageIsDropped()
 
 void tst_DealingXml::outgoingChunks_data()
 {
+    QTest::addColumn<int>("pieceSize");
     QTest::addColumn<int>("extraBytes");
     QTest::addColumn<int>("chunks");
     QTest::addColumn<int>("lastLength");
-    QTest::newRow("one whole piece") << 0 << 1 << int(Packet::IdsOutputXml::PieceSize);
-    QTest::newRow("a piece and one character") << 2 << 2 << 2;
-    QTest::newRow("one character short") << -2 << 1 << int(Packet::IdsOutputXml::PieceSize) - 2;
+    const int piece = int(Packet::IdsOutputXml::PieceSize);
+    QTest::newRow("one whole piece") << piece << 0 << 1 << piece;
+    QTest::newRow("a piece and one character") << piece << 2 << 2 << 2;
+    QTest::newRow("one character short") << piece << -2 << 1 << piece - 2;
+    // The server's pieces, so a chunk's frame fits its 65,000-byte buffer.
+    QTest::newRow("smaller piece, last part short") << 64980 << 1000 << 2 << 1000;
+    QTest::newRow("odd piece size rounded down") << 4001 << 4000 << 2 << 4000;
 }
 
 void tst_DealingXml::outgoingChunks()
 {
+    QFETCH(int, pieceSize);
     QFETCH(int, extraBytes);
     QFETCH(int, chunks);
     QFETCH(int, lastLength);
+    const int piece = pieceSize & ~1;
     // The attribute is sized so the text is a piece long, give or take the row's bytes.
     auto base = tree(QStringLiteral("<File A=\"\"/>"));
     QString serialized;
     QVERIFY(base->Serialize(serialized));
-    const int fill = int(Packet::IdsOutputXml::PieceSize + extraBytes) / 2 - int(serialized.size());
+    const int fill = (piece + extraBytes) / 2 - int(serialized.size());
     auto io = tree(QStringLiteral("<File A=\"%1\"/>").arg(QString(fill, QLatin1Char('x'))));
-    const Packet::IdsOutputXml message(*io, 42, 14, true, false);
+    const Packet::IdsOutputXml message(*io, 42, 14, true, false, size_t(pieceSize));
     QCOMPARE(int(message.GetPacketsCount()), chunks);
     for (unsigned long i = 0; i < message.GetPacketsCount(); ++i) {
         const Packet::CTerminalXmlForSend part = message.GetPacket(i);
@@ -222,7 +229,7 @@ void tst_DealingXml::outgoingChunks()
         QCOMPARE(read.GetCodeType(), 5);
         QCOMPARE(read.GetSubNoteType(), 14);
         QCOMPARE(read.IsLast(), i + 1 == message.GetPacketsCount());
-        QCOMPARE(read.GetLength(), read.IsLast() ? lastLength : int(Packet::IdsOutputXml::PieceSize));
+        QCOMPARE(read.GetLength(), read.IsLast() ? lastLength : piece);
     }
     QCOMPARE(message.GetPacket(message.GetPacketsCount()).GetBody(), nullptr);
     QCOMPARE(message.GetPacket(message.GetPacketsCount()).GetBodyLength(), 0);

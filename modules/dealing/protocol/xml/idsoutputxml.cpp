@@ -9,10 +9,11 @@
 
 namespace Packet {
 
-IdsOutputXml::IdsOutputXml(
-    const Common::CSettingsIO& tree, int processId, unsigned subNoteType, bool coded, bool compressed)
+IdsOutputXml::IdsOutputXml(const Common::CSettingsIO& tree, int processId, unsigned subNoteType, bool coded,
+    bool compressed, size_t pieceSize)
 {
-    CreateXmlPackets(CreateXmlPacketBody(tree, coded, compressed), processId, subNoteType, coded, compressed);
+    CreateXmlPackets(CreateXmlPacketBody(tree, coded, compressed), processId, subNoteType, coded, compressed,
+        std::max<size_t>(pieceSize & ~size_t(1), 2));
 }
 
 CTerminalXmlForSend IdsOutputXml::GetPacket(unsigned long i) const
@@ -38,12 +39,12 @@ std::vector<char> IdsOutputXml::CreateXmlPacketBody(const Common::CSettingsIO& t
     return payload;
 }
 
-void IdsOutputXml::CreateXmlPackets(
-    const std::vector<char>& payload, int processId, unsigned subNoteType, bool coded, bool compressed)
+void IdsOutputXml::CreateXmlPackets(const std::vector<char>& payload, int processId, unsigned subNoteType,
+    bool coded, bool compressed, size_t pieceSize)
 {
     m_packets.clear();
-    for (size_t at = 0; at < payload.size(); at += PieceSize) {
-        const size_t n = std::min(PieceSize, payload.size() - at);
+    for (size_t at = 0; at < payload.size(); at += pieceSize) {
+        const size_t n = std::min(pieceSize, payload.size() - at);
         const std::vector<char> piece(
             payload.begin() + std::ptrdiff_t(at), payload.begin() + std::ptrdiff_t(at + n));
         m_packets.emplace_back(piece, processId, subNoteType, coded, compressed);

@@ -19,8 +19,9 @@ public:
     // frame's 16-bit body length.
     static constexpr size_t PieceSize = 65520;
 
-    IdsOutputXml(
-        const Common::CSettingsIO& tree, int processId, unsigned subNoteType, bool coded, bool compressed);
+    // pieceSize: bytes of text per chunk, rounded down to an even count.
+    IdsOutputXml(const Common::CSettingsIO& tree, int processId, unsigned subNoteType, bool coded,
+        bool compressed, size_t pieceSize = PieceSize);
 
     unsigned long GetPacketsCount() const { return static_cast<unsigned long>(m_packets.size()); }
     // A copy of chunk i; an empty chunk when i is out of range.
@@ -29,8 +30,8 @@ public:
 private:
     static std::vector<char> CreateXmlPacketBody(
         const Common::CSettingsIO& tree, bool coded, bool compressed);
-    void CreateXmlPackets(
-        const std::vector<char>& payload, int processId, unsigned subNoteType, bool coded, bool compressed);
+    void CreateXmlPackets(const std::vector<char>& payload, int processId, unsigned subNoteType, bool coded,
+        bool compressed, size_t pieceSize);
 
     std::vector<CTerminalXmlForSend> m_packets;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "modules/dealing/protocol/xml/cterminalxmlforsend.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace main_work {
@@ -8,6 +11,9 @@ namespace main_work {
 struct CBuffOutPaket
 {
     static constexpr int Size = 65000;
+    // Text bytes of an XML chunk whose frame (type, length, chunk header, check byte) fits.
+    static constexpr size_t XmlPieceSize
+        = size_t(Size - 4 - Packet::CTerminalXmlForSend::HeaderSize) & ~size_t(1);
 
     CBuffOutPaket()
         : bytes(Size, 0)

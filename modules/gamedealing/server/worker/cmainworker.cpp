@@ -347,15 +347,13 @@ void CMainWorker::ChangeQuoteType(main_client::CMainClient* account, const idsCh
 void CMainWorker::SendXmlPacket(
     const COwnerClient& owner, const Common::CSettingsIO& tree, int requestValue, int noteType)
 {
-    const Packet::IdsOutputXml message(tree, requestValue, unsigned(noteType), true, false);
+    const Packet::IdsOutputXml message(
+        tree, requestValue, unsigned(noteType), true, false, CBuffOutPaket::XmlPieceSize);
+    CBuffOutPaket buffer;
     for (unsigned long i = 0; i < message.GetPacketsCount(); ++i) {
         const Packet::CTerminalXmlForSend chunk = message.GetPacket(i);
         CIdsPacket frame(216, chunk.GetBody(), chunk.GetBodyLength());
-        // A chunk's frame may be longer than the reply buffer; it gets a buffer of its size.
-        std::vector<unsigned char> bytes(size_t(frame.getLenOutData()));
-        int size = int(bytes.size());
-        if (frame.CreateOutPacket(bytes.data(), size) == 0)
-            m_output.addOutData(owner, bytes.data(), size);
+        SendFrame(owner, frame, buffer);
     }
 }
 
