@@ -1,12 +1,12 @@
 import QtQuick 2.15
-import ZqComponent 1.0
+import ZqComponent 1.0 as Zq
 
 // The level-choice panel: enter without registering as a beginner or as an experienced user.
 // While such a login runs it shows the wait picture and offers only to cancel.
 BaseAuthorization {
     id: panel
 
-    property bool createAccountMode: AuthorizationModel.status === FormAuthorization.Processed
+    property bool createAccountMode: AuthorizationModel.status === Zq.FormAuthorization.Processed
     property alias backLink: backLink
 
     signal back()
@@ -39,7 +39,7 @@ BaseAuthorization {
             objectName: "levelTitle"
             height: 24
             color: "#1a1a1a"
-            font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontTitleForm) : 14
+            font.pixelSize: fontModel ? fontModel.GetSize(Zq.FontModel.FontTitleForm) : 14
             font.bold: true
         }
 

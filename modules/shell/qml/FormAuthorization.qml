@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import ZqComponent 1.0
+import ZqComponent 1.0 as Zq
 
 // The login form: the login panel, or the level-choice panel for entering without registering.
 Rectangle {
@@ -9,8 +9,8 @@ Rectangle {
     focus: true
 
     // The fields are disabled while a login runs: Return still reaches the login, which cancels it.
-    Keys.onReturnPressed: if (AuthorizationModel.status === FormAuthorization.Processed) waitPanel.login()
-    Keys.onEnterPressed: if (AuthorizationModel.status === FormAuthorization.Processed) waitPanel.login()
+    Keys.onReturnPressed: if (AuthorizationModel.status === Zq.FormAuthorization.Processed) waitPanel.login()
+    Keys.onEnterPressed: if (AuthorizationModel.status === Zq.FormAuthorization.Processed) waitPanel.login()
 
     WaitAuthorization {
         id: waitPanel

@@ -1,12 +1,12 @@
 import QtQuick 2.15
-import ZqComponent 1.0
+import ZqComponent 1.0 as Zq
 
 // The login panel: links on the left, login, password and the main button on the right.
 BaseAuthorization {
     id: panel
 
     property int status: AuthorizationModel.status
-    property bool contentEnabled: status === FormAuthorization.Wait || status === FormAuthorization.Unknown
+    property bool contentEnabled: status === Zq.FormAuthorization.Wait || status === Zq.FormAuthorization.Unknown
     property alias loginField: loginCombo
     property alias passwordField: passwordInput
     property alias button: mainButton
@@ -35,9 +35,9 @@ BaseAuthorization {
         updateCaption()
     }
     function updateCaption() {
-        if (status === FormAuthorization.Wait || status === FormAuthorization.GeneratingAccount)
+        if (status === Zq.FormAuthorization.Wait || status === Zq.FormAuthorization.GeneratingAccount)
             mainButton.text = tr("ma1057")
-        else if (status === FormAuthorization.Processed)
+        else if (status === Zq.FormAuthorization.Processed)
             mainButton.text = tr("ma1072")
     }
 
@@ -45,9 +45,9 @@ BaseAuthorization {
     // the form and cancels.
     onStatusChanged: {
         updateCaption()
-        if (status === FormAuthorization.Processed)
+        if (status === Zq.FormAuthorization.Processed)
             panel.forceActiveFocus()
-        else if (status === FormAuthorization.Wait && visible)
+        else if (status === Zq.FormAuthorization.Wait && visible)
             setFirstFocus()
     }
     Component.onCompleted: updateTexts()
@@ -77,7 +77,7 @@ BaseAuthorization {
                 id: reviewTitle
                 x: 30
                 color: "#1a1a1a"
-                font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontTitleForm) : 14
+                font.pixelSize: fontModel ? fontModel.GetSize(Zq.FontModel.FontTitleForm) : 14
                 font.bold: true
             }
 
@@ -119,7 +119,7 @@ BaseAuthorization {
                 x: loginRow.fieldX
                 height: 24
                 color: "#1a1a1a"
-                font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontTitleForm) : 14
+                font.pixelSize: fontModel ? fontModel.GetSize(Zq.FontModel.FontTitleForm) : 14
                 font.bold: true
             }
 
@@ -136,7 +136,7 @@ BaseAuthorization {
                     anchors.verticalCenter: loginCombo.verticalCenter
                 }
 
-                StandartBaseEditableComboBox {
+                Zq.StandartBaseEditableComboBox {
                     id: loginCombo
                     objectName: "loginField"
                     anchors.right: parent.right
@@ -183,7 +183,7 @@ BaseAuthorization {
                     textToolTip: panel.tr("ma1069")
                 }
 
-                TerminalTextInput {
+                Zq.TerminalTextInput {
                     id: passwordInput
                     objectName: "passwordField"
                     anchors.right: parent.right
@@ -218,15 +218,15 @@ BaseAuthorization {
                 width: rightColumn.width
                 height: 25
 
-                IconTextButton {
+                Zq.IconTextButton {
                     id: mainButton
                     objectName: "loginButton"
                     anchors.right: parent.right
                     width: 157
                     height: 25
-                    enabled: panel.status === FormAuthorization.Processed
-                        || (panel.status !== FormAuthorization.Logined
-                            && panel.status !== FormAuthorization.GeneratingAccount
+                    enabled: panel.status === Zq.FormAuthorization.Processed
+                        || (panel.status !== Zq.FormAuthorization.Logined
+                            && panel.status !== Zq.FormAuthorization.GeneratingAccount
                             && loginCombo.text.length > 0 && passwordInput.text.length > 0)
                     onClicked: panel.login()
                     Keys.onReturnPressed: panel.login()

@@ -3,6 +3,8 @@
 // message is recorded on its way through the core.
 
 #include "core/api/corerecords.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/folderrecords.h"
 #include "core/api/mainwindowmessages.h"
@@ -60,7 +62,8 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     return ::SendMessage(object, message, p1, p2);
 }
 
-// The messages of interest in order: 3083 and 3176 as "message/inner", 3062 as "3062:state".
+// The messages of interest in order: 3083 and 3176 as "message/inner", 3062 as "3062:state",
+// a series recalculated after its time limits were applied as "3015".
 QStringList Trace()
 {
     QStringList trace;
@@ -71,6 +74,8 @@ QStringList Trace()
             trace << QStringLiteral("3062:%1").arg(s.inner);
         else if (s.message == CORE_MAIN_WINDOW_IS_CLOSING)
             trace << QStringLiteral("3081");
+        else if (s.message == CORE_CALCULATE_DPA)
+            trace << QStringLiteral("3015");
     }
     return trace;
 }
@@ -109,6 +114,27 @@ private:
         query.count = 1;
         query.handles = &handle;
         return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+    }
+    // An EURUSD hourly item of the link module's price source.
+    void* PriceItem() const
+    {
+        coreNameInterface query {};
+        std::strcpy(query.type, "CANDLE");
+        std::strcpy(query.provider, "QUORVEL");
+        std::strcpy(query.name, "CANDLE_QUORVEL");
+        void* price = nullptr;
+        query.count = 1;
+        query.handles = &price;
+        if (::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) != 0 || !price)
+            return nullptr;
+        coreDemandsIndicator request {};
+        request.owner = price;
+        const char16_t name[] = u"EURUSD";
+        std::memcpy(request.name.name, name, sizeof name);
+        std::strcpy(request.name.type, "EURUSD");
+        request.name.period = { 'I', 60, 0 };
+        return ::SendMessage(m_core.get(), CORE_CREATE_DPA_ITEM, P(&request), 0) == 0 ? request.item
+                                                                                      : nullptr;
     }
     QString Folder(int kind) const
     {
@@ -230,6 +256,10 @@ private slots:
         QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
         QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DEALING_FIXTURE), nullptr) >= 0);
         QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_COMPONENT_FIXTURE), nullptr) >= 0);
+        // The link module keeps one object for the life of the process and is started only once:
+        // only the case about it loads it.
+        if (QByteArray(QTest::currentTestFunction()) == "linkModuleFollowsLimitsAfterTheDeskLoad")
+            QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_LINK_MODULE), nullptr) >= 0);
         m_core->InicModuleFunction(&RecordingSend);
         QCoreApplication::installTranslator(m_core->localization().translator());
         QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
@@ -241,6 +271,8 @@ private slots:
         if (m_core) {
             QCoreApplication::removeTranslator(m_core->localization().translator());
             m_core->RunStopObjects();
+            // What the stopped modules posted (the link module's status reports) still finds its core.
+            QCoreApplication::sendPostedEvents();
             m_core->UnloadModules();
             m_core.reset();
         }
@@ -282,6 +314,24 @@ private slots:
         // A next login gets a fresh desk.
         Login(QStringLiteral("alpha"));
         QVERIFY(Frame("QuoteVantorTable") != quotes);
+    }
+
+    // The link module ignores new time limits while the system loads; once the desk load ends,
+    // the core's 3049 for its EURUSD item is applied and the series recalculated.
+    void linkModuleFollowsLimitsAfterTheDeskLoad()
+    {
+        Open();
+        g_sent.clear();
+        QVERIFY(PriceItem());
+        QCoreApplication::processEvents();
+        QVERIFY(!Trace().contains(QStringLiteral("3015")));
+        Login(QStringLiteral("alpha"));
+        QTRY_VERIFY(Trace().contains(QStringLiteral("3015")));
+        const QStringList trace = Trace();
+        const int loading = trace.indexOf(QStringLiteral("3062:1"));
+        const int loaded = trace.indexOf(QStringLiteral("3062:0"));
+        QVERIFY(loading >= 0 && loaded > loading);
+        QVERIFY2(trace.indexOf(QStringLiteral("3015")) > loaded, qPrintable(trace.join(QLatin1Char(' '))));
     }
 
     void accountDesktops()
