@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <ctime>
 
 namespace ArenaDealing {
@@ -17,8 +18,11 @@ QString DateText(double date)
 {
     if (date == 0)
         return QStringLiteral("1900-01-01");
-    const qint64 seconds = qint64((date - 25569.0) * 86400.0 + 0.5);
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    const double seconds = (date - 25569.0) * 86400.0 + 0.5;
+    // A date from outside with no time it can name has no text, as Qt gives for any invalid time.
+    if (!(std::fabs(seconds) < 1e15))
+        return QString();
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 } // namespace ArenaDealing

@@ -1,5 +1,6 @@
 #include "common/settings/csettingsio.h"
 #include "modules/gamedealing/engine/accounts/cdealingconnection.h"
+#include "modules/gamedealing/engine/datetext.h"
 #include "modules/gamedealing/engine/leverage/gmleverageinputinterface.h"
 #include "modules/gamedealing/engine/servdealingexception.h"
 #include "modules/gamedealing/engine/tests/testworker.h"
@@ -63,6 +64,8 @@ class tst_GameAccount : public QObject
     Q_OBJECT
 
 private slots:
+    void dateText_data();
+    void dateText();
     void userInformationPassesXmllint();
     void accountList();
     void linksAreKilledOnlyWhenReplaced();
@@ -614,6 +617,28 @@ void tst_GameAccount::marginInputCountsOpenPositions()
     QVERIFY(!input.IsInstrumentUseLeverage(26));
     QVERIFY(input.IsInstrumentUseLeverage(6));
     QCOMPARE(input.GetMaxLotDeal(1), int64_t(50000000));
+}
+
+void tst_GameAccount::dateText_data()
+{
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0.0 << QStringLiteral("1900-01-01");
+    QTest::newRow("epoch") << 25569.0
+                           << QDateTime::fromSecsSinceEpoch(0).toString(
+                                  QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    QTest::newRow("far past") << -1.26828e+120 << QString();
+    QTest::newRow("far future") << 1e300 << QString();
+    QTest::newRow("not a number") << std::nan("") << QString();
+    QTest::newRow("infinite") << HUGE_VAL << QString();
+}
+
+// Dates come from requests: one no time can name has no text, and converting it is defined.
+void tst_GameAccount::dateText()
+{
+    QFETCH(double, date);
+    QFETCH(QString, text);
+    QCOMPARE(ArenaDealing::DateText(date), text);
 }
 
 QTEST_MAIN(tst_GameAccount)
