@@ -161,9 +161,7 @@ bool CZqCoreDataItem::isUsed() const
 
 void CZqCoreDataItem::InicNewData(const coreNameInstrument& name, int kind)
 {
-    m_name = name;
-    ++m_nameVersion;
-    m_table->noteGraphChange();
+    setName(name);
     m_kind = kind;
     if (ownerInterface()) {
         int32_t count = 0;

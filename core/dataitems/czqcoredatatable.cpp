@@ -671,10 +671,6 @@ int CZqCoreDataTable::itemMessage(
     CZqCoreDataItem* item, unsigned message, ZQ_WPARAM, ZQ_LPARAM p2, bool* handled)
 {
     switch (message) {
-    case CORE_UPDATE_DPA:
-        if (item && p2)
-            item->ReShow(*record<coreTypeUpdateDpa>(p2));
-        return 0;
     case CORE_STOP_COMMAND:
     case CORE_START_COMMAND:
         if (item)

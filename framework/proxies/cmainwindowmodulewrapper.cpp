@@ -35,15 +35,10 @@ void* CMainWindowModuleWrapper::InitHandle() const
     return module ? module->GetInterface("MAINWINDOW", "quorvelMainWindow", "QUORVEL") : nullptr;
 }
 
-QWidget* CMainWindowModuleWrapper::GetWindowHandle() const
+QWidget* CMainWindowModuleWrapper::GetWindow() const
 {
     QWidget* window = nullptr;
     return SendMessage(MWI_GET_WINDOW_HANDLE, param(&window), 0) == 0 ? window : nullptr;
-}
-
-QWidget* CMainWindowModuleWrapper::GetWindow() const
-{
-    return GetWindowHandle();
 }
 
 QWidget* CMainWindowModuleWrapper::CreateToolbar(MainWidowToolbarType type) const

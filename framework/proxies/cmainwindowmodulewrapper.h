@@ -18,7 +18,6 @@ class PropertyContainer;
 class CMainWindowModuleWrapper : public CAbstractModuleWrapper
 {
 public:
-    QWidget* GetWindowHandle() const;
     QWidget* GetWindow() const;
     QWidget* CreateToolbar(MainWidowToolbarType type) const;
     int GetToolbarElement(ToolBarElementType element) const;

@@ -7,9 +7,10 @@ namespace Communication {
 // The connect, keep-alive and return times of a dealing link, in seconds.
 struct DealingDeadlines
 {
+    static constexpr int ReturnSeconds = 600;
     int connect = ServerLinkClient::ConnectSeconds;
     int keepAlive = ServerLinkClient::HelloSeconds;
-    int returnToFirst = 600;
+    int returnToFirst = ReturnSeconds;
 };
 
 // Base of the dealing server links: no data watchdog, a ping packet of the subclass as the
@@ -17,7 +18,7 @@ struct DealingDeadlines
 class ClientDealing : public ServerLinkClient
 {
 public:
-    static constexpr int ReturnSeconds = 600;
+    static constexpr int ReturnSeconds = DealingDeadlines::ReturnSeconds;
     using Deadlines = DealingDeadlines;
     static constexpr int PingCapacity = 1024;
 

@@ -17,7 +17,6 @@ DealingClient::DealingClient(QObject* eventTarget, Communication::JobManager& jo
     , m_eventTarget(eventTarget)
     , m_link(link)
 {
-    m_packet.SetOwner(this);
 }
 
 // A frame begun on the last connection is never completed with this one's bytes.
@@ -63,11 +62,6 @@ void DealingClient::StartClient()
     Communication::ClientDealing::StartClient();
 }
 
-void DealingClient::StopClient()
-{
-    Communication::ClientDealing::StopClient();
-}
-
 void DealingClient::CreatePingPacket(char* buffer, int& size)
 {
     const char ping[4] = { char(PingType), 0, 0, char(PingType) };
@@ -108,7 +102,6 @@ void DealingClient::ErrorPacket(int)
 
 void DealingClient::RestartClient()
 {
-    m_packet.Reset();
     m_closingItself = true;
     StopClient();
     m_closingItself = false;

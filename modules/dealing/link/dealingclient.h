@@ -23,7 +23,6 @@ public:
     void WorkSecondFinish() override;
     void StartClient() override;
     void ErrorWork(int, const std::string&) override { }
-    void StopClient() override;
     void CreatePingPacket(char* buffer, int& size) override;
     void StartHistory() override { }
     void ProcessBuffer() override;

@@ -6,8 +6,6 @@
 
 namespace Ids {
 
-class DealingClient;
-
 // The frame assembler of one link: the received bytes not yet parsed, and the frame being
 // rebuilt from them.
 class ForexdPacket : public Communication::Packet
@@ -20,7 +18,6 @@ public:
     void Append(Communication::Buffer& input) override;
     bool IsComplete() const override { return m_packet.IsComplete(); }
 
-    void SetOwner(DealingClient* owner) { m_owner = owner; }
     const CIdsStreamPacket& GetPacket() const { return m_packet; }
     // Ready with a whole frame in GetPacket(), NeedMore, or Error (a structural fault or a
     // wrong check byte).
@@ -36,8 +33,7 @@ public:
         Append(input);
         int result = NeedMore;
         while ((result = ProcessData()) == Ready) {
-            const CIdsStreamPacket frame = m_packet;
-            deliver(frame);
+            deliver(m_packet);
             Clear();
         }
         DropConsumed();
@@ -48,7 +44,6 @@ private:
     CIdsStreamPacket m_packet;
     Communication::Buffer m_buffer;
     unsigned long m_offset = 0;
-    DealingClient* m_owner = nullptr;
 };
 
 } // namespace Ids

@@ -20,7 +20,6 @@ struct CBuffOutPaket
     {
     }
     std::vector<unsigned char> bytes;
-    int filled = 0;
 };
 
 } // namespace main_work

@@ -237,18 +237,20 @@ COwnerClient CMainWorker::BindLink(
 
 void CMainWorker::SendFrame(const COwnerClient& owner, CIdsPacket& frame, CBuffOutPaket& buffer)
 {
-    buffer.filled = 0;
     int size = CBuffOutPaket::Size;
-    if (frame.CreateOutPacket(buffer.bytes.data(), size) != 0)
-        return;
-    buffer.filled = size;
-    m_output.addOutData(owner, buffer.bytes.data(), buffer.filled);
+    if (frame.CreateOutPacket(buffer.bytes.data(), size) == 0)
+        m_output.addOutData(owner, buffer.bytes.data(), size);
 }
 
 void CMainWorker::SendFrame(const COwnerClient& owner, CIdsPacket& frame)
 {
-    CBuffOutPaket buffer;
-    SendFrame(owner, frame, buffer);
+    // A frame of its own size: most replies are a few bytes, the reply buffer's bound still holds.
+    int size = frame.getLenOutData();
+    if (size > CBuffOutPaket::Size)
+        return;
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    if (frame.CreateOutPacket(bytes.data(), size) == 0)
+        m_output.addOutData(owner, bytes.data(), size);
 }
 
 CMainWorker::PriceAnswer CMainWorker::SendPricePacket(
