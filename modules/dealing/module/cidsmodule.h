@@ -1,0 +1,170 @@
+#pragma once
+
+#include "common/numbers/mwiseparators.h"
+#include "core/api/brandingrecords.h"
+#include "framework/module/cmodule.h"
+#include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/module/componentmanager.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class CCoreModuleWrapper;
+class CIdsObject;
+class CTranslateManager;
+class CXMLWorkData;
+struct CommonDealingRequest;
+struct TransportConfig;
+struct mwiProxyState;
+struct mwiTesProxy;
+struct zqdChangeStateIdsObject;
+struct zqdDealAccount;
+struct zqdOrder;
+struct zqdPosition;
+
+namespace instruments {
+class Item;
+}
+
+namespace Ids {
+class IdsEventReceiver;
+}
+
+// The dealing desk's module object: the dealing interface ("DEALING", "QUORVEL",
+// "VantorDealingQuorvel"), the registry of dealing windows, the server addresses, the game and
+// competition mode, the brand's links and the events every other module hears about accounts.
+class CIdsModule : public CModule
+{
+public:
+    enum Mode { NormalMode = 0, GameMode = 1, CompetitionMode = 2 };
+
+    CIdsModule();
+    ~CIdsModule() override;
+
+    void InitializeModuleInfo() override;
+    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoInitialize(bool first) override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+
+    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    std::shared_ptr<CTranslateManager> GetTranslateManager() const;
+    const mwiSeparators& GetSeparators() const { return m_separators; }
+    ComponentManager& GetComponentManager() { return m_windows; }
+    int GetMode() const { return m_mode; }
+    bool IsEventsEnabled() const { return m_eventsEnabled; }
+    int GetMoneyPosition() const { return m_moneyPosition; }
+    int GetCompanyType() const { return m_companyType; }
+    // The currency sign of the money texts: "$" unless the texts name another.
+    static QString CurrencySign();
+
+    // Events on "DealingEvent" and "HighlightActiveInstrumentEvent".
+    void EmitEventDealer(zqdDealAccount* account, int code);
+    void EmitEventOrder(void* session, zqdOrder* order, int code);
+    void EmitEventPosition(void* session, zqdPosition* position, int code);
+    void EmitEventObject(zqdChangeStateIdsObject* state, int code);
+    void EmitDealingNotify(CommonDealingRequest* request);
+    void EmitInstrumentsChanged(void* session);
+    void EmitHighlightActiveInstrument(const instruments::Item* item);
+
+    // The brand's links: each its record's text, or its fallback when that is empty.
+    void ReadCustomization();
+    QString GetSiteAddress() const;
+    QString GetSiteSupportLink() const;
+    QString& GetBaner1Address(QString& out) const;
+    QString& GetBaner2Address(QString& out) const;
+    QString GetArticle100() const;
+    QString GetArticle200() const;
+    QString& GetTavrinRef(QString& out) const;
+    QString GetRulesLevels() const;
+    QString GetIconServiceLevelLink() const;
+    QString ChatSupportLink() const;
+    QString GetForgotSupportLink() const;
+    QString GetSiteTradeAcademy() const;
+    QString LinkForAccountConverting() const;
+    QString TradeAcademyName() const;
+    QString GetProfitLimitHelpLink() const;
+    QString GetLossLimitHelpLink() const;
+    QString GetLinkSocialSite() const;
+    QString& GetAccountUTC(QString& out) const;
+    QString GetAccountNewReal() const;
+    QString GetRulDealing() const;
+    QString GetPayWwwSite() const;
+
+    // Folders and the dealing windows' defaults file.
+    QString& getTransportCfgPath(QString& out) const;
+    QString& GetDirectoryForType(int kind, QString& out) const;
+    QString GetUserPath() const;
+    QString& GetWorkDirectory(QString& out) const;
+    CXMLWorkData* getDefaultXml() const;
+    void saveDefaultXml(CXMLWorkData* work) const;
+
+    // The per-account settings (provider 1).
+    void CreateAccountSettings();
+    void ResetAccountSettings();
+
+    // Requests to the main window and the price source.
+    QWidget* getMainWindowHandle();
+    bool IsWizardDeal() const;
+    bool IsSimpleDeal() const;
+    void GetProxyData(mwiProxyState& out) const;
+    int AttShowPageFromMain(const QString& name) const;
+    void ClearListLastLogin() const;
+    void SendChangeState(const char* text) const;
+    QString& ReadDescSymbol(const QString& symbol, QString& text) const;
+
+    // Dealing server addresses, the proxy test, game and competition mode.
+    void ReadServersAddress();
+    // kind 0 is an ordinary session, the only kind that plays in game mode.
+    const AddressServer* GetAddressForName(const char* login, int kind);
+    const AddressServer& ReadVirtServersAddress();
+    void ReadGameModeServersAddress(const TransportConfig* config);
+    const AddressServer& GetRealAddress() const { return m_realServers; }
+    const AddressServer& GetGameModeAddress() const { return m_gameServers; }
+    void DoProxyConnect(mwiTesProxy* record);
+    bool canStartGM() const { return m_gameServerInterface && m_gameDealingInterface; }
+    void InitCompetitionMode(CIdsObject* session);
+    void ExitGameMode();
+    void SwitchProgramToSkillLevel(int level);
+
+private:
+    int CoreStopModule();
+    int CoreCreateInterface();
+    int CoreMainwindowIsClose();
+    int MwiTestProxy(ZQ_WPARAM p1);
+    int Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int EGameModeOn(const ZQEvent& event);
+    int EGameModeOff(const ZQEvent& event);
+    void StartIdsModule();
+    void GetHandleEventDealer();
+    void AddDateToTranslate();
+    void LogThrow(const char* what);
+    void Emit(int code, const char* text, void* data, int length, void* word0, void* word1) const;
+    int SendToMainWindow(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+
+    void* m_priceSourceInterface = nullptr;
+    void* m_mainWindowInterface = nullptr;
+    void* m_gameServerInterface = nullptr;
+    void* m_gameDealingInterface = nullptr;
+    QPointer<QWidget> m_mainWindow;
+    ComponentManager m_windows;
+    AddressServer m_realServers;
+    AddressServer m_gameServers;
+    AddressServer m_registrationServers;
+    int m_mode = NormalMode;
+    void* m_highlightEvent = nullptr;
+    void* m_dealingEvent = nullptr;
+    std::unique_ptr<csmWWWData> m_site;
+    std::unique_ptr<csmNameGetAccountData> m_account;
+    int m_companyType = 0;
+    bool m_eventsEnabled = false;
+    int m_moneyPosition = 0;
+    std::unique_ptr<Ids::IdsEventReceiver> m_languageReceiver;
+    std::unique_ptr<CCoreModuleWrapper> m_core;
+    mwiSeparators m_separators;
+};

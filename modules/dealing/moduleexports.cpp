@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/dealing/module/cidsmodule.h"
+
+ZQ_DECLARE_MODULE(CIdsModule)
