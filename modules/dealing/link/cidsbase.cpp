@@ -1,11 +1,13 @@
 #include "modules/dealing/link/cidsbase.h"
 
 #include "modules/dealing/link/events/receiveidsmessageevent.h"
+#include "modules/dealing/link/idsmoduleservices.h"
 
 namespace ids {
 
 CIdsBase::CIdsBase()
     : m_session(this)
+    , m_loginData(std::make_unique<CLoginData>())
 {
     connect(&m_session, &Ids::DealingSession::SetDataConnect, this, &CIdsBase::OnDataServerConnected);
     connect(&m_session, &Ids::DealingSession::SetDealerConnect, this, &CIdsBase::OnDealerServerConnected);
@@ -14,6 +16,18 @@ CIdsBase::CIdsBase()
 }
 
 CIdsBase::~CIdsBase() = default;
+
+QString CIdsBase::GetTemporaryLoginPrefix() const
+{
+    switch (IdsModuleServices::CompanyType()) {
+    case 0:
+        return QStringLiteral("DB");
+    case 1:
+        return QStringLiteral("DC");
+    default:
+        return QString();
+    }
+}
 
 void CIdsBase::customEvent(QEvent* event)
 {

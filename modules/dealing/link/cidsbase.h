@@ -1,11 +1,18 @@
 #pragma once
 
+#include "modules/dealing/link/clogindata.h"
 #include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/link/typeconnect.h"
 
 #include <QObject>
+#include <QString>
+
+#include <memory>
 
 class CIdsStreamPacket;
+namespace Packet {
+class IdsXml;
+}
 
 namespace ids {
 
@@ -26,11 +33,30 @@ public:
     virtual void DoLoginWithoutRegistration() { }
     virtual void DisconnectData() { }
     virtual void DisconnectDealer() { }
+    // Asks the dealer link for a login without registration; a session that offers none does
+    // nothing.
+    virtual void LoginWithoutRegistration(int) { }
+    virtual void ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>&) { }
+    virtual int ChangePassword(const char*) { return 0; }
+    virtual int ChangePasswordNFA(const char*) { return 0; }
+    virtual int ChangeVirtualDepo(double) { return 0; }
+    virtual bool GetIsInStudyMode() const { return false; }
     virtual int ReciveIDSMessage(CIdsStreamPacket&, TypeConnect) { return 0; }
+    virtual QString GetNameAccount() { return m_loginData->login; }
+    virtual QString GetPassword() { return m_loginData->password; }
+    virtual void SetNewPassword(const QString& password) { m_loginData->password = password; }
 
     Ids::DealingSession& GetDealingSession() { return m_session; }
+    CLoginData& GetLoginData() { return *m_loginData; }
     // Ids of requests whose answers come back by id; the first is 1.
     int GetNextProcessId() { return ++m_processId; }
+    int getUserId() const { return m_loginData->userId; }
+    // "DB" for company type 0, "DC" for 1, none for any other.
+    QString GetTemporaryLoginPrefix() const;
+
+signals:
+    void TemporaryAccountCreated(QString login, QString password);
+    void DealerDisconnected();
 
 public slots:
     virtual void OnDataServerConnected(const char*) { }
@@ -44,6 +70,7 @@ protected:
 
 private:
     Ids::DealingSession m_session;
+    std::unique_ptr<CLoginData> m_loginData;
     int m_processId = 0;
 };
 
