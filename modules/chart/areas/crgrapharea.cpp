@@ -279,10 +279,8 @@ CRGraphArea* CRGraphArea::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
     if (index < 0 || index > count)
         return nullptr;
     const float fraction = count == 0 ? 1.0f : 1.0f / float(count + 1);
-    if (count > 0) {
-        for (int i = 0; i < count; ++i)
-            widget->GetArea(i)->SetHeightFraction(fraction);
-    }
+    for (int i = 0; i < count; ++i)
+        widget->GetArea(i)->SetHeightFraction(fraction);
     auto* area = new CRGraphArea(
         widget, fraction, widget->GetModule()->tr("G0017") + QStringLiteral(" %1").arg(count + 1));
     area->m_properties.FromXml(node);

@@ -23,8 +23,6 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
     , m_token(area->GetModule()->NextId())
     , m_valueMax(-kUnset)
     , m_valueMin(kUnset)
-    , m_storedMax(-kUnset)
-    , m_storedMin(kUnset)
 {
     connect(m_autoAdjust.get(), &Graph::AutoAdjustState::autoAdjustStateChanged, this,
         &CRGraphLayer::OnAutoAdjustStateChanged);

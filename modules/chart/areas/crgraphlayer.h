@@ -34,7 +34,6 @@ public:
 
     QString GetName() const { return m_name; }
     void SetName(const QString& name) { m_name = name; }
-    bool IsDirty() const { return m_dirty; }
 
     // The value range and the mapping the paint computes.
     double GetValueMin() const { return m_valueMin; }
@@ -71,15 +70,9 @@ private:
     std::shared_ptr<Graph::AutoAdjustState> m_autoAdjust;
     QString m_name;
     int m_token;
-    bool m_dirty = true;
+    // Unset until the first paint computes the range.
     double m_valueMax;
     double m_valueMin;
-    double m_storedMax;
-    double m_storedMin;
-    float m_barWidth = 0;
     double m_scale = 0;
-    float m_pointSize = 0.0001f;
-    int m_barsOnScreen = 1000;
-    int m_firstVisibleBar = 0;
     QRect m_rect;
 };
