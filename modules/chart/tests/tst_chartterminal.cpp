@@ -22,7 +22,9 @@ private slots:
         QVERIFY2(deleted > 0, qPrintable(log));
         const int first = int(received.indexOf(QStringLiteral("chart 1")));
         QVERIFY2(first >= 0, qPrintable(log));
-        QCOMPARE(received.mid(first, 3), QStringList({ "chart 1", "create 0 child=1", "name Chart window" }));
+        // The new window's first layer is recorded (5008) before the window answers its host.
+        QCOMPARE(received.mid(first, 4),
+            QStringList({ "chart 1", "window 5008", "create 0 child=1", "name Chart window" }));
         // The page closes once, while the chart goes.
         QCOMPARE(received.count(QStringLiteral("window 10055")), 1);
         QCOMPARE(received.indexOf(QStringLiteral("window 10055")), deleted - 1);

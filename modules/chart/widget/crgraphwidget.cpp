@@ -1,8 +1,11 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/brandingmessages.h"
 #include "core/api/brandingrecords.h"
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/propertymessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "fonts/manager.h"
@@ -10,6 +13,8 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
@@ -18,8 +23,10 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 constexpr int kRepaintMs = 1000;
@@ -107,11 +114,21 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     m_repaintTimer = new QTimer(this);
     connect(m_repaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_repaintTimer->start(kRepaintMs);
+
+    CreateFirstArea(this);
+    CreateGlobalIndicatorsList();
 }
 
 // A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
+    // The areas reach back into the window while they go, so they go before it.
+    for (CRGraphArea* area : m_storedAreas)
+        delete area;
+    m_storedAreas.clear();
+    for (CRGraphArea* area : m_areas)
+        delete area;
+    m_areas.clear();
     m_module->DeleteFromWidgetList(this);
     if (m_module->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
@@ -324,4 +341,217 @@ void CRGraphWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(m_backgroundColor));
+}
+
+CRGraphArea* CRGraphWidget::CreateFirstArea(CRGraphWidget* widget)
+{
+    auto* area = new CRGraphArea(widget, 1.0f, widget->m_module->tr("G0017") + QStringLiteral(" 1"));
+    area->SetProperties(CRGraphArea::Properties(widget));
+    widget->m_areas.push_back(area);
+    return area;
+}
+
+int CRGraphWidget::CreateArea(int index)
+{
+    float fraction = 1.0f;
+    CRGraphArea* neighbour = nullptr;
+    if (!m_areas.empty()) {
+        neighbour = index == -1 ? m_areas.back() : GetArea(index);
+        if (!neighbour)
+            return -1;
+        fraction = neighbour->GetHeightFraction() / 2;
+        neighbour->SetHeightFraction(fraction);
+    }
+    auto* area = new CRGraphArea(
+        this, fraction, m_module->tr("G0017") + QStringLiteral(" %1").arg(GetAreaCount() + 1));
+    area->SetProperties(CRGraphArea::Properties(this));
+    const int at = neighbour ? FindArea(neighbour) + 1 : 0;
+    m_areas.insert(m_areas.begin() + at, area);
+    update();
+    UndoMilestone(m_module->tr("Create area"));
+    return at;
+}
+
+int CRGraphWidget::CreateLayer(int areaIndex)
+{
+    CRGraphArea* area = GetArea(areaIndex);
+    if (!area)
+        return -1;
+    const int count = area->GetLayerCount();
+    area->AddGraphLayer(new CRGraphLayer(area, m_module->tr("G0034") + QStringLiteral(" %1").arg(count + 1)));
+    return count;
+}
+
+CRGraphArea* CRGraphWidget::GetArea(int index) const
+{
+    return index >= 0 && index < GetAreaCount() ? m_areas[size_t(index)] : nullptr;
+}
+
+int CRGraphWidget::FindArea(const CRGraphArea* area) const
+{
+    for (size_t i = 0; i < m_areas.size(); ++i) {
+        if (m_areas[i] == area)
+            return int(i);
+    }
+    return -1;
+}
+
+void CRGraphWidget::AddGraphArea(CRGraphArea* area, int index)
+{
+    if (index >= 0 && index < GetAreaCount() - 1)
+        m_areas.insert(m_areas.begin() + index + 1, area);
+    else
+        m_areas.push_back(area);
+}
+
+void CRGraphWidget::InsertArea(int index, CRGraphArea* area)
+{
+    m_areas.insert(m_areas.begin() + std::clamp(index, 0, GetAreaCount()), area);
+}
+
+void CRGraphWidget::SetAreasRects(const QRect& rect)
+{
+    const int height = rect.bottom() - rect.top() + 1;
+    double y = rect.top();
+    for (CRGraphArea* area : m_areas) {
+        const int h = int(double(float(height) * area->GetHeightFraction()) + 0.5);
+        const int top = int(y);
+        area->SetRect(QRect(QPoint(rect.left(), top), QPoint(rect.left() + rect.width() - 1, top + h - 1)));
+        area->OnResize();
+        y += h;
+    }
+}
+
+void CRGraphWidget::ResizeArea(CRGraphArea* area, float fraction)
+{
+    if (m_loading)
+        return;
+    for (size_t i = 1; i < m_areas.size(); ++i) {
+        if (m_areas[i] != area)
+            continue;
+        CRGraphArea* above = m_areas[i - 1];
+        const float old = area->GetHeightFraction();
+        const float pair = old + above->GetHeightFraction();
+        const float value = std::min(std::max(fraction, 0.03f), pair - 0.03f);
+        area->SetHeightFraction(value);
+        above->SetHeightFraction(above->GetHeightFraction() + old - value);
+        return;
+    }
+}
+
+void CRGraphWidget::OnResizeAreas()
+{
+    for (size_t i = 1; i < m_areas.size(); ++i)
+        m_areas[i]->OnResize();
+}
+
+// The layers' indicator lines are stored with the lines; here the areas below the first go.
+void CRGraphWidget::StoreOnSwitchToTicks()
+{
+    while (m_areas.size() > 1) {
+        CRGraphArea* area = m_areas[1];
+        m_storedAreas.push_back(area);
+        m_areas.erase(m_areas.begin() + 1);
+        area->OnResize();
+    }
+    if (!m_areas.empty()) {
+        m_areas.front()->SetSavedHeightFraction(m_areas.front()->GetHeightFraction());
+        m_areas.front()->SetHeightFraction(1.0f);
+    }
+}
+
+void CRGraphWidget::RestoreOnSwitchFromTicks()
+{
+    m_areas.insert(m_areas.end(), m_storedAreas.begin(), m_storedAreas.end());
+    m_storedAreas.clear();
+    if (!m_areas.empty() && m_areas.front()->GetSavedHeightFraction() > 0)
+        m_areas.front()->SetHeightFraction(m_areas.front()->GetSavedHeightFraction());
+}
+
+void CRGraphWidget::DeleteGraphArea(int index)
+{
+    CRGraphArea* area = GetArea(index);
+    if (!area)
+        return;
+    for (CRGraphLayer* layer : area->GetLayers())
+        DeleteLayerPrimitives(layer);
+    if (GetAreaCount() >= 2) {
+        CRGraphArea* heir = m_areas[size_t(index == 0 ? 1 : index - 1)];
+        heir->SetHeightFraction(heir->GetHeightFraction() + area->GetHeightFraction());
+    }
+    m_areas.erase(m_areas.begin() + index);
+    delete area;
+    UpdateTitle();
+    ChangeDesktop();
+    update();
+}
+
+void CRGraphWidget::DeleteEmptyAreas()
+{
+    const std::vector<CRGraphArea*> areas = m_areas;
+    for (CRGraphArea* area : areas) {
+        if (GetAreaPrimitivesCount(area, true) == 0)
+            DeleteGraphArea(FindArea(area));
+    }
+}
+
+int CRGraphWidget::GetLayerPrimitivesCount(const CRGraphLayer*, bool) const
+{
+    return 0;
+}
+
+int CRGraphWidget::GetAreaPrimitivesCount(const CRGraphArea* area, bool all) const
+{
+    int count = 0;
+    for (const CRGraphLayer* layer : area->GetLayers())
+        count += GetLayerPrimitivesCount(layer, all);
+    return count;
+}
+
+// A layer holds no line yet, so there is nothing to delete.
+void CRGraphWidget::DeleteLayerPrimitives(CRGraphLayer*) { }
+
+void CRGraphWidget::CreateGlobalIndicatorsList()
+{
+    m_globalIndicators.clear();
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (!send)
+        return;
+    auto query = std::make_unique<coreNameInterface>();
+    std::memset(query.get(), 0, sizeof(coreNameInterface));
+    Common::CopyFixed(query->type, "ZQINDICATORS");
+    int32_t count = 0;
+    send(m_module->GetCoreHandle(), CORE_GET_INTERFACE_COUNT, reinterpret_cast<ZQ_WPARAM>(query.get()),
+        reinterpret_cast<ZQ_LPARAM>(&count));
+    if (count <= 0)
+        return;
+    std::vector<void*> handles(size_t(count), nullptr);
+    query->count = count;
+    query->handles = handles.data();
+    if (send(m_module->GetCoreHandle(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(query.get()), 0) != 0)
+        return;
+    const int32_t answered = query->count;
+    const int found = std::min(answered, count);
+    for (int i = 0; i < found; ++i) {
+        void* handle = handles[size_t(i)];
+        int32_t entries = 0;
+        if (!handle || send(handle, IND_GET_COUNT_INDICATORS, reinterpret_cast<ZQ_WPARAM>(&entries), 0) != 0
+            || entries <= 0)
+            continue;
+        std::unique_ptr<Indicators::sDescriptIndicators[]> list(
+            new (std::nothrow) Indicators::sDescriptIndicators[size_t(entries)]());
+        if (!list)
+            continue;
+        indListIndicators request { entries, list.get() };
+        if (send(handle, IND_GET_LIST_INDICATORS, reinterpret_cast<ZQ_WPARAM>(&request), 0) != 0)
+            continue;
+        const int32_t returned = request.count;
+        const int filled = std::min(returned, entries);
+        for (int j = 0; j < filled; ++j) {
+            GlobalIndicator indicator;
+            indicator.interfaceHandle = handle;
+            indicator.entry = list[size_t(j)];
+            m_globalIndicators.push_back(indicator);
+        }
+    }
 }

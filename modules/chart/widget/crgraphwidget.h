@@ -1,13 +1,17 @@
 #pragma once
 
 #include "modules/chart/widget/csimpleguiwidget.h"
+#include "modules/chart/widget/globalindicator.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+class CRGraphArea;
+class CRGraphLayer;
 class CRGraphModule;
 class CXMLWorkData;
 class QTimer;
@@ -67,6 +71,44 @@ public:
     // Shows an error box unless the window is hidden, not visible or loading.
     void ShowMessageError(const QString& text, const QString& title);
 
+    // The default colours and font of a new area.
+    QRgb GetBackgroundColor() const { return m_backgroundColor; }
+    QRgb GetGridColor() const { return m_gridColor; }
+    QRgb GetFontColor() const { return m_fontColor; }
+    QFont GetAreaFont() const { return m_areaFont; }
+    // The value scales come with the chart lines; until then they take no width.
+    int GetLeftScaleWidth() const { return 0; }
+    int GetRightScaleWidth() const { return 0; }
+
+    // The area stack, top to bottom.
+    static CRGraphArea* CreateFirstArea(CRGraphWidget* widget);
+    int CreateArea(int index);
+    int CreateLayer(int areaIndex);
+    int GetAreaCount() const { return int(m_areas.size()); }
+    CRGraphArea* GetArea(int index) const;
+    int FindArea(const CRGraphArea* area) const;
+    // Right after position index when 0 <= index < count - 1; otherwise at the bottom.
+    void AddGraphArea(CRGraphArea* area, int index);
+    // At position index (0 to the count).
+    void InsertArea(int index, CRGraphArea* area);
+    void SetAreasRects(const QRect& rect);
+    void ResizeArea(CRGraphArea* area, float fraction);
+    void OnResizeAreas();
+    void StoreOnSwitchToTicks();
+    void RestoreOnSwitchFromTicks();
+    int GetStoredAreaCount() const { return int(m_storedAreas.size()); }
+    void DeleteGraphArea(int index);
+    void DeleteEmptyAreas();
+
+    // The chart lines come later; until then no layer holds a line.
+    int GetLayerPrimitivesCount(const CRGraphLayer* layer, bool all) const;
+    int GetAreaPrimitivesCount(const CRGraphArea* area, bool all) const;
+    void DeleteLayerPrimitives(CRGraphLayer* layer);
+
+    // The indicator catalogue of every "ZQINDICATORS" interface, in its order.
+    void CreateGlobalIndicatorsList();
+    const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
+
 public slots:
     void OnShowTypeChanged();
     void OnCreateHLineChanged(bool createHorizontalLine);
@@ -108,4 +150,7 @@ private:
     QFont m_areaFont;
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
     QTimer* m_repaintTimer = nullptr;
+    std::vector<CRGraphArea*> m_areas;
+    std::vector<CRGraphArea*> m_storedAreas;
+    std::vector<GlobalIndicator> m_globalIndicators;
 };

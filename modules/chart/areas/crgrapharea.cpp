@@ -1,0 +1,289 @@
+#include "modules/chart/areas/crgrapharea.h"
+
+#include "fonts/manager.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "modules/chart/areas/cchooselayerdialog.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+constexpr int kAreaObject = 4;
+constexpr int kHeightPrecision = 8;
+constexpr int kFontSize = 8;
+constexpr int kBoxLeft = 15;
+constexpr int kBoxTop = 15;
+constexpr int kBoxRight = 5;
+constexpr int kBoxBottom = 5;
+
+int ColorValue(unsigned int color)
+{
+    return int(QColor(QRgb(color)).rgb());
+}
+} // namespace
+
+CRGraphArea::Properties::Properties(const CRGraphModule* module)
+    : backgroundColor(0xF8F8F8)
+    , gridColor(0xECE9D8)
+    , textColor(0x7C7B68)
+{
+    if (auto fonts = module ? module->GetProvider<font::Manager>() : nullptr)
+        font = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), kFontSize);
+    else
+        font.setPointSize(kFontSize);
+}
+
+CRGraphArea::Properties::Properties(const CRGraphWidget* widget)
+    : backgroundColor(widget->GetBackgroundColor())
+    , gridColor(widget->GetGridColor())
+    , textColor(widget->GetFontColor())
+    , font(widget->GetAreaFont())
+{
+}
+
+void CRGraphArea::Properties::FromXml(CXMLWorkData* node)
+{
+    backgroundColor = node->readColor("BackgroundColor", QColor(QRgb(backgroundColor))).rgb();
+    gridColor = node->readColor("GridColor", QColor(QRgb(gridColor))).rgb();
+    textColor = node->readColor("FontColor", QColor(QRgb(textColor))).rgb();
+    font = node->readFont("Font", font);
+}
+
+CRGraphArea::CRGraphArea(CRGraphWidget* widget, float heightFraction, const QString& name)
+    : QObject(widget)
+    , m_widget(widget)
+    , m_properties(widget->GetModule())
+    , m_heightFraction(heightFraction)
+    , m_name(name)
+    , m_token(widget->GetModule()->NextId())
+{
+    if (!m_widget->IsLoading())
+        AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
+}
+
+CRGraphArea::~CRGraphArea()
+{
+    for (CRGraphLayer* layer : m_layers) {
+        m_widget->DeleteLayerPrimitives(layer);
+        delete layer;
+    }
+    m_layers.clear();
+}
+
+CRGraphModule* CRGraphArea::GetModule() const
+{
+    return m_widget->GetModule();
+}
+
+int CRGraphArea::GetIndex() const
+{
+    return m_widget->FindArea(this);
+}
+
+int CRGraphArea::FindLayer(const CRGraphLayer* layer) const
+{
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        if (m_layers[i] == layer)
+            return int(i);
+    }
+    return -1;
+}
+
+void CRGraphArea::AddGraphLayer(CRGraphLayer* layer)
+{
+    m_layers.push_back(layer);
+    m_widget->UndoMilestone(GetModule()->tr("Create layer"));
+}
+
+void CRGraphArea::InsertGraphLayer(int index, CRGraphLayer* layer)
+{
+    if (index < 0 || index >= GetLayerCount())
+        m_layers.push_back(layer);
+    else
+        m_layers.insert(m_layers.begin() + index, layer);
+    m_widget->UndoMilestone(GetModule()->tr("Create layer"));
+}
+
+void CRGraphArea::DeleteGraphLayer(int index, bool)
+{
+    if (index < 0 || index >= GetLayerCount())
+        return;
+    CRGraphLayer* layer = m_layers[size_t(index)];
+    m_widget->DeleteLayerPrimitives(layer);
+    m_layers.erase(m_layers.begin() + index);
+    delete layer;
+}
+
+void CRGraphArea::DeleteUnusedLayers()
+{
+    size_t i = 0;
+    while (i < m_layers.size()) {
+        if (m_layers.size() >= 2 && m_widget->GetLayerPrimitivesCount(m_layers[i], false) == 0)
+            DeleteGraphLayer(int(i), false);
+        else
+            ++i;
+    }
+}
+
+CRGraphLayer* CRGraphArea::GetLayer(int index, const QString& name)
+{
+    if (m_layers.size() == 1 && m_layers.front()->GetPrimitiveCount() == 0)
+        return m_layers.front();
+    const std::optional<int> row = CChooseLayerDialog::Choose(this, index, name);
+    if (!row)
+        return nullptr;
+    const int count = GetLayerCount();
+    if (*row == -1 || *row == count) {
+        // The dialog is modal: the area may have left the window meanwhile.
+        if (m_widget->FindArea(this) < 0)
+            return nullptr;
+        auto* layer = new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" %1").arg(count + 1));
+        AddGraphLayer(layer);
+        return layer;
+    }
+    if (*row < 0 || *row > count)
+        return nullptr;
+    return m_layers[size_t(*row)];
+}
+
+QFont CRGraphArea::ChartFont() const
+{
+    QFont font = m_properties.font;
+    if (auto model = GetModule()->GetProvider<Model::FontModel>()) {
+        font = QFont(model->GetFamily(Model::FontModel::FontGraphGUILabel));
+        font.setPointSize(model->GetSize(Model::FontModel::FontGraphGUILabel));
+    }
+    return font;
+}
+
+void CRGraphArea::Draw(QPainter& painter, bool)
+{
+    if (m_widget->IsLoading())
+        return;
+    const int top = m_rect.top();
+    const int left = m_rect.left();
+    const int right = m_rect.right();
+    const QFont font = ChartFont();
+    painter.setPen(QColor(QRgb(m_properties.gridColor)));
+    painter.setFont(font);
+
+    int lines = 0;
+    for (const CRGraphLayer* layer : m_layers)
+        lines += m_widget->GetLayerPrimitivesCount(layer, false);
+    if (lines == 0) {
+        painter.setPen(QColor(QRgb(m_properties.textColor)));
+        const QString text = GetModule()->tr("G0048Message");
+        const QRect bounds = painter.boundingRect(m_rect, Qt::AlignLeft | Qt::AlignTop, text);
+        const int bw = bounds.width();
+        const int bh = bounds.height();
+        const int cx = left + (right - left + 1) / 2;
+        const int cy = top + (m_rect.bottom() - top + 1) / 2;
+        const int tl = cx - bw / 2;
+        const int tt = cy;
+        const QRect box(QPoint(tl, tt), QPoint(tl + bw - 1, tt + bh - 1));
+        painter.fillRect(QRect(QPoint(box.left() - kBoxLeft, box.top() - kBoxTop),
+                             QPoint(box.right() + kBoxRight, box.bottom() - kBoxBottom)),
+            QColor(QRgb(m_properties.backgroundColor)));
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+
+    m_rect.setLeft(m_rect.left() + m_widget->GetLeftScaleWidth());
+    m_rect.setRight(m_rect.right() - m_widget->GetRightScaleWidth());
+
+    painter.setFont(font);
+    const QPen saved = painter.pen();
+    painter.setPen(
+        QPen(QColor(QRgb(m_properties.gridColor)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(left - 1, top, right + 1, top);
+    painter.drawLine(left - 1, top + 1, right + 1, top + 1);
+    painter.setPen(saved);
+    painter.setClipping(false);
+}
+
+void CRGraphArea::Serialize(CXMLWorkData* node, bool reading)
+{
+    if (!node)
+        return;
+    if (!reading) {
+        node->writeInteger("Index", GetIndex());
+        node->writeString("Name", m_name);
+        node->writeFloat("Height", m_heightFraction, kHeightPrecision);
+        node->writeInteger("BackgroundColor", ColorValue(m_properties.backgroundColor));
+        node->writeInteger("GridColor", ColorValue(m_properties.gridColor));
+        node->writeInteger("FontColor", ColorValue(m_properties.textColor));
+        node->writeFont("Font", m_properties.font);
+        for (CRGraphLayer* layer : m_layers) {
+            std::unique_ptr<CXMLWorkData> child(node->createNode("GraphLayer", 1));
+            if (!child)
+                break;
+            child->clearNode();
+            layer->Serialize(child.get(), false);
+        }
+        node->writeParameters();
+        return;
+    }
+    node->readParameters();
+    m_name = node->readString("Name", m_name);
+    m_heightFraction = node->readFloat("Height", m_heightFraction);
+    m_properties.FromXml(node);
+    for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("GraphLayer")); child;
+         child.reset(node->getNextNode())) {
+        child->readParameters();
+        const int index = child->readInteger("Index", 0);
+        CRGraphLayer* layer = nullptr;
+        if (index >= 0 && index < GetLayerCount()) {
+            layer = m_layers[size_t(index)];
+        } else {
+            layer = new CRGraphLayer(this, QString());
+            AddGraphLayer(layer);
+        }
+        layer->Serialize(child.get(), true);
+    }
+}
+
+bool CRGraphArea::ToXml(CXMLWorkData* parent) const
+{
+    if (!parent)
+        return false;
+    std::unique_ptr<CXMLWorkData> node(parent->createNode("Node", 1));
+    if (!node)
+        return false;
+    node->writeInteger("ObjectType", kAreaObject);
+    node->writeInteger("ObjHandle", m_token);
+    node->writeInteger("nIndex", GetIndex());
+    node->writeInteger("BackgroundColor", int(m_properties.backgroundColor));
+    node->writeInteger("GridColor", int(m_properties.gridColor));
+    node->writeInteger("FontColor", int(m_properties.textColor));
+    node->writeFont("Font", m_properties.font);
+    node->writeInteger("x", m_rect.left());
+    node->writeInteger("y", m_rect.top());
+    node->writeInteger("width", m_rect.right() - m_rect.left() + 1);
+    node->writeInteger("height", m_rect.bottom() - m_rect.top() + 1);
+    node->writeFloat("fHeight", m_heightFraction, kHeightPrecision);
+    return node->writeParameters() == 0;
+}
+
+CRGraphArea* CRGraphArea::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
+{
+    if (!widget || !node)
+        return nullptr;
+    node->readParameters();
+    const int index = node->readInteger("nIndex", -1);
+    const int count = widget->GetAreaCount();
+    if (index < 0 || index > count)
+        return nullptr;
+    const float fraction = count == 0 ? 1.0f : 1.0f / float(count + 1);
+    for (int i = 0; i < count; ++i)
+        widget->GetArea(i)->SetHeightFraction(fraction);
+    auto* area = new CRGraphArea(
+        widget, fraction, widget->GetModule()->tr("G0017") + QStringLiteral(" %1").arg(count + 1));
+    area->m_properties.FromXml(node);
+    widget->InsertArea(index, area);
+    return area;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class CRGraphLayer;
+class CRGraphModule;
+class CRGraphWidget;
+class CXMLWorkData;
+class QPainter;
+
+// One pane of a chart window: a band of the widget with its ordered, owned layers.
+class CRGraphArea : public QObject
+{
+    Q_OBJECT
+public:
+    // Colours and font of an area.
+    struct Properties
+    {
+        explicit Properties(const CRGraphModule* module);
+        explicit Properties(const CRGraphWidget* widget);
+        void FromXml(CXMLWorkData* node);
+
+        unsigned int backgroundColor;
+        unsigned int gridColor;
+        unsigned int textColor;
+        QFont font;
+    };
+
+    CRGraphArea(CRGraphWidget* widget, float heightFraction, const QString& name);
+    ~CRGraphArea() override;
+
+    CRGraphWidget* GetWidget() const { return m_widget; }
+    CRGraphModule* GetModule() const;
+    int GetIndex() const;
+    int GetToken() const { return m_token; }
+
+    QString GetName() const { return m_name; }
+    void SetName(const QString& name) { m_name = name; }
+    float GetHeightFraction() const { return m_heightFraction; }
+    void SetHeightFraction(float fraction) { m_heightFraction = fraction; }
+    // The fraction kept while the window shows ticks; 0 when none was kept.
+    float GetSavedHeightFraction() const { return m_savedHeightFraction; }
+    void SetSavedHeightFraction(float fraction) { m_savedHeightFraction = fraction; }
+    QRect GetRect() const { return m_rect; }
+    void SetRect(const QRect& rect) { m_rect = rect; }
+    const Properties& GetProperties() const { return m_properties; }
+    void SetProperties(const Properties& properties) { m_properties = properties; }
+
+    const std::vector<CRGraphLayer*>& GetLayers() const { return m_layers; }
+    int GetLayerCount() const { return int(m_layers.size()); }
+    int FindLayer(const CRGraphLayer* layer) const;
+    void AddGraphLayer(CRGraphLayer* layer);
+    void InsertGraphLayer(int index, CRGraphLayer* layer);
+    void DeleteGraphLayer(int index, bool notify);
+    void DeleteUnusedLayers();
+    // The layer that takes a new data source: the only, empty layer without asking, else the
+    // one the user picks or a new one; null when the choice is cancelled.
+    CRGraphLayer* GetLayer(int index, const QString& name);
+
+    // The indicator caption panels come with the chart lines; an area without panels has
+    // nothing to place.
+    void OnResize() { }
+
+    void Draw(QPainter& painter, bool lastBarOnly);
+
+    // The desktop node "GraphArea", saved or read, with a "GraphLayer" child per layer.
+    void Serialize(CXMLWorkData* node, bool reading);
+    // The clipboard and undo node of an area (object type 4) under the parent.
+    bool ToXml(CXMLWorkData* parent) const;
+    // A new area at the node's "nIndex", the heights shared equally; null, with nothing
+    // changed, when "nIndex" is missing or outside 0 to the area count.
+    static CRGraphArea* FromXml(CRGraphWidget* widget, CXMLWorkData* node);
+
+private:
+    QFont ChartFont() const;
+
+    CRGraphWidget* m_widget;
+    std::vector<CRGraphLayer*> m_layers;
+    Properties m_properties;
+    QRect m_rect;
+    float m_heightFraction;
+    float m_savedHeightFraction = 0;
+    QString m_name;
+    int m_token;
+};

@@ -1,0 +1,150 @@
+#include "modules/chart/areas/crgraphlayer.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/areas/autoadjuststate.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr double kUnset = FLT_MAX;
+constexpr int kLayerObject = 3;
+constexpr int kRangePrecision = 8;
+} // namespace
+
+CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
+    : m_area(area)
+    , m_autoAdjust(std::make_shared<Graph::AutoAdjustState>())
+    , m_name(name)
+    , m_token(area->GetModule()->NextId())
+    , m_valueMax(-kUnset)
+    , m_valueMin(kUnset)
+{
+    connect(m_autoAdjust.get(), &Graph::AutoAdjustState::autoAdjustStateChanged, this,
+        &CRGraphLayer::OnAutoAdjustStateChanged);
+}
+
+CRGraphLayer::~CRGraphLayer() = default;
+
+CRGraphModule* CRGraphLayer::GetModule() const
+{
+    return m_area->GetModule();
+}
+
+CRGraphWidget* CRGraphLayer::GetWidget() const
+{
+    return m_area->GetWidget();
+}
+
+int CRGraphLayer::GetIndex() const
+{
+    return m_area->FindLayer(this);
+}
+
+void CRGraphLayer::SetValueRange(double minimum, double maximum)
+{
+    m_valueMin = minimum;
+    m_valueMax = maximum;
+}
+
+int CRGraphLayer::CalcY(double value) const
+{
+    return (m_rect.bottom() + 1) - int(std::trunc((value - m_valueMin) * m_scale + 0.5));
+}
+
+// Kept in double precision: a single-precision answer misreads prices of five and more digits.
+double CRGraphLayer::CalcPrice(int y) const
+{
+    return double(m_rect.bottom() + 1 - y) / m_scale + m_valueMin;
+}
+
+double CRGraphLayer::GetValueByPoint(const QPoint& point) const
+{
+    return m_rect.contains(point) ? CalcPrice(point.y()) : 0;
+}
+
+void CRGraphLayer::Translate(double fraction)
+{
+    const double d = (m_valueMax - m_valueMin) * fraction;
+    m_valueMax -= d;
+    m_valueMin -= d;
+}
+
+void CRGraphLayer::Scale(double fraction)
+{
+    const double d = (m_valueMax - m_valueMin) * fraction;
+    m_valueMax -= d;
+    m_valueMin += d;
+}
+
+void CRGraphLayer::ResetAutoScaleAdjust()
+{
+    m_autoAdjust->Set(Graph::AutoAdjustState::InstrumentLines);
+}
+
+void CRGraphLayer::UpdateAutoAdjustState(bool autoScale)
+{
+    m_autoAdjust->SetIsAutoScaleEnabled(autoScale);
+}
+
+// The toolbar mirrors the mode of a layer with an instrument line; the lines come later.
+void CRGraphLayer::OnAutoAdjustStateChanged(int) { }
+
+void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
+{
+    if (!node)
+        return;
+    if (!reading) {
+        const int index = GetIndex();
+        node->writeString("Name", GetModule()->tr("G0034") + QLatin1Char(' ') + QString::number(index));
+        node->writeFloat("LocalMin", float(m_valueMin), kRangePrecision);
+        node->writeFloat("LocalMax", float(m_valueMax), kRangePrecision);
+        node->writeInteger("Index", index);
+        node->writeInteger("AutoAdjustState", m_autoAdjust->Get());
+        node->writeParameters();
+        return;
+    }
+    node->readParameters();
+    m_name = node->readString("Name", m_name);
+    m_valueMin = node->readDouble("LocalMin", m_valueMin);
+    m_valueMax = node->readDouble("LocalMax", m_valueMax);
+    const int mode = node->readInteger("AutoAdjustState", m_autoAdjust->Get());
+    // Only 1, 2 and 4 are ever written; anything else is read as the mode of a new layer.
+    const bool known = mode == Graph::AutoAdjustState::AllLines
+        || mode == Graph::AutoAdjustState::InstrumentLines || mode == Graph::AutoAdjustState::Fixed;
+    m_autoAdjust->Set(known ? mode : int(Graph::AutoAdjustState::InstrumentLines));
+}
+
+bool CRGraphLayer::ToXml(CXMLWorkData* parent) const
+{
+    if (!parent)
+        return false;
+    std::unique_ptr<CXMLWorkData> node(parent->createNode("Node", 1));
+    if (!node)
+        return false;
+    node->writeInteger("ObjectType", kLayerObject);
+    node->writeInteger("ObjHandle", m_token);
+    node->writeInteger("nIndex", GetIndex());
+    node->writeInteger("nArea", m_area->GetIndex());
+    return node->writeParameters() == 0;
+}
+
+CRGraphLayer* CRGraphLayer::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
+{
+    if (!widget || !node)
+        return nullptr;
+    node->readParameters();
+    CRGraphArea* area = widget->GetArea(node->readInteger("nArea", -1));
+    if (!area)
+        return nullptr;
+    const int index = node->readInteger("nIndex", -1);
+    if (index < -1 || index > area->GetLayerCount())
+        return nullptr;
+    auto* layer = new CRGraphLayer(area, QString());
+    area->InsertGraphLayer(index < 0 ? area->GetLayerCount() : index, layer);
+    return layer;
+}

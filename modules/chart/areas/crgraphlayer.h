@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class CRGraphArea;
+class CRGraphModule;
+class CRGraphWidget;
+class CXMLWorkData;
+
+namespace Graph {
+class AutoAdjustState;
+}
+
+// One set of lines of an area that share a value range and its value-to-pixel mapping.
+class CRGraphLayer : public QObject
+{
+    Q_OBJECT
+public:
+    CRGraphLayer(CRGraphArea* area, const QString& name);
+    ~CRGraphLayer() override;
+
+    CRGraphArea* GetArea() const { return m_area; }
+    CRGraphModule* GetModule() const;
+    CRGraphWidget* GetWidget() const;
+    int GetIndex() const;
+    // The layer's lines come with the chart lines; until then a layer holds none.
+    int GetPrimitiveCount() const { return 0; }
+    int GetToken() const { return m_token; }
+
+    QString GetName() const { return m_name; }
+    void SetName(const QString& name) { m_name = name; }
+
+    // The value range and the mapping the paint computes.
+    double GetValueMin() const { return m_valueMin; }
+    double GetValueMax() const { return m_valueMax; }
+    void SetValueRange(double minimum, double maximum);
+    double GetScale() const { return m_scale; }
+    void SetScale(double scale) { m_scale = scale; }
+    QRect GetRect() const { return m_rect; }
+    void SetRect(const QRect& rect) { m_rect = rect; }
+
+    int CalcY(double value) const;
+    double CalcPrice(int y) const;
+    double GetValueByPoint(const QPoint& point) const;
+    void Translate(double fraction);
+    void Scale(double fraction);
+
+    std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
+    void ResetAutoScaleAdjust();
+    void UpdateAutoAdjustState(bool autoScale);
+
+    // The desktop node "GraphLayer", saved or read.
+    void Serialize(CXMLWorkData* node, bool reading);
+    // The clipboard and undo node of a layer (object type 3) under the parent.
+    bool ToXml(CXMLWorkData* parent) const;
+    // A layer inserted where the node says; null, with nothing inserted, when the node names
+    // no area or a position outside the area's layers.
+    static CRGraphLayer* FromXml(CRGraphWidget* widget, CXMLWorkData* node);
+
+public slots:
+    void OnAutoAdjustStateChanged(int mode);
+
+private:
+    CRGraphArea* m_area;
+    std::shared_ptr<Graph::AutoAdjustState> m_autoAdjust;
+    QString m_name;
+    int m_token;
+    // Unset until the first paint computes the range.
+    double m_valueMax;
+    double m_valueMin;
+    double m_scale = 0;
+    QRect m_rect;
+};
