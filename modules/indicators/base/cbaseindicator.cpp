@@ -357,8 +357,6 @@ int CBaseIndicator::SerializeSave(CXMLWorkData* node, coreAddOwnerDpa* inputs)
         entry->writeParameters();
         entry->fillNodeData(ref);
         core->CoreSaveRequest(item, ref);
-        entry->readParameters();
-        entry->writeParameters();
     }
     base->writeParameters();
     return 0;

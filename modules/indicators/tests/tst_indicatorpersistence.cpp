@@ -85,6 +85,8 @@ void tst_IndicatorPersistence::desktopRoundTrip()
     CBaseIndicator* saved = Make(m_core, "MACD", { 8, 17, 5, 2, 500 }, &Item[0]);
     saved->GetOutLines()[0]->getDataPointArray()->colorUp = 0x112233;
     saved->GetOutLines()[1]->getDataPointArray()->weight = 3;
+    BarSeries bars(60);
+    Bind(saved, bars.array());
     {
         ZqTest::SerializerFile file(m_core, path);
         auto root = file.node("Desktop");
@@ -98,6 +100,8 @@ void tst_IndicatorPersistence::desktopRoundTrip()
     QCOMPARE(XPath(path, "string(/Desktop/MACDSave/DPA1/@ColorUp)"), QByteArray::number(0x112233));
     QCOMPARE(XPath(path, "string(/Desktop/MACDSave/DPA2/@Weight)"), QByteArray("3"));
     QCOMPARE(XPath(path, "string(/Desktop/MACDSave/BaseData/@BaseDataCount)"), QByteArray("1"));
+    // The bound input is described by its line number within its item.
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/BaseData/BaseData1/@FDPAnumberLine)"), QByteArray("1"));
 
     CBaseIndicator* loaded = Create("MACD", &Item[1]);
     {
@@ -113,6 +117,8 @@ void tst_IndicatorPersistence::desktopRoundTrip()
     QCOMPARE(loaded->GetDepth(), 500);
     QCOMPARE(loaded->GetOutLines()[0]->getDataPointArray()->colorUp, 0x112233);
     QCOMPARE(loaded->GetOutLines()[1]->getDataPointArray()->weight, 3);
+    // This core makes no item for the described input: nothing is bound.
+    QVERIFY(!loaded->GetInput()->getBoundArray());
 
     // A second load changes nothing; saving is never refused.
     CBaseIndicator* other = Make(m_core, "MACD", { 3, 4, 2, 1, 1000 }, &Item[2]);
