@@ -851,8 +851,8 @@ void tst_ChartAreas::indicatorCatalogue()
             const int32_t capacity = list->count;
             const int n = std::min(capacity, entries);
             for (int j = 0; j < n; ++j) {
-                Common::SetFixedUtf16Text(list->entries[j].name, QStringLiteral("ind %1.%2").arg(i).arg(j));
-                list->entries[j].group = j % 4;
+                Common::SetFixedUtf16Text(list->list[j].name, QStringLiteral("ind %1.%2").arg(i).arg(j));
+                list->list[j].group = j % 4;
             }
             list->count = n;
             return 0;

@@ -538,8 +538,8 @@ void CRGraphWidget::CreateGlobalIndicatorsList()
         if (!handle || send(handle, IND_GET_COUNT_INDICATORS, reinterpret_cast<ZQ_WPARAM>(&entries), 0) != 0
             || entries <= 0)
             continue;
-        std::unique_ptr<Indicators::sDescriptIndicators[]> list(
-            new (std::nothrow) Indicators::sDescriptIndicators[size_t(entries)]());
+        std::unique_ptr<indDescriptIndicator[]> list(
+            new (std::nothrow) indDescriptIndicator[size_t(entries)]());
         if (!list)
             continue;
         indListIndicators request { entries, list.get() };

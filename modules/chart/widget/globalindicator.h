@@ -6,5 +6,5 @@
 struct GlobalIndicator
 {
     void* interfaceHandle = nullptr;
-    Indicators::sDescriptIndicators entry {};
+    indDescriptIndicator entry {};
 };

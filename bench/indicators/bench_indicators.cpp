@@ -1,0 +1,143 @@
+// Per kind: nanoseconds per bar of a full calculation (depth -1) through the calculation entry
+// the core calls, beside tulind computing the same lines on the same bars in the same run (node
+// times its own call); then the cost of a tick (the last bar changed, a bar appended) against a
+// full calculation at 100,000 and 1,000,000 bars.
+
+#include "bench/benchmedian.h"
+#include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
+#include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/registry/clistindicator.h"
+#include "modules/indicators/tests/barseries.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Kind
+{
+    const char* name;
+    const char* figure;
+    int shortPeriod, longPeriod, signal, method; // as the anchor computes it
+    std::unique_ptr<CBaseIndicator> (*make)(void* owner);
+};
+
+template <class T> std::unique_ptr<CBaseIndicator> makeKind(void* owner)
+{
+    coreNameInstrument name {};
+    auto indicator = std::make_unique<T>(owner, name, nullptr, nullptr);
+    coreTypeUpdateDpa update {};
+    indicator->SetDepth(-1, update);
+    return indicator;
+}
+
+const Kind kKinds[] = {
+    { "MACD", "MACD_12_26_9", 12, 26, 9, 3, &makeKind<CMacdIndicator> },
+    { "MACD histogram", "MACD_histogram_5_7_3", 5, 7, 3, 1, &makeKind<CMacdGistoIndicator> },
+};
+
+void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)
+{
+    zqDataPointArray* arrays[1] = { bars.array() };
+    coreAddOwnerDpa record { 1, arrays };
+    indicator.setBaseData(&record);
+}
+
+// tulind's nanoseconds per bar for each kind, or nothing when node or tulind is missing.
+std::vector<double> anchorTimes(IndicatorsTest::BarSeries& bars)
+{
+    const QString node = QStandardPaths::findExecutable("node");
+    const QString modules = QStringLiteral(ZQ_ORACLE_DIR "/node_modules");
+    if (node.isEmpty() || !QFile::exists(modules + "/tulind/package.json")) {
+        std::printf("anchor missing: node and tulind in %s (scripts/setup builds it)\n", ZQ_ORACLE_DIR);
+        return {};
+    }
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("bars.csv"));
+    csv.open(QIODevice::WriteOnly);
+    csv.write(bars.csv().toUtf8());
+    csv.close();
+    QJsonArray configs;
+    for (const Kind& k : kKinds)
+        configs.append(QJsonObject { { "short", k.shortPeriod }, { "long", k.longPeriod },
+            { "signal", k.signal }, { "method", k.method }, { "useMacd", k.method == 3 },
+            { "repeats", BenchMedian::kRepetitions } });
+    QFile json(dir.filePath("configs.json"));
+    json.open(QIODevice::WriteOnly);
+    json.write(QJsonDocument(configs).toJson());
+    json.close();
+    QProcess oracle;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("NODE_PATH", modules);
+    oracle.setProcessEnvironment(env);
+    oracle.start(node, { QStringLiteral(ZQ_ORACLE_SCRIPT), csv.fileName(), json.fileName(), "--time" });
+    oracle.waitForFinished(600000);
+    std::vector<double> times;
+    for (const auto& v : QJsonDocument::fromJson(oracle.readAllStandardOutput()).array())
+        times.push_back(v.toDouble());
+    if (times.size() != std::size(kKinds))
+        std::printf("anchor failed: %s\n", oracle.readAllStandardError().constData());
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    IndicatorsTest::BarSeries bars(count);
+    std::vector<BenchMedian::Figure> figures;
+    int owner = 0;
+
+    const std::vector<double> anchors = anchorTimes(bars);
+    for (size_t i = 0; i < std::size(kKinds); ++i) {
+        const Kind& kind = kKinds[i];
+        auto indicator = kind.make(&owner);
+        bind(*indicator, bars);
+        const double full = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); });
+        const double ns = full * 1e9 / count;
+        std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns);
+        if (anchors.size() == std::size(kKinds)) {
+            std::printf("anchor  %-28s %10.2f ns/bar (tulind)\n", kind.figure, anchors[i]);
+            // Speed relative to tulind: its time over ours.
+            figures.push_back({ std::string(kind.figure) + "_speed_vs_tulind", anchors[i] / ns, ">=0.8" });
+        }
+    }
+
+    // Ticks: the core's update after the last bar moved, or after one more bar.
+    for (const Kind& kind : kKinds) {
+        double tickAt[2] = { 0, 0 };
+        const int sizes[2] = { 100000, 1000000 };
+        for (int s = 0; s < 2; ++s) {
+            IndicatorsTest::BarSeries history(sizes[s]);
+            auto indicator = kind.make(&owner);
+            bind(*indicator, history);
+            const double full
+                = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); }, 3);
+            const double changed = BenchMedian::median([&] { history.changeLast(0.0001); },
+                [&] { CListIndicator::CalcFunction(indicator.get(), 0); }, 101);
+            const double appended = BenchMedian::median(
+                [&] { history.appendBar(); }, [&] { CListIndicator::CalcFunction(indicator.get(), 0); }, 101);
+            const double tick = std::max(changed, appended);
+            tickAt[s] = tick;
+            std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.0f ns, new bar %.0f ns\n",
+                kind.figure, sizes[s], full * 1e3, changed * 1e9, appended * 1e9);
+            figures.push_back({ std::string(kind.figure) + "_tick_vs_full_" + std::to_string(sizes[s]),
+                tick / full, "<=0.001" });
+        }
+        figures.push_back(
+            { std::string(kind.figure) + "_tick_1000000_vs_100000", tickAt[1] / tickAt[0], "<=1.5" });
+    }
+    BenchMedian::printRatios(figures);
+    return 0;
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "common/series/ccandledatapointarray.h"
+#include "common/series/cinddatapointarray.h"
+#include "common/series/workresultdataarray.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/undorecords.h"
+#include "modules/indicators/base/ccontrolline.h"
+#include "modules/indicators/registry/indicatortype.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CCoreModuleWrapper;
+class CMainWindowModuleWrapper;
+class CXMLWorkData;
+class QWidget;
+struct coreHorizontLine;
+struct coreListIndicatorLinks;
+
+namespace Gui {
+struct BaseData;
+}
+
+// One calculation object per indicator item of the core: binds the item's bars, owns the lines
+// the chart draws, recalculates them and keeps its parameters in the defaults file, desktops,
+// the clipboard and undo records. The kinds fill the hooks of the common pattern.
+class CBaseIndicator
+{
+public:
+    using Line = Common::DataArray::CIndDataPointArray;
+
+    CBaseIndicator(void* owner, coreNameInstrument& instrument, zqDataPointArray* input,
+        coreCalcCallback callback, Indicators::Type type);
+    CBaseIndicator(const CBaseIndicator&) = delete;
+    CBaseIndicator& operator=(const CBaseIndicator&) = delete;
+    virtual ~CBaseIndicator();
+
+    virtual void GetParamsString(char16_t* text) = 0;
+    virtual void copyDataIndicator(CBaseIndicator* source);
+    virtual void setBaseData(coreAddOwnerDpa* inputs);
+    virtual int Serialize(CXMLWorkData* xml, int load);
+    virtual void setPrecis() = 0;
+    virtual void setStartParam();
+    virtual int getInfoAboutDpa(coreListCreateData* list);
+    int calculat(unsigned mode);
+    virtual bool ValidateTest();
+    virtual int recalcAllData();
+    virtual int updateLastValue();
+    virtual int getCountOutDpa() { return int(m_outLines.size()); }
+    virtual int getCountNeedData() = 0;
+    virtual int getListTypeShow(coreListIndicatorLinks* list);
+    virtual int getCountTypeShow() { return 0; }
+    virtual int getInfoAboutHorizontalLine(coreHorizontLine* record);
+    virtual void inicIndicator() { }
+    virtual void inicFieldValue() { }
+    virtual int getTypeCoor() { return -1; }
+    virtual void saveStartParam();
+    virtual void WriteStartParam(CXMLWorkData* xml);
+    virtual void SaveStartParam(CXMLWorkData* xml);
+    virtual int ShowPropertyDialog(QWidget* parent);
+    virtual QWidget* GetIndicatorPropertyWidget(QWidget* parent, Indicators::Type type);
+    virtual void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update);
+
+    Indicators::Type GetType() const { return m_type; }
+    void* GetOwner() const { return m_owner; }
+    bool isMyOwner(void* owner) const { return owner == m_owner; }
+    bool IsLoaded() const { return m_loaded; }
+    void SetLoaded(bool loaded) { m_loaded = loaded; }
+    int GetDepth() const { return m_depth; }
+    void SetDepth(int depth, coreTypeUpdateDpa& update);
+    int GetOffsetForDepth() const;
+    bool isFirstIndex(unsigned index) const;
+    int GetDpaSystemNumber() const;
+    const Indicators::CControlLine& GetControlLine() const { return m_controlLine; }
+    Common::DataArray::CCandleDataPointArray* GetInput() const { return m_input.get(); }
+    // Every line the object made, reported or not, in creation order.
+    const std::vector<std::unique_ptr<Line>>& GetLines() const { return m_lines; }
+    const std::vector<Line*>& GetOutLines() const { return m_outLines; }
+    int GetProcessedCount() const { return m_processed; }
+
+    int ApplyPropertyDialog(const Gui::BaseData* data);
+    void coreCreateUndoStart();
+    void coreCreateUndoRead(coreUndoStart* start);
+    void coreCopyFromUndo(coreUndoAtom* item);
+    void corePasteFromUndo(coreUndoAtom* item);
+    void exCopyData(CBaseIndicator* source);
+
+    int ReadDepthParam(CXMLWorkData* node);
+    void WriteDepthParam(CXMLWorkData* node) const;
+    static Common::DataArray::AveragingTypes ReadAveragingType(
+        CXMLWorkData* node, const char* key, Common::DataArray::AveragingTypes def);
+    static void WriteAveragingType(
+        CXMLWorkData* node, const char* key, Common::DataArray::AveragingTypes type);
+    static int SerializeLoadZqDataPointArray(CXMLWorkData* node, zqDataPointArray* array, int number);
+    static int SerializeSaveZqDataPointArray(CXMLWorkData* node, zqDataPointArray* array, int number);
+    static void readZqDpaParam(CXMLWorkData* node, zqDataPointArray* array);
+    static void writeZqDpaParam(CXMLWorkData* node, const zqDataPointArray* array);
+    int SerializeLoad(CXMLWorkData* node, coreAddOwnerDpa* inputs);
+    int SerializeSave(CXMLWorkData* node, coreAddOwnerDpa* inputs);
+    int AddOwnerDpa(coreAddOwnerDpa& record) const;
+
+    static CCoreModuleWrapper* GetCoreModuleWrapper();
+    static CMainWindowModuleWrapper* GetMainWindowModuleWrapper();
+
+protected:
+    // A new line of the owner named `name`; the object keeps it. Reported lines are listed with
+    // AddOutLine in the order the chart gets them.
+    Line* CreateLine(void* owner, const QString& name);
+    Line* CreateLine(void* owner, const QString& name, int pointSize, int capacity);
+    void AddOutLine(Line* line) { m_outLines.push_back(line); }
+
+    // The kinds' part of the common pattern.
+    virtual const char* DefaultsNodeName() const = 0;
+    virtual const char* DesktopNodeName() const = 0;
+    // Lines whose display settings are persisted, as "DPA1", "DPA2", ... in the defaults node.
+    virtual std::vector<Line*> PersistedLines() const { return m_outLines; }
+    virtual void SetLineDefaults() = 0;
+    virtual void ReadParams(CXMLWorkData& node) = 0;
+    virtual void WriteParams(CXMLWorkData& node) const = 0;
+    // Computes input bars from `start` on; positions[k] is where line k of GetLines() writes next.
+    virtual int recalcData(int start, std::vector<int>& positions) = 0;
+    // Whether an update may resume at the last bar: every line has a point for it, so each line's
+    // last point is the one written again.
+    virtual bool CanResume() const { return true; }
+    int SerializeState(CXMLWorkData* xml, int load, bool withInput);
+    // Whether a tick series leaves the lines empty.
+    virtual bool SkipsTickSeries() const { return true; }
+
+    bool IsTickSeries() const;
+    bool HasLines() const;
+    void CopyLineStyles(const CBaseIndicator& source);
+    void SetLineStyle(Line* line, int typeShow, int simpleShow, double border, unsigned color, int pen,
+        int weight, int placement);
+    // Copies the text into the caller's 255-unit buffer: at most 254 units, zeros after them.
+    static void CopyParamsText(const QString& text, char16_t* buffer);
+    static void LogError(const QString& text);
+
+    Common::DataArray::workResultDataArray m_work;
+    // The work buffers as they were before the last bar of the last pass: an update computes that
+    // bar again from them, as the full calculation does, whatever the averages make of a bar seen twice.
+    Common::DataArray::workResultDataArray m_resumeWork;
+    Indicators::Type m_type;
+    void* m_owner;
+    std::unique_ptr<Common::DataArray::CCandleDataPointArray> m_input;
+    coreCalcCallback m_callback;
+    int m_lastSystemNumber;
+    bool m_loaded;
+    Indicators::CControlLine m_controlLine;
+    int m_depth;
+    bool m_saveAsDefault;
+    int m_processed;
+
+private:
+    void ReadLineStyles(CXMLWorkData& node, bool coreNumbers);
+    void WriteLineStyles(CXMLWorkData& node, bool coreNumbers) const;
+
+    std::vector<std::unique_ptr<Line>> m_lines;
+    std::vector<Line*> m_outLines;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "modules/indicators/module/receiverfordelindicator.h"
+#include "modules/indicators/registry/clistindicator.h"
+#include "modules/indicators/registry/modulelist.h"
+
+#include <memory>
+
+class CBaseIndicator;
+class CCoreModuleWrapper;
+class CMainWindowModuleWrapper;
+class CXMLWorkData;
+
+// The indicators module: the interface ("ZQINDICATORS", "QUORVEL", "BinIndicators"), the
+// catalogue the chart builds its menu from and one calculation object per indicator item.
+class CStudyCalcModule : public CModule
+{
+public:
+    CStudyCalcModule();
+    ~CStudyCalcModule() override;
+
+    void InitializeModuleInfo() override;
+    int DoInitialize(bool first) override;
+    int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnLanguageChanged() override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+
+    // The defaults file's root, or null; hand it back to saveDefaultXml.
+    CXMLWorkData* getDefaultXml();
+    void saveDefaultXml(CXMLWorkData* xml);
+    int SendLogMessage(char* text);
+    // A line of the module's log, into the core's log file as well.
+    void LogError(const QString& text);
+
+    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    CMainWindowModuleWrapper* GetMainWindowModuleWrapper() const { return m_mainWindowWrapper.get(); }
+    void* GetTransportInterface() const { return m_transport; }
+    int GetSystemLoadingState() const { return m_systemLoading; }
+    object_receiver::ReceiverForDelIndicator& GetDeletionReceiver() { return *m_receiver; }
+    Indicators::ModuleList& GetCatalogue() { return m_catalogue; }
+    CListIndicator& GetIndicators() { return m_list; }
+
+private:
+    CBaseIndicator* Ours(ZQ_WPARAM object) const;
+    void FillNames();
+
+    int CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreCreateIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetItemKind(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetOutDatArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetCountDatArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetNeedCountInDataPoint(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreAddOwnerDPA(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreDeleteIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetIndicatorLinksCount(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetIndicatorLinks(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreDPAGetHorizontalLine(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSystemIsLoading(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreInicIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreCopySymbol(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreCPCopyObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreUndoStart(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreCopyFromUndo(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CorePasteFromUndo(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreShowDlgPropertyData(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetIndParamsString(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ShowModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int IndGetCountIndicators(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int IndGetListIndicators(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int IndGetCountInline(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int IndGetIcon(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int IndGetListUserIndicators(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int saveLoadReQuest(ZQ_WPARAM object, ZQ_WPARAM node, int load);
+    void LogMemo(const char* where, const char* what);
+
+    void* m_mainWindow = nullptr;
+    void* m_transport = nullptr;
+    int m_systemLoading = 0;
+    std::unique_ptr<CCoreModuleWrapper> m_core;
+    std::unique_ptr<object_receiver::ReceiverForDelIndicator> m_receiver;
+    Indicators::ModuleList m_catalogue;
+    CListIndicator m_list;
+    std::unique_ptr<CMainWindowModuleWrapper> m_mainWindowWrapper;
+    MessageTable m_messages;
+};

@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/indicators/module/cstudycalcmodule.h"
+
+ZQ_DECLARE_MODULE(CStudyCalcModule)

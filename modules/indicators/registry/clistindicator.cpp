@@ -1,0 +1,117 @@
+#include "modules/indicators/registry/clistindicator.h"
+
+#include "modules/indicators/base/cbaseindicator.h"
+#include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
+#include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/registry/modulelist.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+void LogLine(const QString& text)
+{
+    static_cast<CStudyCalcModule*>(GetModule())->LogError(text);
+}
+
+QString RequestName(const coreCreateIndicator* request)
+{
+    char16_t units[255];
+    std::memcpy(units,
+        reinterpret_cast<const unsigned char*>(request) + offsetof(coreCreateIndicator, name)
+            + offsetof(coreNameInstrument, name),
+        sizeof(units));
+    int n = 0;
+    while (n < 255 && units[n])
+        ++n;
+    return QString::fromUtf16(units, n);
+}
+
+} // namespace
+
+CListIndicator::CListIndicator(Indicators::ModuleList& catalogue)
+    : m_catalogue(catalogue)
+{
+    // The other kinds get their creators with their classes.
+    m_registry.register_new_ptr<CMacdIndicator>(Indicators::Macd);
+    m_registry.register_new_ptr<CMacdGistoIndicator>(Indicators::MacdHistogram);
+}
+
+CListIndicator::~CListIndicator()
+{
+    for (CBaseIndicator* indicator : m_items)
+        delete indicator;
+}
+
+CBaseIndicator* CListIndicator::CreateIndicator(coreCreateIndicator* request)
+{
+    const Indicators::Type type = m_catalogue.FindIndicatorTypeByCoreStruct(request);
+    if (type == Indicators::NoIndicator) {
+        LogLine(
+            QStringLiteral("Unknown indicator type '%1'.").arg(request ? RequestName(request) : QString()));
+        return nullptr;
+    }
+    if (!m_registry.has_creator(type)) {
+        LogLine(QStringLiteral("No calculation for indicator type %1 yet.").arg(int(type)));
+        return nullptr;
+    }
+    CBaseIndicator* indicator = nullptr;
+    try {
+        indicator = m_registry.create(type, request->item, request->name, nullptr, request->coreCallback);
+        indicator->setStartParam();
+        indicator->setPrecis();
+        indicator->calculat(1);
+        return indicator;
+    } catch (const std::bad_alloc&) {
+        LogLine(QStringLiteral("Error(bad alloc) creating an indicator %1").arg(int(type)));
+    } catch (const IndicatorsException&) {
+        LogLine(QStringLiteral("Error(IndicatorsException) creating an indicator %1").arg(int(type)));
+    }
+    delete indicator;
+    return nullptr;
+}
+
+void CListIndicator::addItem(CBaseIndicator* indicator)
+{
+    if (indicator)
+        m_items.push_back(indicator);
+}
+
+void CListIndicator::deleteItem(CBaseIndicator* indicator)
+{
+    auto it = std::find(m_items.begin(), m_items.end(), indicator);
+    if (it == m_items.end())
+        return;
+    m_items.erase(it);
+    delete indicator;
+}
+
+bool CListIndicator::isMyIndicator(const void* indicator) const
+{
+    return indicator
+        && std::find(m_items.begin(), m_items.end(), static_cast<const CBaseIndicator*>(indicator))
+        != m_items.end();
+}
+
+CBaseIndicator* CListIndicator::isMyOwner(void* owner) const
+{
+    for (CBaseIndicator* indicator : m_items) {
+        if (indicator->isMyOwner(owner))
+            return indicator;
+    }
+    return nullptr;
+}
+
+QString CListIndicator::GetNameByType(Indicators::Type type) const
+{
+    return m_catalogue.GetNameByType(type);
+}
+
+int CListIndicator::CalcFunction(void* object, unsigned mode)
+{
+    return object ? static_cast<CBaseIndicator*>(object)->calculat(mode) : 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/moduleinfo.h"
+#include "core/api/modulemessages.h"
+#include "modules/indicators/api/indicatormessages.h"
+#include "modules/indicators/base/cbaseindicator.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
+
+#include <QTemporaryDir>
+
+#include <QString>
+
+#include <cstring>
+#include <memory>
+
+ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+namespace IndicatorsTest {
+
+inline ZQ_WPARAM param(const void* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+inline int send(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)
+{
+    return ::ReceiveMessage(nullptr, message, p1, p2);
+}
+
+// A create request of the core for an item named after the kind.
+inline std::unique_ptr<coreCreateIndicator> Request(const QString& name, void* item)
+{
+    auto r = std::make_unique<coreCreateIndicator>();
+    std::memset(r.get(), 0, sizeof(coreCreateIndicator));
+    std::memcpy(r->name.name, name.utf16(), size_t(std::min<int>(int(name.size()), 254)) * sizeof(char16_t));
+    r->item = item;
+    return r;
+}
+
+inline void SetName(coreNameInstrument& key, const QString& name)
+{
+    std::memset(key.name, 0, sizeof(key.name));
+    std::memcpy(key.name, name.utf16(), size_t(std::min<int>(int(name.size()), 254)) * sizeof(char16_t));
+}
+
+// The module's object for a new item of the kind, or null.
+inline CBaseIndicator* Create(const QString& name, void* item, const coreSzNode* node = nullptr)
+{
+    auto r = Request(name, item);
+    if (node)
+        r->node = *node;
+    if (send(CORE_CREATE_INDICATOR_OBJECT, param(r.get())) != 0)
+        return nullptr;
+    return static_cast<CBaseIndicator*>(r->ownerObject);
+}
+
+inline void Bind(CBaseIndicator* indicator, zqDataPointArray* bars)
+{
+    zqDataPointArray* arrays[1] = { bars };
+    coreAddOwnerDpa record { 1, arrays };
+    send(CORE_ADD_OWNER_DPA, param(indicator), ZQ_LPARAM(&record));
+}
+
+inline void Drop(CBaseIndicator* indicator)
+{
+    send(CORE_DELETE_INDICATOR_OBJECT, param(indicator));
+}
+
+inline QString ParamsText(CBaseIndicator* indicator)
+{
+    char16_t text[255];
+    std::memset(text, 0xFF, sizeof(text));
+    send(CORE_GET_IND_PARAMS_STRING, param(indicator), ZQ_LPARAM(text));
+    return QString::fromUtf16(text);
+}
+
+struct Params
+{
+    int shortPeriod;
+    int longPeriod;
+    int signal;
+    int method;
+    int depth;
+};
+
+// An indicator of the kind made from a node with the parameters, as a template brings them.
+inline CBaseIndicator* Make(ZqTest::FakeCore& core, const QString& kind, const Params& p, void* item)
+{
+    QTemporaryDir dir;
+    ZqTest::SerializerFile file(core, dir.filePath("params.qvd"));
+    auto root = file.node("T");
+    {
+        std::unique_ptr<CXMLWorkData> node(root->createNode(kind == "MACD" ? "MACD" : "MACDGISTO", 0));
+        node->writeInteger("Short", p.shortPeriod);
+        node->writeInteger("Long", p.longPeriod);
+        node->writeInteger("TimePeriod", p.signal);
+        node->writeInteger("TypeCalc", p.method);
+        node->writeInteger("CalcDepth", p.depth);
+        node->writeParameters();
+    }
+    coreSzNode ref {};
+    root->fillNodeData(ref);
+    return Create(kind, item, &ref);
+}
+
+// Starts the module on the fake core: interface, texts and the catalogue's names.
+inline void StartModule(ZqTest::FakeCore& core, bool start = true)
+{
+    ::Initialize(core.send(), core.handle(), nullptr);
+    send(CORE_CREATE_INTERFACE);
+    if (start)
+        send(CORE_START_MODULE);
+}
+
+} // namespace IndicatorsTest

@@ -1,0 +1,270 @@
+#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/tests/barseries.h"
+#include "modules/indicators/tests/indicatorfixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace IndicatorsTest;
+
+namespace {
+
+int Item[16];
+
+int Calc(CBaseIndicator* indicator, unsigned mode)
+{
+    return indicator->calculat(mode);
+}
+
+double Relative(double a, double b)
+{
+    const double scale = std::max({ std::fabs(a), std::fabs(b), 1e-12 });
+    return std::fabs(a - b) / scale;
+}
+
+// Every reported line of `update` agrees with the same line of `full` at every time `full`
+// has from `from` on; with `exact` both hold the same points.
+bool SameLines(
+    CBaseIndicator* update, CBaseIndicator* full, long long from, bool exact, double tolerance, QString* why)
+{
+    for (size_t k = 0; k < full->GetOutLines().size(); ++k) {
+        auto* u = update->GetOutLines()[k];
+        auto* f = full->GetOutLines()[k];
+        if (exact && u->getCount() != f->getCount()) {
+            *why = QStringLiteral("line %1: %2 points against %3")
+                       .arg(k)
+                       .arg(u->getCount())
+                       .arg(f->getCount());
+            return false;
+        }
+        if (f->getCount() > 0
+            && (!u->at(u->getCount() - 1)
+                || u->at(u->getCount() - 1)->time != f->at(f->getCount() - 1)->time)) {
+            *why = QStringLiteral("line %1: last times differ").arg(k);
+            return false;
+        }
+        int j = u->getCount() - 1;
+        for (int i = f->getCount() - 1; i >= 0; --i) {
+            const coreCalcDpa* fp = f->at(i);
+            if (fp->time < from)
+                break;
+            while (j >= 0 && u->at(j)->time > fp->time)
+                --j;
+            if (j < 0 || u->at(j)->time != fp->time) {
+                *why = QStringLiteral("line %1: no point at %2").arg(k).arg(fp->time);
+                return false;
+            }
+            if (Relative(u->at(j)->close, fp->close) > tolerance) {
+                *why = QStringLiteral("line %1 at %2: %3 against %4")
+                           .arg(k)
+                           .arg(fp->time)
+                           .arg(u->at(j)->close, 0, 'g', 17)
+                           .arg(fp->close, 0, 'g', 17);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_IndicatorCalc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void updateGivesTheFullCalculation_data();
+    void updateGivesTheFullCalculation();
+    void shrunkHistoryRecalculates();
+    void warmUp_data();
+    void warmUp();
+    void depthWindow_data();
+    void depthWindow();
+    void signalMethodChangesOnlyTheSignal();
+    void tickSeries();
+
+private:
+    ZqTest::FakeCore m_core;
+};
+
+void tst_IndicatorCalc::initTestCase()
+{
+    StartModule(m_core);
+}
+
+void tst_IndicatorCalc::cleanup()
+{
+    auto& list = static_cast<CStudyCalcModule*>(GetModule())->GetIndicators();
+    for (int& item : Item) {
+        while (CBaseIndicator* o = list.isMyOwner(&item))
+            Drop(o);
+    }
+}
+
+void tst_IndicatorCalc::updateGivesTheFullCalculation_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("shortPeriod");
+    QTest::addColumn<int>("longPeriod");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("bars");
+    for (int depth : { -1, 1000 }) {
+        const QByteArray d = depth == -1 ? " whole history" : " depth 1000";
+        QTest::newRow("MACD EMA" + d) << "MACD" << 12 << 26 << 9 << 3 << depth << 1200;
+        QTest::newRow("MACD SMA" + d) << "MACD" << 5 << 35 << 5 << 1 << depth << 1200;
+        QTest::newRow("MACD WMA" + d) << "MACD" << 8 << 17 << 9 << 2 << depth << 1200;
+        QTest::newRow("MACD VMA" + d) << "MACD" << 12 << 26 << 9 << 4 << depth << 1200;
+        QTest::newRow("histogram" + d) << "MACD histogram" << 5 << 7 << 3 << 1 << depth << 1200;
+    }
+    // Ticks that reach the lines while the averages still warm up.
+    QTest::newRow("MACD from its first bars") << "MACD" << 12 << 26 << 9 << 3 << -1 << 20;
+    QTest::newRow("histogram from its first bars") << "MACD histogram" << 5 << 7 << 3 << 1 << -1 << 3;
+}
+
+void tst_IndicatorCalc::updateGivesTheFullCalculation()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, shortPeriod);
+    QFETCH(int, longPeriod);
+    QFETCH(int, signal);
+    QFETCH(int, method);
+    QFETCH(int, depth);
+    QFETCH(int, bars);
+    const Params p { shortPeriod, longPeriod, signal, method, depth };
+    BarSeries series(bars);
+    CBaseIndicator* update = Make(m_core, kind, p, &Item[0]);
+    CBaseIndicator* full = Make(m_core, kind, p, &Item[1]);
+    QVERIFY(update && full);
+    Bind(update, series.array());
+    Bind(full, series.array());
+    // A window that moves with new bars starts its averages elsewhere: they agree once the
+    // seeds of the recursive averages have faded.
+    const long long fade = 20LL * (longPeriod + signal) * 60;
+    for (int step = 0; step < 30; ++step) {
+        if (step % 3 == 2)
+            series.appendBar();
+        else
+            series.changeLast(step % 2 ? 0.0007 : -0.0011);
+        QCOMPARE(Calc(update, 0), 0);
+        QCOMPARE(Calc(full, 1), 0);
+        const bool moving = depth != -1 && series.count() > depth;
+        const long long from
+            = moving && full->GetOutLines()[0]->getCount() ? full->GetOutLines()[0]->at(0)->time + fade : 0;
+        QString why;
+        QVERIFY2(SameLines(update, full, from, !moving, moving ? 1e-9 : 1e-12, &why),
+            qPrintable(QStringLiteral("step %1: %2").arg(step).arg(why)));
+    }
+}
+
+void tst_IndicatorCalc::shrunkHistoryRecalculates()
+{
+    BarSeries series(400);
+    const Params p { 12, 26, 9, 3, -1 };
+    CBaseIndicator* update = Make(m_core, "MACD", p, &Item[0]);
+    CBaseIndicator* full = Make(m_core, "MACD", p, &Item[1]);
+    Bind(update, series.array());
+    series.truncate(300);
+    series.changeLast(0.002);
+    QCOMPARE(Calc(update, 0), 0);
+    Bind(full, series.array());
+    QCOMPARE(update->GetProcessedCount(), 300);
+    QString why;
+    QVERIFY2(SameLines(update, full, 0, true, 0, &why), qPrintable(why));
+}
+
+void tst_IndicatorCalc::warmUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("macdPoints");
+    QTest::addColumn<int>("secondPoints");
+    QTest::newRow("MACD, fewer bars than the long period") << "MACD" << 25 << 0 << 0;
+    QTest::newRow("MACD, exactly the long period") << "MACD" << 26 << 1 << 0;
+    QTest::newRow("MACD, first signal") << "MACD" << 34 << 9 << 1;
+    QTest::newRow("histogram, first bar") << "MACD histogram" << 9 << 3 << 1;
+    QTest::newRow("no bars") << "MACD" << 0 << 0 << 0;
+}
+
+void tst_IndicatorCalc::warmUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, bars);
+    QFETCH(int, macdPoints);
+    QFETCH(int, secondPoints);
+    BarSeries series(std::max(bars, 1));
+    series.truncate(bars);
+    CBaseIndicator* indicator = Create(kind, &Item[2]);
+    Bind(indicator, series.array());
+    const auto& lines = indicator->GetLines();
+    QCOMPARE(lines[0]->getCount(), macdPoints);
+    QCOMPARE(lines[1]->getCount(), secondPoints);
+    if (macdPoints)
+        QCOMPARE(lines[0]->at(macdPoints - 1)->time, series.bar(bars - 1).time);
+}
+
+void tst_IndicatorCalc::depthWindow_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("firstBar");
+    QTest::newRow("1000 of 1500") << 1000 << 1500 << 500;
+    QTest::newRow("1000 of 800") << 1000 << 800 << 0;
+    QTest::newRow("whole history") << -1 << 1500 << 0;
+}
+
+void tst_IndicatorCalc::depthWindow()
+{
+    QFETCH(int, depth);
+    QFETCH(int, bars);
+    QFETCH(int, firstBar);
+    BarSeries series(bars);
+    CBaseIndicator* macd = Make(m_core, "MACD", { 12, 26, 9, 3, depth }, &Item[3]);
+    Bind(macd, series.array());
+    QCOMPARE(macd->GetOffsetForDepth(), firstBar);
+    QVERIFY(macd->isFirstIndex(unsigned(firstBar)));
+    QCOMPARE(macd->GetOutLines()[0]->at(0)->time, series.bar(firstBar + 25).time);
+    QCOMPARE(macd->GetOutLines()[0]->getCount(), bars - firstBar - 25);
+    // Lines keep room beyond the bars for new ones.
+    QVERIFY(macd->GetOutLines()[0]->getAllocatedPoints() >= bars + 300 || depth != -1);
+    QCOMPARE(Calc(macd, 2), 0);
+    QCOMPARE(macd->GetOutLines()[0]->getCount(), bars - firstBar - 25);
+}
+
+void tst_IndicatorCalc::signalMethodChangesOnlyTheSignal()
+{
+    BarSeries series(300);
+    CBaseIndicator* ema = Make(m_core, "MACD", { 12, 26, 9, 3, -1 }, &Item[4]);
+    CBaseIndicator* vma = Make(m_core, "MACD", { 12, 26, 9, 4, -1 }, &Item[5]);
+    CBaseIndicator* wma = Make(m_core, "MACD", { 12, 26, 9, 2, -1 }, &Item[6]);
+    for (CBaseIndicator* i : { ema, vma, wma })
+        Bind(i, series.array());
+    for (CBaseIndicator* other : { vma, wma }) {
+        const auto* a = ema->GetOutLines()[0];
+        const auto* b = other->GetOutLines()[0];
+        QCOMPARE(a->getCount(), b->getCount());
+        for (int i = 0; i < a->getCount(); ++i)
+            QCOMPARE(a->at(i)->close, b->at(i)->close);
+        const auto* sa = ema->GetOutLines()[1];
+        const auto* sb = other->GetOutLines()[1];
+        QVERIFY(sa->at(sa->getCount() - 1)->close != sb->at(sb->getCount() - 1)->close);
+    }
+}
+
+void tst_IndicatorCalc::tickSeries()
+{
+    BarSeries ticks(100, 7u, 0);
+    CBaseIndicator* macd = Create("MACD", &Item[7]);
+    CBaseIndicator* histogram = Create("MACD histogram", &Item[8]);
+    Bind(macd, ticks.array());
+    Bind(histogram, ticks.array());
+    QCOMPARE(macd->GetOutLines()[0]->getCount(), 0);
+    QCOMPARE(histogram->GetOutLines()[0]->getCount(), 100 - 6 - 2);
+}
+
+QTEST_MAIN(tst_IndicatorCalc)
+#include "tst_indicatorcalc.moc"

@@ -1,0 +1,267 @@
+#include "core/api/undomessages.h"
+#include "core/api/undorecords.h"
+#include "modules/chart/api/chartmessages.h"
+#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/tests/barseries.h"
+#include "modules/indicators/tests/indicatorfixture.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace IndicatorsTest;
+
+namespace {
+
+int Item[8];
+
+QByteArray XPath(const QString& file, const char* path)
+{
+    QProcess lint;
+    lint.start("xmllint", { "--xpath", QString::fromLatin1(path), file });
+    lint.waitForFinished(10000);
+    return lint.readAllStandardOutput().trimmed();
+}
+
+} // namespace
+
+// Desktops, templates, the clipboard, copies between objects and undo records, written with the
+// core's serializer into files and read back.
+class tst_IndicatorPersistence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void desktopRoundTrip_data();
+    void desktopRoundTrip();
+    void clipboardCopyMakesTheSameIndicator();
+    void copyBetweenObjects();
+    void undoRecordsAndRestores();
+    void undoItemsCopyAndPaste();
+
+private:
+    ZqTest::FakeCore m_core;
+    QTemporaryDir m_dir;
+    int m_systemNumber = 7;
+};
+
+void tst_IndicatorPersistence::initTestCase()
+{
+    m_core.answer(CORE_GET_DPA_SYSTEM_NUMBER, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = m_systemNumber;
+        return 0;
+    });
+    // The core numbers an item's lines from 1 in the order the owner reports them.
+    m_core.answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* array = reinterpret_cast<zqDataPointArray*>(p1);
+        *reinterpret_cast<int32_t*>(p2) = array->name.name[5] == u'S' ? 2 : 1;
+        return 0;
+    });
+    m_core.copyRecord(CORE_UPDATE_DPA, sizeof(coreTypeUpdateDpa), true);
+    StartModule(m_core);
+}
+
+void tst_IndicatorPersistence::cleanup()
+{
+    auto& list = static_cast<CStudyCalcModule*>(GetModule())->GetIndicators();
+    for (int& item : Item) {
+        while (CBaseIndicator* o = list.isMyOwner(&item))
+            Drop(o);
+    }
+    m_core.clear();
+}
+
+void tst_IndicatorPersistence::desktopRoundTrip_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("desktop 3216/3217") << true;
+    QTest::newRow("load and save requests 3021/3020") << false;
+}
+
+void tst_IndicatorPersistence::desktopRoundTrip()
+{
+    QFETCH(bool, desktop);
+    const QString path = m_dir.filePath(desktop ? "desktop.qvd" : "requests.qvd");
+    CBaseIndicator* saved = Make(m_core, "MACD", { 8, 17, 5, 2, 500 }, &Item[0]);
+    saved->GetOutLines()[0]->getDataPointArray()->colorUp = 0x112233;
+    saved->GetOutLines()[1]->getDataPointArray()->weight = 3;
+    BarSeries bars(60);
+    Bind(saved, bars.array());
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        const int answer = desktop ? send(CORE_SAVE_DESKTOP, param(&node), ZQ_LPARAM(saved))
+                                   : send(CORE_SAVE_REQUEST, param(saved), ZQ_LPARAM(&node));
+        QCOMPARE(answer, 0);
+    }
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/@Long)"), QByteArray("17"));
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/DPA1/@ColorUp)"), QByteArray::number(0x112233));
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/DPA2/@Weight)"), QByteArray("3"));
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/BaseData/@BaseDataCount)"), QByteArray("1"));
+    // The bound input is described by its line number within its item.
+    QCOMPARE(XPath(path, "string(/Desktop/MACDSave/BaseData/BaseData1/@FDPAnumberLine)"), QByteArray("1"));
+
+    CBaseIndicator* loaded = Create("MACD", &Item[1]);
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        const int answer = desktop ? send(CORE_LOAD_DESKTOP, param(&node), ZQ_LPARAM(loaded))
+                                   : send(CORE_LOAD_REQUEST, param(loaded), ZQ_LPARAM(&node));
+        QCOMPARE(answer, 0);
+    }
+    QCOMPARE(ParamsText(loaded), QStringLiteral("8/17/5/Close/WMA"));
+    QCOMPARE(loaded->GetDepth(), 500);
+    QCOMPARE(loaded->GetOutLines()[0]->getDataPointArray()->colorUp, 0x112233);
+    QCOMPARE(loaded->GetOutLines()[1]->getDataPointArray()->weight, 3);
+    // This core makes no item for the described input: nothing is bound.
+    QVERIFY(!loaded->GetInput()->getBoundArray());
+
+    // A second load changes nothing; saving is never refused.
+    CBaseIndicator* other = Make(m_core, "MACD", { 3, 4, 2, 1, 1000 }, &Item[2]);
+    const QString second = m_dir.filePath("second.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, second);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_SAVE_DESKTOP, param(&node), ZQ_LPARAM(other)), 0);
+        QCOMPARE(send(CORE_SAVE_DESKTOP, param(&node), ZQ_LPARAM(other)), 0);
+        QCOMPARE(send(CORE_LOAD_DESKTOP, param(&node), ZQ_LPARAM(loaded)), 0);
+        QCOMPARE(send(CORE_LOAD_REQUEST, param(loaded), ZQ_LPARAM(&node)), 0);
+    }
+    QCOMPARE(ParamsText(loaded), QStringLiteral("8/17/5/Close/WMA"));
+}
+
+void tst_IndicatorPersistence::clipboardCopyMakesTheSameIndicator()
+{
+    CBaseIndicator* source = Make(m_core, "MACD histogram", { 4, 11, 6, 3, -1 }, &Item[0]);
+    ZqTest::SerializerFile file(m_core, m_dir.filePath("clipboard.qvd"));
+    auto root = file.node("Clipboard");
+    coreCopyObject copy {};
+    copy.item = source;
+    root->fillNodeData(copy.node);
+    QCOMPARE(send(CORE_CP_COPY_OBJECT, param(&copy)), 0);
+    CBaseIndicator* pasted = Create("MACD histogram", &Item[1], &copy.node);
+    QCOMPARE(ParamsText(pasted), QStringLiteral("4/11/6/Close/EMA"));
+    QCOMPARE(pasted->GetDepth(), -1);
+}
+
+void tst_IndicatorPersistence::copyBetweenObjects()
+{
+    BarSeries bars(200);
+    CBaseIndicator* source = Make(m_core, "MACD", { 6, 13, 4, 1, -1 }, &Item[0]);
+    Bind(source, bars.array());
+    CBaseIndicator* target = Create("MACD", &Item[1]);
+    CBaseIndicator* histogram = Create("MACD histogram", &Item[2]);
+    coreCopySymbol copy { source, target };
+    QCOMPARE(send(CORE_COPY_SYMBOL, param(&copy)), 0);
+    QCOMPARE(ParamsText(target), QStringLiteral("6/13/4/Close/SMA"));
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(target->GetOutLines()[k]->getCount(), source->GetOutLines()[k]->getCount());
+        QCOMPARE(target->GetOutLines()[k]->at(10)->close, source->GetOutLines()[k]->at(10)->close);
+    }
+    // Another kind takes only the input.
+    coreCopySymbol across { source, histogram };
+    QCOMPARE(send(CORE_COPY_SYMBOL, param(&across)), 0);
+    QCOMPARE(ParamsText(histogram), QStringLiteral("5/7/3/Close/SMA"));
+    QCOMPARE(histogram->GetOutLines()[0]->getCount(), 200 - 6 - 2);
+}
+
+void tst_IndicatorPersistence::undoRecordsAndRestores()
+{
+    const QString path = m_dir.filePath("undo.qvd");
+    auto memo = std::make_unique<ZqTest::SerializerFile>(m_core, path);
+    int token = 0;
+    m_core.answer(CORE_CREATE_UNDO_START, [&](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* record = reinterpret_cast<coreCreateUndo*>(p1);
+        record->record = &token;
+        record->serializer = memo->serializer();
+        return 0;
+    });
+    CBaseIndicator* macd = Make(m_core, "MACD", { 7, 20, 5, 1, -1 }, &Item[0]);
+    m_core.copyRecord(CORE_CREATE_UNDO_START, sizeof(coreCreateUndo));
+    macd->coreCreateUndoStart();
+    const auto starts = m_core.take(CORE_CREATE_UNDO_START);
+    QCOMPARE(int(starts.size()), 1);
+    const auto opened = starts[0].as<coreCreateUndo>();
+    QCOMPARE(QString::fromUtf16(opened.name), static_cast<CStudyCalcModule*>(GetModule())->tr("in0281", ""));
+    QCOMPARE(opened.ownerInterface, m_core.interfaceOf("ZQINDICATORS"));
+    QCOMPARE(opened.ownerObject, static_cast<void*>(macd));
+    const auto stops = m_core.take(CORE_CREATE_UNDO_STOP);
+    QCOMPARE(int(stops.size()), 1);
+    QCOMPARE(reinterpret_cast<void*>(stops[0].p1), static_cast<void*>(&token));
+    memo.reset();
+    QCOMPARE(XPath(path, "string(/UndoNode/OwnerAction/Interface/@FName)"), QByteArray("StudyCalcModule"));
+    QCOMPARE(XPath(path, "string(/UndoNode/OwnerAction/@CodeUndo)"), QByteArray("1"));
+    QCOMPARE(XPath(path, "string(/UndoNode/ObjAction/Interface/@FInterface)"), QByteArray("Indicators"));
+    QCOMPARE(XPath(path, "string(/UndoNode/OwnerData/MACD/@Long)"), QByteArray("20"));
+
+    // The parameters change, then the core asks for the record back.
+    {
+        ZqTest::SerializerFile file(m_core, m_dir.filePath("change.qvd"));
+        auto root = file.node("T");
+        {
+            std::unique_ptr<CXMLWorkData> node(root->createNode("MACD", 0));
+            node->writeInteger("Long", 40);
+            node->writeParameters();
+        }
+        macd->WriteStartParam(root.get());
+    }
+    QCOMPARE(ParamsText(macd), QStringLiteral("7/40/5/Close/SMA"));
+    ZqTest::SerializerFile reading(m_core, path);
+    int token2 = 0;
+    coreUndoStart start {};
+    start.record = &token2;
+    start.serializer = reading.serializer();
+    start.ownerObject = macd;
+    m_core.take(CORE_UPDATE_DPA);
+    QCOMPARE(send(CORE_UNDO_START, param(&start)), 0);
+    QCOMPARE(ParamsText(macd), QStringLiteral("7/20/5/Close/SMA"));
+    const auto updates = m_core.take(CORE_UPDATE_DPA);
+    QCOMPARE(int(updates.size()), 1);
+    QCOMPARE(updates[0].as<coreTypeUpdateDpa>().kind, ZQ_UPDATE_DISPLAY);
+    const auto done = m_core.take(CORE_UNDO_STOP);
+    QCOMPARE(int(done.size()), 1);
+    QCOMPARE(reinterpret_cast<void*>(done[0].p1), static_cast<void*>(&token2));
+}
+
+void tst_IndicatorPersistence::undoItemsCopyAndPaste()
+{
+    CBaseIndicator* macd = Make(m_core, "MACD", { 9, 30, 4, 2, -1 }, &Item[0]);
+    const QString path = m_dir.filePath("atom.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        coreUndoAtom atom { m_core.interfaceOf("ZQINDICATORS"), &Item[0], file.serializer() };
+        QCOMPARE(send(CORE_UNDO_COPY, param(&atom)), 0);
+        coreUndoAtom foreign { nullptr, &Item[5], file.serializer() };
+        QCOMPARE(send(CORE_UNDO_COPY, param(&foreign)), 0);
+    }
+    QCOMPARE(XPath(path, "string(/UndoNode/OwnerData/MACDSave/@Long)"), QByteArray("30"));
+    // Loaded once from a desktop with the same system number: a restore still applies.
+    {
+        ZqTest::SerializerFile file(m_core, m_dir.filePath("d.qvd"));
+        auto root = file.node("Desktop");
+        {
+            std::unique_ptr<CXMLWorkData> node(root->createNode("MACDSave", 0));
+            node->writeInteger("Long", 50);
+            node->writeParameters();
+        }
+        macd->Serialize(root.get(), 1);
+    }
+    QCOMPARE(ParamsText(macd), QStringLiteral("9/50/4/Close/SMA"));
+    ZqTest::SerializerFile file(m_core, path);
+    coreUndoAtom atom { m_core.interfaceOf("ZQINDICATORS"), &Item[0], file.serializer() };
+    m_core.take(CORE_UPDATE_DPA);
+    QCOMPARE(send(CORE_UNDO_PASTE, param(&atom)), 0);
+    QCOMPARE(ParamsText(macd), QStringLiteral("9/30/4/Close/WMA"));
+    const auto updates = m_core.take(CORE_UPDATE_DPA);
+    QCOMPARE(int(updates.size()), 1);
+    QCOMPARE(updates[0].as<coreTypeUpdateDpa>().kind, ZQ_UPDATE_ALL);
+}
+
+QTEST_MAIN(tst_IndicatorPersistence)
+#include "tst_indicatorpersistence.moc"
