@@ -132,8 +132,9 @@ int main(int argc, char** argv)
             tickAt[s] = tick;
             std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.0f ns, new bar %.0f ns\n",
                 kind.figure, sizes[s], full * 1e3, changed * 1e9, appended * 1e9);
-            figures.push_back({ std::string(kind.figure) + "_tick_vs_full_" + std::to_string(sizes[s]),
-                tick / full, "<=0.001" });
+            // As full over tick, so that the figure reads at two decimals: 0.1 % is 1000.
+            figures.push_back({ std::string(kind.figure) + "_full_over_tick_" + std::to_string(sizes[s]),
+                full / tick, ">=1000" });
         }
         figures.push_back(
             { std::string(kind.figure) + "_tick_1000000_vs_100000", tickAt[1] / tickAt[0], "<=1.5" });
