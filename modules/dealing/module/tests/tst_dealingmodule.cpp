@@ -51,9 +51,9 @@ CIdsModule* Module()
 // The keys of the text table, written out from their runs of numbers.
 QStringList ExpectedKeys()
 {
-    const auto runs = [](const char* prefix, const char* spec) {
+    const auto runs = [](const char* prefix, const char* ranges) {
         QStringList keys;
-        for (const QString& part : QString::fromLatin1(spec).split(',')) {
+        for (const QString& part : QString::fromLatin1(ranges).split(',')) {
             const QStringList ends = part.trimmed().split('-');
             const int last = ends.last().toInt();
             for (int n = ends.first().toInt(); n <= last; ++n)
