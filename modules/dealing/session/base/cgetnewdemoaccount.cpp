@@ -12,6 +12,8 @@
 
 #include <QtEndian>
 
+#include <climits>
+
 #include <vector>
 
 namespace ids {
@@ -107,7 +109,9 @@ void CGetNewDemoAccount::ReadAnswer(CIdsStreamPacket& packet)
         return;
     }
     m_waiting = false;
-    m_interval = body.I32(0) * 1000;
+    // Seconds from the server, kept in milliseconds; an interval past the int range is held
+    // at its end instead of overflowing.
+    m_interval = int(qBound(qint64(INT_MIN), qint64(body.I32(0)) * 1000, qint64(INT_MAX)));
     emit TemporaryAccountCreated(parts[0], parts[1]);
 }
 

@@ -6,7 +6,11 @@
 // only when asked.
 static void InitTariffPictures()
 {
-    Q_INIT_RESOURCE(tariffs);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tariffs);
+        return true;
+    }();
+    (void)registered;
 }
 
 namespace service {

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <climits>
 #include <memory>
 
 using DealingPeer::Peer;
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
     void requestsWithGeneratorLogin_data();
     void requestsWithGeneratorLogin();
+    void goodAnswerCreatesAccount_data();
     void goodAnswerCreatesAccount();
     void failureEndsWithText_data();
     void failureEndsWithText();
@@ -167,18 +169,29 @@ void tst_DemoAccount::requestsWithGeneratorLogin()
     QVERIFY(m_requester->IsWaiting());
 }
 
+void tst_DemoAccount::goodAnswerCreatesAccount_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("30 s") << 30 << 30000;
+    QTest::newRow("past the int range") << 3000000 << INT_MAX;
+    QTest::newRow("negative past the range") << -3000000 << INT_MIN;
+}
+
 void tst_DemoAccount::goodAnswerCreatesAccount()
 {
+    QFETCH(int, seconds);
+    QFETCH(int, interval);
     QSignalSpy created(m_requester.get(), &ids::CIdsBase::TemporaryAccountCreated);
     QSignalSpy rejected(m_requester.get(), &ids::CGetNewDemoAccount::ServerRejectInstant);
     request();
-    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 188, Answer(30, "DB123456 s3cret")));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 188, Answer(seconds, "DB123456 s3cret")));
     QTRY_COMPARE(created.size(), 1);
     QCOMPARE(created[0][0].toString(), QStringLiteral("DB123456"));
     QCOMPARE(created[0][1].toString(), QStringLiteral("s3cret"));
     QCOMPARE(rejected.size(), 0);
     QVERIFY(!m_requester->IsWaiting());
-    QCOMPARE(m_requester->GetInterval(), 30000);
+    QCOMPARE(m_requester->GetInterval(), interval);
     // Success leaves the link to the owner.
     QVERIFY(m_requester->GetDealingSession().ServerIsConnect(DealerConnect));
 }
