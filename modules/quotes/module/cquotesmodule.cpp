@@ -1,0 +1,481 @@
+#include "modules/quotes/module/cquotesmodule.h"
+
+#include "common/files/processmemoryinfo.h"
+#include "common/instruments/storage/instrumentsstorage.h"
+#include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingpositionrecords.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/eventmessages.h"
+#include "core/api/modulemessages.h"
+#include "core/api/quotesmessages.h"
+#include "core/api/windowcomponentmessages.h"
+#include "core/api/xmlrecords.h"
+#include "fonts/createmanager.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/proxies/idsmodulewrapper.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "gui/models/translatemodel.h"
+#include "modules/quotes/module/accountitem.h"
+#include "modules/quotes/module/quotestranslations.h"
+#include "modules/quotes/module/table.h"
+#include "modules/quotes/module/tablecomponentinterface.h"
+#include "modules/quotes/module/tablepropertyproviderfactory.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr const char* kZone = "CTranslateTable";
+constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
+
+template <class T> T* record(ZQ_WPARAM p)
+{
+    return reinterpret_cast<T*>(p);
+}
+} // namespace
+
+CQuotesModule::CQuotesModule()
+    : m_core(std::make_unique<CCoreModuleWrapper>())
+    , m_memory(Common::ProcessMemoryInfo::CreateProcessMemoryInfo())
+{
+}
+
+// The tables go before the storage whose instruments their rows follow.
+CQuotesModule::~CQuotesModule()
+{
+    m_components.clear();
+}
+
+void CQuotesModule::InitializeModuleInfo()
+{
+    SetModuleName(QStringLiteral("CQuotesModule"));
+    MODULE_INFO& info = Info();
+    Common::CopyFixed(info.name, "Ovmar.Tables module");
+    Common::CopyFixed(info.description, "Table module");
+    info.minorVersion = 2;
+    info.middleVersion = 4;
+    info.majorVersion = 2;
+    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    Common::CopyFixed(info.translationZone, kZone);
+    info.buildNumber = 85;
+}
+
+int CQuotesModule::DoInitialize(bool full)
+{
+    SetProvider(PropertyManagerType,
+        std::make_shared<levels::PropertyManager>(std::make_shared<table::TablePropertyProviderFactory>()));
+    if (!full)
+        return 0;
+    SetProvider(LevelsManagerType,
+        std::make_shared<levels::LevelsManager>(std::make_shared<table::TablePropertyProviderFactory>(), 1));
+    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
+    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
+    SetProvider(FontManagerType, font::CreateManager());
+    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
+    SetProvider(InstrumentsStorageType,
+        std::make_shared<Common::InstrumentsStorage>(
+            [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
+                AppendToTables(index, instrument);
+            },
+            [this](
+                const Common::InstrumentsStorage::Instrument& instrument) { RemoveFromTables(instrument); }));
+    return 0;
+}
+
+int CQuotesModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    if (GetSendFunction()) {
+        m_interface = m_core->CoreAddInterface(
+            "Windowcomponent", "QUORVEL", "QuoteVantorTable", GetModuleHandle(), this);
+        SetEventInterface(m_interface);
+        m_core->CoreEventSubscribe(QStringLiteral(ZQ_DEALING_EVENT_NAME), m_interface, this);
+    }
+    MakeTranslate();
+    return 0;
+}
+
+void CQuotesModule::MakeTranslate()
+{
+    auto translation = GetProvider<CTranslateManager>();
+    if (!translation)
+        return;
+    for (size_t i = 0; i < kQuotesTranslationCount; ++i)
+        translation->InsertTranslate(kQuotesTranslations[i].key, kQuotesTranslations[i].text);
+}
+
+int CQuotesModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CModule::CoreStartModule(p1, p2);
+    if (auto storage = GetProvider<Common::InstrumentsStorage>())
+        storage->Start();
+    m_dealingInterface = m_core->CoreGetInterface("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    m_mainWindowInterface = m_core->CoreGetInterface("MAINWINDOW", "QUORVEL", "");
+    ListDealingInterfaces();
+    ListAccounts();
+    // Subscribing makes the event when no module has yet.
+    m_core->CoreEventSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
+    m_highlightEvent = m_core->CoreEventGet(QLatin1String(kHighlightEvent));
+    return 0;
+}
+
+void CQuotesModule::ListDealingInterfaces()
+{
+    m_dealingInterfaces.clear();
+    if (!GetSendFunction())
+        return;
+    coreNameInterface query;
+    std::memset(static_cast<void*>(&query), 0, sizeof query);
+    Common::CopyFixed(query.type, "DEALING");
+    if (!m_core->CoreGetInterfaceCount(query) || query.count <= 0) {
+        m_dealingListed = true;
+        return;
+    }
+    const int32_t capacity = query.count;
+    std::vector<void*> handles(size_t(capacity), nullptr);
+    query.handles = handles.data();
+    if (m_core->CoreGetInterface(query)) {
+        // The count sits unaligned in the packed record: read it by value.
+        const int32_t found = query.count;
+        handles.resize(size_t(std::clamp<int32_t>(found, 0, capacity)));
+        m_dealingInterfaces = handles;
+    }
+    m_dealingListed = true;
+}
+
+void CQuotesModule::ListAccounts()
+{
+    ZQ_SEND_MESSAGE send = GetSendFunction();
+    if (!send)
+        return;
+    for (void* dealing : m_dealingInterfaces) {
+        zqdCountAccount count { 0, 0 };
+        send(dealing, ZQDEALING_GET_COUNT_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&count), 0);
+        const int32_t capacity = count.accounts;
+        if (count.windows == 0 || capacity <= 0)
+            continue;
+        std::vector<zqdDealAccount> records(static_cast<size_t>(capacity));
+        std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(zqdDealAccount));
+        zqdListDealAccount list { capacity, records.data() };
+        send(dealing, ZQDEALING_GET_LIST_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&list), 0);
+        // Never read past the records prepared here, whatever the count says.
+        const int32_t written = list.count;
+        const int filled = std::clamp<int32_t>(written, 0, capacity);
+        for (int i = 0; i < filled; ++i) {
+            if (records[size_t(i)].account)
+                m_accounts.push_back(std::make_shared<accounts::Item>(records[size_t(i)], dealing));
+        }
+    }
+}
+
+accounts::Item* CQuotesModule::ActiveAccount() const
+{
+    return m_accounts.empty() ? nullptr : m_accounts.front().get();
+}
+
+bool CQuotesModule::IsDealingBusy() const
+{
+    accounts::Item* account = ActiveAccount();
+    if (!account)
+        return false;
+    bool busy = false;
+    return IdsModuleWrapper().ZqDealingIsBusy(account->GetHandle(), busy) && busy;
+}
+
+bool CQuotesModule::IsSimpleDeal() const
+{
+    auto levels = GetProvider<levels::LevelsManager>();
+    if (!levels || !m_dealingInterface)
+        return false;
+    return levels->GetModuleProperty<bool>(m_dealingInterface, 0, 0, false);
+}
+
+bool CQuotesModule::IsSimpleChange() const
+{
+    auto levels = GetProvider<levels::LevelsManager>();
+    if (!levels || !m_dealingInterface)
+        return true;
+    return levels->GetModuleProperty<bool>(m_dealingInterface, 0, 2, true);
+}
+
+bool CQuotesModule::IsPositionExists(const char* name) const
+{
+    accounts::Item* account = ActiveAccount();
+    ZQ_SEND_MESSAGE send = GetSendFunction();
+    if (!account || !send || !name)
+        return false;
+    zqdIsPositionExists query;
+    std::memset(static_cast<void*>(&query), 0, sizeof query);
+    query.session = account->GetHandle();
+    std::memcpy(query.name, name, strnlen(name, sizeof query.name - 1));
+    bool exists = false;
+    send(account->GetDealing(), ZQDEALING_IS_POSITION_EXISTS, reinterpret_cast<ZQ_WPARAM>(&query),
+        reinterpret_cast<ZQ_LPARAM>(&exists));
+    return exists;
+}
+
+void CQuotesModule::EmitHighlightActiveInstrument(const Common::CommonInstrument* instrument) const
+{
+    if (!instrument || !GetSendFunction())
+        return;
+    m_core->EmitHighlightActiveInstrument(m_highlightEvent, instrument->GetIdentifier());
+}
+
+void CQuotesModule::AppendToTables(int index, const std::shared_ptr<Common::CommonInstrument>& instrument)
+{
+    const auto components = m_components;
+    for (const Component& component : components)
+        component->AppendToModelList(index, instrument.get());
+}
+
+void CQuotesModule::RemoveFromTables(const std::shared_ptr<Common::CommonInstrument>& instrument)
+{
+    const auto components = m_components;
+    for (const Component& component : components)
+        component->RemoveFromModelList(instrument.get());
+}
+
+CQuotesModule::Component CQuotesModule::Find(ZQ_WPARAM handle) const
+{
+    const auto* pointer = reinterpret_cast<const QuotesModule::TableComponentInterface*>(handle);
+    if (!pointer)
+        return {};
+    auto it = std::find_if(m_components.begin(), m_components.end(),
+        [pointer](const Component& component) { return component.get() == pointer; });
+    return it == m_components.end() ? Component() : *it;
+}
+
+int CQuotesModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    try {
+        if (auto storage = GetProvider<Common::InstrumentsStorage>())
+            storage->DoReceiveMessage(object, message, p1, p2);
+        switch (message) {
+        case CORE_STOP_MODULE:
+            if (GetSendFunction())
+                m_core->CoreEventUnSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
+            return 0;
+        case CORE_LOAD_REQUEST:
+            return LoadRequest(p1, p2, false);
+        case CORE_SAVE_REQUEST:
+            return LoadRequest(p1, p2, true);
+        case CORE_MAIN_WINDOW_IS_LOADING:
+            return MainWindowLoading();
+        case CORE_IS_COMPONENT_EXIST:
+            return IsComponentExist(p1);
+        case MWI_FILL_DEFAULT_INSTRUMENTS:
+            return FillDefaultInstruments(p1);
+        case ZQ_WINDOW_COMPONENT_CREATE:
+            return Create(record<zqwcCreateComponent>(p1));
+        case ZQ_WINDOW_COMPONENT_DELETE:
+            return Delete(p1);
+        case ZQ_WINDOW_COMPONENT_RESIZE:
+            return Resize(p1);
+        case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
+            return TakeFocus(p1);
+        case ZQ_WINDOW_COMPONENT_SHOW:
+            return Show(p1);
+        case ZQ_WINDOW_COMPONENT_GET_UNAME:
+            return GetUName(record<zqwcNameCompUnicode>(p1));
+        default:
+            return 0;
+        }
+    } catch (...) {
+        ShowLogInfo(
+            LogTypeError, LogLevel5, QStringLiteral("CQuotesModule: exception in message %1").arg(message));
+        return 1;
+    }
+}
+
+int CQuotesModule::LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save)
+{
+    const auto* node = reinterpret_cast<const coreSzNode*>(p2);
+    Component component = Find(p1);
+    if (!node || !component)
+        return 1;
+    CXMLWorkData work(GetCoreHandle(), node->serializer, node->node, GetSendFunction());
+    if (save) {
+        component->Serialize(work);
+        work.writeParameters();
+    } else {
+        component->Deserialize(work);
+    }
+    return 0;
+}
+
+int CQuotesModule::MainWindowLoading()
+{
+    m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
+    return 0;
+}
+
+int CQuotesModule::IsComponentExist(ZQ_WPARAM p1)
+{
+    auto* exists = record<int32_t>(p1);
+    if (!exists)
+        return 1;
+    *exists = CMainWindowModuleWrapper().GetProperty<bool>(0, 3, false, levels::LevelsManagerKind) ? 1 : 0;
+    return 0;
+}
+
+int CQuotesModule::FillDefaultInstruments(ZQ_WPARAM p1)
+{
+    Component component = Find(p1);
+    if (!component)
+        return 1;
+    if (auto storage = GetProvider<Common::InstrumentsStorage>()) {
+        const auto instruments = storage->GetInstruments();
+        for (const auto& instrument : instruments)
+            component->AppendToModelList(instrument.get());
+    }
+    return 0;
+}
+
+int CQuotesModule::Create(zqwcCreateComponent* request)
+{
+    if (!request)
+        return 1;
+    m_memory->AddControlPoint(QStringLiteral("Before Create Table Component."));
+    auto table = std::make_shared<components::Table>(request->parentWindow, request->frameWindow);
+    m_memory->AddControlPoint(QStringLiteral("After Create Table Component."));
+    m_components.push_back(table);
+    request->component = static_cast<QuotesModule::TableComponentInterface*>(table.get());
+    table->GetWidget()->show();
+    return 0;
+}
+
+int CQuotesModule::Delete(ZQ_WPARAM p1)
+{
+    Component component = Find(p1);
+    if (!component || !component->GetWidget())
+        return 1;
+    m_memory->AddControlPoint(QStringLiteral("Before Delete Table Component."));
+    m_components.erase(std::remove(m_components.begin(), m_components.end(), component), m_components.end());
+    component.reset();
+    m_memory->AddControlPoint(QStringLiteral("After Delete Table Component."));
+    const QString report = m_memory->GetReport();
+    if (!report.isEmpty())
+        qDebug().noquote() << report;
+    return 0;
+}
+
+int CQuotesModule::Resize(ZQ_WPARAM p1)
+{
+    Component component = Find(p1);
+    QWidget* widget = component ? component->GetWidget() : nullptr;
+    if (!widget || !widget->parentWidget())
+        return 1;
+    widget->resize(widget->parentWidget()->size());
+    return 0;
+}
+
+int CQuotesModule::TakeFocus(ZQ_WPARAM p1)
+{
+    Component component = Find(p1);
+    QWidget* widget = component ? component->GetWidget() : nullptr;
+    if (!widget)
+        return 1;
+    widget->setFocus(Qt::OtherFocusReason);
+    return 0;
+}
+
+int CQuotesModule::Show(ZQ_WPARAM p1)
+{
+    Component component = Find(p1);
+    QWidget* widget = component ? component->GetWidget() : nullptr;
+    if (!widget)
+        return 1;
+    widget->setVisible(true);
+    return 0;
+}
+
+int CQuotesModule::GetUName(zqwcNameCompUnicode* request)
+{
+    if (!request)
+        return 1;
+    request->reserved = 0;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(QStringLiteral(":/tablelogo.png")).save(&buffer, "PNG");
+    if (request->buffer && !png.isEmpty() && request->size >= png.size()) {
+        std::memcpy(request->buffer, png.constData(), size_t(png.size()));
+        request->size = int32_t(png.size());
+    }
+    std::memset(request->name, 0, sizeof request->name);
+    Common::SetFixedUtf16Text(request->name, tr("ta0005"));
+    return 0;
+}
+
+int CQuotesModule::DoCoreReciveEvent(const ZQEvent& event)
+{
+    switch (event.code) {
+    case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
+        return OnHighlight(event);
+    case ZqDealingDelAccount:
+        return OnLogout(event);
+    case ZqDealingAddAccount:
+        return OnLogin(event);
+    default:
+        return 0;
+    }
+}
+
+int CQuotesModule::OnHighlight(const ZQEvent& event)
+{
+    if (m_components.empty())
+        return 0;
+    if (!event.data || event.length < int32_t(sizeof(coreHighlightInstrument)))
+        return 1;
+    coreHighlightInstrument payload;
+    std::memcpy(static_cast<void*>(&payload), event.data, sizeof payload);
+    if (payload.eventInterface == m_interface)
+        return 0;
+    size_t units = 0;
+    while (units < 255 && payload.instrument[units])
+        ++units;
+    const QString identifier = QString::fromUtf16(payload.instrument, qsizetype(units));
+    const auto components = m_components;
+    for (const Component& component : components)
+        component->SetCurrentInstrument(identifier);
+    return 0;
+}
+
+int CQuotesModule::OnLogout(const ZQEvent& event)
+{
+    if (!event.data || event.length < int32_t(sizeof(zqdDealAccount)) || !m_dealingListed)
+        return 1;
+    zqdDealAccount account;
+    std::memcpy(static_cast<void*>(&account), event.data, sizeof account);
+    m_accounts.erase(std::remove_if(m_accounts.begin(), m_accounts.end(),
+                         [&](const Account& item) { return item->GetHandle() == account.account; }),
+        m_accounts.end());
+    // Made again only by a re-initialisation (3588).
+    ResetProvider(PropertyManagerType);
+    return 0;
+}
+
+int CQuotesModule::OnLogin(const ZQEvent& event)
+{
+    if (!event.data || event.length < int32_t(sizeof(zqdDealAccount)) || !m_dealingListed)
+        return 1;
+    zqdDealAccount account;
+    std::memcpy(static_cast<void*>(&account), event.data, sizeof account);
+    m_accounts.push_back(std::make_shared<accounts::Item>(
+        account, m_dealingInterfaces.empty() ? nullptr : m_dealingInterfaces.front()));
+    return 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/api/corerecords.h"
+#include "framework/module/cmodule.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CCoreModuleWrapper;
+struct coreSzNode;
+struct zqwcCreateComponent;
+struct zqwcNameCompUnicode;
+
+namespace Common {
+class CommonInstrument;
+class ProcessMemoryInfo;
+} // namespace Common
+
+namespace QuotesModule {
+class TableComponentInterface;
+}
+
+namespace accounts {
+class Item;
+}
+
+// The quotes table module ("Windowcomponent", "QUORVEL", "QuoteVantorTable"): its tables, the
+// working dealing accounts and the instrument highlight shared with the other modules.
+class CQuotesModule : public CModule
+{
+public:
+    using Component = std::shared_ptr<QuotesModule::TableComponentInterface>;
+    using Account = std::shared_ptr<accounts::Item>;
+
+    CQuotesModule();
+    ~CQuotesModule() override;
+
+    void InitializeModuleInfo() override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoInitialize(bool full) override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+    int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+
+    QWidget* GetMainWindow() const { return m_mainWindowWidget; }
+    accounts::Item* ActiveAccount() const;
+    bool IsTradingEnabled() const { return !m_accounts.empty(); }
+    bool IsDealingBusy() const;
+    bool IsSimpleDeal() const;
+    bool IsSimpleChange() const;
+    bool IsPositionExists(const char* name) const;
+    void EmitHighlightActiveInstrument(const Common::CommonInstrument* instrument) const;
+    std::shared_ptr<Common::ProcessMemoryInfo> GetProcessMemoryInfo() const { return m_memory; }
+    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+
+    const std::vector<Component>& GetComponents() const { return m_components; }
+    const std::vector<Account>& GetAccounts() const { return m_accounts; }
+    const std::vector<void*>& GetDealingInterfaces() const { return m_dealingInterfaces; }
+    void* GetDealingInterface() const { return m_dealingInterface; }
+
+    // The instrument storage's callbacks.
+    void AppendToTables(int index, const std::shared_ptr<Common::CommonInstrument>& instrument);
+    void RemoveFromTables(const std::shared_ptr<Common::CommonInstrument>& instrument);
+
+private:
+    Component Find(ZQ_WPARAM handle) const;
+    void MakeTranslate();
+    void ListDealingInterfaces();
+    void ListAccounts();
+
+    int LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save);
+    int MainWindowLoading();
+    int IsComponentExist(ZQ_WPARAM p1);
+    int FillDefaultInstruments(ZQ_WPARAM p1);
+    int Create(zqwcCreateComponent* record);
+    int Delete(ZQ_WPARAM p1);
+    int Resize(ZQ_WPARAM p1);
+    int TakeFocus(ZQ_WPARAM p1);
+    int Show(ZQ_WPARAM p1);
+    int GetUName(zqwcNameCompUnicode* record);
+    int OnHighlight(const ZQEvent& event);
+    int OnLogin(const ZQEvent& event);
+    int OnLogout(const ZQEvent& event);
+
+    std::vector<Component> m_components;
+    std::vector<Account> m_accounts;
+    std::unique_ptr<CCoreModuleWrapper> m_core;
+    std::shared_ptr<Common::ProcessMemoryInfo> m_memory;
+    std::vector<void*> m_dealingInterfaces;
+    bool m_dealingListed = false;
+    void* m_dealingInterface = nullptr;
+    void* m_mainWindowInterface = nullptr;
+    void* m_interface = nullptr;
+    QPointer<QWidget> m_mainWindowWidget;
+    void* m_highlightEvent = nullptr;
+};

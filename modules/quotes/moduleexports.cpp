@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/quotes/module/cquotesmodule.h"
+
+ZQ_DECLARE_MODULE(CQuotesModule)

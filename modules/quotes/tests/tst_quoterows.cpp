@@ -1,0 +1,232 @@
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
+#include "modules/quotes/rows/item.h"
+#include "modules/quotes/tests/quotefixture.h"
+#include "modules/quotes/tests/quotesexports.h"
+#include "testsupport/fakecore.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+using QuoteFixture::Instrument;
+using QuoteFixture::Quote;
+
+// Rows of the quotes table on a fixture instrument, with the link module's 4008 played by a
+// recording peer.
+class tst_QuoteRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ::Initialize(m_core.send(), m_core.handle(), nullptr);
+        m_link = m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+        m_core.answer(m_link, ZQTR_GET_ELST_DATA, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            auto* key = reinterpret_cast<const coreNameInstrument*>(p1);
+            m_periods << QString(QChar(key->period.kind)) + QString::number(key->period.lenPeriod)
+                    + QString::number(key->period.startTimePeriod);
+            if (m_answer != 0)
+                return m_answer;
+            std::memcpy(reinterpret_cast<void*>(p2), &m_extremes, sizeof m_extremes);
+            return 0;
+        });
+    }
+    void init()
+    {
+        m_core.clear();
+        m_periods.clear();
+        m_answer = 0;
+        m_extremes = zqtrElstData {};
+        m_extremes.open = 1.2;
+        m_extremes.high = 1.205;
+        m_extremes.low = 1.195;
+        m_extremes.highTime = 3600;
+        m_extremes.lowTime = 7200;
+    }
+
+    void marksFollowEachQuote()
+    {
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        QCOMPARE(row.middle(), QStringLiteral("n/a"));
+        QCOMPARE(row.middleDirection(), QStringLiteral("NoDirection"));
+        struct Step
+        {
+            double quote;
+            const char* mark;
+            const char* previous1;
+            const char* previous1Mark;
+            const char* previous2;
+        };
+        const Step steps[] = {
+            { 1.2000, "NoDirection", "n/a", "NoDirection", "n/a" },
+            { 1.2010, "UpDirection", "1.20000", "NoDirection", "n/a" },
+            { 1.2010, "NoDirection", "1.20100", "UpDirection", "1.20000" },
+            { 1.2005, "DownDirection", "1.20100", "NoDirection", "1.20100" },
+        };
+        for (const Step& step : steps) {
+            Quote(*eurusd, step.quote);
+            QCOMPARE(row.middleDirection(), QLatin1String(step.mark));
+            QCOMPARE(row.middleBackgroundDirection(), QLatin1String(step.mark));
+            QCOMPARE(row.previous1Middle(), QLatin1String(step.previous1));
+            QCOMPARE(row.previous1MiddleDirection(), QLatin1String(step.previous1Mark));
+            QCOMPARE(row.previous2Middle(), QLatin1String(step.previous2));
+        }
+        QCOMPARE(row.middle(), QStringLiteral("1.20050"));
+    }
+
+    void extremesAreAskedOnlyOutsideTheRange()
+    {
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        // The high is still unknown: the first quote asks for the day.
+        Quote(*eurusd, 1.2000);
+        QCOMPARE(m_periods, QStringList({ "D00" }));
+        QCOMPARE(row.highMiddle(), QStringLiteral("1.20500"));
+        QCOMPARE(row.lowMiddle(), QStringLiteral("1.19500"));
+        QCOMPARE(row.openMiddle(), QStringLiteral("1.20000"));
+        QCOMPARE(row.highMiddleGMT(), QStringLiteral("01:00:00"));
+        QCOMPARE(row.lowMiddleGMT(), QStringLiteral("02:00:00"));
+        Quote(*eurusd, 1.2030);
+        Quote(*eurusd, 1.1990);
+        QCOMPARE(m_periods.size(), 1);
+        // Above the high: one request, and the high's marks show where it went.
+        m_extremes.high = 1.2070;
+        Quote(*eurusd, 1.2060);
+        QCOMPARE(m_periods.size(), 2);
+        QCOMPARE(row.highMiddle(), QStringLiteral("1.20700"));
+        QCOMPARE(row.highMiddleDirection(), QStringLiteral("UpDirection"));
+        QCOMPARE(row.middleChange(), QStringLiteral("0.50000"));
+    }
+
+    void unansweredExtremesAreNotAskedOnEveryQuote_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<double>("high");
+        QTest::newRow("failed request") << 1 << 1.205;
+        QTest::newRow("high still 0") << 0 << 0.0;
+    }
+    void unansweredExtremesAreNotAskedOnEveryQuote()
+    {
+        QFETCH(int, answer);
+        QFETCH(double, high);
+        m_answer = answer;
+        m_extremes.high = high;
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        for (double quote : { 1.2000, 1.2010, 1.2020 })
+            Quote(*eurusd, quote);
+        QCOMPARE(m_periods.size(), 1);
+        if (answer != 0)
+            QCOMPARE(row.highMiddle(), QStringLiteral("n/a"));
+    }
+
+    void changeWithoutOpenIsNotAvailable()
+    {
+        m_extremes.open = 0;
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        Quote(*eurusd, 1.2000);
+        QCOMPARE(row.middleChange(), QStringLiteral("n/a"));
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<double>("quote");
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("timeText");
+        QTest::newRow("rounded") << 1.234567 << qint64(0) << "1.23457"
+                                 << "00:00:00";
+        QTest::newRow("negative") << -0.5 << qint64(45296) << "-0.50000"
+                                  << "12:34:56";
+        // 2^32 + 5 seconds: the low 32 bits alone would read 00:00:05.
+        QTest::newRow("beyond 32 bits") << 1.0 << qint64(4294967301LL) << "1.00000"
+                                        << "06:28:21";
+    }
+    void texts()
+    {
+        QFETCH(double, quote);
+        QFETCH(qint64, time);
+        QFETCH(QString, text);
+        QFETCH(QString, timeText);
+        auto eurusd = Instrument("EURUSD", "EUR", "USD", 5);
+        model::Item row(eurusd.get(), nullptr);
+        QCOMPARE(row.middleTime(), QStringLiteral("n/a"));
+        Quote(*eurusd, quote, time);
+        QCOMPARE(row.middle(), text);
+        QCOMPARE(row.middleTime(), timeText);
+    }
+
+    void highlightTimerClearsBackgroundsOnly()
+    {
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        Quote(*eurusd, 1.2000);
+        Quote(*eurusd, 1.2010);
+        Quote(*eurusd, 1.2020);
+        QVERIFY(row.HighlightTimer().isActive());
+        QVERIFY(row.HighlightTimer().isSingleShot());
+        QCOMPARE(row.HighlightTimer().interval(), 1000);
+        QSignalSpy changed(&row, &model::Item::dataChanged);
+        QVERIFY(QMetaObject::invokeMethod(&row.HighlightTimer(), "timeout"));
+        QVERIFY(!row.HighlightTimer().isActive());
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(row.middleBackgroundDirection(), QStringLiteral("NoDirection"));
+        QCOMPARE(row.previous1MiddleBackgroundDirection(), QStringLiteral("NoDirection"));
+        QCOMPARE(row.middleDirection(), QStringLiteral("UpDirection"));
+        QCOMPARE(row.previous1MiddleDirection(), QStringLiteral("UpDirection"));
+        // A second firing changes no text.
+        changed.clear();
+        QVERIFY(QMetaObject::invokeMethod(&row.HighlightTimer(), "timeout"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<QString>("leftImage");
+        QTest::addColumn<QString>("rightImage");
+        QTest::newRow("currency pair") << QByteArray("EUR") << QByteArray("USD") << "qrc:/EUR.png"
+                                       << "qrc:/USD.png";
+        QTest::newRow("metal") << QByteArray("XAU") << QByteArray("USD") << "qrc:/XAU.png"
+                               << "";
+        QTest::newRow("no left name") << QByteArray("") << QByteArray("USD") << ""
+                                      << "qrc:/USD.png";
+    }
+    void pictures()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, right);
+        QFETCH(QString, leftImage);
+        QFETCH(QString, rightImage);
+        auto first = Instrument("GBPJPY", "GBP", "JPY", 3, "GBP/JPY");
+        auto second = Instrument("OTHER", left.constData(), right.constData(), 2, "Other");
+        model::Item row(first.get(), nullptr);
+        Quote(*first, 150.5);
+        QCOMPARE(row.description(), QStringLiteral("GBP/JPY"));
+        // Following another instrument starts the row again from that one.
+        row.ReplaceInstrument(second.get());
+        QCOMPARE(row.leftImage(), leftImage);
+        QCOMPARE(row.rightImage(), rightImage);
+        QCOMPARE(row.description(), QStringLiteral("Other"));
+        QCOMPARE(row.middle(), QStringLiteral("n/a"));
+        Quote(*first, 151.0);
+        QCOMPARE(row.middle(), QStringLiteral("n/a"));
+        Quote(*second, 2.5);
+        QCOMPARE(row.middle(), QStringLiteral("2.50"));
+    }
+
+private:
+    ZqTest::FakeCore m_core;
+    void* m_link = nullptr;
+    QStringList m_periods;
+    int m_answer = 0;
+    zqtrElstData m_extremes {};
+};
+
+QTEST_MAIN(tst_QuoteRows)
+#include "tst_quoterows.moc"

@@ -1,0 +1,341 @@
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/eventmessages.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/modulemessages.h"
+#include "core/api/quotesmessages.h"
+#include "core/api/windowcomponentmessages.h"
+#include "core/api/xmlmessages.h"
+#include "core/api/xmlrecords.h"
+#include "core/host/ccore.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/levels/property.h"
+#include "modules/quotes/module/tablecomponentinterface.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fixtures/fixturedealing.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+// What the modules sent through the core, with the interface type of 3001/3002 and the
+// capacity of 16001.
+struct Sent
+{
+    void* object = nullptr;
+    unsigned message = 0;
+    QByteArray type;
+    int capacity = -1;
+};
+std::vector<Sent> g_sent;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    Sent sent;
+    sent.object = object;
+    sent.message = message;
+    if ((message == CORE_GET_INTERFACE || message == CORE_GET_INTERFACE_COUNT) && p1) {
+        const auto* query = reinterpret_cast<const coreNameInterface*>(p1);
+        sent.type = QByteArray(query->type) + '/' + query->provider + '/' + query->name;
+        if (message == CORE_GET_INTERFACE)
+            sent.capacity = query->count;
+    }
+    if (message == ZQDEALING_GET_LIST_ACCOUNT && p1)
+        sent.capacity = reinterpret_cast<const zqdListDealAccount*>(p1)->count;
+    g_sent.push_back(sent);
+    return ::SendMessage(object, message, p1, p2);
+}
+
+zqdInstrum Instrument(const char* identifier)
+{
+    zqdInstrum record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    std::strncpy(record.identifier, identifier, sizeof record.identifier);
+    record.precision = 5;
+    return record;
+}
+
+} // namespace
+
+// One quotes table in a real core of this process, beside the shell's main window and the
+// kit's fixture dealing module.
+class tst_QuotesCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
+    }
+    void cleanup()
+    {
+        if (!m_core)
+            return;
+        QCoreApplication::removeTranslator(m_core->localization().translator());
+        m_core->RunStopObjects();
+        m_core->UnloadModules();
+        m_core.reset();
+    }
+
+    void startListsDealingAccounts_data()
+    {
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<bool>("withoutSession");
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("no dealing window") << 0 << false << -1;
+        QTest::newRow("one account") << 1 << false << 1;
+        QTest::newRow("and a record without a session") << 1 << true << 2;
+    }
+    void startListsDealingAccounts()
+    {
+        QFETCH(int, windows);
+        QFETCH(bool, withoutSession);
+        QFETCH(int, capacity);
+        Load();
+        ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
+        ::SendMessage(Dealing(), FIXTURE_DEALING_LIST_SHAPE, ZQ_WPARAM(windows), withoutSession ? 1 : 0);
+        g_sent.clear();
+        m_core->RunStartObjects(0, nullptr);
+        // The quotes table's own look-up: every "DEALING" interface, counted, then fetched.
+        auto it = std::find_if(g_sent.begin(), g_sent.end(),
+            [](const Sent& s) { return s.message == CORE_GET_INTERFACE_COUNT && s.type == "DEALING//"; });
+        QVERIFY(it != g_sent.end());
+        QCOMPARE(it[1].message, CORE_GET_INTERFACE);
+        QCOMPARE(it[1].type, QByteArray("DEALING//"));
+        QCOMPARE(it[1].capacity, 1);
+        QCOMPARE(it[2].message, unsigned(ZQDEALING_GET_COUNT_ACCOUNT));
+        QCOMPARE(it[2].object, Dealing());
+        const auto list = std::find_if(
+            it, g_sent.end(), [](const Sent& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT; });
+        QCOMPARE(list == g_sent.end() ? -1 : list->capacity, capacity);
+    }
+
+    void messageSwitch_data()
+    {
+        QTest::addColumn<unsigned>("message");
+        QTest::addColumn<int>("nullAnswer");
+        QTest::addColumn<int>("unknownAnswer");
+        QTest::addColumn<int>("liveAnswer");
+        const unsigned handles[] = { CORE_LOAD_REQUEST, CORE_SAVE_REQUEST, MWI_FILL_DEFAULT_INSTRUMENTS,
+            ZQ_WINDOW_COMPONENT_DELETE, ZQ_WINDOW_COMPONENT_RESIZE, ZQ_WINDOW_COMPONENT_TAKE_FOCUS,
+            ZQ_WINDOW_COMPONENT_SHOW };
+        for (unsigned m : handles)
+            QTest::addRow("%u", m) << m << 1 << 1 << 0;
+        // Records rather than handles: an unknown handle does not apply.
+        for (unsigned m : { unsigned(ZQ_WINDOW_COMPONENT_CREATE), unsigned(ZQ_WINDOW_COMPONENT_GET_UNAME),
+                 unsigned(CORE_IS_COMPONENT_EXIST) })
+            QTest::addRow("%u", m) << m << 1 << -1 << 0;
+        QTest::newRow("other message") << 5999u << 0 << 0 << 0;
+    }
+    void messageSwitch()
+    {
+        QFETCH(unsigned, message);
+        QFETCH(int, nullAnswer);
+        QFETCH(int, unknownAnswer);
+        QFETCH(int, liveAnswer);
+        Start();
+        QWidget host;
+        host.resize(300, 150);
+        auto* table = Create(&host);
+        QVERIFY(table);
+        QCOMPARE(ToTable(message, 0, Node()), nullAnswer);
+        int unknown = 0;
+        if (unknownAnswer >= 0)
+            QCOMPARE(ToTable(message, P(&unknown), Node()), unknownAnswer);
+        std::vector<uint8_t> buffer(65536, 0);
+        zqwcNameCompUnicode name {};
+        name.buffer = buffer.data();
+        name.size = int32_t(buffer.size());
+        int32_t exists = 7;
+        zqwcCreateComponent create { &host, nullptr, nullptr, 0 };
+        ZQ_WPARAM p1 = P(table);
+        if (message == ZQ_WINDOW_COMPONENT_GET_UNAME)
+            p1 = P(&name);
+        else if (message == CORE_IS_COMPONENT_EXIST)
+            p1 = P(&exists);
+        else if (message == ZQ_WINDOW_COMPONENT_CREATE)
+            p1 = P(&create);
+        QCOMPARE(ToTable(message, p1, Node()), liveAnswer);
+        if (message == ZQ_WINDOW_COMPONENT_GET_UNAME) {
+            QCOMPARE(QString::fromUtf16(name.name), QStringLiteral("Table"));
+            QVERIFY(!QImage::fromData(buffer.data(), name.size, "PNG").isNull());
+        }
+        if (message == ZQ_WINDOW_COMPONENT_RESIZE)
+            QCOMPARE(table->GetWidget()->size(), QSize(300, 150));
+        if (message == ZQ_WINDOW_COMPONENT_CREATE) {
+            QVERIFY(create.component);
+            QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(create.component)), 0);
+        }
+        if (message != ZQ_WINDOW_COMPONENT_DELETE)
+            QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(table)), 0);
+        QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(table)), 1);
+        if (m_serializer)
+            ::SendMessage(m_core.get(), CORE_SZ_STOP, P(m_serializer), 0);
+        m_serializer = nullptr;
+    }
+
+    void componentExistFollowsTheMainWindow()
+    {
+        Start();
+        int32_t exists = 7;
+        QCOMPARE(ToTable(CORE_IS_COMPONENT_EXIST, P(&exists)), 0);
+        QCOMPARE(exists, 1);
+        // The main window's level property (0, 3) switched off.
+        corePropertyAddress address { 0, 3, 1 };
+        levels::Property property(0, 3, false);
+        ::SendMessage(m_core->mainWindowInterface(), CORE_SET_MODULE_PROPERTY, P(&address), P(&property));
+        QCOMPARE(ToTable(CORE_IS_COMPONENT_EXIST, P(&exists)), 0);
+        QCOMPARE(exists, 0);
+    }
+
+    void defaultInstrumentsAndHighlight()
+    {
+        Start();
+        const zqdInstrum instruments[] = { Instrument("USDJPY"), Instrument("EURUSD"), Instrument("GBPUSD") };
+        ::SendMessage(Dealing(), FIXTURE_DEALING_SET_INSTRUMENTS, P(instruments), 3);
+        QWidget host;
+        auto* first = Create(&host);
+        auto* second = Create(&host);
+        QCOMPARE(ToTable(MWI_FILL_DEFAULT_INSTRUMENTS, P(first)), 0);
+        const QStringList order = Rows(first);
+        QCOMPARE(order.size(), 3);
+        QVERIFY(Rows(second).isEmpty());
+        // The storage's order is the instruments manager's.
+        QCOMPARE(QSet<QString>(order.begin(), order.end()),
+            QSet<QString>({ QStringLiteral("USDJPY"), QStringLiteral("EURUSD"), QStringLiteral("GBPUSD") }));
+        QCOMPARE(ToTable(MWI_FILL_DEFAULT_INSTRUMENTS, P(second)), 0);
+        QCOMPARE(Rows(second), order);
+
+        // Its own highlight changes nothing; another module's selects the row in each table.
+        Highlight(order[1], TableInterface());
+        QCOMPARE(Current(first), -1);
+        int otherModule = 0;
+        Highlight(order[2], &otherModule);
+        QCOMPARE(Current(first), 2);
+        QCOMPARE(Current(second), 2);
+        Highlight(QStringLiteral("NOSUCH"), &otherModule);
+        QCOMPARE(Current(first), 2);
+
+        // An instrument leaving the storage leaves every table.
+        ::SendMessage(Dealing(), FIXTURE_DEALING_SET_INSTRUMENTS, P(instruments), 1);
+        QCOMPARE(Rows(first), QStringList({ QStringLiteral("USDJPY") }));
+        QCOMPARE(Rows(second), QStringList({ QStringLiteral("USDJPY") }));
+        QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(first)), 0);
+        QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(second)), 0);
+    }
+
+private:
+    void Load()
+    {
+        m_core = std::make_unique<CCore>();
+        m_core->folders().setCurrentDir();
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_QUOTES_MODULE), nullptr) >= 0);
+        m_core->InicModuleFunction(&RecordingSend);
+        QCoreApplication::installTranslator(m_core->localization().translator());
+        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
+    }
+    void Start()
+    {
+        Load();
+        m_core->RunStartObjects(0, nullptr);
+        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+    }
+    void* Interface(const char* type, const char* name) const
+    {
+        coreNameInterface query {};
+        std::strcpy(query.type, type);
+        std::strcpy(query.provider, "QUORVEL");
+        std::strcpy(query.name, name);
+        void* handle = nullptr;
+        query.count = 1;
+        query.handles = &handle;
+        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+    }
+    void* Dealing() const { return Interface("DEALING", "VantorDealingQuorvel"); }
+    void* TableInterface() const { return Interface("Windowcomponent", "QuoteVantorTable"); }
+    int ToTable(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0) const
+    {
+        return ::SendMessage(TableInterface(), message, p1, p2);
+    }
+    QuotesModule::TableComponentInterface* Create(QWidget* host) const
+    {
+        zqwcCreateComponent create { host, nullptr, nullptr, 0 };
+        if (ToTable(ZQ_WINDOW_COMPONENT_CREATE, P(&create)) != 0)
+            return nullptr;
+        return static_cast<QuotesModule::TableComponentInterface*>(create.component);
+    }
+    // A node of a serializer file for the desktop messages.
+    ZQ_LPARAM Node()
+    {
+        if (!m_serializer) {
+            coreSzCreate file {};
+            const QString path = m_home.filePath(QStringLiteral("desk.xml"));
+            std::memcpy(file.path, path.utf16(), size_t(path.size()) * 2);
+            ::SendMessage(m_core.get(), CORE_SZ_START, P(&file), 0);
+            m_serializer = file.serializer;
+            coreCreateNode root {};
+            root.serializer = m_serializer;
+            std::strcpy(root.name, "Table");
+            ::SendMessage(m_core.get(), CORE_SZ_CREATE_NODE, P(&root), 0);
+            m_node = coreSzNode { m_serializer, root.node, 0 };
+        }
+        return reinterpret_cast<ZQ_LPARAM>(&m_node);
+    }
+    static QAbstractItemView* View(QuotesModule::TableComponentInterface* table)
+    {
+        return qobject_cast<QAbstractItemView*>(table->GetWidget());
+    }
+    static QStringList Rows(QuotesModule::TableComponentInterface* table)
+    {
+        QStringList rows;
+        QAbstractItemModel* model = View(table)->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows << model->index(r, 0).data().toString();
+        return rows;
+    }
+    static int Current(QuotesModule::TableComponentInterface* table)
+    {
+        const QModelIndex current = View(table)->currentIndex();
+        return current.isValid() ? current.row() : -1;
+    }
+    void Highlight(const QString& identifier, void* sender) const
+    {
+        coreHighlightInstrument payload {};
+        std::memcpy(payload.instrument, identifier.utf16(), size_t(identifier.size()) * 2);
+        payload.eventInterface = sender;
+        coreGetEvents get {};
+        std::strcpy(get.name, "HighlightActiveInstrumentEvent");
+        ::SendMessage(m_core.get(), CORE_EVENT_GET, P(&get), 0);
+        ZQEvent record {};
+        record.event = get.event;
+        std::strcpy(record.text, "HighlightActiveInstrumentEvent");
+        record.code = ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT;
+        record.data = &payload;
+        record.length = int32_t(sizeof payload);
+        ::SendMessage(m_core.get(), CORE_EMIT_EVENT, P(get.event), reinterpret_cast<ZQ_LPARAM>(&record));
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<CCore> m_core;
+    void* m_serializer = nullptr;
+    coreSzNode m_node {};
+};
+
+QTEST_MAIN(tst_QuotesCore)
+#include "tst_quotescore.moc"
