@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Decodes the data blocks of the dealing requests (kind 0 deal, 1 price request, 2 deal at a
-price) from their byte layouts: packed, little-endian. Usage: decodedealingblocks.py KIND HEX.
-Prints the fields as one JSON object, or an error and exit code 1 for a block of the wrong size."""
+price) from their byte layouts: packed, little-endian. Usage: decodedealingblocks.py KIND HEX
+[KIND HEX ...]. Prints the fields of each block as one JSON object a line, or an error and exit
+code 1 for a block of the wrong size."""
 
 import json
 import struct
@@ -18,19 +19,26 @@ LAYOUTS = {
 }
 
 
-def main():
-    kind = int(sys.argv[1])
-    block = bytes.fromhex(sys.argv[2])
+def decode(kind, block):
     size, layout, names = LAYOUTS[kind]
     if len(block) != size or struct.calcsize(layout) != size:
-        print("block of %d bytes, %d expected" % (len(block), size))
-        return 1
+        raise ValueError("block of %d bytes, %d expected" % (len(block), size))
     fields = dict(zip(names, struct.unpack(layout, block)))
     identifier = fields["identifier"]
     # At most 20 characters; a shorter identifier is zero-padded.
     fields["identifier"] = identifier.split(b"\0", 1)[0].decode("ascii")
     fields["terminated"] = b"\0" in identifier
-    print(json.dumps(fields, sort_keys=True))
+    return fields
+
+
+def main():
+    arguments = sys.argv[1:]
+    for i in range(0, len(arguments) - 1, 2):
+        try:
+            print(json.dumps(decode(int(arguments[i]), bytes.fromhex(arguments[i + 1])), sort_keys=True))
+        except ValueError as error:
+            print(error)
+            return 1
     return 0
 
 

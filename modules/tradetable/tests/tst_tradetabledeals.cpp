@@ -15,16 +15,31 @@
 
 namespace {
 
-// The request block as the decoder script reads it from its byte layout.
-QJsonObject Decode(const TradeTableFixture::Request& request)
+// The request blocks as the decoder script reads them from their byte layouts, in order.
+QList<QJsonObject> Decode(const std::vector<TradeTableFixture::Request>& requests)
 {
+    QStringList arguments { QStringLiteral(ZQ_BLOCK_DECODER) };
+    for (const TradeTableFixture::Request& request : requests)
+        arguments << QString::number(request.type) << QString::fromLatin1(request.block.toHex());
     QProcess python;
-    python.start(QStringLiteral("python3"),
-        { QStringLiteral(ZQ_BLOCK_DECODER), QString::number(request.type),
-            QString::fromLatin1(request.block.toHex()) });
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
-        return { { QStringLiteral("error"), QString::fromUtf8(python.readAll()) } };
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    python.start(QStringLiteral("python3"), arguments);
+    QList<QJsonObject> decoded;
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return { { { QStringLiteral("error"), QString::fromUtf8(python.readAll()) } } };
+    for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            decoded << QJsonDocument::fromJson(line).object();
+    }
+    return decoded;
+}
+
+DealingMakeDealData MakeDealBlock(const TradeTableFixture::Request& request)
+{
+    DealingMakeDealData block;
+    std::memset(&block, 0, sizeof block);
+    std::memcpy(
+        &block, request.block.constData(), std::min<size_t>(sizeof block, size_t(request.block.size())));
+    return block;
 }
 
 DealingProcessData ProcessBlock(const char* identifier, long long lot, int32_t direction)
@@ -146,7 +161,18 @@ private slots:
         const TradeTableFixture::Request& request = m_fixture.requests.front();
         QCOMPARE(request.session, static_cast<void*>(&session));
         QCOMPARE(m_fixture.core().messages().back().object, m_fixture.dealing());
-        QCOMPARE(Decode(request), expected);
+        m_sent.push_back(request);
+        m_expected << expected;
+    }
+
+    // The blocks of every row above, read by the decoder script from their byte layouts.
+    void requestBlocksDecodeAsLaidOut()
+    {
+        QVERIFY2(!m_sent.empty(), "needs the blocks sent by requestBlocks in the same run");
+        const QList<QJsonObject> decoded = Decode(m_sent);
+        QCOMPARE(decoded.size(), m_expected.size());
+        for (int i = 0; i < decoded.size(); ++i)
+            QCOMPARE(decoded[i], m_expected[i]);
     }
 
     // Instant execution: Process greys every card and marks the dealt one; Confirm frees them and
@@ -215,7 +241,8 @@ private slots:
         QCOMPARE(m_fixture.module()->ActiveAccount()->GetState(), accounts::DealAllowed);
         table->List()->SellClicked(0, 1000);
         QCOMPARE(m_fixture.requests.size(), size_t(1));
-        QCOMPARE(Decode(m_fixture.requests.front()).value("requote").toInt(), 1);
+        const uint8_t isRequote = MakeDealBlock(m_fixture.requests.front()).isRequote;
+        QCOMPARE(isRequote, uint8_t(1));
     }
 
     // Request for quote: the price request, the quoted price for its life time, the deal at it.
@@ -248,7 +275,10 @@ private slots:
         QCOMPARE(m_fixture.requests.size(), size_t(2));
         QCOMPARE(m_fixture.requests[0].type, int32_t(DealingRequestTypes::PriceRequest));
         QCOMPARE(m_fixture.requests[1].type, int32_t(DealingRequestTypes::MakeDealByPrice));
-        QCOMPARE(Decode(m_fixture.requests[1]).value("price").toInt(), 122220);
+        DealingMakeDealByPriceData byPrice;
+        std::memcpy(&byPrice, m_fixture.requests[1].block.constData(), sizeof byPrice);
+        const int32_t points = byPrice.pricePoints;
+        QCOMPARE(points, 122220);
         m_fixture.notify(DealingRequestTypes::Confirm, &session, &process);
         QCOMPARE(list->item(0)->processState(), model::Item::ProcessState_Enabled);
         QCOMPARE(list->item(0)->priceLifeTime(), 0);
@@ -369,6 +399,8 @@ private:
     }
 
     TradeTableFixture m_fixture;
+    std::vector<TradeTableFixture::Request> m_sent;
+    QList<QJsonObject> m_expected;
     std::vector<std::unique_ptr<QWidget>> m_hosts;
     std::vector<components::Table*> m_tables;
 };
