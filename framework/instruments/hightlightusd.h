@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace Instruments {
+
+// Rich text: every "USD" of the text in the accent colour.
+QString HightlightUSD(const QString& text);
+
+} // namespace Instruments

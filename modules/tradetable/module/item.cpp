@@ -1,0 +1,11 @@
+#include "modules/tradetable/module/item.h"
+
+namespace accounts {
+
+Item::Item(const zqdDealAccount& account, void* dealing)
+    : m_account(account)
+    , m_dealing(dealing)
+{
+}
+
+} // namespace accounts

@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/tradetable/module/positionsmodule.h"
+
+ZQ_DECLARE_MODULE(PositionsModule)

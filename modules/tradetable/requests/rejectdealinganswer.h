@@ -1,0 +1,23 @@
+#pragma once
+
+#include "modules/tradetable/requests/idealinganswer.h"
+
+namespace TradeTable {
+
+// The deal was refused: every card is free again.
+class RejectDealingAnswer : public IDealingAnswer
+{
+public:
+    RejectDealingAnswer(void* session, const void* data);
+
+    void ProcessNotice(const std::shared_ptr<accounts::Item>& account) override;
+    using IDealingAnswer::ProcessNotice;
+
+protected:
+    void ProcessTable(components::Table& table) override;
+
+private:
+    uint8_t m_data[kDealingNoticeDataSize];
+};
+
+} // namespace TradeTable

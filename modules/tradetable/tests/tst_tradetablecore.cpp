@@ -1,0 +1,173 @@
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/registrymessages.h"
+#include "core/api/transportmessages.h"
+#include "core/host/ccore.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fixtures/fixturedealing.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+// What the modules sent through the core: the message, its target and the text that names it.
+struct Sent
+{
+    unsigned message = 0;
+    void* object = nullptr;
+    QByteArray text;
+    ZQ_WPARAM p1 = 0;
+};
+std::vector<Sent> g_sent;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    Sent sent { message, object, {}, p1 };
+    if ((message == CORE_GET_INTERFACE || message == CORE_GET_INTERFACE_COUNT) && p1)
+        sent.text = QByteArray(reinterpret_cast<const coreNameInterface*>(p1)->type);
+    if (message == CORE_EVENT_SUBSCRIBE && p1)
+        sent.text = QByteArray(reinterpret_cast<const coreSubscribeEvents*>(p1)->name);
+    if (message == CORE_ADD_INTERFACE && p1)
+        sent.text = QByteArray(reinterpret_cast<const coreAddInterface*>(p1)->type) + '/'
+            + reinterpret_cast<const coreAddInterface*>(p1)->provider + '/'
+            + reinterpret_cast<const coreAddInterface*>(p1)->name;
+    g_sent.push_back(sent);
+    return ::SendMessage(object, message, p1, p2);
+}
+
+QByteArray Key(const Sent& s)
+{
+    return QByteArray::number(s.message) + (s.text.isEmpty() ? QByteArray() : ' ' + s.text);
+}
+
+// Whether the keys appear in this order among what was sent.
+bool InOrder(const QList<QByteArray>& keys)
+{
+    int next = 0;
+    for (const Sent& s : g_sent) {
+        if (next < keys.size() && Key(s) == keys[next])
+            ++next;
+    }
+    return next == keys.size();
+}
+
+} // namespace
+
+// The trade table library in a core of this process beside the kit's fixture dealing module and
+// price source.
+class tst_TradeTableCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("ZQ_FIXTURE_STAY", "1");
+        m_core = std::make_unique<CCore>();
+        m_core->folders().manager().SetPreffixData(m_prefix.path());
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DEALING_FIXTURE), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_PRICE_FIXTURE), nullptr) >= 0);
+        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_TRADETABLE_MODULE), nullptr) >= 0);
+        m_core->InicModuleFunction(&RecordingSend);
+        QCoreApplication::installTranslator(m_core->localization().translator());
+        m_core->CreateInterface(0, nullptr);
+        QVERIFY(Dealing());
+        ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
+        m_core->RunStartObjects(0, nullptr);
+    }
+    void cleanupTestCase()
+    {
+        QCoreApplication::removeTranslator(m_core->localization().translator());
+        m_core->RunStopObjects();
+        m_core->UnloadModules();
+        m_core.reset();
+    }
+
+    void createInterfaceRegistersAndTranslates()
+    {
+        QVERIFY(InOrder({ "3000 Windowcomponent/QUORVEL/TradeTable", "3110 DealingEvent" }));
+        QCOMPARE(
+            QCoreApplication::translate("CTranslateTradeTable", "tr0007"), QStringLiteral("Add instrument"));
+        QCOMPARE(QCoreApplication::translate("CTranslateTradeTable", "B0000"), QStringLiteral("Trade Table"));
+    }
+
+    void startRunsItsStepsInOrder()
+    {
+        QVERIFY(InOrder({ QByteArray::number(CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER), "3001 CANDLE",
+            QByteArray::number(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT), "3002 DEALING", "3001 DEALING",
+            QByteArray::number(ZQDEALING_GET_COUNT_ACCOUNT),
+            QByteArray::number(ZQDEALING_GET_LIST_ACCOUNT) }));
+    }
+
+    // The account read at start is active: a new table asks for its default lot; the account
+    // events of the fixture through the core's "DealingEvent" take it away and back.
+    void accountEventsThroughTheCore()
+    {
+        QWidget host;
+        QCOMPARE(defaultLotAsks(&host), 1);
+        ::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, 0);
+        QCOMPARE(defaultLotAsks(&host), 0);
+        ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
+        ::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0);
+        QCOMPARE(defaultLotAsks(&host), 1);
+        ::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, 0);
+    }
+
+private:
+    void* Dealing() const
+    {
+        coreNameInterface query {};
+        std::strcpy(query.type, "DEALING");
+        std::strcpy(query.provider, "QUORVEL");
+        std::strcpy(query.name, "VantorDealingQuorvel");
+        void* handle = nullptr;
+        query.count = 1;
+        query.handles = &handle;
+        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+    }
+    void* TradeTable() const
+    {
+        coreNameInterface query {};
+        std::strcpy(query.type, "Windowcomponent");
+        std::strcpy(query.provider, "QUORVEL");
+        std::strcpy(query.name, "TradeTable");
+        void* handle = nullptr;
+        query.count = 1;
+        query.handles = &handle;
+        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+    }
+    // Creates and drops a table; how often it asked the dealing desk for the default lot.
+    int defaultLotAsks(QWidget* host)
+    {
+        g_sent.clear();
+        zqwcCreateComponent request { host, nullptr, nullptr, 0 };
+        if (::SendMessage(TradeTable(), ZQ_WINDOW_COMPONENT_CREATE, P(&request), 0) != 0
+            || !request.component)
+            return -1;
+        ::SendMessage(TradeTable(), ZQ_WINDOW_COMPONENT_DELETE, P(request.component), 0);
+        int asks = 0;
+        for (const Sent& s : g_sent) {
+            if (s.message == ZQDEALING_GET_DEFAULT_LOT_INFO && s.object == Dealing())
+                ++asks;
+        }
+        // The table asks once when its list is made and once when it fills its cards.
+        return asks / 2;
+    }
+
+    QTemporaryDir m_prefix;
+    std::unique_ptr<CCore> m_core;
+};
+
+QTEST_MAIN(tst_TradeTableCore)
+#include "tst_tradetablecore.moc"
