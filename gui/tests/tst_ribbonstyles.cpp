@@ -47,10 +47,12 @@ struct Fixture
         return option;
     }
 
-    // Moves the cursor (real and as the button saw it) to a point of the button.
+    // Moves the cursor into the button (real and as the button saw it) to a point of it.
     void Hover(const QPoint& pos)
     {
         QCursor::setPos(button.mapToGlobal(pos));
+        QEnterEvent enter { QPointF(pos), QPointF(pos), QPointF(button.mapToGlobal(pos)) };
+        QCoreApplication::sendEvent(&button, &enter);
         QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(button.mapToGlobal(pos)), Qt::NoButton,
             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&button, &move);

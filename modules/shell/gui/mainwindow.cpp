@@ -13,17 +13,25 @@
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
 #include "modules/shell/dialogs/formmessage.h"
+#include "modules/shell/levels/checker.h"
+#include "modules/shell/levels/formconfirmtoleveldown.h"
+#include "modules/shell/levels/formlevelerrordialog.h"
+#include "modules/shell/levels/formlevellazyerrordialog.h"
+#include "modules/shell/levels/processchecker.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
+#include "modules/shell/statusbar/mainwindowstatusbar.h"
+#include "modules/shell/toolbar/maintoolbar.h"
+#include "modules/shell/toolbar/mainwindowactionhandler.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QStatusBar>
 
 // The icon lives in the shell's static library, which the linker drops unless it is named.
 static void InitShellResources()
@@ -53,6 +61,18 @@ void Send(unsigned message, ZQ_WPARAM p1)
         module->GetSendFunction()(module->GetCoreHandle(), message, p1, 0);
 }
 
+std::shared_ptr<levels::LevelsManager> Levels()
+{
+    CModule* module = GetModule();
+    return module ? module->GetProvider<levels::LevelsManager>() : nullptr;
+}
+
+int CurrentLevel()
+{
+    const auto levels = Levels();
+    return levels ? levels->CurrentLevel() : 1;
+}
+
 QString LocalTempFolder()
 {
     ShellModule* module = Shell();
@@ -69,8 +89,10 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/Solvane32.png")));
     setContextMenuPolicy(Qt::NoContextMenu);
     setMinimumSize(1022, 671);
-    m_statusBar = new QStatusBar(this);
+    m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
+    if (auto levels = Levels())
+        connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &MainWindow::GlobalLevelChanged);
     QPalette palette = this->palette();
     palette.setColor(QPalette::All, backgroundRole(), QColor(QStringLiteral("#DADADA")));
     setPalette(palette);
@@ -92,11 +114,8 @@ void MainWindow::CreateWindowComponents(bool force, int level)
 {
     if (m_mainTabPage)
         m_mainTabPage->CreateComponents();
-    if (level == -1) {
-        CModule* module = GetModule();
-        auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
-        level = levels ? levels->CurrentLevel() : 1;
-    }
+    if (level == -1)
+        level = CurrentLevel();
     LevelChanged(level, force);
     if (m_mainTabPage)
         m_mainTabPage->PrepareAuthorization();
@@ -107,8 +126,9 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
 {
     if (m_status == Closed || !wasLoggedIn || isLoggedIn)
         return;
+    // The detached bar is not used again; a fresh one waits hidden for the next login.
     setStatusBar(nullptr);
-    m_statusBar = new QStatusBar(this);
+    m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
     if (m_mainTabPage)
         m_mainTabPage->LogoutProcess();
@@ -116,16 +136,40 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
 
 void MainWindow::SetStatusBar()
 {
+    // The message manager that feeds the bar comes with the message list.
     if (statusBar() != m_statusBar)
         setStatusBar(m_statusBar);
-    // The plain status bar stays hidden until the status bar of its own comes.
-    m_statusBar->hide();
 }
 
 void MainWindow::ShowAllComponents()
 {
+    if (m_statusBar)
+        m_statusBar->show();
     if (m_mainTabPage)
         m_mainTabPage->ShowAllComponents();
+    QCoreApplication::processEvents();
+    UpdateTipsVisible(true);
+}
+
+// Until the tips come there is no tips manager: no tip window is open, so the switch offers them.
+void MainWindow::UpdateTipsVisible(bool)
+{
+    ShellModule* module = Shell();
+    if (!module || module->GetActiveAccountName().isEmpty() || !AllComponentsIsVisible())
+        return;
+    if (m_statusBar)
+        m_statusBar->SetHintStatus(QmlStatusBar::Show);
+}
+
+MainGui::MainToolBar* MainWindow::GetToolBar() const
+{
+    return m_mainTabPage ? m_mainTabPage->GetMainToolBar() : nullptr;
+}
+
+bool MainWindow::AllComponentsIsVisible() const
+{
+    MainGui::MainToolBar* bar = GetToolBar();
+    return bar && bar->isVisible();
 }
 
 void MainWindow::Load(CXMLWorkData& root)
@@ -271,7 +315,9 @@ bool MainWindow::SetActiveGraphPage(const QString& name)
 
 bool MainWindow::IsWizardDeal() const
 {
-    return false;
+    MainGui::MainToolBar* bar = GetToolBar();
+    const auto handler = bar ? bar->GetActionHandler() : nullptr;
+    return !handler || handler->GetDealSelectedItem() == 0;
 }
 
 int MainWindow::CreateModuleArea(mwiMainWindowToolbar*)
@@ -279,17 +325,112 @@ int MainWindow::CreateModuleArea(mwiMainWindowToolbar*)
     return 1;
 }
 
-// Until the level dialogs come, a level is announced at once to every module.
-void MainWindow::LevelChanged(int level, bool)
+void MainWindow::LevelChanged(int level, bool force)
 {
+    ShellModule* module = Shell();
+    // The dealing module offers a temporary account its registration and asks again later.
+    if (module && module->GetAccounts().IsTemporaryAccount()
+        && !module->GetAccounts().NeedInLoginRegistration(level))
+        return;
+    const int current = CurrentLevel();
+    const int result = CheckCriticalLevel(current, level);
+    if (result == 1)
+        return;
+    if (result == 0) {
+        FinalChangeLevel(level);
+        return;
+    }
+    // A forced switch skips the waiting, not the check.
+    if (force) {
+        FinalChangeLevel(level);
+        return;
+    }
+    StartChangeLevelForWaiting(current, level, result == 2);
+}
+
+int MainWindow::CheckCriticalLevel(int currentLevel, int newLevel)
+{
+    const auto checker = std::make_shared<Levels::Checker>();
+    checker->Run(currentLevel, newLevel);
+    if (checker->HaveErrors()) {
+        auto* form = new FormLevelErrorDialog(checker);
+        RunDialog(form);
+        return 1;
+    }
+    ShellModule* module = Shell();
+    if (module && module->GetAccounts().IsTemporaryAccount() && checker->IsRegistrationNeed())
+        return 1;
+    if (checker->OnlySilentWaiters())
+        return 3;
+    return checker->HaveWaiters() ? 2 : 0;
+}
+
+void MainWindow::StartChangeLevelForWaiting(int currentLevel, int newLevel, bool askUser)
+{
+    if (askUser && !RunDialog(new FormConfirmToLevelDown(newLevel)))
+        return;
+    DestroyLevelChecker();
+    // Released by deleteLater: the last reference may go while the checker signals.
+    m_levelChecker
+        = std::shared_ptr<Levels::ProcessChecker>(new Levels::ProcessChecker(currentLevel, newLevel),
+            [](Levels::ProcessChecker* checker) { checker->deleteLater(); });
+    m_levelChecker->setParent(this);
+    connect(m_levelChecker.get(), &Levels::ProcessChecker::StartChangeLevel, this,
+        &MainWindow::ChangeLevelCheckEventFinished);
+    m_levelChecker->Run();
+}
+
+void MainWindow::ChangeLevelCheckEventFinished()
+{
+    const std::shared_ptr<Levels::ProcessChecker> checker = m_levelChecker;
+    if (!checker)
+        return;
+    if (checker->IsNeedRegistration()) {
+        DestroyLevelChecker();
+        return;
+    }
+    if (checker->HaveErrors()) {
+        auto* form = new FormLevelLazyErrorDialog(checker);
+        RunDialog(form);
+        return;
+    }
+    FinalChangeLevel(checker->NewLevel());
+}
+
+void MainWindow::FinalChangeLevel(int level)
+{
+    // The tips window client comes with the tips: there are no tip windows to hide yet.
+    repaint();
+    LevelChangedCommand(level);
+    UpdateTipsVisible(false);
+}
+
+void MainWindow::LevelChangedCommand(int level)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mwiLevelChanged change { int32_t(level), int32_t(CurrentLevel()) };
     CModule* module = GetModule();
-    auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
-    mwiLevelChanged change { level, levels ? levels->CurrentLevel() : level };
     if (module && module->GetSendFunction()) {
         coreBroadcastMessage broadcast { module->GetEventInterface(), MWI_LEVEL_CHANGED,
             reinterpret_cast<ZQ_WPARAM>(&change), 0 };
         Send(CORE_BROADCAST_MESSAGE, reinterpret_cast<ZQ_WPARAM>(&broadcast));
     }
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::DestroyLevelChecker()
+{
+    if (!m_levelChecker)
+        return;
+    disconnect(m_levelChecker.get(), &Levels::ProcessChecker::StartChangeLevel, this,
+        &MainWindow::ChangeLevelCheckEventFinished);
+    m_levelChecker.reset();
+}
+
+void MainWindow::GlobalLevelChanged(int, int)
+{
+    // The analytics page comes with the information pages.
+    DestroyLevelChecker();
 }
 
 bool MainWindow::ShowNewsOnChart(bool)
@@ -297,20 +438,29 @@ bool MainWindow::ShowNewsOnChart(bool)
     return false;
 }
 
-bool MainWindow::SetConnectionStatus(const mwiConnectionStatus*)
+bool MainWindow::SetConnectionStatus(const mwiConnectionStatus* status)
 {
-    return false;
+    return status && m_statusBar && m_statusBar->SetConnectionStatus(*status);
 }
 
-void MainWindow::UpdateStatusBar(const mwiUpdateStatusBar&) { }
+void MainWindow::UpdateStatusBar(const mwiUpdateStatusBar& update)
+{
+    if (m_statusBar)
+        m_statusBar->UpdateStatusBar(update);
+}
 
 void MainWindow::SetIsDealingBusy(bool busy)
 {
     m_dealingBusy = busy;
 }
 
-void MainWindow::EnableSomeToolBarButtons(bool) { }
+void MainWindow::EnableSomeToolBarButtons(bool enable)
+{
+    if (MainGui::MainToolBar* bar = GetToolBar())
+        bar->EnableSomeToolBarButtons(enable);
+}
 
+// The menu bar that shows it comes later: only the flag is kept.
 void MainWindow::SetIsAuthorizationInProcess(bool inProcess)
 {
     m_authorizationInProcess = inProcess;
@@ -321,6 +471,13 @@ void MainWindow::RunAddingComponentMode(void* handle)
     m_addingInterface = handle;
     SetAddingComponentMode(handle != nullptr);
     emit AddingComponentMode(m_addingComponent);
+}
+
+void MainWindow::SetAddingComponentMode(bool adding)
+{
+    m_addingComponent = adding;
+    if (MainGui::MainToolBar* bar = GetToolBar())
+        bar->SetAddingComponentMode(adding);
 }
 
 } // namespace Gui

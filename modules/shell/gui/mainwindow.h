@@ -4,21 +4,31 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class CXMLWorkData;
-class QStatusBar;
 struct mwiConnectionStatus;
 struct mwiMainWindowToolbar;
 struct mwiUpdateStatusBar;
+
+namespace Levels {
+class ProcessChecker;
+}
+
+namespace MainGui {
+class MainToolBar;
+}
 
 namespace Gui {
 
 class BaseQmlForm;
 class MainTabPage;
+class MainWindowStatusBar;
 class TabWidget;
 
 // The terminal's main window: a tab widget whose first page is the main tab page (the login
-// form, then the desk). Its menu bar, main tool bar and status bar come later: the status bar is a
-// hidden plain one and the chart and tool bar operations apply nothing.
+// form, then the tool bar over the desk), and the status bar. It runs the level negotiation.
+// Its menu bar comes later; the chart operations apply nothing.
 class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 {
     Q_OBJECT
@@ -43,7 +53,9 @@ public:
     int GetStatus() const { return m_status; }
     TabWidget* GetTabWidget() const { return m_tabWidget; }
     MainTabPage* GetMainTabPage() const { return m_mainTabPage; }
-    QStatusBar* StatusBar() const { return m_statusBar; }
+    MainWindowStatusBar* StatusBar() const { return m_statusBar; }
+    MainGui::MainToolBar* GetToolBar() const;
+    bool AllComponentsIsVisible() const;
     bool NeedShowExitRequestRegistration() const;
     bool ShowExitRequestRegistration();
     bool CheckCloseProgram();
@@ -52,7 +64,6 @@ public:
     bool SetActiveGraphPage(const QString& name);
     bool IsWizardDeal() const;
     int CreateModuleArea(mwiMainWindowToolbar* record);
-    void LevelChanged(int level, bool byUser);
     bool ShowNewsOnChart(bool show);
     bool SetConnectionStatus(const mwiConnectionStatus* status);
     void UpdateStatusBar(const mwiUpdateStatusBar& update);
@@ -60,18 +71,33 @@ public:
     void EnableSomeToolBarButtons(bool enable);
     void SetIsAuthorizationInProcess(bool inProcess);
     void ShowAllComponents();
+    void UpdateTipsVisible(bool allShown);
+
+    // The level negotiation: the immediate check, the optional delayed one, then the announcement.
+    Q_INVOKABLE void LevelChanged(int level, bool force);
+    // 0 go on, 1 stop, 2 delayed check with the user's consent, 3 delayed check without asking.
+    int CheckCriticalLevel(int currentLevel, int newLevel);
+    void StartChangeLevelForWaiting(int currentLevel, int newLevel, bool askUser);
+    void FinalChangeLevel(int level);
+    void LevelChangedCommand(int level);
+    void DestroyLevelChecker();
+    const std::shared_ptr<Levels::ProcessChecker>& GetLevelChecker() const { return m_levelChecker; }
 
     // The add-component mode: while a component's interface is set, the next desk cell the
     // user picks receives that component.
     void RunAddingComponentMode(void* handle);
     void SwitchAddingComponentMode(void* handle) { RunAddingComponentMode(handle); }
     void ResetAddingComponentMode() override { RunAddingComponentMode(nullptr); }
-    void SetAddingComponentMode(bool adding) { m_addingComponent = adding; }
+    void SetAddingComponentMode(bool adding);
     bool IsAddingComponentMode() const { return m_addingInterface != nullptr; }
     void* GetInterfaceAddingComponent() const override { return m_addingInterface; }
 
 signals:
     void AddingComponentMode(bool isAddingComponent);
+
+public slots:
+    void GlobalLevelChanged(int, int);
+    void ChangeLevelCheckEventFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,7 +114,8 @@ private:
 
     TabWidget* m_tabWidget = nullptr;
     MainTabPage* m_mainTabPage = nullptr;
-    QStatusBar* m_statusBar = nullptr;
+    MainWindowStatusBar* m_statusBar = nullptr;
+    std::shared_ptr<Levels::ProcessChecker> m_levelChecker;
     int m_status = Open;
     bool m_dealingBusy = false;
     bool m_authorizationInProcess = false;

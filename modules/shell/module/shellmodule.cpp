@@ -24,6 +24,7 @@
 #include "gui/splitter/splitter.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/module/shellmoduleeventhandler.h"
 #include "modules/shell/module/shelltranslations.h"
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
@@ -92,6 +93,7 @@ ShellModule::ShellModule()
           MessageTable::On(NI_UPDATE_NEWS_MAIN, this, &ShellModule::NIUpdateNewsMain),
       })
 {
+    m_eventHandler = std::make_unique<ShellModuleEventHandler>();
     std::memset(static_cast<void*>(m_siteLinks.get()), 0, sizeof(csmWWWData));
     std::memset(static_cast<void*>(m_accountLinks.get()), 0, sizeof(csmNameGetAccountData));
 }
@@ -444,7 +446,15 @@ void ShellModule::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool th
 {
     if (m_mainWindow)
         m_mainWindow->SetWindowComponents(wasLoggedIn, isLoggedIn, third, level);
-    // The tool bar connections of the level switch come with the main tool bar.
+    if (wasLoggedIn == isLoggedIn)
+        return;
+    // The chart tab bar's candle and news buttons come with the chart pages: only the
+    // add-component menu is listened to.
+    const char* slot = SLOT(SlotOnAddComponent(QAction*));
+    if (isLoggedIn)
+        m_eventHandler->ConnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
+    else
+        m_eventHandler->DisconnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
 }
 
 int ShellModule::ProcessAccountEvent(const ZQEvent* event)

@@ -11,6 +11,7 @@
 #include <memory>
 
 struct mwiProxyState;
+class ShellModuleEventHandler;
 
 namespace Gui {
 class MainWindow;
@@ -88,6 +89,7 @@ public:
     QString GetOpenKestruneLink() const;
     QString GetOpenMetatraderLink() const;
     int GetCompanyType() const { return m_companyTypeSecond; }
+    ShellModuleEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
 
     QString GetDescriptionSymbol(const QString& symbol) const;
     void EmitProxyChangedEvent(mwiProxyState* state);
@@ -142,6 +144,7 @@ private:
 
     void BroadcastReinitialize();
 
+    std::unique_ptr<ShellModuleEventHandler> m_eventHandler;
     std::unique_ptr<Gui::MainWindow> m_mainWindow;
     bool m_gameMode = false;
     bool m_instrumentComponents = false;

@@ -9,6 +9,7 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/toolbar/maintoolbar.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -109,8 +110,21 @@ void MainTabPage::CreateDefaultDesktop()
     module->CreateInstrumentsComponents();
 }
 
+MainGui::MainToolBar* MainTabPage::GetMainToolBar()
+{
+    if (!m_mainToolBar) {
+        m_mainToolBar = new MainGui::MainToolBar(this);
+        m_mainToolBar->hide();
+    }
+    return m_mainToolBar;
+}
+
 void MainTabPage::ShowAllComponents()
 {
+    // Above the central area, wherever that already is.
+    if (m_layout->indexOf(GetMainToolBar()) < 0)
+        m_layout->insertWidget(m_centralArea ? m_layout->indexOf(m_centralArea) : -1, m_mainToolBar);
+    m_mainToolBar->show();
     if (!m_centralArea) {
         m_centralArea = new QWidget(this);
         auto* layout = new QVBoxLayout(m_centralArea);
@@ -176,8 +190,8 @@ void MainTabPage::LogoutProcess()
     if (m_loginForm && !BottomFrameWidget())
         return;
     // The desk and a maximized frame live inside the central area once shown: they go with it.
-    for (QWidget* widget :
-        { m_centralArea, static_cast<QWidget*>(m_mainDesk), static_cast<QWidget*>(m_maximizedFrame) }) {
+    for (QWidget* widget : { m_centralArea, static_cast<QWidget*>(m_mainDesk),
+             static_cast<QWidget*>(m_mainToolBar), static_cast<QWidget*>(m_maximizedFrame) }) {
         if (!widget || (widget != m_centralArea && m_centralArea && m_centralArea->isAncestorOf(widget)))
             continue;
         m_layout->removeWidget(widget);
@@ -186,6 +200,7 @@ void MainTabPage::LogoutProcess()
     }
     m_centralArea = nullptr;
     m_mainDesk = nullptr;
+    m_mainToolBar = nullptr;
     m_maximizedFrame = nullptr;
     if (NeedCreateAuthorizationForm()) {
         CreateAuthorizationForm();

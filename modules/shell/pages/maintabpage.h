@@ -13,7 +13,8 @@ class SimpleModuleWidget;
 
 namespace MainGui {
 class FormAuthorization;
-}
+class MainToolBar;
+} // namespace MainGui
 
 namespace Marigane {
 class RootMariganeSplitter;
@@ -39,6 +40,8 @@ public:
     bool NeedCreateAuthorizationForm() const;
     MainGui::FormAuthorization* GetAuthorizationForm() const { return m_loginForm; }
     SimpleModuleWidget* GetDealingHost() const { return m_dealingHost; }
+    // Made hidden on first use; shown above the desk once an account's desk is shown.
+    MainGui::MainToolBar* GetMainToolBar();
 
     void CreateComponents() { CreateDefaultSplitters(); }
     void CreateDefaultSplitters();
@@ -66,6 +69,7 @@ private:
     QWidget* m_centralArea = nullptr;
     Marigane::RootMariganeSplitter* m_mainDesk = nullptr;
     MainGui::FormAuthorization* m_loginForm = nullptr;
+    MainGui::MainToolBar* m_mainToolBar = nullptr;
 };
 
 } // namespace Gui

@@ -6,6 +6,7 @@
 #include "gui/quick/qmltypes.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/statusbar/qmlstatusbar.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ bool WriteZqComponent(const QString& root)
     const QString types = QStringLiteral("import QtQuick.tooling 1.2\n\nModule {\n")
         + Component(Model::FontModel::staticMetaObject, "FontModel")
         + Component(MainGui::FormAuthorization::staticMetaObject, "FormAuthorization")
-        + QStringLiteral("}\n");
+        + Component(Gui::QmlStatusBar::staticMetaObject, "StatusBar") + QStringLiteral("}\n");
     return WriteFile(folder + QStringLiteral("/qmldir"), qmldir)
         && WriteFile(folder + QStringLiteral("/zqcomponent.qmltypes"), types);
 }

@@ -1,0 +1,19 @@
+#include "modules/shell/levels/baselevelerrorform.h"
+
+#include <QQmlContext>
+
+static void InitLevelFormsQml()
+{
+    Q_INIT_RESOURCE(shellqml);
+}
+
+namespace Gui {
+
+void BaseLevelErrorForm::Load(const QStringList& errors)
+{
+    InitLevelFormsQml();
+    Context()->setContextProperty(QStringLiteral("message"), errors.join(QStringLiteral("<br><br>")));
+    Init(QStringLiteral("qrc:/FormLevelErrorDialog.qml"), QStringLiteral("formLevelErrorDialogModel"));
+}
+
+} // namespace Gui

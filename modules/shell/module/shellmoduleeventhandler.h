@@ -1,0 +1,24 @@
+#pragma once
+
+#include "modules/shell/toolbar/maintoolbar.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+// Listens to tool bar controls while an account is logged in, to report their use for the
+// automatic level switch.
+class ShellModuleEventHandler : public QObject
+{
+    Q_OBJECT
+public:
+    QObject* GetMainToolBarElement(MainGui::ToolBarElement type) const;
+    // Only the add-component button has a menu to listen to.
+    QMenu* GetMainToolBarElementMenu(MainGui::ToolBarElement type) const;
+    void ConnectStudyActionOnClicked(MainGui::ToolBarElement type, const char* slot);
+    void DisconnectStudyActionOnClicked(MainGui::ToolBarElement type, const char* slot);
+
+public slots:
+    void SlotOnAddComponent(QAction* action);
+};
