@@ -46,13 +46,15 @@ struct coreLsListForDpa
 };
 static_assert(sizeof(coreLsListForDpa) == 24, "coreLsListForDpa layout");
 
-// p1 of 3228, relayed to the item's subscribers as 3229.
+// p1 of 3228, relayed as it stands to the item's subscribers as 3229.
 struct coreDelLsFromModule
 {
-    int32_t module;
-    void* item;
+    int32_t module; // 0
+    void* item;     // the owner of the object's series
+    void* drawingInterface;
+    void* object;
 };
-static_assert(sizeof(coreDelLsFromModule) == 12, "coreDelLsFromModule layout");
+static_assert(sizeof(coreDelLsFromModule) == 28, "coreDelLsFromModule layout");
 
 // p2 of 3067: the node of the saved tree, then the list that receives the input arrays (its
 // count is the capacity).

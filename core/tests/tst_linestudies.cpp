@@ -194,13 +194,13 @@ private slots:
         send(CORE_ADD_WINDOW_COMPONENT, view, ptr(&s));
         attach(view, 0, QStringLiteral("a"));
         journal().clear();
-        coreDelLsFromModule request { 7, view };
+        coreDelLsFromModule request { 0, view, nullptr, nullptr };
         bool handled = false;
         QCOMPARE(table->ReceiveMessage(CORE_DEL_LS_FROM_MODULE, ptr(&request), 0, &handled), 0);
         QCOMPARE(journal(), QStringList({ "chart 3229" }));
         QCOMPARE(view->lineStudies().count(), 1);
         int stranger = 0;
-        coreDelLsFromModule unknown { 7, &stranger };
+        coreDelLsFromModule unknown { 0, &stranger, nullptr, nullptr };
         QCOMPARE(table->ReceiveMessage(CORE_DEL_LS_FROM_MODULE, ptr(&unknown), 0, &handled), 0);
         QCOMPARE(table->ReceiveMessage(CORE_DEL_LS_FROM_MODULE, 0, 0, &handled), 1);
     }

@@ -1,0 +1,4 @@
+#include "framework/module/moduleexports.h"
+#include "modules/linestudies/module/cdrawingmodule.h"
+
+ZQ_DECLARE_MODULE(CDrawingModule)

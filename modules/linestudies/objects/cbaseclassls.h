@@ -1,0 +1,114 @@
+#pragma once
+
+#include "common/properties/widgetpropertyprovider.h"
+#include "common/series/ecandlefield.h"
+#include "core/api/alertrecords.h"
+#include "core/api/pentypes.h"
+#include "core/api/windowcomponentmessages.h"
+#include "modules/linestudies/api/drawingrecords.h"
+#include "properties/model/cpropertyhead.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class CDrawingModule;
+class CXMLWorkData;
+class QWidget;
+
+namespace Common {
+namespace DataArray {
+class CCandleDataPointArray;
+}
+} // namespace Common
+
+// 1 load, 0 save.
+enum FormOfSerialization { FormSave = 0, FormLoad = 1 };
+
+// A drawing object as the module knows it: the virtual operations every kind answers, and the
+// services the kinds share (index forms, number texts, bindings, undo nodes, page notices).
+class CBaseClassLS : public QObject, public CPropertyHead
+{
+    Q_OBJECT
+public:
+    CBaseClassLS(CDrawingModule* module, void* moduleHandle, long backgroundColour);
+    ~CBaseClassLS() override;
+
+    virtual void FillPropertiesByCurrentValues() { }
+    virtual bool IsReady() const { return m_ready; }
+    virtual void ShowPropertyDialog(QWidget*) { }
+    virtual zqDataPointArray* getOwner() const { return nullptr; }
+    virtual void getCountOutShape(lsSizeOutShape*) { }
+    virtual int getCountCP() { return 0; }
+    virtual int getCountShapes() { return 0; }
+    virtual int getCPShape(lsControlPointsShapes*) { return 0; }
+    virtual void reBined(lsReBined*) { }
+    virtual void updateLS(lsControlPointsShapes*) { }
+    virtual void getNameLS(lsName*) { }
+    virtual void getPrecLS(int* out);
+    virtual void serializeLS(CXMLWorkData*, FormOfSerialization) { }
+    virtual void ApplyPropertyPage() { }
+    virtual void isDelProperty() { }
+    virtual void calculat(unsigned) { }
+    virtual void setFocus(bool, long) { }
+    virtual void copyLS(CXMLWorkData*) { }
+    virtual void pasteLS(CXMLWorkData*, lsListControlPoints*) { }
+    virtual void readUndo(void*) { }
+    virtual void writeUndo(void*, void*) { }
+
+    void CorrectControlPoints(lsControlPointsShapes* s) const;
+    void NormalizeControlPoints(lsControlPointsShapes* s) const;
+    bool isTickBaseData() const;
+    static QString DoubleToString(int digits, double value);
+    void roundCP(int digits, lsControlPointsShapes* s) const;
+    void roundShape(int digits, lsControlPointsShapes* s) const;
+    void CreateNameForCP(QString& out, int n) const;
+    static long long getDateTimeToLong(const QDateTime& time);
+    // Null for null undo data; the caller deletes it.
+    CXMLWorkData* getUndoXmlWorkData(void* undoData) const;
+    void SetProperty(int group, int id, const QVariant& value);
+    void SetPropertyMessage(int group, int id, const QVariant& value);
+    void SetPropertyEnable(bool enable);
+    void SetPropertyTypeLine(int group, int id, eCoreTypeShowPen pen);
+    Common::DataArray::eCandleField GetCurrentBinding(
+        zqDataPointArray* series, Common::DataArray::eCandleField field, bool allowNone) const;
+
+    bool isCalculating() const { return m_calculating; }
+    void setCalculating(bool on) { m_calculating = on; }
+    bool isDeletePending() const { return m_deletePending; }
+    void setDeletePending() { m_deletePending = true; }
+    void setPropertyPageOpen(bool open) { m_propertyPageOpen = open; }
+    bool isDataError() const { return m_dataError; }
+    CDrawingModule* module() const { return m_module; }
+    WidgetPropertyProvider& propertyProvider() { return m_provider; }
+
+protected:
+    // The bar view over the object's series, refreshed from it; null when there is none.
+    Common::DataArray::CCandleDataPointArray* bars() const;
+    void setBars(std::unique_ptr<Common::DataArray::CCandleDataPointArray> bars);
+    int barCount() const;
+    // The alert list as a desktop child: its count, and no alerts while none can be made.
+    void writeAlerts(CXMLWorkData* node) const;
+    int send(void* target, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    void* mainWindow() const { return m_mainWindow; }
+
+    bool m_dataError = false;
+    bool m_ready = false;
+    bool m_propertyPageOpen = false;
+    double m_lastPrice = 9999999;
+    zqwcChangeShow m_change {};
+
+private:
+    CDrawingModule* m_module;
+    void* m_mainWindow = nullptr;
+    bool m_deletePending = false;
+    bool m_calculating = false;
+    QStringList m_lineTypeNames;
+    std::unique_ptr<Common::DataArray::CCandleDataPointArray> m_bars;
+    alertItem m_alerts {};
+    WidgetPropertyProvider m_provider;
+};
