@@ -81,6 +81,8 @@ int CQuotesModule::DoInitialize(bool full)
         std::make_shared<levels::PropertyManager>(std::make_shared<table::TablePropertyProviderFactory>()));
     if (!full)
         return 0;
+    // A core loading the library again is a new core: no handle of the one before stays.
+    m_core = std::make_unique<CCoreModuleWrapper>();
     SetProvider(LevelsManagerType,
         std::make_shared<levels::LevelsManager>(std::make_shared<table::TablePropertyProviderFactory>(), 1));
     SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));

@@ -59,12 +59,14 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     return ::SendMessage(object, message, p1, p2);
 }
 
-zqdInstrum Instrument(const char* identifier)
+// The dealing numbers its instruments; the storage tells them apart by that number.
+zqdInstrum Instrument(const char* identifier, uint8_t id)
 {
     zqdInstrum record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
     std::strncpy(record.identifier, identifier, sizeof record.identifier);
     record.precision = 5;
+    record.id = id;
     return record;
 }
 
@@ -205,7 +207,8 @@ private slots:
     void defaultInstrumentsAndHighlight()
     {
         Start();
-        const zqdInstrum instruments[] = { Instrument("USDJPY"), Instrument("EURUSD"), Instrument("GBPUSD") };
+        const zqdInstrum instruments[]
+            = { Instrument("USDJPY", 1), Instrument("EURUSD", 2), Instrument("GBPUSD", 3) };
         ::SendMessage(Dealing(), FIXTURE_DEALING_SET_INSTRUMENTS, P(instruments), 3);
         QWidget host;
         auto* first = Create(&host);
