@@ -52,7 +52,7 @@ void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)
     indicator.setBaseData(&record);
 }
 
-// tulind's nanoseconds per bar for each kind, or nothing when node or tulind is missing.
+// tulind's nanoseconds per bar for each kind; fewer when node or tulind is missing or fails.
 std::vector<double> anchorTimes(IndicatorsTest::BarSeries& bars)
 {
     const QString node = QStandardPaths::findExecutable("node");
@@ -96,10 +96,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
     IndicatorsTest::BarSeries bars(count);
-    std::vector<BenchMedian::Figure> figures;
     int owner = 0;
 
+    // The speed figure needs its anchor in the same run: without it there is nothing to compare.
     const std::vector<double> anchors = anchorTimes(bars);
+    if (anchors.size() != std::size(kKinds))
+        return 1;
     for (size_t i = 0; i < std::size(kKinds); ++i) {
         const Kind& kind = kKinds[i];
         auto indicator = kind.make(&owner);
@@ -107,11 +109,9 @@ int main(int argc, char** argv)
         const double full = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); });
         const double ns = full * 1e9 / count;
         std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns);
-        if (anchors.size() == std::size(kKinds)) {
-            std::printf("anchor  %-28s %10.2f ns/bar (tulind)\n", kind.figure, anchors[i]);
-            // Speed relative to tulind: its time over ours.
-            figures.push_back({ std::string(kind.figure) + "_speed_vs_tulind", anchors[i] / ns, ">=0.8" });
-        }
+        std::printf("anchor  %-28s %10.2f ns/bar (tulind)\n", kind.figure, anchors[i]);
+        // Speed relative to tulind: its time over ours.
+        std::printf("ratio %s_speed_vs_tulind %.2f goal >=0.8\n", kind.figure, anchors[i] / ns);
     }
 
     // Ticks: the core's update after the last bar moved, or after one more bar.
@@ -133,12 +133,9 @@ int main(int argc, char** argv)
             std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.0f ns, new bar %.0f ns\n",
                 kind.figure, sizes[s], full * 1e3, changed * 1e9, appended * 1e9);
             // As full over tick, so that the figure reads at two decimals: 0.1 % is 1000.
-            figures.push_back({ std::string(kind.figure) + "_full_over_tick_" + std::to_string(sizes[s]),
-                full / tick, ">=1000" });
+            std::printf("ratio %s_full_over_tick_%d %.2f goal >=1000\n", kind.figure, sizes[s], full / tick);
         }
-        figures.push_back(
-            { std::string(kind.figure) + "_tick_1000000_vs_100000", tickAt[1] / tickAt[0], "<=1.5" });
+        std::printf("ratio %s_tick_1000000_vs_100000 %.2f goal <=1.5\n", kind.figure, tickAt[1] / tickAt[0]);
     }
-    BenchMedian::printRatios(figures);
     return 0;
 }
