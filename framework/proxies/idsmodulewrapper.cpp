@@ -3,6 +3,7 @@
 #include "core/api/dealingmessages.h"
 #include "framework/module/cmodule.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -107,20 +108,46 @@ bool IdsModuleWrapper::GetInstrumentInfo(void* account, const QString& name, QSt
     return true;
 }
 
+// Never reads past the records prepared here, whatever the count the desk writes back says.
+std::vector<zqdDealAccount> IdsModuleWrapper::ListAccounts(void* dealing)
+{
+    ZQ_SEND_MESSAGE send = SendFunction();
+    if (!send || !dealing)
+        return {};
+    zqdCountAccount counts { 0, 0 };
+    if (send(dealing, ZQDEALING_GET_COUNT_ACCOUNT, param(&counts), 0) != 0)
+        return {};
+    const int32_t windows = counts.windows;
+    const int32_t capacity = counts.accounts;
+    if (windows == 0 || capacity <= 0)
+        return {};
+    std::vector<zqdDealAccount> records(static_cast<size_t>(capacity));
+    std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(zqdDealAccount));
+    zqdListDealAccount list { capacity, records.data() };
+    if (send(dealing, ZQDEALING_GET_LIST_ACCOUNT, param(&list), 0) != 0)
+        return {};
+    const int32_t written = list.count;
+    records.resize(size_t(std::clamp<int32_t>(written, 0, capacity)));
+    return records;
+}
+
 QStringList IdsModuleWrapper::GetLogins() const
 {
-    zqdCountAccount counts { 0, 0 };
-    if (!SendMessageWrap(ZQDEALING_GET_COUNT_ACCOUNT, param(&counts), 0) || counts.accounts <= 0)
-        return {};
-    std::vector<zqdDealAccount> accounts(size_t(counts.accounts));
-    std::memset(accounts.data(), 0, accounts.size() * sizeof(zqdDealAccount));
-    zqdListDealAccount list { counts.accounts, accounts.data() };
-    if (!SendMessageWrap(ZQDEALING_GET_LIST_ACCOUNT, param(&list), 0))
-        return {};
     QStringList names;
-    const int filled = std::min<int>(list.count, int(accounts.size()));
-    for (int i = 0; i < filled; ++i)
-        names << QString::fromLocal8Bit(
-            accounts[size_t(i)].name, qsizetype(strnlen(accounts[size_t(i)].name, 255)));
+    for (const zqdDealAccount& account : ListAccounts(GetHandle()))
+        names << QString::fromLocal8Bit(account.name, qsizetype(strnlen(account.name, sizeof account.name)));
     return names;
+}
+
+std::vector<IdsModuleWrapper::WorkingAccount> IdsModuleWrapper::GetWorkingAccounts(
+    const std::vector<void*>& dealings)
+{
+    std::vector<WorkingAccount> accounts;
+    for (void* dealing : dealings) {
+        for (const zqdDealAccount& record : ListAccounts(dealing)) {
+            if (record.account)
+                accounts.push_back({ record, dealing });
+        }
+    }
+    return accounts;
 }

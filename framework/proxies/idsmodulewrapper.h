@@ -33,6 +33,18 @@ public:
     // The names of the logged-in accounts, in window order.
     QStringList GetLogins() const;
 
+    struct WorkingAccount
+    {
+        zqdDealAccount record;
+        void* dealing;
+    };
+    // The logged-in accounts of these dealing desks, in desk and window order. A desk without
+    // windows or that does not answer has none; a record without a session is skipped.
+    static std::vector<WorkingAccount> GetWorkingAccounts(const std::vector<void*>& dealings);
+
 protected:
     void* InitHandle() const override;
+
+private:
+    static std::vector<zqdDealAccount> ListAccounts(void* dealing);
 };

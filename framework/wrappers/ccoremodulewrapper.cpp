@@ -126,11 +126,11 @@ bool CCoreModuleWrapper::CoreGetInfoInterface(void* handle, coreNameInterface& o
     return SendMessageWrap(CORE_GET_INFO_INTERFACE, param(handle), param(&out));
 }
 
-std::vector<void*> CCoreModuleWrapper::GetInterfaces() const
+std::vector<void*> CCoreModuleWrapper::GetInterfaces(const char* type) const
 {
     coreNameInterface query;
     zero(query);
-    Common::CopyFixed(query.type, "Windowcomponent");
+    Common::CopyFixed(query.type, type);
     if (!CoreGetInterfaceCount(query) || query.count <= 0)
         return {};
     std::vector<void*> handles(query.count, nullptr);

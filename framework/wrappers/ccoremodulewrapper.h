@@ -31,7 +31,8 @@ public:
     void* CoreAddInterface(
         const char* type, const char* provider, const char* name, void* module, void* object) const;
     bool CoreGetInfoInterface(void* handle, coreNameInterface& out) const;
-    std::vector<void*> GetInterfaces() const;
+    // Every interface of the type, in registration order.
+    std::vector<void*> GetInterfaces(const char* type = "Windowcomponent") const;
     bool SendBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     bool CoreBroadcastMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
 

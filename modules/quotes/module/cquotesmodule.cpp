@@ -140,48 +140,15 @@ void CQuotesModule::ListDealingInterfaces()
     m_dealingInterfaces.clear();
     if (!GetSendFunction())
         return;
-    coreNameInterface query;
-    std::memset(static_cast<void*>(&query), 0, sizeof query);
-    Common::CopyFixed(query.type, "DEALING");
-    if (!m_core->CoreGetInterfaceCount(query) || query.count <= 0) {
-        m_dealingListed = true;
-        return;
-    }
-    const int32_t capacity = query.count;
-    std::vector<void*> handles(size_t(capacity), nullptr);
-    query.handles = handles.data();
-    if (m_core->CoreGetInterface(query)) {
-        // The count sits unaligned in the packed record: read it by value.
-        const int32_t found = query.count;
-        handles.resize(size_t(std::clamp<int32_t>(found, 0, capacity)));
-        m_dealingInterfaces = handles;
-    }
+    m_dealingInterfaces = m_core->GetInterfaces("DEALING");
     m_dealingListed = true;
 }
 
 void CQuotesModule::ListAccounts()
 {
-    ZQ_SEND_MESSAGE send = GetSendFunction();
-    if (!send)
-        return;
-    for (void* dealing : m_dealingInterfaces) {
-        zqdCountAccount count { 0, 0 };
-        send(dealing, ZQDEALING_GET_COUNT_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&count), 0);
-        const int32_t capacity = count.accounts;
-        if (count.windows == 0 || capacity <= 0)
-            continue;
-        std::vector<zqdDealAccount> records(static_cast<size_t>(capacity));
-        std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(zqdDealAccount));
-        zqdListDealAccount list { capacity, records.data() };
-        send(dealing, ZQDEALING_GET_LIST_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&list), 0);
-        // Never read past the records prepared here, whatever the count says.
-        const int32_t written = list.count;
-        const int filled = std::clamp<int32_t>(written, 0, capacity);
-        for (int i = 0; i < filled; ++i) {
-            if (records[size_t(i)].account)
-                m_accounts.push_back(std::make_shared<accounts::Item>(records[size_t(i)], dealing));
-        }
-    }
+    for (const IdsModuleWrapper::WorkingAccount& account :
+        IdsModuleWrapper::GetWorkingAccounts(m_dealingInterfaces))
+        m_accounts.push_back(std::make_shared<accounts::Item>(account.record, account.dealing));
 }
 
 accounts::Item* CQuotesModule::ActiveAccount() const

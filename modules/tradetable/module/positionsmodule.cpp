@@ -13,6 +13,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
@@ -178,53 +179,16 @@ int PositionsModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
         GetSendFunction()(
             m_priceSource, ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(&self), 0);
     }
-    coreNameInterface query;
-    std::memset(&query, 0, sizeof query);
-    Common::CopyFixed(query.type, "DEALING");
-    if (!core.CoreGetInterfaceCount(query))
-        return 0;
-    const int32_t count = query.count;
-    if (count <= 0)
-        return 0;
-    m_dealings.assign(size_t(count), nullptr);
-    query.handles = m_dealings.data();
-    if (!core.CoreGetInterface(query)) {
-        m_dealings.clear();
-        return 0;
-    }
-    const int32_t found = query.count;
-    m_dealings.resize(size_t(std::clamp<int32_t>(found, 0, int32_t(m_dealings.size()))));
+    m_dealings = core.GetInterfaces("DEALING");
     m_dealingsFound = !m_dealings.empty();
     ReadAccounts();
     return 0;
 }
 
-// A dealing desk whose accounts are all logged out has nothing to list; one without windows
-// has no accounts either, so the logged-in count decides.
 void PositionsModule::ReadAccounts()
 {
-    ZQ_SEND_MESSAGE send = GetSendFunction();
-    if (!send)
-        return;
-    for (void* dealing : m_dealings) {
-        zqdCountAccount counts { 0, 0 };
-        if (send(dealing, ZQDEALING_GET_COUNT_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&counts), 0) != 0)
-            continue;
-        const int32_t loggedIn = counts.accounts;
-        if (loggedIn <= 0)
-            continue;
-        std::vector<zqdDealAccount> records(static_cast<size_t>(loggedIn));
-        std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(zqdDealAccount));
-        zqdListDealAccount list { loggedIn, records.data() };
-        if (send(dealing, ZQDEALING_GET_LIST_ACCOUNT, reinterpret_cast<ZQ_WPARAM>(&list), 0) != 0)
-            continue;
-        const int32_t listed = list.count;
-        const int filled = std::clamp<int32_t>(listed, 0, loggedIn);
-        for (int i = 0; i < filled; ++i) {
-            if (records[size_t(i)].account)
-                m_accounts.push_back(std::make_shared<accounts::Item>(records[size_t(i)], dealing));
-        }
-    }
+    for (const IdsModuleWrapper::WorkingAccount& account : IdsModuleWrapper::GetWorkingAccounts(m_dealings))
+        m_accounts.push_back(std::make_shared<accounts::Item>(account.record, account.dealing));
 }
 
 int PositionsModule::OnStopModule()

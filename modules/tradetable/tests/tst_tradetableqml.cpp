@@ -4,14 +4,11 @@
 #include "gui/models/fontmodel.h"
 #include "gui/quick/qmltypes.h"
 #include "gui/validators/int.h"
+#include "testsupport/qmllint.h"
 
 #include <QDir>
-#include <QMetaMethod>
-#include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -61,86 +58,6 @@ QPoint Centre(QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-QString QmlLint()
-{
-    const QString installed = QStringLiteral("/usr/lib/qt6/bin/qmllint");
-    if (QFileInfo(installed).isExecutable())
-        return installed;
-    return QStandardPaths::findExecutable(QStringLiteral("qmllint6"));
-}
-
-// A type description for the linter from the class's own meta object.
-QString Component(const QMetaObject& meta, const char* name, const char* prototype, bool creatable)
-{
-    QString text
-        = QStringLiteral("    Component {\n        name: \"%1\"\n        accessSemantics: \"reference\"\n"
-                         "        prototype: \"%2\"\n        exports: [\"ZqComponent/%3 1.0\"]\n"
-                         "        isCreatable: %4\n        exportMetaObjectRevisions: [256]\n")
-              .arg(QLatin1String(meta.className()), QLatin1String(prototype), QLatin1String(name),
-                  creatable ? QStringLiteral("true") : QStringLiteral("false"));
-    for (int e = meta.enumeratorOffset(); e < meta.enumeratorCount(); ++e) {
-        const QMetaEnum enumerator = meta.enumerator(e);
-        QStringList values;
-        for (int k = 0; k < enumerator.keyCount(); ++k)
-            values << QStringLiteral("\"%1\"").arg(QLatin1String(enumerator.key(k)));
-        text += QStringLiteral(
-            "        Enum {\n            name: \"%1\"\n            values: [%2]\n        }\n")
-                    .arg(QLatin1String(enumerator.name()), values.join(QStringLiteral(", ")));
-    }
-    for (int p = meta.propertyOffset(); p < meta.propertyCount(); ++p) {
-        const QMetaProperty property = meta.property(p);
-        text += QStringLiteral("        Property { name: \"%1\"; type: \"%2\" }\n")
-                    .arg(QLatin1String(property.name()),
-                        property.isEnumType() ? QStringLiteral("int") : QLatin1String(property.typeName()));
-    }
-    for (int m = meta.methodOffset(); m < meta.methodCount(); ++m) {
-        const QMetaMethod method = meta.method(m);
-        if (method.access() == QMetaMethod::Private)
-            continue;
-        QString parameters;
-        for (int a = 0; a < method.parameterCount(); ++a)
-            parameters += QStringLiteral("            Parameter { name: \"%1\"; type: \"%2\" }\n")
-                              .arg(QLatin1String(method.parameterNames().value(a)),
-                                  QLatin1String(method.parameterTypeName(a)));
-        text += QStringLiteral("        %1 {\n            name: \"%2\"\n%3        }\n")
-                    .arg(method.methodType() == QMetaMethod::Signal ? QStringLiteral("Signal")
-                                                                    : QStringLiteral("Method"),
-                        QLatin1String(method.name()), parameters);
-    }
-    return text + QStringLiteral("    }\n");
-}
-
-bool WriteFile(const QString& path, const QString& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
-}
-
-// <root>/ZqComponent as the table registers it: the shared documents and the C++ types.
-bool WriteZqComponent(const QString& root)
-{
-    Gui::QmlTypes::RegisterComponents();
-    const QString folder = root + QStringLiteral("/ZqComponent");
-    if (!QDir().mkpath(folder))
-        return false;
-    QString qmldir = QStringLiteral("module ZqComponent\ntypeinfo zqcomponent.qmltypes\ndepends QtQuick\n");
-    const QDir resource(QStringLiteral(":/ZqComponent"));
-    for (const QString& document : resource.entryList({ QStringLiteral("*.qml") }, QDir::Files)) {
-        if (!QFile::copy(resource.filePath(document), folder + QLatin1Char('/') + document))
-            return false;
-        qmldir += QStringLiteral("%1 1.0 %2\n").arg(QFileInfo(document).completeBaseName(), document);
-    }
-    const QString types = QStringLiteral("import QtQuick.tooling 1.2\n\nModule {\n")
-        + Component(Model::FontModel::staticMetaObject, "FontModel", "QObject", false)
-        + Component(model::Item::staticMetaObject, "ItemModel", "QObject", false)
-        + Component(Gui::QmlBaseComboBox::staticMetaObject, "QmlBaseComboBox", "QQuickPaintedItem", false)
-        + Component(Gui::QmlComboBox::staticMetaObject, "QmlComboBox", "Gui::QmlBaseComboBox", true)
-        + Component(Validator::Int::staticMetaObject, "QmlIntValidator", "QObject", true)
-        + QStringLiteral("}\n");
-    return WriteFile(folder + QStringLiteral("/qmldir"), qmldir)
-        && WriteFile(folder + QStringLiteral("/zqcomponent.qmltypes"), types);
-}
-
 } // namespace
 
 // The table's QML offscreen: the grid, the card's states, the picker, the close image and the lot.
@@ -170,26 +87,19 @@ private slots:
 
     void qmllintIsClean()
     {
-        const QString qmllint = QmlLint();
-        if (qmllint.isEmpty())
+        if (ZqTest::QmlLint::Program().isEmpty())
             QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
-        QTemporaryDir imports;
-        QVERIFY(WriteZqComponent(imports.path()));
-        const QDir source(QStringLiteral(ZQ_TRADETABLE_QML_DIR));
-        QStringList files;
-        for (const QString& name : source.entryList({ QStringLiteral("*.qml") }, QDir::Files))
-            files << source.filePath(name);
+        Gui::QmlTypes::RegisterComponents();
+        const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
+            { &model::Item::staticMetaObject, "ItemModel", "QObject", false },
+            { &Gui::QmlBaseComboBox::staticMetaObject, "QmlBaseComboBox", "QQuickPaintedItem", false },
+            { &Gui::QmlComboBox::staticMetaObject, "QmlComboBox", "Gui::QmlBaseComboBox", true },
+            { &Validator::Int::staticMetaObject, "QmlIntValidator", "QObject", true } });
+        const QString source = QStringLiteral(ZQ_TRADETABLE_QML_DIR);
+        const QStringList files = ZqTest::QmlLint::Documents(source);
         QVERIFY(!files.isEmpty());
-        // Context properties and model roles are invisible to the linter; every other category stays.
-        QProcess lint;
-        lint.setProcessChannelMode(QProcess::MergedChannels);
-        lint.start(qmllint,
-            QStringList { QStringLiteral("--unqualified"), QStringLiteral("disable"), QStringLiteral("-I"),
-                imports.path(), QStringLiteral("-I"), source.path() }
-                + files);
-        QVERIFY(lint.waitForFinished(120000));
-        const QByteArray output = lint.readAll();
-        QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0, output.constData());
+        QByteArray output;
+        QVERIFY2(lint.Run(files, { source }, &output), output.constData());
     }
 
     void cardStates_data()
