@@ -109,7 +109,7 @@ bool IdsModuleWrapper::GetInstrumentInfo(void* account, const QString& name, QSt
 }
 
 // Never reads past the records prepared here, whatever the count the desk writes back says.
-std::vector<zqdDealAccount> IdsModuleWrapper::ListAccounts(void* dealing)
+std::vector<zqdDealAccount> IdsModuleWrapper::ListAccounts(void* dealing, bool windowsOnly)
 {
     ZQ_SEND_MESSAGE send = SendFunction();
     if (!send || !dealing)
@@ -119,7 +119,7 @@ std::vector<zqdDealAccount> IdsModuleWrapper::ListAccounts(void* dealing)
         return {};
     const int32_t windows = counts.windows;
     const int32_t capacity = counts.accounts;
-    if (windows == 0 || capacity <= 0)
+    if ((windowsOnly && windows == 0) || capacity <= 0)
         return {};
     std::vector<zqdDealAccount> records(static_cast<size_t>(capacity));
     std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(zqdDealAccount));
@@ -134,7 +134,7 @@ std::vector<zqdDealAccount> IdsModuleWrapper::ListAccounts(void* dealing)
 QStringList IdsModuleWrapper::GetLogins() const
 {
     QStringList names;
-    for (const zqdDealAccount& account : ListAccounts(GetHandle()))
+    for (const zqdDealAccount& account : ListAccounts(GetHandle(), false))
         names << QString::fromLocal8Bit(account.name, qsizetype(strnlen(account.name, sizeof account.name)));
     return names;
 }
@@ -144,7 +144,7 @@ std::vector<IdsModuleWrapper::WorkingAccount> IdsModuleWrapper::GetWorkingAccoun
 {
     std::vector<WorkingAccount> accounts;
     for (void* dealing : dealings) {
-        for (const zqdDealAccount& record : ListAccounts(dealing)) {
+        for (const zqdDealAccount& record : ListAccounts(dealing, true)) {
             if (record.account)
                 accounts.push_back({ record, dealing });
         }

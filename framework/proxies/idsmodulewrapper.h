@@ -46,5 +46,6 @@ protected:
     void* InitHandle() const override;
 
 private:
-    static std::vector<zqdDealAccount> ListAccounts(void* dealing);
+    // The logged-in accounts of one desk; with windowsOnly none when it reports no windows.
+    static std::vector<zqdDealAccount> ListAccounts(void* dealing, bool windowsOnly);
 };

@@ -14,6 +14,7 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
+#include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -24,9 +25,6 @@
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <algorithm>
 #include <cstring>
@@ -546,20 +544,7 @@ int CRGraphModule::Print(ZQ_WPARAM p1)
 
 int CRGraphModule::GetUName(zqwcNameCompUnicode* request)
 {
-    if (!request)
-        return 1;
-    std::memset(request->name, 0, sizeof request->name);
-    Common::SetFixedUtf16Text(request->name, tr("G0019"));
-    request->reserved = 0;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/graphlogo.png")).save(&buffer, "PNG");
-    if (request->buffer && !png.isEmpty() && request->size >= png.size()) {
-        std::memcpy(request->buffer, png.constData(), size_t(png.size()));
-        request->size = int32_t(png.size());
-    }
-    return 0;
+    return Common::FillComponentName(request, tr("G0019"), QStringLiteral(":/graphlogo.png"));
 }
 
 // A chart shows no lines or drawing objects yet: only the chart itself is found.

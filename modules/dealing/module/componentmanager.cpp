@@ -7,13 +7,11 @@
 #include "core/api/transportmessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "framework/module/cmodule.h"
+#include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingwindowcomponent.h"
 #include "modules/shell/api/windowcomponentmessages.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <cstring>
 
@@ -65,19 +63,6 @@ bool ComponentManager::IsExistIdsObject(const void*) const
 
 int ComponentManager::ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const
 {
-    if (!record)
-        return 1;
-    std::memset(record->name, 0, sizeof record->name);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/idmpict.png")).save(&buffer, "PNG");
-    record->reserved = 0;
-    if (record->buffer && !png.isEmpty() && record->size >= png.size()) {
-        std::memcpy(record->buffer, png.constData(), size_t(png.size()));
-        record->size = int32_t(png.size());
-    }
-    if (GetModule())
-        Common::SetFixedUtf16Text(record->name, GetModule()->tr("EX0396"));
-    return 0;
+    const QString name = GetModule() ? GetModule()->tr("EX0396") : QString();
+    return Common::FillComponentName(record, name, QStringLiteral(":/idmpict.png"));
 }

@@ -9,6 +9,7 @@
 #include "core/api/undorecords.h"
 #include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
+#include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -20,9 +21,7 @@
 #include "modules/indicators/base/indicatorsexception.h"
 #include "modules/indicators/module/indicatortranslations.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 
 #include <cstring>
 #include <new>
@@ -512,10 +511,7 @@ int CStudyCalcModule::IndGetIcon(ZQ_WPARAM p1, ZQ_LPARAM)
     auto* icon = record<indIconData>(p1);
     if (!icon)
         return 0;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/indicators.png")).save(&buffer, "PNG");
+    const QByteArray bytes = Common::ResourcePng(QStringLiteral(":/indicators.png"));
     icon->status = 0;
     unsigned char* target = icon->buffer;
     if (target && icon->capacity >= bytes.size()) {

@@ -12,6 +12,7 @@
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/l10n/ctranslatemanager.h"
+#include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/linestudies/api/drawingrecords.h"
@@ -19,9 +20,7 @@
 #include "modules/linestudies/objects/cbaseclassls.h"
 #include "modules/linestudies/trendline/clsline.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -352,11 +351,7 @@ void CDrawingModule::getPictureLS(
     std::memset(entry.name, 0, sizeof entry.name);
     Common::CopyFixed(entry.name, name.toLatin1().constData());
     entry.flag = flag ? 1 : 0;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    const QImage image(QStringLiteral(":/") + picture);
-    if (!image.isNull() && buffer.open(QIODevice::WriteOnly))
-        image.save(&buffer, "PNG");
+    const QByteArray bytes = Common::ResourcePng(QStringLiteral(":/") + picture);
     std::memset(entry.picture, 0, sizeof entry.picture);
     if (bytes.isEmpty() || bytes.size() > kPictureBytes) {
         entry.pictureSize = 0;

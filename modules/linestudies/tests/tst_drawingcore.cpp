@@ -6,6 +6,7 @@
 #include "core/host/ccore.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/linestudies/tests/barseries.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,11 +49,11 @@ private slots:
 private:
     int toCore(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)
     {
-        return m_core->SendToHandle(m_core.get(), message, p1, p2);
+        return m_core->get()->SendToHandle(m_core->get(), message, p1, p2);
     }
     int toModule(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)
     {
-        return m_core->SendToHandle(m_interface, message, p1, p2);
+        return m_core->get()->SendToHandle(m_interface, message, p1, p2);
     }
     // One exchange as the chart makes it; the points handed back.
     std::pair<lsPointShape, lsPointShape> exchange(void* line, const lsPointShape& a0, const lsPointShape& a1)
@@ -68,7 +69,7 @@ private:
     }
 
     QTemporaryDir m_prefix;
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
     void* m_interface = nullptr;
     BarSeries m_series { 'I', 60, 4 };
 };
@@ -79,28 +80,17 @@ void tst_DrawingCore::initTestCase()
     // The user's folders, where the defaults file goes, stay inside the test's tree.
     qputenv("HOME", QFile::encodeName(m_prefix.path() + QStringLiteral("/home")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_prefix.path() + QStringLiteral("/home/.local/share")));
-    m_core = std::make_unique<CCore>();
-    m_core->folders().manager().SetPreffixData(m_prefix.path());
-    QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DRAWING_MODULE), nullptr) >= 0);
-    m_core->InicModuleFunction(&CountingSend);
-    QCoreApplication::installTranslator(m_core->localization().translator());
-    m_core->CreateInterface(0, nullptr);
-    m_core->RunStartObjects(0, nullptr);
-    coreNameInterface query {};
-    std::strcpy(query.type, "LineStudies");
-    std::strcpy(query.provider, "QUORVEL");
-    std::strcpy(query.name, "zqLineStudies");
-    query.count = 1;
-    query.handles = &m_interface;
-    toCore(CORE_GET_INTERFACE, P(&query));
+    m_core = std::make_unique<ZqTest::InProcessCore>();
+    m_core->get()->folders().manager().SetPreffixData(m_prefix.path());
+    QVERIFY(m_core->Load({ QStringLiteral(ZQ_DRAWING_MODULE) }, &CountingSend) >= 0);
+    m_core->StartObjects();
+    m_interface = m_core->Interface("LineStudies", "QUORVEL", "zqLineStudies");
     QVERIFY(m_interface);
 }
 
 void tst_DrawingCore::cleanupTestCase()
 {
-    QCoreApplication::removeTranslator(m_core->localization().translator());
-    m_core->RunStopObjects();
-    m_core->UnloadModules();
+    m_core->Stop();
 }
 
 void tst_DrawingCore::textsReachTheTranslator()

@@ -19,6 +19,7 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
+#include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -32,9 +33,7 @@
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
-#include <QBuffer>
 #include <QDebug>
-#include <QImage>
 
 #include <algorithm>
 #include <cstring>
@@ -374,20 +373,7 @@ int CQuotesModule::Show(ZQ_WPARAM p1)
 
 int CQuotesModule::GetUName(zqwcNameCompUnicode* request)
 {
-    if (!request)
-        return 1;
-    request->reserved = 0;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/tablelogo.png")).save(&buffer, "PNG");
-    if (request->buffer && !png.isEmpty() && request->size >= png.size()) {
-        std::memcpy(request->buffer, png.constData(), size_t(png.size()));
-        request->size = int32_t(png.size());
-    }
-    std::memset(request->name, 0, sizeof request->name);
-    Common::SetFixedUtf16Text(request->name, tr("ta0005"));
-    return 0;
+    return Common::FillComponentName(request, tr("ta0005"), QStringLiteral(":/tablelogo.png"));
 }
 
 int CQuotesModule::DoCoreReciveEvent(const ZQEvent& event)

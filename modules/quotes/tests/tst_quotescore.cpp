@@ -15,6 +15,7 @@
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -83,15 +84,7 @@ private slots:
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
     }
-    void cleanup()
-    {
-        if (!m_core)
-            return;
-        QCoreApplication::removeTranslator(m_core->localization().translator());
-        m_core->RunStopObjects();
-        m_core->UnloadModules();
-        m_core.reset();
-    }
+    void cleanup() { m_core.reset(); }
 
     void startListsDealingAccounts_data()
     {
@@ -111,7 +104,7 @@ private slots:
         ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
         ::SendMessage(Dealing(), FIXTURE_DEALING_LIST_SHAPE, ZQ_WPARAM(windows), withoutSession ? 1 : 0);
         g_sent.clear();
-        m_core->RunStartObjects(0, nullptr);
+        m_core->StartObjects();
         // The quotes table's own look-up: every "DEALING" interface, counted, then fetched.
         auto it = std::find_if(g_sent.begin(), g_sent.end(),
             [](const Sent& s) { return s.message == CORE_GET_INTERFACE_COUNT && s.type == "DEALING//"; });
@@ -186,7 +179,7 @@ private slots:
             QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(table)), 0);
         QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(table)), 1);
         if (m_serializer)
-            ::SendMessage(m_core.get(), CORE_SZ_STOP, P(m_serializer), 0);
+            ::SendMessage(Core(), CORE_SZ_STOP, P(m_serializer), 0);
         m_serializer = nullptr;
     }
 
@@ -199,7 +192,7 @@ private slots:
         // The main window's level property (0, 3) switched off.
         corePropertyAddress address { 0, 3, 1 };
         levels::Property property(0, 3, false);
-        ::SendMessage(m_core->mainWindowInterface(), CORE_SET_MODULE_PROPERTY, P(&address), P(&property));
+        ::SendMessage(Core()->mainWindowInterface(), CORE_SET_MODULE_PROPERTY, P(&address), P(&property));
         QCOMPARE(ToTable(CORE_IS_COMPONENT_EXIST, P(&exists)), 0);
         QCOMPARE(exists, 0);
     }
@@ -244,31 +237,24 @@ private slots:
 private:
     void Load()
     {
-        m_core = std::make_unique<CCore>();
-        m_core->folders().setCurrentDir();
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_QUOTES_MODULE), nullptr) >= 0);
-        m_core->InicModuleFunction(&RecordingSend);
-        QCoreApplication::installTranslator(m_core->localization().translator());
-        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
+        m_core = std::make_unique<ZqTest::InProcessCore>();
+        Core()->folders().setCurrentDir();
+        QCOMPARE(
+            m_core->Load({ QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"),
+                             QStringLiteral(ZQ_QUOTES_MODULE) },
+                &RecordingSend),
+            0);
     }
     void Start()
     {
         Load();
-        m_core->RunStartObjects(0, nullptr);
-        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+        m_core->StartObjects();
+        QVERIFY(m_core->StartMainWindow());
     }
+    CCore* Core() const { return m_core->get(); }
     void* Interface(const char* type, const char* name) const
     {
-        coreNameInterface query {};
-        std::strcpy(query.type, type);
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, name);
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+        return m_core->Interface(type, "QUORVEL", name);
     }
     void* Dealing() const { return Interface("DEALING", "VantorDealingQuorvel"); }
     void* TableInterface() const { return Interface("Windowcomponent", "QuoteVantorTable"); }
@@ -290,12 +276,12 @@ private:
             coreSzCreate file {};
             const QString path = m_home.filePath(QStringLiteral("desk.xml"));
             std::memcpy(file.path, path.utf16(), size_t(path.size()) * 2);
-            ::SendMessage(m_core.get(), CORE_SZ_START, P(&file), 0);
+            ::SendMessage(Core(), CORE_SZ_START, P(&file), 0);
             m_serializer = file.serializer;
             coreCreateNode root {};
             root.serializer = m_serializer;
             std::strcpy(root.name, "Table");
-            ::SendMessage(m_core.get(), CORE_SZ_CREATE_NODE, P(&root), 0);
+            ::SendMessage(Core(), CORE_SZ_CREATE_NODE, P(&root), 0);
             m_node = coreSzNode { m_serializer, root.node, 0 };
         }
         return reinterpret_cast<ZQ_LPARAM>(&m_node);
@@ -324,18 +310,18 @@ private:
         payload.eventInterface = sender;
         coreGetEvents get {};
         std::strcpy(get.name, "HighlightActiveInstrumentEvent");
-        ::SendMessage(m_core.get(), CORE_EVENT_GET, P(&get), 0);
+        ::SendMessage(Core(), CORE_EVENT_GET, P(&get), 0);
         ZQEvent record {};
         record.event = get.event;
         std::strcpy(record.text, "HighlightActiveInstrumentEvent");
         record.code = ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT;
         record.data = &payload;
         record.length = int32_t(sizeof payload);
-        ::SendMessage(m_core.get(), CORE_EMIT_EVENT, P(get.event), reinterpret_cast<ZQ_LPARAM>(&record));
+        ::SendMessage(Core(), CORE_EMIT_EVENT, P(get.event), reinterpret_cast<ZQ_LPARAM>(&record));
     }
 
     QTemporaryDir m_home;
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
     void* m_serializer = nullptr;
     coreSzNode m_node {};
 };

@@ -12,6 +12,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 #include "modules/shell/api/levelcheck.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -59,23 +60,17 @@ class tst_LevelSwitch : public QObject
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
     QStringList m_forms;
     QList<int> m_keys;
     QTimer m_poll;
 
     void* Interface(const char* type, const char* provider, const char* name) const
     {
-        coreNameInterface query {};
-        std::strcpy(query.type, type);
-        std::strcpy(query.provider, provider);
-        std::strcpy(query.name, name);
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+        return m_core->Interface(type, provider, name);
     }
-    void* Window() const { return m_core->mainWindowInterface(); }
+    CCore* Core() const { return m_core->get(); }
+    void* Window() const { return Core()->mainWindowInterface(); }
     void* Fixture() const { return Interface("FIXTURE", "QUORVEL", "LevelFixture"); }
     QMainWindow* MainWindow() const
     {
@@ -148,28 +143,19 @@ private slots:
     {
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
-        m_core = std::make_unique<CCore>();
-        m_core->folders().setCurrentDir();
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_LEVEL_FIXTURE), nullptr) >= 0);
-        m_core->InicModuleFunction(&RecordingSend);
-        QCoreApplication::installTranslator(m_core->localization().translator());
-        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
-        m_core->RunStartObjects(0, nullptr);
-        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+        m_core = std::make_unique<ZqTest::InProcessCore>();
+        Core()->folders().setCurrentDir();
+        QCOMPARE(m_core->Load(
+                     { QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_LEVEL_FIXTURE) }, &RecordingSend),
+            0);
+        m_core->StartObjects();
+        QVERIFY(m_core->StartMainWindow());
         QVERIFY(MainWindow() && Fixture());
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &tst_LevelSwitch::WatchForms);
     }
 
-    void cleanupTestCase()
-    {
-        QCoreApplication::removeTranslator(m_core->localization().translator());
-        m_core->RunStopObjects();
-        QCoreApplication::sendPostedEvents();
-        m_core->UnloadModules();
-        m_core.reset();
-    }
+    void cleanupTestCase() { m_core.reset(); }
 
     void init()
     {

@@ -14,6 +14,7 @@
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,20 +102,11 @@ class tst_ShellLogin : public QObject
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
 
-    void* Window() const { return m_core->mainWindowInterface(); }
-    void* Dealing() const
-    {
-        coreNameInterface query {};
-        std::strcpy(query.type, "DEALING");
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, "VantorDealingQuorvel");
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
-    }
+    CCore* Core() const { return m_core->get(); }
+    void* Window() const { return Core()->mainWindowInterface(); }
+    void* Dealing() const { return m_core->Interface("DEALING", "QUORVEL", "VantorDealingQuorvel"); }
     // An EURUSD hourly item of the link module's price source.
     void* PriceItem() const
     {
@@ -125,7 +117,7 @@ private:
         void* price = nullptr;
         query.count = 1;
         query.handles = &price;
-        if (::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) != 0 || !price)
+        if (::SendMessage(Core(), CORE_GET_INTERFACE, P(&query), 0) != 0 || !price)
             return nullptr;
         coreDemandsIndicator request {};
         request.owner = price;
@@ -133,14 +125,13 @@ private:
         std::memcpy(request.name.name, name, sizeof name);
         std::strcpy(request.name.type, "EURUSD");
         request.name.period = { 'I', 60, 0 };
-        return ::SendMessage(m_core.get(), CORE_CREATE_DPA_ITEM, P(&request), 0) == 0 ? request.item
-                                                                                      : nullptr;
+        return ::SendMessage(Core(), CORE_CREATE_DPA_ITEM, P(&request), 0) == 0 ? request.item : nullptr;
     }
     QString Folder(int kind) const
     {
         coreGetTypeFolder record {};
         record.kind = kind;
-        ::SendMessage(m_core.get(), CORE_GET_TYPE_FOLDER, P(&record), 0);
+        ::SendMessage(Core(), CORE_GET_TYPE_FOLDER, P(&record), 0);
         return QString::fromUtf16(record.path);
     }
     QMainWindow* MainWindow() const
@@ -172,7 +163,7 @@ private:
     }
     void Open()
     {
-        QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0);
+        QVERIFY(m_core->StartMainWindow());
         QVERIFY(MainWindow());
     }
     QString GeometryFile() const { return Folder(ZqFoldLocalTemp) + QStringLiteral("/maindesktop.xml"); }
@@ -251,31 +242,22 @@ private slots:
     {
         g_sent.clear();
         g_refuseClose = 0;
-        m_core = std::make_unique<CCore>();
-        m_core->folders().setCurrentDir();
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DEALING_FIXTURE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_COMPONENT_FIXTURE), nullptr) >= 0);
+        m_core = std::make_unique<ZqTest::InProcessCore>();
+        Core()->folders().setCurrentDir();
+        QStringList modules { QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_DEALING_FIXTURE),
+            QStringLiteral(ZQ_COMPONENT_FIXTURE) };
         // The link module keeps one object for the life of the process and is started only once:
         // only the case about it loads it.
         if (QByteArray(QTest::currentTestFunction()) == "linkModuleFollowsLimitsAfterTheDeskLoad")
-            QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_LINK_MODULE), nullptr) >= 0);
-        m_core->InicModuleFunction(&RecordingSend);
-        QCoreApplication::installTranslator(m_core->localization().translator());
-        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
-        m_core->RunStartObjects(0, nullptr);
+            modules << QStringLiteral(ZQ_LINK_MODULE);
+        QCOMPARE(m_core->Load(modules, &RecordingSend), 0);
+        m_core->StartObjects();
     }
 
     void cleanup()
     {
-        if (m_core) {
-            QCoreApplication::removeTranslator(m_core->localization().translator());
-            m_core->RunStopObjects();
-            // What the stopped modules posted (the link module's status reports) still finds its core.
-            QCoreApplication::sendPostedEvents();
-            m_core->UnloadModules();
-            m_core.reset();
-        }
+        // What the stopped modules posted (the link module's status reports) still finds its core.
+        m_core.reset();
     }
 
     void loginDeskLogout()

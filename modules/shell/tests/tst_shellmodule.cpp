@@ -11,6 +11,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
 #include "testsupport/fixtures/fixturedealing.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QDialog>
 #include <QFile>
@@ -117,38 +118,31 @@ class tst_ShellModule : public QObject
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
 
-    void* Window() const { return m_core->mainWindowInterface(); }
+    CCore* Core() const { return m_core->get(); }
+    void* Window() const { return Core()->mainWindowInterface(); }
     int ToShell(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0) const
     {
         return ::SendMessage(Window(), message, p1, p2);
     }
     void* Interface(const char* type, const char* name) const
     {
-        coreNameInterface query {};
-        std::strcpy(query.type, type);
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, name);
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
+        return m_core->Interface(type, "QUORVEL", name);
     }
     void* Dealing() const { return Interface("DEALING", "VantorDealingQuorvel"); }
     void* Event(const char* name) const
     {
         coreGetEvents record {};
         std::strcpy(record.name, name);
-        ::SendMessage(m_core.get(), CORE_EVENT_GET, P(&record), 0);
+        ::SendMessage(Core(), CORE_EVENT_GET, P(&record), 0);
         return record.event;
     }
     int Subscribers(const char* name) const
     {
         coreEventsInfo info {};
         std::strcpy(info.name, name);
-        return ::SendMessage(m_core.get(), CORE_GET_COUNT_EVENT_SUBSCRIBERS, P(&info), 0) == 0 ? info.count
-                                                                                               : -1;
+        return ::SendMessage(Core(), CORE_GET_COUNT_EVENT_SUBSCRIBERS, P(&info), 0) == 0 ? info.count : -1;
     }
     void Emit(const char* name, int code, void* data = nullptr, int length = 0) const
     {
@@ -158,13 +152,13 @@ private:
         record.code = code;
         record.data = data;
         record.length = length;
-        ::SendMessage(m_core.get(), CORE_EMIT_EVENT, P(record.event), reinterpret_cast<ZQ_LPARAM>(&record));
+        ::SendMessage(Core(), CORE_EMIT_EVENT, P(record.event), reinterpret_cast<ZQ_LPARAM>(&record));
     }
     QString Folder(int kind) const
     {
         coreGetTypeFolder record {};
         record.kind = kind;
-        ::SendMessage(m_core.get(), CORE_GET_TYPE_FOLDER, P(&record), 0);
+        ::SendMessage(Core(), CORE_GET_TYPE_FOLDER, P(&record), 0);
         return QString::fromUtf16(record.path);
     }
     QMainWindow* MainWindow() const
@@ -189,18 +183,15 @@ private:
     void Start(bool withDealing)
     {
         g_sent.clear();
-        m_core = std::make_unique<CCore>();
-        m_core->folders().setCurrentDir();
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_SHELL_MODULE), nullptr) >= 0);
+        m_core = std::make_unique<ZqTest::InProcessCore>();
+        Core()->folders().setCurrentDir();
+        QStringList modules { QStringLiteral(ZQ_SHELL_MODULE) };
         if (withDealing)
-            QVERIFY(
-                m_core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), nullptr) >= 0);
-        m_core->InicModuleFunction(&RecordingSend);
-        QCoreApplication::installTranslator(m_core->localization().translator());
-        QCOMPARE(m_core->CreateInterface(0, nullptr), 0);
-        m_core->RunStartObjects(0, nullptr);
+            modules << QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so");
+        QCOMPARE(m_core->Load(modules, &RecordingSend), 0);
+        m_core->StartObjects();
     }
-    void StartMainWindow() { QCOMPARE(m_core->RunStartMainWindow(0, nullptr), 0); }
+    void StartMainWindow() { QVERIFY(m_core->StartMainWindow()); }
 
 private slots:
     void initTestCase()
@@ -208,21 +199,13 @@ private slots:
         qputenv("HOME", m_home.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
     }
-    void cleanup()
-    {
-        if (m_core) {
-            QCoreApplication::removeTranslator(m_core->localization().translator());
-            m_core->RunStopObjects();
-            m_core->UnloadModules();
-            m_core.reset();
-        }
-    }
+    void cleanup() { m_core.reset(); }
 
     void registersAndTranslates()
     {
         Start(false);
         QVERIFY(Window());
-        QCOMPARE(Count(CORE_INSERT_TRANSLATE, m_core.get()), 377);
+        QCOMPARE(Count(CORE_INSERT_TRANSLATE, Core()), 377);
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0012"), QStringLiteral("Game Mode"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0005"), QStringLiteral("use wizard"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0022"), QStringLiteral("Main0022"));
@@ -285,7 +268,7 @@ private slots:
         if (r.message == MWI_GET_WINDOW_HANDLE && (phase == After || phase == Game)) {
             QWidget* window = nullptr;
             std::memcpy(&window, buffer.data(), sizeof window);
-            QCOMPARE(window, static_cast<QWidget*>(m_core->mainWindow()));
+            QCOMPARE(window, static_cast<QWidget*>(Core()->mainWindow()));
         }
     }
 
@@ -325,7 +308,7 @@ private slots:
         QCOMPARE(toNull, withDealing ? 0 : 1);
         if (withDealing)
             QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT, Dealing()), 1);
-        QVERIFY(Count(CORE_GET_INTERFACE, m_core.get()) >= 8);
+        QVERIFY(Count(CORE_GET_INTERFACE, Core()) >= 8);
     }
 
     void stopUnsubscribes()
@@ -337,7 +320,7 @@ private slots:
         const int dealing = Subscribers(ZQ_DEALING_EVENT_NAME);
         QVERIFY(dealing >= 2);
         StartMainWindow();
-        m_core->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
+        Core()->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
         QCOMPARE(Subscribers(ZQ_GAME_MODE_EVENT), 0);
         QCOMPARE(Subscribers("HighlightActiveInstrumentEvent"), 0);
         QCOMPARE(Subscribers(ZQ_DEALING_EVENT_NAME), dealing - 2);
@@ -412,7 +395,7 @@ private slots:
         StartMainWindow();
         coreHighlightInstrument payload {};
         std::memcpy(payload.instrument, u"EUR/USD", 7 * sizeof(char16_t));
-        payload.eventInterface = fromShell ? Window() : m_core.get();
+        payload.eventInterface = fromShell ? Window() : Core();
         Emit("HighlightActiveInstrumentEvent", ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, &payload,
             int(sizeof payload));
         QCOMPARE(MainWindow()->property("requestedPage").toString(),
@@ -433,7 +416,7 @@ private slots:
             Emit(ZQ_GAME_MODE_EVENT, ZQ_GAME_MODE_ON);
         levels::PropertyContainer container;
         g_sent.clear();
-        QCOMPARE(m_core->modules().module(0)->receiveFunction()(
+        QCOMPARE(Core()->modules().module(0)->receiveFunction()(
                      nullptr, CORE_SET_PROPERTY_CONTAINER, P(&container), 0),
             0);
         const auto emitted = std::count_if(g_sent.begin(), g_sent.end(), [](const Sent& s) {

@@ -12,6 +12,7 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
+#include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -23,9 +24,6 @@
 #include "modules/tradetable/module/propertyproviderfactory.h"
 #include "modules/tradetable/requests/idealinganswer.h"
 #include "modules/tradetable/view/table.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <algorithm>
 #include <cstring>
@@ -369,19 +367,8 @@ int PositionsModule::ZqWindowComponentShow(ZQ_WPARAM p1)
 
 int PositionsModule::ZqWindowComponentGetUName(zqwcNameCompUnicode* record)
 {
-    if (!record)
-        return 1;
-    record->reserved = 0;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/tradeTable.png")).save(&buffer, "PNG");
-    if (record->buffer && !png.isEmpty() && record->size >= png.size()) {
-        std::memcpy(record->buffer, png.constData(), size_t(png.size()));
-        record->size = int32_t(png.size());
-    }
-    Common::SetFixedUtf16Text(record->name, tr("B0000"), Common::FixedOverflow::Fill);
-    return 0;
+    return Common::FillComponentName(
+        record, tr("B0000"), QStringLiteral(":/tradeTable.png"), Common::FixedOverflow::Fill);
 }
 
 int PositionsModule::DoCoreReciveEvent(const ZQEvent& event)

@@ -6,6 +6,7 @@
 #include "core/host/ccore.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -74,25 +75,16 @@ private slots:
     void initTestCase()
     {
         qputenv("ZQ_FIXTURE_STAY", "1");
-        m_core = std::make_unique<CCore>();
         m_core->folders().manager().SetPreffixData(m_prefix.path());
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_DEALING_FIXTURE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_PRICE_FIXTURE), nullptr) >= 0);
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_TRADETABLE_MODULE), nullptr) >= 0);
-        m_core->InicModuleFunction(&RecordingSend);
-        QCoreApplication::installTranslator(m_core->localization().translator());
-        m_core->CreateInterface(0, nullptr);
+        QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_PRICE_FIXTURE),
+                                QStringLiteral(ZQ_TRADETABLE_MODULE) },
+                    &RecordingSend)
+            >= 0);
         QVERIFY(Dealing());
         ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
-        m_core->RunStartObjects(0, nullptr);
+        m_core.StartObjects();
     }
-    void cleanupTestCase()
-    {
-        QCoreApplication::removeTranslator(m_core->localization().translator());
-        m_core->RunStopObjects();
-        m_core->UnloadModules();
-        m_core.reset();
-    }
+    void cleanupTestCase() { m_core.Stop(); }
 
     void createInterfaceRegistersAndTranslates()
     {
@@ -125,28 +117,8 @@ private slots:
     }
 
 private:
-    void* Dealing() const
-    {
-        coreNameInterface query {};
-        std::strcpy(query.type, "DEALING");
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, "VantorDealingQuorvel");
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
-    }
-    void* TradeTable() const
-    {
-        coreNameInterface query {};
-        std::strcpy(query.type, "Windowcomponent");
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, "TradeTable");
-        void* handle = nullptr;
-        query.count = 1;
-        query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, P(&query), 0) == 0 ? handle : nullptr;
-    }
+    void* Dealing() const { return m_core.Interface("DEALING", "QUORVEL", "VantorDealingQuorvel"); }
+    void* TradeTable() const { return m_core.Interface("Windowcomponent", "QUORVEL", "TradeTable"); }
     // Creates and drops a table; how often it asked the dealing desk for the default lot.
     int defaultLotAsks(QWidget* host)
     {
@@ -166,7 +138,7 @@ private:
     }
 
     QTemporaryDir m_prefix;
-    std::unique_ptr<CCore> m_core;
+    ZqTest::InProcessCore m_core;
 };
 
 QTEST_MAIN(tst_TradeTableCore)
