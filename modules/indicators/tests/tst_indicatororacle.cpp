@@ -47,7 +47,7 @@ struct KindRow
     const char* name;
     const char* kind;
     const char* node;
-    std::vector<std::pair<const char*, int>> params;
+    std::vector<std::pair<const char*, double>> params;
     std::vector<int> lines;
     const char* reference;
     int shift;
@@ -100,24 +100,6 @@ const std::vector<KindRow>& KindRows()
             "lips", 3, 0, 1e-9, true },
     };
     return rows;
-}
-
-// An indicator of the kind made from a create node holding the parameters and the whole history.
-CBaseIndicator* MakeKind(ZqTest::FakeCore& core, const KindRow& row, void* item)
-{
-    QTemporaryDir dir;
-    ZqTest::SerializerFile file(core, dir.filePath("params.qvd"));
-    auto root = file.node("T");
-    {
-        std::unique_ptr<CXMLWorkData> node(root->createNode(row.node, 0));
-        for (const auto& [key, value] : row.params)
-            node->writeInteger(key, value);
-        node->writeInteger("CalcDepth", -1);
-        node->writeParameters();
-    }
-    coreSzNode ref {};
-    root->fillNodeData(ref);
-    return Create(QString::fromLatin1(row.kind), item, &ref);
 }
 
 } // namespace
@@ -278,7 +260,9 @@ void tst_IndicatorOracle::kindsAgreeWithTulind()
 {
     QFETCH(int, index);
     const KindRow& row = KindRows()[size_t(index)];
-    CBaseIndicator* ours = MakeKind(m_core, row, &Item[index % 16]);
+    auto keys = row.params;
+    keys.emplace_back("CalcDepth", -1);
+    CBaseIndicator* ours = MakeWith(m_core, QString::fromLatin1(row.kind), row.node, keys, &Item[index % 16]);
     QVERIFY(ours);
     Bind(ours, m_bars.array());
     const QJsonArray expected = m_kinds[row.reference].toArray();

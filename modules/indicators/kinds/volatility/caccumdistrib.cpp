@@ -36,13 +36,6 @@ void CAccumDistrib::SetLineDefaults()
     SetLineStyle(m_line, 4, 0, 0, 0xFF0000, 1, 1, 1);
 }
 
-int CAccumDistrib::updateLastValue()
-{
-    if (m_input->getCount() < 2)
-        return 0;
-    return CBaseIndicator::updateLastValue();
-}
-
 int CAccumDistrib::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();

@@ -14,7 +14,6 @@ public:
     void setPrecis() override;
     int getCountNeedData() override { return 1; }
     int getTypeCoor() override { return 0; }
-    int updateLastValue() override;
 
 protected:
     const char* DefaultsNodeName() const override { return "AccumDistrib"; }

@@ -23,6 +23,7 @@ protected:
     void ReadDesktopParams(CXMLWorkData& node) override;
     void WriteParams(CXMLWorkData& node) const override;
     int recalcData(int start, std::vector<int>& positions) override;
+    bool SkipsTickSeries() const override { return false; }
 
 private:
     Line* m_up;
