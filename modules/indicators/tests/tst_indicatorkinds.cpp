@@ -111,6 +111,10 @@ private slots:
     void firstHistogramValueCountsAsRising();
     void ticks_data();
     void ticks();
+    void accumulationTable();
+    void flatBars();
+    void zigZagTextEdges_data();
+    void zigZagTextEdges();
 
 private:
     ZqTest::FakeCore m_core;
@@ -416,6 +420,67 @@ void tst_IndicatorKinds::ticks()
         const auto* out = indicator->GetOutLines()[0];
         QCOMPARE(out->at(0)->time, ticks.bar(19 - 3).time);
     }
+}
+
+void tst_IndicatorKinds::accumulationTable()
+{
+    // Close at the high adds the volume, at the low takes it away; a bar without a range adds nothing.
+    const std::vector<coreCalcDpa> table = { Bar(0, 1.2, 1.1, 1.2, 300), Bar(1, 1.3, 1.1, 1.1, 100),
+        Bar(2, 1.1, 1.1, 1.1, 500), Bar(3, 1.4, 1.0, 1.3, 200) };
+    BarSeries series(table, kMinute, 2);
+    CBaseIndicator* ad = Create("Accumulation/Distribution", &Item[5]);
+    Bind(ad, series.array());
+    const auto* out = ad->GetOutLines()[0];
+    QCOMPARE(out->getCount(), 4);
+    const double want[] = { 300, 200, 200, 200 + 100 };
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::fabs(out->at(i)->close - want[i]) < 1e-9,
+            qPrintable(QString::number(out->at(i)->close, 'g', 17)));
+}
+
+void tst_IndicatorKinds::flatBars()
+{
+    // No range and no deviation: the Bollinger lines coincide, ADX's DI lines are 0 with no index.
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 60; ++i)
+        table.push_back(Bar(i, 1.1, 1.1, 1.1));
+    BarSeries flat(table, kMinute);
+    CBaseIndicator* bollinger = Create("Bollinger", &Item[5]);
+    CBaseIndicator* adx = Create("ADX", &Item[6]);
+    Bind(bollinger, flat.array());
+    Bind(adx, flat.array());
+    const auto& bands = bollinger->GetOutLines();
+    QCOMPARE(bands[0]->getCount(), 41);
+    for (int k = 0; k < bands[0]->getCount(); ++k) {
+        QCOMPARE(bands[0]->at(k)->close, bands[1]->at(k)->close);
+        QCOMPARE(bands[2]->at(k)->close, bands[1]->at(k)->close);
+    }
+    const auto& lines = adx->GetOutLines();
+    QCOMPARE(lines[0]->getCount(), 60 - 14);
+    for (int k = 0; k < lines[0]->getCount(); ++k) {
+        QCOMPARE(lines[0]->at(k)->close, 0.0);
+        QCOMPARE(lines[1]->at(k)->close, 0.0);
+    }
+    QCOMPARE(lines[2]->getCount(), 0);
+}
+
+void tst_IndicatorKinds::zigZagTextEdges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("TypeCalc 2 is points") << 2 << 3 << "0.01/Points/Close/Close";
+    QTest::newRow("a field outside the table reads Open") << 0 << 99 << "0.01/Points/Open/Close";
+}
+
+void tst_IndicatorKinds::zigZagTextEdges()
+{
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    CBaseIndicator* zigzag
+        = MakeWith(m_core, "ZigZag", "ZigZag", { { "TypeCalc", kind }, { "Field", field } }, &Item[5]);
+    QCOMPARE(ParamsText(zigzag), text);
 }
 
 QTEST_MAIN(tst_IndicatorKinds)

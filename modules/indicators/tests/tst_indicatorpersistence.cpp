@@ -42,6 +42,7 @@ private slots:
     void undoItemsCopyAndPaste();
     void kindNodes_data();
     void kindNodes();
+    void detrendDesktopWithoutPeriod();
 
 private:
     ZqTest::FakeCore m_core;
@@ -409,6 +410,27 @@ void tst_IndicatorPersistence::kindNodes()
     other->copyDataIndicator(source);
     QCOMPARE(ParamsText(other), before);
     QCOMPARE(other->GetDepth(), 1000);
+}
+
+void tst_IndicatorPersistence::detrendDesktopWithoutPeriod()
+{
+    const QString path = m_dir.filePath("detrend.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        std::unique_ptr<CXMLWorkData> node(root->createNode("MiddleSave", 0));
+        node->writeInteger("CalcDepth", 300);
+        node->writeParameters();
+    }
+    CBaseIndicator* loaded = Create("Detrend Oscillator", &Item[0]);
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_LOAD_DESKTOP, param(&node), ZQ_LPARAM(loaded)), 0);
+    }
+    QCOMPARE(ParamsText(loaded), QStringLiteral("SMA/7/-3/Close"));
 }
 
 QTEST_MAIN(tst_IndicatorPersistence)

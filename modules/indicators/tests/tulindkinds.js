@@ -1,6 +1,8 @@
 // Reference values for the indicator kinds from tulind, run as a black box:
 // node tulindkinds.js BARS.csv prints one array per name, by bar index (null where none).
 // Where tulind lacks the exact kind, the values are put together from its functions.
+// With "--time REPEATS" it prints instead the best nanoseconds per bar of the tulind calls that
+// compute each kind.
 'use strict';
 const fs = require('fs');
 const tulind = require('tulind');
@@ -39,6 +41,47 @@ const sma = (x, p) => aligned(run('sma', [x], [p])[0]);
 function smaFrom(x, first, p) {
   const part = run('sma', [x.slice(first)], [p])[0];
   return aligned(part);
+}
+
+if (process.argv[3] === '--time') {
+  const repeats = Number(process.argv[4] || 3);
+  const anchors = {
+    Bollinger_20_2_5: () => run('bbands', [close], [20, 2.5]),
+    CCI_14: () => run('cci', [high, low, close], [14]),
+    Aroon_10: () => run('aroon', [high, low], [10]),
+    AD: () => run('ad', [high, low, close, volume], []),
+    AlphaBeta_15_10: () => { run('linreg', [close], [15]); run('ema', [close], [10]); run('stddev', [close], [10]); },
+    ATR_20_sma: () => run('sma', [run('tr', [high, low, close], [])[0]], [20]),
+    AO_5_34_ema: () => { const m = run('medprice', [high, low], [])[0]; run('ema', [m], [5]); run('ema', [m], [34]); },
+    Chaikin_3_10: () => run('adosc', [high, low, close, volume], [3, 10]),
+    AC_5_34_5: () => {
+      const m = run('medprice', [high, low], [])[0];
+      const a = run('ema', [m], [5])[0];
+      const b = run('ema', [m], [34])[0];
+      run('ema', [run('sub', [a, b], [])[0]], [5]);
+    },
+    BearsPower_13: () => run('ema', [close], [13]),
+    BullsPower_13: () => run('ema', [close], [13]),
+    ADX_14: () => {
+      const [p, m] = run('dm', [high, low], [1]);
+      const t = run('tr', [high, low, close], [])[0];
+      run('sma', [p], [14]); run('sma', [m], [14]); run('sma', [t], [14]); run('ema', [t], [14]);
+    },
+    Detrend_20: () => run('sma', [close], [20]),
+    Alligator_13_8_5: () => { run('sma', [close], [13]); run('sma', [close], [8]); run('sma', [close], [5]); },
+  };
+  const times = {};
+  for (const [name, f] of Object.entries(anchors)) {
+    let best = Infinity;
+    for (let r = 0; r < repeats; ++r) {
+      const t0 = process.hrtime.bigint();
+      f();
+      best = Math.min(best, Number(process.hrtime.bigint() - t0));
+    }
+    times[name] = best / n;
+  }
+  process.stdout.write(JSON.stringify(times));
+  process.exit(0);
 }
 
 const out = {};
