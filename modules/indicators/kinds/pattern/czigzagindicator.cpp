@@ -133,7 +133,13 @@ int CZigZagIndicator::Run(int from, int drawFrom)
     for (int a = from; a < count; ++a)
         Step(a);
     // The confirmed turns, then the newest extreme of the running leg.
-    std::vector<zigZagPoint> points(m_turns.begin(), m_turns.begin() + long(m_state.turns));
+    // Only the turns from the one before the first bar drawn matter: a tick copies a few.
+    const auto turnsEnd = m_turns.begin() + long(m_state.turns);
+    auto first = std::lower_bound(
+        m_turns.begin(), turnsEnd, drawFrom, [](const zigZagPoint& p, int bar) { return p.index < bar; });
+    if (first != m_turns.begin())
+        --first;
+    std::vector<zigZagPoint> points(first, turnsEnd);
     if (m_state.direction != 0)
         points.push_back({ m_state.extremeAt, 0, m_state.extreme });
     auto next = std::lower_bound(
