@@ -157,8 +157,9 @@ void tst_IndicatorKinds::updateGivesTheFullCalculation()
     QVERIFY(update && full);
     Bind(update, series.array());
     Bind(full, series.array());
-    // Enough bars for the longest warm-up (AC: 38) when the run starts from one bar.
-    for (int step = 0; step < 120; ++step) {
+    // From one bar, enough new bars for the longest warm-up (AC: 38).
+    const int steps = bars > 1 ? 30 : 120;
+    for (int step = 0; step < steps; ++step) {
         if (step % 3 == 2)
             series.appendBar();
         else
