@@ -6,6 +6,20 @@
 #include "bench/benchmedian.h"
 #include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
 #include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/kinds/oscillators/cacoscillator.h"
+#include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
+#include "modules/indicators/kinds/oscillators/ccciindicator.h"
+#include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
+#include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
+#include "modules/indicators/kinds/power/cbearspower.h"
+#include "modules/indicators/kinds/power/cbullspower.h"
+#include "modules/indicators/kinds/trend/cadxindicator.h"
+#include "modules/indicators/kinds/trend/calligatorindicator.h"
+#include "modules/indicators/kinds/trend/calphabetatrend.h"
+#include "modules/indicators/kinds/trend/caroon.h"
+#include "modules/indicators/kinds/volatility/caccumdistrib.h"
+#include "modules/indicators/kinds/volatility/catrindicator.h"
+#include "modules/indicators/kinds/volatility/cbolingerindicator.h"
 #include "modules/indicators/registry/clistindicator.h"
 #include "modules/indicators/tests/barseries.h"
 
@@ -43,6 +57,31 @@ template <class T> std::unique_ptr<CBaseIndicator> makeKind(void* owner)
 const Kind kKinds[] = {
     { "MACD", "MACD_12_26_9", 12, 26, 9, 3, &makeKind<CMacdIndicator> },
     { "MACD histogram", "MACD_histogram_5_7_3", 5, 7, 3, 1, &makeKind<CMacdGistoIndicator> },
+};
+
+// The kinds tulind computes (or its functions put together), with their constructor's parameters;
+// the figure names the anchor's entry of tulindkinds.js.
+struct Figure
+{
+    const char* figure;
+    std::unique_ptr<CBaseIndicator> (*make)(void* owner);
+};
+
+const Figure kFigures[] = {
+    { "Bollinger_20_2_5", &makeKind<CBolingerIndicator> },
+    { "CCI_14", &makeKind<CCciIndicator> },
+    { "Aroon_10", &makeKind<CAroon> },
+    { "AD", &makeKind<CAccumDistrib> },
+    { "AlphaBeta_15_10", &makeKind<CAlphaBetaTrend> },
+    { "ATR_20_sma", &makeKind<CAtrIndicator> },
+    { "AO_5_34_ema", &makeKind<CAwesomeOscillator> },
+    { "Chaikin_3_10", &makeKind<CChaikinIndicator> },
+    { "AC_5_34_5", &makeKind<CACOscillator> },
+    { "BearsPower_13", &makeKind<CBearsPower> },
+    { "BullsPower_13", &makeKind<CBullsPower> },
+    { "ADX_14", &makeKind<CAdxIndicator> },
+    { "Detrend_20", &makeKind<CDetrandOscillator> },
+    { "Alligator_13_8_5", &makeKind<CAlligatorIndicator> },
 };
 
 void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)
@@ -89,6 +128,38 @@ std::vector<double> anchorTimes(IndicatorsTest::BarSeries& bars)
     return times;
 }
 
+// tulind's nanoseconds per bar for each figure of kFigures; empty when node or tulind is missing or fails.
+std::vector<double> figureAnchorTimes(IndicatorsTest::BarSeries& bars)
+{
+    const QString node = QStandardPaths::findExecutable("node");
+    const QString modules = QStringLiteral(ZQ_ORACLE_DIR "/node_modules");
+    if (node.isEmpty() || !QFile::exists(modules + "/tulind/package.json"))
+        return {};
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("bars.csv"));
+    csv.open(QIODevice::WriteOnly);
+    csv.write(bars.csv().toUtf8());
+    csv.close();
+    QProcess oracle;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("NODE_PATH", modules);
+    oracle.setProcessEnvironment(env);
+    oracle.start(node,
+        { QStringLiteral(ZQ_KINDS_SCRIPT), csv.fileName(), "--time",
+            QString::number(BenchMedian::kRepetitions) });
+    oracle.waitForFinished(600000);
+    const QJsonObject times = QJsonDocument::fromJson(oracle.readAllStandardOutput()).object();
+    std::vector<double> out;
+    for (const Figure& f : kFigures) {
+        if (!times.contains(f.figure)) {
+            std::printf("anchor failed: %s\n", oracle.readAllStandardError().constData());
+            return {};
+        }
+        out.push_back(times[f.figure].toDouble());
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,11 +170,22 @@ int main(int argc, char** argv)
     int owner = 0;
 
     // The speed figure needs its anchor in the same run: without it there is nothing to compare.
-    const std::vector<double> anchors = anchorTimes(bars);
-    if (anchors.size() != std::size(kKinds))
+    const std::vector<double> macdAnchors = anchorTimes(bars);
+    const std::vector<double> kindAnchors = figureAnchorTimes(bars);
+    if (macdAnchors.size() != std::size(kKinds) || kindAnchors.size() != std::size(kFigures))
         return 1;
+    std::vector<Figure> figures;
+    std::vector<double> anchors;
     for (size_t i = 0; i < std::size(kKinds); ++i) {
-        const Kind& kind = kKinds[i];
+        figures.push_back({ kKinds[i].figure, kKinds[i].make });
+        anchors.push_back(macdAnchors[i]);
+    }
+    for (size_t i = 0; i < std::size(kFigures); ++i) {
+        figures.push_back(kFigures[i]);
+        anchors.push_back(kindAnchors[i]);
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const Figure& kind = figures[i];
         auto indicator = kind.make(&owner);
         bind(*indicator, bars);
         const double full = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); });
@@ -115,7 +197,7 @@ int main(int argc, char** argv)
     }
 
     // Ticks: the core's update after the last bar moved, or after one more bar.
-    for (const Kind& kind : kKinds) {
+    for (const Figure& kind : figures) {
         double tickAt[2] = { 0, 0 };
         const int sizes[2] = { 100000, 1000000 };
         for (int s = 0; s < 2; ++s) {

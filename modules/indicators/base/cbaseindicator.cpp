@@ -150,6 +150,7 @@ int CBaseIndicator::recalcAllData()
         line->ReInicMemoForData(points, false);
     first->setStartCommand(0);
     m_processed = 0;
+    m_resumePositions.clear();
     if (m_input->getCount() <= 0 || (SkipsTickSeries() && IsTickSeries()))
         return 0;
     m_work.inicData();
@@ -165,10 +166,12 @@ int CBaseIndicator::updateLastValue()
     // Nothing computed yet, or the history lost bars: the depth window starts anew.
     if (m_processed <= 0 || count < m_processed || !CanResume())
         return recalcAllData();
-    std::vector<int> positions;
-    positions.reserve(m_lines.size());
-    for (const auto& line : m_lines)
-        positions.push_back(std::max(0, line->getCount() - 1));
+    std::vector<int> positions = m_resumePositions;
+    if (positions.size() != m_lines.size()) {
+        positions.clear();
+        for (const auto& line : m_lines)
+            positions.push_back(std::max(0, line->getCount() - 1));
+    }
     m_work = m_resumeWork;
     return recalcData(std::max(0, m_processed - 1), positions);
 }
@@ -416,7 +419,7 @@ int CBaseIndicator::SerializeState(CXMLWorkData* xml, int load, bool withInput)
         if (number == m_lastSystemNumber)
             return 0;
         ReadLineStyles(*node, true);
-        ReadParams(*node);
+        ReadDesktopParams(*node);
         ReadDepthParam(node.get());
         m_controlLine.readData(node.get());
         m_lastSystemNumber = number;
@@ -430,7 +433,7 @@ int CBaseIndicator::SerializeState(CXMLWorkData* xml, int load, bool withInput)
         return 0;
     }
     WriteLineStyles(*node, true);
-    WriteParams(*node);
+    WriteDesktopParams(*node);
     WriteDepthParam(node.get());
     node->writeParameters();
     m_controlLine.writeData(node.get());
@@ -631,6 +634,16 @@ void CBaseIndicator::CopyLineStyles(const CBaseIndicator& source)
         to->typePen = from->typePen;
         to->weight = from->weight;
         to->typeSimpleShow = from->typeSimpleShow;
+    }
+}
+
+void CBaseIndicator::SetLinePrecision(std::initializer_list<Line*> lines, int digits, bool period)
+{
+    const zqDataPointArray* input = m_input->getDataPointArray();
+    for (Line* line : lines) {
+        line->setPrecis(digits == -1 ? input->precision : digits);
+        if (period)
+            line->getDataPointArray()->name.period = input->name.period;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -120,18 +121,30 @@ protected:
     virtual void SetLineDefaults() = 0;
     virtual void ReadParams(CXMLWorkData& node) = 0;
     virtual void WriteParams(CXMLWorkData& node) const = 0;
+    // The desktop node's keys, where they differ from the defaults node's.
+    virtual void ReadDesktopParams(CXMLWorkData& node) { ReadParams(node); }
+    virtual void WriteDesktopParams(CXMLWorkData& node) const { WriteParams(node); }
     // Computes input bars from `start` on; positions[k] is where line k of GetLines() writes next.
     virtual int recalcData(int start, std::vector<int>& positions) = 0;
     // Whether an update may resume at the last bar: every line has a point for it, so each line's
     // last point is the one written again.
     virtual bool CanResume() const { return true; }
     int SerializeState(CXMLWorkData* xml, int load, bool withInput);
+    // Called by a pass before it computes the input's last bar: an update computes that bar again
+    // from these work buffers and line positions.
+    void MarkResume(std::vector<int> positions)
+    {
+        m_resumeWork = m_work;
+        m_resumePositions = std::move(positions);
+    }
     // Whether a tick series leaves the lines empty.
     virtual bool SkipsTickSeries() const { return true; }
 
     bool IsTickSeries() const;
     bool HasLines() const;
     void CopyLineStyles(const CBaseIndicator& source);
+    // The lines take `digits` decimals (the input's with -1) and, with `period`, the input's period.
+    void SetLinePrecision(std::initializer_list<Line*> lines, int digits, bool period);
     void SetLineStyle(Line* line, int typeShow, int simpleShow, double border, unsigned color, int pen,
         int weight, int placement);
     // Copies the text into the caller's 255-unit buffer: at most 254 units, zeros after them.
@@ -152,6 +165,8 @@ protected:
     int m_depth;
     bool m_saveAsDefault;
     int m_processed;
+    // Where each line writes the last bar again; empty when the kind keeps no such record.
+    std::vector<int> m_resumePositions;
 
 private:
     void ReadLineStyles(CXMLWorkData& node, bool coreNumbers);

@@ -4,6 +4,22 @@
 #include "modules/indicators/base/indicatorsexception.h"
 #include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
 #include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/kinds/oscillators/cacoscillator.h"
+#include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
+#include "modules/indicators/kinds/oscillators/ccciindicator.h"
+#include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
+#include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
+#include "modules/indicators/kinds/pattern/cfractalindicator.h"
+#include "modules/indicators/kinds/pattern/czigzagindicator.h"
+#include "modules/indicators/kinds/power/cbearspower.h"
+#include "modules/indicators/kinds/power/cbullspower.h"
+#include "modules/indicators/kinds/trend/cadxindicator.h"
+#include "modules/indicators/kinds/trend/calligatorindicator.h"
+#include "modules/indicators/kinds/trend/calphabetatrend.h"
+#include "modules/indicators/kinds/trend/caroon.h"
+#include "modules/indicators/kinds/volatility/caccumdistrib.h"
+#include "modules/indicators/kinds/volatility/catrindicator.h"
+#include "modules/indicators/kinds/volatility/cbolingerindicator.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/registry/modulelist.h"
 
@@ -39,6 +55,22 @@ CListIndicator::CListIndicator(Indicators::ModuleList& catalogue)
     // The other kinds get their creators with their classes.
     m_registry.register_new_ptr<CMacdIndicator>(Indicators::Macd);
     m_registry.register_new_ptr<CMacdGistoIndicator>(Indicators::MacdHistogram);
+    m_registry.register_new_ptr<CACOscillator>(Indicators::AcOscillator);
+    m_registry.register_new_ptr<CAwesomeOscillator>(Indicators::AwesomeOscillator);
+    m_registry.register_new_ptr<CCciIndicator>(Indicators::Cci);
+    m_registry.register_new_ptr<CChaikinIndicator>(Indicators::Chaikin);
+    m_registry.register_new_ptr<CDetrandOscillator>(Indicators::DetrendOscillator);
+    m_registry.register_new_ptr<CFractalIndicator>(Indicators::Fractal);
+    m_registry.register_new_ptr<CZigZagIndicator>(Indicators::ZigZag);
+    m_registry.register_new_ptr<CBearsPower>(Indicators::BearsPower);
+    m_registry.register_new_ptr<CBullsPower>(Indicators::BullsPower);
+    m_registry.register_new_ptr<CAdxIndicator>(Indicators::Adx);
+    m_registry.register_new_ptr<CAlligatorIndicator>(Indicators::Alligator);
+    m_registry.register_new_ptr<CAlphaBetaTrend>(Indicators::AlphaBetaTrend);
+    m_registry.register_new_ptr<CAroon>(Indicators::Aroon);
+    m_registry.register_new_ptr<CAccumDistrib>(Indicators::AccumDistrib);
+    m_registry.register_new_ptr<CAtrIndicator>(Indicators::Atr);
+    m_registry.register_new_ptr<CBolingerIndicator>(Indicators::Bollinger);
 }
 
 CListIndicator::~CListIndicator()

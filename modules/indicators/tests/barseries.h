@@ -32,7 +32,29 @@ public:
         sync();
     }
 
+    // A table of bars (time, open, high, low, close, volume) of the period.
+    BarSeries(const std::vector<coreCalcDpa>& bars, namePeriod period, int precision = 5)
+        : m_bars(bars)
+        , m_state(0)
+    {
+        std::memset(&m_array, 0, sizeof(m_array));
+        m_array.pointSize = int32_t(sizeof(coreCalcDpa));
+        m_array.precision = precision;
+        m_array.name.period = period;
+        sync();
+    }
+
     zqDataPointArray* array() { return &m_array; }
+    void push(const coreCalcDpa& bar)
+    {
+        m_bars.push_back(bar);
+        sync();
+    }
+    void setLast(const coreCalcDpa& bar)
+    {
+        m_bars.back() = bar;
+        sync();
+    }
     int count() const { return int(m_bars.size()); }
     const coreCalcDpa& bar(int i) const { return m_bars[size_t(i)]; }
 

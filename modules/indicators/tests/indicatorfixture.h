@@ -16,6 +16,8 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
@@ -103,6 +105,29 @@ inline CBaseIndicator* Make(ZqTest::FakeCore& core, const QString& kind, const P
         node->writeInteger("TypeCalc", p.method);
         node->writeInteger("CalcDepth", p.depth);
         node->writeParameters();
+    }
+    coreSzNode ref {};
+    root->fillNodeData(ref);
+    return Create(kind, item, &ref);
+}
+
+// An indicator of the kind made from a create node `node` holding the keys; whole numbers are
+// written as integers.
+inline CBaseIndicator* MakeWith(ZqTest::FakeCore& core, const QString& kind, const char* node,
+    const std::vector<std::pair<const char*, double>>& keys, void* item)
+{
+    QTemporaryDir dir;
+    ZqTest::SerializerFile file(core, dir.filePath("params.qvd"));
+    auto root = file.node("T");
+    {
+        std::unique_ptr<CXMLWorkData> child(root->createNode(node, 0));
+        for (const auto& [key, value] : keys) {
+            if (value == double(int(value)))
+                child->writeInteger(key, int(value));
+            else
+                child->writeDouble(key, value, 8);
+        }
+        child->writeParameters();
     }
     coreSzNode ref {};
     root->fillNodeData(ref);

@@ -120,8 +120,8 @@ void tst_IndicatorBase::unknownNamesAreLogged_data()
                              << "Unknown indicator type 'Zig zag'.";
     QTest::newRow("a whole field of units")
         << QString(255, 'w') << QString("Unknown indicator type '%1'.").arg(QString(255, 'w'));
-    QTest::newRow("known kind without a calculation") << "ZigZag"
-                                                      << "No calculation for indicator type 27 yet.";
+    QTest::newRow("known kind without a calculation") << "RSI"
+                                                      << "No calculation for indicator type 14 yet.";
 }
 
 void tst_IndicatorBase::unknownNamesAreLogged()

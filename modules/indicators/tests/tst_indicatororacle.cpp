@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace IndicatorsTest;
 
@@ -37,6 +39,69 @@ const Config kConfigs[] = {
     { "MACD histogram", { 6, 19, 7, 4, -1 }, false },
 };
 
+// One line of a kind against a tulind series: the sum of the listed reported lines (the two
+// histogram lines of AO and AC hold the value in one and 0 in the other), compared from bar
+// `from`, each point drawn `shift` bars from its own.
+struct KindRow
+{
+    const char* name;
+    const char* kind;
+    const char* node;
+    std::vector<std::pair<const char*, double>> params;
+    std::vector<int> lines;
+    const char* reference;
+    int shift;
+    int from;
+    double tolerance;
+    bool sameStart; // the line starts at tulind's first value
+};
+
+// The exponential averages seed differently (ours with the mean of N-1 values, tulind's with the
+// first value): those rows are compared from twenty times the period, to 1e-8.
+const std::vector<KindRow>& KindRows()
+{
+    static const std::vector<KindRow> rows = {
+        { "Bollinger up = bbands upper", "Bollinger", "BOLLINGER", {}, { 0 }, "bbUpper", 0, 0, 1e-9, true },
+        { "Bollinger middle = bbands middle", "Bollinger", "BOLLINGER", {}, { 1 }, "bbMiddle", 0, 0, 1e-9,
+            true },
+        { "Bollinger down = bbands lower", "Bollinger", "BOLLINGER", {}, { 2 }, "bbLower", 0, 0, 1e-9, true },
+        // tulind's cci starts once its average of 14 averages exists; ours at the 14th bar.
+        { "CCI 14 = cci", "CCI", "CCI", { { "Should", 14 } }, { 0 }, "cci", 0, 0, 1e-9, false },
+        { "Aroon up = aroon up", "Aroon", "Aroon", {}, { 0 }, "aroonUp", 0, 0, 1e-12, true },
+        { "Aroon down = aroon down", "Aroon", "Aroon", {}, { 1 }, "aroonDown", 0, 0, 1e-12, true },
+        { "A/D = ad", "Accumulation/Distribution", "AccumDistrib", {}, { 0 }, "ad", 0, 0, 1e-9, true },
+        { "Alpha-Beta LR = linreg 15", "Alpha-Beta Trend", "ABTrend", {}, { 1 }, "linreg", 0, 0, 1e-6, true },
+        { "Alpha-Beta nb1 = ema 10 + 1.2 deviations", "Alpha-Beta Trend", "ABTrend", {}, { 2 }, "abUpper", 0,
+            200, 1e-8, false },
+        { "Alpha-Beta nb2 = ema 10 - 1.2 deviations", "Alpha-Beta Trend", "ABTrend", {}, { 0 }, "abLower", 0,
+            200, 1e-8, false },
+        { "ATR TypeCalc 1 = sma 20 of tr", "ATR", "ATR", { { "TypeCalc", 1 } }, { 0 }, "atrSma", 0, 0, 1e-9,
+            true },
+        { "AO Type 1 = ao", "Awesome Oscillator", "AO", { { "Type", 1 } }, { 0, 1 }, "aoSma", 0, 0, 1e-9,
+            true },
+        { "AO = ema 5 - ema 34 of the median", "Awesome Oscillator", "AO", {}, { 0, 1 }, "aoEma", 0, 680,
+            1e-8, false },
+        { "Chaikin = adosc 3/10", "Chaikin Oscillator", "MA", {}, { 0 }, "adosc", 0, 200, 1e-8, false },
+        { "AC = ao of ema less its ema 5", "AC", "AC", {}, { 0, 1 }, "ac", 0, 680, 1e-8, false },
+        { "Bears = low - ema 13", "Bears Power", "BearsPower", {}, { 0 }, "bears", 0, 260, 1e-8, false },
+        { "Bulls = high - ema 13", "Bulls Power", "BullsPower", {}, { 0 }, "bulls", 0, 260, 1e-8, false },
+        { "ADX DI+ = sma of dm and tr", "ADX", "ADX", { { "Should", 14 } }, { 0 }, "diPlus", 0, 0, 1e-9,
+            true },
+        { "ADX DI- = sma of dm and tr", "ADX", "ADX", { { "Should", 14 } }, { 1 }, "diMinus", 0, 0, 1e-9,
+            true },
+        { "ADX = ema 14 of dx", "ADX", "ADX", { { "Should", 14 } }, { 2 }, "adx", 0, 280, 1e-8, false },
+        { "Detrend = close - sma 20, 3 bars earlier", "Detrend Oscillator", "DETREND", {}, { 0 }, "detrend",
+            -3, 0, 1e-9, true },
+        { "Alligator jaw = sma 13, 8 bars ahead", "Alligator", "ALLIGATOR", { { "TypeCalc1", 1 } }, { 0 },
+            "jaw", 8, 0, 1e-9, true },
+        { "Alligator teeth = sma 8, 5 bars ahead", "Alligator", "ALLIGATOR", { { "TypeCalc2", 1 } }, { 1 },
+            "teeth", 5, 0, 1e-9, true },
+        { "Alligator lips = sma 5, 3 bars ahead", "Alligator", "ALLIGATOR", { { "TypeCalc3", 1 } }, { 2 },
+            "lips", 3, 0, 1e-9, true },
+    };
+    return rows;
+}
+
 } // namespace
 
 // Our MACD against tulind's ema, sma, wma, cmo and macd on the same bars (tulind's macd smooths
@@ -52,12 +117,15 @@ private slots:
     void initTestCase();
     void agreesWithTulind_data();
     void agreesWithTulind();
+    void kindsAgreeWithTulind_data();
+    void kindsAgreeWithTulind();
 
 private:
     ZqTest::FakeCore m_core;
     QTemporaryDir m_dir;
     BarSeries m_bars { 5000 };
     QJsonArray m_oracle;
+    QJsonObject m_kinds;
 };
 
 void tst_IndicatorOracle::initTestCase()
@@ -90,6 +158,14 @@ void tst_IndicatorOracle::initTestCase()
     QVERIFY2(oracle.exitCode() == 0, oracle.readAllStandardError().constData());
     m_oracle = QJsonDocument::fromJson(oracle.readAllStandardOutput()).array();
     QCOMPARE(m_oracle.size(), int(std::size(kConfigs)));
+
+    QProcess kinds;
+    kinds.setProcessEnvironment(env);
+    kinds.start(node, { QStringLiteral(ZQ_KINDS_SCRIPT), csv.fileName() });
+    QVERIFY(kinds.waitForFinished(60000));
+    QVERIFY2(kinds.exitCode() == 0, kinds.readAllStandardError().constData());
+    m_kinds = QJsonDocument::fromJson(kinds.readAllStandardOutput()).object();
+    QVERIFY(!m_kinds.isEmpty());
     StartModule(m_core);
 }
 
@@ -170,6 +246,68 @@ void tst_IndicatorOracle::agreesWithTulind()
         }
         QVERIFY(compared > 4000 - from);
     }
+    Drop(ours);
+}
+
+void tst_IndicatorOracle::kindsAgreeWithTulind_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(KindRows().size()); ++i)
+        QTest::newRow(KindRows()[size_t(i)].name) << i;
+}
+
+void tst_IndicatorOracle::kindsAgreeWithTulind()
+{
+    QFETCH(int, index);
+    const KindRow& row = KindRows()[size_t(index)];
+    auto keys = row.params;
+    keys.emplace_back("CalcDepth", -1);
+    CBaseIndicator* ours = MakeWith(m_core, QString::fromLatin1(row.kind), row.node, keys, &Item[index % 16]);
+    QVERIFY(ours);
+    Bind(ours, m_bars.array());
+    const QJsonArray expected = m_kinds[row.reference].toArray();
+    const int bars = m_bars.count();
+    QCOMPARE(expected.size(), bars);
+    const auto& out = ours->GetOutLines();
+    const int points = out[size_t(row.lines[0])]->getCount();
+    // One point per bar from the first computed bar on.
+    const int first = bars - points;
+    int reference = 0;
+    while (reference < bars && expected[reference].isNull())
+        ++reference;
+    if (row.sameStart)
+        QCOMPARE(first, reference);
+    double scale = 0;
+    for (int bar = reference; bar < bars; ++bar)
+        scale += std::fabs(expected[bar].toDouble());
+    scale /= std::max(1, bars - reference);
+    const long long step = m_bars.bar(1).time - m_bars.bar(0).time;
+    int compared = 0;
+    for (int k = 0; k < points; ++k) {
+        const int bar = first + k;
+        const int at = bar + row.shift;
+        const long long time = at < 0 ? m_bars.bar(0).time + at * step
+            : at >= bars              ? m_bars.bar(bars - 1).time + (at - bars + 1) * step
+                                      : m_bars.bar(at).time;
+        double got = 0;
+        for (int line : row.lines) {
+            const coreCalcDpa* p = out[size_t(line)]->at(k);
+            QVERIFY(p);
+            QCOMPARE(p->time, time);
+            got += p->close;
+        }
+        if (bar < std::max(row.from, reference))
+            continue;
+        QVERIFY2(
+            !expected[bar].isNull(), qPrintable(QStringLiteral("tulind has no value at bar %1").arg(bar)));
+        const double want = expected[bar].toDouble();
+        const double error = std::fabs(got - want) / std::max(std::fabs(want), scale);
+        QVERIFY2(error <= row.tolerance,
+            qPrintable(
+                QStringLiteral("bar %1: %2 against %3").arg(bar).arg(got, 0, 'g', 17).arg(want, 0, 'g', 17)));
+        ++compared;
+    }
+    QVERIFY(compared > bars - 1000);
     Drop(ours);
 }
 

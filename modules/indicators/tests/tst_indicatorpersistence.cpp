@@ -7,6 +7,8 @@
 
 #include <QProcess>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 using namespace IndicatorsTest;
 
@@ -38,6 +40,9 @@ private slots:
     void copyBetweenObjects();
     void undoRecordsAndRestores();
     void undoItemsCopyAndPaste();
+    void kindNodes_data();
+    void kindNodes();
+    void detrendDesktopWithoutPeriod();
 
 private:
     ZqTest::FakeCore m_core;
@@ -261,6 +266,171 @@ void tst_IndicatorPersistence::undoItemsCopyAndPaste()
     const auto updates = m_core.take(CORE_UPDATE_DPA);
     QCOMPARE(int(updates.size()), 1);
     QCOMPARE(updates[0].as<coreTypeUpdateDpa>().kind, ZQ_UPDATE_ALL);
+}
+
+using Keys = std::vector<std::pair<const char*, double>>;
+Q_DECLARE_METATYPE(Keys)
+
+void tst_IndicatorPersistence::kindNodes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("defaults");
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QByteArray>("desktopKey");
+    QTest::addColumn<QString>("copied"); // the text of a fresh object after copying from the changed one
+    QTest::newRow("Alpha-Beta") << "Alpha-Beta Trend" << QByteArray("ABTrend") << QByteArray("ABTrend")
+                                << "15/10/1.2"
+                                << Keys { { "PeriodChan", 12 }, { "PeriodRegr", 20 }, { "PeriodWidth", 1.5 } }
+                                << "20/12/1.5" << QByteArray("PeriodWidth") << "20/12/1.5";
+    // A copy keeps the object's own fields.
+    QTest::newRow("ZigZag") << "ZigZag" << QByteArray("ZigZag") << QByteArray("MiddleSave")
+                            << "0.01/Points/Close/Close"
+                            << Keys { { "ValueChange", 0.5 }, { "TypeCalc", 1 }, { "Field", 2 },
+                                   { "FieldUp", 1 } }
+                            << "0.5/Percent/Low/High" << QByteArray("FieldUp") << "0.5/Percent/Close/Close";
+    QTest::newRow("AC") << "AC" << QByteArray("AC") << QByteArray("AC") << "5/34/5"
+                        << Keys { { "Period1", 4 }, { "Period2", 30 }, { "Period3", 6 } } << "4/30/6"
+                        << QByteArray("Period3") << "4/30/6";
+    QTest::newRow("A/D") << "Accumulation/Distribution" << QByteArray("AccumDistrib")
+                         << QByteArray("AccumDistrib") << "" << Keys {} << "" << QByteArray("CalcDepth")
+                         << "";
+    QTest::newRow("ADX") << "ADX" << QByteArray("ADX") << QByteArray("ADXSave") << "14"
+                         << Keys { { "Should", 21 } } << "21" << QByteArray("Type") << "21";
+    QTest::newRow("Alligator") << "Alligator" << QByteArray("ALLIGATOR") << QByteArray("AlligatorSave")
+                               << "13/8/SMA/8/5/SMA/5/3/SMA/Close"
+                               << Keys { { "Should1", 15 }, { "TypeCalc1", 3 }, { "Period1", 9 },
+                                      { "Field1", 7 } }
+                               << "15/9/EMA/8/5/WMA/5/3/WMA/(H+L)/2" << QByteArray("Type1")
+                               << "15/9/EMA/8/5/WMA/5/3/WMA/(H+L)/2";
+    QTest::newRow("Bollinger") << "Bollinger" << QByteArray("BOLLINGER") << QByteArray("BolingerSave")
+                               << "20/2.5/Close/SMA"
+                               << Keys { { "Should", 14 }, { "Deliv", 2 }, { "Field", 7 }, { "TypeCalc", 3 } }
+                               << "14/2/(H+L)/2/EMA" << QByteArray("Deliv") << "14/2/(H+L)/2/EMA";
+    QTest::newRow("CCI") << "CCI" << QByteArray("CCI") << QByteArray("CciSave") << "14"
+                         << Keys { { "Should", 30 } } << "30" << QByteArray("ShiftY") << "30";
+    QTest::newRow("Fractal") << "Fractal" << QByteArray("Fractal") << QByteArray("FractalSave") << ""
+                             << Keys { { "ColorEpty", 0x123456 } } << "" << QByteArray("ColorCommon") << "";
+    QTest::newRow("Aroon") << "Aroon" << QByteArray("Aroon") << QByteArray("Aroon") << "10/10"
+                           << Keys { { "PeriodUp", 14 }, { "PeriodDown", 25 } } << "14/25"
+                           << QByteArray("PeriodUp") << "14/25";
+    QTest::newRow("ATR") << "ATR" << QByteArray("ATR") << QByteArray("AtrSave") << "20"
+                         << Keys { { "Should", 10 } } << "10" << QByteArray("Offset") << "10";
+    QTest::newRow("Chaikin") << "Chaikin Oscillator" << QByteArray("MA") << QByteArray("ChaikinSave")
+                             << "3/10" << Keys { { "Should1", 5 }, { "Should2", 12 } } << "5/12"
+                             << QByteArray("Should2") << "5/12";
+    QTest::newRow("Detrend") << "Detrend Oscillator" << QByteArray("DETREND") << QByteArray("MiddleSave")
+                             << "SMA/20/-3/Close"
+                             << Keys { { "Should", 10 }, { "Offset", 2 }, { "TypeCalc", 3 }, { "Field", 1 } }
+                             << "EMA/10/2/High" << QByteArray("Offset") << "EMA/10/2/High";
+    QTest::newRow("AO") << "Awesome Oscillator" << QByteArray("AO") << QByteArray("AO") << "34/5"
+                        << Keys { { "Period1", 4 }, { "Period2", 30 } } << "30/4" << QByteArray("Period3")
+                        << "30/4";
+    QTest::newRow("Bears") << "Bears Power" << QByteArray("BearsPower") << QByteArray("BearsPower") << "13"
+                           << Keys { { "Should", 21 } } << "21" << QByteArray("Should") << "21";
+    QTest::newRow("Bulls") << "Bulls Power" << QByteArray("BullsPower") << QByteArray("BullsPower") << "13"
+                           << Keys { { "Should", 21 } } << "21" << QByteArray("Should") << "21";
+}
+
+// Each kind: its parameter text, the defaults node and the desktop node by their names and keys,
+// read back into a fresh object; a node without parameters keeps the constructor's values.
+void tst_IndicatorPersistence::kindNodes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, defaults);
+    QFETCH(QByteArray, desktop);
+    QFETCH(QString, text);
+    QFETCH(Keys, keys);
+    QFETCH(QString, changed);
+    QFETCH(QByteArray, desktopKey);
+    QFETCH(QString, copied);
+    CBaseIndicator* fresh = Create(kind, &Item[0]);
+    QVERIFY(fresh);
+    QCOMPARE(ParamsText(fresh), text);
+    CBaseIndicator* empty = MakeWith(m_core, kind, defaults.constData(), {}, &Item[0]);
+    QCOMPARE(ParamsText(empty), text);
+    QCOMPARE(empty->GetDepth(), 1000);
+    keys.emplace_back("CalcDepth", 500);
+    CBaseIndicator* source = MakeWith(m_core, kind, defaults.constData(), keys, &Item[1]);
+    QCOMPARE(ParamsText(source), changed);
+    QCOMPARE(source->GetDepth(), 500);
+    for (auto* line : source->GetOutLines())
+        line->getDataPointArray()->weight = 5;
+
+    const QString desktopFile = m_dir.filePath("kind-desktop.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, desktopFile);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_SAVE_DESKTOP, param(&node), ZQ_LPARAM(source)), 0);
+    }
+    QCOMPARE(XPath(desktopFile, "string(/Desktop/" + desktop + "/@CalcDepth)"), QByteArray("500"));
+    QVERIFY(!XPath(desktopFile, "string(/Desktop/" + desktop + "/@" + desktopKey + ")").isEmpty());
+    CBaseIndicator* loaded = Create(kind, &Item[2]);
+    {
+        ZqTest::SerializerFile file(m_core, desktopFile);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_LOAD_DESKTOP, param(&node), ZQ_LPARAM(loaded)), 0);
+    }
+    // The Alligator's desktop node keeps no field.
+    QCOMPARE(
+        ParamsText(loaded), kind == "Alligator" ? QStringLiteral("15/9/EMA/8/5/WMA/5/3/WMA/Close") : changed);
+    QCOMPARE(loaded->GetDepth(), 500);
+
+    const QString defaultsFile = m_dir.filePath("kind-defaults.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, defaultsFile);
+        auto root = file.node("T");
+        source->SaveStartParam(root.get());
+        root->writeParameters();
+    }
+    QCOMPARE(XPath(defaultsFile, "string(/T/" + defaults + "/@CalcDepth)"), QByteArray("500"));
+    QCOMPARE(XPath(defaultsFile, "string(/T/" + defaults + "/DPA1/@Weight)"), QByteArray("5"));
+    CBaseIndicator* reread = Create(kind, &Item[3]);
+    {
+        ZqTest::SerializerFile file(m_core, defaultsFile);
+        auto root = file.node("T");
+        reread->WriteStartParam(root.get());
+    }
+    QCOMPARE(ParamsText(reread), changed);
+    QCOMPARE(reread->GetOutLines()[0]->getDataPointArray()->weight, 5);
+
+    fresh->copyDataIndicator(source);
+    QCOMPARE(ParamsText(fresh), copied);
+    QCOMPARE(fresh->GetDepth(), 500);
+    QCOMPARE(fresh->GetOutLines()[0]->getDataPointArray()->weight, 5);
+    // Another kind copies nothing.
+    CBaseIndicator* other = Create(kind == "ATR" ? "CCI" : "ATR", &Item[4]);
+    const QString before = ParamsText(other);
+    other->copyDataIndicator(source);
+    QCOMPARE(ParamsText(other), before);
+    QCOMPARE(other->GetDepth(), 1000);
+}
+
+void tst_IndicatorPersistence::detrendDesktopWithoutPeriod()
+{
+    const QString path = m_dir.filePath("detrend.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        std::unique_ptr<CXMLWorkData> node(root->createNode("MiddleSave", 0));
+        node->writeInteger("CalcDepth", 300);
+        node->writeParameters();
+    }
+    CBaseIndicator* loaded = Create("Detrend Oscillator", &Item[0]);
+    {
+        ZqTest::SerializerFile file(m_core, path);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_LOAD_DESKTOP, param(&node), ZQ_LPARAM(loaded)), 0);
+    }
+    QCOMPARE(ParamsText(loaded), QStringLiteral("SMA/7/-3/Close"));
 }
 
 QTEST_MAIN(tst_IndicatorPersistence)

@@ -268,7 +268,7 @@ void tst_IndicatorsModule::createMatchesNames_data()
     QTest::newRow("histogram") << "MACD histogram" << 3;
     QTest::newRow("other case") << "macd" << -1;
     QTest::newRow("sma in lower case") << "sma" << -1;
-    QTest::newRow("kind without a calculation yet") << "ZigZag" << -1;
+    QTest::newRow("kind without a calculation yet") << "RSI" << -1;
     QTest::newRow("unknown") << "Nothing" << -1;
 }
 

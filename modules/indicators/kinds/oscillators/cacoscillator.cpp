@@ -1,0 +1,114 @@
+#include "modules/indicators/kinds/oscillators/cacoscillator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+
+using namespace Common::DataArray;
+
+CACOscillator::CACOscillator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::AcOscillator)
+    , m_fast(5)
+    , m_slow(34)
+    , m_signal(5)
+    , m_field(CandleMedian)
+    , m_method(AveragingExponential)
+{
+    m_controlLine.addValue(0.0);
+    m_red = CreateLine(owner, QStringLiteral("AC Red"));
+    m_green = CreateLine(owner, QStringLiteral("AC Green"));
+    m_accelerator = CreateLine(owner, QStringLiteral("No Name"));
+    m_difference = CreateLine(owner, QStringLiteral("No Name"));
+    AddOutLine(m_red);
+    AddOutLine(m_green);
+}
+
+void CACOscillator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QStringLiteral("%1/%2/%3").arg(m_fast).arg(m_slow).arg(m_signal), text);
+}
+
+void CACOscillator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CACOscillator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_fast = other->m_fast;
+    m_slow = other->m_slow;
+    m_signal = other->m_signal;
+    m_field = other->m_field;
+    m_method = other->m_method;
+    m_depth = other->m_depth;
+}
+
+void CACOscillator::setPrecis()
+{
+    SetLinePrecision({ m_red, m_green }, -1, true);
+}
+
+void CACOscillator::SetLineDefaults()
+{
+    SetLineStyle(m_red, 4, 1, 0, 0xFF0000, 1, 1, 1);
+    SetLineStyle(m_green, 4, 1, 0, 0x00FF00, 1, 1, 1);
+}
+
+void CACOscillator::ReadParams(CXMLWorkData& node)
+{
+    m_fast = node.readInteger("Period1", 5);
+    m_slow = node.readInteger("Period2", 34);
+    m_signal = node.readInteger("Period3", 5);
+    m_method = ReadAveragingType(&node, "Type", AveragingExponential);
+    m_field = node.readInteger("Field", CandleMedian);
+}
+
+void CACOscillator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Field", m_field);
+    node.writeInteger("Period1", m_fast);
+    node.writeInteger("Period2", m_slow);
+    node.writeInteger("Period3", m_signal);
+    WriteAveragingType(&node, "Type", m_method);
+}
+
+int CACOscillator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& r = positions[0];
+    int& g = positions[1];
+    int& c = positions[2];
+    int& m = positions[3];
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        double fast = 0;
+        double slow = 0;
+        // Both averages see every bar so that both count their warm-up.
+        const int noFast = m_input->averagedDataE(a, m_fast, CandleMedian, m_work[0], &fast);
+        const int noSlow = m_input->averagedDataE(a, m_slow, CandleMedian, m_work[1], &slow);
+        if (noFast || noSlow)
+            continue;
+        const long long time = m_input->at(a)->time;
+        coreCalcDpa* red = m_red->Create(r, time, 0);
+        coreCalcDpa* green = m_green->Create(g, time, 0);
+        if (!red || !green || !m_difference->Create(m, time, fast - slow))
+            return 1;
+        double signal = 0;
+        if (m_difference->averagedDataE(m, m_signal, CandleClose, m_work[2], &signal) == 0) {
+            const double value = fast - slow - signal;
+            if (!m_accelerator->Create(c, 0, value))
+                return 1;
+            // The first value of a run has nothing before it and counts as rising.
+            const coreCalcDpa* previous = m_accelerator->at(c - 1);
+            if (!previous || value >= previous->close)
+                m_green->Assign(green, value);
+            else
+                m_red->Assign(red, value);
+            ++c;
+        }
+        ++r;
+        ++g;
+        ++m;
+    }
+    m_processed = count;
+    return 0;
+}

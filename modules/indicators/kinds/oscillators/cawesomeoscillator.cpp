@@ -1,0 +1,103 @@
+#include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+
+using namespace Common::DataArray;
+
+CAwesomeOscillator::CAwesomeOscillator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::AwesomeOscillator)
+    , m_fast(5)
+    , m_slow(34)
+    , m_third(5)
+    , m_method(AveragingExponential)
+    , m_field(CandleMedian)
+{
+    m_controlLine.addValue(0.0);
+    m_red = CreateLine(owner, QStringLiteral("AO Red"));
+    m_green = CreateLine(owner, QStringLiteral("AO Green"));
+    m_values = CreateLine(owner, QStringLiteral("No Name"));
+    AddOutLine(m_red);
+    AddOutLine(m_green);
+}
+
+void CAwesomeOscillator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QStringLiteral("%1/%2").arg(m_slow).arg(m_fast), text);
+}
+
+void CAwesomeOscillator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CAwesomeOscillator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_fast = other->m_fast;
+    m_slow = other->m_slow;
+    m_third = other->m_third;
+    m_field = other->m_field;
+    m_method = other->m_method;
+    m_depth = other->m_depth;
+}
+
+void CAwesomeOscillator::setPrecis()
+{
+    SetLinePrecision({ m_red, m_green }, -1, true);
+}
+
+void CAwesomeOscillator::SetLineDefaults()
+{
+    SetLineStyle(m_red, 4, 1, 0, 0xFF0000, 1, 1, 1);
+    SetLineStyle(m_green, 4, 1, 0, 0x00FF00, 1, 1, 1);
+}
+
+void CAwesomeOscillator::ReadParams(CXMLWorkData& node)
+{
+    m_fast = node.readInteger("Period1", 5);
+    m_slow = node.readInteger("Period2", 34);
+    m_third = node.readInteger("Period3", 5);
+    m_method = ReadAveragingType(&node, "Type", AveragingExponential);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleMedian));
+}
+
+void CAwesomeOscillator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Field", int(m_field));
+    node.writeInteger("Period1", m_fast);
+    node.writeInteger("Period2", m_slow);
+    node.writeInteger("Period3", m_third);
+    WriteAveragingType(&node, "Type", m_method);
+}
+
+int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& r = positions[0];
+    int& g = positions[1];
+    int& h = positions[2];
+    for (int i = start; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        double fast = 0;
+        double slow = 0;
+        const int noFast = m_input->typeAverageData(m_method, i, m_work[0], m_field, m_fast, &fast);
+        const int noSlow = m_input->typeAverageData(m_method, i, m_work[1], m_field, m_slow, &slow);
+        if (noFast || noSlow)
+            continue;
+        const long long time = m_input->at(i)->time;
+        const double value = fast - slow;
+        if (!m_values->Create(h, time, value))
+            return 1;
+        // The first value has nothing before it and counts as rising.
+        const coreCalcDpa* previous = m_values->at(h - 1);
+        const bool falling = previous && value < previous->close;
+        if (!m_red->Create(r, time, falling ? value : 0.0)
+            || !m_green->Create(g, time, falling ? 0.0 : value))
+            return 1;
+        ++r;
+        ++g;
+        ++h;
+    }
+    m_processed = count;
+    return 0;
+}

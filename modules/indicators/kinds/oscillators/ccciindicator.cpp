@@ -1,0 +1,101 @@
+#include "modules/indicators/kinds/oscillators/ccciindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+
+#include <cmath>
+
+using namespace Common::DataArray;
+
+CCciIndicator::CCciIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Cci)
+    , m_period(14)
+    , m_offset(0)
+    , m_shiftY(0)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_cci = CreateLine(owner, QStringLiteral("CCI"));
+    m_typical = CreateLine(owner, QStringLiteral("CCI"));
+    AddOutLine(m_cci);
+}
+
+void CCciIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QString::number(m_period), text);
+}
+
+void CCciIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CCciIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_offset = other->m_offset;
+    m_shiftY = other->m_shiftY;
+    m_method = other->m_method;
+    m_field = other->m_field;
+    m_depth = other->m_depth;
+}
+
+void CCciIndicator::setPrecis()
+{
+    SetLinePrecision({ m_cci }, 2, true);
+}
+
+void CCciIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_cci, 4, 0, 0, 0xFF0000, 1, 1, 1);
+}
+
+void CCciIndicator::ReadParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", 20);
+    m_offset = node.readInteger("Offset", 0);
+    m_shiftY = node.readDouble("ShiftY", 0);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CCciIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    node.writeInteger("Offset", m_offset);
+    node.writeDouble("ShiftY", m_shiftY, 8);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+    node.writeInteger("Field", int(m_field));
+}
+
+int CCciIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    int& q = positions[1];
+    for (int i = start; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        const coreCalcDpa* bar = m_input->at(i);
+        if (!bar)
+            return 1;
+        const double typical = (bar->high + bar->low + bar->close) / 3;
+        // Every value slot holds the typical price, whatever field the average reads.
+        coreCalcDpa* point = m_typical->Create(q, bar->time, typical);
+        if (!point)
+            return 1;
+        point->volume = typical;
+        double average = 0;
+        double deviation = 0;
+        if (m_typical->typeAverageData(AveragingSimple, q, m_work[0], m_field, m_period, &average) == 0
+            && m_input->dispCci(i, average, m_period, &deviation) == 0) {
+            // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
+            const bool flat = deviation <= 1e-12 * std::fabs(average);
+            if (!m_cci->Create(p, bar->time, flat ? 0.0 : (typical - average) / (0.015 * deviation)))
+                return 1;
+            ++p;
+        }
+        ++q;
+    }
+    m_processed = count;
+    return 0;
+}

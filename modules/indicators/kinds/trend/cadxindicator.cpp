@@ -1,0 +1,142 @@
+#include "modules/indicators/kinds/trend/cadxindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+
+#include <cmath>
+
+using namespace Common::DataArray;
+
+CAdxIndicator::CAdxIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Adx)
+    , m_period(14)
+    , m_method(AveragingSimple)
+{
+    m_plusDi = CreateLine(owner, QStringLiteral("DI+"));
+    m_minusDi = CreateLine(owner, QStringLiteral("DI-"));
+    m_adx = CreateLine(owner, QStringLiteral("ADX"));
+    m_plusDm = CreateLine(owner, QStringLiteral("No name"));
+    m_minusDm = CreateLine(owner, QStringLiteral("No name"));
+    m_dx = CreateLine(owner, QStringLiteral("No name"));
+    m_range = CreateLine(owner, QStringLiteral("No name"));
+    AddOutLine(m_plusDi);
+    AddOutLine(m_minusDi);
+    AddOutLine(m_adx);
+}
+
+void CAdxIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QString::number(m_period), text);
+}
+
+void CAdxIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CAdxIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_method = other->m_method;
+    m_depth = other->m_depth;
+}
+
+void CAdxIndicator::setPrecis()
+{
+    for (Line* line : { m_plusDi, m_minusDi, m_adx })
+        line->setPrecis(0);
+}
+
+void CAdxIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_plusDi, 4, 0, 0, 0xFF0000, 1, 1, 1);
+    SetLineStyle(m_minusDi, 4, 0, 0, 0x0000FF, 1, 1, 1);
+    SetLineStyle(m_adx, 4, 0, 0, 0xEFF000, 1, 2, 1);
+}
+
+void CAdxIndicator::ReadParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", 20);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+}
+
+void CAdxIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+}
+
+void CAdxIndicator::ReadDesktopParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", m_period);
+    m_method = ReadAveragingType(&node, "Type", m_method);
+}
+
+void CAdxIndicator::WriteDesktopParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    WriteAveragingType(&node, "Type", m_method);
+}
+
+int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& b = positions[0];
+    int& c = positions[1];
+    int& d = positions[2];
+    int& p = positions[3];
+    int& m = positions[4];
+    int& x = positions[5];
+    int& t = positions[6];
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        double plusDm = 0;
+        double minusDm = 0;
+        double range = 0;
+        if (m_input->adxData(a, &plusDm, &minusDm, &range) != 0)
+            continue;
+        // The work points carry the bar's time: the averages tell a new bar from a repeated one by it.
+        const long long time = m_input->at(a)->time;
+        if (!m_plusDm->Create(p, time, plusDm) || !m_minusDm->Create(m, time, minusDm)
+            || !m_range->Create(t, time, range))
+            return 1;
+        double plus = 0;
+        double minus = 0;
+        double ranges = 0;
+        const int noPlus = m_plusDm->averagedData(p, m_period, CandleClose, m_work[0], &plus);
+        const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, m_work[1], &minus);
+        const int noRange = m_range->averagedData(t, m_period, CandleClose, m_work[2], &ranges);
+        if (!noPlus && !noMinus && !noRange) {
+            coreCalcDpa* diPlus = m_plusDi->Create(b, time, 0);
+            coreCalcDpa* diMinus = m_minusDi->Create(c, time, 0);
+            if (!diPlus || !diMinus)
+                return 1;
+            double up = 0;
+            double down = 0;
+            if (ranges != 0) {
+                up = 100 * plus / ranges;
+                down = 100 * minus / ranges;
+                m_plusDi->Assign(diPlus, up);
+                m_minusDi->Assign(diMinus, down);
+            }
+            ++b;
+            ++c;
+            if (up + down != 0) {
+                if (!m_dx->Create(x, time, 100 * std::fabs(up - down) / (up + down)))
+                    return 1;
+                double adx = 0;
+                if (m_dx->averagedDataE(x, m_period, CandleClose, m_work[3], &adx) == 0) {
+                    if (!m_adx->Create(d, time, adx))
+                        return 1;
+                    ++d;
+                }
+                ++x;
+            }
+        }
+        ++p;
+        ++m;
+        ++t;
+    }
+    m_processed = count;
+    return 0;
+}

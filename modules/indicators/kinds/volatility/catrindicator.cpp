@@ -1,0 +1,116 @@
+#include "modules/indicators/kinds/volatility/catrindicator.h"
+
+#include "core/api/dataitemmessages.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "gui/palette/palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Common::DataArray;
+
+CAtrIndicator::CAtrIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Atr)
+    , m_period(20)
+    , m_offset(0)
+    , m_shiftY(0)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_atr = CreateLine(owner, QStringLiteral("ATR"));
+    m_range = CreateLine(owner, QStringLiteral("ATR"));
+    AddOutLine(m_atr);
+}
+
+void CAtrIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QString::number(m_period), text);
+}
+
+void CAtrIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CAtrIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_offset = other->m_offset;
+    m_shiftY = other->m_shiftY;
+    m_method = other->m_method;
+    m_field = other->m_field;
+    m_depth = other->m_depth;
+}
+
+void CAtrIndicator::setPrecis()
+{
+    SetLinePrecision({ m_atr }, -1, true);
+}
+
+int CAtrIndicator::SetShould(int period, coreTypeUpdateDpa& update)
+{
+    if (period != m_period) {
+        m_period = period;
+        update.kind = ZQ_UPDATE_ALL;
+    }
+    return m_period;
+}
+
+int CAtrIndicator::getIndexColor() const
+{
+    return std::max(0,
+        Model::GetOffsetForColor(static_cast<unsigned long>(uint32_t(m_atr->getDataPointArray()->colorUp))));
+}
+
+void CAtrIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_atr, 4, 1, 0, Model::GetColorForOffset(0), 1, 2, 1);
+}
+
+void CAtrIndicator::ReadParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", 20);
+    m_offset = node.readInteger("Offset", 0);
+    m_shiftY = node.readDouble("ShiftY", 0);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = node.readInteger("Field", CandleClose);
+}
+
+void CAtrIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    node.writeInteger("Offset", m_offset);
+    node.writeDouble("ShiftY", m_shiftY, 8);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+    node.writeInteger("Field", m_field);
+}
+
+int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    int& q = positions[1];
+    for (int i = start; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        const coreCalcDpa* bar = m_input->at(i);
+        if (!bar)
+            return 1;
+        const coreCalcDpa* previous = m_input->at(i - 1);
+        if (!previous)
+            continue;
+        const double range = std::max({ bar->high - bar->low, std::fabs(bar->high - previous->close),
+            std::fabs(bar->low - previous->close) });
+        if (!m_range->Create(q, bar->time, range))
+            return 1;
+        double average = 0;
+        if (m_range->typeAverageData(m_method, q, m_work[0], CandleClose2, m_period, &average) == 0) {
+            if (!m_atr->Create(p, bar->time, average))
+                return 1;
+            ++p;
+        }
+        ++q;
+    }
+    m_processed = count;
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "modules/indicators/kinds/volatility/cbolingerindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averaginghelpers.h"
+
+using namespace Common::DataArray;
+
+CBolingerIndicator::CBolingerIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Bollinger)
+    , m_period(20)
+    , m_width(2.5)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_up = CreateLine(owner, QStringLiteral("Bollinger Up"));
+    m_middle = CreateLine(owner, QStringLiteral("Bollinger Middle"));
+    m_down = CreateLine(owner, QStringLiteral("Bollinger Dw"));
+    AddOutLine(m_up);
+    AddOutLine(m_middle);
+    AddOutLine(m_down);
+}
+
+void CBolingerIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QStringLiteral("%1/%2/").arg(m_period).arg(m_width, 0, 'g', -1) + GetFieldForCode(m_field)
+            + QLatin1Char('/') + GetMovCode(m_method),
+        text);
+}
+
+void CBolingerIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CBolingerIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_width = other->m_width;
+    m_method = other->m_method;
+    m_field = other->m_field;
+    m_depth = other->m_depth;
+}
+
+void CBolingerIndicator::setPrecis()
+{
+    SetLinePrecision({ m_up, m_middle, m_down }, -1, true);
+}
+
+void CBolingerIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_up, 4, 0, 0, 0xFF0000, 1, 1, 0);
+    SetLineStyle(m_middle, 4, 0, 0, 0x00FF00, 1, 1, 0);
+    SetLineStyle(m_down, 4, 0, 0, 0xFF0000, 1, 1, 0);
+}
+
+void CBolingerIndicator::ReadParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", 20);
+    m_width = node.readDouble("Deliv", 2.5);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CBolingerIndicator::ReadDesktopParams(CXMLWorkData& node)
+{
+    m_period = node.readInteger("Should", m_period);
+    m_width = node.readDouble("Deliv", m_width);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CBolingerIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    node.writeDouble("Deliv", m_width, 8);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+    node.writeInteger("Field", int(m_field));
+}
+
+int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        double mean = 0;
+        double dev = 0;
+        if (m_input->typeAverageData(m_method, a, m_work[0], m_field, m_period, &mean) != 0
+            || m_input->boliData(a, m_period, m_field, mean, &dev) != 0)
+            continue;
+        const long long time = m_input->at(a)->time;
+        if (!m_up->Create(p, time, mean + m_width * dev) || !m_middle->Create(p, time, mean)
+            || !m_down->Create(p, time, mean - m_width * dev))
+            return 1;
+        ++p;
+    }
+    m_processed = count;
+    return 0;
+}

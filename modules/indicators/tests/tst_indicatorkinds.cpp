@@ -1,0 +1,488 @@
+#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/tests/barseries.h"
+#include "modules/indicators/tests/indicatorfixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace IndicatorsTest;
+
+namespace {
+
+int Item[8];
+
+struct Kind
+{
+    const char* name;
+    const char* node; // the defaults node
+};
+
+const Kind kKinds[] = {
+    { "Alpha-Beta Trend", "ABTrend" },
+    { "ZigZag", "ZigZag" },
+    { "AC", "AC" },
+    { "Accumulation/Distribution", "AccumDistrib" },
+    { "ADX", "ADX" },
+    { "Alligator", "ALLIGATOR" },
+    { "Bollinger", "BOLLINGER" },
+    { "CCI", "CCI" },
+    { "Fractal", "Fractal" },
+    { "Aroon", "Aroon" },
+    { "ATR", "ATR" },
+    { "Chaikin Oscillator", "MA" },
+    { "Detrend Oscillator", "DETREND" },
+    { "Awesome Oscillator", "AO" },
+    { "Bears Power", "BearsPower" },
+    { "Bulls Power", "BullsPower" },
+};
+
+// Both objects hold the same points in every line, reported or not, all value slots compared.
+bool SameLines(CBaseIndicator* update, CBaseIndicator* full, QString* why)
+{
+    const auto& u = update->GetLines();
+    const auto& f = full->GetLines();
+    for (size_t k = 0; k < f.size(); ++k) {
+        if (u[k]->getCount() != f[k]->getCount()) {
+            *why = QStringLiteral("line %1: %2 points against %3")
+                       .arg(k)
+                       .arg(u[k]->getCount())
+                       .arg(f[k]->getCount());
+            return false;
+        }
+        for (int i = 0; i < f[k]->getCount(); ++i) {
+            const coreCalcDpa* a = u[k]->at(i);
+            const coreCalcDpa* b = f[k]->at(i);
+            const double values[2][5] = { { a->open, a->high, a->low, a->close, a->volume },
+                { b->open, b->high, b->low, b->close, b->volume } };
+            for (int s = 0; s < 5; ++s) {
+                const double scale = std::max({ std::fabs(values[0][s]), std::fabs(values[1][s]), 1e-12 });
+                if (a->time != b->time || std::fabs(values[0][s] - values[1][s]) / scale > 1e-12) {
+                    *why = QStringLiteral("line %1 point %2 slot %3: %4 at %5 against %6 at %7")
+                               .arg(k)
+                               .arg(i)
+                               .arg(s)
+                               .arg(values[0][s], 0, 'g', 17)
+                               .arg(a->time)
+                               .arg(values[1][s], 0, 'g', 17)
+                               .arg(b->time);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+coreCalcDpa Bar(int i, double high, double low, double close = NAN, double volume = 100)
+{
+    coreCalcDpa b;
+    b.time = 1700000000 + i * 60;
+    b.high = high;
+    b.low = low;
+    b.close = std::isnan(close) ? (high + low) / 2 : close;
+    b.open = b.close;
+    b.volume = volume;
+    return b;
+}
+
+const namePeriod kMinute { 'I', 1, 0 };
+
+} // namespace
+
+// The kinds of the catalogue computed from bars: updates against full calculations, where the
+// lines start, the hand-worked ZigZag and Fractal tables and the values that must not reach a chart.
+class tst_IndicatorKinds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void updateGivesTheFullCalculation_data();
+    void updateGivesTheFullCalculation();
+    void warmUp_data();
+    void warmUp();
+    void zigZagTable_data();
+    void zigZagTable();
+    void fractalTable_data();
+    void fractalTable();
+    void fractalFoundOnceItsFifthBarExists();
+    void noInfiniteValues();
+    void firstHistogramValueCountsAsRising();
+    void ticks_data();
+    void ticks();
+    void accumulationTable();
+    void flatBars();
+    void zigZagTextEdges_data();
+    void zigZagTextEdges();
+
+private:
+    ZqTest::FakeCore m_core;
+};
+
+void tst_IndicatorKinds::initTestCase()
+{
+    StartModule(m_core);
+}
+
+void tst_IndicatorKinds::cleanup()
+{
+    auto& list = static_cast<CStudyCalcModule*>(GetModule())->GetIndicators();
+    for (int& item : Item) {
+        while (CBaseIndicator* o = list.isMyOwner(&item))
+            Drop(o);
+    }
+}
+
+void tst_IndicatorKinds::updateGivesTheFullCalculation_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("bars");
+    for (int k = 0; k < int(std::size(kKinds)); ++k) {
+        QTest::newRow(QByteArray(kKinds[k].name) + ", 300 bars") << k << 300;
+        // Ticks that reach the lines while they still warm up.
+        QTest::newRow(QByteArray(kKinds[k].name) + ", from its first bar") << k << 1;
+    }
+}
+
+void tst_IndicatorKinds::updateGivesTheFullCalculation()
+{
+    QFETCH(int, kind);
+    QFETCH(int, bars);
+    const Kind& k = kKinds[kind];
+    BarSeries series(std::max(bars, 2));
+    series.truncate(bars);
+    CBaseIndicator* update = MakeWith(m_core, k.name, k.node, { { "CalcDepth", -1 } }, &Item[0]);
+    CBaseIndicator* full = MakeWith(m_core, k.name, k.node, { { "CalcDepth", -1 } }, &Item[1]);
+    QVERIFY(update && full);
+    Bind(update, series.array());
+    Bind(full, series.array());
+    // From one bar, enough new bars for the longest warm-up (AC: 38).
+    const int steps = bars > 1 ? 30 : 120;
+    for (int step = 0; step < steps; ++step) {
+        if (step % 3 == 2)
+            series.appendBar();
+        else
+            series.changeLast(step % 2 ? 0.0007 : -0.0011);
+        QCOMPARE(update->calculat(0), 0);
+        QCOMPARE(full->calculat(1), 0);
+        QString why;
+        QVERIFY2(SameLines(update, full, &why), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(why)));
+    }
+    QVERIFY(update->GetOutLines()[0]->getCount() > 0);
+}
+
+void tst_IndicatorKinds::warmUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("node");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("first"); // the first bar with a point, from the start of the range
+    QTest::addColumn<int>("shift"); // bars between a point's bar and the bar whose time it has
+    struct Row
+    {
+        const char* name;
+        const char* kind;
+        const char* node;
+        int line;
+        int first;
+        int firstWithDepth;
+        int shift;
+    };
+    // The first bar of a range within the history reads the bar before it (true ranges, moves).
+    const Row rows[] = {
+        { "Bollinger", "Bollinger", "BOLLINGER", 0, 19, 19, 0 },
+        { "CCI", "CCI", "CCI", 0, 19, 19, 0 },
+        // Aroon's windows reach into the history before the range.
+        { "Aroon up", "Aroon", "Aroon", 0, 10, 0, 0 },
+        { "Aroon down", "Aroon", "Aroon", 1, 10, 0, 0 },
+        { "ATR", "ATR", "ATR", 0, 20, 19, 0 },
+        { "A/D", "Accumulation/Distribution", "AccumDistrib", 0, 0, 0, 0 },
+        { "Chaikin", "Chaikin Oscillator", "MA", 0, 9, 9, 0 },
+        { "Detrend", "Detrend Oscillator", "DETREND", 0, 19, 19, -3 },
+        { "AO", "Awesome Oscillator", "AO", 0, 33, 33, 0 },
+        { "AC", "AC", "AC", 1, 33, 33, 0 },
+        { "Bears", "Bears Power", "BearsPower", 0, 12, 12, 0 },
+        { "Bulls", "Bulls Power", "BullsPower", 0, 12, 12, 0 },
+        { "ADX DI+", "ADX", "ADX", 0, 20, 19, 0 },
+        { "ADX", "ADX", "ADX", 2, 39, 38, 0 },
+        { "Alligator jaw", "Alligator", "ALLIGATOR", 0, 12, 12, 8 },
+        { "Alligator lips", "Alligator", "ALLIGATOR", 2, 4, 4, 3 },
+        { "Alpha-Beta channel", "Alpha-Beta Trend", "ABTrend", 0, 9, 9, 0 },
+        { "Alpha-Beta LR", "Alpha-Beta Trend", "ABTrend", 1, 14, 14, 0 },
+        { "ZigZag", "ZigZag", "ZigZag", 0, 0, 0, 0 },
+        { "Fractal", "Fractal", "Fractal", 0, 0, 0, 0 },
+    };
+    for (const Row& r : rows) {
+        QTest::newRow(QByteArray(r.name) + " from bar 0")
+            << r.kind << QByteArray(r.node) << r.line << -1 << r.first << r.shift;
+        QTest::newRow(QByteArray(r.name) + " depth 1000 of 1300")
+            << r.kind << QByteArray(r.node) << r.line << 1000 << r.firstWithDepth << r.shift;
+    }
+}
+
+void tst_IndicatorKinds::warmUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, node);
+    QFETCH(int, line);
+    QFETCH(int, depth);
+    QFETCH(int, first);
+    QFETCH(int, shift);
+    BarSeries series(depth == -1 ? 300 : 1300);
+    // A defaults node with values reads the periods of ADX and CCI as 20 and the Alligator's averages
+    // as WMA: the simple averages are given where they matter.
+    CBaseIndicator* indicator = MakeWith(m_core, kind, node.constData(),
+        { { "CalcDepth", depth }, { "TypeCalc1", 1 }, { "TypeCalc3", 1 } }, &Item[2]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    const int start = indicator->GetOffsetForDepth();
+    QCOMPARE(start, depth == -1 ? 0 : 300);
+    const auto* out = indicator->GetOutLines()[size_t(line)];
+    QCOMPARE(out->getCount(), series.count() - start - first);
+    QCOMPARE(out->at(0)->time, series.bar(start + first + shift).time);
+}
+
+void tst_IndicatorKinds::zigZagTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("change");
+    QTest::addColumn<QVector<double>>("line");
+    // Turns at the low of bar 0, the high of bar 2, the low of bar 5; the last leg to the newest
+    // extreme: the high of bar 7 or, with 1 point, the low of bar 8 that moved 1.3 back from it.
+    QTest::newRow("1 point") << 0 << 1.0
+                             << QVector<double> { 9, 11.5, 14, 14 - 3.2 / 3, 14 - 6.4 / 3, 10.8, 11.65, 12.5,
+                                    11.2 };
+    QTest::newRow("12 percent") << 1 << 12.0
+                                << QVector<double> { 9, 11.5, 14, 14 - 3.2 / 3, 14 - 6.4 / 3, 10.8, 11.65,
+                                       12.5, 12.5 };
+}
+
+void tst_IndicatorKinds::zigZagTable()
+{
+    QFETCH(int, kind);
+    QFETCH(double, change);
+    QFETCH(QVector<double>, line);
+    const double highs[] = { 10, 12, 14, 13, 12, 11.5, 12, 12.5, 12.2 };
+    const double lows[] = { 9, 11, 13, 12.5, 11, 10.8, 11.5, 12, 11.2 };
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 9; ++i)
+        table.push_back(Bar(i, highs[i], lows[i]));
+    BarSeries series(table, kMinute);
+    CBaseIndicator* zigzag = MakeWith(m_core, "ZigZag", "ZigZag",
+        { { "ValueChange", change }, { "TypeCalc", kind }, { "Field", 2 }, { "FieldUp", 1 } }, &Item[3]);
+    Bind(zigzag, series.array());
+    const auto* out = zigzag->GetOutLines()[0];
+    QCOMPARE(out->getCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(out->at(i)->time, table[size_t(i)].time);
+        QVERIFY2(std::fabs(out->at(i)->close - line[i]) < 1e-12,
+            qPrintable(QStringLiteral("bar %1: %2 against %3").arg(i).arg(out->at(i)->close).arg(line[i])));
+    }
+    QCOMPARE(
+        ParamsText(zigzag), QStringLiteral("%1/%2/Low/High").arg(change).arg(kind ? "Percent" : "Points"));
+}
+
+void tst_IndicatorKinds::fractalTable_data()
+{
+    QTest::addColumn<QVector<double>>("highs");
+    QTest::addColumn<QVector<double>>("lows");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<uint>("colour");
+    const QVector<double> flatLows { 0.5, 0.5, 0.5, 0.5, 0.5 };
+    const QVector<double> flatHighs { 10, 10, 10, 10, 10 };
+    QTest::newRow("up fractal") << QVector<double> { 1, 2, 5, 3, 4 } << flatLows << 1 << 0xFF0000FFu;
+    QTest::newRow("equal high on the right")
+        << QVector<double> { 1, 2, 5, 5, 4 } << flatLows << 0 << 0xFFA0A0A4u;
+    QTest::newRow("equal high on the left")
+        << QVector<double> { 5, 2, 5, 3, 1 } << flatLows << 0 << 0xFFA0A0A4u;
+    QTest::newRow("down fractal") << flatHighs << QVector<double> { 5, 4, 1, 2, 3 } << 2 << 0xFFFF0000u;
+    QTest::newRow("both") << QVector<double> { 11, 12, 15, 13, 14 } << QVector<double> { 5, 4, 1, 2, 3 } << 3
+                          << 0xFF00FF00u;
+}
+
+void tst_IndicatorKinds::fractalTable()
+{
+    QFETCH(QVector<double>, highs);
+    QFETCH(QVector<double>, lows);
+    QFETCH(int, mark);
+    QFETCH(uint, colour);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 5; ++i)
+        table.push_back(Bar(i, highs[i], lows[i]));
+    BarSeries series(table, kMinute);
+    CBaseIndicator* fractal = Create("Fractal", &Item[4]);
+    Bind(fractal, series.array());
+    const auto* out = fractal->GetOutLines()[0];
+    QCOMPARE(out->getDataPointArray()->dataKind, 4);
+    QCOMPARE(out->getCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const coreCalcDpa* p = out->at(i);
+        QCOMPARE(p->time, table[size_t(i)].time);
+        QCOMPARE(p->open, mark ? highs[i] : 0.0);
+        QCOMPARE(int(p->high), i == 2 ? mark : 0);
+        QCOMPARE(p->close, lows[i]);
+        QCOMPARE(uint(int(p->volume)), colour);
+    }
+}
+
+void tst_IndicatorKinds::fractalFoundOnceItsFifthBarExists()
+{
+    std::vector<coreCalcDpa> table;
+    const double highs[] = { 1, 2, 5, 3 };
+    for (int i = 0; i < 4; ++i)
+        table.push_back(Bar(i, highs[i], 0.5));
+    BarSeries series(table, kMinute);
+    CBaseIndicator* fractal = Create("Fractal", &Item[4]);
+    Bind(fractal, series.array());
+    const auto* out = fractal->GetOutLines()[0];
+    QCOMPARE(out->getCount(), 4);
+    QCOMPARE(out->at(2)->high, 0.0);
+    series.push(Bar(4, 4, 0.5));
+    QCOMPARE(fractal->calculat(0), 0);
+    QCOMPARE(out->getCount(), 5);
+    QCOMPARE(out->at(2)->high, 1.0);
+    // The fifth bar rises above the middle: the fractal goes again.
+    series.setLast(Bar(4, 6, 0.5));
+    QCOMPARE(fractal->calculat(0), 0);
+    QCOMPARE(out->at(2)->high, 0.0);
+    QCOMPARE(uint(int(out->at(2)->volume)), 0xFFA0A0A4u);
+}
+
+void tst_IndicatorKinds::noInfiniteValues()
+{
+    // A flat window: no deviation for CCI; Aroon with a stored period of 0 keeps its default.
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 40; ++i)
+        table.push_back(Bar(i, 1.1, 1.1, 1.1));
+    BarSeries flat(table, kMinute);
+    CBaseIndicator* cci = Create("CCI", &Item[5]);
+    CBaseIndicator* aroon
+        = MakeWith(m_core, "Aroon", "Aroon", { { "PeriodUp", 0 }, { "PeriodDown", -2 } }, &Item[5]);
+    QCOMPARE(ParamsText(aroon), QStringLiteral("10/10"));
+    for (CBaseIndicator* i : { cci, aroon }) {
+        Bind(i, flat.array());
+        for (const auto* line : i->GetOutLines()) {
+            QVERIFY(line->getCount() > 0);
+            for (int k = 0; k < line->getCount(); ++k)
+                QVERIFY(std::isfinite(line->at(k)->close));
+        }
+    }
+    QCOMPARE(cci->GetOutLines()[0]->at(0)->close, 0.0);
+    // Chaikin without stored periods keeps 3 and 10, not equal ones that draw 0 everywhere.
+    CBaseIndicator* chaikin
+        = MakeWith(m_core, "Chaikin Oscillator", "MA", { { "CalcDepth", 500 } }, &Item[6]);
+    QCOMPARE(ParamsText(chaikin), QStringLiteral("3/10"));
+}
+
+void tst_IndicatorKinds::firstHistogramValueCountsAsRising()
+{
+    BarSeries series(100);
+    for (const char* kind : { "AC", "Awesome Oscillator" }) {
+        CBaseIndicator* indicator = Create(kind, &Item[7]);
+        Bind(indicator, series.array());
+        const auto& out = indicator->GetOutLines();
+        // The first point with a value: in the green line, the red one 0.
+        int k = 0;
+        while (out[0]->at(k)->close == 0 && out[1]->at(k)->close == 0)
+            ++k;
+        QCOMPARE(out[0]->at(k)->close, 0.0);
+        QVERIFY(out[1]->at(k)->close != 0);
+        QCOMPARE(k, QByteArray(kind) == "AC" ? 4 : 0);
+        for (int i = 0; i < out[0]->getCount(); ++i)
+            QVERIFY(out[0]->at(i)->close == 0 || out[1]->at(i)->close == 0);
+    }
+}
+
+void tst_IndicatorKinds::ticks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("Alligator") << "Alligator" << true;
+    QTest::newRow("ATR") << "ATR" << true;
+    QTest::newRow("Bollinger") << "Bollinger" << false;
+    QTest::newRow("Detrend") << "Detrend Oscillator" << false;
+}
+
+void tst_IndicatorKinds::ticks()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, empty);
+    BarSeries ticks(100, 7u, 0);
+    CBaseIndicator* indicator = Create(kind, &Item[7]);
+    Bind(indicator, ticks.array());
+    QCOMPARE(indicator->GetOutLines()[0]->getCount() == 0, empty);
+    ticks.appendBar();
+    QCOMPARE(indicator->calculat(0), 0);
+    QCOMPARE(indicator->GetOutLines()[0]->getCount() == 0, empty);
+    if (kind.startsWith("Detrend")) {
+        // The value of tick 19 is drawn at the time of tick 16.
+        const auto* out = indicator->GetOutLines()[0];
+        QCOMPARE(out->at(0)->time, ticks.bar(19 - 3).time);
+    }
+}
+
+void tst_IndicatorKinds::accumulationTable()
+{
+    // Close at the high adds the volume, at the low takes it away; a bar without a range adds nothing.
+    const std::vector<coreCalcDpa> table = { Bar(0, 1.2, 1.1, 1.2, 300), Bar(1, 1.3, 1.1, 1.1, 100),
+        Bar(2, 1.1, 1.1, 1.1, 500), Bar(3, 1.4, 1.0, 1.3, 200) };
+    BarSeries series(table, kMinute, 2);
+    CBaseIndicator* ad = Create("Accumulation/Distribution", &Item[5]);
+    Bind(ad, series.array());
+    const auto* out = ad->GetOutLines()[0];
+    QCOMPARE(out->getCount(), 4);
+    const double want[] = { 300, 200, 200, 200 + 100 };
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::fabs(out->at(i)->close - want[i]) < 1e-9,
+            qPrintable(QString::number(out->at(i)->close, 'g', 17)));
+}
+
+void tst_IndicatorKinds::flatBars()
+{
+    // No range and no deviation: the Bollinger lines coincide, ADX's DI lines are 0 with no index.
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 60; ++i)
+        table.push_back(Bar(i, 1.1, 1.1, 1.1));
+    BarSeries flat(table, kMinute);
+    CBaseIndicator* bollinger = Create("Bollinger", &Item[5]);
+    CBaseIndicator* adx = Create("ADX", &Item[6]);
+    Bind(bollinger, flat.array());
+    Bind(adx, flat.array());
+    const auto& bands = bollinger->GetOutLines();
+    QCOMPARE(bands[0]->getCount(), 41);
+    for (int k = 0; k < bands[0]->getCount(); ++k) {
+        QCOMPARE(bands[0]->at(k)->close, bands[1]->at(k)->close);
+        QCOMPARE(bands[2]->at(k)->close, bands[1]->at(k)->close);
+    }
+    const auto& lines = adx->GetOutLines();
+    QCOMPARE(lines[0]->getCount(), 60 - 14);
+    for (int k = 0; k < lines[0]->getCount(); ++k) {
+        QCOMPARE(lines[0]->at(k)->close, 0.0);
+        QCOMPARE(lines[1]->at(k)->close, 0.0);
+    }
+    QCOMPARE(lines[2]->getCount(), 0);
+}
+
+void tst_IndicatorKinds::zigZagTextEdges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("TypeCalc 2 is points") << 2 << 3 << "0.01/Points/Close/Close";
+    QTest::newRow("a field outside the table reads Open") << 0 << 99 << "0.01/Points/Open/Close";
+}
+
+void tst_IndicatorKinds::zigZagTextEdges()
+{
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    CBaseIndicator* zigzag
+        = MakeWith(m_core, "ZigZag", "ZigZag", { { "TypeCalc", kind }, { "Field", field } }, &Item[5]);
+    QCOMPARE(ParamsText(zigzag), text);
+}
+
+QTEST_MAIN(tst_IndicatorKinds)
+#include "tst_indicatorkinds.moc"
