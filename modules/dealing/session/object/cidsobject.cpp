@@ -5,6 +5,7 @@
 #include "framework/log/loghelper.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
+#include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/leverage/cleveragemanager.h"
 #include "modules/dealing/leverage/deprecatedleveragemanager.h"
 #include "modules/dealing/link/addressserver.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -169,6 +171,24 @@ void CIdsObject::ReInitConnect()
     m_state.SetGameModeOn();
     const QByteArray password = m_host ? m_host->GetGameModePassword().toLocal8Bit() : QByteArray();
     authorization("GameMode", password.constData(), 0);
+}
+
+void CIdsObject::LoginWithoutRegistration(CIdsStreamPacket& packet)
+{
+    const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
+    const int n = body.U16(4);
+    if (!packet.GetBody() || body.Length() < 6 || body.Length() != n + 6)
+        throw IdsVantorException("Error CIdsObject::LoginWithoutRegistration");
+    std::vector<char> text(size_t(n) + 1, 0);
+    IdsModule::Decrypt(packet.GetBody() + 6, static_cast<unsigned long>(n), text.data());
+    const QStringList parts = QString::fromLocal8Bit(text.data()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        throw IdsVantorException("Error CIdsObject::LoginWithoutRegistration");
+    // Seconds from the server, kept in milliseconds within the int range.
+    m_registerRequestInterval = int(qBound(qint64(INT_MIN), qint64(body.I32(0)) * 1000, qint64(INT_MAX)));
+    const QByteArray login = parts[0].toLocal8Bit();
+    const QByteArray password = parts[1].toLocal8Bit();
+    authorization(login.constData(), password.constData(), 0);
 }
 
 int CIdsObject::RefreshDataServer()
@@ -351,6 +371,9 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
         }
         IdsInitSystem(packet, link);
         InitSystemData();
+        break;
+    case 188:
+        LoginWithoutRegistration(packet);
         break;
     case 192:
         m_state.SetIsLogingInProcessing(false);

@@ -30,6 +30,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 struct zqdDealAccount;
 struct zqdInstrumentInformation;
@@ -67,6 +68,7 @@ public:
     ~CIdsObject() override;
 
     using ids::CIdsBase::GetLoginData;
+    using ids::CIdsBase::LoginWithoutRegistration;
     static int GetTypelogin(const char* login);
 
     // Login and initialisation.
@@ -76,6 +78,8 @@ public:
     void DisconnectDealer() override;
     void ReInitConnect();
     int RefreshDataServer();
+    // Milliseconds until the next request of a temporary account, -1 when the server gave none.
+    int RegisterRequestInterval() const { return m_registerRequestInterval; }
     QString GetServerStringVersion(TypeConnect link) const { return m_servers.GetServerStringVersion(link); }
 
     // Incoming frames (posted by the links) and XML messages.
@@ -168,9 +172,6 @@ public:
     // False for a name the session does not know.
     bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
     void ChangeGlobalData() { emit DepositChanged(); }
-    // Figures the values tables set directly.
-    void SetUserInfoForTest(const userinfo::Packet& info) { m_userInfo = info; }
-    void SetPositionsForTest(const CListPositionNlf& positions) { m_positions = positions; }
 
 signals:
     void TraderOptionsReceived();
@@ -219,6 +220,8 @@ private:
     void Send(TypeConnect link, int type, const void* body, int length);
     void GetLoginData(CIdsStreamPacket& packet, TypeConnect link);
     void IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link);
+    // The credentials of a generated temporary account (188), logged in at once.
+    void LoginWithoutRegistration(CIdsStreamPacket& packet);
     void IdsInitSystemEx(int userId, unsigned short version, TypeConnect link);
     bool InitSystemData();
     void AuthorizationSuccess();
@@ -272,4 +275,5 @@ private:
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
     long long m_defaultLotMultiplier = -1;
+    int m_registerRequestInterval = -1;
 };
