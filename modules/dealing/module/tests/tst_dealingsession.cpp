@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
 ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
@@ -108,6 +109,8 @@ private slots:
     void cleanupTestCase();
     void gameModeLogsInAsGameMode();
     void dealingApiAnswersForTheSession();
+    void dealingApiTable_data();
+    void dealingApiTable();
     void droppedDataLinkLogsInAgain();
     void gameModeOffStopsTheSession();
 
@@ -132,6 +135,7 @@ private:
     int m_dealerPort = 0;
     TransportConfig m_config;
     CWidgetIdsStandart* m_window = nullptr;
+    void* m_closedSession = nullptr;
     std::unique_ptr<QSignalSpy> m_firstLogin;
     std::unique_ptr<QSignalSpy> m_initSystem;
     QList<Event> m_events;
@@ -285,6 +289,145 @@ void tst_DealingSession::dealingApiAnswersForTheSession()
     bool completed = false;
     QCOMPARE(Api(ZQDEALING_IS_AUTHORIZATION_COMPLETED, session, &completed), 0);
     QVERIFY(completed);
+}
+
+namespace {
+enum Kind { NullRecord, ClosedSession, LiveSession };
+// How a message names its session: p1 itself, word 1 of the record in p1, or the account word
+// of a dealing request; none for the messages without one.
+enum Naming { ByP1, ByWord1, ByRequest, Unnamed };
+} // namespace
+
+void tst_DealingSession::dealingApiTable_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("answer");
+    // The first int of p2 afterwards (it starts at 77), or -1 when not looked at.
+    QTest::addColumn<int>("out");
+    struct Row
+    {
+        unsigned message;
+        Naming naming;
+        int live;
+        int liveOut;
+    };
+    // Answers for a live session; every message that names a session answers 1 for a null
+    // record and for the session of a closed window.
+    const Row rows[] = {
+        { ZQDEALING_GET_COUNT_POSITION, ByP1, 0, 0 },
+        { ZQDEALING_GET_COUNT_ORDER, ByP1, 0, 0 },
+        { ZQDEALING_GET_LIST_POSITION, ByP1, 0, 0 },
+        { ZQDEALING_GET_LIST_ORDER, ByP1, 0, 77 },
+        { ZQDEALING_SET_ORDER, ByWord1, 0, -1 },
+        { ZQDEALING_SET_POSITION, ByWord1, 0, -1 },
+        { ZQDEALING_SET_EX_POSITION, ByWord1, 1, -1 },
+        { ZQDEALING_GET_LIST_INSTR, ByP1, 1, 77 },
+        { ZQDEALING_SET_POSITION_WIZARD, ByWord1, 0, -1 },
+        { ZQDEALING_OPEN_GRAPH, ByWord1, 0, -1 },
+        { ZQDEALING_IS_BUSY, ByP1, 0, 0 },
+        { ZQDEALING_IS_POSITION_EXISTS, ByWord1, 0, 77 },
+        { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW, ByWord1, 0, -1 },
+        { ZQDEALING_IS_TEMPORARY_ACCOUNT, ByP1, 0, 0 },
+        { ZQDEALING_SHOW_WINDOW, ByP1, 0, 77 },
+        { ZQDEALING_REQUEST, ByRequest, 1, -1 },
+        { ZQDEALING_GET_DEFAULT_LOT_INFO, ByP1, 0, 0 },
+        { ZQDEALING_DELAY_SWITCH_LEVEL, ByP1, 0, 77 },
+        { ZQDEALING_GET_INSTRUMENT_INFO, ByP1, 1, -1 },
+        { ZQDEALING_IS_AUTHORIZATION_COMPLETED, ByP1, 0, 1 },
+        { ZQDEALING_CLOSE_ACCOUNT, ByP1, -1, -1 },
+    };
+    for (const Row& row : rows)
+        for (int kind : { int(NullRecord), int(ClosedSession), int(LiveSession) }) {
+            // Logging the live session out belongs to the game-mode stop below.
+            if (row.live < 0 && kind == LiveSession)
+                continue;
+            const bool live = kind == LiveSession;
+            QTest::addRow("%u %s", row.message,
+                kind == NullRecord ? "null"
+                    : live         ? "live"
+                                   : "closed")
+                << row.message << int(row.naming) << kind << (live ? row.live : 1)
+                << (live                           ? row.liveOut
+                           : kind == ClosedSession ? 77
+                                                   : -1);
+        }
+    // The messages that name no session, with and without their record.
+    QTest::newRow("16000 null") << ZQDEALING_GET_COUNT_ACCOUNT << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16000") << ZQDEALING_GET_COUNT_ACCOUNT << int(Unnamed) << int(LiveSession) << 0 << 1;
+    QTest::newRow("16001 null") << ZQDEALING_GET_LIST_ACCOUNT << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16001 capacity 0")
+        << ZQDEALING_GET_LIST_ACCOUNT << int(Unnamed) << int(LiveSession) << 0 << 0;
+    QTest::newRow("16026 no out") << ZQDEALING_GET_COUNT_INSTR << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16042") << ZQDEALING_GET_INFO_LOT << int(Unnamed) << int(LiveSession) << 1 << 77;
+    QTest::newRow("16047") << ZQDEALING_SHOW_EXTERNAL_LINK << int(Unnamed) << int(LiveSession) << 0 << 77;
+    QTest::newRow("16056") << ZQDEALING_CLEAR_SAVED_LOGINS << int(Unnamed) << int(LiveSession) << 0 << 77;
+    QTest::newRow("16062 null") << ZQDEALING_CONNECT_TO_AUTHORIZATION << int(Unnamed) << int(NullRecord) << 1
+                                << -1;
+    QTest::newRow("16063 an event code") << 16063u << int(Unnamed) << int(LiveSession) << 0 << 77;
+}
+
+void tst_DealingSession::dealingApiTable()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, naming);
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    QFETCH(int, out);
+    QVERIFY(m_window);
+    if (!m_closedSession) {
+        zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+        QCOMPARE(
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+        auto* closed = static_cast<CWidgetIdsStandart*>(create.component);
+        m_closedSession = closed->GetIdsObject();
+        QCOMPARE(
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(closed), 0), 0);
+    }
+    void* session = kind == LiveSession ? static_cast<void*>(m_window->GetIdsObject()) : m_closedSession;
+    std::vector<char> record(4096, 0);
+    std::vector<char> result(4096, 0);
+    const int32_t start = 77;
+    std::memcpy(result.data(), &start, sizeof start);
+    void* p1 = nullptr;
+    switch (naming) {
+    case ByP1:
+        p1 = kind == NullRecord ? nullptr : session;
+        break;
+    case ByWord1:
+        std::memcpy(record.data() + sizeof(void*), &session, sizeof session);
+        // Operations the dispatcher reads: none of them is one it acts on.
+        record[36] = record[40] = 9;
+        p1 = kind == NullRecord ? nullptr : record.data();
+        break;
+    case ByRequest: {
+        std::vector<char> data(64, 0);
+        CommonDealingRequest request { 1, session, data.data() };
+        std::memcpy(record.data(), &request, sizeof request);
+        p1 = kind == NullRecord ? nullptr : record.data();
+        break;
+    }
+    default:
+        p1 = kind == NullRecord ? nullptr : record.data();
+        if (message == ZQDEALING_GET_LIST_ACCOUNT || message == ZQDEALING_GET_COUNT_ACCOUNT)
+            p1 = kind == NullRecord ? nullptr : result.data();
+        break;
+    }
+    void* p2 = kind == NullRecord && naming == Unnamed ? nullptr : result.data();
+    if (message == ZQDEALING_GET_LIST_ACCOUNT)
+        std::memset(result.data(), 0, sizeof(int32_t));
+    QCOMPARE(Api(message, p1, p2), answer);
+    if (out < 0)
+        return;
+    int32_t first = 0;
+    std::memcpy(&first, result.data(), sizeof first);
+    QCOMPARE(first
+            & (message == ZQDEALING_IS_BUSY || message == ZQDEALING_IS_TEMPORARY_ACCOUNT
+                        || message == ZQDEALING_IS_AUTHORIZATION_COMPLETED
+                    ? 0xFF
+                    : -1),
+        out);
 }
 
 void tst_DealingSession::droppedDataLinkLogsInAgain()
