@@ -11,6 +11,7 @@
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include <QLayout>
@@ -215,6 +216,24 @@ void CWidgetIdsStandart::InstrumentsChanged(CIdsObject* session)
 QString CWidgetIdsStandart::Text(const char* key) const
 {
     return m_module ? m_module->tr(key) : QString::fromLatin1(key);
+}
+
+QString CWidgetIdsStandart::BuiltInText(const char* key) const
+{
+    for (size_t i = 0; i < kDealingTextCount; ++i)
+        if (std::strcmp(kDealingTexts[i].key, key) == 0)
+            return QString::fromUtf8(kDealingTexts[i].text);
+    return QString();
+}
+
+int CWidgetIdsStandart::GetMoneyPosition() const
+{
+    return m_module ? m_module->GetMoneyPosition() : 0;
+}
+
+QString CWidgetIdsStandart::GetCurrencySign() const
+{
+    return CIdsModule::CurrencySign();
 }
 
 QString CWidgetIdsStandart::GetTavrinRef() const

@@ -46,7 +46,10 @@ public:
     void InitCompetitionMode(CIdsObject* session) override;
     void InstrumentsChanged(CIdsObject* session) override;
     QString Text(const char* key) const override;
+    QString BuiltInText(const char* key) const override;
     QString GetTavrinRef() const override;
+    int GetMoneyPosition() const override;
+    QString GetCurrencySign() const override;
     void CloseMainWindowDialogs() const override;
 
 protected:

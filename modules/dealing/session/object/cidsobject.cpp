@@ -1,6 +1,8 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
+#include "common/text/encodings.h"
 #include "core/api/dealingrecords.h"
 #include "framework/log/loghelper.h"
 #include "modules/dealing/api/orderrecords.h"
@@ -1144,4 +1146,69 @@ bool CIdsObject::GetInstrumentInformation(zqdInstrumentInformation* record) cons
     record->maxLotDeal = item->GetMaxLotDeal();
     record->stepLot = item->GetStepLot();
     return true;
+}
+
+// Statement header.
+
+void CIdsObject::FillReportParameters(const QString& type, const QString& sort, const QString& period)
+{
+    m_reportParameters = std::make_unique<ReportParameters>(ReportParameters { type, sort, period });
+}
+
+bool CIdsObject::GetReportInformation(QString& type, QString& sort, QString& period) const
+{
+    if (!m_reportParameters)
+        return false;
+    type = m_reportParameters->type;
+    sort = m_reportParameters->sort;
+    period = m_reportParameters->period;
+    return true;
+}
+
+QString& CIdsObject::CreateHeadInfo(QString& html, unsigned char skip) const
+{
+    return skip ? html : CreateHeadInfoForTime(html);
+}
+
+// The statement's own figures (names, balances, bonus money) come with the statement data; until
+// then their rows show empty names and zero amounts.
+QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
+{
+    const auto text = [this](const char* key) {
+        return Common::ConverStringToHtmlString(m_host ? m_host->Text(key) : QString());
+    };
+    const auto money = [this](double amount) {
+        return Common::GetDecimalValueMoney(amount, 2,
+            m_host && m_host->GetMoneyPosition() ? Common::MoneyAfter : Common::MoneyBefore,
+            m_host ? m_host->GetCurrencySign() : QStringLiteral("$"));
+    };
+    const ReportParameters none;
+    const ReportParameters& report = m_reportParameters ? *m_reportParameters : none;
+    html += QStringLiteral("<p align=\"center\"><b><font size=\"+2\">") + text("id0502") + QLatin1Char(' ')
+        + Common::ConverStringToHtmlString(report.period) + QStringLiteral("</font></b></p>");
+    html += QStringLiteral("<table width=\"100%\"><tr><td width=\"33%\">") + text("id0503")
+        + QStringLiteral(": </td><td width=\"67%\">")
+        + Common::ConverStringToHtmlString(const_cast<CIdsObject*>(this)->GetNameAccount())
+        + QStringLiteral("</td></tr>");
+    const int kind = m_userInfo.GetTypeUser();
+    if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
+        html += QStringLiteral("<tr><td>") + text("EX0482") + QStringLiteral(": </td><td></td></tr>");
+        html += QStringLiteral("<tr><td>") + text("EX0483") + QStringLiteral(": </td><td></td></tr>");
+    }
+    html += QStringLiteral("<tr><td>") + text("EX0316") + QStringLiteral(": </td><td>")
+        + Common::ConverStringToHtmlString(report.type + QStringLiteral(", ") + report.sort)
+        + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td width=\"33%\">") + text("id0506")
+        + QStringLiteral(": </td><td width=\"67%\">") + money(0) + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td>") + text("id0507") + QStringLiteral(": </td><td>") + money(0)
+        + QStringLiteral("</td></tr>");
+    if (m_traderOptions.GetOption(128)) {
+        // Only the module's own text keeps its markup; a translation is written as text.
+        const QString bonus = m_host ? m_host->Text("id0526") : QString();
+        const bool own = m_host && bonus == m_host->BuiltInText("id0526");
+        html += QStringLiteral("<tr><td>") + (own ? bonus : Common::ConverStringToHtmlString(bonus))
+            + QStringLiteral(": </td><td>") + money(0) + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("</table><br>");
+    return html;
 }

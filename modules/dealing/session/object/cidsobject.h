@@ -173,6 +173,12 @@ public:
     bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
     void ChangeGlobalData() { emit DepositChanged(); }
 
+    // The statement's request texts and its HTML header.
+    void FillReportParameters(const QString& type, const QString& sort, const QString& period);
+    bool GetReportInformation(QString& type, QString& sort, QString& period) const;
+    QString& CreateHeadInfo(QString& html, unsigned char skip) const;
+    QString& CreateHeadInfoForTime(QString& html) const;
+
 signals:
     void TraderOptionsReceived();
     void TraderOptionsChanged();
@@ -274,6 +280,13 @@ private:
     std::multimap<int, int> m_requests;
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
+    struct ReportParameters
+    {
+        QString type;
+        QString sort;
+        QString period;
+    };
+    std::unique_ptr<ReportParameters> m_reportParameters;
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
 };

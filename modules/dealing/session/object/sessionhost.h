@@ -24,7 +24,12 @@ public:
     virtual void InstrumentsChanged(CIdsObject* session) = 0;
     // The translation of a text key.
     virtual QString Text(const char* key) const = 0;
+    // The module's own text of a key, empty for a key it does not have.
+    virtual QString BuiltInText(const char* key) const = 0;
     virtual QString GetTavrinRef() const = 0;
+    // How amounts are written: the module's money position (0 sign before) and currency sign.
+    virtual int GetMoneyPosition() const = 0;
+    virtual QString GetCurrencySign() const = 0;
     virtual void CloseMainWindowDialogs() const = 0;
 };
 

@@ -4,7 +4,9 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/tests/sessiontestkit.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -58,6 +60,7 @@ private slots:
     void accountValues_data();
     void accountValues();
     void textFrames();
+    void statementHeader();
 };
 
 void tst_IdsObject::loginTypes_data()
@@ -207,6 +210,51 @@ void tst_IdsObject::textFrames()
     // Frame 1 without its user id cannot start the initialisation.
     CIdsStreamPacket bare = Received(1, QByteArray());
     QVERIFY_THROWS_EXCEPTION(IdsVantorException, session.ReciveIDSMessage(bare, DataConnect));
+}
+
+void tst_IdsObject::statementHeader()
+{
+    CIdsObject session(nullptr, nullptr);
+    QString type = QStringLiteral("kept");
+    QString sort = type;
+    QString period = type;
+    QVERIFY(!session.GetReportInformation(type, sort, period));
+    QCOMPARE(type, QStringLiteral("kept"));
+    QString html = QStringLiteral("before");
+    QCOMPARE(session.CreateHeadInfo(html, 1), QStringLiteral("before"));
+
+    session.FillReportParameters(QStringLiteral("Deals <all>"), QStringLiteral("by time & id"),
+        QStringLiteral("1 < 2 </font></b></p><script>"));
+    QVERIFY(session.GetReportInformation(type, sort, period));
+    QCOMPARE(type, QStringLiteral("Deals <all>"));
+    html = QStringLiteral("<html><body>");
+    session.CreateHeadInfo(html, 0);
+    html += QStringLiteral("</body></html>");
+    QVERIFY(!html.contains(QStringLiteral("<script>")));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("header.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(html.toUtf8());
+    file.close();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--html"), QStringLiteral("--noout"), path });
+    QVERIFY(lint.waitForFinished(10000));
+    QCOMPARE(lint.exitCode(), 0);
+    QCOMPARE(lint.readAllStandardError(), QByteArray());
+
+    QProcess unescape;
+    unescape.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import html,sys; sys.stdout.write(html.unescape(sys.stdin.read()))") });
+    QVERIFY(unescape.waitForStarted(10000));
+    unescape.write(html.toUtf8());
+    unescape.closeWriteChannel();
+    QVERIFY(unescape.waitForFinished(10000));
+    const QString restored = QString::fromUtf8(unescape.readAllStandardOutput());
+    QVERIFY(restored.contains(QStringLiteral("1 < 2 </font></b></p><script>")));
+    QVERIFY(restored.contains(QStringLiteral("Deals <all>, by time & id")));
 }
 
 QTEST_MAIN(tst_IdsObject)
