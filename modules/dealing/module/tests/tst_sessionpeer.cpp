@@ -66,12 +66,12 @@ QByteArray Credentials(int seconds, const QByteArray& text, int extra = 0)
     return body + coded.left(text.size()) + QByteArray(extra, 'x');
 }
 
-// One chunk of an 8-bit XML message of sub-note 2 that answers no request.
-QByteArray Chunk(const QByteArray& text, bool last)
+// One chunk of an 8-bit XML message that answers no request.
+QByteArray Chunk(const QByteArray& text, bool last, int subNote = 2)
 {
     QByteArray head(15, 0);
     qToLittleEndian<qint32>(-1, head.data());
-    qToLittleEndian<qint32>(2, head.data() + 8);
+    qToLittleEndian<qint32>(subNote, head.data() + 8);
     head[12] = last ? 1 : 0;
     qToLittleEndian<quint16>(quint16(text.size()), head.data() + 13);
     return head + text;
@@ -141,6 +141,8 @@ private slots:
     void temporaryAccountCredentials_data();
     void temporaryAccountCredentials();
     void xmlInThreeChunksIsHandledOnce();
+    void dealerMessageIsAnswered_data();
+    void dealerMessageIsAnswered();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -408,6 +410,39 @@ void tst_SessionPeer::xmlInThreeChunksIsHandledOnce()
     QCOMPARE(Session()->GetUserDepo(), 7000.5);
     QTest::qWait(50);
     QCOMPARE(userInfo.count(), 1);
+}
+
+void tst_SessionPeer::dealerMessageIsAnswered_data()
+{
+    QTest::addColumn<QByteArray>("needReply");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("without NeedReply") << QByteArray() << true;
+    QTest::newRow("NeedReply 1") << QByteArray(" NeedReply=\"1\"") << true;
+    QTest::newRow("NeedReply 0") << QByteArray(" NeedReply=\"0\"") << false;
+}
+
+void tst_SessionPeer::dealerMessageIsAnswered()
+{
+    QFETCH(QByteArray, needReply);
+    QFETCH(bool, answered);
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QSignalSpy messages(Session(), &CIdsObject::DealerMessageXml);
+    const QByteArray xml
+        = "<File MessageType=\"4\" MessageId=\"12345678901\" MessageBody=\"Hello\"" + needReply + "/>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(xml, true, 28)));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toLongLong(), 12345678901LL);
+    QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Hello"));
+    if (answered) {
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), 1);
+        const QString reply = m_peer->xmlMessages(DealingPeer::Data).first();
+        QVERIFY2(reply.contains(QStringLiteral("MessageId=\"12345678901\"")), qPrintable(reply));
+        QVERIFY2(reply.contains(QStringLiteral("MessageType=\"4\"")), qPrintable(reply));
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), 0);
+    }
 }
 
 QTEST_MAIN(tst_SessionPeer)

@@ -2,6 +2,7 @@
 
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
+#include "common/settings/csettingsio.h"
 #include "common/text/encodings.h"
 #include "core/api/dealingrecords.h"
 #include "framework/log/loghelper.h"
@@ -833,8 +834,15 @@ void CIdsObject::ProcessXmlMessage(const Packet::IdsXml& message)
 {
     const Common::CSettings& tree = message.GetParsedXml();
     const QString id = tree.GetAttribute<QString>(QStringLiteral("MessageId"), QString());
+    const int type = tree.GetAttribute<int>(QStringLiteral("MessageType"), 0);
     emit DealerMessageXml(
         id.toLongLong(nullptr, 10), tree.GetAttribute<QString>(QStringLiteral("MessageBody"), QString()));
+    if (tree.GetAttribute<int>(QStringLiteral("NeedReply"), 1) == 0)
+        return;
+    Common::CSettingsIO reply(Common::CSettings::Create, QStringLiteral("P"));
+    reply.SetAttribute(QStringLiteral("MessageId"), id);
+    reply.SetAttribute<int>(QStringLiteral("MessageType"), type);
+    GetDealingSession().SendXmlPacketToData(reply, 29, 0);
 }
 
 void CIdsObject::ProcessXmlWWWLink(const Packet::IdsXml& message)
