@@ -23,6 +23,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
+#include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
@@ -30,7 +31,10 @@
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/idseventreceiver.h"
 #include "modules/dealing/module/terminalpropertyproviderfactory.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
+#include "modules/dealing/session/object/cidsobject.h"
 #include "modules/transport/api/linkrecords.h"
 #include "net/qtsocket/socketproxytester.h"
 
@@ -111,6 +115,7 @@ CIdsModule::CIdsModule()
     , m_account(std::make_unique<csmNameGetAccountData>())
     , m_core(std::make_unique<CCoreModuleWrapper>())
 {
+    m_windows.SetModule(this);
     std::memset(&m_realServers, 0, sizeof m_realServers);
     std::memset(&m_gameServers, 0, sizeof m_gameServers);
     std::memset(&m_registrationServers, 0, sizeof m_registrationServers);
@@ -127,7 +132,12 @@ CIdsModule::CIdsModule()
     QSslConfiguration::setDefaultConfiguration(tls);
 }
 
-CIdsModule::~CIdsModule() = default;
+CIdsModule::~CIdsModule()
+{
+    m_windows.clear();
+    if (Instance() == this)
+        SetInstance(nullptr);
+}
 
 void CIdsModule::InitializeModuleInfo()
 {
@@ -181,6 +191,7 @@ int CIdsModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     CModule::CoreStartModule(p1, p2);
     StartIdsModule();
+    SetInstance(this);
     m_core->CoreEventSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
     m_core->CoreEventSubscribe(QString::fromLatin1(kHighlightEvent), GetEventInterface(), this);
     return 0;
@@ -259,6 +270,7 @@ int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
         return MwiTestProxy(p1);
     case MWI_AUTO_LEVEL_SWITCH:
     case STORE_AUTOSALES_BANNER:
+    case ZQTR_CHANGE_QUOTE:
         return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
     // The end of loading (3062), a level check (3570) and the position-list callbacks of a session
     // (3231, 3232) are for the dealing windows and their sessions, of which none is live yet.
@@ -267,7 +279,23 @@ int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
     }
 }
 
-// Every message that names a session finds none live: the registry has no window yet.
+namespace {
+
+// Word 1 of a record: the session it names.
+void* SessionOf(ZQ_WPARAM p1)
+{
+    void* session = nullptr;
+    std::memcpy(&session, reinterpret_cast<const char*>(p1) + sizeof(void*), sizeof session);
+    return session;
+}
+
+template <class T> void Put(ZQ_LPARAM p2, const T& value)
+{
+    std::memcpy(reinterpret_cast<void*>(p2), &value, sizeof value);
+}
+
+} // namespace
+
 int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     switch (message) {
@@ -293,30 +321,77 @@ int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case ZQDEALING_GET_DEFAULT_LOT_INFO:
     case ZQDEALING_DELAY_SWITCH_LEVEL:
     case ZQDEALING_GET_INSTRUMENT_INFO:
-    case ZQDEALING_IS_AUTHORIZATION_COMPLETED:
-    case ZQDEALING_CLOSE_ACCOUNT:
-        return m_windows.IsExistIdsObject(reinterpret_cast<void*>(p1)) ? 0 : 1;
+    case ZQDEALING_IS_AUTHORIZATION_COMPLETED: {
+        CIdsObject* session = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+        return session && p2 ? DealingSessionApi(session, message, p2) : 1;
+    }
+    case ZQDEALING_CLOSE_ACCOUNT: {
+        CIdsObject* session = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+        if (!session)
+            return 1;
+        // The "no login" message form comes with the dealing window host.
+        if (!session->IsLogIn())
+            return 1;
+        m_windows.FindWindow(session)->LogOut();
+        return 0;
+    }
     case ZQDEALING_GET_COUNT_INSTR:
     case ZQDEALING_GET_LIST_INSTR: {
-        void* session = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
-        return p2 && m_windows.IsExistIdsObject(session) ? 0 : 1;
+        void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
+        CIdsObject* session = m_windows.FindIdsObject(named);
+        if (!p2 || !session)
+            return 1;
+        if (message == ZQDEALING_GET_COUNT_INSTR) {
+            Put<int32_t>(p2, session->GetCountListInstrument());
+            return 0;
+        }
+        return session->GetInstruments().GetListInstrumentForInterface(record<zqdListInstrument>(p2));
     }
-    // Records whose word 1 names the session.
-    case ZQDEALING_SET_ORDER:
-    case ZQDEALING_SET_POSITION:
-    case ZQDEALING_SET_EX_POSITION:
-    case ZQDEALING_SET_POSITION_WIZARD:
-    case ZQDEALING_OPEN_GRAPH:
-    case ZQDEALING_IS_POSITION_EXISTS:
-    case ZQDEALING_SHOW_CHANGE_POSITION_WINDOW: {
+    case ZQDEALING_IS_POSITION_EXISTS: {
+        if (!p1 || !p2)
+            return 1;
+        CIdsObject* session = m_windows.FindIdsObject(SessionOf(p1));
+        if (!session)
+            return 1;
+        const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
+        if (const instruments::Item* item = session->getInstrumentForName(name, false)) {
+            CPositionNlf position;
+            Put<bool>(p2, session->GetPosition(item->GetId(), position));
+        }
+        return 0;
+    }
+    // Deals, orders, the change form and the chart page go through deal execution and the
+    // window host; until they come nothing is sent and the answer says so.
+    case ZQDEALING_SET_EX_POSITION: {
         if (!p1)
             return 1;
-        void* session = nullptr;
-        std::memcpy(&session, reinterpret_cast<const char*>(p1) + sizeof(void*), sizeof session);
-        return m_windows.IsExistIdsObject(session) ? 0 : 1;
+        CIdsObject* session = m_windows.FindIdsObject(SessionOf(p1));
+        if (!session)
+            return 1;
+        if (session->IsInstant())
+            return m_windows.FindWindow(session)->MakeDealByInstantClient(record<zqdChangeExPos>(p1));
+        return 1;
     }
+    case ZQDEALING_SET_ORDER: {
+        if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+            return 1;
+        const int32_t operation = record<zqdChangeOrder>(p1)->operation;
+        return operation >= 0 && operation <= 2 ? 1 : 0;
+    }
+    case ZQDEALING_SET_POSITION:
+    case ZQDEALING_SET_POSITION_WIZARD: {
+        if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+            return 1;
+        const int32_t operation = record<zqdChangePos>(p1)->operation;
+        if (message == ZQDEALING_SET_POSITION)
+            return operation == 0 || operation == 1 ? 1 : 0;
+        return operation == 3 ? 1 : 0;
+    }
+    case ZQDEALING_OPEN_GRAPH:
+    case ZQDEALING_SHOW_CHANGE_POSITION_WINDOW:
+        return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1;
     case ZQDEALING_REQUEST:
-        return p1 && m_windows.IsExistIdsObject(record<CommonDealingRequest>(p1)->account) ? 0 : 1;
+        return 1;
     case ZQDEALING_GET_INFO_LOT:
         return 1;
     case ZQDEALING_CONNECT_TO_AUTHORIZATION:
@@ -324,8 +399,46 @@ int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
             return 1;
         record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
         return 0;
-    // No login is remembered before the login service exists, so there is nothing to forget;
-    // a link (16047) is shown only by a logged-in window.
+    // No login is remembered, so there is nothing to forget; server links stay idle.
+    default:
+        return 0;
+    }
+}
+
+int CIdsModule::DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPARAM p2)
+{
+    switch (message) {
+    case ZQDEALING_GET_COUNT_POSITION:
+        Put<int32_t>(p2, session->getDataPos().getCount());
+        return 0;
+    case ZQDEALING_GET_COUNT_ORDER:
+        Put<int32_t>(p2, session->getDataPos().getCountOrders());
+        return 0;
+    case ZQDEALING_GET_LIST_POSITION:
+        session->FillInfoAboutPos(record<zqdListPositions>(p2));
+        return 0;
+    case ZQDEALING_GET_LIST_ORDER:
+        session->FillInfoAboutOrders(record<zqdListOrder>(p2));
+        return 0;
+    // Without deal clients a session never waits for the server.
+    case ZQDEALING_IS_BUSY:
+        Put<bool>(p2, false);
+        return 0;
+    case ZQDEALING_IS_TEMPORARY_ACCOUNT:
+        Put<bool>(p2, session->IsTemporaryAccount());
+        return 0;
+    case ZQDEALING_GET_DEFAULT_LOT_INFO: {
+        auto* info = record<zqdDefaultLotInfo>(p2);
+        info->hasMultiplier = session->HasDefaultLotMultiplier() ? 1 : 0;
+        info->multiplier = session->GetDefaultLotMultiplier();
+        return 0;
+    }
+    case ZQDEALING_GET_INSTRUMENT_INFO:
+        return session->GetInstrumentInformation(record<zqdInstrumentInformation>(p2)) ? 0 : 1;
+    case ZQDEALING_IS_AUTHORIZATION_COMPLETED:
+        Put<bool>(p2, session->IsAuthorizationCompleted());
+        return 0;
+    // The forms of 16050 and the registration offer of 16057 come with the window host.
     default:
         return 0;
     }
@@ -358,6 +471,8 @@ int CIdsModule::CoreStopModule()
     m_core->CoreEventUnSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
     m_eventsEnabled = false;
     m_windows.clear();
+    if (Instance() == this)
+        SetInstance(nullptr);
     return 0;
 }
 
@@ -365,6 +480,8 @@ int CIdsModule::CoreMainwindowIsClose()
 {
     m_eventsEnabled = false;
     m_windows.clear();
+    if (Instance() == this)
+        SetInstance(nullptr);
     return 0;
 }
 
@@ -408,6 +525,7 @@ int CIdsModule::EGameModeOn(const ZQEvent& event)
         return 1;
     m_mode = GameMode;
     ReadGameModeServersAddress(static_cast<const TransportConfig*>(event.data));
+    m_windows.StartGameMode();
     return 0;
 }
 
@@ -417,6 +535,7 @@ int CIdsModule::EGameModeOff(const ZQEvent& event)
         return 1;
     ReadServersAddress();
     m_mode = NormalMode;
+    m_windows.StopGameMode();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "core/api/brandingrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/idsmoduleservices.h"
 #include "modules/dealing/module/componentmanager.h"
 
 #include <QPointer>
@@ -36,7 +37,7 @@ class IdsEventReceiver;
 // The dealing desk's module object: the dealing interface ("DEALING", "QUORVEL",
 // "VantorDealingQuorvel"), the registry of dealing windows, the server addresses, the game and
 // competition mode, the brand's links and the events every other module hears about accounts.
-class CIdsModule : public CModule
+class CIdsModule : public CModule, public ids::IdsModuleServices
 {
 public:
     enum Mode { NormalMode = 0, GameMode = 1, CompetitionMode = 2 };
@@ -58,7 +59,11 @@ public:
     int GetMode() const { return m_mode; }
     bool IsEventsEnabled() const { return m_eventsEnabled; }
     int GetMoneyPosition() const { return m_moneyPosition; }
-    int GetCompanyType() const { return m_companyType; }
+    int GetCompanyType() const override { return m_companyType; }
+    void* GetMainWindowInterface() const { return m_mainWindowInterface; }
+    // The password of "GameMode" at the local dealing server: a setting, never logged.
+    QString GetGameModePassword() const { return m_gameModePassword; }
+    void SetGameModePassword(const QString& password) { m_gameModePassword = password; }
     // The currency sign of the money texts: "$" unless the texts name another.
     static QString CurrencySign();
 
@@ -121,6 +126,10 @@ public:
     void ReadServersAddress();
     // kind 0 is an ordinary session, the only kind that plays in game mode.
     const AddressServer* GetAddressForName(const char* login, int kind);
+    const AddressServer* GetAddressForName(const char* login, int kind) const override
+    {
+        return const_cast<CIdsModule*>(this)->GetAddressForName(login, kind);
+    }
     const AddressServer& ReadVirtServersAddress();
     void ReadGameModeServersAddress(const TransportConfig* config);
     const AddressServer& GetRealAddress() const { return m_realServers; }
@@ -138,6 +147,7 @@ private:
     int MwiTestProxy(ZQ_WPARAM p1);
     int Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPARAM p2);
     int EGameModeOn(const ZQEvent& event);
     int EGameModeOff(const ZQEvent& event);
     void StartIdsModule();
@@ -167,4 +177,5 @@ private:
     std::unique_ptr<Ids::IdsEventReceiver> m_languageReceiver;
     std::unique_ptr<CCoreModuleWrapper> m_core;
     mwiSeparators m_separators;
+    QString m_gameModePassword = QStringLiteral("1");
 };

@@ -11,9 +11,15 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingwindowcomponent.h"
+#include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/session/object/cidsobject.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 void ComponentManager::CreateInterface(void* moduleHandle)
 {
@@ -23,20 +29,34 @@ void ComponentManager::CreateInterface(void* moduleHandle)
         kDealingWindowType, kDealingWindowProvider, kDealingWindowName, moduleHandle, this);
 }
 
-int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+ComponentManager::~ComponentManager()
+{
+    clear();
+}
+
+int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     switch (message) {
-    // No window is in the list, so none is loaded, saved, told of a study action, shown a
-    // banner or given a property change.
+    // Window settings, study actions, banners and property changes come with the window host.
     case CORE_LOAD_REQUEST:
     case CORE_SAVE_REQUEST:
     case MWI_AUTO_LEVEL_SWITCH:
     case STORE_AUTOSALES_BANNER:
     case PROP_PROPERTY_CHANGE_DATA:
         return 1;
-    // A dealing window needs its account session, which this build does not have.
+    case ZQTR_CHANGE_QUOTE:
+        return ZqtrChangeQuote(
+            reinterpret_cast<instruments::Item*>(p1), reinterpret_cast<const zqtrUpdateQuote*>(p2));
     case ZQ_WINDOW_COMPONENT_CREATE:
-        return 1;
+        return ZqWindowComponentCreate(reinterpret_cast<void*>(p1));
+    case ZQ_WINDOW_COMPONENT_DELETE:
+        return ZqWindowComponentDelete(reinterpret_cast<CWidgetIdsStandart*>(p1));
+    case ZQ_WINDOW_COMPONENT_SHOW: {
+        auto* window = reinterpret_cast<CWidgetIdsStandart*>(p1);
+        if (IsExist(window))
+            window->setVisible(true);
+        return 0;
+    }
     case ZQ_WINDOW_COMPONENT_ENABLE_HIDE_CAPTION:
         if (p1) {
             const int32_t no = 0;
@@ -50,15 +70,135 @@ int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     }
 }
 
-void ComponentManager::GetListWorkingIds(zqdListDealAccount* list) const
+int ComponentManager::ZqWindowComponentCreate(void* p1)
 {
-    if (list)
-        list->count = 0;
+    auto* record = static_cast<zqwcCreateComponent*>(p1);
+    if (!record)
+        return 1;
+    try {
+        auto window = std::make_unique<CWidgetIdsStandart>(record->parentWindow, m_module);
+        window->setVisible(true);
+        m_windows.push_back(window.get());
+        record->component = window.release();
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
 }
 
-bool ComponentManager::IsExistIdsObject(const void*) const
+int ComponentManager::ZqWindowComponentDelete(CWidgetIdsStandart* window)
 {
-    return false;
+    const auto found = std::find(m_windows.begin(), m_windows.end(), window);
+    if (!window || found == m_windows.end())
+        return 0;
+    m_windows.erase(found);
+    delete window;
+    return 0;
+}
+
+int ComponentManager::ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote)
+{
+    if (!m_module || !m_module->IsEventsEnabled() || !item || !quote)
+        return 0;
+    for (CWidgetIdsStandart* window : m_windows)
+        if (window->GetIdsObject() && window->GetIdsObject()->GetInstruments().IsExistObject(item)) {
+            item->SetQuote(quote);
+            window->ChangeQuote(item);
+            break;
+        }
+    return 0;
+}
+
+int ComponentManager::GetCountWorkingIds() const
+{
+    return int(std::count_if(m_windows.begin(), m_windows.end(),
+        [](const CWidgetIdsStandart* window) { return window->IsLogIn(); }));
+}
+
+void ComponentManager::GetListWorkingIds(zqdListDealAccount* list) const
+{
+    if (!list)
+        return;
+    const int capacity = list->count;
+    list->count = 0;
+    for (const CWidgetIdsStandart* window : m_windows)
+        if (window->IsLogIn() && list->count < capacity && list->entries)
+            window->FillZqDealingData(&list->entries[list->count++]);
+}
+
+bool ComponentManager::IsExist(const CWidgetIdsStandart* window) const
+{
+    return window && std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+}
+
+bool ComponentManager::IsExistIdsObject(const void* session) const
+{
+    return FindIdsObject(session) != nullptr;
+}
+
+CIdsObject* ComponentManager::FindIdsObject(const void* session) const
+{
+    if (!session)
+        return nullptr;
+    for (CWidgetIdsStandart* window : m_windows)
+        if (static_cast<const void*>(window->GetIdsObject()) == session)
+            return window->GetIdsObject();
+    return nullptr;
+}
+
+CWidgetIdsStandart* ComponentManager::FindWindow(const CIdsObject* session) const
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        if (session && window->GetIdsObject() == session)
+            return window;
+    return nullptr;
+}
+
+CWidgetIdsStandart* ComponentManager::GetActiveIdsWidget() const
+{
+    return m_windows.empty() ? nullptr : m_windows.front();
+}
+
+CIdsObject* ComponentManager::GetActiveIdsObject() const
+{
+    return m_windows.empty() ? nullptr : m_windows.front()->GetIdsObject();
+}
+
+CWidgetIdsStandart* ComponentManager::GetLastAddedIdsWidget() const
+{
+    return m_windows.empty() ? nullptr : m_windows.back();
+}
+
+bool ComponentManager::IsComponentQuote(const instruments::Item* item) const
+{
+    return std::any_of(m_windows.begin(), m_windows.end(), [item](const CWidgetIdsStandart* window) {
+        return window->GetIdsObject() && window->GetIdsObject()->GetInstruments().IsExistObject(item);
+    });
+}
+
+void ComponentManager::StartGameMode()
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        window->StartGameMode();
+}
+
+void ComponentManager::StopGameMode()
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        window->StopGameMode();
+}
+
+void ComponentManager::Forget(const CWidgetIdsStandart* window)
+{
+    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), window), m_windows.end());
+}
+
+void ComponentManager::clear()
+{
+    std::vector<CWidgetIdsStandart*> windows;
+    windows.swap(m_windows);
+    for (CWidgetIdsStandart* window : windows)
+        delete window;
 }
 
 int ComponentManager::ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const

@@ -2,15 +2,29 @@
 
 #include "core/api/zqtypes.h"
 
+#include <vector>
+
+class CIdsModule;
+class CIdsObject;
+class CWidgetIdsStandart;
 struct zqdListDealAccount;
+struct zqtrUpdateQuote;
 struct zqwcNameCompUnicode;
+namespace instruments {
+class Item;
+}
 
 // The registry of dealing windows and the window component ("Windowcomponent", "QUORVEL",
-// "DealingVantor"). Dealing windows come with the account session; until then the registry holds
-// none and answers every request as an empty list does.
+// "DealingVantor"). The first window is the active one; the registry owns its windows.
 class ComponentManager
 {
 public:
+    ComponentManager() = default;
+    ComponentManager(const ComponentManager&) = delete;
+    ComponentManager& operator=(const ComponentManager&) = delete;
+    ~ComponentManager();
+
+    void SetModule(CIdsModule* module) { m_module = module; }
     // Registers the window component with the manager as its object.
     void CreateInterface(void* moduleHandle);
     void* GetInterface() const { return m_interface; }
@@ -18,16 +32,32 @@ public:
     // A message to the window component.
     int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
-    int GetWindowCount() const { return 0; }
-    int GetCountWorkingIds() const { return 0; }
+    int GetWindowCount() const { return int(m_windows.size()); }
+    int GetCountWorkingIds() const;
     void GetListWorkingIds(zqdListDealAccount* list) const;
+    bool IsExist(const CWidgetIdsStandart* window) const;
     bool IsExistIdsObject(const void* session) const;
-    void* GetActiveIdsObject() const { return nullptr; }
+    // The live session at that address, or null.
+    CIdsObject* FindIdsObject(const void* session) const;
+    CWidgetIdsStandart* FindWindow(const CIdsObject* session) const;
+    CWidgetIdsStandart* GetActiveIdsWidget() const;
+    CIdsObject* GetActiveIdsObject() const;
+    CWidgetIdsStandart* GetLastAddedIdsWidget() const;
+    bool IsComponentQuote(const instruments::Item* item) const;
+    void StartGameMode();
+    void StopGameMode();
+    // A window going away by other hands (its host deleted it) leaves the registry.
+    void Forget(const CWidgetIdsStandart* window);
     // Deletes every window.
-    void clear() { }
+    void clear();
 
 private:
+    int ZqWindowComponentCreate(void* record);
+    int ZqWindowComponentDelete(CWidgetIdsStandart* window);
+    int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);
     int ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const;
 
     void* m_interface = nullptr;
+    CIdsModule* m_module = nullptr;
+    std::vector<CWidgetIdsStandart*> m_windows;
 };

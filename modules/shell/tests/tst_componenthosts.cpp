@@ -147,8 +147,8 @@ void tst_ComponentHosts::initTestCase()
     // The chart module serves "Graphics Vantor", the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
 #else
-    qputenv("ZQ_FIXTURE_COMPONENTS",
-        "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
+    // The dealing desk serves "DealingVantor", the fixture the other names.
+    qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel");
 #endif
     qputenv("ZQ_FIXTURE_PRICE_SOURCE", "1");
     qputenv("ZQ_FIXTURE_LOG", m_dir.filePath(QStringLiteral("fixture.log")).toLocal8Bit());
@@ -156,6 +156,8 @@ void tst_ComponentHosts::initTestCase()
         QStringLiteral(ZQ_ARENA_MODULE) };
 #ifdef ZQ_CHART_MODULE
     modules << QStringLiteral(ZQ_CHART_MODULE);
+#else
+    modules << QStringLiteral(ZQ_DEALDESK_MODULE);
 #endif
     g_core = RealCore::Start(m_dir.path(), modules);
     QVERIFY(g_core);
@@ -180,8 +182,10 @@ void tst_ComponentHosts::hostLife_data()
     for (const char* name :
         { "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
 #else
+    QTest::newRow("dealing window") << QByteArray("DealingVantor") << QStringLiteral("Trading Platform")
+                                    << false;
     for (const char* name :
-        { "Graphics Vantor", "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
+        { "Graphics Vantor", "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel" })
 #endif
         QTest::newRow(name) << QByteArray(name) << QStringLiteral("Fixture ") + QLatin1String(name) << true;
     QTest::newRow("game server window")

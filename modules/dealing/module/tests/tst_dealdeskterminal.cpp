@@ -1,7 +1,37 @@
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>
+#include <QTcpServer>
 #include <QtTest>
+
+namespace {
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Servers(const QString& dealing, quint16 quotes, quint16 news)
+{
+    return QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/><Address_ZqV1>"
+                          "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>"
+                          "<News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server>%3</File>")
+        .arg(quotes)
+        .arg(news)
+        .arg(dealing)
+        .toUtf8();
+}
+} // namespace
 
 // The dealing module in the real terminal, beside a main window that asks it.
 class tst_DealDeskTerminal : public QObject
@@ -24,7 +54,7 @@ private slots:
         QVERIFY2(received.contains("interfaces 1 1"), qPrintable(log));
         QVERIFY2(received.contains("accounts 0 0 0"), qPrintable(log));
         QVERIFY2(received.contains("session 1"), qPrintable(log));
-        QVERIFY2(received.contains("create 1"), qPrintable(log));
+        QVERIFY2(received.contains("create 0"), qPrintable(log));
         QVERIFY2(received.contains("name Trading Platform"), qPrintable(log));
         QVERIFY2(received.contains("texts 900/900"), qPrintable(log));
         QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
@@ -47,6 +77,54 @@ private slots:
         QStringList sorted = expected;
         sorted.sort();
         QCOMPARE(stored, sorted);
+    }
+
+    // A window made by a main window logs in to the local dealing server as "GameMode" once game
+    // mode is on, answers the dealing interface for its session and stops with game mode.
+    void gameModeWindowLogsIn()
+    {
+        TerminalBundle bundle;
+        QVERIFY(bundle.isValid());
+        for (const auto& [file, as] : { std::pair { "/PlugIns/libArenaModule.so", "libA_arena.so" },
+                 std::pair { "/PlugIns/libLinkModule.so", "libB_link.so" },
+                 std::pair { "/PlugIns/libArenaDealing.so", "libC_gamedealing.so" },
+                 std::pair { "/PlugIns/libDealDeskModule.so", "libD_dealing.so" } })
+            QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR) + QLatin1String(file), as));
+        QVERIFY(
+            bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libDeskGameShellFixture.so"), "libZ_shell.so"));
+        const QString etc = bundle.resources() + QStringLiteral("/etc");
+        QVERIFY(QDir().mkpath(etc));
+        QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
+        const quint16 quotes = FreePort();
+        const quint16 news = FreePort();
+        const QString dealing = QStringLiteral(
+            "<MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/></MFReal>")
+                                    .arg(FreePort())
+                                    .arg(FreePort());
+        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), Servers(dealing, quotes, news)));
+        QVERIFY(
+            WriteFile(etc + QStringLiteral("/transport.cfg"), Servers(QString(), FreePort(), FreePort())));
+
+        QCOMPARE(bundle.run(), 0);
+        const QStringList received = bundle.received();
+        const QString output = QString::fromUtf8(bundle.output());
+        const QString log = received.join('\n') + QStringLiteral("\n---\n") + output;
+        QVERIFY2(received.contains("create 0"), qPrintable(log));
+        QVERIFY2(received.contains("game on 0 state=0"), qPrintable(log));
+        QVERIFY2(received.contains("event 16002 GameMode"), qPrintable(log));
+        QVERIFY2(received.contains("16000 0 1 1"), qPrintable(log));
+        QVERIFY2(received.contains("16001 0 1 GameMode 1"), qPrintable(log));
+        QVERIFY2(received.contains("16026 0 13"), qPrintable(log));
+        QVERIFY2(received.contains("16027 0 13"), qPrintable(log));
+        QVERIFY2(received.contains("16058 0 1"), qPrintable(log));
+        QVERIFY2(received.contains("16064 0 1"), qPrintable(log));
+        QVERIFY2(received.contains("game off 0"), qPrintable(log));
+        QVERIFY2(received.contains("event 16003 GameMode"), qPrintable(log));
+        QVERIFY2(received.filter(QStringLiteral("event 16016")).size() >= 1, qPrintable(log));
+        // The login pair never reaches the output.
+        QVERIFY2(!output.contains(QStringLiteral("GameMode 1")), qPrintable(log));
+        QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
+        QCOMPARE(received.last(), QStringLiteral("shell 3005"));
     }
 };
 

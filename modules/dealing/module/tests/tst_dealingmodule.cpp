@@ -118,7 +118,7 @@ private slots:
     void foldersAndMainWindowRequests();
     void dealingApiFindsNoLiveSession_data();
     void dealingApiFindsNoLiveSession();
-    void windowComponentAnswersAsAnEmptyList();
+    void windowComponentMakesAndForgetsWindows();
     void exceptionsStopAtTheDispatcher();
     void tlsDefaultStaysSecure();
 
@@ -824,20 +824,27 @@ void tst_DealingModule::dealingApiFindsNoLiveSession()
     QCOMPARE(connect.service, nullptr);
 }
 
-void tst_DealingModule::windowComponentAnswersAsAnEmptyList()
+void tst_DealingModule::windowComponentMakesAndForgetsWindows()
 {
     void* window = Module()->GetComponentManager().GetInterface();
     QVERIFY(window);
-    QWidget host;
-    zqwcCreateComponent create { &host, nullptr, nullptr, 0 };
-    QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 1);
-    QCOMPARE(create.component, nullptr);
+    auto host = std::make_unique<QWidget>();
+    zqwcCreateComponent create { host.get(), nullptr, nullptr, 0 };
+    QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    QVERIFY(create.component);
+    QCOMPARE(static_cast<QWidget*>(create.component)->parentWidget(), host.get());
+    QCOMPARE(Module()->GetComponentManager().GetWindowCount(), 1);
+    QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_CREATE, 0, 0), 1);
     // 16004 addressed to the window component is the registry's, not the dealing API's.
     int count = 5;
     QCOMPARE(ZqTest::FakeCore::Send(window, ZQDEALING_GET_COUNT_POSITION, P(&count), P(&count)), 0);
     QCOMPARE(count, 5);
-    QCOMPARE(ZqTest::FakeCore::Send(window, CORE_SAVE_REQUEST, P(&host), P(&host)), 1);
-    QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_DELETE, P(&host), 0), 0);
+    QCOMPARE(ZqTest::FakeCore::Send(window, CORE_SAVE_REQUEST, P(host.get()), P(host.get())), 1);
+    // A window that is not in the list is left alone; a host that goes takes its window along.
+    QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_DELETE, P(host.get()), 0), 0);
+    QCOMPARE(Module()->GetComponentManager().GetWindowCount(), 1);
+    host.reset();
+    QCOMPARE(Module()->GetComponentManager().GetWindowCount(), 0);
     int32_t hide = 5;
     QCOMPARE(ZqTest::FakeCore::Send(window, ZQ_WINDOW_COMPONENT_ENABLE_HIDE_CAPTION, P(&hide), 0), 0);
     QCOMPARE(hide, 0);

@@ -23,6 +23,7 @@ public:
 
     int32_t GetProcessId() const { return m_processId; }
     uint16_t GetDealType() const { return m_dealType; }
+    void SetDealType(uint16_t type) { m_dealType = type; }
     int16_t GetMarketRange() const { return m_marketRange; }
     uint16_t GetBottomMarketRange() const { return m_bottomMarketRange; }
     uint16_t GetTopMarketRange() const { return m_topMarketRange; }

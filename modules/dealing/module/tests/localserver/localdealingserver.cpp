@@ -1,0 +1,40 @@
+// The local dealing server's worker in a process of its own, for the dealing desk's tests: the
+// desk and the server each have a position class of the same name, so they cannot share one.
+// Arguments: the data port and the dealer port on 127.0.0.1. Prints "ready" once listening.
+
+#include "modules/gamedealing/server/worker/cmainworker.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 3)
+        return 2;
+    xercesc::XMLPlatformUtils::Initialize();
+    int result = 0;
+    {
+        main_work::CMainWorker::Settings settings;
+        settings.dataPort = arguments[1].toInt();
+        settings.dealerPort = arguments[2].toInt();
+        main_work::CMainWorker worker(
+            settings,
+            [](int port) {
+                std::fprintf(stderr, "port %d busy\n", port);
+                QCoreApplication::exit(3);
+            },
+            [](const char* key) { return QString::fromLatin1(key); });
+        worker.StartWork();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        result = app.exec();
+        worker.EndWork();
+    }
+    xercesc::XMLPlatformUtils::Terminate();
+    return result;
+}

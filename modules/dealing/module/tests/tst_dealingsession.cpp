@@ -1,0 +1,476 @@
+#include "common/text/fixedcopy.h"
+#include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/gamemoderecords.h"
+#include "core/api/transportconfig.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/session/init/packetinit.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fakecore.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+namespace {
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+CIdsModule* Module()
+{
+    return static_cast<CIdsModule*>(GetModule());
+}
+
+int FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// A relay on 127.0.0.1 in front of one of the server's ports: it keeps what the desk sends and
+// can drop the desk's connection, as a lost network would.
+class Relay : public QObject
+{
+public:
+    explicit Relay(int target)
+        : m_target(target)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* desk = m_server.nextPendingConnection()) {
+                ++accepted;
+                auto* server = new QTcpSocket(desk);
+                server->connectToHost(QHostAddress::LocalHost, quint16(m_target));
+                connect(desk, &QTcpSocket::readyRead, server, [desk, server, this] {
+                    const QByteArray bytes = desk->readAll();
+                    sent.append(bytes);
+                    server->write(bytes);
+                });
+                connect(
+                    server, &QTcpSocket::readyRead, desk, [desk, server] { desk->write(server->readAll()); });
+                connect(server, &QTcpSocket::disconnected, desk, &QTcpSocket::disconnectFromHost);
+                connect(desk, &QTcpSocket::disconnected, desk, &QObject::deleteLater);
+                m_desk = desk;
+            }
+        });
+    }
+    int port() const { return m_server.serverPort(); }
+    void drop()
+    {
+        if (m_desk)
+            m_desk->abort();
+    }
+
+    QByteArray sent;
+    int accepted = 0;
+
+private:
+    QTcpServer m_server;
+    int m_target;
+    QPointer<QTcpSocket> m_desk;
+};
+
+struct Event
+{
+    int code;
+    QByteArray name;
+    void* session;
+    int value;
+};
+
+} // namespace
+
+// The desk's sessions against the local dealing server: the game-mode login, the reconnect, the
+// dealing API for a logged-in session and the stop at the end of game mode.
+class tst_DealingSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void gameModeLogsInAsGameMode();
+    void dealingApiAnswersForTheSession();
+    void dealingApiTable_data();
+    void dealingApiTable();
+    void droppedDataLinkLogsInAgain();
+    void gameModeOffStopsTheSession();
+
+private:
+    void SendEvent(int code, void* data, int length);
+    int Api(unsigned message, void* p1, void* p2)
+    {
+        return ::ReceiveMessage(
+            Module()->GetEventInterface(), message, P(p1), reinterpret_cast<ZQ_LPARAM>(p2));
+    }
+    QList<int> Codes() const
+    {
+        QList<int> out;
+        for (const Event& e : m_events)
+            out << e.code;
+        return out;
+    }
+
+    ZqTest::FakeCore m_core;
+    QProcess m_server;
+    std::unique_ptr<Relay> m_data;
+    int m_dealerPort = 0;
+    TransportConfig m_config;
+    CWidgetIdsStandart* m_window = nullptr;
+    void* m_closedSession = nullptr;
+    std::unique_ptr<QSignalSpy> m_firstLogin;
+    std::unique_ptr<QSignalSpy> m_initSystem;
+    QList<Event> m_events;
+};
+
+void tst_DealingSession::initTestCase()
+{
+    const int dataPort = FreePort();
+    m_dealerPort = FreePort();
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER),
+        { QString::number(dataPort), QString::number(m_dealerPort) });
+    QVERIFY(m_server.waitForStarted(10000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("ready"), 15000);
+    m_data = std::make_unique<Relay>(dataPort);
+
+    m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    void* recorder = m_core.addPeer("Windowcomponent", "QUORVEL", "DealingEventRecorder");
+    coreSubscribeEvents subscription;
+    std::memset(&subscription, 0, sizeof subscription);
+    Common::CopyFixed(subscription.name, ZQ_DEALING_EVENT_NAME);
+    subscription.subscriberInterface = recorder;
+    subscription.subscriberObject = recorder;
+    subscription.mask = -1;
+    m_core.events().addSubscribe(subscription);
+    m_core.answer(recorder, CORE_RECIVE_EVENT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* e = reinterpret_cast<const ZQEvent*>(p1);
+        Event event { e->code, QByteArray(), nullptr, 0 };
+        if (e->data && e->length == int(sizeof(zqdDealAccount))) {
+            const auto* account = static_cast<const zqdDealAccount*>(e->data);
+            event.name = QByteArray(account->name);
+            event.session = account->account;
+            event.value = account->skillLevel;
+        }
+        m_events << event;
+        return 0;
+    });
+
+    std::memset(&m_config, 0, sizeof m_config);
+    for (char* host : { m_config.dataHostFirst, m_config.dataHostSecond, m_config.dealerHostFirst,
+             m_config.dealerHostSecond })
+        std::strcpy(host, "127.0.0.1");
+    m_config.dataPortFirst = m_config.dataPortSecond = m_data->port();
+    m_config.dealerPortFirst = m_config.dealerPortSecond = m_dealerPort;
+}
+
+void tst_DealingSession::cleanupTestCase()
+{
+    ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+    m_server.terminate();
+    m_server.waitForFinished(5000);
+}
+
+void tst_DealingSession::SendEvent(int code, void* data, int length)
+{
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = Module()->GetEventInterface();
+    event.receiverObject = Module();
+    event.code = code;
+    event.data = data;
+    event.length = length;
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0), 0);
+}
+
+void tst_DealingSession::gameModeLogsInAsGameMode()
+{
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    m_window = static_cast<CWidgetIdsStandart*>(create.component);
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    QCOMPARE(Codes(), QList<int>({ ZQDEALING_EVENT_SESSION_STATE }));
+    QVERIFY(!session->IsLogIn());
+    QVERIFY(session->IsNotInitialized());
+    m_firstLogin = std::make_unique<QSignalSpy>(session, &CIdsObject::authorizationOk);
+    m_initSystem = std::make_unique<QSignalSpy>(session, &CIdsObject::InitSystem);
+
+    SendEvent(ZQ_GAME_MODE_ON, &m_config, int(sizeof m_config));
+    QTRY_VERIFY_WITH_TIMEOUT(session->IsAuthorizationCompleted(), 20000);
+    QVERIFY(session->IsLogIn());
+    QVERIFY(!session->IsNotInitialized());
+    QVERIFY(session->IsInGameMode());
+    QCOMPARE(session->GetNameAccount(), QStringLiteral("GameMode"));
+    QCOMPARE(m_firstLogin->count(), 1);
+    QCOMPARE(m_initSystem->count(), 1);
+    QCOMPARE(session->GetCountListInstrument(), 13);
+    QCOMPARE(session->GetUserDepo(), 5000.0);
+    QVERIFY(session->IsInstant());
+    QTRY_VERIFY(Codes().contains(ZqDealingAddAccount));
+    for (const Event& e : m_events)
+        if (e.code == ZqDealingAddAccount) {
+            QCOMPARE(e.name, QByteArray("GameMode"));
+            QCOMPARE(e.session, static_cast<void*>(session));
+            QCOMPARE(e.value, session->GetServerSkillLevel());
+        }
+}
+
+void tst_DealingSession::dealingApiAnswersForTheSession()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    zqdCountAccount count { -1, -1 };
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_ACCOUNT, &count, nullptr), 0);
+    QCOMPARE(count.accounts, 1);
+    QCOMPARE(count.windows, 1);
+
+    zqdDealAccount accounts[2];
+    std::memset(accounts, 0, sizeof accounts);
+    zqdListDealAccount list { 2, accounts };
+    QCOMPARE(Api(ZQDEALING_GET_LIST_ACCOUNT, &list, nullptr), 0);
+    QCOMPARE(list.count, 1);
+    QCOMPARE(QByteArray(accounts[0].name), QByteArray("GameMode"));
+    QCOMPARE(accounts[0].account, static_cast<void*>(session));
+    QCOMPARE(accounts[0].dealingInterface, Module()->GetEventInterface());
+    QCOMPARE(accounts[0].value, 1);
+
+    int32_t instruments = 0;
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_INSTR, session, &instruments), 0);
+    QCOMPARE(instruments, 13);
+    instruments = 0;
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_INSTR, nullptr, &instruments), 0);
+    QCOMPARE(instruments, 13);
+    std::vector<zqdInstrum> entries(20);
+    zqdListInstrument instrumentList { entries.data(), int32_t(entries.size()) };
+    QCOMPARE(Api(ZQDEALING_GET_LIST_INSTR, session, &instrumentList), 0);
+    QCOMPARE(instrumentList.count, 13);
+
+    const instruments::Item* first = session->GetInstruments().at(0);
+    QVERIFY(first);
+    auto information = std::make_unique<zqdInstrumentInformation>();
+    std::memset(information.get(), 0, sizeof(zqdInstrumentInformation));
+    const QByteArray name = first->GetIdentifier().toLocal8Bit();
+    std::memcpy(information->name, name.constData(), size_t(name.size()));
+    QCOMPARE(Api(ZQDEALING_GET_INSTRUMENT_INFO, session, information.get()), 0);
+    const int64_t step = information->stepLot;
+    const int64_t minimum = information->minLot;
+    QCOMPARE(step, first->GetStepLot());
+    QCOMPARE(minimum, first->GetMinLot());
+    std::strcpy(information->name, "NOSUCH");
+    QCOMPARE(Api(ZQDEALING_GET_INSTRUMENT_INFO, session, information.get()), 1);
+
+    bool completed = false;
+    QCOMPARE(Api(ZQDEALING_IS_AUTHORIZATION_COMPLETED, session, &completed), 0);
+    QVERIFY(completed);
+}
+
+namespace {
+enum Kind { NullRecord, ClosedSession, LiveSession };
+// How a message names its session: p1 itself, word 1 of the record in p1, or the account word
+// of a dealing request; none for the messages without one.
+enum Naming { ByP1, ByWord1, ByRequest, Unnamed };
+} // namespace
+
+void tst_DealingSession::dealingApiTable_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("answer");
+    // The first int of p2 afterwards (it starts at 77), or -1 when not looked at.
+    QTest::addColumn<int>("out");
+    struct Row
+    {
+        unsigned message;
+        Naming naming;
+        int live;
+        int liveOut;
+    };
+    // Answers for a live session; every message that names a session answers 1 for a null
+    // record and for the session of a closed window.
+    const Row rows[] = {
+        { ZQDEALING_GET_COUNT_POSITION, ByP1, 0, 0 },
+        { ZQDEALING_GET_COUNT_ORDER, ByP1, 0, 0 },
+        { ZQDEALING_GET_LIST_POSITION, ByP1, 0, 0 },
+        { ZQDEALING_GET_LIST_ORDER, ByP1, 0, 77 },
+        { ZQDEALING_SET_ORDER, ByWord1, 0, -1 },
+        { ZQDEALING_SET_POSITION, ByWord1, 0, -1 },
+        { ZQDEALING_SET_EX_POSITION, ByWord1, 1, -1 },
+        { ZQDEALING_GET_LIST_INSTR, ByP1, 1, 77 },
+        { ZQDEALING_SET_POSITION_WIZARD, ByWord1, 0, -1 },
+        { ZQDEALING_OPEN_GRAPH, ByWord1, 0, -1 },
+        { ZQDEALING_IS_BUSY, ByP1, 0, 0 },
+        { ZQDEALING_IS_POSITION_EXISTS, ByWord1, 0, 77 },
+        { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW, ByWord1, 0, -1 },
+        { ZQDEALING_IS_TEMPORARY_ACCOUNT, ByP1, 0, 0 },
+        { ZQDEALING_SHOW_WINDOW, ByP1, 0, 77 },
+        { ZQDEALING_REQUEST, ByRequest, 1, -1 },
+        { ZQDEALING_GET_DEFAULT_LOT_INFO, ByP1, 0, 0 },
+        { ZQDEALING_DELAY_SWITCH_LEVEL, ByP1, 0, 77 },
+        { ZQDEALING_GET_INSTRUMENT_INFO, ByP1, 1, -1 },
+        { ZQDEALING_IS_AUTHORIZATION_COMPLETED, ByP1, 0, 1 },
+        { ZQDEALING_CLOSE_ACCOUNT, ByP1, -1, -1 },
+    };
+    for (const Row& row : rows)
+        for (int kind : { int(NullRecord), int(ClosedSession), int(LiveSession) }) {
+            // Logging the live session out belongs to the game-mode stop below.
+            if (row.live < 0 && kind == LiveSession)
+                continue;
+            const bool live = kind == LiveSession;
+            QTest::addRow("%u %s", row.message,
+                kind == NullRecord ? "null"
+                    : live         ? "live"
+                                   : "closed")
+                << row.message << int(row.naming) << kind << (live ? row.live : 1)
+                << (live                           ? row.liveOut
+                           : kind == ClosedSession ? 77
+                                                   : -1);
+        }
+    // The messages that name no session, with and without their record.
+    QTest::newRow("16000 null") << ZQDEALING_GET_COUNT_ACCOUNT << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16000") << ZQDEALING_GET_COUNT_ACCOUNT << int(Unnamed) << int(LiveSession) << 0 << 1;
+    QTest::newRow("16001 null") << ZQDEALING_GET_LIST_ACCOUNT << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16001 capacity 0")
+        << ZQDEALING_GET_LIST_ACCOUNT << int(Unnamed) << int(LiveSession) << 0 << 0;
+    QTest::newRow("16026 no out") << ZQDEALING_GET_COUNT_INSTR << int(Unnamed) << int(NullRecord) << 1 << -1;
+    QTest::newRow("16042") << ZQDEALING_GET_INFO_LOT << int(Unnamed) << int(LiveSession) << 1 << 77;
+    QTest::newRow("16047") << ZQDEALING_SHOW_EXTERNAL_LINK << int(Unnamed) << int(LiveSession) << 0 << 77;
+    QTest::newRow("16056") << ZQDEALING_CLEAR_SAVED_LOGINS << int(Unnamed) << int(LiveSession) << 0 << 77;
+    QTest::newRow("16062 null") << ZQDEALING_CONNECT_TO_AUTHORIZATION << int(Unnamed) << int(NullRecord) << 1
+                                << -1;
+    QTest::newRow("16063 an event code") << 16063u << int(Unnamed) << int(LiveSession) << 0 << 77;
+}
+
+void tst_DealingSession::dealingApiTable()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, naming);
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    QFETCH(int, out);
+    QVERIFY(m_window);
+    if (!m_closedSession) {
+        zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+        QCOMPARE(
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+        auto* closed = static_cast<CWidgetIdsStandart*>(create.component);
+        m_closedSession = closed->GetIdsObject();
+        QCOMPARE(
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(closed), 0), 0);
+    }
+    void* session = kind == LiveSession ? static_cast<void*>(m_window->GetIdsObject()) : m_closedSession;
+    std::vector<char> record(4096, 0);
+    std::vector<char> result(4096, 0);
+    const int32_t start = 77;
+    std::memcpy(result.data(), &start, sizeof start);
+    void* p1 = nullptr;
+    switch (naming) {
+    case ByP1:
+        p1 = kind == NullRecord ? nullptr : session;
+        break;
+    case ByWord1:
+        std::memcpy(record.data() + sizeof(void*), &session, sizeof session);
+        // Operations the dispatcher reads: none of them is one it acts on.
+        record[36] = record[40] = 9;
+        p1 = kind == NullRecord ? nullptr : record.data();
+        break;
+    case ByRequest: {
+        std::vector<char> data(64, 0);
+        CommonDealingRequest request { 1, session, data.data() };
+        std::memcpy(record.data(), &request, sizeof request);
+        p1 = kind == NullRecord ? nullptr : record.data();
+        break;
+    }
+    default:
+        p1 = kind == NullRecord ? nullptr : record.data();
+        if (message == ZQDEALING_GET_LIST_ACCOUNT || message == ZQDEALING_GET_COUNT_ACCOUNT)
+            p1 = kind == NullRecord ? nullptr : result.data();
+        break;
+    }
+    void* p2 = kind == NullRecord && naming == Unnamed ? nullptr : result.data();
+    if (message == ZQDEALING_GET_LIST_ACCOUNT)
+        std::memset(result.data(), 0, sizeof(int32_t));
+    QCOMPARE(Api(message, p1, p2), answer);
+    if (out < 0)
+        return;
+    int32_t first = 0;
+    std::memcpy(&first, result.data(), sizeof first);
+    QCOMPARE(first
+            & (message == ZQDEALING_IS_BUSY || message == ZQDEALING_IS_TEMPORARY_ACCOUNT
+                        || message == ZQDEALING_IS_AUTHORIZATION_COMPLETED
+                    ? 0xFF
+                    : -1),
+        out);
+}
+
+void tst_DealingSession::droppedDataLinkLogsInAgain()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    m_events.clear();
+    const int accepted = m_data->accepted;
+    m_data->sent.clear();
+    m_data->drop();
+    QTRY_VERIFY_WITH_TIMEOUT(m_data->accepted > accepted, 20000);
+    const packet::Init again(true);
+    const QByteArray body(again.Body(), again.Size());
+    const QByteArray frame
+        = QByteArray(1, char(4)) + char(body.size() & 0xFF) + char(body.size() >> 8) + body;
+    QTRY_VERIFY_WITH_TIMEOUT(m_data->sent.contains(frame), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->IsNotInitialized() && session->IsAuthorizationCompleted(), 20000);
+    QVERIFY(!session->IsRestoringConnection());
+    QVERIFY(session->IsLogIn());
+    QCOMPARE(m_firstLogin->count(), 1);
+    QCOMPARE(m_initSystem->count(), 1);
+    QVERIFY(!Codes().contains(ZqDealingAddAccount));
+}
+
+void tst_DealingSession::gameModeOffStopsTheSession()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    m_events.clear();
+    SendEvent(ZQ_GAME_MODE_OFF, &m_config, int(sizeof m_config));
+    QTRY_VERIFY_WITH_TIMEOUT(Codes().contains(ZqDealingDelAccount), 10000);
+    QVERIFY(!session->IsLogIn());
+    QVERIFY(!session->IsInGameMode());
+    QCOMPARE(Module()->GetMode(), int(CIdsModule::NormalMode));
+    zqdCountAccount count { -1, -1 };
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_ACCOUNT, &count, nullptr), 0);
+    QCOMPARE(count.accounts, 0);
+    QCOMPARE(count.windows, 1);
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0), 0);
+    m_window = nullptr;
+    QVERIFY(Codes().contains(ZQDEALING_EVENT_SESSION_STATE));
+}
+
+QTEST_MAIN(tst_DealingSession)
+#include "tst_dealingsession.moc"

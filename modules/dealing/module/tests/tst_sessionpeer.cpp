@@ -1,0 +1,449 @@
+#include "core/api/coremessages.h"
+#include "core/api/gamemoderecords.h"
+#include "core/api/transportconfig.h"
+#include "modules/dealing/core/scrambler.h"
+#include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/session/init/packetinit.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/tests/peer/dealingpeer.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fakecore.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+using DealingPeer::Peer;
+
+namespace {
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+CIdsModule* Module()
+{
+    return static_cast<CIdsModule*>(GetModule());
+}
+
+QByteArray Fixture(const char* folder, const char* name)
+{
+    QFile file(QString::fromLatin1(folder) + QLatin1Char('/') + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray BinaryReject(int code)
+{
+    QByteArray body(3, 0);
+    body[0] = char(146);
+    qToLittleEndian<quint16>(quint16(code), body.data() + 1);
+    return body + QByteArray("N\0o\0", 4);
+}
+
+QByteArray InstantReject(int code)
+{
+    QByteArray body(10, 0);
+    qToLittleEndian<qint32>(code, body.data() + 4);
+    return body;
+}
+
+QByteArray Credentials(int seconds, const QByteArray& text, int extra = 0)
+{
+    QByteArray body(6, 0);
+    qToLittleEndian<qint32>(seconds, body.data());
+    qToLittleEndian<quint16>(quint16(text.size()), body.data() + 4);
+    QByteArray coded(text.size() + 1, 0);
+    IdsModule::Encrypt(text.constData(), static_cast<unsigned long>(text.size()), coded.data());
+    return body + coded.left(text.size()) + QByteArray(extra, 'x');
+}
+
+// One chunk of an 8-bit XML message that answers no request.
+QByteArray Chunk(const QByteArray& text, bool last, int subNote = 2)
+{
+    QByteArray head(15, 0);
+    qToLittleEndian<qint32>(-1, head.data());
+    qToLittleEndian<qint32>(subNote, head.data() + 8);
+    head[12] = last ? 1 : 0;
+    qToLittleEndian<quint16>(quint16(text.size()), head.data() + 13);
+    return head + text;
+}
+
+// A token: "d" data or "x" dealer link, then the frame; "192k" announces option 4.
+std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& token)
+{
+    const DealingPeer::Link link
+        = token.startsWith(QLatin1Char('d')) ? DealingPeer::Data : DealingPeer::Dealer;
+    const QString type = token.mid(1);
+    QByteArray body;
+    if (type == QLatin1String("192"))
+        body = QByteArray("\x01\x00\x00\x00\x03\x00\x00", 7);
+    else if (type == QLatin1String("192k"))
+        body = QByteArray("\x01\x00\x00\x00\x03\x00\x04", 7);
+    else if (type == QLatin1String("1"))
+        body = QByteArray("\x01\x00\x00\x00", 4);
+    else if (type == QLatin1String("90"))
+        body = Fixture(ZQ_PROTOCOL_FIXTURES, "instruments_90.bin");
+    else if (type == QLatin1String("209"))
+        body = Fixture(ZQ_PROTOCOL_FIXTURES, "positions_209.bin");
+    else if (type == QLatin1String("5"))
+        body = Fixture(ZQ_SESSION_FIXTURES, "userinfo_5.bin");
+    else if (type == QLatin1String("185"))
+        body = Fixture(ZQ_SESSION_FIXTURES, "marketranges_185.bin");
+    else if (type == QLatin1String("172"))
+        body = Fixture(ZQ_SESSION_FIXTURES, "version_172.bin");
+    QString number = type;
+    number.remove(QLatin1Char('k'));
+    return { link, { number.toInt(), body } };
+}
+
+// The events the session posts to its window.
+class PostedEvents : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() >= QEvent::Type(64000))
+            types << int(event->type());
+        return false;
+    }
+    QList<int> types;
+};
+
+} // namespace
+
+// An account session of a dealing window against the scripted dealing peer: the logins by 192
+// and by 1 and their brackets, rejects in and after the login, not-working-time notices, the
+// credentials of a temporary account and an XML message in three chunks.
+class tst_SessionPeer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void loginCompletesOnce_data();
+    void loginCompletesOnce();
+    void rejects_data();
+    void rejects();
+    void notWorkingTime_data();
+    void notWorkingTime();
+    void temporaryAccountCredentials_data();
+    void temporaryAccountCredentials();
+    void xmlInThreeChunksIsHandledOnce();
+    void dealerMessageIsAnswered_data();
+    void dealerMessageIsAnswered();
+
+private:
+    CIdsObject* Session() const { return m_window->GetIdsObject(); }
+    // The session's login reached the peer on both links.
+    bool LoginSent(int attempt = 1);
+    void Play(const QString& script);
+    void LogIn() { Play(QStringLiteral("d192 x192 x172 x185 d90 d5 d209")); }
+
+    ZqTest::FakeCore m_core;
+    std::unique_ptr<Peer> m_peer;
+    TransportConfig m_config;
+    CWidgetIdsStandart* m_window = nullptr;
+    PostedEvents m_posted;
+    size_t m_firstConnection = 0;
+};
+
+void tst_SessionPeer::initTestCase()
+{
+    m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    m_peer = std::make_unique<Peer>();
+    QVERIFY(m_peer->isListening());
+    const AddressServer address = m_peer->address();
+    std::memset(&m_config, 0, sizeof m_config);
+    std::strcpy(m_config.dataHostFirst, address.dataPrimary);
+    std::strcpy(m_config.dataHostSecond, address.dataSecondary);
+    std::strcpy(m_config.dealerHostFirst, address.dealerPrimary);
+    std::strcpy(m_config.dealerHostSecond, address.dealerSecondary);
+    m_config.dataPortFirst = address.dataPrimaryPort;
+    m_config.dataPortSecond = address.dataSecondaryPort;
+    m_config.dealerPortFirst = address.dealerPrimaryPort;
+    m_config.dealerPortSecond = address.dealerSecondaryPort;
+}
+
+void tst_SessionPeer::cleanupTestCase()
+{
+    ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+    m_peer.reset();
+}
+
+void tst_SessionPeer::init()
+{
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    m_window = static_cast<CWidgetIdsStandart*>(create.component);
+    m_posted.types.clear();
+    m_firstConnection = m_peer->connections().size();
+    m_window->installEventFilter(&m_posted);
+    // Game mode on starts the window's login; a session that stopped left game mode.
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = Module()->GetEventInterface();
+    event.receiverObject = Module();
+    event.code = ZQ_GAME_MODE_ON;
+    event.data = &m_config;
+    event.length = int(sizeof m_config);
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0), 0);
+    QVERIFY(LoginSent());
+}
+
+void tst_SessionPeer::cleanup()
+{
+    ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0);
+    m_window = nullptr;
+}
+
+bool tst_SessionPeer::LoginSent(int attempt)
+{
+    // Counted over every connection since the last login began.
+    const auto sent = [this](DealingPeer::Link link, int type, int times) {
+        int count = 0;
+        for (size_t i = m_firstConnection; i < m_peer->connections().size(); ++i)
+            if (m_peer->connections()[i].link == link)
+                for (const DealingPeer::Frame& f : m_peer->connections()[i].frames)
+                    count += f.type == type ? 1 : 0;
+        return count >= times;
+    };
+    return QTest::qWaitFor(
+        [&] {
+            return m_peer->current(DealingPeer::Data) && m_peer->current(DealingPeer::Dealer)
+                && sent(DealingPeer::Data, 141, attempt) && sent(DealingPeer::Dealer, 164, attempt);
+        },
+        10000);
+}
+
+void tst_SessionPeer::Play(const QString& script)
+{
+    for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto [link, frame] = Token(token);
+        QVERIFY(m_peer->sendFrame(link, frame.first, frame.second));
+    }
+}
+
+void tst_SessionPeer::loginCompletesOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("instant");
+    QTest::newRow("192 on both links") << "d192 x192 x172 x185 d90 d5"
+                                       << "d209" << true;
+    // Frame 1 on the dealer link stands for the deal mode too, request for quote.
+    QTest::newRow("1 on both links") << "d1 x1 d90 d5"
+                                     << "d209" << false;
+    // With option 4 a link completes only with its bracket's end.
+    QTest::newRow("brackets of option 4") << "d192k x192k d206 x206 x172 x185 x207 d90 d5 d209"
+                                          << "d207" << true;
+}
+
+void tst_SessionPeer::loginCompletesOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, last);
+    QFETCH(bool, instant);
+    QSignalSpy first(Session(), &CIdsObject::authorizationOk);
+    QSignalSpy system(Session(), &CIdsObject::InitSystem);
+    Play(before);
+    // The session has every frame before the last one, and is not complete yet.
+    QTRY_COMPARE(Session()->GetUserDepo() > 0, true);
+    QTest::qWait(50);
+    QVERIFY(!Session()->IsAuthorizationCompleted());
+    Play(last);
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QVERIFY(Session()->IsLogIn());
+    QVERIFY(!Session()->IsNotInitialized());
+    QCOMPARE(Session()->IsInstant(), instant);
+    QVERIFY(Session()->GetCountListInstrument() > 0);
+    // A second end of a bracket repeats nothing.
+    Play(QStringLiteral("d207 x207"));
+    QTest::qWait(50);
+    QCOMPARE(first.count(), 1);
+    QCOMPARE(system.count(), 1);
+    const packet::Init request(false);
+    const DealingPeer::Frame init { 4, QByteArray(request.Body(), request.Size()) };
+    for (DealingPeer::Link link : { DealingPeer::Data, DealingPeer::Dealer }) {
+        const auto frames = m_peer->frames(link);
+        QVERIFY(std::find(frames.begin(), frames.end(), init) != frames.end());
+    }
+}
+
+void tst_SessionPeer::rejects_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("stops");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("1 in login") << false << 160 << 1 << true << 0;
+    QTest::newRow("61 in login") << false << 165 << 61 << true << 0;
+    QTest::newRow("3 in login") << false << 166 << 3 << false << 0;
+    QTest::newRow("1 after login") << true << 160 << 1 << false << 0;
+    QTest::newRow("61 after login") << true << 167 << 61 << false << 0;
+    QTest::newRow("3 after login") << true << 160 << 3 << true << 0;
+    QTest::newRow("another code after login") << true << 160 << 7 << false << 1;
+    QTest::newRow("instant 3 in login") << false << 194 << 3 << true << 0;
+}
+
+void tst_SessionPeer::rejects()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(int, type);
+    QFETCH(int, code);
+    QFETCH(bool, stops);
+    QFETCH(int, shown);
+    if (loggedIn) {
+        LogIn();
+        QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    }
+    QSignalSpy stopped(Session(), &CIdsObject::StopSession);
+    QSignalSpy rejected(Session(), &CIdsObject::ServerReject);
+    QVERIFY(
+        m_peer->sendFrame(DealingPeer::Data, type, type == 194 ? InstantReject(code) : BinaryReject(code)));
+    if (stops) {
+        QTRY_COMPARE(stopped.count(), 1);
+        QTRY_VERIFY(m_posted.types.contains(64018));
+        QVERIFY(!Session()->IsLogIn());
+    } else {
+        QTRY_COMPARE(rejected.count(), shown);
+        QTest::qWait(100);
+        QCOMPARE(stopped.count(), 0);
+        QVERIFY(!m_posted.types.contains(64018));
+        QCOMPARE(Session()->IsLogIn(), loggedIn);
+    }
+    QCOMPARE(rejected.count(), shown);
+}
+
+void tst_SessionPeer::notWorkingTime_data()
+{
+    QTest::addColumn<bool>("beforeInitialisation");
+    QTest::newRow("before initialisation") << true;
+    QTest::newRow("after initialisation") << false;
+}
+
+void tst_SessionPeer::notWorkingTime()
+{
+    QFETCH(bool, beforeInitialisation);
+    QSignalSpy notWorking(Session(), &CIdsObject::NotWorkingTime);
+    const QByteArray text("C\0l\0o\0s\0e\0d\0", 12);
+    if (beforeInitialisation) {
+        Play(QStringLiteral("d192 x192"));
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, 106, text));
+        QTest::qWait(100);
+        QCOMPARE(m_posted.types.count(64028), 0);
+        Play(QStringLiteral("x172 x185 d90 d5 d209"));
+        QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+        QTRY_COMPARE(m_posted.types.count(64028), 1);
+        QCOMPARE(notWorking.count(), 0);
+        return;
+    }
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 106, text));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 106, text));
+    QTRY_COMPARE(notWorking.count(), 1);
+    QCOMPARE(m_posted.types.count(64028), 1);
+    QCOMPARE(notWorking.at(0).at(0).toString(), QStringLiteral("ErrorClosed"));
+}
+
+void tst_SessionPeer::temporaryAccountCredentials_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("logsIn");
+    QTest::newRow("two parts") << Credentials(30, "DB1234 s3cret") << true;
+    QTest::newRow("one part") << Credentials(30, "DB1234") << false;
+    QTest::newRow("three parts") << Credentials(30, "DB1234 s3 cret") << false;
+    QTest::newRow("longer than stated") << Credentials(30, "DB1234 s3cret", 2) << false;
+}
+
+void tst_SessionPeer::temporaryAccountCredentials()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, logsIn);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 188, body));
+    if (logsIn) {
+        QVERIFY(LoginSent(2));
+        QCOMPARE(Session()->GetNameAccount(), QStringLiteral("DB1234"));
+        QCOMPARE(Session()->RegisterRequestInterval(), 30000);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(Session()->GetNameAccount(), QStringLiteral("GameMode"));
+        QCOMPARE(Session()->RegisterRequestInterval(), -1);
+    }
+}
+
+void tst_SessionPeer::xmlInThreeChunksIsHandledOnce()
+{
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    const QByteArray xml
+        = "<File MinLotUSD=\"2000\" MaxLotUSD=\"900000\" MinStepUSD=\"1000\" Deposit=\"7000.5\"/>";
+    const int third = int(xml.size()) / 3;
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(xml.left(third), false)));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(xml.mid(third, third), false)));
+    QTRY_VERIFY(Session()->HasPendingXml());
+    QCOMPARE(userInfo.count(), 0);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(xml.mid(2 * third), true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QVERIFY(!Session()->HasPendingXml());
+    QCOMPARE(Session()->GetUserDepo(), 7000.5);
+    QTest::qWait(50);
+    QCOMPARE(userInfo.count(), 1);
+}
+
+void tst_SessionPeer::dealerMessageIsAnswered_data()
+{
+    QTest::addColumn<QByteArray>("needReply");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("without NeedReply") << QByteArray() << true;
+    QTest::newRow("NeedReply 1") << QByteArray(" NeedReply=\"1\"") << true;
+    QTest::newRow("NeedReply 0") << QByteArray(" NeedReply=\"0\"") << false;
+}
+
+void tst_SessionPeer::dealerMessageIsAnswered()
+{
+    QFETCH(QByteArray, needReply);
+    QFETCH(bool, answered);
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QSignalSpy messages(Session(), &CIdsObject::DealerMessageXml);
+    const QByteArray xml
+        = "<File MessageType=\"4\" MessageId=\"12345678901\" MessageBody=\"Hello\"" + needReply + "/>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(xml, true, 28)));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toLongLong(), 12345678901LL);
+    QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Hello"));
+    if (answered) {
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), 1);
+        const QString reply = m_peer->xmlMessages(DealingPeer::Data).first();
+        QVERIFY2(reply.contains(QStringLiteral("MessageId=\"12345678901\"")), qPrintable(reply));
+        QVERIFY2(reply.contains(QStringLiteral("MessageType=\"4\"")), qPrintable(reply));
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), 0);
+    }
+}
+
+QTEST_MAIN(tst_SessionPeer)
+#include "tst_sessionpeer.moc"

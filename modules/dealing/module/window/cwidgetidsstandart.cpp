@@ -1,0 +1,248 @@
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "framework/log/loghelper.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/dealing/api/changeexposrecord.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/link/events/closesessionimpl.h"
+#include "modules/dealing/link/events/errorevent.h"
+#include "modules/dealing/link/events/loginerrorevent.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/session/object/cidsobject.h"
+
+#include <QLayout>
+
+#include <cstring>
+
+CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
+    : QWidget(parent)
+    , m_module(module)
+{
+    if (parent && parent->layout()) {
+        parent->layout()->addWidget(this);
+        parent->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    m_session = std::make_unique<CIdsObject>(this, this);
+    connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
+    connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
+    connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    SetStateIdsObject(0);
+}
+
+CWidgetIdsStandart::~CWidgetIdsStandart()
+{
+    if (m_module)
+        m_module->GetComponentManager().Forget(this);
+    m_session->CloseFormDialogs();
+    if (m_session->IsLogIn())
+        SendChangeAccount(ZqDealingDelAccount, -1);
+    SetStateIdsObject(1);
+    DeleteDealClients();
+    m_session.reset();
+}
+
+bool CWidgetIdsStandart::IsLogIn() const
+{
+    return m_session && m_session->IsLogIn();
+}
+
+void CWidgetIdsStandart::FillZqDealingData(zqdDealAccount* account) const
+{
+    if (account && m_session)
+        m_session->GetAccountInfo(*account);
+}
+
+void CWidgetIdsStandart::SendChangeAccount(int event, int value)
+{
+    zqdDealAccount account;
+    std::memset(&account, 0, sizeof account);
+    FillZqDealingData(&account);
+    account.skillLevel = value;
+    if (!m_module)
+        return;
+    m_module->EmitEventDealer(&account, event);
+    if (event == ZqDealingDelAccount)
+        m_module->ResetAccountSettings();
+}
+
+// The state value is not part of the record.
+void CWidgetIdsStandart::SetStateIdsObject(int)
+{
+    if (!m_module)
+        return;
+    zqdChangeStateIdsObject state;
+    std::memset(&state, 0, sizeof state);
+    state.dealingInterface = m_module->GetEventInterface();
+    state.session = m_session.get();
+    m_module->EmitEventObject(&state, ZQDEALING_EVENT_SESSION_STATE);
+}
+
+void CWidgetIdsStandart::ChangeQuote(const instruments::Item* item)
+{
+    m_session->ChangeQuote(item);
+}
+
+int CWidgetIdsStandart::MakeDealByInstantClient(zqdChangeExPos*)
+{
+    return 1;
+}
+
+void CWidgetIdsStandart::StartInterfaceIds()
+{
+    m_session->SetAuthorizationChangeLevel(true);
+    ConnectDealClients();
+    if (!m_session->IsRestoringConnection()) {
+        if (m_module)
+            m_module->CreateAccountSettings();
+        SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
+    }
+    m_session->SetIsRestoringConnection(false);
+}
+
+void CWidgetIdsStandart::WndStopSession(int kind)
+{
+    if (kind != CIdsObject::CloseByReject && kind != CIdsObject::CloseByCancel)
+        SendChangeAccount(ZqDealingDelAccount, -1);
+    DeleteDealClients();
+}
+
+void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
+{
+    SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
+}
+
+void CWidgetIdsStandart::ConnectDealClients() { }
+
+void CWidgetIdsStandart::DeleteDealClients() { }
+
+void CWidgetIdsStandart::customEvent(QEvent* event)
+{
+    switch (int(event->type())) {
+    case 64025:
+        m_session->StopIdsSession(
+            static_cast<events::LoginErrorEvent*>(event)->GetReason(), QString(), QString());
+        break;
+    case 64030: {
+        const auto* close = static_cast<events::CloseSessionImpl*>(event);
+        m_session->CloseSessionImpl(close->GetReason());
+        SwitchToGameMode(close->GetReason(), close->GetFirst(), close->GetSecond());
+        break;
+    }
+    // The modal message forms come with the dealing window host; until then the text is logged.
+    case 64018:
+    case 64028: {
+        const auto* error = static_cast<events::ErrorEvent*>(event);
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("%1 (%2)").arg(error->GetMessage()).arg(error->GetCode()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString&, const QString&)
+{
+    if (kind != CIdsObject::CloseToGameMode)
+        return;
+    m_session->SetIdsGameModeOn();
+    // The core keeps 1 in the record when the game cannot start; the game account itself comes
+    // with the game-mode instant client of the window host.
+    if (!CCoreModuleWrapper().CoreGameModeOn())
+        m_session->SetIdsGameModeOff();
+}
+
+void CWidgetIdsStandart::StartGameMode()
+{
+    m_session->ReInitConnect();
+}
+
+void CWidgetIdsStandart::StopGameMode()
+{
+    if (!m_session->IsInGameMode())
+        return;
+    m_session->SetIdsGameModeOff();
+    m_session->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+}
+
+void CWidgetIdsStandart::LogOut()
+{
+    if (m_session->IsLogIn())
+        m_session->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+}
+
+void* CWidgetIdsStandart::GetMainWindowInterface() const
+{
+    return m_module ? m_module->GetMainWindowInterface() : nullptr;
+}
+
+void* CWidgetIdsStandart::GetModuleEventInterface() const
+{
+    return m_module ? m_module->GetEventInterface() : nullptr;
+}
+
+QString CWidgetIdsStandart::GetGameModePassword() const
+{
+    return m_module ? m_module->GetGameModePassword() : QString();
+}
+
+int CWidgetIdsStandart::GetModuleMode() const
+{
+    return m_module ? m_module->GetMode() : 0;
+}
+
+void CWidgetIdsStandart::ExitGameMode()
+{
+    if (m_module)
+        m_module->ExitGameMode();
+}
+
+void CWidgetIdsStandart::InitCompetitionMode(CIdsObject* session)
+{
+    if (m_module)
+        m_module->InitCompetitionMode(session);
+}
+
+void CWidgetIdsStandart::InstrumentsChanged(CIdsObject* session)
+{
+    if (m_module)
+        m_module->EmitInstrumentsChanged(session);
+}
+
+QString CWidgetIdsStandart::Text(const char* key) const
+{
+    return m_module ? m_module->tr(key) : QString::fromLatin1(key);
+}
+
+QString CWidgetIdsStandart::BuiltInText(const char* key) const
+{
+    for (size_t i = 0; i < kDealingTextCount; ++i)
+        if (std::strcmp(kDealingTexts[i].key, key) == 0)
+            return QString::fromUtf8(kDealingTexts[i].text);
+    return QString();
+}
+
+int CWidgetIdsStandart::GetMoneyPosition() const
+{
+    return m_module ? m_module->GetMoneyPosition() : 0;
+}
+
+QString CWidgetIdsStandart::GetCurrencySign() const
+{
+    return CIdsModule::CurrencySign();
+}
+
+QString CWidgetIdsStandart::GetTavrinRef() const
+{
+    QString link;
+    return m_module ? m_module->GetTavrinRef(link) : link;
+}
+
+void CWidgetIdsStandart::CloseMainWindowDialogs() const
+{
+    CMainWindowModuleWrapper().CloseMainWindowDialogs();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "modules/dealing/session/object/sessionhost.h"
+#include "modules/dealing/session/rejects/cmarketranges.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CIdsModule;
+class CIdsObject;
+struct zqdChangeExPos;
+struct zqdDealAccount;
+namespace instruments {
+class Item;
+}
+
+// The dealing window of one trading account: it owns the account session, follows its login
+// and stop, and tells the other modules about the account through the dealing events.
+class CWidgetIdsStandart : public QWidget, public ids::SessionHost
+{
+    Q_OBJECT
+
+public:
+    CWidgetIdsStandart(QWidget* parent, CIdsModule* module);
+    ~CWidgetIdsStandart() override;
+
+    CIdsObject* GetIdsObject() const { return m_session.get(); }
+    bool IsLogIn() const;
+    void FillZqDealingData(zqdDealAccount* account) const;
+    void SendChangeAccount(int event, int value);
+    void SetStateIdsObject(int state);
+    void ChangeQuote(const instruments::Item* item);
+    // The instant client deals for 16025; without one nothing is sent and the answer is 1.
+    int MakeDealByInstantClient(zqdChangeExPos* record);
+    void StartGameMode();
+    void StopGameMode();
+    void LogOut();
+
+    // What the session asks of its window and module.
+    void* GetMainWindowInterface() const override;
+    void* GetModuleEventInterface() const override;
+    QString GetGameModePassword() const override;
+    int GetModuleMode() const override;
+    void ExitGameMode() override;
+    void InitCompetitionMode(CIdsObject* session) override;
+    void InstrumentsChanged(CIdsObject* session) override;
+    QString Text(const char* key) const override;
+    QString BuiltInText(const char* key) const override;
+    QString GetTavrinRef() const override;
+    int GetMoneyPosition() const override;
+    QString GetCurrencySign() const override;
+    void CloseMainWindowDialogs() const override;
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private slots:
+    void StartInterfaceIds();
+    void WndStopSession(int kind);
+    void ChangeWorkWidget(market_ranges::CMarketRanges ranges);
+
+private:
+    void SwitchToGameMode(int kind, const QString& login, const QString& password);
+    // The one place the deal clients of a session are made at login completion and deleted at
+    // its stop; they belong to deal execution, which this build has not got yet.
+    void ConnectDealClients();
+    void DeleteDealClients();
+
+    CIdsModule* m_module;
+    std::unique_ptr<CIdsObject> m_session;
+};

@@ -1,0 +1,1222 @@
+#include "modules/dealing/session/object/cidsobject.h"
+
+#include "common/numbers/moneyformat.h"
+#include "common/settings/csettings.h"
+#include "common/settings/csettingsio.h"
+#include "common/text/encodings.h"
+#include "core/api/dealingrecords.h"
+#include "framework/log/loghelper.h"
+#include "modules/dealing/api/orderrecords.h"
+#include "modules/dealing/api/positionrecords.h"
+#include "modules/dealing/core/scrambler.h"
+#include "modules/dealing/leverage/cleveragemanager.h"
+#include "modules/dealing/leverage/deprecatedleveragemanager.h"
+#include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/connectionstatus.h"
+#include "modules/dealing/link/events/closesessionimpl.h"
+#include "modules/dealing/link/events/errorevent.h"
+#include "modules/dealing/link/idsmoduleservices.h"
+#include "modules/dealing/link/info/platform.h"
+#include "modules/dealing/protocol/cbodylogin.h"
+#include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/protocol/idsvantorexception.h"
+#include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
+#include "modules/dealing/protocol/xml/idsxml.h"
+#include "modules/dealing/session/account/stateuserpacket.h"
+#include "modules/dealing/session/account/userinforecords.h"
+#include "modules/dealing/session/init/packetinit.h"
+#include "modules/dealing/session/leverage/cidsvantorleverageinitinterface.h"
+#include "modules/dealing/session/leverage/cidsvantorleverageinputinterface.h"
+#include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
+#include "modules/dealing/session/object/sessionhost.h"
+#include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
+#include "modules/dealing/session/wire/wirereader.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+QString Local8(const char* text)
+{
+    return QString::fromLocal8Bit(text ? text : "");
+}
+
+std::unique_ptr<Leverage::MarginInfoDeliverer> NewLeverageManager(const CIdsObject& session)
+{
+    return std::make_unique<Leverage::CLeverageManager>(
+        std::make_shared<Leverage::CIdsVantorLeverageInputInterface>(session, session));
+}
+
+} // namespace
+
+CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
+    : m_window(window)
+    , m_host(host)
+    , m_instruments(window, std::make_shared<IdsModule::IdsInstrumentSubscriber>())
+{
+    m_positions.SetIdsHandle(this, this, this);
+    m_margin = NewLeverageManager(*this);
+    Ids::DealingSession& links = GetDealingSession();
+    connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
+    connect(&links, &Ids::DealingSession::SetDealerConnect, this, &CIdsObject::OnDealerServerConnected);
+    connect(&links, &Ids::DealingSession::DataDisconnect, this, &CIdsObject::OnDataServerDisconnected);
+    connect(&links, &Ids::DealingSession::DealerDisconnect, this, &CIdsObject::OnDealerServerDisconnected);
+}
+
+CIdsObject::~CIdsObject()
+{
+    CloseFormDialogs();
+    // The links close again as the base goes; this part must not hear of it.
+    GetDealingSession().disconnect(this);
+    GetDealingSession().CloseConnect();
+}
+
+int CIdsObject::GetTypelogin(const char* login)
+{
+    if (!login || std::strlen(login) < 2)
+        return 0;
+    const char a = login[0];
+    const char b = login[1];
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (a >= '1' && a <= '9')
+        return 4;
+    if (a == '0')
+        return digit(b) && digit(login[2]) ? 5 : 0;
+    const bool bx = b == 'B' || b == 'X';
+    if (a == 'L' && bx)
+        return 4;
+    if (a == 'C' && b == 'C')
+        return 2;
+    if ((a == 'D' || a == 'M') && bx)
+        return 3;
+    if ((a == 'A' || a == 'F') && bx)
+        return 6;
+    if (a == 'W' && b == 'K')
+        return 7;
+    return 0;
+}
+
+// Login and initialisation.
+
+bool CIdsObject::authorization(const char* login, const char* password, int kind)
+{
+    m_state.SetIsRestoringConnection(false);
+    const CBodyLogin body(login, password);
+    const QByteArray upper = Local8(login).toUpper().toLocal8Bit();
+    const int type = GetTypelogin(upper.constData());
+    if (type == 4 || type == 5 || type == 6) {
+        const bool solvane = ids::IdsModuleServices::CompanyType() == 1;
+        const QString message = m_host ? m_host->Text(solvane ? "id1471" : "EX0446") : QString();
+        const QString linkText = m_host ? m_host->Text(solvane ? "id1472" : "EX0448") : QString();
+        emit authorizationBadTerminal(message, linkText, m_host ? m_host->GetTavrinRef() : QString());
+        GetDealingSession().CloseConnect();
+        return true;
+    }
+    const AddressServer* address = ids::IdsModuleServices::AddressForName(login, kind);
+    if (!address) {
+        emit ServerReject(0, m_host ? m_host->Text("rrWrongPassword") : QString(), 141);
+        return false;
+    }
+    Ids::DealingSession& links = GetDealingSession();
+    links.SetAddress(*address);
+    m_tracker.Init();
+    GetLoginData().Clear();
+    m_state.SetIsLogingInProcessing(true);
+    const int length = body.GetLenBody();
+    links.SendPacketToData(CIdsPacket(141, body.GetBody(), length));
+    links.SendPacketToDealer(CIdsPacket(164, body.GetBody(), length));
+    links.TryConnect(DataConnect);
+    links.TryConnect(DealerConnect);
+    GetLoginData().login = Local8(login);
+    GetLoginData().password = Local8(password);
+    return false;
+}
+
+int CIdsObject::RepeatAuthorization(TypeConnect link)
+{
+    if (!IsLogIn())
+        return 1;
+    m_state.SetIsRestoringConnection(true);
+    const QByteArray login = GetLoginData().login.toLocal8Bit();
+    const QByteArray password = GetLoginData().password.toLocal8Bit();
+    const CBodyLogin body(login.constData(), password.constData());
+    m_tracker.Init(link);
+    if (link == DealerConnect)
+        GetDealingSession().SendPacketToDealer(CIdsPacket(164, body.GetBody(), body.GetLenBody()));
+    else
+        GetDealingSession().SendPacketToData(CIdsPacket(141, body.GetBody(), body.GetLenBody()));
+    return 0;
+}
+
+void CIdsObject::DisconnectData()
+{
+    m_tracker.Init(DataConnect);
+}
+
+void CIdsObject::DisconnectDealer()
+{
+    m_tracker.Init(DealerConnect);
+}
+
+void CIdsObject::ReInitConnect()
+{
+    LogHelper::ShowLogInfo(
+        LogTypeError, LogLevel5, QStringLiteral("IDS GAME AUTH(CIdsObject::ReInitConnect)"));
+    m_state.SetGameModeOn();
+    const QByteArray password = m_host ? m_host->GetGameModePassword().toLocal8Bit() : QByteArray();
+    authorization("GameMode", password.constData(), 0);
+}
+
+void CIdsObject::LoginWithoutRegistration(CIdsStreamPacket& packet)
+{
+    const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
+    const int n = body.U16(4);
+    if (!packet.GetBody() || body.Length() < 6 || body.Length() != n + 6)
+        throw IdsVantorException("Error CIdsObject::LoginWithoutRegistration");
+    std::vector<char> text(size_t(n) + 1, 0);
+    IdsModule::Decrypt(packet.GetBody() + 6, static_cast<unsigned long>(n), text.data());
+    const QStringList parts = QString::fromLocal8Bit(text.data()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        throw IdsVantorException("Error CIdsObject::LoginWithoutRegistration");
+    // Seconds from the server, kept in milliseconds within the int range.
+    m_registerRequestInterval = int(qBound(qint64(INT_MIN), qint64(body.I32(0)) * 1000, qint64(INT_MAX)));
+    const QByteArray login = parts[0].toLocal8Bit();
+    const QByteArray password = parts[1].toLocal8Bit();
+    authorization(login.constData(), password.constData(), 0);
+}
+
+int CIdsObject::RefreshDataServer()
+{
+    Send(DataConnect, 33, nullptr, 0);
+    return 0;
+}
+
+void CIdsObject::Send(TypeConnect link, int type, const void* body, int length)
+{
+    const CIdsPacket packet(type, body, length);
+    if (link == DealerConnect)
+        GetDealingSession().SendPacketToDealer(packet);
+    else
+        GetDealingSession().SendPacketToData(packet);
+}
+
+bool CIdsObject::IsReconnect(TypeConnect link) const
+{
+    return link == DealerConnect ? IsNotWaitInitialization() : m_state.IsInitialized();
+}
+
+void CIdsObject::GetLoginData(CIdsStreamPacket& packet, TypeConnect link)
+{
+    // The user id and the version take six bytes; a shorter body is no login answer.
+    const int length = packet.GetLenBody();
+    if (!packet.GetBody() || length < 6)
+        return;
+    const Wire::Reader body(packet.GetBody(), length);
+    if (length >= 7)
+        m_serverOptions.SetOptions(link, packet.GetBody() + 6, length - 6);
+    IdsInitSystemEx(body.I32(0), body.U16(4), link);
+    m_servers.SetServerVersion(body.U16(4), link);
+}
+
+void CIdsObject::IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link)
+{
+    if (!packet.GetBody() || packet.GetLenBody() < 4)
+        throw IdsVantorException("Error Ids Init System");
+    IdsInitSystemEx(Wire::Reader(packet.GetBody(), packet.GetLenBody()).I32(0), 0, link);
+}
+
+void CIdsObject::IdsInitSystemEx(int userId, unsigned short version, TypeConnect link)
+{
+    GetLoginData().userId = userId;
+    const packet::Init request(IsReconnect(link));
+    if (link == DealerConnect) {
+        Send(DealerConnect, 4, request.Body(), request.Size());
+        GetLoginData().dealerProtocolVersion = version;
+    } else {
+        if (m_state.IsInitialized())
+            m_state.SetInitializationLost();
+        GetLoginData().dataProtocolVersion = version;
+        Send(DataConnect, 4, request.Body(), request.Size());
+    }
+    if (!m_serverOptions.GetOption(link, 4))
+        m_tracker.Recived(
+            link == DataConnect ? initialization::DataInitAnswer : initialization::DealerInitAnswer, link);
+    InitSystemData();
+}
+
+bool CIdsObject::InitSystemData()
+{
+    if (!m_tracker.IsInit() || m_tracker.IsInitializationReady())
+        return false;
+    m_tracker.SetInitializationReady();
+    m_state.SetIsAuthorizationCompleted(false);
+    AuthorizationSuccess();
+    if (!m_tracker.IsSendPositions()) {
+        m_tracker.SetPositionSend();
+        m_positions.setInstrument(m_instruments);
+    }
+    if (m_state.IsInitialized() && !m_servers.IsVersionsEqual()) {
+        m_servers.BackupPreviousVersions();
+        emit ChangeTypeDeal(m_marketRanges);
+    }
+    bool first = false;
+    if (m_state.IsNotInitialized()) {
+        if (m_state.IsWaitInitialization()) {
+            emit authorizationOk();
+            emit InitSystem();
+            SendDelayMessNotWorTime();
+            const QByteArray upper = GetNameAccount().toUpper().toLocal8Bit();
+            if (m_host && GetTypelogin(upper.constData()) == 7)
+                m_host->InitCompetitionMode(this);
+            first = true;
+        }
+        SendTerminalInformation();
+        m_state.SetInitialized();
+        if (IsLogIn()) {
+            emit StartInterfaceIds();
+            emit DealerServerIsConnect();
+            ApplyDealMode();
+            emit ChangeTypeDeal(m_marketRanges);
+        }
+        m_servers.BackupPreviousVersions();
+    }
+    m_state.SetIsAuthorizationCompleted(true);
+    return first;
+}
+
+void CIdsObject::AuthorizationSuccess()
+{
+    m_state.SetLogIn();
+    if (m_state.IsInitialized())
+        emit StartInterfaceIds();
+    if (!m_state.IsEnabledMessage()) {
+        m_state.SetEnableMessage();
+        emit EnableShowMessage();
+    }
+}
+
+void CIdsObject::SendTerminalInformation()
+{
+    if (!m_state.IsNotInitialized() || !m_serverOptions.GetOption(32))
+        return;
+    const Information::Platform platform;
+    Send(DataConnect, 217, platform.Body(), platform.Length());
+}
+
+void CIdsObject::Tracked(initialization::TypePacket step, TypeConnect link)
+{
+    m_tracker.Recived(step, link);
+    InitSystemData();
+}
+
+// Link status.
+
+void CIdsObject::ReportLink(TypeConnect link, const char* address)
+{
+    void* mainWindow = m_host ? m_host->GetMainWindowInterface() : nullptr;
+    const auto component = link == DataConnect ? Ids::ConnectionStatusData : Ids::ConnectionStatusDealer;
+    Ids::ConnectionStatus(mainWindow, GetDealingSession(), component, link).Update(Local8(address));
+}
+
+void CIdsObject::OnDataServerConnected(const char* address)
+{
+    ReportLink(DataConnect, address);
+}
+
+void CIdsObject::OnDealerServerConnected(const char* address)
+{
+    ReportLink(DealerConnect, address);
+}
+
+void CIdsObject::OnDataServerDisconnected()
+{
+    ReportLink(DataConnect, "");
+}
+
+void CIdsObject::OnDealerServerDisconnected()
+{
+    ReportLink(DealerConnect, "");
+    emit DealerDisconnected();
+}
+
+// Incoming frames.
+
+void CIdsObject::customEvent(QEvent* event)
+{
+    // A handler that cannot read its frame must not end the event loop.
+    try {
+        ids::CIdsBase::customEvent(event);
+    } catch (const std::exception& e) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
+{
+    const int type = packet.GetType();
+    switch (type) {
+    case 1:
+        m_state.SetIsLogingInProcessing(false);
+        if (link == DealerConnect) {
+            m_tracker.Recived(initialization::DealerData, link);
+            m_marketRanges.SetDealType(0);
+            m_servers.SetServerVersion(0, DealerConnect);
+            m_instantSupported = false;
+        }
+        IdsInitSystem(packet, link);
+        InitSystemData();
+        break;
+    case 188:
+        LoginWithoutRegistration(packet);
+        break;
+    case 192:
+        m_state.SetIsLogingInProcessing(false);
+        GetLoginData(packet, link);
+        InitSystemData();
+        break;
+    case 5:
+    case 201:
+    case 213:
+        InitUserInfoCommand(type, packet);
+        break;
+    case 35:
+    case 214:
+        ChangeDepoUser(packet, type);
+        break;
+    case 43:
+        emit ChangePasswordOk();
+        break;
+    case 44:
+        m_rejects.InitPacket(packet);
+        emit ChangePasswordFailed(RejectText());
+        m_rejects = CListReject();
+        break;
+    case 47:
+        CreateMessageData(packet);
+        break;
+    case 59:
+        closeConnectForServer();
+        break;
+    case 90:
+        ProcessInstruments(&packet, nullptr, link);
+        break;
+    case 106:
+        m_rejects.InitPacket(packet, 0, 106);
+        SendMessNotWorTime();
+        break;
+    case 150:
+        m_positions.InitPacketEx(packet);
+        PositionsRecived(link);
+        break;
+    case 173:
+        m_positions.InitPacketExMd(packet);
+        PositionsRecived(link);
+        break;
+    case 183:
+        m_positions.InitPacketExMdComm(packet);
+        PositionsRecived(link);
+        break;
+    case 196:
+        m_positions.InitPacketExIE(packet);
+        PositionsRecived(link);
+        break;
+    case 209:
+        m_positions.InitPacketLeverage(packet);
+        PositionsRecived(link);
+        break;
+    case 160:
+    case 165:
+    case 166:
+    case 167:
+        m_rejects.InitPacket(packet);
+        RejectServers(type);
+        break;
+    case 194:
+        m_rejects.InitPacketInstant(packet);
+        RejectServersInstant(194);
+        break;
+    case 163:
+        emit ChangeDepoConfirm();
+        break;
+    case 170:
+        emit UserStateInfoReceived(stateuser::Packet(packet).GetData());
+        break;
+    case 172:
+        m_servers.InitPacket(packet, link);
+        break;
+    case 185:
+        DealMode(packet, link);
+        break;
+    case 205:
+        DoLeverage(packet);
+        break;
+    case 206:
+        m_tracker.InitBegin(link);
+        break;
+    case 207:
+        m_tracker.InitEnd(link);
+        InitSystemData();
+        break;
+    case 208:
+        m_traderOptions.SetOptions(packet.GetBody(), packet.GetLenBody());
+        emit TraderOptionsReceived();
+        if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
+            emit TraderOptionsChanged();
+        break;
+    case 212:
+        SetServiceLevels(packet);
+        break;
+    case 215:
+        emit DealOptionsChanged();
+        break;
+    case 216:
+        ProcessXmlPacket(packet, link);
+        break;
+    case 221:
+        ExternalLinkReceived(packet);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CIdsObject::ProcessInstruments(
+    const CIdsStreamPacket* packet, const Packet::IdsXml* message, TypeConnect link)
+{
+    if (packet)
+        m_instruments.InitPacket(*packet, this);
+    else
+        m_instruments.InitPacket(*message, nullptr);
+    if (link == DataConnect)
+        m_tracker.Recived(initialization::Instruments, link);
+    InitSystemData();
+    UpdatePositions();
+    if (m_host)
+        m_host->InstrumentsChanged(this);
+}
+
+void CIdsObject::InitUserInfoCommand(int type, CIdsStreamPacket& packet)
+{
+    if (type == 5)
+        m_userInfo.InitSimplePacket(packet);
+    else if (type == 201)
+        m_userInfo.InitExtendedPacket(packet);
+    else
+        m_userInfo.InitUserInfoWithStep(packet);
+    UserInformationArrived();
+}
+
+void CIdsObject::UserInformationArrived()
+{
+    emit UserInfoChanged();
+    if (!m_tracker.IsUserInfoReady()) {
+        m_tracker.Recived(initialization::UserInformation, DataConnect);
+        InitSystemData();
+    }
+    emit InitUserExChanged();
+}
+
+void CIdsObject::ChangeDepoUser(CIdsStreamPacket& packet, int type)
+{
+    const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
+    if (type == 35 && body.Has(0, 4)) {
+        ChangeDepo change;
+        change.deposit = body.F32(0);
+        m_userInfo.ChangeDepoUser(change);
+    } else if (type == 214 && body.Has(0, 8)) {
+        ChangeDepoDouble change;
+        change.deposit = body.F64(0);
+        m_userInfo.ChangeDepoUserDouble(change);
+    } else {
+        return;
+    }
+    emit DepositChanged();
+}
+
+void CIdsObject::PositionsRecived(TypeConnect link)
+{
+    m_tracker.ResetPositionSend();
+    if (link == DataConnect)
+        m_tracker.Recived(initialization::Positions, link);
+    InitSystemData();
+    if (m_tracker.IsInit()) {
+        emit PositionsUpdated();
+        UpdatePositions();
+    }
+}
+
+void CIdsObject::UpdatePositions()
+{
+    m_positions.setInstrument(m_instruments);
+    if (IsLogIn() && m_state.IsInitialized())
+        emit RebindInstrument();
+    for (auto it = m_positions.beginData(); it != m_positions.endData(); ++it)
+        emit PositionUpdated(*it);
+}
+
+void CIdsObject::UpdatePositions(const CListPositionNlf& previous, CListPositionNlf& received) const
+{
+    if (!m_state.IsInitializationLost() && !m_tracker.IsInit())
+        return;
+    received.setInstrument(m_instruments);
+    const auto byInstrument = [](const CListPositionNlf& list) {
+        std::map<int, CPositionNlf> out;
+        for (auto it = list.beginData(); it != list.endData(); ++it)
+            out.emplace(it->getInstrId(), *it);
+        return out;
+    };
+    const std::map<int, CPositionNlf> before = byInstrument(previous);
+    const std::map<int, CPositionNlf> after = byInstrument(received);
+    auto* self = const_cast<CIdsObject*>(this);
+    for (const auto& [id, position] : after)
+        if (before.count(id))
+            emit self->PositionUpdated(position);
+    for (const auto& [id, position] : after)
+        if (!before.count(id))
+            emit self->PositionAdded(position);
+    for (const auto& [id, position] : before)
+        if (!after.count(id))
+            emit self->PositionDeleted(position);
+}
+
+void CIdsObject::DealMode(CIdsStreamPacket& packet, TypeConnect link)
+{
+    m_tracker.Recived(initialization::DealerData, link);
+    m_marketRanges.InitPacket(packet);
+    ApplyDealMode();
+    if (m_state.IsInitialized())
+        emit ChangeTypeDeal(m_marketRanges);
+    InitSystemData();
+}
+
+void CIdsObject::ApplyDealMode()
+{
+    m_instantSupported = m_servers.IsSupportInstant();
+    if (!m_instantSupported)
+        m_marketRanges.SetDealType(0);
+}
+
+void CIdsObject::SetServiceLevels(CIdsStreamPacket& packet)
+{
+    service::Levels levels;
+    levels.InitPacket(packet);
+    levels.CacheServiceInfo();
+    if (levels == m_serviceLevels)
+        return;
+    m_serviceLevels = levels;
+    if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
+        emit TariffChanged();
+}
+
+void CIdsObject::DoLeverage(CIdsStreamPacket& packet)
+{
+    m_margin = std::make_unique<Leverage::DeprecatedLeverageManager>(
+        std::make_shared<Leverage::CIdsVantorLeverageInputInterface>(*this, *this));
+    m_margin->Initialize(Leverage::CIdsVantorLeverageInitInterface(packet));
+}
+
+void CIdsObject::CreateMessageData(CIdsStreamPacket& packet)
+{
+    if (m_state.IsInitializationLost())
+        return;
+    const int units = packet.GetLenBody() / 2;
+    if (!packet.GetBody() || units <= 0)
+        return;
+    QString text;
+    text.reserve(units);
+    const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
+    for (int i = 0; i < units; ++i)
+        text.append(QChar(body.U16(2 * i)));
+    emit DealerMessage(text);
+}
+
+void CIdsObject::ExternalLinkReceived(CIdsStreamPacket& packet)
+{
+    const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
+    const int length = body.U16(6);
+    // The stated text must lie within the body.
+    if (!packet.GetBody() || !body.Has(8, length))
+        return;
+    QString text;
+    for (int i = 0; i + 1 < length; i += 2)
+        text.append(QChar(body.U16(8 + i)));
+    emit ExternalLinkWasObtained(body.U16(4), text);
+}
+
+// Rejects and not-working-time notices.
+
+QString CIdsObject::RejectText() const
+{
+    QString text;
+    m_rejects.getStringReject(text);
+    return QStringLiteral("Error") + text;
+}
+
+void CIdsObject::CloseForReject(const QString& text, int code, int packetType)
+{
+    StopIdsSession(CloseBySession, QString(), QString());
+    if (m_window)
+        QCoreApplication::postEvent(
+            m_window, new events::ErrorEvent(64018, text, QString(), code, packetType));
+}
+
+void CIdsObject::RejectServers(int packetType)
+{
+    const QString text = RejectText();
+    const int code = m_rejects.getCodeReject();
+    if (code == 1 || code == 61) {
+        if (m_state.IsLoginInProcessing() && !m_state.IsLogoutInProcessing()) {
+            m_state.SetIsLogingInProcessing(false);
+            m_state.SetIsLogoutInProcessing(true);
+            CloseForReject(text, code, packetType);
+        }
+    } else if (code == 3) {
+        if (m_tracker.IsInit() && m_tracker.IsInitializationReady() && !m_state.IsLogoutInProcessing()) {
+            m_state.SetIsLogoutInProcessing(true);
+            CloseForReject(text, code, packetType);
+        }
+    } else {
+        emit ServerReject(code, text, m_rejects.getSubCodeReject());
+    }
+    m_rejects = CListReject();
+}
+
+void CIdsObject::RejectServersInstant(int packetType)
+{
+    const QString text = RejectText();
+    const int code = m_rejects.getCodeReject();
+    if (code == 1 || code == 61) {
+        if (m_state.IsLoginInProcessing() && !m_state.IsLogoutInProcessing()) {
+            m_state.SetIsLogingInProcessing(false);
+            m_state.SetIsLogoutInProcessing(true);
+            CloseForReject(text, code, packetType);
+        }
+    } else if (code == 3) {
+        if (!m_state.IsLogoutInProcessing()) {
+            m_state.SetIsLogoutInProcessing(true);
+            CloseForReject(text, code, packetType);
+        }
+    } else {
+        CReject top;
+        if (m_rejects.GetTopReject(top))
+            emit ServerRejectInstant(top);
+    }
+    m_rejects = CListReject();
+}
+
+void CIdsObject::SendMessNotWorTime()
+{
+    const QString text = RejectText();
+    const int code = m_rejects.getCodeReject();
+    CReject top;
+    if (m_state.IsWaitInitialization()) {
+        if (m_rejects.GetTopReject(top))
+            m_delayedRejects.add(top);
+    } else if (m_window && m_firstNotWorkingNotice) {
+        QCoreApplication::postEvent(m_window, new events::ErrorEvent(64028, text, QString(), code, -1));
+        m_firstNotWorkingNotice = false;
+    } else {
+        emit NotWorkingTime(text, code);
+    }
+    m_rejects = CListReject();
+}
+
+void CIdsObject::SendDelayMessNotWorTime()
+{
+    if (m_delayedRejects.count() == 0)
+        return;
+    if (m_firstNotWorkingNotice && m_window) {
+        QString text;
+        m_delayedRejects.getStringReject(text);
+        QCoreApplication::postEvent(m_window,
+            new events::ErrorEvent(
+                64028, QStringLiteral("Error") + text, QString(), m_delayedRejects.getCodeReject(), -1));
+        m_firstNotWorkingNotice = false;
+    }
+    m_delayedRejects = CListReject();
+}
+
+// XML messages.
+
+void CIdsObject::ProcessXmlPacket(CIdsStreamPacket& chunk, TypeConnect link)
+{
+    const CTerminalXmlReceived part(chunk.GetBody(), chunk.GetLenBody());
+    // A chunk of another message, or one after a stale message, starts a new message.
+    if (!m_pendingXml || !m_pendingXml->IsPacketPart(part)
+        || m_pendingSince.hasExpired(PendingXmlMilliseconds)) {
+        m_pendingXml = std::make_unique<Packet::IdsXml>(part);
+        m_pendingSince.start();
+    } else {
+        m_pendingXml->AddPart(part);
+    }
+    if (!m_pendingXml->IsEnded())
+        return;
+    std::unique_ptr<Packet::IdsXml> message = std::move(m_pendingXml);
+    if (!message->IsDropped())
+        ReciveIDSMessage(message, chunk, link);
+}
+
+int CIdsObject::ReciveIDSMessage(
+    std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk, TypeConnect link)
+{
+    if (!message)
+        return 0;
+    switch (message->GetSubNodeType()) {
+    case 1:
+        ProcessXmlRejectMessage(message, lastChunk);
+        break;
+    case 2:
+        ProcessXmlUserInfo(*message);
+        break;
+    case 3:
+        m_positions.Init(*message);
+        m_positions.sortForTime();
+        PositionsRecived(link);
+        break;
+    case 11:
+        ProcessXmlWWWLink(*message);
+        break;
+    case 13:
+        emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
+        break;
+    case 22:
+        ProcessInstruments(nullptr, message.get(), link);
+        break;
+    case 24:
+        ProcessXmlMarginCalculateConfig(*message);
+        break;
+    case 28:
+        ProcessXmlMessage(*message);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CIdsObject::ProcessXmlRejectMessage(
+    std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk)
+{
+    const Common::CSettings& tree = message->GetParsedXml();
+    const bool close = tree.GetAttribute<int>(QStringLiteral("IsCloseSession"), 0) == 1;
+    if (message->IsAnswerOnRequest()) {
+        m_rejects.InitPacket(message);
+        RejectServersInstant(lastChunk.GetType());
+    }
+    if (close)
+        StopIdsSession(CloseBySession, QString(), QString());
+}
+
+void CIdsObject::ProcessXmlUserInfo(const Packet::IdsXml& message)
+{
+    m_userInfo.Init(message.GetParsedXml());
+    UserInformationArrived();
+}
+
+void CIdsObject::ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message)
+{
+    const Common::CSettings& tree = message.GetParsedXml();
+    m_margin = NewLeverageManager(*this);
+    m_margin->Initialize(Leverage::CIdsVantorXmlLeverageInitInterface(tree));
+}
+
+void CIdsObject::ProcessXmlMessage(const Packet::IdsXml& message)
+{
+    const Common::CSettings& tree = message.GetParsedXml();
+    const QString id = tree.GetAttribute<QString>(QStringLiteral("MessageId"), QString());
+    const int type = tree.GetAttribute<int>(QStringLiteral("MessageType"), 0);
+    emit DealerMessageXml(
+        id.toLongLong(nullptr, 10), tree.GetAttribute<QString>(QStringLiteral("MessageBody"), QString()));
+    if (tree.GetAttribute<int>(QStringLiteral("NeedReply"), 1) == 0)
+        return;
+    Common::CSettingsIO reply(Common::CSettings::Create, QStringLiteral("P"));
+    reply.SetAttribute(QStringLiteral("MessageId"), id);
+    reply.SetAttribute<int>(QStringLiteral("MessageType"), type);
+    GetDealingSession().SendXmlPacketToData(reply, 29, 0);
+}
+
+void CIdsObject::ProcessXmlWWWLink(const Packet::IdsXml& message)
+{
+    const Common::CSettings& tree = message.GetParsedXml();
+    if (!message.IsAnswerOnRequest() || !tree.IsAttribute(QStringLiteral("Link")))
+        return;
+    emit ExternalLinkWasObtained(
+        static_cast<unsigned short>(tree.GetAttribute<int>(QStringLiteral("LinkType"), 0)),
+        tree.GetAttribute(QStringLiteral("Link")));
+}
+
+// Request identifiers.
+
+bool CIdsObject::PutRequestIdentifier(int type, int id)
+{
+    m_requests.emplace(type, id);
+    return true;
+}
+
+bool CIdsObject::TakeRequestIdentifier(int type, int id)
+{
+    const auto range = m_requests.equal_range(type);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == id) {
+            m_requests.erase(it);
+            return true;
+        }
+    return false;
+}
+
+// Closing.
+
+void CIdsObject::ClearWork(int kind)
+{
+    m_tracker.Init();
+    m_servers.Init();
+    m_firstNotWorkingNotice = true;
+    if (IsLogIn())
+        m_state.SetLogOut();
+    m_state.SetWaitInitialization();
+    m_state.SetDisableMessage();
+    m_state.SetNeedToEmitAccountEvent(false);
+    GetDealingSession().CloseConnect();
+    emit StopSession(kind);
+    m_userInfo.Init();
+    m_positions.clearData();
+    m_rejects = CListReject();
+    m_delayedRejects = CListReject();
+    m_instruments.Init();
+    GetLoginData().Clear();
+    m_marketRanges.InitData();
+    m_traderOptions.Init();
+    m_serverOptions.Init();
+    m_serviceLevels.Init();
+    m_defaultLotMultiplier = -1;
+    m_pendingXml.reset();
+}
+
+void CIdsObject::CloseSessionImpl(int kind)
+{
+    ClearWork(kind);
+    m_serviceLevels.Init();
+    if (m_host && m_host->GetModuleMode() != 0)
+        m_host->ExitGameMode();
+    m_state.SetIsLogoutInProcessing(false);
+}
+
+void CIdsObject::StopIdsSession(int kind, const QString& first, const QString& second)
+{
+    CloseFormDialogs();
+    if (m_window)
+        QCoreApplication::postEvent(m_window, new events::CloseSessionImpl(kind, first, second));
+}
+
+void CIdsObject::closeConnectForServer()
+{
+    StopIdsSession(CloseBySession, QString(), QString());
+}
+
+void CIdsObject::CloseFormDialogs()
+{
+    emit CloseDialogs();
+    if (m_window)
+        for (QDialog* dialog : m_window->findChildren<QDialog*>()) {
+            dialog->reject();
+            dialog->close();
+        }
+    if (m_host)
+        m_host->CloseMainWindowDialogs();
+}
+
+void CIdsObject::Restart()
+{
+    GetDealingSession().ReconnectSession();
+}
+
+// Account values.
+
+double CIdsObject::GetUsedMarginLeverage() const
+{
+    return IsLeverageEnabled() ? m_margin->GetUsedDeposit(GetUserDepo()) : GetLot() * 10000;
+}
+
+double CIdsObject::GetFreeDepoLeverage() const
+{
+    if (IsLeverageEnabled())
+        return m_margin->GetFreeDeposit(GetUserDepo());
+    return std::max(0.0, GetUserDepo() - 10000 * GetLot());
+}
+
+double CIdsObject::GetAvailableMargin() const
+{
+    const double profit = IsUsePLForCalculation() ? GetProfit() : 0;
+    return std::max(0.0, GetUserDepo() - GetUsedMarginLeverage() + profit);
+}
+
+double CIdsObject::GetPlusFreeMargin() const
+{
+    return std::max(0.0, GetProfit()) + GetUserDepo() - GetUsedMarginLeverage();
+}
+
+double CIdsObject::GetMaxFreeAmmountProf(unsigned char instrumentId) const
+{
+    const double profit = IsUsePLForCalculation() ? GetProfit() : 0;
+    return m_margin->GetInstrumentMaxLot(instrumentId, GetUserDepo() + profit);
+}
+
+double CIdsObject::GetMaxDealLotForAvailableMargin(const instruments::Item* item) const
+{
+    if (!item)
+        return GetMaxFreeAmmountProf();
+    return GetMaxFreeAmmountProf(static_cast<unsigned char>(item->GetId() & 0xFF));
+}
+
+double CIdsObject::GetBasePriceAvailableMargin(unsigned char instrumentId) const
+{
+    const double available = GetAvailableMargin();
+    const double price = GetBasePriceByIdInstrument(instrumentId, instruments::LastValueData(0));
+    return std::fabs(price) <= kEpsilon ? available : available / price;
+}
+
+int CIdsObject::GetRiskAll(double lot) const
+{
+    if (std::fabs(lot) <= kEpsilon)
+        lot = GetLot();
+    const unsigned margin = unsigned(m_userInfo.GetServerMargin());
+    const double deposit = GetUserDepo();
+    const double amount = lot * 1000000;
+    if (amount == 0 || margin == 0 || deposit == 0)
+        return 0;
+    return int(std::fabs(amount / margin / deposit * 100 + 0.5));
+}
+
+double CIdsObject::GetBasePriceByIdInstrument(int id, instruments::LastValueData value) const
+{
+    if (!IsUseBaseInstrumentForCalcPL())
+        return 1.0;
+    return m_instruments.getBasePriceInstrument(id, value);
+}
+
+double CIdsObject::GetBasePriceByIdInstrumentFromPosition(int id, instruments::LastValueData value) const
+{
+    if (!IsUseBaseInstrumentForCalcPL())
+        return 1.0;
+    CPositionNlf position;
+    if (GetPosition(id, position))
+        return position.getBaseRate();
+    return GetBasePriceByIdInstrument(id, value);
+}
+
+instruments::Item* CIdsObject::getInstrumentForId(int id) const
+{
+    const instruments::Items& items = m_instruments.GetItems();
+    const auto found = instruments::List::FindInstrumentById(items, id);
+    return found == items.end() ? nullptr : found->get();
+}
+
+instruments::Item* CIdsObject::getInstrumentForName(const char* name, bool fullName) const
+{
+    return instruments::List::FindInstrumentForName(m_instruments.GetItems(), name, fullName).get();
+}
+
+bool CIdsObject::GetPosition(int instrumentId, CPositionNlf& out) const
+{
+    for (auto it = m_positions.beginData(); it != m_positions.endData(); ++it)
+        if (it->getInstrId() == instrumentId) {
+            out = *it;
+            return true;
+        }
+    return false;
+}
+
+int CIdsObject::GetTypeAccount() const
+{
+    if (IsTemporaryAccount())
+        return 5;
+    switch (m_userInfo.GetTypeUser()) {
+    case 0:
+    case 20:
+        return 0;
+    case 1:
+    case 21:
+        return 1;
+    case 2:
+    case 22:
+        return 2;
+    case 3:
+    case 23:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+int CIdsObject::GetCurrentTariff() const
+{
+    if (IsTemporaryAccount())
+        return 1;
+    switch (GetTypeAccount()) {
+    case 0:
+    case 3:
+        return m_serviceLevels.GetServiceTariff();
+    case 1:
+    case 2:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+int CIdsObject::GetNextTariff() const
+{
+    if (IsTemporaryAccount())
+        return 2;
+    switch (GetTypeAccount()) {
+    case 0:
+    case 3: {
+        const int tariff = m_serviceLevels.GetServiceTariff();
+        return tariff >= 1 && tariff <= 8 ? tariff + 1 : 0;
+    }
+    case 1:
+    case 2:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+void CIdsObject::GetAccountInfo(zqdDealAccount& out) const
+{
+    std::memset(&out, 0, sizeof out);
+    out.dealingInterface = m_host ? m_host->GetModuleEventInterface() : nullptr;
+    out.account = const_cast<CIdsObject*>(this);
+    const QByteArray name = const_cast<CIdsObject*>(this)->GetNameAccount().toLatin1();
+    std::memcpy(out.name, name.constData(), std::min<size_t>(size_t(name.size()), sizeof out.name - 1));
+    out.type = GetTypeAccount();
+    out.value = IsInstant() ? 1 : 0;
+    out.skillLevel = m_skillLevel;
+    out.tariff = GetCurrentTariff();
+    out.nextTariff = GetNextTariff();
+}
+
+void CIdsObject::ChangeQuote(const instruments::Item* item)
+{
+    m_positions.ChangeQuote(item);
+    emit ChangeIdsQuote(item);
+}
+
+void CIdsObject::FillInfoAboutPos(zqdListPositions* list) const
+{
+    if (!list)
+        return;
+    const int capacity = list->count;
+    list->count = 0;
+    for (auto it = m_positions.beginData(); it != m_positions.endData() && list->count < capacity; ++it)
+        if (list->entries && it->FillDataFromInteface(this, &list->entries[list->count]) == 0) {
+            list->entries[list->count].dealingInterface
+                = m_host ? m_host->GetModuleEventInterface() : nullptr;
+            list->entries[list->count].session = const_cast<CIdsObject*>(this);
+            ++list->count;
+        }
+}
+
+void CIdsObject::FillInfoAboutOrders(zqdListOrder* list) const
+{
+    if (!list || !list->entries)
+        return;
+    int index = 0;
+    for (auto it = m_positions.beginData(); it != m_positions.endData(); ++it)
+        it->FillDataOrder(this, list, index);
+    list->count = index;
+}
+
+bool CIdsObject::GetInstrumentInformation(zqdInstrumentInformation* record) const
+{
+    if (!record)
+        return false;
+    char name[sizeof record->name + 1] = {};
+    std::memcpy(name, record->name, sizeof record->name);
+    const instruments::Item* item = getInstrumentForName(name, false);
+    if (!item)
+        return false;
+    std::memset(record->alias, 0, sizeof record->alias);
+    const QString alias = item->GetAlias().left(int(sizeof record->alias / sizeof record->alias[0]) - 1);
+    std::memcpy(record->alias, alias.utf16(), size_t(alias.size()) * sizeof(char16_t));
+    record->minLot = item->GetMinLot();
+    record->maxLot = item->GetMaxLot();
+    record->maxLotDeal = item->GetMaxLotDeal();
+    record->stepLot = item->GetStepLot();
+    return true;
+}
+
+// Statement header.
+
+void CIdsObject::FillReportParameters(const QString& type, const QString& sort, const QString& period)
+{
+    m_reportParameters = std::make_unique<ReportParameters>(ReportParameters { type, sort, period });
+}
+
+bool CIdsObject::GetReportInformation(QString& type, QString& sort, QString& period) const
+{
+    if (!m_reportParameters)
+        return false;
+    type = m_reportParameters->type;
+    sort = m_reportParameters->sort;
+    period = m_reportParameters->period;
+    return true;
+}
+
+QString& CIdsObject::CreateHeadInfo(QString& html, unsigned char skip) const
+{
+    return skip ? html : CreateHeadInfoForTime(html);
+}
+
+// The statement's own figures (names, balances, bonus money) come with the statement data; until
+// then their rows show empty names and zero amounts.
+QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
+{
+    const auto text = [this](const char* key) {
+        return Common::ConverStringToHtmlString(m_host ? m_host->Text(key) : QString());
+    };
+    const auto money = [this](double amount) {
+        return Common::GetDecimalValueMoney(amount, 2,
+            m_host && m_host->GetMoneyPosition() ? Common::MoneyAfter : Common::MoneyBefore,
+            m_host ? m_host->GetCurrencySign() : QStringLiteral("$"));
+    };
+    const ReportParameters none;
+    const ReportParameters& report = m_reportParameters ? *m_reportParameters : none;
+    html += QStringLiteral("<p align=\"center\"><b><font size=\"+2\">") + text("id0502") + QLatin1Char(' ')
+        + Common::ConverStringToHtmlString(report.period) + QStringLiteral("</font></b></p>");
+    html += QStringLiteral("<table width=\"100%\"><tr><td width=\"33%\">") + text("id0503")
+        + QStringLiteral(": </td><td width=\"67%\">")
+        + Common::ConverStringToHtmlString(const_cast<CIdsObject*>(this)->GetNameAccount())
+        + QStringLiteral("</td></tr>");
+    const int kind = m_userInfo.GetTypeUser();
+    if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
+        html += QStringLiteral("<tr><td>") + text("EX0482") + QStringLiteral(": </td><td></td></tr>");
+        html += QStringLiteral("<tr><td>") + text("EX0483") + QStringLiteral(": </td><td></td></tr>");
+    }
+    html += QStringLiteral("<tr><td>") + text("EX0316") + QStringLiteral(": </td><td>")
+        + Common::ConverStringToHtmlString(report.type + QStringLiteral(", ") + report.sort)
+        + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td width=\"33%\">") + text("id0506")
+        + QStringLiteral(": </td><td width=\"67%\">") + money(0) + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td>") + text("id0507") + QStringLiteral(": </td><td>") + money(0)
+        + QStringLiteral("</td></tr>");
+    if (m_traderOptions.GetOption(128)) {
+        // Only the module's own text keeps its markup; a translation is written as text.
+        const QString bonus = m_host ? m_host->Text("id0526") : QString();
+        const bool own = m_host && bonus == m_host->BuiltInText("id0526");
+        html += QStringLiteral("<tr><td>") + (own ? bonus : Common::ConverStringToHtmlString(bonus))
+            + QStringLiteral(": </td><td>") + money(0) + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("</table><br>");
+    return html;
+}

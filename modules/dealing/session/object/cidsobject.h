@@ -1,0 +1,292 @@
+#pragma once
+
+#include "core/api/zqtypes.h"
+#include "modules/dealing/core/deliverers/idsinstrumentsinfodeliverer.h"
+#include "modules/dealing/core/deliverers/idsinterface.h"
+#include "modules/dealing/core/deliverers/idsleverageinfodeliverer.h"
+#include "modules/dealing/core/deliverers/idspositionsinfodeliverer.h"
+#include "modules/dealing/core/deliverers/idsstateinfodeliverer.h"
+#include "modules/dealing/core/deliverers/settingsofdealbyinstrument.h"
+#include "modules/dealing/core/instruments/list.h"
+#include "modules/dealing/link/cidsbase.h"
+#include "modules/dealing/protocol/clistpositionnlf.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/session/account/serversinterface.h"
+#include "modules/dealing/session/account/statecontroller.h"
+#include "modules/dealing/session/account/stateuserdata.h"
+#include "modules/dealing/session/account/userinfopacket.h"
+#include "modules/dealing/session/init/vantor.h"
+#include "modules/dealing/session/options/general.h"
+#include "modules/dealing/session/options/trader.h"
+#include "modules/dealing/session/rejects/clistreject.h"
+#include "modules/dealing/session/rejects/cmarketranges.h"
+#include "modules/dealing/session/rejects/creject.h"
+#include "modules/dealing/session/service/levels.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct zqdDealAccount;
+struct zqdInstrumentInformation;
+struct zqdListOrder;
+struct zqdListPositions;
+namespace Common {
+class CSettings;
+}
+namespace Leverage {
+class MarginInfoDeliverer;
+}
+namespace ids {
+class SessionHost;
+}
+
+// The trading account of one dealing window: both links, the login and its initialisation,
+// every server packet and the account's state, and the figures the forms and the dealing API
+// ask for.
+class CIdsObject : public ids::CIdsBase,
+                   public IdsModule::IdsInterface,
+                   public IdsModule::IdsLeverageInfoDeliverer,
+                   public IdsModule::IdsPositionsInfoDeliverer,
+                   public IdsModule::IdsInstrumentsInfoDeliverer,
+                   public IdsModule::IdsStateInfoDeliverer,
+                   public IdsModule::SettingsOfDealByInstrument
+{
+    Q_OBJECT
+
+public:
+    enum TypeCloseTerminal { CloseBySession = 0, CloseByReject = 1, CloseByCancel = 2, CloseToGameMode = 3 };
+    // A pending XML message older than this is dropped when the next chunk comes.
+    static constexpr int PendingXmlMilliseconds = 30000;
+
+    CIdsObject(QWidget* window, ids::SessionHost* host);
+    ~CIdsObject() override;
+
+    using ids::CIdsBase::GetLoginData;
+    using ids::CIdsBase::LoginWithoutRegistration;
+    static int GetTypelogin(const char* login);
+
+    // Login and initialisation.
+    bool authorization(const char* login, const char* password, int kind);
+    int RepeatAuthorization(TypeConnect link) override;
+    void DisconnectData() override;
+    void DisconnectDealer() override;
+    void ReInitConnect();
+    int RefreshDataServer();
+    // Milliseconds until the next request of a temporary account, -1 when the server gave none.
+    int RegisterRequestInterval() const { return m_registerRequestInterval; }
+    QString GetServerStringVersion(TypeConnect link) const { return m_servers.GetServerStringVersion(link); }
+
+    // Incoming frames (posted by the links) and XML messages.
+    int ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link) override;
+    virtual int ReciveIDSMessage(
+        std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    bool HasPendingXml() const { return m_pendingXml != nullptr; }
+
+    // State.
+    bool IsLogIn() const override { return m_state.IsLogIn(); }
+    bool IsNotInitialized() const { return m_state.IsNotInitialized(); }
+    bool IsNotWaitInitialization() const override { return m_state.IsNotWaitInitialization(); }
+    bool IsReconnect(TypeConnect link) const;
+    bool IsAuthorizationCompleted() const { return m_state.IsAuthorizationCompleted(); }
+    void SetIsAuthorizationCompleted(bool on) { m_state.SetIsAuthorizationCompleted(on); }
+    bool IsRestoringConnection() const { return m_state.IsRestoringConnection(); }
+    void SetIsRestoringConnection(bool on) { m_state.SetIsRestoringConnection(on); }
+    bool IsInGameMode() const { return m_state.IsInGameMode(); }
+    void SetIdsGameModeOn() { m_state.SetGameModeOn(); }
+    void SetIdsGameModeOff() { m_state.SetGameModeOff(); }
+    bool IsNeedToEmitAccountEvent() const { return m_state.IsNeedToEmitAccountEvent(); }
+    void SetNeedToEmitAccountEvent(bool on) { m_state.SetNeedToEmitAccountEvent(on); }
+    void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
+    bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
+    QWidget* ParentWidget() const { return m_window; }
+
+    // Request identifiers by packet type.
+    bool PutRequestIdentifier(int type, int id);
+    bool TakeRequestIdentifier(int type, int id);
+
+    // Closing.
+    void ClearWork(int kind);
+    void CloseSessionImpl(int kind);
+    void StopIdsSession(int kind, const QString& first, const QString& second);
+    void closeConnectForServer();
+    void CloseFormDialogs();
+    void Restart();
+
+    // Account values.
+    double GetUserDepo() const override { return m_userInfo.GetUserDepo(); }
+    double GetAvailableMargin() const override;
+    int64_t GetDefaultLotMultiplier() const override { return m_defaultLotMultiplier; }
+    void SetDefaultLotMultiplier(long long value) { m_defaultLotMultiplier = value; }
+    bool HasDefaultLotMultiplier() const { return m_defaultLotMultiplier != -1; }
+    bool IsLeverageEnabled() const override { return m_serverOptions.GetOption(8); }
+    bool IsUseBaseInstrumentForCalcPL() const override { return m_traderOptions.GetOption(16); }
+    bool IsUsePLForCalculation() const { return !m_traderOptions.GetOption(4); }
+    double GetBasePriceByIdInstrument(int id, instruments::LastValueData value) const override;
+    double GetBasePriceByIdInstrumentFromPosition(int id, instruments::LastValueData value) const override;
+    instruments::Item* getInstrumentForId(int id) const override;
+    instruments::Item* getInstrumentForName(const char* name, bool fullName) const;
+    double GetLot() const override { return m_positions.GetLot(); }
+    double GetProfit() const { return m_positions.GetProfit(); }
+    const CListPositionNlf& getDataPos() const override { return m_positions; }
+    bool GetPosition(int instrumentId, CPositionNlf& out) const override;
+    void UpdatePositions(const CListPositionNlf& previous, CListPositionNlf& received) const override;
+    int64_t GetMinLot() const override { return m_userInfo.MinLot(); }
+    int64_t GetMaxLot() const override { return 50000000; }
+    int64_t GetMaxLotDeal() const override { return m_userInfo.MaxLot(); }
+    int64_t GetStepLot() const override { return m_userInfo.StepLot(); }
+    double GetCommission() const override { return m_userInfo.GetComissionValue(false); }
+    double GetMinLimitPL() const override { return m_userInfo.GetMinLimitPL(); }
+    double GetMargin() const { return 10000.0; }
+    double GetUsedMarginLeverage() const;
+    double GetFreeDepoLeverage() const;
+    double GetPlusFreeMargin() const;
+    double GetMarginalData() const { return GetLot() * 100 * 10000; }
+    double GetMaxFreeAmmount() const { return 100 * GetUserDepo() - 100 * 10000 * GetLot(); }
+    double GetMaxFreeAmmountProf() const
+    {
+        return 100 * (GetUserDepo() + GetProfit()) - 100 * 10000 * GetLot();
+    }
+    double GetMaxFreeAmmountProf(unsigned char instrumentId) const;
+    double GetMaxDealLotForAvailableMargin(const instruments::Item* item) const;
+    double GetBasePriceAvailableMargin(unsigned char instrumentId) const;
+    int GetRiskAll(double lot) const;
+    bool IsInstant() const { return m_marketRanges.GetDealType() == 1; }
+    bool IsTemporaryAccount() const { return m_userInfo.IsTemporary(); }
+    int GetTypeAccount() const;
+    int GetCurrentTariff() const;
+    int GetNextTariff() const;
+    int GetServerSkillLevel() const { return m_skillLevel; }
+    void GetAccountInfo(zqdDealAccount& out) const;
+    const userinfo::Packet& GetUserInfo() const { return m_userInfo; }
+    const instruments::List& GetInstruments() const { return m_instruments; }
+    int GetCountListInstrument() const { return m_instruments.GetCountListInstrument(); }
+    void ChangeQuote(const instruments::Item* item);
+    void FillInfoAboutPos(zqdListPositions* list) const;
+    void FillInfoAboutOrders(zqdListOrder* list) const;
+    // False for a name the session does not know.
+    bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
+    void ChangeGlobalData() { emit DepositChanged(); }
+
+    // The statement's request texts and its HTML header.
+    void FillReportParameters(const QString& type, const QString& sort, const QString& period);
+    bool GetReportInformation(QString& type, QString& sort, QString& period) const;
+    QString& CreateHeadInfo(QString& html, unsigned char skip) const;
+    QString& CreateHeadInfoForTime(QString& html) const;
+
+signals:
+    void TraderOptionsReceived();
+    void TraderOptionsChanged();
+    void DealOptionsChanged();
+    void UserInfoChanged();
+    void StopSession(int kind);
+    void DepositChanged();
+    void authorizationOk();
+    void ChangeIdsQuote(const instruments::Item* item);
+    void StartInterfaceIds();
+    void ServerReject(int code, QString text, int packet);
+    void ServerRejectInstant(CReject reject);
+    void InitSystem();
+    void RebindInstrument();
+    void NotWorkingTime(QString text, int code);
+    void ChangePasswordOk();
+    void ChangePasswordFailed(QString text);
+    void ChangeDepoConfirm();
+    void DealerServerIsConnect();
+    void EnableShowMessage();
+    void DealerMessage(QString text);
+    void DealerMessageXml(long long id, QString body);
+    void authorizationBadTerminal(QString text, QString linkText, QString link);
+    void UserStateInfoReceived(stateuser::Data state);
+    void ChangeTypeDeal(market_ranges::CMarketRanges ranges);
+    void InitUserExChanged();
+    void TariffChanged();
+    void PositionUpdated(CPositionNlf position);
+    void PositionAdded(CPositionNlf position);
+    void PositionDeleted(CPositionNlf position);
+    void PositionsUpdated();
+    void CloseDialogs();
+    void ExternalLinkWasObtained(unsigned short linkType, QString link);
+
+public slots:
+    void OnDataServerConnected(const char* address) override;
+    void OnDealerServerConnected(const char* address) override;
+    void OnDataServerDisconnected() override;
+    void OnDealerServerDisconnected() override;
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void Send(TypeConnect link, int type, const void* body, int length);
+    void GetLoginData(CIdsStreamPacket& packet, TypeConnect link);
+    void IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link);
+    // The credentials of a generated temporary account (188), logged in at once.
+    void LoginWithoutRegistration(CIdsStreamPacket& packet);
+    void IdsInitSystemEx(int userId, unsigned short version, TypeConnect link);
+    bool InitSystemData();
+    void AuthorizationSuccess();
+    void SendTerminalInformation();
+    void Tracked(initialization::TypePacket step, TypeConnect link);
+    void ProcessInstruments(const CIdsStreamPacket* packet, const Packet::IdsXml* message, TypeConnect link);
+    void InitUserInfoCommand(int type, CIdsStreamPacket& packet);
+    void UserInformationArrived();
+    void PositionsRecived(TypeConnect link);
+    void UpdatePositions();
+    void DealMode(CIdsStreamPacket& packet, TypeConnect link);
+    void ApplyDealMode();
+    void SetServiceLevels(CIdsStreamPacket& packet);
+    void DoLeverage(CIdsStreamPacket& packet);
+    void CreateMessageData(CIdsStreamPacket& packet);
+    void ExternalLinkReceived(CIdsStreamPacket& packet);
+    void ChangeDepoUser(CIdsStreamPacket& packet, int type);
+    void RejectServers(int packetType);
+    void RejectServersInstant(int packetType);
+    void CloseForReject(const QString& text, int code, int packetType);
+    void SendMessNotWorTime();
+    void SendDelayMessNotWorTime();
+    void ProcessXmlPacket(CIdsStreamPacket& chunk, TypeConnect link);
+    void ProcessXmlRejectMessage(std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk);
+    void ProcessXmlUserInfo(const Packet::IdsXml& message);
+    void ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message);
+    void ProcessXmlMessage(const Packet::IdsXml& message);
+    void ProcessXmlWWWLink(const Packet::IdsXml& message);
+    void ReportLink(TypeConnect link, const char* address);
+    QString RejectText() const;
+
+    QPointer<QWidget> m_window;
+    ids::SessionHost* m_host;
+    instruments::List m_instruments;
+    userinfo::Packet m_userInfo;
+    CListPositionNlf m_positions;
+    CListReject m_rejects;
+    CListReject m_delayedRejects;
+    std::unique_ptr<Leverage::MarginInfoDeliverer> m_margin;
+    market_ranges::CMarketRanges m_marketRanges;
+    bool m_firstNotWorkingNotice = true;
+    bool m_instantSupported = false;
+    State::Controller m_state;
+    Servers::Interface m_servers;
+    service::Levels m_serviceLevels;
+    options::Trader m_traderOptions;
+    options::General m_serverOptions;
+    initialization::Vantor m_tracker;
+    int m_skillLevel = 1;
+    std::multimap<int, int> m_requests;
+    std::unique_ptr<Packet::IdsXml> m_pendingXml;
+    QElapsedTimer m_pendingSince;
+    struct ReportParameters
+    {
+        QString type;
+        QString sort;
+        QString period;
+    };
+    std::unique_ptr<ReportParameters> m_reportParameters;
+    long long m_defaultLotMultiplier = -1;
+    int m_registerRequestInterval = -1;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class CIdsObject;
+
+namespace ids {
+
+// What an account session asks of its dealing window and, through it, of the dealing module.
+class SessionHost
+{
+public:
+    virtual ~SessionHost() = default;
+    // The main window's interface, for the link status reports; null without one.
+    virtual void* GetMainWindowInterface() const = 0;
+    // The dealing module's event interface, word 0 of the account record.
+    virtual void* GetModuleEventInterface() const = 0;
+    // The password the local dealing server takes for "GameMode".
+    virtual QString GetGameModePassword() const = 0;
+    // The module plays in game (1) or competition (2) mode, or neither (0).
+    virtual int GetModuleMode() const = 0;
+    virtual void ExitGameMode() = 0;
+    virtual void InitCompetitionMode(CIdsObject* session) = 0;
+    virtual void InstrumentsChanged(CIdsObject* session) = 0;
+    // The translation of a text key.
+    virtual QString Text(const char* key) const = 0;
+    // The module's own text of a key, empty for a key it does not have.
+    virtual QString BuiltInText(const char* key) const = 0;
+    virtual QString GetTavrinRef() const = 0;
+    // How amounts are written: the module's money position (0 sign before) and currency sign.
+    virtual int GetMoneyPosition() const = 0;
+    virtual QString GetCurrencySign() const = 0;
+    virtual void CloseMainWindowDialogs() const = 0;
+};
+
+} // namespace ids
