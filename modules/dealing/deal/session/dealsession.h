@@ -12,6 +12,8 @@
 
 class CIdsPacket;
 class CChangePosNlf;
+class ExInstantClient;
+class ExQuoteRequestClient;
 namespace Common {
 class CSettingsIO;
 }
@@ -77,6 +79,10 @@ public:
     // larger than the free margin allows.
     virtual bool IsAvailableFundsEnoughForMinLot(const instruments::Item* instrument) const = 0;
     virtual void SetDefaultLotMultiplier(long long multiplier) = 0;
+    // 0 for a real-money account.
+    virtual int GetAccountType() const = 0;
+    // The account's funding page, for the insufficient-funds text.
+    virtual QString GetFundingLink() const = 0;
 
     // Frame 33 on the data link.
     virtual void RefreshDataServer() = 0;
@@ -100,6 +106,9 @@ public:
     virtual void CloseNotProcessedDealingForms() = 0;
     // The window's active position (not for an exact close).
     virtual void SetActivePosition(const QString& identifier) = 0;
+    // The window's clients; null before its first completed login.
+    virtual ExInstantClient* GetInstantClient() const = 0;
+    virtual ExQuoteRequestClient* GetQuoteRequestClient() const = 0;
     // A text of the module's table.
     virtual QString tr(const char* key) const = 0;
 };

@@ -133,6 +133,10 @@ public:
         return !instrument || noFunds;
     }
     void SetDefaultLotMultiplier(long long multiplier) override { defaultMultiplier = multiplier; }
+    int GetAccountType() const override { return accountType; }
+    QString GetFundingLink() const override { return QStringLiteral("https://funding.example/"); }
+    ExInstantClient* GetInstantClient() const override { return instantClient; }
+    ExQuoteRequestClient* GetQuoteRequestClient() const override { return quoteClient; }
     void RefreshDataServer() override { ++refreshes; }
     void InstantExecuteProcessed(int id, int instrumentId) override
     {
@@ -169,6 +173,9 @@ public:
     bool sendsOk = true;
     bool noFunds = false;
     short marketRange = 5;
+    int accountType = 1;
+    ExInstantClient* instantClient = nullptr;
+    ExQuoteRequestClient* quoteClient = nullptr;
     int cancelDelay = -1;
     int processId = 100;
     QSet<int> positions;
