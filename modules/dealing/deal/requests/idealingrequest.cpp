@@ -15,15 +15,17 @@ namespace Ids {
 
 std::shared_ptr<IDealingRequest> IDealingRequest::Create(const CommonDealingRequest& request)
 {
-    if (!request.data)
+    // Copied out of the packed record: its pointer field is not aligned.
+    const void* data = request.data;
+    if (!data)
         return nullptr;
     switch (DealingRequestTypes(request.type)) {
     case DealingRequestTypes::MakeDeal:
-        return std::make_shared<MakeDealDealingRequest>(request.data);
+        return std::make_shared<MakeDealDealingRequest>(data);
     case DealingRequestTypes::PriceRequest:
-        return std::make_shared<PriceRequestDealingRequest>(request.data);
+        return std::make_shared<PriceRequestDealingRequest>(data);
     case DealingRequestTypes::MakeDealByPrice:
-        return std::make_shared<MakeDealByPriceDealingRequest>(request.data);
+        return std::make_shared<MakeDealByPriceDealingRequest>(data);
     default:
         return nullptr;
     }

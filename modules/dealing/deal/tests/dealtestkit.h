@@ -161,7 +161,14 @@ public:
     }
     void CloseNotProcessedDealingForms() override { ++formsClosed; }
     void SetActivePosition(const QString& identifier) override { activePositions << identifier; }
-    QString tr(const char* key) const override { return QString::fromLatin1(key); }
+    // The key itself, with the place of its argument where the text takes one.
+    QString tr(const char* key) const override
+    {
+        const QString text = QString::fromLatin1(key);
+        return text == QLatin1String("id0010") || text == QLatin1String("id1453")
+            ? text + QStringLiteral(" %1")
+            : text;
+    }
 
     bool instant = true;
     bool fifthSign = false;
