@@ -1,10 +1,10 @@
 #include "modules/dealing/deal/processors/binaryfixedpricedealprocessor.h"
 
 #include "modules/dealing/deal/processors/limitvalues.h"
-#include "modules/dealing/deal/processors/wirewriter.h"
 #include "modules/dealing/deal/properties/properties.h"
 #include "modules/dealing/deal/session/dealsession.h"
 #include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/protocol/wirerecords.h"
 
 namespace Deal {
 
@@ -24,26 +24,32 @@ bool BinaryFixedPriceDealProcessor::DoQuoteRequestDeal(const Properties& propert
 
 QByteArray BinaryFixedPriceDealProcessor::PriceRequestBody(const Properties& properties)
 {
-    WireWriter out(21);
-    out.U8(0, uint8_t(properties.GetInstrumentId()));
-    out.F32(1, float(properties.GetLotClassic() * 100.0));
-    out.F64(5, SentProfitLimit(properties));
-    out.F64(13, SentLossLimit(properties));
-    return out.Bytes();
+    RequestNlfVantor record;
+    record.instrumentId = uint8_t(properties.GetInstrumentId());
+    record.lot = float(properties.GetLotClassic() * 100.0);
+    record.takeProfit = SentProfitLimit(properties);
+    record.stopLoss = SentLossLimit(properties);
+    QByteArray body(int(sizeof record), '\0');
+    WireRecords::Write(record, reinterpret_cast<unsigned char*>(body.data()));
+    return body;
 }
 
 QByteArray BinaryFixedPriceDealProcessor::DealBody(const Properties& properties, int kind)
 {
-    WireWriter out(43);
-    out.U8(0, uint8_t(properties.GetInstrumentId()));
-    out.F32(1, float(properties.GetLotClassic() * 100.0));
-    out.F32(5, float(properties.GetRate()));
-    out.F64(9, SentProfitLimit(properties));
-    out.F64(17, SentLossLimit(properties));
-    out.F64(25, properties.GetCommission());
-    out.U8(33, properties.IsSpecialCommission() ? 1 : 0);
-    out.U8(42, uint8_t(174 + kind));
-    return out.Bytes();
+    // The record of the confirmations 178/179: its date goes out zero, its sub-code is the
+    // packet type again.
+    PositionMDAddEx record;
+    record.instrumentId = uint8_t(properties.GetInstrumentId());
+    record.lot = float(properties.GetLotClassic() * 100.0);
+    record.rate = float(properties.GetRate());
+    record.takeProfit = SentProfitLimit(properties);
+    record.stopLoss = SentLossLimit(properties);
+    record.commission = properties.GetCommission();
+    record.specialCommission = properties.IsSpecialCommission() ? 1 : 0;
+    record.subCode = uint8_t(174 + kind);
+    QByteArray body(int(sizeof record), '\0');
+    WireRecords::Write(record, reinterpret_cast<unsigned char*>(body.data()));
+    return body;
 }
 
 } // namespace Deal

@@ -3,6 +3,7 @@
 #include "common/numbers/numbers.h"
 #include "common/time/dates.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/protocol/wirerecords.h"
 
 #include <cmath>
 
@@ -79,13 +80,15 @@ void Properties::GetInstantProtocolFormat(idsInstantExec& out) const
     if (!m_instrument)
         return;
     out.processId = m_processId;
-    out.operationType = uint8_t(m_operationType);
+    out.operation = uint8_t(m_operationType);
     out.instrumentId = uint8_t(GetInstrumentId());
     out.lot = m_lot;
     out.rate = m_rate;
     out.marketRange = m_range;
-    out.takeProfit = m_takeProfit;
-    out.stopLoss = m_stopLoss;
+    out.takeProfitSet = m_takeProfit.isSet;
+    out.takeProfit = m_takeProfit.amount;
+    out.stopLossSet = m_stopLoss.isSet;
+    out.stopLoss = m_stopLoss.amount;
     out.requoteCount = m_requoteCount;
     out.dateTime = m_dealDateTime;
 }

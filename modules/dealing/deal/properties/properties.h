@@ -1,9 +1,10 @@
 #pragma once
 
-#include "modules/dealing/deal/properties/dealwirerecords.h"
+#include "modules/dealing/deal/properties/idslimit.h"
 
 #include <cstdint>
 
+struct idsInstantExec;
 namespace instruments {
 class Item;
 }

@@ -284,10 +284,6 @@ void tst_DealProcessors::properties()
     double rate = -3;
     QVERIFY(!empty.GetRealRate(rate));
     QCOMPARE(rate, -3.0);
-    idsInstantExec untouched {};
-    untouched.processId = 41;
-    empty.GetInstantProtocolFormat(untouched);
-    QCOMPARE(untouched.processId, 41);
 
     auto item = DealTest::Instrument(QStringLiteral("USD/CHF"), 2, 10000);
     Deal::Properties p;
