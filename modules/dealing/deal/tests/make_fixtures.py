@@ -72,3 +72,7 @@ for name, pid, op, instr, lot, rate, rng, tp, sl, requotes, day, comm, special i
     attrs("price_%s" % name, 15, pid, [
         ("InstrumentId", instr), ("Lot", lot), ("IsSetTP", tp[0]), ("LimitTP", g(classic(tp))),
         ("IsSetSL", sl[0]), ("LimitSL", g(classic(sl)))])
+
+# A requote body (195): process id, offer time-out (ms), rate, commission, day number, then
+# bytes the offer does not read.
+write("requote_195.bin", struct.pack("<iiidd", 41, 5000, 13763, 1.5, 45000.25) + b"\x07\x07")

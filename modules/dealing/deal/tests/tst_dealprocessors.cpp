@@ -3,6 +3,7 @@
 #include "modules/dealing/deal/processors/processor.h"
 #include "modules/dealing/deal/processors/xmlfixedpricedealprocessor.h"
 #include "modules/dealing/deal/properties/properties.h"
+#include "modules/dealing/deal/session/requoteoffer.h"
 #include "modules/dealing/deal/tests/dealtestkit.h"
 
 #include <QFile>
@@ -117,6 +118,8 @@ private slots:
     void kindsOutsideTheTable();
     void failedSendIsReported();
     void properties();
+    void requoteOffer_data();
+    void requoteOffer();
     void externOperationType_data();
     void externOperationType();
 };
@@ -338,6 +341,46 @@ void tst_DealProcessors::externOperationType()
     p.SetOperationType(Deal::ClosePosition);
     p.SetFromExternOperationType(operation);
     QCOMPARE(int(p.GetOperationType()), type);
+}
+
+void tst_DealProcessors::requoteOffer_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("points");
+    QTest::newRow("all decimals") << QStringLiteral("1.4568") << 4 << 14568;
+    QTest::newRow("fewer decimals than the instrument") << QStringLiteral("1.45") << 4 << 14500;
+    QTest::newRow("two digits") << QStringLiteral("101.5") << 2 << 10150;
+    QTest::newRow("whole number") << QStringLiteral("137") << 3 << 137000;
+}
+
+void tst_DealProcessors::requoteOffer()
+{
+    QFETCH(QString, rate);
+    QFETCH(int, precision);
+    QFETCH(int, points);
+    Common::CSettingsIO root(Common::CSettings::Create, QStringLiteral("P"));
+    root.SetAttribute(QStringLiteral("Rate"), rate);
+    root.SetAttribute(QStringLiteral("TimeOut"), 3000);
+    Deal::RequoteOffer offer;
+    offer.commission = 0.75;
+    offer.Init(root, 77, precision);
+    QCOMPARE(offer.processId, 77);
+    QCOMPARE(offer.rate, points);
+    QCOMPARE(offer.timeOut, 3000);
+    QCOMPARE(offer.commission, 0.75); // not in the message: kept
+
+    const QByteArray body = Fixture(QStringLiteral("requote_195.bin"));
+    Deal::RequoteOffer frame;
+    QVERIFY(frame.Init(body.constData(), int(body.size())));
+    QCOMPARE(frame.processId, 41);
+    QCOMPARE(frame.timeOut, 5000);
+    QCOMPARE(frame.rate, 13763);
+    QCOMPARE(frame.commission, 1.5);
+    QCOMPARE(frame.dateTime, 45000.25);
+    Deal::RequoteOffer shorter;
+    QVERIFY(!shorter.Init(body.constData(), 27));
+    QCOMPARE(shorter.rate, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_DealProcessors)
