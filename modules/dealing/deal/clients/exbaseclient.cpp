@@ -87,6 +87,8 @@ void ExBaseClient::SetIsCancelEnabled(bool enabled)
 
 void ExBaseClient::OnCancelDelayTimeout()
 {
+    if (!m_session->IsInstant())
+        m_session->AddLonWaitpriceEvent();
     m_cancelDelayTimer->stop();
     SetIsCancelEnabled(true);
 }

@@ -104,6 +104,8 @@ public:
     virtual void PostNotWorkingTime(const QString& text, int code) = 0;
     virtual void ShowDealDialog(const Properties& properties, const instruments::Item* instrument) = 0;
     virtual void CloseNotProcessedDealingForms() = 0;
+    // Tells the sales prompts that a price took long to come.
+    virtual void AddLonWaitpriceEvent() = 0;
     // The window's active position (not for an exact close).
     virtual void SetActivePosition(const QString& identifier) = 0;
     // The window's clients; null before its first completed login.

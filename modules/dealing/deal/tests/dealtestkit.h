@@ -160,6 +160,7 @@ public:
         dealDialogs << instrument;
     }
     void CloseNotProcessedDealingForms() override { ++formsClosed; }
+    void AddLonWaitpriceEvent() override { ++longWaits; }
     void SetActivePosition(const QString& identifier) override { activePositions << identifier; }
     // The key itself, with the place of its argument where the text takes one.
     QString tr(const char* key) const override
@@ -191,6 +192,7 @@ public:
     int refreshes = 0;
     int cancelOperations = 0;
     int formsClosed = 0;
+    int longWaits = 0;
     QList<QPair<int, int>> processed;
     QList<int> cancels;
     QList<int> notices;

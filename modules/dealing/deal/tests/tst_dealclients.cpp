@@ -7,7 +7,9 @@
 #include "modules/dealing/deal/clients/timeoutdetector.h"
 #include "modules/dealing/deal/tests/dealtestkit.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -152,6 +154,7 @@ private slots:
     void quoteRejects();
     void quoteChangeLimits();
     void quoteCancelAndLinks();
+    void noticesDecodeWithStruct();
 };
 
 void tst_DealClients::instantUnavailableWithoutLogin()
@@ -442,6 +445,17 @@ void tst_DealClients::instantCancelDelay()
     QCOMPARE(cancel.count(), 2);
     QCOMPARE(cancel[0][0].toBool(), false);
     QCOMPARE(cancel[1][0].toBool(), true);
+    QCOMPARE(f.session.longWaits, 0);
+
+    // A price that takes longer than the delay is a long wait for the sales prompts.
+    Fixture q(false);
+    q.session.cancelDelay = 20;
+    ExQuoteRequestClient quote(&q.session);
+    QSignalSpy quoteCancel(&quote, &ExBaseClient::IsCancelEnabledChanged);
+    QVERIFY(quote.StartDeal(q.Deal(), WorkDealNewPosition));
+    QVERIFY(!quote.IsCancelEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(quote.IsCancelEnabled(), 2000);
+    QCOMPARE(q.session.longWaits, 1);
 }
 
 void tst_DealClients::instantOneClickDeal()
@@ -682,6 +696,55 @@ void tst_DealClients::quoteCancelAndLinks()
     QCOMPARE(failing.GetStatus(), ExQuoteRequestClient::Rejected);
     QCOMPARE(g.session.notices, (Kinds { kProcess, kReject }));
     QCOMPARE(g.session.messages.back().text, QStringLiteral("EX0432"));
+}
+
+void tst_DealClients::noticesDecodeWithStruct()
+{
+    Fixture f;
+    ExInstantClient client(&f.session);
+    client.ConnectSignals();
+    Deal::Properties deal = f.Deal(-2500000);
+    deal.SetLossLimit({ 1, -1234 });
+    QVERIFY(client.MakeDeal(deal, WorkDealNewPosition, false, false));
+    Deal::RequoteOffer offer;
+    offer.processId = 41;
+    offer.rate = 13762;
+    offer.timeOut = 5000;
+    emit f.session.Signals()->RequotePosition(offer);
+    emit f.session.Signals()->PositionChange(Confirmation(41, 1, -2500000));
+    Fixture q(false);
+    ExQuoteRequestClient quote(&q.session);
+    quote.ConnectSignals();
+    QVERIFY(quote.StartDeal(q.Deal(), WorkDealNewPosition));
+    emit q.session.Signals()->PriceReceived(Price(q.session, 1, 1.37555, 3000));
+
+    QTemporaryDir dir;
+    QStringList files;
+    const QList<QByteArray> records = f.session.noticeRecords + q.session.noticeRecords.mid(1);
+    const Kinds kinds = f.session.notices + q.session.notices.mid(1);
+    QCOMPARE(kinds, (Kinds { kProcess, kRequote, kConfirm, kPrice }));
+    for (int i = 0; i < records.size(); ++i) {
+        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(i).arg(kinds[i]));
+        QFile file(files.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(records[i]);
+    }
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        QStringList { QStringLiteral(ZQ_TEST_DATA_DIR "/read_notices.py") } + files);
+    QVERIFY(python.waitForFinished(10000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList lines
+        = QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines,
+        (QStringList {
+            QStringLiteral(
+                "3 lot=2500000 identifier=EUR/USD direction=2 noTakeProfit=0 takeProfit=5000 noStopLoss=0 "
+                "stopLoss=-1234"),
+            QStringLiteral("6 price=1.3762 identifier=EUR/USD direction=2"),
+            QStringLiteral("5 lot=2500000 identifier=EUR/USD direction=2"),
+            QStringLiteral("7 identifier=EUR/USD price=1.3756 lifeTime=3000"),
+        }));
 }
 
 QTEST_GUILESS_MAIN(tst_DealClients)
