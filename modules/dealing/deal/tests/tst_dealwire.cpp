@@ -195,7 +195,9 @@ std::unique_ptr<WireSession> tst_DealWire::connect(bool instant, bool fifthSign,
     session->fifthSign = fifthSign;
     session->xagXau = xagXau;
     session->instruments.push_back(DealTest::Instrument(QStringLiteral("EUR/USD"), 1, 10000));
-    QTest::qWaitFor([&] { return session->Connected() && m_peer->current(DealingPeer::Dealer); }, 10000);
+    // Each test checks the connection itself.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return session->Connected() && m_peer->current(DealingPeer::Dealer); }, 10000));
     return session;
 }
 
