@@ -310,7 +310,19 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::SetActiveGraphPage(const QString& name)
 {
     m_requestedPage = name;
-    return false;
+    return m_mainTabPage && m_mainTabPage->SetActiveGraphPage(name);
+}
+
+void MainWindow::AppendInstrument(int index, const Common::CommonInstrument* instrument)
+{
+    if (m_mainTabPage)
+        m_mainTabPage->AppendInstrument(index, instrument);
+}
+
+void MainWindow::RemoveInstrument(const Common::CommonInstrument* instrument)
+{
+    if (m_mainTabPage)
+        m_mainTabPage->RemoveInstrument(instrument);
 }
 
 bool MainWindow::IsWizardDeal() const
@@ -320,9 +332,9 @@ bool MainWindow::IsWizardDeal() const
     return !handler || handler->GetDealSelectedItem() == 0;
 }
 
-int MainWindow::CreateModuleArea(mwiMainWindowToolbar*)
+int MainWindow::CreateModuleArea(mwiMainWindowToolbar* record)
 {
-    return 1;
+    return m_mainTabPage ? m_mainTabPage->CreateModuleArea(record) : 1;
 }
 
 void MainWindow::LevelChanged(int level, bool force)
@@ -433,9 +445,9 @@ void MainWindow::GlobalLevelChanged(int, int)
     DestroyLevelChecker();
 }
 
-bool MainWindow::ShowNewsOnChart(bool)
+bool MainWindow::ShowNewsOnChart(bool show)
 {
-    return false;
+    return m_mainTabPage && m_mainTabPage->ShowNewsOnChart(show);
 }
 
 bool MainWindow::SetConnectionStatus(const mwiConnectionStatus* status)

@@ -32,6 +32,7 @@
 
 #include "framework/log/loghelper.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
@@ -148,11 +149,14 @@ int ShellModule::DoInitialize(bool first)
     SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    // The instruments' windows come with the login issue: the storage only follows the list.
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
+                OnAppendInstruments(list);
+            },
+            [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
+                OnRemoveInstruments(list);
+            }));
     return 0;
 }
 
@@ -501,8 +505,43 @@ void ShellModule::UpdateSplittersSizes()
 
 void ShellModule::CreateInstrumentsComponents()
 {
-    // The chart pages of the instruments come with the desk panes: only the flag is kept.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (auto storage = GetProvider<Common::InstrumentsStorage>(); storage && m_mainWindow) {
+        int index = 0;
+        for (const auto& instrument : storage->GetInstruments())
+            m_mainWindow->AppendInstrument(index++, instrument.get());
+    }
     m_instrumentComponents = true;
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::OnAppendInstruments(
+    const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list)
+{
+    if (!m_mainWindow || list.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const auto& entry : list)
+        m_mainWindow->AppendInstrument(entry.first, entry.second.get());
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::OnRemoveInstruments(const std::vector<Common::InstrumentsStorage::Instrument>& list)
+{
+    if (!m_mainWindow || list.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const auto& instrument : list)
+        m_mainWindow->RemoveInstrument(instrument.get());
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::EmitHighlightActiveInstrument(const coreNameInstrument& name)
+{
+    auto storage = GetProvider<Common::InstrumentsStorage>();
+    const auto instrument = storage ? storage->GetInstrument(name) : nullptr;
+    if (instrument)
+        m_core.EmitHighlightActiveInstrument(m_highlightEvent, instrument->GetIdentifier());
 }
 
 int ShellModule::MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/instruments/storage/instrumentsstorage.h"
 #include "core/api/brandingrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
@@ -64,6 +65,10 @@ public:
     void UpdateSplittersSizes();
     void SendCloseSessionCommand();
     void CreateInstrumentsComponents();
+    void OnAppendInstruments(const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list);
+    void OnRemoveInstruments(const std::vector<Common::InstrumentsStorage::Instrument>& list);
+    // Emits "HighlightActiveInstrumentEvent" for an instrument the storage knows.
+    void EmitHighlightActiveInstrument(const coreNameInstrument& name);
     // The account's desktop folder, or empty when the name cannot name a folder.
     QString AccountFolder(const QString& accountName) const;
 
