@@ -6,6 +6,7 @@
 #include "modules/shell/charts/graphframewidgetheadpart.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/models/instrumentslist.h"
+#include "modules/shell/module/shellmodule.h"
 
 #include <QVBoxLayout>
 
@@ -72,8 +73,8 @@ void QtGraphFrameWidget::SetCurrentIndex(int index)
 {
     m_body->setCurrentIndex(index);
     emit currentChanged(index);
-    // The automatic level switch manager that counts chart switches is not built yet: nothing
-    // is told of the instrument index.
+    if (ShellModule* module = ShellModule::Instance())
+        module->GetAutoLevelSwitchManager().SetInstrumentIndex(index);
 }
 
 void QtGraphFrameWidget::Activate(const QString& identifier)

@@ -26,6 +26,7 @@
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -443,6 +444,18 @@ void MainWindow::GlobalLevelChanged(int, int)
 {
     // The analytics page comes with the information pages.
     DestroyLevelChecker();
+}
+
+QObject* MainWindow::GetToolBarElement(ToolBarElementType type, QRect* rect) const
+{
+    if (type == 11) {
+        // The analytics page comes with the information pages: there is no tab to point at.
+        if (rect)
+            *rect = QRect();
+        return m_tabWidget ? m_tabWidget->GetTabBar() : nullptr;
+    }
+    return m_mainTabPage ? m_mainTabPage->GetToolBarElement(MainTabPage::GetToolBarElementName(type), rect)
+                         : nullptr;
 }
 
 bool MainWindow::ShowNewsOnChart(bool show)

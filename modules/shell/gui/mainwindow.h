@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/mainwindowrecords.h"
 #include "modules/shell/desks/iaddingcomponenthost.h"
 
 #include <QMainWindow>
@@ -71,6 +72,8 @@ public:
     bool IsWizardDeal() const;
     int CreateModuleArea(mwiMainWindowToolbar* record);
     bool ShowNewsOnChart(bool show);
+    // A chart tool bar element or tab by its number; type 11 is the analytics tab.
+    QObject* GetToolBarElement(ToolBarElementType type, QRect* rect = nullptr) const;
     bool SetConnectionStatus(const mwiConnectionStatus* status);
     void UpdateStatusBar(const mwiUpdateStatusBar& update);
     void SetIsDealingBusy(bool busy);

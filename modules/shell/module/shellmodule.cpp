@@ -452,13 +452,18 @@ void ShellModule::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool th
         m_mainWindow->SetWindowComponents(wasLoggedIn, isLoggedIn, third, level);
     if (wasLoggedIn == isLoggedIn)
         return;
-    // The chart tab bar's candle and news buttons come with the chart pages: only the
-    // add-component menu is listened to.
-    const char* slot = SLOT(SlotOnAddComponent(QAction*));
-    if (isLoggedIn)
-        m_eventHandler->ConnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
-    else
-        m_eventHandler->DisconnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
+    const char* addComponent = SLOT(SlotOnAddComponent(QAction*));
+    const char* candle = SLOT(SlotOnDrawCandleGraphics(bool));
+    const char* news = SLOT(SlotOnShowNewsOnGraphics(bool));
+    if (isLoggedIn) {
+        m_eventHandler->ConnectStudyActionOnClicked(ToolBarElementType(5), candle);
+        m_eventHandler->ConnectStudyActionOnClicked(ToolBarElementType(2), news);
+        m_eventHandler->ConnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, addComponent);
+    } else {
+        m_eventHandler->DisconnectStudyActionOnClicked(ToolBarElementType(5), candle);
+        m_eventHandler->DisconnectStudyActionOnClicked(ToolBarElementType(2), news);
+        m_eventHandler->DisconnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, addComponent);
+    }
 }
 
 int ShellModule::ProcessAccountEvent(const ZQEvent* event)

@@ -2,6 +2,7 @@
 
 #include "common/instruments/storage/instrumentsstorage.h"
 #include "core/api/brandingrecords.h"
+#include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -95,6 +96,7 @@ public:
     QString GetOpenMetatraderLink() const;
     int GetCompanyType() const { return m_companyTypeSecond; }
     ShellModuleEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
+    common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() { return m_autoLevelSwitch; }
 
     QString GetDescriptionSymbol(const QString& symbol) const;
     void EmitProxyChangedEvent(mwiProxyState* state);
@@ -161,4 +163,5 @@ private:
     std::unique_ptr<csmNameGetAccountData> m_accountLinks;
     int m_companyTypeSecond = 0;
     MessageTable m_messages;
+    common::AutoLevelSwitchManager m_autoLevelSwitch;
 };

@@ -287,6 +287,17 @@ int MainTabPage::CreateModuleArea(mwiMainWindowToolbar* record)
     return result;
 }
 
+QString MainTabPage::GetToolBarElementName(int type)
+{
+    static const char* const names[] = { "addIndicatorElement", "showNewsLabelsElement", "showNewsElement",
+        "showBloombergGraphElement", "showVantorGraphElement", "showCandleGraphElement", "createHLineElement",
+        "createLineElement", "zoomInElement", "zoomOutElement", "newsTabButton", "analyticsTabButton",
+        "supportButton", "autoScaleElement" };
+    if (type < 0 || type >= int(sizeof names / sizeof names[0]))
+        return QString();
+    return QLatin1String(names[type]);
+}
+
 QObject* MainTabPage::GetToolBarElement(const QString& name, QRect* rect) const
 {
     if (name.isEmpty())

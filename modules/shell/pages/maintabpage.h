@@ -81,6 +81,8 @@ public:
     int CreateModuleArea(mwiMainWindowToolbar* record);
     // The tab or corner element of the bottom frame with that name.
     QObject* GetToolBarElement(const QString& name, QRect* rect = nullptr) const;
+    // The name under which the bottom frame finds a chart tool bar element; empty when none.
+    static QString GetToolBarElementName(int type);
 
 private:
     IGraphWidget* GraphWidget() const;

@@ -25,6 +25,7 @@
 #include "modules/shell/mainwindow/widgets/mainwindowsplitter.h"
 #include "modules/shell/models/instrumentslist.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/module/shellmoduleeventhandler.h"
 #include "modules/shell/pages/cornerwidget.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/pages/nativeframewidget.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -125,6 +127,7 @@ private:
     void* m_news = nullptr;
     void* m_viewer = nullptr;
     void* m_other = nullptr;
+    void* m_dealingWindow = nullptr;
     void* m_prices = nullptr;
     // The order of the component messages as the peers received them: "<peer> <message>".
     QStringList m_order;
@@ -169,6 +172,7 @@ private slots:
         AddComponentPeer(m_news, "zqNewsVantor");
         AddComponentPeer(m_viewer, "NewsPanel");
         AddComponentPeer(m_other, "OtherVantor");
+        AddComponentPeer(m_dealingWindow, "DealingVantor");
         m_prices = m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
         m_core.copyRecord(ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS, sizeof(zqwcShowNews), true);
         m_core.answer(m_chart, GRAPH_MWI_CREATE_MODULE_TOOLBAR, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
@@ -631,6 +635,66 @@ private slots:
         }
         QCOMPARE(Count(GRAPH_MWI_DELETE_MODULE_TOOLBAR, m_chart), 1);
         QCOMPARE(m_toolBarAreaGone, 0);
+    }
+
+    void autoLevelSwitchReports_data()
+    {
+        QTest::addColumn<int>("level");
+        for (int level = 1; level <= 5; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+    void autoLevelSwitchReports()
+    {
+        QFETCH(int, level);
+        Gui::MainWindow* window = Shell().GetMainWindow();
+        Gui::MainTabPage* page = window->GetMainTabPage();
+        page->CreateDefaultSplitters();
+        for (int i = 0; i < 3; ++i)
+            window->AppendInstrument(i, Instrument(i));
+        MainGui::NativeFrameWidget* bottom = page->BottomFrameWidget();
+        auto* chart = qobject_cast<Gui::GraphWithNewsFrameWidget*>(bottom->FindWidget(m_chart));
+        chart->GetFrame()->GetHeadPart()->SetCurrentIndex(2);
+        // The chart module's tool bar buttons in the corner area.
+        auto* candle = new QPushButton(bottom->GetCornerWidget());
+        candle->setObjectName(QStringLiteral("showCandleGraphElement"));
+        candle->setCheckable(true);
+        auto* news = new QPushButton(bottom->GetCornerWidget());
+        news->setObjectName(QStringLiteral("showNewsElement"));
+        news->setCheckable(true);
+        QCOMPARE(window->GetToolBarElement(5), candle);
+        QCOMPARE(window->GetToolBarElement(2), news);
+        QVERIFY(!window->GetToolBarElement(14));
+        ShellModuleEventHandler* handler = Shell().GetEventHandler();
+        handler->ConnectStudyActionOnClicked(ToolBarElementType(5), SLOT(SlotOnDrawCandleGraphics(bool)));
+        handler->ConnectStudyActionOnClicked(ToolBarElementType(2), SLOT(SlotOnShowNewsOnGraphics(bool)));
+        SetLevel(level);
+        m_core.clear();
+
+        struct Use
+        {
+            std::function<void()> act;
+            int level;
+            int value;
+        };
+        const std::vector<Use> uses {
+            { [&] { news->click(); }, 2, 2 },
+            { [&] { news->click(); }, 0, 0 }, // switched off: nothing
+            { [&] { candle->click(); }, 3, 12 },
+            { [&] { candle->click(); }, 0, 0 },
+            { [&] { handler->SlotOnAddComponent(nullptr); }, 5, 22 },
+        };
+        for (const Use& use : uses) {
+            m_core.clear();
+            use.act();
+            const std::vector<ZqTest::FakeCore::Message> sent = m_core.take(3581);
+            QCOMPARE(int(sent.size()), use.level == level ? 1 : 0);
+            if (!sent.empty()) {
+                QCOMPARE(sent.front().object, m_dealingWindow);
+                QCOMPARE(int(sent.front().p1), use.value);
+            }
+        }
+        page->LogoutProcess();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void mainWindowChartRequests()
