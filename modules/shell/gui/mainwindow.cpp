@@ -26,13 +26,13 @@
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
 
 #include <QApplication>
-#include <QTabBar>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTabBar>
 
 // The icon lives in the shell's static library, which the linker drops unless it is named.
 static void InitShellResources()
