@@ -19,10 +19,10 @@ bool GraphModuleWrapper::NeedShowNews() const
 
 bool GraphModuleWrapper::MwiCreateModuleToolBar(QWidget* host) const
 {
-    return host && SendMessageWrap(GRAPH_MWI_CREATE_MODULE_TOOLBAR, ZQ_WPARAM(host->winId()), 0);
+    return host && SendMessageWrap(GRAPH_MWI_CREATE_MODULE_TOOLBAR, reinterpret_cast<ZQ_WPARAM>(host), 0);
 }
 
 bool GraphModuleWrapper::MwiDeleteModuleToolBar(QWidget* host) const
 {
-    return host && SendMessageWrap(GRAPH_MWI_DELETE_MODULE_TOOLBAR, ZQ_WPARAM(host->winId()), 0);
+    return host && SendMessageWrap(GRAPH_MWI_DELETE_MODULE_TOOLBAR, reinterpret_cast<ZQ_WPARAM>(host), 0);
 }

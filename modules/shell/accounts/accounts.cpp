@@ -6,6 +6,7 @@
 #include "framework/module/cmodule.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/shell/charts/graphframewidgetheadpart.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shellmodule.h"
 
@@ -22,6 +23,11 @@ namespace {
 template <class T> ZQ_WPARAM param(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+QString NameOf(const char (&name)[20])
+{
+    return QString::fromLatin1(name, qsizetype(strnlen(name, sizeof name)));
 }
 
 bool SameName(const char (&a)[20], const char (&b)[20])
@@ -350,7 +356,10 @@ void Accounts::RemovePositionToList(const zqdPosition* position)
     if (found == m_positions.end())
         return;
     Unsubscribe(*found);
+    const QString name = NameOf(found->subscription.instrument);
     m_positions.erase(found);
+    if (Gui::GraphFrameWidgetHeadPart* bar = GetInstrumentsWidget())
+        bar->SetPriceChangeDirection(name, Model::InstrumentsListItem::NoDirection);
 }
 
 void Accounts::ClearCallbackPositions()
@@ -360,10 +369,33 @@ void Accounts::ClearCallbackPositions()
     m_positions.clear();
 }
 
-// The chart frame's instrument buttons that show the direction come with the main window.
-int Accounts::PositionProfitLossChanged(std::any)
+int Accounts::PositionProfitLossChanged(std::any value)
 {
+    const zqdOutPlEvent* event = std::any_cast<zqdOutPlEvent>(&value);
+    if (!event)
+        return 0;
+    const auto found = std::find_if(m_positions.begin(), m_positions.end(), [&](const zqdOutPlEvent& entry) {
+        return entry.subscription.dealingInterface == event->subscription.dealingInterface
+            && entry.subscription.session == event->subscription.session
+            && entry.subscription.subscriberInterface == event->subscription.subscriberInterface
+            && entry.subscription.subscriber == event->subscription.subscriber
+            && SameName(entry.subscription.instrument, event->subscription.instrument);
+    });
+    Gui::GraphFrameWidgetHeadPart* bar = found != m_positions.end() ? GetInstrumentsWidget() : nullptr;
+    if (bar)
+        bar->SetPriceChangeDirection(NameOf(event->subscription.instrument),
+            Model::InstrumentsListItem::MainModulePriceDirection(event->direction));
     return 0;
+}
+
+Gui::GraphFrameWidgetHeadPart* Accounts::GetInstrumentsWidget()
+{
+    if (!m_instrumentsWidget) {
+        ShellModule* module = ShellModule::Instance();
+        Gui::MainWindow* window = module ? module->GetMainWindow() : nullptr;
+        m_instrumentsWidget = window ? window->findChild<Gui::GraphFrameWidgetHeadPart*>() : nullptr;
+    }
+    return m_instrumentsWidget;
 }
 
 } // namespace dealing

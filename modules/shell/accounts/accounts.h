@@ -4,11 +4,17 @@
 #include "modules/dealing/api/formrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 
+#include <QPointer>
+
 #include <any>
 #include <memory>
 #include <vector>
 
 class IdsModuleWrapper;
+
+namespace Gui {
+class GraphFrameWidgetHeadPart;
+}
 struct ZQEvent;
 
 namespace dealing {
@@ -61,6 +67,8 @@ public:
     void RemovePositionToList(const zqdPosition* position);
     void ClearCallbackPositions();
     int PositionProfitLossChanged(std::any value);
+    // The instrument bar of the chart page, looked up once while it lives; null without one.
+    Gui::GraphFrameWidgetHeadPart* GetInstrumentsWidget();
 
     const zqdDealAccount& GetAccount() const { return m_account; }
     const std::vector<zqdOutPlEvent>& GetPositions() const { return m_positions; }
@@ -82,6 +90,7 @@ private:
     int m_notLoggedIn = 1;
     int m_kind = KindNone;
     std::shared_ptr<IdsModuleWrapper> m_dealing;
+    QPointer<Gui::GraphFrameWidgetHeadPart> m_instrumentsWidget;
 };
 
 } // namespace dealing

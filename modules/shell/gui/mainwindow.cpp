@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTabBar>
 
 // The icon lives in the shell's static library, which the linker drops unless it is named.
 static void InitShellResources()
@@ -310,7 +311,19 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::SetActiveGraphPage(const QString& name)
 {
     m_requestedPage = name;
-    return false;
+    return m_mainTabPage && m_mainTabPage->SetActiveGraphPage(name);
+}
+
+void MainWindow::AppendInstrument(int index, const Common::CommonInstrument* instrument)
+{
+    if (m_mainTabPage)
+        m_mainTabPage->AppendInstrument(index, instrument);
+}
+
+void MainWindow::RemoveInstrument(const Common::CommonInstrument* instrument)
+{
+    if (m_mainTabPage)
+        m_mainTabPage->RemoveInstrument(instrument);
 }
 
 bool MainWindow::IsWizardDeal() const
@@ -320,9 +333,9 @@ bool MainWindow::IsWizardDeal() const
     return !handler || handler->GetDealSelectedItem() == 0;
 }
 
-int MainWindow::CreateModuleArea(mwiMainWindowToolbar*)
+int MainWindow::CreateModuleArea(mwiMainWindowToolbar* record)
 {
-    return 1;
+    return m_mainTabPage ? m_mainTabPage->CreateModuleArea(record) : 1;
 }
 
 void MainWindow::LevelChanged(int level, bool force)
@@ -433,9 +446,21 @@ void MainWindow::GlobalLevelChanged(int, int)
     DestroyLevelChecker();
 }
 
-bool MainWindow::ShowNewsOnChart(bool)
+QObject* MainWindow::GetToolBarElement(ToolBarElementType type, QRect* rect) const
 {
-    return false;
+    if (type == 11) {
+        // The analytics page comes with the information pages: there is no tab to point at.
+        if (rect)
+            *rect = QRect();
+        return m_tabWidget ? m_tabWidget->GetTabBar() : nullptr;
+    }
+    return m_mainTabPage ? m_mainTabPage->GetToolBarElement(MainTabPage::GetToolBarElementName(type), rect)
+                         : nullptr;
+}
+
+bool MainWindow::ShowNewsOnChart(bool show)
+{
+    return m_mainTabPage && m_mainTabPage->ShowNewsOnChart(show);
 }
 
 bool MainWindow::SetConnectionStatus(const mwiConnectionStatus* status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/mainwindowrecords.h"
 #include "modules/shell/desks/iaddingcomponenthost.h"
 
 #include <QMainWindow>
@@ -10,6 +11,10 @@ class CXMLWorkData;
 struct mwiConnectionStatus;
 struct mwiMainWindowToolbar;
 struct mwiUpdateStatusBar;
+
+namespace Common {
+class CommonInstrument;
+}
 
 namespace Levels {
 class ProcessChecker;
@@ -28,7 +33,7 @@ class TabWidget;
 
 // The terminal's main window: a tab widget whose first page is the main tab page (the login
 // form, then the tool bar over the desk), and the status bar. It runs the level negotiation.
-// Its menu bar comes later; the chart operations apply nothing.
+// Its menu bar comes later.
 class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 {
     Q_OBJECT
@@ -60,11 +65,15 @@ public:
     bool ShowExitRequestRegistration();
     bool CheckCloseProgram();
 
-    // Each answers whether it applied; the empty window applies none.
+    // Each answers whether it applied; without a chart page none applies.
     bool SetActiveGraphPage(const QString& name);
+    void AppendInstrument(int index, const Common::CommonInstrument* instrument);
+    void RemoveInstrument(const Common::CommonInstrument* instrument);
     bool IsWizardDeal() const;
     int CreateModuleArea(mwiMainWindowToolbar* record);
     bool ShowNewsOnChart(bool show);
+    // A chart tool bar element or tab by its number; type 11 is the analytics tab.
+    QObject* GetToolBarElement(ToolBarElementType type, QRect* rect = nullptr) const;
     bool SetConnectionStatus(const mwiConnectionStatus* status);
     void UpdateStatusBar(const mwiUpdateStatusBar& update);
     void SetIsDealingBusy(bool busy);
@@ -105,7 +114,7 @@ protected:
 public:
     bool IsDealingBusy() const { return m_dealingBusy; }
     bool IsAuthorizationInProcess() const { return m_authorizationInProcess; }
-    // The chart page last asked for; the empty window has no page to show it on.
+    // The chart page last asked for, whether or not a chart page showed it.
     QString RequestedPage() const { return m_requestedPage; }
 
 private:

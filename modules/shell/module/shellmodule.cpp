@@ -32,6 +32,7 @@
 
 #include "framework/log/loghelper.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
@@ -148,11 +149,14 @@ int ShellModule::DoInitialize(bool first)
     SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    // The instruments' windows come with the login issue: the storage only follows the list.
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
+                OnAppendInstruments(list);
+            },
+            [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
+                OnRemoveInstruments(list);
+            }));
     return 0;
 }
 
@@ -448,13 +452,18 @@ void ShellModule::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool th
         m_mainWindow->SetWindowComponents(wasLoggedIn, isLoggedIn, third, level);
     if (wasLoggedIn == isLoggedIn)
         return;
-    // The chart tab bar's candle and news buttons come with the chart pages: only the
-    // add-component menu is listened to.
-    const char* slot = SLOT(SlotOnAddComponent(QAction*));
-    if (isLoggedIn)
-        m_eventHandler->ConnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
-    else
-        m_eventHandler->DisconnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, slot);
+    const char* addComponent = SLOT(SlotOnAddComponent(QAction*));
+    const char* candle = SLOT(SlotOnDrawCandleGraphics(bool));
+    const char* news = SLOT(SlotOnShowNewsOnGraphics(bool));
+    if (isLoggedIn) {
+        m_eventHandler->ConnectStudyActionOnClicked(ToolBarElementType(5), candle);
+        m_eventHandler->ConnectStudyActionOnClicked(ToolBarElementType(2), news);
+        m_eventHandler->ConnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, addComponent);
+    } else {
+        m_eventHandler->DisconnectStudyActionOnClicked(ToolBarElementType(5), candle);
+        m_eventHandler->DisconnectStudyActionOnClicked(ToolBarElementType(2), news);
+        m_eventHandler->DisconnectStudyActionOnClicked(MainGui::ToolBarAddComponentElement, addComponent);
+    }
 }
 
 int ShellModule::ProcessAccountEvent(const ZQEvent* event)
@@ -501,8 +510,43 @@ void ShellModule::UpdateSplittersSizes()
 
 void ShellModule::CreateInstrumentsComponents()
 {
-    // The chart pages of the instruments come with the desk panes: only the flag is kept.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (auto storage = GetProvider<Common::InstrumentsStorage>(); storage && m_mainWindow) {
+        int index = 0;
+        for (const auto& instrument : storage->GetInstruments())
+            m_mainWindow->AppendInstrument(index++, instrument.get());
+    }
     m_instrumentComponents = true;
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::OnAppendInstruments(
+    const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list)
+{
+    if (!m_mainWindow || list.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const auto& entry : list)
+        m_mainWindow->AppendInstrument(entry.first, entry.second.get());
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::OnRemoveInstruments(const std::vector<Common::InstrumentsStorage::Instrument>& list)
+{
+    if (!m_mainWindow || list.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const auto& instrument : list)
+        m_mainWindow->RemoveInstrument(instrument.get());
+    QApplication::restoreOverrideCursor();
+}
+
+void ShellModule::EmitHighlightActiveInstrument(const coreNameInstrument& name)
+{
+    auto storage = GetProvider<Common::InstrumentsStorage>();
+    const auto instrument = storage ? storage->GetInstrument(name) : nullptr;
+    if (instrument)
+        m_core.EmitHighlightActiveInstrument(m_highlightEvent, instrument->GetIdentifier());
 }
 
 int ShellModule::MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM)

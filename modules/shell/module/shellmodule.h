@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/instruments/storage/instrumentsstorage.h"
 #include "core/api/brandingrecords.h"
+#include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -64,6 +66,10 @@ public:
     void UpdateSplittersSizes();
     void SendCloseSessionCommand();
     void CreateInstrumentsComponents();
+    void OnAppendInstruments(const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list);
+    void OnRemoveInstruments(const std::vector<Common::InstrumentsStorage::Instrument>& list);
+    // Emits "HighlightActiveInstrumentEvent" for an instrument the storage knows.
+    void EmitHighlightActiveInstrument(const coreNameInstrument& name);
     // The account's desktop folder, or empty when the name cannot name a folder.
     QString AccountFolder(const QString& accountName) const;
 
@@ -90,6 +96,7 @@ public:
     QString GetOpenMetatraderLink() const;
     int GetCompanyType() const { return m_companyTypeSecond; }
     ShellModuleEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
+    common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() { return m_autoLevelSwitch; }
 
     QString GetDescriptionSymbol(const QString& symbol) const;
     void EmitProxyChangedEvent(mwiProxyState* state);
@@ -156,4 +163,5 @@ private:
     std::unique_ptr<csmNameGetAccountData> m_accountLinks;
     int m_companyTypeSecond = 0;
     MessageTable m_messages;
+    common::AutoLevelSwitchManager m_autoLevelSwitch;
 };

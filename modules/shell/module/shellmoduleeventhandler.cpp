@@ -4,6 +4,7 @@
 #include "modules/shell/module/shellmodule.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 QObject* ShellModuleEventHandler::GetMainToolBarElement(MainGui::ToolBarElement type) const
@@ -35,5 +36,47 @@ void ShellModuleEventHandler::DisconnectStudyActionOnClicked(MainGui::ToolBarEle
         disconnect(menu, SIGNAL(triggered(QAction*)), this, slot);
 }
 
-// The automatic level switch comes with the chart front end: the use is not reported yet.
-void ShellModuleEventHandler::SlotOnAddComponent(QAction*) { }
+QObject* ShellModuleEventHandler::GetTabBarToolBarElement(ToolBarElementType type) const
+{
+    ShellModule* module = ShellModule::Instance();
+    Gui::MainWindow* window = module ? module->GetMainWindow() : nullptr;
+    return window ? window->GetToolBarElement(type) : nullptr;
+}
+
+bool ShellModuleEventHandler::IsTabBarToolBarButtonPressed(ToolBarElementType type) const
+{
+    auto* button = qobject_cast<QPushButton*>(GetTabBarToolBarElement(type));
+    return button && button->isChecked();
+}
+
+void ShellModuleEventHandler::ConnectStudyActionOnClicked(ToolBarElementType type, const char* slot)
+{
+    QObject* element = GetTabBarToolBarElement(type);
+    if (element && slot)
+        connect(element, SIGNAL(clicked(bool)), this, slot, Qt::UniqueConnection);
+}
+
+void ShellModuleEventHandler::DisconnectStudyActionOnClicked(ToolBarElementType type, const char* slot)
+{
+    if (QObject* element = GetTabBarToolBarElement(type))
+        disconnect(element, SIGNAL(clicked(bool)), this, slot);
+}
+
+// The slots read the buttons themselves: a click that unchecks reports nothing.
+void ShellModuleEventHandler::SlotOnDrawCandleGraphics(bool)
+{
+    if (IsTabBarToolBarButtonPressed(5))
+        ShellModule::Instance()->GetAutoLevelSwitchManager().OnDrawCandleGraphics();
+}
+
+void ShellModuleEventHandler::SlotOnShowNewsOnGraphics(bool)
+{
+    if (IsTabBarToolBarButtonPressed(2))
+        ShellModule::Instance()->GetAutoLevelSwitchManager().OnShowNewsOnGraphics();
+}
+
+void ShellModuleEventHandler::SlotOnAddComponent(QAction*)
+{
+    if (ShellModule* module = ShellModule::Instance())
+        module->GetAutoLevelSwitchManager().OnAddComponent();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/mainwindowrecords.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 
 #include <QObject>
@@ -18,7 +19,14 @@ public:
     QMenu* GetMainToolBarElementMenu(MainGui::ToolBarElement type) const;
     void ConnectStudyActionOnClicked(MainGui::ToolBarElement type, const char* slot);
     void DisconnectStudyActionOnClicked(MainGui::ToolBarElement type, const char* slot);
+    // The chart tool bar's elements beside the bottom frame's tabs.
+    QObject* GetTabBarToolBarElement(ToolBarElementType type) const;
+    bool IsTabBarToolBarButtonPressed(ToolBarElementType type) const;
+    void ConnectStudyActionOnClicked(ToolBarElementType type, const char* slot);
+    void DisconnectStudyActionOnClicked(ToolBarElementType type, const char* slot);
 
 public slots:
+    void SlotOnDrawCandleGraphics(bool);
+    void SlotOnShowNewsOnGraphics(bool);
     void SlotOnAddComponent(QAction* action);
 };

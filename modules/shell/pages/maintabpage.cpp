@@ -1,6 +1,9 @@
 #include "modules/shell/pages/maintabpage.h"
 
+#include "core/api/mainwindowrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/shell/charts/graphwithnewsframewidget.h"
 #include "modules/shell/desks/mariganesplitter.h"
 #include "modules/shell/desks/mariganewidget.h"
 #include "modules/shell/desks/rootmariganesplitter.h"
@@ -9,6 +12,8 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/pages/nativeframewidget.h"
+#include "modules/shell/tables/tablescontroller.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 
 #include <QCoreApplication>
@@ -78,12 +83,14 @@ void MainTabPage::CreateDefaultSplitters()
     m_mainDesk = new Marigane::RootMariganeSplitter(this);
     ShellModule* module = Shell();
 
-    auto* tables = new SimpleModuleWidget(module ? module->m_quotesTable : nullptr, this);
+    auto* tables = new TablesController(this);
     tables->setMinimumWidth(200);
-    auto* tablesFrame = new Marigane::MariganeWidget(tables, m_mainDesk, QLatin1String(TableControllerName));
+    auto* tablesFrame
+        = new Marigane::MariganeWidget(tables, m_mainDesk, QLatin1String(TableControllerName), true);
     tablesFrame->setMaximumWidth(440);
 
-    auto* bottom = new QWidget(this);
+    auto* bottom = new MainGui::NativeFrameWidget(this);
+    bottom->SetStyle(QPixmap(QStringLiteral(":/backgroundHeaderTabBar.png")), 7);
     bottom->setMinimumHeight(200);
     auto* bottomFrame
         = new Marigane::MariganeWidget(bottom, m_mainDesk, QLatin1String(BottomFrameName), true);
@@ -99,6 +106,10 @@ void MainTabPage::CreateDefaultSplitters()
     tablesFrame->AddWidget(dealingFrame, Qt::Horizontal, 1);
     if (auto* upper = tablesFrame->ParentMariganeSplitter())
         upper->SetSizes({ 200, 10000 });
+    // The pages of the bottom frame follow the level from now on.
+    auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
+    const int level = levels ? levels->CurrentLevel() : 1;
+    bottom->GlobalLevelChanged(level, level);
 }
 
 void MainTabPage::CreateDefaultDesktop()
@@ -213,11 +224,90 @@ bool MainTabPage::NeedToDoLogout() const
     return !m_loginForm || BottomFrameWidget();
 }
 
-QWidget* MainTabPage::BottomFrameWidget() const
+MainGui::NativeFrameWidget* MainTabPage::BottomFrameWidget() const
 {
     Marigane::MariganeWidget* frame
         = m_mainDesk ? m_mainDesk->FindWidgetByName(QLatin1String(BottomFrameName)) : nullptr;
-    return frame ? frame->getCentralWidget() : nullptr;
+    return frame ? qobject_cast<MainGui::NativeFrameWidget*>(frame->getCentralWidget()) : nullptr;
+}
+
+TablesController* MainTabPage::TableController() const
+{
+    Marigane::MariganeWidget* frame
+        = m_mainDesk ? m_mainDesk->FindWidgetByName(QLatin1String(TableControllerName)) : nullptr;
+    return frame ? qobject_cast<TablesController*>(frame->getCentralWidget()) : nullptr;
+}
+
+IGraphWidget* MainTabPage::GraphWidget() const
+{
+    ShellModule* module = Shell();
+    MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
+    if (!module || !bottom)
+        return nullptr;
+    return dynamic_cast<IGraphWidget*>(bottom->FindWidget(module->m_chart));
+}
+
+bool MainTabPage::ShowNewsOnChart(bool show)
+{
+    auto* chart = dynamic_cast<IGraphWithNewsWidget*>(GraphWidget());
+    return chart && chart->ShowNews(show);
+}
+
+void MainTabPage::AppendInstrument(int index, const Common::CommonInstrument* instrument)
+{
+    // The level-5 worksheets come later: without a chart page the instrument gets no chart.
+    if (IGraphWidget* chart = GraphWidget())
+        chart->AppendInstrument(index, instrument);
+}
+
+void MainTabPage::RemoveInstrument(const Common::CommonInstrument* instrument)
+{
+    if (IGraphWidget* chart = GraphWidget())
+        chart->RemoveInstrument(instrument);
+}
+
+bool MainTabPage::SetActiveGraphPage(const QString& identifier)
+{
+    IGraphWidget* chart = GraphWidget();
+    if (!chart)
+        return false;
+    chart->Activate(identifier);
+    return true;
+}
+
+int MainTabPage::CreateModuleArea(mwiMainWindowToolbar* record)
+{
+    MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
+    if (!record || record->type != 1 || !bottom)
+        return 1;
+    QWidget* area = nullptr;
+    const int result = bottom->CreateAreaWidget(area);
+    if (result == 0)
+        record->window = area;
+    return result;
+}
+
+QString MainTabPage::GetToolBarElementName(int type)
+{
+    static const char* const names[] = { "addIndicatorElement", "showNewsLabelsElement", "showNewsElement",
+        "showBloombergGraphElement", "showVantorGraphElement", "showCandleGraphElement", "createHLineElement",
+        "createLineElement", "zoomInElement", "zoomOutElement", "newsTabButton", "analyticsTabButton",
+        "supportButton", "autoScaleElement" };
+    if (type < 0 || type >= int(sizeof names / sizeof names[0]))
+        return QString();
+    return QLatin1String(names[type]);
+}
+
+QObject* MainTabPage::GetToolBarElement(const QString& name, QRect* rect) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    if (m_maximizedFrame) {
+        auto* frame = qobject_cast<MainGui::NativeFrameWidget*>(m_maximizedFrame->getCentralWidget());
+        return frame ? frame->GetToolBarElement(name, rect) : nullptr;
+    }
+    MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
+    return bottom ? bottom->GetToolBarElement(name, rect) : nullptr;
 }
 
 void MainTabPage::Save(CXMLWorkData& root)
@@ -248,8 +338,17 @@ void MainTabPage::LoadDefautDesktop(CXMLWorkData& root)
     std::shared_ptr<CXMLWorkData> page = XmlUtility::GetNodeForLoad(root, ComponentsPageName);
     if (!page)
         return;
+    const std::vector<XmlUtility::XMLWorkNodeInfo> charts
+        = XmlUtility::FindNodes(*page, QLatin1String(GraphWithNewsFrameWidget::ElementName));
     const std::vector<XmlUtility::XMLWorkNodeInfo> components
         = XmlUtility::FindNodes(*page, QStringLiteral("Component"));
+    MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
+    ShellModule* shell = Shell();
+    auto* chartPage = bottom && shell
+        ? qobject_cast<GraphWithNewsFrameWidget*>(bottom->FindWidget(shell->m_chart))
+        : nullptr;
+    if (chartPage && !charts.empty() && charts.front().second)
+        chartPage->Load(*charts.front().second);
     QList<SimpleModuleWidget*> hosts;
     if (m_mainDesk)
         hosts = m_mainDesk->findChildren<SimpleModuleWidget*>();

@@ -7,13 +7,22 @@
 class CXMLWorkData;
 class QVBoxLayout;
 
-namespace Gui {
-class SimpleModuleWidget;
+struct mwiMainWindowToolbar;
+
+namespace Common {
+class CommonInstrument;
 }
+
+namespace Gui {
+class IGraphWidget;
+class SimpleModuleWidget;
+class TablesController;
+} // namespace Gui
 
 namespace MainGui {
 class FormAuthorization;
 class MainToolBar;
+class NativeFrameWidget;
 } // namespace MainGui
 
 namespace Marigane {
@@ -59,10 +68,25 @@ public:
     void Load(CXMLWorkData& root);
     void LoadDefautDesktop(CXMLWorkData& root);
 
-    QWidget* BottomFrameWidget() const;
+    MainGui::NativeFrameWidget* BottomFrameWidget() const;
+    TablesController* TableController() const;
     bool NeedToDoLogout() const;
 
+    // Chart requests, through the chart page of the bottom frame; nothing without one.
+    bool ShowNewsOnChart(bool show);
+    void AppendInstrument(int index, const Common::CommonInstrument* instrument);
+    void RemoveInstrument(const Common::CommonInstrument* instrument);
+    bool SetActiveGraphPage(const QString& identifier);
+    // Only the chart tool bar area (type 1) is served: 0 when made.
+    int CreateModuleArea(mwiMainWindowToolbar* record);
+    // The tab or corner element of the bottom frame with that name.
+    QObject* GetToolBarElement(const QString& name, QRect* rect = nullptr) const;
+    // The name under which the bottom frame finds a chart tool bar element; empty when none.
+    static QString GetToolBarElementName(int type);
+
 private:
+    IGraphWidget* GraphWidget() const;
+
     QVBoxLayout* m_layout;
     SimpleModuleWidget* m_dealingHost = nullptr;
     Marigane::MariganeWidget* m_maximizedFrame = nullptr;

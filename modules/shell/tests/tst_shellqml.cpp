@@ -3,6 +3,7 @@
 #include "gui/models/fontmodel.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/shell/login/formauthorization.h"
+#include "modules/shell/models/instrumentslistitem.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/statusbar/qmlstatusbar.h"
 #include "testsupport/qmllint.h"
@@ -33,7 +34,8 @@ void TestShellQml::lint()
     Gui::QmlTypes::RegisterComponents();
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &MainGui::FormAuthorization::staticMetaObject, "FormAuthorization", "QObject", false },
-        { &Gui::QmlStatusBar::staticMetaObject, "StatusBar", "QObject", false } });
+        { &Gui::QmlStatusBar::staticMetaObject, "StatusBar", "QObject", false },
+        { &Model::InstrumentsListItem::staticMetaObject, "InstrumentsListItem", "QObject", false } });
     const QStringList files = ZqTest::QmlLint::Documents(kQmlSource);
     QVERIFY(!files.isEmpty());
     QByteArray output;

@@ -1,0 +1,18 @@
+#include "modules/shell/tables/tablewidget.h"
+
+#include "common/instruments/storage/quotesmodulewrapper.h"
+#include "modules/shell/hosts/simplemodulewidget.h"
+#include "modules/shell/module/shellmodule.h"
+
+namespace Gui {
+
+TableWidget::TableWidget(QWidget* parent)
+    : SimpleModuleQmlWidget(
+        ShellModule::Instance() ? ShellModule::Instance()->m_quotesTable : nullptr, parent)
+{
+    setObjectName(QStringLiteral("tableWidget"));
+    if (GetHost() && GetHost()->GetComponent())
+        Common::QuotesModuleWrapper(GetHost()->GetComponent()).FillTableDefaultInstruments();
+}
+
+} // namespace Gui
