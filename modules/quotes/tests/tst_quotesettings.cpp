@@ -1,10 +1,10 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/getfontfromfontmodel.h"
-#include "modules/quotes/module/table.h"
 #include "modules/quotes/settings/defaultsettingsfile.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
 #include "modules/quotes/tests/quotesexports.h"
+#include "modules/quotes/view/table.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"
 
