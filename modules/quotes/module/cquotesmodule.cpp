@@ -28,9 +28,9 @@
 #include "gui/models/translatemodel.h"
 #include "modules/quotes/module/accountitem.h"
 #include "modules/quotes/module/quotestranslations.h"
-#include "modules/quotes/module/table.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
+#include "modules/quotes/view/table.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QDebug>
@@ -318,7 +318,26 @@ int CQuotesModule::Create(zqwcCreateComponent* request)
     if (!request)
         return 1;
     m_memory->AddControlPoint(QStringLiteral("Before Create Table Component."));
-    auto table = std::make_shared<components::Table>(request->parentWindow, request->frameWindow);
+    auto* view = new components::Table(request->parentWindow, request->frameWindow);
+    auto* handle = static_cast<QuotesModule::TableComponentInterface*>(view);
+    // The host may delete its window, and the view with it, before it deletes the component:
+    // then the component only leaves the list. Whoever comes first marks the view as gone.
+    QPointer<QWidget> guard(view);
+    auto gone = std::make_shared<bool>(false);
+    std::shared_ptr<components::Table> table(view, [guard, gone](components::Table*) {
+        if (*gone)
+            return;
+        *gone = true;
+        delete guard.data();
+    });
+    QObject::connect(view, &QObject::destroyed, [this, handle, gone] {
+        if (*gone)
+            return;
+        *gone = true;
+        m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
+                               [handle](const Component& component) { return component.get() == handle; }),
+            m_components.end());
+    });
     m_memory->AddControlPoint(QStringLiteral("After Create Table Component."));
     m_components.push_back(table);
     request->component = static_cast<QuotesModule::TableComponentInterface*>(table.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class CXMLWorkData;
@@ -27,3 +28,6 @@ public:
 };
 
 } // namespace QuotesModule
+
+// A cast by name answers for the interface.
+Q_DECLARE_INTERFACE(QuotesModule::TableComponentInterface, "QuotesModule::TableComponentInterface")

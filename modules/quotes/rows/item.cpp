@@ -2,10 +2,21 @@
 
 #include "common/numbers/moneysystemstring.h"
 #include "common/numbers/numbers.h"
+#include "common/widgets/position/maptoglobal.h"
+#include "core/api/dealingmessages.h"
 #include "core/api/transportrecords.h"
 #include "framework/proxies/linkmodulewrapper.h"
+#include "modules/dealing/api/positionrecords.h"
+#include "modules/quotes/module/accountitem.h"
+#include "modules/quotes/module/cquotesmodule.h"
 
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstring>
 
 #include <limits>
 
@@ -14,6 +25,17 @@ namespace model {
 namespace {
 constexpr int kHighlightMs = 1000;
 constexpr qint64 kRetryMs = 1000;
+
+CQuotesModule* Quotes()
+{
+    return dynamic_cast<CQuotesModule*>(GetModule());
+}
+
+// The identifier as the dealing desk reads it: the local 8-bit encoding.
+QByteArray LocalName(const Common::CommonInstrument* instrument)
+{
+    return instrument ? instrument->GetIdentifier().toLocal8Bit() : QByteArray();
+}
 } // namespace
 
 Item::Item(const Common::CommonInstrument* instrument, QWidget* parent)
@@ -162,6 +184,104 @@ void Item::setDirection(const QString& name, QString& arrow, QString& background
 {
     setData(name, arrow);
     setData(name, background);
+}
+
+bool Item::logined() const
+{
+    CQuotesModule* module = Quotes();
+    return module && module->ActiveAccount();
+}
+
+bool Item::isPositionExists() const
+{
+    CQuotesModule* module = Quotes();
+    return module && m_instrument && module->IsPositionExists(LocalName(m_instrument).constData());
+}
+
+bool Item::CreateChangePosition(zqdChangePos& record, bool close) const
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    CQuotesModule* module = Quotes();
+    accounts::Item* account = module ? module->ActiveAccount() : nullptr;
+    if (!account || !m_instrument)
+        return false;
+    record.session = account->GetHandle();
+    const QByteArray name = LocalName(m_instrument);
+    std::memcpy(record.instrument, name.constData(), std::min(size_t(name.size()), sizeof record.instrument));
+    record.operation = close ? 1 : 0;
+    // The last eight bytes carry the price of the last candle.
+    const double price = m_instrument->LastCandle().close;
+    static_assert(sizeof record.reserved == sizeof price, "price field");
+    std::memcpy(record.reserved, &price, sizeof price);
+    return true;
+}
+
+void Item::SendPosition(unsigned message, bool close) const
+{
+    CQuotesModule* module = Quotes();
+    accounts::Item* account = module ? module->ActiveAccount() : nullptr;
+    ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
+    zqdChangePos record;
+    if (!account || !send || !CreateChangePosition(record, close))
+        return;
+    send(account->GetDealing(), message, reinterpret_cast<ZQ_WPARAM>(&record), 0);
+}
+
+void Item::MakeDeal()
+{
+    SendPosition(ZQDEALING_SET_POSITION, false);
+}
+
+void Item::ChangeDeal()
+{
+    SendPosition(ZQDEALING_SHOW_CHANGE_POSITION_WINDOW, false);
+}
+
+void Item::CloseDeal()
+{
+    SendPosition(ZQDEALING_SET_POSITION, true);
+}
+
+void Item::ItemDoubleClick()
+{
+    CQuotesModule* module = Quotes();
+    if (!module)
+        return;
+    if (!module->ActiveAccount()) {
+        QMessageBox::information(
+            module->GetMainWindow(), module->tr("ta0004"), module->tr("ta0008"), QMessageBox::Ok);
+        return;
+    }
+    SendPosition(ZQDEALING_SET_POSITION, isPositionExists());
+}
+
+void Item::ItemContextMenuClicked(int x, int y)
+{
+    CQuotesModule* module = Quotes();
+    QWidget* window = module ? module->GetMainWindow() : nullptr;
+    if (!window)
+        return;
+    QMenu menu(window);
+    const bool position = isPositionExists();
+    const bool enabled = !module->IsDealingBusy();
+    if (!(position && module->IsSimpleDeal()))
+        menu.addAction(module->tr("ta0006"), this, &Item::MakeDeal)->setEnabled(enabled);
+    if (position) {
+        if (!module->IsSimpleChange())
+            menu.addAction(module->tr("ta0009"), this, &Item::ChangeDeal)->setEnabled(enabled);
+        menu.addAction(module->tr("ta0007"), this, &Item::CloseDeal)->setEnabled(enabled);
+    }
+    const QPoint point(x, y);
+    auto* graphics = qobject_cast<QGraphicsView*>(m_view.data());
+    menu.exec(graphics ? Common::MapToGlobal(graphics, point) : point);
+}
+
+void Item::DeleteLater()
+{
+    setParent(nullptr);
+    if (m_instrument)
+        disconnect(m_instrument, &Common::CommonInstrument::QuoteChanged, this, nullptr);
+    deleteLater();
 }
 
 void Item::setData(const QString& value, QString& text)

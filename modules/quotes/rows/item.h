@@ -14,6 +14,7 @@
 #include <QTimer>
 
 class QWidget;
+struct zqdChangePos;
 
 namespace model {
 
@@ -31,6 +32,7 @@ public:
     ~Item() override;
 
     const Common::CommonInstrument* GetInstrument() const { return m_instrument; }
+    const Common::CommonInstrument* Instrument() const { return m_instrument; }
     void ReplaceInstrument(const Common::CommonInstrument* instrument);
     void UpdateInstrument();
     void UpdateExtremums();
@@ -69,7 +71,21 @@ public:
     void setRightImage(const QString& value) { setData(value, m_rightImage); }
     void setData(const QString& value, QString& text);
 
+    // The module has a working dealing account.
+    bool logined() const;
+    bool isPositionExists() const;
+    // False without an active account; the record is filled from zero.
+    bool CreateChangePosition(zqdChangePos& record, bool close) const;
+    void ItemContextMenuClicked(int x, int y);
+    // Detaches the row from its view and instrument and deletes it on the next turn of the loop.
+    void DeleteLater();
+
 public slots:
+    void MakeDeal();
+    void ChangeDeal();
+    void CloseDeal();
+    void ItemDoubleClick();
+
     void OnQuoteChanged(const coreCalcDpa& candle, Common::QuoteDirection direction = Common::QuoteUnchanged);
     // The highlight timer fired: the background marks go, the arrows stay.
     void OnQuoteChanged();
@@ -78,6 +94,7 @@ signals:
     void dataChanged();
 
 private:
+    void SendPosition(unsigned message, bool close) const;
     QString ValueText(double value) const;
 
     const Common::CommonInstrument* m_instrument = nullptr;

@@ -13,7 +13,19 @@ namespace Table {
 
 namespace {
 constexpr const char* kRoot = "QuoteVantorTable";
+// The serializer's path field: 255 UTF-16 units with the terminating zero.
+constexpr qsizetype kMaxPath = 254;
+
+// A path the serializer record cannot hold would name another file once cut.
+bool Fits(CModule& module, const QString& path)
+{
+    if (path.size() <= kMaxPath)
+        return true;
+    module.ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("The defaults file path is too long for the serializer: ") + path);
+    return false;
 }
+} // namespace
 
 QString DefaultSettingsFile::Path()
 {
@@ -28,8 +40,11 @@ bool DefaultSettingsFile::Save(
     const Gui::FormSettingsTableModel& settings, const SignalizationAboutChangesModel& columns)
 {
     CModule* module = GetModule();
+    const QString path = Path();
+    if (!module || path.isEmpty() || !Fits(*module, path))
+        return false;
     CCoreModuleWrapper core;
-    void* serializer = module ? core.CoreSzStart(Path()) : nullptr;
+    void* serializer = core.CoreSzStart(path);
     if (!serializer)
         return false;
     {
@@ -48,7 +63,7 @@ bool DefaultSettingsFile::Load(Gui::FormSettingsTableModel& settings, Signalizat
 {
     CModule* module = GetModule();
     const QString path = Path();
-    if (!module || path.isEmpty() || !QFileInfo::exists(path))
+    if (!module || path.isEmpty() || !QFileInfo::exists(path) || !Fits(*module, path))
         return false;
     CCoreModuleWrapper core;
     void* serializer = core.CoreSzStart(path);

@@ -2,7 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/quick/qmltypes.h"
-#include "modules/quotes/module/table.h"
+#include "modules/quotes/view/table.h"
 
 namespace Table {
 

@@ -68,6 +68,10 @@ zqdInstrum Instrument(const char* identifier, uint8_t id)
     std::strncpy(record.identifier, identifier, sizeof record.identifier);
     record.precision = 5;
     record.id = id;
+    // The table shows the alias: here the identifier again. The packed field is not aligned.
+    const QString alias = QString::fromLatin1(identifier);
+    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(zqdInstrum, alias), alias.utf16(),
+        size_t(alias.size()) * sizeof(char16_t));
     return record;
 }
 

@@ -1,16 +1,17 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/getfontfromfontmodel.h"
-#include "modules/quotes/module/table.h"
 #include "modules/quotes/settings/defaultsettingsfile.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
 #include "modules/quotes/tests/quotesexports.h"
+#include "modules/quotes/view/table.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -272,6 +273,23 @@ private slots:
         QCOMPARE(readColumns.rowCount(), 11);
         QVERIFY(!readColumns.IsVisible(3));
         QCOMPARE(readColumns.GetSignalizationType(1), 3);
+    }
+
+    // A path the serializer record cannot hold is refused: nothing is written or read.
+    void defaultsPathTooLong()
+    {
+        const QString folder = m_core.folder(2);
+        const QString longFolder = folder + QLatin1Char('/') + QString(250, QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(longFolder));
+        m_core.setFolder(2, longFolder);
+        Gui::FormSettingsTableModel look;
+        SignalizationAboutChangesModel columns;
+        look.setBackgroundColor(Qt::red);
+        QVERIFY(!Table::DefaultSettingsFile::Save(look, columns));
+        QVERIFY(!QFileInfo::exists(Table::DefaultSettingsFile::Path()));
+        QVERIFY(!Table::DefaultSettingsFile::Load(look, columns));
+        QCOMPARE(look.backgroundColor(), QColor(Qt::red));
+        m_core.setFolder(2, folder);
     }
 
     void settingsWithoutTableFont()

@@ -1,9 +1,9 @@
 #include "gui/models/getfontfromfontmodel.h"
-#include "modules/quotes/module/table.h"
 #include "modules/quotes/settings/formsettingstable.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
 #include "modules/quotes/tests/quotesexports.h"
+#include "modules/quotes/view/table.h"
 #include "testsupport/fakecore.h"
 
 #include <QApplication>

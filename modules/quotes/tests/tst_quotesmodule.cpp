@@ -16,11 +16,12 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/quotes/model/tablemodel.h"
 #include "modules/quotes/module/accountitem.h"
 #include "modules/quotes/module/cquotesmodule.h"
-#include "modules/quotes/module/table.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/tests/quotesexports.h"
+#include "modules/quotes/view/table.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(Send(MWI_FILL_DEFAULT_INSTRUMENTS, P(first.component)), 0);
         QCOMPARE(Send(MWI_FILL_DEFAULT_INSTRUMENTS, P(second.component)), 0);
         const int eurusdRow = int(StorageOrder().indexOf(QStringLiteral("EURUSD")));
-        one->RemoveFromModelList(one->Rows()[size_t(eurusdRow)]->GetInstrument());
+        one->RemoveFromModelList(one->Model()->item(eurusdRow)->Instrument());
         QCOMPARE(
             Event(ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, nullptr, 0, "HighlightActiveInstrumentEvent"), 1);
         // The module's own highlight comes back to it and changes nothing.
@@ -404,8 +405,8 @@ private:
     static QStringList Identifiers(const components::Table& table)
     {
         QStringList identifiers;
-        for (const auto& row : table.Rows())
-            identifiers << row->GetInstrument()->GetIdentifier();
+        for (int row = 0; row < table.Model()->ItemCount(); ++row)
+            identifiers << table.Model()->item(row)->Instrument()->GetIdentifier();
         return identifiers;
     }
     zqdDealAccount Account(void* session) const

@@ -1,0 +1,141 @@
+#include "modules/quotes/delegates/basetabledelegate.h"
+
+#include "modules/quotes/model/tablemodel.h"
+#include "modules/quotes/settings/formsettingstablemodel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace QuotesModule {
+
+namespace {
+const QString kNoDirection = QStringLiteral("qrc:/NoDirection.png");
+const QColor kUsdColor(QStringLiteral("#325683"));
+} // namespace
+
+BaseTableDelegate::BaseTableDelegate(Gui::FormSettingsTableModel& settings, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_separator(QStringLiteral("/"))
+    , m_directionPictures { { QStringLiteral("NoDirection"), kNoDirection },
+        { QStringLiteral("UpDirection"), QStringLiteral("qrc:/UpDirection.png") },
+        { QStringLiteral("DownDirection"), QStringLiteral("qrc:/DownDirection.png") } }
+    , m_currentRowPicture(QStringLiteral(":/backgroundCurrentRowTable.png"))
+    , m_settings(settings)
+{
+}
+
+QSize BaseTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 20);
+}
+
+void BaseTableDelegate::SetFonts(const QFont& quote, const QFont& description)
+{
+    m_ownFonts = true;
+    m_quoteFont = quote;
+    m_descriptionFont = description;
+}
+
+QFont BaseTableDelegate::QuoteFont() const
+{
+    return m_ownFonts ? m_quoteFont : m_settings.tableFont();
+}
+
+QFont BaseTableDelegate::DescriptionFont() const
+{
+    return m_ownFonts ? m_descriptionFont : m_settings.tableDescriptionFont();
+}
+
+void BaseTableDelegate::SetBackground(const QColor& even, const QColor& odd)
+{
+    m_background[0] = even;
+    m_background[1] = odd;
+}
+
+void BaseTableDelegate::DrawBackground(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (option.state & QStyle::State_Selected) {
+        painter->drawPixmap(option.rect, m_currentRowPicture);
+        return;
+    }
+    painter->fillRect(option.rect, m_background[index.row() > 0 ? index.row() % 2 : 0]);
+}
+
+void BaseTableDelegate::DrawQuote(QPainter* painter, const QStyleOptionViewItem&, const QVariant& text,
+    const QRect& rect, const QVariant& direction) const
+{
+    const QFont font = painter->font();
+    const QPen pen = painter->pen();
+    const QString name = direction.toString();
+    if (name == QLatin1String("UpDirection"))
+        painter->setPen(m_settings.increaseForegroundColor());
+    else if (name == QLatin1String("DownDirection"))
+        painter->setPen(m_settings.decreaseForegroundColor());
+    else
+        painter->setPen(m_settings.tableFontColor());
+    painter->setFont(QuoteFont());
+    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text.toString());
+    painter->setFont(font);
+    painter->setPen(pen);
+}
+
+void BaseTableDelegate::DrawQuoteDirection(
+    QPainter* painter, const QVariant& direction, const QRect& rect) const
+{
+    const QPixmap picture(GetDirectionPixmapName(direction.toString()));
+    if (picture.isNull())
+        return;
+    painter->drawPixmap(rect.left(), rect.top() + (rect.height() - picture.height()) / 2, picture);
+}
+
+void BaseTableDelegate::DrawDescription(
+    QPainter* painter, const QStyleOptionViewItem&, const QModelIndex& index, QRect rect) const
+{
+    QString left;
+    QString right;
+    GetCurrencyNames(index, left, right);
+    const QFont font = painter->font();
+    painter->setFont(DescriptionFont());
+    DrawDescriptionPart(painter, rect, left);
+    if (!right.isEmpty()) {
+        DrawDescriptionPart(painter, rect, m_separator);
+        DrawDescriptionPart(painter, rect, right);
+    }
+    painter->setFont(font);
+}
+
+void BaseTableDelegate::GetCurrencyNames(const QModelIndex& index, QString& left, QString& right) const
+{
+    const QStringList parts
+        = index.data(model::TableModel::DescriptionRole).toString().split(m_separator, Qt::KeepEmptyParts);
+    left = parts.value(0);
+    right = parts.value(1);
+}
+
+void BaseTableDelegate::DrawDescriptionPart(QPainter* painter, QRect& rect, const QString& part) const
+{
+    const QPen pen = painter->pen();
+    painter->setPen(part == QLatin1String("USD") ? kUsdColor : m_settings.tableFontColor());
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, part);
+    painter->setPen(pen);
+    rect.setLeft(rect.left() + QFontMetrics(painter->font()).horizontalAdvance(part));
+}
+
+QString BaseTableDelegate::GetDirectionPixmapName(const QString& direction) const
+{
+    return CorrectPixmapName(GetDirectionProperty(m_directionPictures, direction, kNoDirection));
+}
+
+QString BaseTableDelegate::GetDirectionProperty(
+    const QMap<QString, QString>& map, const QString& key, const QString& defaultValue)
+{
+    return map.value(key, defaultValue);
+}
+
+QString BaseTableDelegate::CorrectPixmapName(const QString& name)
+{
+    return name.startsWith(QLatin1String("qrc:/")) ? name.mid(3) : name;
+}
+
+} // namespace QuotesModule

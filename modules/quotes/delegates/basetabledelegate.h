@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMap>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+namespace Gui {
+class FormSettingsTableModel;
+}
+
+namespace QuotesModule {
+
+// The drawing steps both looks of the quotes table share: row background, coloured quote text,
+// direction arrow and the two-part description with the US dollar marked.
+class BaseTableDelegate : public QStyledItemDelegate
+{
+public:
+    BaseTableDelegate(Gui::FormSettingsTableModel& settings, QObject* parent);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    void SetBackground(const QColor& even, const QColor& odd);
+    void DrawBackground(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void DrawQuote(QPainter* painter, const QStyleOptionViewItem& option, const QVariant& text,
+        const QRect& rect, const QVariant& direction) const;
+    void DrawQuoteDirection(QPainter* painter, const QVariant& direction, const QRect& rect) const;
+    void DrawDescription(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QRect rect) const;
+    void GetCurrencyNames(const QModelIndex& index, QString& left, QString& right) const;
+    void DrawDescriptionPart(QPainter* painter, QRect& rect, const QString& part) const;
+    QString GetDirectionPixmapName(const QString& direction) const;
+    static QString GetDirectionProperty(
+        const QMap<QString, QString>& map, const QString& key, const QString& defaultValue);
+    static QString CorrectPixmapName(const QString& name);
+
+protected:
+    Gui::FormSettingsTableModel& Settings() const { return m_settings; }
+    // A look's own fonts; they never go back into the shared settings.
+    void SetFonts(const QFont& quote, const QFont& description);
+
+private:
+    QFont QuoteFont() const;
+    QFont DescriptionFont() const;
+
+    QString m_separator;
+    QMap<QString, QString> m_directionPictures;
+    QPixmap m_currentRowPicture;
+    QColor m_background[2];
+    Gui::FormSettingsTableModel& m_settings;
+    bool m_ownFonts = false;
+    QFont m_quoteFont;
+    QFont m_descriptionFont;
+};
+
+} // namespace QuotesModule

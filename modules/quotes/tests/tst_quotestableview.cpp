@@ -1,0 +1,461 @@
+// The quotes table view as the host makes it: its looks by level, pinned columns, menu,
+// selection, desktop node, tool bar and instrument list window.
+#include "common/instruments/storage/instrumentsstorage.h"
+#include "core/api/windowcomponentmessages.h"
+#include "gui/combo/contextmenu.h"
+#include "modules/quotes/delegates/level5tabledelegate.h"
+#include "modules/quotes/delegates/tablecomponentdelegate.h"
+#include "modules/quotes/listwindow/instrumentslistwindow.h"
+#include "modules/quotes/listwindow/instrumentslistwindowmodel.h"
+#include "modules/quotes/model/tablemodel.h"
+#include "modules/quotes/rows/item.h"
+#include "modules/quotes/tests/quotestablefixture.h"
+#include "modules/quotes/toolbar/tabletoolbar.h"
+#include "modules/quotes/view/table.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/serializerfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace QuotesTable;
+
+namespace {
+constexpr const char* kNames[] = { "EURUSD", "USDJPY", "XAUUSD", "GBP" };
+}
+
+class tst_QuotesTableView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_fixture.Start(true); }
+
+    void init()
+    {
+        Fixture::SetLevel(3);
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(700, 300);
+        m_toolbarHost = std::make_unique<QWidget>();
+        zqwcCreateComponent create { m_host.get(), m_toolbarHost.get(), nullptr, 0 };
+        QCOMPARE(Send(ZQ_WINDOW_COMPONENT_CREATE, P(&create)), 0);
+        m_component = create.component;
+        m_table = dynamic_cast<components::Table*>(
+            static_cast<QuotesModule::TableComponentInterface*>(m_component));
+        QVERIFY(m_table);
+        QCOMPARE(m_table->qt_metacast("QuotesModule::TableComponentInterface"),
+            static_cast<void*>(static_cast<QuotesModule::TableComponentInterface*>(m_table)));
+        m_host->show();
+        m_fixture.position = m_fixture.busy = m_fixture.simpleDeal = m_fixture.simpleChange = false;
+    }
+    void cleanup()
+    {
+        QCOMPARE(Send(ZQ_WINDOW_COMPONENT_DELETE, P(m_component)), 0);
+        m_host.reset();
+        m_toolbarHost.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void looksFollowTheLevel()
+    {
+        Fill(3);
+        QVERIFY(m_table->isHeaderHidden());
+        QVERIFY(dynamic_cast<QuotesModule::TableComponentDelegate*>(m_table->itemDelegate()));
+        for (int column = 1; column < 12; ++column)
+            QVERIFY(m_table->isColumnHidden(column));
+        Fixture::SetLevel(5);
+        QVERIFY(!m_table->isHeaderHidden());
+        QVERIFY(dynamic_cast<QuotesModule::Level5TableDelegate*>(m_table->itemDelegate()));
+        QCOMPARE(m_table->model()->rowCount(), 4);
+        for (int column = 1; column < 12; ++column)
+            QVERIFY(!m_table->isColumnHidden(column));
+        QVERIFY(m_table->indexWidget(m_table->model()->index(0, 11)));
+        QVERIFY(m_table->indexWidget(m_table->model()->index(3, 0)));
+        QVERIFY(!m_table->indexWidget(m_table->model()->index(0, 0)));
+        QCOMPARE(m_table->header()->sectionResizeMode(11), QHeaderView::Fixed);
+        // 23 pixels unless the header's minimum section size is larger.
+        QCOMPARE(m_table->header()->sectionSize(11), std::max(23, m_table->header()->minimumSectionSize()));
+        QCOMPARE(m_table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("ta0102"));
+        QCOMPARE(m_table->selectedItem(), 0);
+        Fixture::SetLevel(2);
+        QVERIFY(m_table->isHeaderHidden());
+        QVERIFY(!m_table->indexWidget(m_table->model()->index(0, 11)));
+        // A later repaint keeps the one-column look.
+        m_table->RepaintTable();
+        for (int column = 1; column < 12; ++column)
+            QVERIFY(m_table->isColumnHidden(column));
+    }
+
+    void emptyTableHasAn84PixelFirstColumn()
+    {
+        Fixture::SetLevel(5);
+        QCOMPARE(m_table->header()->sectionSize(0), 84);
+    }
+
+    void pinnedColumnsStay_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("3 onto 0") << 3 << 0 << true;
+        QTest::newRow("0 anywhere") << 0 << 4 << true;
+        QTest::newRow("11 anywhere") << 11 << 2 << true;
+        QTest::newRow("3 onto 5") << 3 << 5 << false;
+    }
+    void pinnedColumnsStay()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, undone);
+        Fixture::SetLevel(5);
+        QHeaderView* header = m_table->header();
+        header->moveSection(from, to);
+        QCoreApplication::sendPostedEvents(m_table, QEvent::Type(components::SectionMoveRevertEvent::kType));
+        QCOMPARE(header->visualIndex(from), undone ? from : to);
+        QCOMPARE(header->logicalIndex(0), 0);
+        QCOMPARE(header->logicalIndex(11), 11);
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("position");
+        QTest::addColumn<bool>("simpleDeal");
+        QTest::addColumn<bool>("simpleChange");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("enabled");
+        // The fake core translates nothing: the keys stand for "Trade", "Change Position" and
+        // "Close Position".
+        const QString trade = QStringLiteral("ta0006");
+        const QString change = QStringLiteral("ta0009");
+        const QString close = QStringLiteral("ta0007");
+        QTest::newRow("no position") << false << false << true << false << QStringList { trade } << true;
+        QTest::newRow("position") << false << true << false << false << QStringList { trade, change, close }
+                                  << true;
+        QTest::newRow("position, one click")
+            << false << true << true << false << QStringList { change, close } << true;
+        QTest::newRow("position, one click, no change form")
+            << false << true << true << true << QStringList { close } << true;
+        QTest::newRow("busy") << true << true << false << false << QStringList { trade, change, close }
+                              << false;
+    }
+    void menuEntries()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, position);
+        QFETCH(bool, simpleDeal);
+        QFETCH(bool, simpleChange);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, enabled);
+        Fill(2);
+        m_fixture.busy = busy;
+        m_fixture.position = position;
+        m_fixture.simpleDeal = simpleDeal;
+        m_fixture.simpleChange = simpleChange;
+        m_table->UpdateContextMenu(1);
+        QStringList texts;
+        for (QAction* action : m_table->Menu()->Menu()->actions()) {
+            texts << action->text();
+            QCOMPARE(action->isEnabled(), enabled);
+        }
+        QCOMPARE(texts, entries);
+        // The last entry acts on the row it was built for.
+        m_fixture.Core().clear();
+        m_table->Menu()->Menu()->actions().last()->trigger();
+        const auto sent = m_fixture.Core().messages();
+        const auto it = std::find_if(sent.begin(), sent.end(), [](const ZqTest::FakeCore::Message& m) {
+            return m.message == ZQDEALING_SET_POSITION || m.message == ZQDEALING_SHOW_CHANGE_POSITION_WINDOW;
+        });
+        // A disabled entry sends nothing.
+        QCOMPARE(it != sent.end(), enabled);
+        if (enabled)
+            QCOMPARE(QByteArray(it->as<zqdChangePos>().instrument), QByteArray("USDJPY"));
+    }
+
+    void rightClickOpensTheMenuExceptOnTheEmptyRow()
+    {
+        Fill(2);
+        Fixture::SetLevel(5);
+        QCOMPARE(RightClick(2), 0);
+        QCOMPARE(RightClick(1), 1);
+        m_table->Menu()->Menu()->hide();
+        // With the empty row hidden the last instrument's row opens it as every other.
+        m_table->AppearanceSettings().setShowEmptyRow(false);
+        m_table->RepaintTable();
+        QCOMPARE(m_table->model()->rowCount(), 2);
+        QCOMPARE(RightClick(1), 1);
+        m_table->Menu()->Menu()->hide();
+    }
+
+    void selectionEmitsTheHighlightEvent()
+    {
+        Fill(2);
+        m_fixture.Core().clear();
+        m_table->setSelectedItem(1);
+        QCOMPARE(m_fixture.Core().count(CORE_EMIT_EVENT), 1);
+        m_table->SetCurrentInstrument(QStringLiteral("EURUSD"));
+        QCOMPARE(m_table->selectedItem(), 0);
+        m_table->SetCurrentInstrument(QStringLiteral("NOPE"));
+        QCOMPARE(m_table->selectedItem(), 0);
+    }
+
+    void deskNodeIsWritten()
+    {
+        Fill(2);
+        Fixture::SetLevel(5);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("desk.xml"));
+        {
+            ZqTest::SerializerFile document(m_fixture.Core(), path);
+            QVERIFY(document.isOpen());
+            std::unique_ptr<CXMLWorkData> root = document.node("Component");
+            m_table->Serialize(*root);
+            root->writeParameters();
+        }
+        QCOMPARE(XPath(path, "string(/Component/Table/@Instruments)"), QByteArray("EURUSD;USDJPY;"));
+        QCOMPARE(XPath(path, "name(/Component/Table/*[1])"), QByteArray("Settings"));
+        QCOMPARE(XPath(path, "name(/Component/Table/*[2])"), QByteArray("SignalizationSettings"));
+        QCOMPARE(XPath(path, "count(/Component/Table/SignalizationSettings/*)"), QByteArray("11"));
+        // The header state: hexadecimal text of a 4-byte big-endian length and a zlib stream.
+        const QByteArray columns = XPath(path, "string(/Component/Table/@Columns)");
+        QCOMPARE(columns, columns.toLower());
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            { QStringLiteral("-c"),
+                QStringLiteral("import sys,zlib,struct\n"
+                               "b=bytes.fromhex(sys.argv[1])\n"
+                               "n=struct.unpack('>I',b[:4])[0]\n"
+                               "d=zlib.decompress(b[4:])\n"
+                               "assert n==len(d)\n"
+                               "print(d.hex())\n"),
+                QString::fromLatin1(columns) });
+        QVERIFY(python.waitForFinished(10000));
+        QCOMPARE(python.exitCode(), 0);
+        QCOMPARE(python.readAllStandardOutput().trimmed(), m_table->header()->saveState().toHex());
+    }
+
+    void deskNodeIsRead_data()
+    {
+        QTest::addColumn<QString>("instruments");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("trailing ;") << "EURUSD;USDJPY;" << QStringList { "EURUSD", "USDJPY" };
+        QTest::newRow("no trailing ;") << "EURUSD;USDJPY" << QStringList { "EURUSD", "USDJPY" };
+        QTest::newRow("unknown between") << "EURUSD;NOPE;USDJPY;" << QStringList { "EURUSD", "USDJPY" };
+        QTest::newRow("empty") << "" << QStringList {};
+    }
+    void deskNodeIsRead()
+    {
+        QFETCH(QString, instruments);
+        QFETCH(QStringList, rows);
+        Fixture::SetLevel(5);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("desk.xml"));
+        m_table->header()->moveSection(3, 5);
+        const QByteArray state = qCompress(m_table->header()->saveState()).toHex();
+        m_table->header()->moveSection(5, 3);
+        WriteDesk(path, instruments, QString::fromLatin1(state));
+        Read(path);
+        QCOMPARE(Identifiers(), rows);
+        QVERIFY(m_table->ColumnsRestored());
+        QCOMPARE(m_table->header()->visualIndex(3), 5);
+    }
+
+    void damagedColumnsLeaveTheHeader_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("not hexadecimal") << "zz";
+        QTest::newRow("not a stream") << "0000000a0102030405";
+        QTest::newRow("no state") << QString::fromLatin1(qCompress(QByteArray("nonsense")).toHex());
+    }
+    void damagedColumnsLeaveTheHeader()
+    {
+        QFETCH(QString, columns);
+        Fixture::SetLevel(5);
+        const QByteArray before = m_table->header()->saveState();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("desk.xml"));
+        WriteDesk(path, QStringLiteral("EURUSD;"), columns);
+        Read(path);
+        QCOMPARE(Identifiers(), QStringList({ "EURUSD" }));
+        QVERIFY(!m_table->ColumnsRestored());
+        QCOMPARE(m_table->header()->saveState(), before);
+    }
+
+    void toolbarMenuInOrder()
+    {
+        QPushButton* add = m_table->ToolBar()->AddButton();
+        QVERIFY(add && add->menu());
+        QStringList texts;
+        for (QAction* action : add->menu()->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(texts, QStringList({ "GBP/USD", "Gold", "-", "ta0051", "ta0052" }));
+        QCOMPARE(m_table->ToolBar()->SettingsButton()->size(), QSize(14, 15));
+        add->menu()->actions().at(1)->trigger();
+        QMenu* favorites = add->menu()->actions().at(3)->menu();
+        QCOMPARE(favorites->actions().size(), 6);
+        favorites->actions().first()->trigger();
+        QCOMPARE(Identifiers(), QStringList({ "XAUUSD" }));
+        // A tool bar without a host builds nothing.
+        components::TableToolBar bare(nullptr, nullptr);
+        QVERIFY(!bare.AddButton());
+    }
+
+    void listWindowAddsTickedInStoreOrder()
+    {
+        // Ticked out of the store's order; one ticked and unticked.
+        QStringList expected;
+        QTimer::singleShot(0, this, [&expected] {
+            Model::InstrumentsListWindowModel* model = OpenListModel();
+            QVERIFY(model);
+            const int gbp = RowOf(*model, "GBP/USD");
+            const int eur = RowOf(*model, "EUR/USD");
+            model->setChecked(gbp, true);
+            model->setChecked(RowOf(*model, "Gold"), true);
+            model->setChecked(eur, true);
+            model->setChecked(RowOf(*model, "Gold"), false);
+            expected = gbp < eur ? QStringList { "GBP", "EURUSD" } : QStringList { "EURUSD", "GBP" };
+            ListForm()->Apply();
+        });
+        m_table->ToolBar()->AddButton()->menu()->actions().last()->trigger();
+        QCOMPARE(Identifiers(), expected);
+        QTimer::singleShot(0, this, [] {
+            Model::InstrumentsListWindowModel* model = OpenListModel();
+            QVERIFY(model);
+            model->setChecked(RowOf(*model, "Gold"), true);
+            ListForm()->CloseForm();
+        });
+        m_table->ToolBar()->AddButton()->menu()->actions().last()->trigger();
+        QCOMPARE(Identifiers().size(), 2);
+    }
+
+    void listWindowModelEdges()
+    {
+        Model::InstrumentsListWindowModel model;
+        QCOMPARE(model.rowCount(), 5);
+        QVERIFY(RowOf(model, "Gold") >= 0);
+        QCOMPARE(model.roleNames().value(Model::InstrumentsListWindowModel::isCheckedInstrument),
+            QByteArray("isCheckedInstrument"));
+        model.setChecked(-1, true);
+        model.setChecked(5, true);
+        QVERIFY(model.GetAddedInstrumentsList().isEmpty());
+        QVERIFY(!model.data(model.index(5), Model::InstrumentsListWindowModel::aliasInstrument).isValid());
+        QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
+        model.setChecked(RowOf(model, "Gold"), true);
+        QCOMPARE(model.GetAddedInstrumentsList(), QStringList({ "XAUUSD" }));
+        // The store's order is the list's.
+        QStringList all;
+        for (const auto& instrument : Store()->GetInstruments())
+            all << instrument->GetIdentifier();
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.setChecked(row, true);
+        QCOMPARE(model.GetAddedInstrumentsList(), all);
+    }
+
+    void settingsButtonOpensTheFormAndCancelChangesNothing()
+    {
+        bool opened = false;
+        QTimer::singleShot(0, this, [&opened] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            opened = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
+        const QColor before = m_table->AppearanceSettings().backgroundColor();
+        m_table->ToolBar()->SettingsButton()->click();
+        QVERIFY(opened);
+        QCOMPARE(m_table->AppearanceSettings().backgroundColor(), before);
+    }
+
+    void cleanupTestCase() { m_fixture.Stop(); }
+
+private:
+    void Fill(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_table->AppendToModelList(
+                Store()->GetInstrumentByIdentifier(QString::fromLatin1(kNames[i])).get());
+    }
+    static int RowOf(const Model::InstrumentsListWindowModel& model, const char* alias)
+    {
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.data(model.index(row), Model::InstrumentsListWindowModel::aliasInstrument).toString()
+                == QLatin1String(alias))
+                return row;
+        return -1;
+    }
+    static Gui::InstrumentsListWindow* ListForm()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        return dialog ? dialog->findChild<Gui::InstrumentsListWindow*>() : nullptr;
+    }
+    static Model::InstrumentsListWindowModel* OpenListModel()
+    {
+        Gui::InstrumentsListWindow* form = ListForm();
+        if (!form || form->status() != QQuickWidget::Ready)
+            return nullptr;
+        return qobject_cast<Model::InstrumentsListWindowModel*>(
+            form->rootContext()->contextProperty(QStringLiteral("instrumentsListModel")).value<QObject*>());
+    }
+    static std::shared_ptr<Common::InstrumentsStorage> Store()
+    {
+        return Module()->GetProvider<Common::InstrumentsStorage>();
+    }
+    QStringList Identifiers() const
+    {
+        QStringList names;
+        for (int row = 0; row < m_table->Model()->ItemCount(); ++row)
+            names << m_table->Model()->item(row)->Instrument()->GetIdentifier();
+        return names;
+    }
+    // The number of entries of the menu a right click on the row shows.
+    int RightClick(int row)
+    {
+        m_table->UpdateContextMenu(-1);
+        const QRect cell = m_table->visualRect(m_table->model()->index(row, 0));
+        QTest::mouseRelease(m_table->viewport(), Qt::RightButton, {}, cell.center());
+        return int(m_table->Menu()->Menu()->actions().size());
+    }
+    static QByteArray XPath(const QString& path, const char* expression)
+    {
+        QProcess xmllint;
+        xmllint.start(
+            QStringLiteral("xmllint"), { QStringLiteral("--xpath"), QLatin1String(expression), path });
+        xmllint.waitForFinished(10000);
+        return xmllint.readAllStandardOutput().trimmed();
+    }
+    static void WriteDesk(const QString& path, const QString& instruments, const QString& columns)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Component><Table Instruments=\"%1\" "
+                           "Columns=\"%2\"/></Component>\n")
+                .arg(instruments, columns)
+                .toUtf8());
+    }
+    void Read(const QString& path)
+    {
+        ZqTest::SerializerFile document(m_fixture.Core(), path);
+        QVERIFY(document.isOpen());
+        std::unique_ptr<CXMLWorkData> root = document.node("Component");
+        m_table->Deserialize(*root);
+    }
+
+    Fixture m_fixture;
+    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<QWidget> m_toolbarHost;
+    void* m_component = nullptr;
+    components::Table* m_table = nullptr;
+};
+
+QTEST_MAIN(tst_QuotesTableView)
+#include "tst_quotestableview.moc"

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "gui/tables/basetable.h"
+#include "modules/quotes/module/tablecomponentinterface.h"
+#include "modules/quotes/settings/formsettingstablemodel.h"
+#include "modules/quotes/settings/signalizationaboutchangesmodel.h"
+
+#include <QEvent>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAbstractItemDelegate;
+
+namespace Gui {
+class ContextMenu;
+}
+
+namespace levels {
+class LevelsManager;
+}
+
+namespace model {
+class TableModel;
+}
+
+namespace components {
+
+class TableToolBar;
+
+// The undo of a header move onto or off a pinned column, handled on a later turn of the loop.
+class SectionMoveRevertEvent : public QEvent
+{
+public:
+    static constexpr int kType = 11100;
+    SectionMoveRevertEvent(int logical, int oldVisual, int newVisual)
+        : QEvent(QEvent::Type(kType))
+        , logicalIndex(logical)
+        , oldVisualIndex(oldVisual)
+        , newVisualIndex(newVisual)
+    {
+    }
+    int logicalIndex;
+    int oldVisualIndex;
+    int newVisualIndex;
+};
+
+// One quotes table: the view over its rows, its tool bar, settings, context menu and its part
+// of the desktop.
+class Table : public Gui::BaseTable, public virtual QuotesModule::TableComponentInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QuotesModule::TableComponentInterface)
+public:
+    Table(QWidget* parent, QWidget* toolbarHost);
+    ~Table() override;
+
+    void RemoveFromModelList(const Common::CommonInstrument* instrument) override;
+    void AppendToModelList(const Common::CommonInstrument* instrument) override;
+    void AppendToModelList(int row, const Common::CommonInstrument* instrument) override;
+    void SetCurrentInstrument(const QString& identifier) override;
+    void Serialize(CXMLWorkData& node) override;
+    void Deserialize(CXMLWorkData& node) override;
+    QWidget* GetWidget() override;
+
+    int selectedItem() const;
+    void AppendInstrumentToTable(const QString& identifier);
+
+    model::TableModel* Model() const { return m_model; }
+    TableToolBar* ToolBar() const { return m_toolbar; }
+    Gui::ContextMenu* Menu() const { return m_contextMenu.get(); }
+    Gui::FormSettingsTableModel& AppearanceSettings() { return m_settings; }
+    ::Table::SignalizationAboutChangesModel& SignallingSettings() { return m_signalling; }
+    bool IsColumnHidden(int column) const;
+    // The row made current, -1 for none.
+    int CurrentRow() const { return selectedItem(); }
+    bool ColumnsRestored() const { return m_columnsRestored; }
+    // Fills the menu for a row as a right click would, without showing it.
+    void UpdateContextMenu(int row);
+    void RepaintTable();
+
+signals:
+    void PropertiesUpdated();
+
+public slots:
+    void setSelectedItem(int row);
+
+protected:
+    void customEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+protected slots:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private slots:
+    void GlobalLevelChanged(int oldLevel, int newLevel);
+    void OnShowInstrumentsListWindow();
+    void OnCustomContextMenuRequested(const QPoint& position, const QPoint& globalPosition);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnContextMenuSelected(int id);
+    void PopupMenuItemTriggered(QAction* action);
+    void OpenPersistentEditors();
+    void CloseEmptyRowEditor();
+    void OnOpenSettings();
+    void OnEmptyRowRemoved();
+    void OnSectionMoved(int logical, int oldVisual, int newVisual);
+
+private:
+    void SetDecorationTable(int level);
+    void SetSectionsMinimumSize();
+    void ReplaceDelegate(QAbstractItemDelegate* delegate);
+    void ConnectLevel5(bool on);
+    bool IsMariganeLevel() const;
+    void OpenEmptyRowEditor();
+    void ClosePersistentEditors();
+    bool TestPinnedMove(int pinned, int logical, int oldVisual, int newVisual);
+    void AddContextMenuItem(const QString& text, const std::function<void()>& action, bool enabled);
+    QPoint GetContextMenuPosition(const QPoint& position, const QPoint& globalPosition) const;
+    void LoadInstruments(CXMLWorkData& node);
+    void LoadColumns(CXMLWorkData& node);
+    void LoadDefaultSettings();
+    void SaveDefaultSettings();
+
+    TableToolBar* m_toolbar = nullptr;
+    model::TableModel* m_model = nullptr;
+    std::unique_ptr<Gui::ContextMenu> m_contextMenu;
+    std::map<int, std::function<void()>> m_menuActions;
+    Gui::FormSettingsTableModel m_settings;
+    ::Table::SignalizationAboutChangesModel m_signalling;
+    bool m_columnsRestored = false;
+    std::shared_ptr<levels::LevelsManager> m_levels;
+    bool m_level5Connected = false;
+};
+
+} // namespace components
