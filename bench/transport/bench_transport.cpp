@@ -2,7 +2,7 @@
 // given) through the history client on a loopback link and prints its bars per second beside
 // the raw libbz2 decompression rate of the same stream, medians of five runs each. The
 // worker's managers run on this thread without the pause between passes, so the figure is the
-// client's own processing rate.
+// client's own processing rate, from the answer's first byte sent to the bars reaching the core.
 
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/tests/transporttestkit.h"
@@ -94,6 +94,20 @@ int main(int argc, char** argv)
         return QByteArray();
     });
     server.maxPiece = 0;
+    // The clock stops when the core gets the bars; the fixture's own copy of a million of them
+    // is no work of the client's. The bars are checked here, after the clock.
+    double seconds = 0;
+    int received = -1;
+    bool inOrder = false;
+    module.core.copyRecord(ZQTR_ADD_HIST_DATA, [&](ZQ_WPARAM, ZQ_LPARAM p2) {
+        seconds = timer.nsecsElapsed() / 1e9;
+        const auto* answer = reinterpret_cast<const zqtrAnswerDataRequest*>(p2);
+        received = answer && answer->points ? answer->count : -1;
+        inOrder = received == bars;
+        for (int i = 0; inOrder && i < received; ++i)
+            inOrder = answer->points[i].time == first + 60LL * i && answer->points[i].volume == 1 + i % 50;
+        return QByteArray();
+    });
     boost::intrusive_ptr<HistoryClient> client;
     {
         MutexLocker lock(thread.GetMutex());
@@ -110,14 +124,14 @@ int main(int argc, char** argv)
             std::printf("raw libbz2: decompression failed\n");
             return 1;
         }
+        received = -1;
+        inOrder = false;
         client->addJobForHist(owner, &request);
         const bool done = ZqTest::PumpUntil(
             thread, [&] { return module.core.count(ZQTR_ADD_HIST_DATA) > 0; }, 600000,
             [&] { server.step(); });
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        const std::vector<SentMessage> answers = module.take(ZQTR_ADD_HIST_DATA);
         module.core.clear();
-        if (!done || answers.size() != 1 || answers[0].points.size() != static_cast<size_t>(bars)) {
+        if (!done || !inOrder) {
             std::printf("history client: no complete answer\n");
             return 1;
         }

@@ -37,8 +37,9 @@ void CZqUpdatePlan::recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t 
         CSubscribeData* subscriber = CSubscribeListData::record(node);
         if (subscriber->pendingDelete() || !subscriber->interfaceHandle())
             continue;
-        m_deliveries.push_back(
-            Delivery { subscriber, subscriber->interfaceHandle(), item, item->nameVersion() });
+        m_deliveries.push_back(Delivery { subscriber, subscriber->interfaceHandle(),
+            &subscriber->updateRecord(item, item->name(), item->nameVersion()),
+            static_cast<uint32_t>(m_steps.size()) });
     }
     const auto end = static_cast<uint32_t>(m_deliveries.size());
     if (end > first)
@@ -74,10 +75,19 @@ void CZqUpdatePlan::recordCalculation(CZqCoreDataItem* item, int32_t parent, int
 void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
 {
     m_steps.clear();
+    m_runs.clear();
     m_deliveries.clear();
     m_frames.clear();
     m_dependents.clear();
     recordUpdate(item, -1, 0);
+    for (size_t k = 0; k < m_steps.size(); ++k) {
+        const Step& step = m_steps[k];
+        if (step.op == Op::Deliver && !m_runs.empty() && m_runs.back().op == Op::Deliver
+            && m_runs.back().end == step.first)
+            m_runs.back().end = step.end;
+        else
+            m_runs.push_back(Run { step.op, static_cast<uint32_t>(k), step.first, step.end });
+    }
     m_changes = changes;
     m_recorded = true;
 }
@@ -90,38 +100,43 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
     const int32_t kind = update.kind;
     const unsigned start = static_cast<unsigned>(kind);
     // Nothing records the plan anew while it runs: its lists stay where they are.
+    const Run* runs = m_runs.data();
     const Step* steps = m_steps.data();
     const Delivery* deliveries = m_deliveries.data();
-    const size_t count = m_steps.size();
+    const size_t count = m_runs.size();
     const uint64_t changes = m_changes;
+    // The table's host, stopping flag and graph count stay where they are: in hand, so that a
+    // call costs no new look at the table.
+    CZqDataHost* const host = table->host();
+    const bool* const stopping = table->stoppingFlag();
+    const uint64_t* const graph = table->graphCounter();
     for (size_t k = 0; k < count; ++k) {
-        const Step& step = steps[k];
-        switch (step.op) {
+        const Run& run = runs[k];
+        switch (run.op) {
         case Op::Deliver:
-            for (uint32_t d = step.first, end = step.end; d < end; ++d) {
+            for (uint32_t d = run.first, end = run.end; d < end; ++d) {
                 // A subscriber marked for removal meanwhile changed the graph: none is here.
                 const Delivery& delivery = deliveries[d];
-                coreCoreUpdateDpaData& record = delivery.subscriber->updateRecord(
-                    delivery.item, delivery.item->name(), delivery.nameVersion);
-                record.update = update;
-                table->sendDuringWalk(
-                    delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
-                if (table->graphChanges() != changes || update.kind != kind) {
-                    resume(table, k, d + 1, start, update);
+                delivery.record->update = update;
+                if (!(stopping ? *stopping : host->IsStopping()))
+                    host->SendToInterface(
+                        delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery.record), 0);
+                if (*graph != changes || update.kind != kind) {
+                    resume(table, delivery.step, d + 1, start, update);
                     return;
                 }
             }
             continue;
         case Op::Owner:
-            step.item->callOwner(start);
+            steps[run.step].item->callOwner(start);
             break;
         case Op::LineStudies:
             if (!table->isLoading())
-                step.item->lineStudiesCalculate(start);
+                steps[run.step].item->lineStudiesCalculate(start);
             break;
         }
-        if (table->graphChanges() != changes || update.kind != kind) {
-            resume(table, k, 0, start, update);
+        if (*graph != changes || update.kind != kind) {
+            resume(table, run.step, 0, start, update);
             return;
         }
     }

@@ -34,13 +34,24 @@ private:
         uint32_t first;
         uint32_t end;
     };
-    // One subscriber told of the update, with what its record is filled from.
+    // One subscriber told of the update, with its record, filled when the plan is recorded: the
+    // item's name cannot change while the plan is current (a new name is a graph change).
     struct Delivery
     {
         CSubscribeData* subscriber;
         void* receiver;
-        CZqCoreDataItem* item;
-        uint32_t nameVersion;
+        coreCoreUpdateDpaData* record;
+        // The Deliver step it belongs to.
+        uint32_t step;
+    };
+    // What a replay runs: the steps, with the deliveries of consecutive Deliver steps joined into
+    // one run (m_deliveries[first, end)); `step` is the first step it stands for.
+    struct Run
+    {
+        Op op;
+        uint32_t step;
+        uint32_t first;
+        uint32_t end;
     };
     // One walk: an item's update walk, or its calculation walk (calcData) below an update.
     struct Frame
@@ -63,6 +74,7 @@ private:
     void finishFrame(CZqCoreDataTable* table, int32_t frame, unsigned start, const coreTypeUpdateDpa& update);
 
     std::vector<Step> m_steps;
+    std::vector<Run> m_runs;
     std::vector<Delivery> m_deliveries;
     std::vector<Frame> m_frames;
     std::vector<CZqCoreDataItem*> m_dependents;

@@ -173,17 +173,19 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
     const LinkModuleState::StatusBarAnswer answer = state->CheckStatusBar(report);
     if (answer == LinkModuleState::StatusBarBusy)
         return;
+    // Without a receiver nothing is shown and nobody reads the report: it is filled for the
+    // first refresh that can show it.
+    if (state->mainWindowClosing.load() || !state->GetStatusBarReceiver())
+        return;
     report->pending = getCountHistJob() + m_jobs.FillReportData(report);
+    // The record (two kilobytes of text) is cleared only when it is sent.
     mwiUpdateStatusBar record;
-    std::memset(&record, 0, sizeof record);
     if (report->pending == 0 || answer == LinkModuleState::StatusBarTaken) {
+        std::memset(&record, 0, sizeof record);
         record.clear = 1;
         UpdateMainWindowStatusBar(record);
         return;
     }
-    // Without a receiver nothing is shown: the text is not built for nobody.
-    if (state->mainWindowClosing.load() || !state->GetStatusBarReceiver())
-        return;
     const int percent = getPercentLoad(report);
     // Every bar refreshes the indicator: the text is built again only when it can change.
     if (m_statusShown && !m_lastStatus.clear && m_lastStatus.percent == percent
@@ -193,6 +195,7 @@ void CommonTransportClient::fillReportData(reportData* report, bool, bool reset)
     m_lastPeriod = report->periodLetter;
     m_lastMinutes = report->minutes;
     std::memcpy(m_lastName, report->name, sizeof m_lastName);
+    std::memset(&record, 0, sizeof record);
     const QString period = report->periodLetter == 'I'
         ? QStringLiteral("I") + QString::number(report->minutes)
         : QString(QLatin1Char(report->periodLetter ? report->periodLetter : ' ')).trimmed();
@@ -338,11 +341,13 @@ double CommonTransportClient::ConvertStringToDouble(const char* text) const
     // hex, inf/nan, a comma, numbers out of range, long texts) goes the locale's way, which
     // gives the same value for the plain form too.
     const size_t size = strnlen(text, 100);
+    double value = 0;
+    if (size < 100 && readShortDecimal(text, text + size, value) == text + size)
+        return value;
     const char* first = text[0] == '-' ? text + 1 : text;
     const bool plain = size < 100 && (isDigit(first[0]) || (first[0] == '.' && isDigit(first[1])))
         && !(first[0] == '0' && (first[1] == 'x' || first[1] == 'X'));
     if (plain) {
-        double value = 0;
         const std::from_chars_result result = std::from_chars(text, text + size, value);
         if (result.ec == std::errc() && (result.ptr == text + size || *result.ptr != ','))
             return value;

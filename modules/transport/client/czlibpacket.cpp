@@ -42,13 +42,18 @@ bool CZLibPacket::insertData(const char* bytes, int n)
     return true;
 }
 
-void CZLibPacket::append(const char* bytes, int n)
+void CZLibPacket::reserve(int n)
 {
     // Grow by doubling: a long answer arrives in many pieces.
     const long long wanted = static_cast<long long>(m_buffer.length()) + n;
     if (wanted > m_buffer.capacity())
         m_buffer.setNewLenBuf(static_cast<int>(
             std::min<long long>(INT_MAX / 2, std::max<long long>(wanted, 2LL * m_buffer.capacity()))));
+}
+
+void CZLibPacket::append(const char* bytes, int n)
+{
+    reserve(n);
     m_buffer.increaseBuffer(bytes, n);
 }
 
@@ -94,21 +99,28 @@ bool CZLibPacket::decompress()
         initData(Plain, false);
         return false;
     }
-    // At most this much text per call, so that lines are taken out while the stream unpacks.
-    constexpr int kPiece = 1 << 20;
+    // At most this much text per call, so that lines are taken out while the stream unpacks
+    // and read while they are still in the cache.
+    constexpr int kPiece = 1 << 16;
+    // The text is unpacked straight behind the buffer's bytes, this much room at a time.
+    constexpr int kRoom = 1 << 16;
     bz_stream& bz = m_stream->bz;
-    char out[65536];
     int produced = 0;
     while (produced < kPiece && m_pendingAt < m_pending.size()) {
+        reserve(kRoom + 1);
+        const int length = m_buffer.length();
+        if (m_buffer.capacity() - length <= kRoom) {
+            initData(Plain, false);
+            return false;
+        }
         bz.next_in = &m_pending[m_pendingAt];
         bz.avail_in = static_cast<unsigned>(std::min<size_t>(m_pending.size() - m_pendingAt, 1u << 30));
-        bz.next_out = out;
-        bz.avail_out = sizeof out;
+        bz.next_out = m_buffer.data() + length;
+        bz.avail_out = kRoom;
         const int rc = BZ2_bzDecompress(&bz);
         m_pendingAt = static_cast<size_t>(bz.next_in - m_pending.data());
-        const int n = static_cast<int>(sizeof out - bz.avail_out);
-        if (n > 0)
-            append(out, n);
+        const int n = static_cast<int>(kRoom - bz.avail_out);
+        m_buffer.setNewOffset(length + n);
         produced += n;
         if (rc == BZ_STREAM_END) {
             const std::string after = m_pending.substr(m_pendingAt);

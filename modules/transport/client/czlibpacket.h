@@ -38,6 +38,8 @@ public:
 private:
     struct Stream;
     bool decompress();
+    // Room for n more bytes behind the buffer's.
+    void reserve(int n);
     void append(const char* bytes, int n);
 
     appendixData m_buffer;

@@ -216,22 +216,34 @@ void HistoryClient::getDataCurrency(const char* line, unsigned length)
         return;
     }
     try {
-        const LineFields fields(line, length);
-        const int64_t time = getTimeFromStr(fields[3], fields[4]);
-        if (time < 0) {
-            // A bar without a valid time cannot be placed in the series: it is dropped.
-            log(1, 4,
-                QStringLiteral("Hist : Data commnd disassemble - Bad ") + QString::fromLocal8Bit(fields[3])
-                    + QLatin1Char(' ') + QString::fromLocal8Bit(fields[4]));
-            return;
-        }
         coreCalcDpa point;
-        point.time = time;
-        point.open = ConvertStringToDouble(fields[5]);
-        point.high = ConvertStringToDouble(fields[6]);
-        point.low = ConvertStringToDouble(fields[7]);
-        point.close = ConvertStringToDouble(fields[8]);
-        point.volume = ConvertStringToDouble(fields[9]);
+        BarFields bar;
+        const int64_t plainTime = bar.read(line, length) ? getTimeFromStr(bar.time, bar.date) : -1;
+        if (plainTime >= 0) {
+            point.time = plainTime;
+            point.open = bar.values[0];
+            point.high = bar.values[1];
+            point.low = bar.values[2];
+            point.close = bar.values[3];
+            point.volume = bar.values[4];
+        } else {
+            const LineFields fields(line, length);
+            const int64_t time = getTimeFromStr(fields[3], fields[4]);
+            if (time < 0) {
+                // A bar without a valid time cannot be placed in the series: it is dropped.
+                log(1, 4,
+                    QStringLiteral("Hist : Data commnd disassemble - Bad ")
+                        + QString::fromLocal8Bit(fields[3]) + QLatin1Char(' ')
+                        + QString::fromLocal8Bit(fields[4]));
+                return;
+            }
+            point.time = time;
+            point.open = ConvertStringToDouble(fields[5]);
+            point.high = ConvertStringToDouble(fields[6]);
+            point.low = ConvertStringToDouble(fields[7]);
+            point.close = ConvertStringToDouble(fields[8]);
+            point.volume = ConvertStringToDouble(fields[9]);
+        }
         m_jobs.GetDataCurrency(point);
         refreshStatusBar();
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -71,3 +72,85 @@ inline int precisionDigits(double value)
         return 0;
     return static_cast<signed char>(static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)));
 }
+
+// A decimal in the server's short form "[-]digits[.digits]" from p to the next blank or `end`,
+// with at most 15 significant digits and 22 decimals: the digits make an exact double and so
+// does the power of ten, so the one division rounds as strtod does. Answers the position after
+// it, or nullptr for any other form.
+inline const char* readShortDecimal(const char* p, const char* end, double& value)
+{
+    static const double powers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    constexpr uint64_t kFifteenDigits = 100000000000000ULL;
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    const char* const first = p;
+    uint64_t digits = 0;
+    for (; p < end && unsigned(*p - '0') < 10; ++p) {
+        if (digits >= kFifteenDigits)
+            return nullptr;
+        digits = digits * 10 + unsigned(*p - '0');
+    }
+    int decimals = 0;
+    bool any = p > first;
+    if (p < end && *p == '.') {
+        const char* const point = ++p;
+        for (; p < end && unsigned(*p - '0') < 10; ++p) {
+            if (digits >= kFifteenDigits)
+                return nullptr;
+            digits = digits * 10 + unsigned(*p - '0');
+        }
+        decimals = static_cast<int>(p - point);
+        any = any || decimals > 0;
+    }
+    if (!any || decimals > 22 || (p < end && *p != ' '))
+        return nullptr;
+    const double magnitude = static_cast<double>(digits) / powers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
+// The fields a history bar line "name side period time date open high low close volume" is
+// read from, found in place when the line is in the server's plain form (no NUL byte, time and
+// date of their full length, the five numbers in the short form, each below 100 characters) and
+// read as LineFields and the general conversions read it. False leaves the line to them.
+struct BarFields
+{
+    const char* time = nullptr;
+    const char* date = nullptr;
+    double values[5] = {};
+
+    bool read(const char* line, unsigned length)
+    {
+        if (length > 1023 || std::memchr(line, 0, length))
+            return false;
+        const char* end = line + length;
+        while (end > line && (end[-1] == '\n' || end[-1] == '\r'))
+            --end;
+        const char* p = line;
+        for (int field = 0; field < 5; ++field) {
+            while (p < end && *p == ' ')
+                ++p;
+            if (p == end)
+                return false;
+            const char* start = p;
+            const void* blank = std::memchr(p, ' ', size_t(end - p));
+            p = blank ? static_cast<const char*>(blank) : end;
+            if (field == 3 && p - start >= 8)
+                time = start;
+            else if (field == 4 && p - start >= 10)
+                date = start;
+        }
+        if (!time || !date)
+            return false;
+        for (double& value : values) {
+            while (p < end && *p == ' ')
+                ++p;
+            const char* start = p;
+            if (p == end || !(p = readShortDecimal(p, end, value)) || p - start >= 100)
+                return false;
+        }
+        return true;
+    }
+};

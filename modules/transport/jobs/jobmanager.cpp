@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace transport {
 
@@ -122,7 +123,7 @@ void JobManager::EndJob(zqBaseJob* job)
         return;
     try {
         DeliveryObject::spostEvent(
-            new HistoryJobExclusiveEvent(new oneUnitHist(static_cast<oneUnitHist&>(*job))));
+            new HistoryJobExclusiveEvent(new oneUnitHist(std::move(static_cast<oneUnitHist&>(*job)))));
     } catch (const std::exception& e) {
         LinkModuleState::Log(1, 4, QString::fromLocal8Bit(e.what()));
     } catch (...) {

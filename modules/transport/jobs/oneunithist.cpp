@@ -7,12 +7,35 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
+
+// Asks for huge pages under the whole 2 MiB pages of a large buffer: filling a long history
+// answer otherwise takes a page fault every 4 KiB, which costs more than the bars in it. Only a
+// hint; nothing changes where the kernel cannot follow it.
+void adviseHugePages(void* data, size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (at + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (at + bytes) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 
 bool formatTime(int64_t t, char* out, size_t size)
 {
@@ -55,6 +78,7 @@ oneUnitHist::oneUnitHist(const CORE_OBJECT_SYSTEM& owner, const char* name, cons
 }
 
 oneUnitHist::oneUnitHist(const oneUnitHist& other) = default;
+oneUnitHist::oneUnitHist(oneUnitHist&& other) = default;
 oneUnitHist& oneUnitHist::operator=(const oneUnitHist& other) = default;
 
 bool oneUnitHist::isIdenticalName(const coreNameInstrument& key) const
@@ -85,20 +109,29 @@ void oneUnitHist::fillReportData(reportData* report) const
     report->name[255] = 0;
     report->start = m_firstStart;
     report->end = m_end;
-    if (m_queryKind == 0) {
-        report->expected = std::clamp(m_count, 1, MaxCount);
-    } else {
-        const int seconds = std::max(1, m_period.getCountSecond());
-        const int64_t span = m_end > m_firstStart ? m_end - m_firstStart : 0;
-        report->expected
-            = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(1, span / seconds), INT32_MAX));
-    }
+    report->expected = expectedCount();
     report->received = static_cast<int32_t>(std::min<size_t>(m_points.size(), INT32_MAX));
     report->current = m_lastPointTime;
 }
 
+int32_t oneUnitHist::expectedCount() const
+{
+    if (m_queryKind == 0)
+        return std::clamp(m_count, 1, MaxCount);
+    const int seconds = std::max(1, m_period.getCountSecond());
+    const int64_t span = m_end > m_firstStart ? m_end - m_firstStart : 0;
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(1, span / seconds), INT32_MAX));
+}
+
 void oneUnitHist::addOneCandle(const coreCalcDpa& point)
 {
+    // Room for the whole answer at its first bar: growing a long answer step by step copies
+    // it again and again. Room not filled is never touched.
+    constexpr int32_t kMostReserved = 1 << 22;
+    if (m_points.capacity() == 0) {
+        m_points.reserve(size_t(std::min(kMostReserved, expectedCount()) + 1));
+        adviseHugePages(m_points.data(), m_points.capacity() * sizeof(coreCalcDpa));
+    }
     m_lastPointTime = m_start = point.time;
     m_points.push_back(point);
 }
@@ -174,19 +207,12 @@ bool oneUnitHist::createQueryHisn(char* text, int size, int count)
 
 int oneUnitHist::sendDataToDataStore()
 {
-    coreCalcDpa* points = nullptr;
-    if (!m_points.empty()) {
-        points = new (std::nothrow) coreCalcDpa[m_points.size()]();
-        if (!points)
-            return 1;
-        std::copy(m_points.begin(), m_points.end(), points);
-    }
-    m_answer.points = points;
+    // This is the finished job's own copy: the series reads its points where they are.
+    m_answer.points = m_points.empty() ? nullptr : m_points.data();
     m_answer.count = static_cast<int32_t>(m_points.size());
     if (LinkModuleState* state = LinkModuleState::Instance())
         state->Send(m_owner.m_if, ZQTR_ADD_HIST_DATA, reinterpret_cast<ZQ_WPARAM>(m_owner.m_object),
             reinterpret_cast<ZQ_LPARAM>(&m_answer));
-    delete[] points;
     m_answer.points = nullptr;
     m_ownsPoints = false;
     return 0;

@@ -16,6 +16,8 @@ public:
     oneUnitHist(const CORE_OBJECT_SYSTEM& owner, const char* name, const char* sideText,
         const time_period& period, int64_t start, int64_t end, int count, int word);
     oneUnitHist(const oneUnitHist& other);
+    // A finished job handed on takes its points along.
+    oneUnitHist(oneUnitHist&& other);
     oneUnitHist& operator=(const oneUnitHist& other);
 
     bool isIdenticalName(const coreNameInstrument& key) const override;
@@ -50,6 +52,9 @@ public:
     bool ownsPoints() const { return m_ownsPoints; }
 
 private:
+    // The bars the server answers with when it fills the range or count asked for.
+    int32_t expectedCount() const;
+
     char m_name[255] = {};
     char m_sideText[255] = {};
     time_period m_period;

@@ -202,6 +202,50 @@ private slots:
         QCOMPARE(answers[0].points.back().volume, 40000.0);
     }
 
+    // Bar lines off the server's plain form read as the general field and number reading
+    // reads them; a line whose time cannot be read is dropped.
+    void barLinesInOtherFormsReadAsBefore_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<double>("open");
+        QTest::addColumn<double>("volume");
+        const QByteArray at = "EURUSD M H 10:00:00 17/12/2013 ";
+        QTest::newRow("plain") << at + "1.1 1.2 1.0 1.15 7\r\n" << true << 1.1 << 7.0;
+        QTest::newRow("line feed only") << at + "1.1 1.2 1.0 1.15 7\n" << true << 1.1 << 7.0;
+        QTest::newRow("double blanks")
+            << QByteArray("EURUSD  M H 10:00:00  17/12/2013  1.1  1.2 1.0 1.15  7\r\n") << true << 1.1 << 7.0;
+        QTest::newRow("comma") << at + "1,1 1.2 1.0 1.15 7\r\n" << true << 1.1 << 7.0;
+        QTest::newRow("exponent") << at + "11e-1 1.2 1.0 1.15 7\r\n" << true << 1.1 << 7.0;
+        QTest::newRow("sixteen digits") << at + "1.234567890123456 1.2 1.0 1.15 7\r\n"
+                                        << true << 1.234567890123456 << 7.0;
+        QTest::newRow("no volume") << at + "1.1 1.2 1.0 1.15\r\n" << true << 1.1 << 0.0;
+        // Only the first 119 characters of a number are read: the 1 after 120 zeros is not.
+        QTest::newRow("long zero run") << at + "1.1 1.2 1.0 1.15 " + QByteArray(120, '0') + "1\r\n"
+                                       << true << 1.1 << 0.0;
+        QTest::newRow("time field too short")
+            << QByteArray("EURUSD M H 1:00:00 17/12/2013 1.1 1.2 1.0 1.15 7\r\n") << false << 0.0 << 0.0;
+    }
+    void barLinesInOtherFormsReadAsBefore()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, kept);
+        QFETCH(double, open);
+        QFETCH(double, volume);
+        const QByteArray answer = "OK\r\n" + line + Bars(1, 11) + ".\r\n";
+        m_answer = [answer](int) { return answer; };
+        Request(1, kFrom, kTo, 1);
+        QVERIFY(Delivered(1));
+        const std::vector<SentMessage> answers = Answers();
+        QCOMPARE(answers[0].points.size(), size_t(kept ? 2 : 1));
+        if (!kept)
+            return;
+        QCOMPARE(answers[0].points[0].time, int64_t(1387274400));
+        QCOMPARE(answers[0].points[0].open, open);
+        QCOMPARE(answers[0].points[0].high, 1.2);
+        QCOMPARE(answers[0].points[0].volume, volume);
+    }
+
     void secondQueryWaitsForTheFirstBlock()
     {
         m_answer = [](int n) -> QByteArray {

@@ -6,8 +6,12 @@
 #include "net/thread/mutexlocker.h"
 #include "transporttestkit.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Communication;
@@ -220,6 +224,33 @@ private slots:
             std::isnan(value) ? std::isnan(read) : read == value, qPrintable(QString::number(read, 'g', 17)));
         if (!std::isnan(value))
             QCOMPARE(std::signbit(read), std::signbit(value));
+    }
+
+    // Prices in the server's short form give the bits the general conversion gives, up to and
+    // past fifteen significant digits and twenty-two decimals.
+    void shortDecimalsReadExactly()
+    {
+        QRandomGenerator random(28);
+        int checked = 0;
+        for (int digits = 1; digits <= 18; ++digits) {
+            for (int decimals = 0; decimals <= std::min(digits + 6, 24); ++decimals) {
+                for (int k = 0; k < 12; ++k) {
+                    QByteArray text = random.bounded(2) ? "-" : "";
+                    QByteArray run;
+                    for (int d = 0; d < digits; ++d)
+                        run += char('0' + random.bounded(d == 0 && digits > 1 ? 1 : 0, 10));
+                    while (run.size() <= decimals)
+                        run.prepend('0');
+                    text += decimals > 0 ? run.left(run.size() - decimals) + '.' + run.right(decimals) : run;
+                    double expected = 0;
+                    std::from_chars(text.constData(), text.constData() + text.size(), expected);
+                    const double read = m_client->ConvertStringToDouble(text.constData());
+                    QVERIFY2(std::memcmp(&read, &expected, sizeof read) == 0, text.constData());
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 2000);
     }
 
     void statusBarShowsTheLoadingJob()
