@@ -3,9 +3,11 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -28,7 +30,31 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
         &CRGraphLayer::OnAutoAdjustStateChanged);
 }
 
-CRGraphLayer::~CRGraphLayer() = default;
+// Hidden lines stay with their group; they lose the layer that goes.
+CRGraphLayer::~CRGraphLayer()
+{
+    for (CRPrimitive* primitive : m_primitives)
+        primitive->SetLayer(nullptr);
+}
+
+void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
+{
+    if (primitive && FindPrimitive(primitive) < 0)
+        m_primitives.push_back(primitive);
+}
+
+void CRGraphLayer::RemovePrimitive(const CRPrimitive* primitive)
+{
+    auto it = std::find(m_primitives.begin(), m_primitives.end(), primitive);
+    if (it != m_primitives.end())
+        m_primitives.erase(it);
+}
+
+int CRGraphLayer::FindPrimitive(const CRPrimitive* primitive) const
+{
+    auto it = std::find(m_primitives.begin(), m_primitives.end(), primitive);
+    return it == m_primitives.end() ? -1 : int(it - m_primitives.begin());
+}
 
 CRGraphModule* CRGraphLayer::GetModule() const
 {

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CRGraphArea;
 class CRGraphModule;
+class CRPrimitive;
 class CRGraphWidget;
 class CXMLWorkData;
 
@@ -28,8 +30,14 @@ public:
     CRGraphModule* GetModule() const;
     CRGraphWidget* GetWidget() const;
     int GetIndex() const;
-    // The layer's lines come with the chart lines; until then a layer holds none.
-    int GetPrimitiveCount() const { return 0; }
+    // The layer's lines in drawing order; the indicator groups own them.
+    int GetPrimitiveCount() const { return int(m_primitives.size()); }
+    const std::vector<CRPrimitive*>& GetPrimitives() const { return m_primitives; }
+    void AddPrimitive(CRPrimitive* primitive);
+    void RemovePrimitive(const CRPrimitive* primitive);
+    int FindPrimitive(const CRPrimitive* primitive) const;
+    bool IsNeedUpdate() const { return m_needUpdate; }
+    void SetNeedUpdate(bool need) { m_needUpdate = need; }
     int GetToken() const { return m_token; }
 
     QString GetName() const { return m_name; }
@@ -75,4 +83,6 @@ private:
     double m_valueMin;
     double m_scale = 0;
     QRect m_rect;
+    std::vector<CRPrimitive*> m_primitives;
+    bool m_needUpdate = false;
 };
