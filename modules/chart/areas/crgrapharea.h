@@ -38,6 +38,9 @@ public:
     CRGraphModule* GetModule() const;
     int GetIndex() const;
     int GetToken() const { return m_token; }
+    // The period class of the area's instrument (0 when never set); it picks the history window.
+    int GetTimeFrameType() const { return m_timeFrameType; }
+    void SetTimeFrameType(int type) { m_timeFrameType = type; }
 
     QString GetName() const { return m_name; }
     void SetName(const QString& name) { m_name = name; }
@@ -87,4 +90,5 @@ private:
     float m_savedHeightFraction = 0;
     QString m_name;
     int m_token;
+    int m_timeFrameType = 0;
 };

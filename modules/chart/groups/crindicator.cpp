@@ -7,6 +7,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
 
@@ -327,12 +328,7 @@ QString CRIndicator::GetTitle() const
             return name + value;
         return name + QStringLiteral("/") + hlp::Period::ToString(real) + value;
     }
-    int onArea = 0;
-    for (CRPrimitive* other : m_lines) {
-        if (other->GetArea() == line->GetArea())
-            ++onArea;
-    }
-    if (onArea == 1) {
+    if (Graph::OnePrimitiveOnArea::Check(line)) {
         size_t n = 0;
         while (n < 255 && array->name.name[n])
             ++n;

@@ -1,12 +1,16 @@
 #include "common/text/fixedcopy.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/dpalinkrecords.h"
+#include "core/api/linestudyrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/wrappers/core.h"
 #include "modules/indicators/api/indicatormessages.h"
 
 #include <QPointer>
@@ -109,6 +113,14 @@ private slots:
     void needToRestore();
     void similarPrimitivesAndAreaSelection();
     void serialIndicatorList();
+    void timeFrameType_data();
+    void timeFrameType();
+    void historyRequest_data();
+    void historyRequest();
+    void comboboxTexts();
+    void titleListsInstrumentsFirst();
+    void visitors();
+    void coreWrapper();
 
 private:
     CRGraphWidget* Chart();
@@ -125,12 +137,14 @@ private:
     QStringList m_questions;
     QStringList m_warnings;
     int m_answer = 0;
+    void* m_candle = nullptr;
 };
 
 void tst_ChartLines::initTestCase()
 {
     m_chart.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
-    m_chart.core().addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    m_candle = m_chart.core().addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    m_chart.core().copyRecord(CORE_CHANGE_CHILD_DATE, sizeof(coreLimitTimeForData), true);
     QVERIFY(m_chart.start());
     m_host.resize(400, 300);
     m_host.show();
@@ -345,7 +359,7 @@ void tst_ChartLines::ticksAndBarsNeverShareAChart()
     CRGraphWidget* chart = Chart();
     NewItem(QStringLiteral("EURUSD"), 'I', first);
     Item* other = NewItem(QStringLiteral("GBPUSD"), 'I', second);
-    void* source = m_chart.core().interfaceOf("CANDLE");
+    void* source = m_candle;
     QVERIFY(chart->AddPrimaryPrimitive(u"EURUSD", "Bid", { 'I', first, 0 }, "", 0, nullptr));
     chart->GetArea(0)->AddGraphLayer(new CRGraphLayer(chart->GetArea(0), QString()));
     CRGraphLayer* layer = chart->GetArea(0)->GetLayers().back();
@@ -808,6 +822,217 @@ void tst_ChartLines::serialIndicatorList()
     chart->SerialIndListInsert(&saved, second);
     QCOMPARE(chart->SerialIndListFind(&saved), first);
     QCOMPARE(chart->SerialIndListFind(item), nullptr);
+}
+
+void tst_ChartLines::timeFrameType_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("type");
+    QTest::newRow("ticks") << 'I' << 0 << 1;
+    QTest::newRow("1 minute") << 'I' << 1 << 2;
+    QTest::newRow("10 minutes") << 'I' << 10 << 3;
+    QTest::newRow("H 1") << 'H' << 1 << 4;
+    QTest::newRow("H 3") << 'H' << 3 << 5;
+    QTest::newRow("I 60, as the link module writes an hour") << 'I' << 60 << 4;
+    QTest::newRow("I 180") << 'I' << 180 << 5;
+    QTest::newRow("day") << 'D' << 1 << 6;
+    QTest::newRow("5 minutes") << 'I' << 5 << 7;
+    QTest::newRow("month") << 'M' << 1 << 8;
+    QTest::newRow("year") << 'Y' << 1 << 9;
+    QTest::newRow("week keeps the type") << 'W' << 1 << 6;
+    QTest::newRow("15 minutes keep the type") << 'I' << 15 << 6;
+}
+
+// The instrument's area takes the type of its period; a period without a row keeps the old one.
+void tst_ChartLines::timeFrameType()
+{
+    QFETCH(char, kind);
+    QFETCH(int, length);
+    QFETCH(int, type);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem(QStringLiteral("EURUSD"), kind, length);
+    chart->GetArea(0)->SetTimeFrameType(6);
+    AddLine(chart, item, chart->GetArea(0)->GetLayers().front(), true);
+    chart->SetupTimeFrameType(item);
+    QCOMPARE(chart->GetArea(0)->GetTimeFrameType(), type);
+}
+
+void tst_ChartLines::historyRequest_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("back");
+    QTest::addColumn<qint64>("start");
+    QTest::newRow("ticks: an hour") << 1 << qint64(3600) << qint64(0);
+    QTest::newRow("one hour: 30 days") << 4 << qint64(2592000) << qint64(0);
+    QTest::newRow("three hours: 366 days") << 5 << qint64(31622400) << qint64(0);
+    QTest::newRow("day: from 1978-11-15") << 6 << qint64(0) << qint64(279936000);
+    QTest::newRow("never set") << 0 << qint64(0) << qint64(-1);
+}
+
+void tst_ChartLines::historyRequest()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, back);
+    QFETCH(qint64, start);
+    CRGraphWidget* chart = Chart();
+    chart->GetArea(0)->SetTimeFrameType(type);
+    int item = 0;
+    m_chart.core().clear();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    chart->UpdateDpaHistory(&item);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const auto messages = m_chart.core().messages();
+    std::vector<ZqTest::FakeCore::Message> sent;
+    for (const auto& m : messages) {
+        if (m.message == CORE_CHANGE_CHILD_DATE || m.message == CORE_CHANGE_LIMIT_DATA)
+            sent.push_back(m);
+    }
+    QCOMPARE(int(sent.size()), 2);
+    QCOMPARE(sent[0].message, CORE_CHANGE_CHILD_DATE);
+    QCOMPARE(sent[1].message, CORE_CHANGE_LIMIT_DATA);
+    QCOMPARE(sent[0].p1, P(&item));
+    QCOMPARE(sent[1].p1, P(&item));
+    // Fields of the packed record, copied out.
+    const auto limits = sent[0].as<coreLimitTimeForData>();
+    const int32_t state = limits.state;
+    const int32_t flag = limits.flag;
+    const qint64 begin = limits.start;
+    const qint64 stop = limits.stop;
+    QCOMPARE(state, 1);
+    QCOMPARE(flag, 1);
+    QVERIFY(stop >= before && stop <= after);
+    QCOMPARE(begin, back ? stop - back : start);
+}
+
+void tst_ChartLines::comboboxTexts()
+{
+    CRGraphWidget* chart = Chart();
+    QCOMPARE(chart->GetComboboxItemTextByIndex(0), QStringLiteral("1 minute"));
+    QCOMPARE(chart->GetComboboxItemTextByIndex(2), QStringLiteral("10 minutes"));
+    QCOMPARE(chart->GetComboboxItemTextByIndex(3), QStringLiteral("1 hour"));
+    QCOMPARE(chart->GetComboboxItemTextByIndex(8), QStringLiteral("Year"));
+    QCOMPARE(chart->GetComboboxItemTextByIndex(9), QString());
+}
+
+void tst_ChartLines::titleListsInstrumentsFirst()
+{
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    AddLine(chart, NewItem(QStringLiteral("RSI"), 'I', 60), layer, false);
+    chart->AddIndicator(NewItem(QStringLiteral("EMPTY"), 'I', 60));
+    Item* euro = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    AddLine(chart, euro, layer, true)->SyncInternalData();
+    QCOMPARE(chart->UpdateTitle(), QStringLiteral(", EURUSD 1 Hour Bid, RSI, "));
+}
+
+void tst_ChartLines::visitors()
+{
+    CRGraphWidget* chart = Chart();
+    chart->CreateArea(-1);
+    chart->CreateArea(-1);
+    CRGraphLayer* top = chart->GetArea(0)->GetLayers().front();
+    Item* euro = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    Item* rsi = NewItem(QStringLiteral("RSI"), 'I', 60);
+    CRPrimitive* price = AddLine(chart, euro, top, true);
+    price->SetType(PRIMITIVE_CANDLES);
+    CRPrimitive* first = AddLine(chart, rsi, top, false, 0);
+    CRPrimitive* second = AddLine(chart, rsi, chart->GetArea(1)->GetLayers().front(), false, 1);
+    second->SetType(PRIMITIVE_NEWS);
+
+    Graph::FindWidgetPrimitives all;
+    QCOMPARE(Graph::WalkPrimitives(chart, all).found, (std::vector<CRPrimitive*> { price, first, second }));
+    Graph::FindAllInstruments instruments;
+    QCOMPARE(Graph::WalkPrimitives(chart, instruments).found, std::vector<CRPrimitive*> { price });
+    Graph::FindAllIndicatorsWithoutNews indicators;
+    QCOMPARE(Graph::WalkPrimitives(chart, indicators).found, std::vector<CRPrimitive*> { first });
+    Graph::FindCandles candles;
+    QCOMPARE(Graph::WalkPrimitives(chart, candles).found, std::vector<CRPrimitive*> { price });
+    Graph::FindPrimByName byName { QStringLiteral("RSI"), {} };
+    QCOMPARE(Graph::WalkPrimitives(chart, byName).found, (std::vector<CRPrimitive*> { first, second }));
+    Graph::FindIndicatorByCoreName byKey { euro->array.name, {} };
+    QCOMPARE(Graph::WalkPrimitives(chart, byKey).found, std::set<CRIndicator*> { price->GetIndicator() });
+    Graph::FindIndByHandle byHandle { rsi };
+    QCOMPARE(Graph::WalkPrimitives(chart, byHandle).found, first->GetIndicator());
+    int nobody = 0;
+    Graph::FindIndByHandle unknown { &nobody };
+    QCOMPARE(Graph::WalkPrimitives(chart, unknown).found, nullptr);
+    Graph::FindPrimByHandleAndIndex byLine { rsi, 1 };
+    QCOMPARE(Graph::WalkPrimitives(chart, byLine).found, second);
+    Graph::CheckExistTimeFrame hourly { 'I', 60 };
+    QVERIFY(Graph::WalkPrimitives(chart, hourly).found);
+    Graph::CheckExistTimeFrame daily { 'D', 1 };
+    QVERIFY(!Graph::WalkPrimitives(chart, daily).found);
+
+    second->SetSelected(true);
+    Graph::FindSelectedObj selected;
+    QCOMPARE(Graph::WalkPrimitives(chart, selected).primitives, std::vector<CRPrimitive*> { second });
+    Graph::FindSelectedObjWithoutNews selectedWithoutNews;
+    QVERIFY(Graph::WalkPrimitives(chart, selectedWithoutNews).primitives.empty());
+    Graph::SetSelected select { Graph::SetSelected::kPrimitive, true };
+    Graph::WalkPrimitives(chart, select);
+    QVERIFY(price->IsSelected() && first->IsSelected());
+
+    Graph::FindEmptyAreas empty(chart);
+    QCOMPARE(Graph::WalkPrimitives(chart, empty).areas, std::vector<CRGraphArea*> { chart->GetArea(2) });
+    Graph::FindEmptyArea emptyArea;
+    QCOMPARE(Graph::WalkAreas(chart, emptyArea).found, std::vector<CRGraphArea*> { chart->GetArea(2) });
+    AddLine(chart, NewItem(QStringLiteral("MACD"), 'I', 60), chart->GetArea(2)->GetLayers().front(), false);
+    Graph::FindEmptyAreas none(chart);
+    QVERIFY(Graph::WalkPrimitives(chart, none).areas.empty());
+
+    QVERIFY(Graph::OnePrimitiveOnArea::Check(first));
+    chart->GetArea(0)->AddGraphLayer(new CRGraphLayer(chart->GetArea(0), QString()));
+    AddLine(chart, rsi, chart->GetArea(0)->GetLayers().back(), false, 2);
+    QVERIFY(!Graph::OnePrimitiveOnArea::Check(first));
+    QVERIFY(Graph::OnePrimitiveOnArea::Check(second));
+}
+
+void tst_ChartLines::coreWrapper()
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    CRPrimitive* line = AddLine(chart, item, chart->GetArea(0)->GetLayers().front(), true);
+    int a = 0, b = 0, parent = 0, root = 0;
+    ZqTest::FakeCore& core = m_chart.core();
+    core.answer(CORE_GET_COUNT_LS, [&](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* count = reinterpret_cast<coreLsCountForDpa*>(p2);
+        count->count = p1 == P(item) && count->array == &item->array ? 2 : 0;
+        return 0;
+    });
+    core.answer(CORE_GET_DATA_LS, [&](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreLsListForDpa*>(p2);
+        void* objects[] = { &a, &b };
+        const int32_t n = std::min<int32_t>(list->count, 2);
+        for (int i = 0; i < n; ++i)
+            list->objects[i] = objects[i];
+        list->count = n;
+        return 0;
+    });
+    core.answer(CORE_GET_FULL_PATH_HANDLE, [&](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* path = reinterpret_cast<coreFullPathHandleDpa*>(p2);
+        path->handles[0] = &parent;
+        path->handles[1] = &root;
+        path->count = 2;
+        return -1;
+    });
+    Interface::Core wrapper(ChartFixture::module());
+    QCOMPARE(wrapper.GetCountLs(line), 2);
+    QCOMPARE(wrapper.GetListLs(line, 2), (std::vector<void*> { &a, &b }));
+    QCOMPARE(wrapper.GetListLs(line, 1), std::vector<void*> { &a });
+    QCOMPARE(wrapper.GetFullPathHandleDpa(item), (std::vector<void*> { &parent, &root }));
+    QCOMPARE(wrapper.GetInterface("CANDLE", "QUORVEL", ""), m_candle);
+    QCOMPARE(wrapper.GetInterface("NOBODY", "", ""), nullptr);
+
+    // Without a module nothing is sent.
+    Interface::Core none(nullptr);
+    core.clear();
+    QCOMPARE(none.GetCountLs(line), 0);
+    QVERIFY(none.GetListLs(line, 2).empty());
+    QCOMPARE(none.DelLs(item, &a), -1);
+    QVERIFY(none.GetFullPathHandleDpa(item).empty());
+    QCOMPARE(none.GetInterface("CANDLE", "", ""), nullptr);
+    QCOMPARE(int(core.messages().size()), 0);
 }
 
 QTEST_MAIN(tst_ChartLines)

@@ -22,9 +22,11 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
 
+#include <QDateTime>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -238,13 +240,8 @@ QString CRGraphWidget::UpdateTitle()
     if (m_indicators.empty()) {
         title += QStringLiteral(", ") + m_module->tr("G0019");
     } else {
-        // Instruments first, then indicators, then groups without lines.
         std::vector<CRIndicator*> groups = m_indicators;
-        auto rank = [](const CRIndicator* group) {
-            return group->GetCount() == 0 ? 2 : group->IsRoot() ? 0 : 1;
-        };
-        std::stable_sort(groups.begin(), groups.end(),
-            [&](const CRIndicator* a, const CRIndicator* b) { return rank(a) < rank(b); });
+        std::stable_sort(groups.begin(), groups.end(), Graph::InstrFirst());
         for (const CRIndicator* group : groups)
             title += QStringLiteral(", ") + group->GetTitle();
     }
@@ -1030,6 +1027,121 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
     m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
         QStringLiteral("Indicator ") + name + QStringLiteral(" created successfully"));
     return item;
+}
+
+int CRGraphWidget::TimeFrameType(const namePeriod& period, int current)
+{
+    const int n = period.lenPeriod;
+    switch (period.kind) {
+    case 'I':
+        // The link module writes one and three hours as 'I' 60 and 'I' 180.
+        switch (n) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 10:
+            return 3;
+        case 5:
+            return 7;
+        case 60:
+            return 4;
+        case 180:
+            return 5;
+        default:
+            return current;
+        }
+    case 'H':
+        return n == 1 ? 4 : n == 3 ? 5 : current;
+    case 'D':
+        return n == 1 ? 6 : current;
+    case 'M':
+        return n == 1 ? 8 : current;
+    case 'Y':
+        return n == 1 ? 9 : current;
+    default:
+        return current;
+    }
+}
+
+void CRGraphWidget::SetupTimeFrameType(void* item)
+{
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers()) {
+            for (CRPrimitive* primitive : layer->GetPrimitives()) {
+                CRIndicator* group = primitive->GetIndicator();
+                if (!group || group->GetHandle() != item)
+                    continue;
+                CRPrimitive* first = (*group)[0];
+                CRGraphArea* target = first ? first->GetArea() : nullptr;
+                if (target && first->GetDpa())
+                    target->SetTimeFrameType(
+                        TimeFrameType(first->GetDpa()->name.period, target->GetTimeFrameType()));
+                return;
+            }
+        }
+    }
+}
+
+int64_t CRGraphWidget::HistoryStart(int type, int64_t now)
+{
+    switch (type) {
+    case 1:
+        return now - 3600;
+    case 2:
+    case 7:
+        return now - 86400;
+    case 3:
+        return now - 604800;
+    case 4:
+        return now - 2592000;
+    case 5:
+        return now - 31622400;
+    case 6:
+    case 8:
+    case 9:
+        return 279936000;
+    default:
+        return -1;
+    }
+}
+
+QString CRGraphWidget::GetComboboxItemTextByIndex(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("1 ") + m_module->tr("G0199");
+    case 1:
+        return QStringLiteral("5 ") + m_module->tr("G0200");
+    case 2:
+        return QStringLiteral("10 ") + m_module->tr("G0200");
+    case 3:
+        return m_module->tr("M0254");
+    case 4:
+        return m_module->tr("M0255");
+    case 5:
+        return m_module->tr("C0014Day");
+    case 6:
+        return m_module->tr("C0044Week");
+    case 7:
+        return m_module->tr("C0027Month");
+    case 8:
+        return m_module->tr("C0045Year");
+    default:
+        return QString();
+    }
+}
+
+void CRGraphWidget::UpdateDpaHistory(void* item)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (m_areas.empty() || !send)
+        return;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    coreLimitTimeForData limits { 1, HistoryStart(m_areas.front()->GetTimeFrameType(), now), now, 1 };
+    send(m_module->GetCoreHandle(), CORE_CHANGE_CHILD_DATE, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&limits));
+    send(m_module->GetCoreHandle(), CORE_CHANGE_LIMIT_DATA, reinterpret_cast<ZQ_WPARAM>(item), 0);
 }
 
 void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record)

@@ -161,6 +161,14 @@ public:
         namePeriod period, int viewType, const coreSzNode* node, void* handle);
     void* AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
         const char* provider, int viewType, void* handle);
+    // The area of the item's first line takes the timeframe type of its period.
+    void SetupTimeFrameType(void* item);
+    static int TimeFrameType(const namePeriod& period, int current);
+    // The start of the history the first area's type asks for, -1 for none.
+    static int64_t HistoryStart(int type, int64_t now);
+    QString GetComboboxItemTextByIndex(int index) const;
+    // 3153 with the history window, then 3049, so that the item's owner reloads its limits.
+    void UpdateDpaHistory(void* item);
     // A 3009 record for this window.
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
     // The time axis comes with the chart drawing; until then a rebuilt history moves nothing.
