@@ -38,6 +38,26 @@ CRIndicator::CRIndicator(CRGraphWidget* widget, void* handle)
     coreFullPathHandleDpa path { &parent, 1 };
     Send(CORE_GET_FULL_PATH_HANDLE, m_handle, &path);
     m_root = parent == nullptr;
+    if (m_widget)
+        m_token = m_widget->GetModule()->NextId();
+}
+
+int CRIndicator::GetLineIndex(zqDataPointArray* array) const
+{
+    int32_t number = -1;
+    if (Send(CORE_GET_NUMBER_POINT_ARRAY, array, &number) < 0)
+        return -1;
+    return number;
+}
+
+uint32_t CRIndicator::GetPrimitiveMask() const
+{
+    uint32_t mask = 0;
+    for (CRPrimitive* line : m_lines) {
+        const int number = GetLineIndex(line->GetDpa());
+        mask |= 1u << unsigned(((number - 1) % 32 + 32) % 32);
+    }
+    return mask;
 }
 
 CRIndicator::~CRIndicator()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <vector>
 
 class CRGraphLayer;
@@ -51,6 +53,12 @@ public:
     QString GetTitle() const;
 
     void* GetHandle() const { return m_handle; }
+    // The group's identity in object nodes, from the module's id counter.
+    int GetToken() const { return m_token; }
+    // The line's number within the item (3053), -1 when unknown.
+    int GetLineIndex(zqDataPointArray* array) const;
+    // Bit (number - 1) mod 32 of every line's number within the item.
+    uint32_t GetPrimitiveMask() const;
     CRGraphWidget* GetWidget() const { return m_widget; }
     bool IsRoot() const { return m_root; }
     void SetRoot(bool root) { m_root = root; }
@@ -71,4 +79,5 @@ private:
     bool m_root = false;
     CRIndicator* m_parent = nullptr;
     int m_restoredSystemNumber = -1;
+    int m_token = 0;
 };

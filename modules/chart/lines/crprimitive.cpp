@@ -1,7 +1,10 @@
 #include "modules/chart/lines/crprimitive.h"
 
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
@@ -15,6 +18,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kReservedPositions = 1024;
@@ -411,6 +415,69 @@ void CRPrimitive::UpdateXScale()
     if (m_firstBarTime > first && widget)
         widget->ChangeXScale(GetDataPointCount());
     m_firstBarTime = first;
+}
+
+CXMLWorkData* CRPrimitive::ToXml(CXMLWorkData* parent) const
+{
+    CRGraphModule* module = GetModule();
+    if (!parent || !module)
+        return nullptr;
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    void* core = module->GetCoreHandle();
+    auto ask = [&](unsigned message, const void* p1, void* p2) {
+        return send ? send(core, message, reinterpret_cast<ZQ_WPARAM>(p1), reinterpret_cast<ZQ_LPARAM>(p2))
+                    : -1;
+    };
+    const zqDataPointArray* array = GetDpa();
+    void* item = array ? array->item : nullptr;
+    const bool indicator = m_group && !m_group->IsRoot();
+
+    CXMLWorkData* node = parent->createNode("Node", 1);
+    if (!node)
+        return nullptr;
+    node->writeInteger("ObjectType", indicator ? 1 : 0);
+    if (indicator) {
+        coreNameInstrument key;
+        std::memset(&key, 0, sizeof key);
+        ask(CORE_GET_NAME_INSTRUMENT, item, &key);
+        node->writeString("ObjectName", Utf16(key.name, 255));
+        node->writeInteger("ObjectLineIndex", m_group->GetLineIndex(GetDpa()) - 1);
+        node->writeInteger("ObjectLines", int(m_group->GetPrimitiveMask()));
+    } else {
+        node->writeString("ObjectName", array ? Utf16(array->name.name, 255) : QString());
+        node->writeString(
+            "ObjectViewType", array ? Latin(array->name.type, sizeof array->name.type) : QString());
+        namePeriod period = array ? array->name.period : namePeriod { 0, 0, 0 };
+        ask(CORE_GET_REAL_NAME_PERIOD, item, &period);
+        node->writeInteger("ObjectPeriod", int(static_cast<signed char>(period.kind)));
+        node->writeInteger("ObjectPeriodLen", period.lenPeriod);
+        node->writeInteger("ObjectPeriodStart", period.startTimePeriod);
+    }
+    // Tokens of this process's id counter stand for the item, the area and the line.
+    CRGraphArea* area = GetArea();
+    node->writeInteger("ObjHandle", item && m_group ? m_group->GetToken() : 0);
+    node->writeInteger("SourceArea", area ? area->GetToken() : 0);
+    node->writeInteger("ObjectInternalPointer", m_uniqueId);
+    node->writeInteger("nArea", area ? area->GetIndex() : -1);
+    node->writeInteger("nLayer", m_layer ? m_layer->GetIndex() : -1);
+    node->writeInteger("nPrimCount", m_layer ? m_layer->GetPrimitiveCount() : 0);
+    node->writeInteger("nIndexInLayer", GetIndex());
+
+    auto owner = std::make_unique<coreNameInterface>();
+    std::memset(owner.get(), 0, sizeof(coreNameInterface));
+    void* ownerHandle = nullptr;
+    owner->count = 1;
+    owner->handles = &ownerHandle;
+    ask(CORE_GET_OWNER_INTERFACE_NAME, item, owner.get());
+    node->writeString("InterfaceName", Latin(owner->type, sizeof owner->type));
+    node->writeString("ProviderName", Latin(owner->provider, sizeof owner->provider));
+    node->writeString("InterfaceObjectName", Latin(owner->name, sizeof owner->name));
+    int32_t number = 0;
+    ask(CORE_GET_DPA_SYSTEM_NUMBER, item, &number);
+    node->writeInteger("DpaSystemNumber", number);
+    node->writeInteger("PrimitiveIndex", m_group ? m_group->GetIndex() : -1);
+    node->writeParameters();
+    return node;
 }
 
 void CRPrimitive::OnSelectChange()

@@ -14,6 +14,7 @@ class CRGraphLayer;
 class CRGraphModule;
 class CRGraphWidget;
 class CRIndicator;
+class CXMLWorkData;
 
 // How a line is drawn.
 enum PRIMITIVE_TYPES {
@@ -117,6 +118,10 @@ public:
     const std::vector<double>& GetHLines() const { return m_levels; }
     QColor GetLevelColor() const { return m_levelColor; }
     void SetLevelColor(const QColor& color) { m_levelColor = color; }
+
+    // The clipboard, undo and template node "Node" of the line under the parent; null when
+    // no node could be made.
+    CXMLWorkData* ToXml(CXMLWorkData* parent) const;
 
 public slots:
     void OnSelectChange();

@@ -4,6 +4,7 @@
 #include "core/api/dpalinkrecords.h"
 #include "core/api/linestudyrecords.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
@@ -12,6 +13,7 @@
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/indicators/api/indicatormessages.h"
+#include "testsupport/serializerfile.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -121,6 +123,7 @@ private slots:
     void titleListsInstrumentsFirst();
     void visitors();
     void coreWrapper();
+    void primitiveNode();
 
 private:
     CRGraphWidget* Chart();
@@ -1033,6 +1036,77 @@ void tst_ChartLines::coreWrapper()
     QVERIFY(none.GetFullPathHandleDpa(item).empty());
     QCOMPARE(none.GetInterface("CANDLE", "", ""), nullptr);
     QCOMPARE(int(core.messages().size()), 0);
+}
+
+// The line's node: its keys, and tokens (never addresses) for the item, the area and the line.
+void tst_ChartLines::primitiveNode()
+{
+    CRGraphWidget* chart = Chart();
+    chart->CreateArea(-1);
+    CRGraphLayer* layer = chart->GetArea(1)->GetLayers().front();
+    Item* rsi = NewItem(QStringLiteral("RSI"), 'I', 60);
+    Item* euro = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    euro->real = { 'I', 60, 0 };
+    CRPrimitive* first = AddLine(chart, rsi, layer, false, 0);
+    AddLine(chart, rsi, layer, false, 1);
+    CRPrimitive* price = AddLine(chart, euro, layer, true);
+    ZqTest::FakeCore& core = m_chart.core();
+    core.answer(CORE_GET_DPA_SYSTEM_NUMBER, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 7;
+        return 0;
+    });
+    core.answer(CORE_GET_OWNER_INTERFACE_NAME, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* owner = reinterpret_cast<coreNameInterface*>(p2);
+        Common::CopyFixed(owner->type, "CANDLE");
+        Common::CopyFixed(owner->provider, "QUORVEL");
+        Common::CopyFixed(owner->name, "CANDLE_QUORVEL");
+        return 0;
+    });
+    core.answer(CORE_GET_NAME_INSTRUMENT, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        std::memcpy(reinterpret_cast<coreNameInstrument*>(p2)->name, u"EURUSD", 14);
+        return 0;
+    });
+    // Both RSI lines share the test's one array, its number 2 within the item.
+    core.answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 2;
+        return 0;
+    });
+
+    ZqTest::SerializerFile file(core, core.root() + QStringLiteral("/primitives.xml"));
+    std::unique_ptr<CXMLWorkData> root = file.node("CopyPaste");
+    std::unique_ptr<CXMLWorkData> node(price->ToXml(root.get()));
+    QVERIFY(node);
+    node->readParameters();
+    QCOMPARE(node->readInteger("ObjectType", -1), 0);
+    QCOMPARE(node->readString("ObjectName", QString()), QStringLiteral("EURUSD"));
+    QCOMPARE(node->readString("ObjectViewType", QString()), QStringLiteral("Bid"));
+    QCOMPARE(node->readInteger("ObjectPeriod", -1), int('I'));
+    QCOMPARE(node->readInteger("ObjectPeriodLen", -1), 60);
+    QCOMPARE(node->readInteger("ObjectPeriodStart", -1), 0);
+    QCOMPARE(node->readInt64("ObjHandle", -1), qint64(price->GetIndicator()->GetToken()));
+    QCOMPARE(node->readInt64("SourceArea", -1), qint64(chart->GetArea(1)->GetToken()));
+    QCOMPARE(node->readInt64("ObjectInternalPointer", -1), qint64(price->GetUniqueId()));
+    QVERIFY(node->readInt64("ObjHandle", -1) != qint64(reinterpret_cast<quintptr>(euro)));
+    QCOMPARE(node->readInteger("nArea", -1), 1);
+    QCOMPARE(node->readInteger("nLayer", -1), 0);
+    QCOMPARE(node->readInteger("nPrimCount", -1), 3);
+    QCOMPARE(node->readInteger("nIndexInLayer", -1), 2);
+    QCOMPARE(node->readString("InterfaceName", QString()), QStringLiteral("CANDLE"));
+    QCOMPARE(node->readString("ProviderName", QString()), QStringLiteral("QUORVEL"));
+    QCOMPARE(node->readString("InterfaceObjectName", QString()), QStringLiteral("CANDLE_QUORVEL"));
+    QCOMPARE(node->readInteger("DpaSystemNumber", -1), 7);
+    QCOMPARE(node->readInteger("PrimitiveIndex", -1), 1);
+
+    std::unique_ptr<CXMLWorkData> line(first->ToXml(root.get()));
+    QVERIFY(line);
+    line->readParameters();
+    QCOMPARE(line->readInteger("ObjectType", -1), 1);
+    QCOMPARE(line->readString("ObjectName", QString()), QStringLiteral("EURUSD"));
+    QCOMPARE(line->readInteger("ObjectLineIndex", -9), 1);
+    QCOMPARE(line->readInteger("ObjectLines", -1), 2);
+    QCOMPARE(line->readInteger("nIndexInLayer", -1), 0);
+    QCOMPARE(line->readInteger("PrimitiveIndex", -1), 0);
+    QVERIFY(line->readInt64("ObjectInternalPointer", -1) != node->readInt64("ObjectInternalPointer", -1));
 }
 
 QTEST_MAIN(tst_ChartLines)
