@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -35,6 +36,8 @@ CRGraphLayer::~CRGraphLayer()
 {
     for (CRPrimitive* primitive : m_primitives)
         primitive->SetLayer(nullptr);
+    for (CRPrimitive* primitive : m_storedPrimitives)
+        primitive->SetLayer(nullptr);
 }
 
 void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
@@ -45,9 +48,46 @@ void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
 
 void CRGraphLayer::RemovePrimitive(const CRPrimitive* primitive)
 {
-    auto it = std::find(m_primitives.begin(), m_primitives.end(), primitive);
-    if (it != m_primitives.end())
-        m_primitives.erase(it);
+    m_primitives.erase(std::remove(m_primitives.begin(), m_primitives.end(), primitive), m_primitives.end());
+    m_storedPrimitives.erase(std::remove(m_storedPrimitives.begin(), m_storedPrimitives.end(), primitive),
+        m_storedPrimitives.end());
+}
+
+void CRGraphLayer::UpdatePrimitivesData()
+{
+    if (!m_storedPrimitives.empty())
+        return;
+    GetWidget()->GetLayerPrimitives(this, m_primitives, true);
+    std::stable_sort(
+        m_primitives.begin(), m_primitives.end(), [](const CRPrimitive* a, const CRPrimitive* b) {
+            return a->GetOrderInLayer() < b->GetOrderInLayer();
+        });
+    m_needUpdate = false;
+}
+
+// Line studies of the lines come with the drawing tools; the lines themselves wait here.
+void CRGraphLayer::StoreIndicators()
+{
+    for (CRPrimitive* primitive : m_primitives) {
+        const CRIndicator* group = primitive->GetIndicator();
+        if ((!group || !group->IsRoot()) && primitive->GetType() != PRIMITIVE_NEWS)
+            m_storedPrimitives.push_back(primitive);
+    }
+    for (const CRPrimitive* primitive : m_storedPrimitives)
+        m_primitives.erase(
+            std::remove(m_primitives.begin(), m_primitives.end(), primitive), m_primitives.end());
+}
+
+void CRGraphLayer::RestoreIndicators()
+{
+    m_primitives.insert(m_primitives.end(), m_storedPrimitives.begin(), m_storedPrimitives.end());
+    m_storedPrimitives.clear();
+}
+
+bool CRGraphLayer::ContainInstrument(const char16_t* name) const
+{
+    return std::any_of(
+        m_primitives.begin(), m_primitives.end(), [name](const CRPrimitive* p) { return p->NameIs(name); });
 }
 
 int CRGraphLayer::FindPrimitive(const CRPrimitive* primitive) const

@@ -36,6 +36,14 @@ public:
     void AddPrimitive(CRPrimitive* primitive);
     void RemovePrimitive(const CRPrimitive* primitive);
     int FindPrimitive(const CRPrimitive* primitive) const;
+    // Lines := the window's lines of this layer, hidden ones too, by their order in layer; not
+    // while indicators are stored for a tick chart.
+    void UpdatePrimitivesData();
+    // A tick chart shows no indicators: they wait here, line studies included, until it ends.
+    void StoreIndicators();
+    void RestoreIndicators();
+    int GetStoredPrimitiveCount() const { return int(m_storedPrimitives.size()); }
+    bool ContainInstrument(const char16_t* name) const;
     bool IsNeedUpdate() const { return m_needUpdate; }
     void SetNeedUpdate(bool need) { m_needUpdate = need; }
     int GetToken() const { return m_token; }
@@ -84,5 +92,6 @@ private:
     double m_scale = 0;
     QRect m_rect;
     std::vector<CRPrimitive*> m_primitives;
+    std::vector<CRPrimitive*> m_storedPrimitives;
     bool m_needUpdate = false;
 };

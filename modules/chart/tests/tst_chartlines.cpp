@@ -124,6 +124,7 @@ private slots:
     void visitors();
     void coreWrapper();
     void primitiveNode();
+    void tickModeKeepsOrderInLayer();
 
 private:
     CRGraphWidget* Chart();
@@ -1107,6 +1108,36 @@ void tst_ChartLines::primitiveNode()
     QCOMPARE(line->readInteger("nIndexInLayer", -1), 0);
     QCOMPARE(line->readInteger("PrimitiveIndex", -1), 0);
     QVERIFY(line->readInt64("ObjectInternalPointer", -1) != node->readInt64("ObjectInternalPointer", -1));
+}
+
+void tst_ChartLines::tickModeKeepsOrderInLayer()
+{
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    CRPrimitive* price = AddLine(chart, NewItem(QStringLiteral("EURUSD"), 'I', 1), layer, true);
+    Item* indicator = NewItem(QStringLiteral("MACD"), 'I', 1);
+    CRPrimitive* a = AddLine(chart, indicator, layer, false, 0);
+    CRPrimitive* b = AddLine(chart, indicator, layer, false, 1);
+    CRPrimitive* news = AddLine(chart, NewItem(QStringLiteral("NEWS"), 'I', 1), layer, false);
+    news->SetType(PRIMITIVE_NEWS);
+    price->SetOrderInLayer(0);
+    a->SetOrderInLayer(3);
+    b->SetOrderInLayer(1);
+    news->SetOrderInLayer(2);
+
+    chart->StoreOnSwitchToTicks();
+    QCOMPARE(layer->GetPrimitives(), (std::vector<CRPrimitive*> { price, news }));
+    QCOMPARE(layer->GetStoredPrimitiveCount(), 2);
+    layer->UpdatePrimitivesData();
+    QCOMPARE(layer->GetPrimitives(), (std::vector<CRPrimitive*> { price, news }));
+
+    chart->RestoreOnSwitchFromTicks();
+    QCOMPARE(layer->GetStoredPrimitiveCount(), 0);
+    QCOMPARE(layer->GetPrimitives(), (std::vector<CRPrimitive*> { price, news, a, b }));
+    layer->UpdatePrimitivesData();
+    QCOMPARE(layer->GetPrimitives(), (std::vector<CRPrimitive*> { price, b, news, a }));
+    QVERIFY(layer->ContainInstrument(u"EURUSD"));
+    QVERIFY(!layer->ContainInstrument(u"GBPUSD"));
 }
 
 QTEST_MAIN(tst_ChartLines)

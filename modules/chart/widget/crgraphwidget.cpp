@@ -496,9 +496,13 @@ void CRGraphWidget::OnResizeAreas()
         m_areas[i]->OnResize();
 }
 
-// The layers' indicator lines are stored with the lines; here the areas below the first go.
+// Every layer parks its indicator lines; the areas below the first go with theirs.
 void CRGraphWidget::StoreOnSwitchToTicks()
 {
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->StoreIndicators();
+    }
     while (m_areas.size() > 1) {
         CRGraphArea* area = m_areas[1];
         m_storedAreas.push_back(area);
@@ -517,6 +521,10 @@ void CRGraphWidget::RestoreOnSwitchFromTicks()
     m_storedAreas.clear();
     if (!m_areas.empty() && m_areas.front()->GetSavedHeightFraction() > 0)
         m_areas.front()->SetHeightFraction(m_areas.front()->GetSavedHeightFraction());
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->RestoreIndicators();
+    }
 }
 
 void CRGraphWidget::DeleteGraphArea(int index)
