@@ -157,7 +157,8 @@ void CRGraphLayer::UpdateAutoAdjustState(bool autoScale)
     m_autoAdjust->SetIsAutoScaleEnabled(autoScale);
 }
 
-// The toolbar mirrors the mode of a layer with an instrument line; the lines come later.
+// The toolbar mirrors the mode of a layer with an instrument line; that mirror comes with the
+// chart front end, so a mode change moves nothing else yet.
 void CRGraphLayer::OnAutoAdjustStateChanged(int) { }
 
 void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)

@@ -465,7 +465,9 @@ int CRGraphModule::CoreMainwindowIsLoading()
 
 int CRGraphModule::CoreMwindowSessionClose()
 {
-    // The windows' lines and objects, which a session close clears, come with the chart lines.
+    const std::vector<CRGraphWidget*> widgets = m_widgets;
+    for (CRGraphWidget* widget : widgets)
+        widget->ClearAll();
     return 0;
 }
 

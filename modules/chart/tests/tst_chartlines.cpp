@@ -3,6 +3,7 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/dpalinkrecords.h"
 #include "core/api/linestudyrecords.h"
+#include "core/api/transportmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -125,6 +126,8 @@ private slots:
     void coreWrapper();
     void primitiveNode();
     void tickModeKeepsOrderInLayer();
+    void basePrimitive_data();
+    void basePrimitive();
 
 private:
     CRGraphWidget* Chart();
@@ -1138,6 +1141,46 @@ void tst_ChartLines::tickModeKeepsOrderInLayer()
     QCOMPARE(layer->GetPrimitives(), (std::vector<CRPrimitive*> { price, b, news, a }));
     QVERIFY(layer->ContainInstrument(u"EURUSD"));
     QVERIFY(!layer->ContainInstrument(u"GBPUSD"));
+}
+
+void tst_ChartLines::basePrimitive_data()
+{
+    // Lines as "letter length level", the selected line (-1 none), the base line expected.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("base");
+    QTest::newRow("shortest period") << QStringList { "D 1 0", "I 5 0", "I 1 0" } << -1 << 2;
+    QTest::newRow("a selected daily line") << QStringList { "D 1 0", "I 5 0", "I 1 0" } << 0 << 0;
+    QTest::newRow("ticks and a minute: nearest the symbol") << QStringList { "I 0 1", "I 1 0" } << -1 << 1;
+    QTest::newRow("equal depth: the earlier") << QStringList { "I 0 0", "I 1 0" } << -1 << 0;
+    QTest::newRow("week before month") << QStringList { "M 1 0", "W 1 0" } << -1 << 1;
+    QTest::newRow("a selected news line selects nothing") << QStringList { "D 1 0", "I 5 0" } << -2 << 1;
+    QTest::newRow("no lines") << QStringList() << -1 << -1;
+}
+
+void tst_ChartLines::basePrimitive()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, selected);
+    QFETCH(int, base);
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    std::vector<CRPrimitive*> made;
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        Item* item
+            = NewItem(QStringLiteral("S%1").arg(made.size()), parts[0].at(0).toLatin1(), parts[1].toInt());
+        item->array.level = parts[2].toInt();
+        made.push_back(AddLine(chart, item, layer, true));
+    }
+    if (selected >= 0)
+        made[size_t(selected)]->SetSelected(true);
+    if (selected == -2) {
+        CRPrimitive* news = AddLine(chart, NewItem(QStringLiteral("NEWS"), 'Y', 1), layer, false);
+        news->SetType(PRIMITIVE_NEWS);
+        news->SetSelected(true);
+    }
+    QCOMPARE(chart->GetArea(0)->GetBasePrimitive(), base < 0 ? nullptr : made[size_t(base)]);
 }
 
 QTEST_MAIN(tst_ChartLines)

@@ -85,7 +85,7 @@ public:
     QRgb GetGridColor() const { return m_gridColor; }
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
-    // The value scales come with the chart lines; until then they take no width.
+    // The value scales come with the chart drawing; until then they take no width.
     int GetLeftScaleWidth() const { return 0; }
     int GetRightScaleWidth() const { return 0; }
 
