@@ -1,5 +1,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -172,6 +176,7 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
         node->writeFloat("LocalMax", float(m_valueMax), kRangePrecision);
         node->writeInteger("Index", index);
         node->writeInteger("AutoAdjustState", m_autoAdjust->Get());
+        SavePrimitives(node);
         node->writeParameters();
         return;
     }
@@ -184,6 +189,99 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
     const bool known = mode == Graph::AutoAdjustState::AllLines
         || mode == Graph::AutoAdjustState::InstrumentLines || mode == Graph::AutoAdjustState::Fixed;
     m_autoAdjust->Set(known ? mode : int(Graph::AutoAdjustState::InstrumentLines));
+    LoadPrimitives(node);
+}
+
+int CRGraphLayer::SendToCore(unsigned message, const void* p1, const void* p2) const
+{
+    ZQ_SEND_MESSAGE send = GetModule()->GetSendFunction();
+    if (!send)
+        return -1;
+    return send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
+        reinterpret_cast<ZQ_LPARAM>(p2));
+}
+
+// One "Primitive" child per line but news markers; the item's owner writes its own state into it.
+void CRGraphLayer::SavePrimitives(CXMLWorkData* node) const
+{
+    for (const CRPrimitive* line : m_primitives) {
+        if (line->GetType() == PRIMITIVE_NEWS)
+            continue;
+        std::unique_ptr<CXMLWorkData> child(node->createNode("Primitive", 1));
+        if (!child)
+            return;
+        child->clearNode();
+        const CRIndicator* group = line->GetIndicator();
+        child->writeInteger("id", line->GetUniqueId());
+        child->writeBool("primary", group && group->IsRoot());
+        child->writeString("Name", line->GetDisplayName());
+        child->writeInteger("Type", int(line->GetType()));
+        // A token of this run regroups the lines of one item on load; never an address.
+        child->writeInt64("IndicatorHandle", group ? group->GetToken() : 0);
+        if (line->GetDpa()) {
+            child->writeDpaInfo(line->GetDpa());
+            coreSzNode reference {};
+            child->fillNodeData(reference);
+            SendToCore(CORE_SAVE_REQUEST, line->GetDpa()->item, &reference);
+        }
+        child->writeParameters();
+    }
+}
+
+void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
+{
+    CRGraphWidget* widget = GetWidget();
+    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    const int level = levels ? levels->CurrentLevel() : 0;
+    for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("Primitive")); child;
+         child.reset(node->getNextNode())) {
+        child->readParameters();
+        const int id = child->readInteger("id", -1);
+        if (!child->readBool("primary", false) && level <= 3)
+            continue;
+        if (!widget->NeedToRestore(id))
+            continue;
+        const auto type = PRIMITIVE_TYPES(child->readInteger("Type", 0));
+        const qint64 saved = child->readInt64("IndicatorHandle", 0);
+        auto request = std::make_unique<coreDemandsIndicator>();
+        int number = 0;
+        child->readDpaInfo(request.get(), &number);
+        void* savedKey = reinterpret_cast<void*>(quintptr(saved));
+        CRIndicator* known = saved ? widget->SerialIndListFind(savedKey) : nullptr;
+        void* item = known ? known->GetHandle() : nullptr;
+        if (!item && request->owner) {
+            SendToCore(CORE_CREATE_DPA_ITEM, request.get(), nullptr);
+            item = request->item;
+        }
+        if (!item)
+            continue;
+        coreSzNode reference {};
+        child->fillNodeData(reference);
+        SendToCore(CORE_LOAD_REQUEST, item, &reference);
+        CRIndicator* group = widget->FindIndicator(item);
+        if (!group)
+            group = widget->AddIndicator(item);
+        if (!group)
+            continue;
+        if (saved)
+            widget->SerialIndListInsert(savedKey, group);
+        CRPrimitive* line = group->AddPrimitive(this, 0, number - 1, type);
+        if (!line)
+            continue;
+        line->SetHandle(item);
+        zqDataPointArray* array = nullptr;
+        coreListCreateData output { number, &array };
+        SendToCore(CORE_GET_OUT_DATARRAY_BY_NUMBER, item, &output);
+        if (!array) {
+            group->DeletePrimitive(line);
+            continue;
+        }
+        line->Create(array);
+        line->TakePointCount();
+        std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
+        SendToCore(CORE_GET_EXNAME_DPA, array->item, &line->GetExData());
+        line->SyncInternalData();
+    }
 }
 
 bool CRGraphLayer::ToXml(CXMLWorkData* parent) const

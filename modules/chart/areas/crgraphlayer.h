@@ -82,6 +82,10 @@ public slots:
     void OnAutoAdjustStateChanged(int mode);
 
 private:
+    int SendToCore(unsigned message, const void* p1, const void* p2) const;
+    void SavePrimitives(CXMLWorkData* node) const;
+    void LoadPrimitives(CXMLWorkData* node);
+
     CRGraphArea* m_area;
     std::shared_ptr<Graph::AutoAdjustState> m_autoAdjust;
     QString m_name;

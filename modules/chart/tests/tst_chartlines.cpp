@@ -128,6 +128,8 @@ private slots:
     void tickModeKeepsOrderInLayer();
     void basePrimitive_data();
     void basePrimitive();
+    void primitiveChildren_data();
+    void primitiveChildren();
 
 private:
     CRGraphWidget* Chart();
@@ -1181,6 +1183,89 @@ void tst_ChartLines::basePrimitive()
         news->SetSelected(true);
     }
     QCOMPARE(chart->GetArea(0)->GetBasePrimitive(), base < 0 ? nullptr : made[size_t(base)]);
+}
+
+void tst_ChartLines::primitiveChildren_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("level 4: instrument and both indicator lines") << 4 << 3;
+    QTest::newRow("level 3: the instrument only") << 3 << 1;
+}
+
+// "Primitive" children: written with 3021 for each line but news, read with 3020 in order; two
+// children of one item form one group.
+void tst_ChartLines::primitiveChildren()
+{
+    QFETCH(int, level);
+    QFETCH(int, lines);
+    SetLevel(level);
+    ZqTest::FakeCore& core = m_chart.core();
+    core.answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 1;
+        return 0;
+    });
+    core.answer(CORE_GET_DPA_DESC, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* description = reinterpret_cast<coreFullNameDpa*>(p2);
+        Common::CopyFixed(description->triple.type, "CANDLE");
+        Common::CopyFixed(description->triple.provider, "QUORVEL");
+        Common::CopyFixed(description->triple.name, "CANDLE_QUORVEL");
+        const coreNameInstrument name = reinterpret_cast<Item*>(p1)->array.name;
+        std::memcpy(
+            reinterpret_cast<char*>(description) + offsetof(coreFullNameDpa, name), &name, sizeof name);
+        return 0;
+    });
+    core.answer(CORE_GET_OUT_DATARRAY_BY_NUMBER, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreListCreateData*>(p2);
+        list->arrays[0] = list->count == 1 ? &reinterpret_cast<Item*>(p1)->array : nullptr;
+        return 0;
+    });
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    Item* euro = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    Item* macd = NewItem(QStringLiteral("MACD"), 'I', 60);
+    AddLine(chart, euro, layer, true)->SyncInternalData();
+    AddLine(chart, macd, layer, false, 0);
+    AddLine(chart, macd, layer, false, 1);
+    AddLine(chart, NewItem(QStringLiteral("NEWS"), 'I', 60), layer, false)->SetType(PRIMITIVE_NEWS);
+
+    const QString path = core.root() + QStringLiteral("/layer.xml");
+    core.clear();
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+        std::unique_ptr<CXMLWorkData> node(root->createNode("GraphLayer", 1));
+        layer->Serialize(node.get(), false);
+    }
+    QList<ZQ_WPARAM> saved;
+    for (const auto& m : core.take(CORE_SAVE_REQUEST))
+        saved << m.p1;
+    QCOMPARE(saved, (QList<ZQ_WPARAM> { P(euro), P(macd), P(macd) }));
+
+    CRGraphWidget* other = m_chart.create(&m_host);
+    QPointer<CRGraphWidget> guard(other);
+    CRGraphLayer* read = other->GetArea(0)->GetLayers().front();
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+        root->readParameters();
+        std::unique_ptr<CXMLWorkData> node(root->getFirstNode("GraphLayer"));
+        QVERIFY(node);
+        read->Serialize(node.get(), true);
+    }
+    QList<ZQ_WPARAM> loaded;
+    for (const auto& m : core.take(CORE_LOAD_REQUEST))
+        loaded << m.p1;
+    QCOMPARE(int(read->GetPrimitiveCount()), lines);
+    QCOMPARE(loaded.size(), lines);
+    QCOMPARE(other->GetIndicatorCount(), lines == 1 ? 1 : 2);
+    QCOMPARE(Text(read->GetPrimitives()[0]->GetDpa()->name.name), QStringLiteral("EURUSD"));
+    QVERIFY(other->GetIndicator(0)->IsRoot());
+    if (lines == 3) {
+        QCOMPARE(other->GetIndicator(1)->GetCount(), 2);
+        QCOMPARE(other->GetIndicator(1)->GetHandle(), static_cast<void*>(macd));
+    }
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other));
 }
 
 QTEST_MAIN(tst_ChartLines)
