@@ -237,8 +237,8 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
          child.reset(node->getNextNode())) {
         child->readParameters();
         const int id = child->readInteger("id", -1);
-        if (!child->readBool("primary", false) && level <= 3)
-            continue;
+        // Users at level 3 or lower see no indicators; theirs are kept hidden and saved again.
+        const bool parked = !child->readBool("primary", false) && level <= 3;
         if (!widget->NeedToRestore(id))
             continue;
         const auto type = PRIMITIVE_TYPES(child->readInteger("Type", 0));
@@ -281,6 +281,8 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
         SendToCore(CORE_GET_EXNAME_DPA, array->item, &line->GetExData());
         line->SyncInternalData();
+        if (parked)
+            line->SetVisible(false);
     }
 }
 

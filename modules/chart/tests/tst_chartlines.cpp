@@ -1188,9 +1188,9 @@ void tst_ChartLines::basePrimitive()
 void tst_ChartLines::primitiveChildren_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("visible");
     QTest::newRow("level 4: instrument and both indicator lines") << 4 << 3;
-    QTest::newRow("level 3: the instrument only") << 3 << 1;
+    QTest::newRow("level 3: the indicator lines kept hidden") << 3 << 1;
 }
 
 // "Primitive" children: written with 3021 for each line but news, read with 3020 in order; two
@@ -1198,7 +1198,7 @@ void tst_ChartLines::primitiveChildren_data()
 void tst_ChartLines::primitiveChildren()
 {
     QFETCH(int, level);
-    QFETCH(int, lines);
+    QFETCH(int, visible);
     SetLevel(level);
     ZqTest::FakeCore& core = m_chart.core();
     core.answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
@@ -1256,15 +1256,24 @@ void tst_ChartLines::primitiveChildren()
     QList<ZQ_WPARAM> loaded;
     for (const auto& m : core.take(CORE_LOAD_REQUEST))
         loaded << m.p1;
-    QCOMPARE(int(read->GetPrimitiveCount()), lines);
-    QCOMPARE(loaded.size(), lines);
-    QCOMPARE(other->GetIndicatorCount(), lines == 1 ? 1 : 2);
+    QCOMPARE(read->GetPrimitiveCount(), 3);
+    QCOMPARE(loaded.size(), 3);
+    QCOMPARE(other->GetLayerPrimitivesCount(read, false), visible);
+    QCOMPARE(other->GetIndicatorCount(), 2);
     QCOMPARE(Text(read->GetPrimitives()[0]->GetDpa()->name.name), QStringLiteral("EURUSD"));
     QVERIFY(other->GetIndicator(0)->IsRoot());
-    if (lines == 3) {
-        QCOMPARE(other->GetIndicator(1)->GetCount(), 2);
-        QCOMPARE(other->GetIndicator(1)->GetHandle(), static_cast<void*>(macd));
+    QCOMPARE(other->GetIndicator(1)->GetCount(), 2);
+    QCOMPARE(other->GetIndicator(1)->GetHandle(), static_cast<void*>(macd));
+    QCOMPARE(other->UpdateTitle().contains(QStringLiteral("MACD")), visible == 3);
+
+    // Saved again, the hidden lines are written back.
+    {
+        ZqTest::SerializerFile file(core, core.root() + QStringLiteral("/again.xml"));
+        std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+        std::unique_ptr<CXMLWorkData> node(root->createNode("GraphLayer", 1));
+        read->Serialize(node.get(), false);
     }
+    QCOMPARE(int(core.take(CORE_SAVE_REQUEST).size()), 3);
     ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other));
 }
 

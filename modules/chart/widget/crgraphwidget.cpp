@@ -242,8 +242,11 @@ QString CRGraphWidget::UpdateTitle()
     } else {
         std::vector<CRIndicator*> groups = m_indicators;
         std::stable_sort(groups.begin(), groups.end(), Graph::InstrFirst());
-        for (const CRIndicator* group : groups)
-            title += QStringLiteral(", ") + group->GetTitle();
+        // Groups whose lines are all hidden (indicators kept for a higher level) show nothing.
+        for (const CRIndicator* group : groups) {
+            if (group->GetCount() == 0 || !group->IsInvisible())
+                title += QStringLiteral(", ") + group->GetTitle();
+        }
     }
     if (title.size() >= kTitleLimit)
         title = title.left(kTitleKept) + QStringLiteral("...");
