@@ -32,6 +32,9 @@ constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreS
 constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
 
+// To the main window after the chart's content changed: p1 a CORE_OBJECT_SYSTEM {chart module
+// interface, chart}, p2 0.
+constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;  // p1 0 read, p2 int* in and out
 constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057; // p1 the page, p2 int*: 1 when it is open
 

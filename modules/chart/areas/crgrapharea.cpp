@@ -5,12 +5,14 @@
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/cchooselayerdialog.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +76,56 @@ CRGraphArea::~CRGraphArea()
         delete layer;
     }
     m_layers.clear();
+}
+
+CRPrimitive* CRGraphArea::GetBasePrimitive() const
+{
+    std::vector<CRPrimitive*> all;
+    bool selectedMode = false;
+    for (const CRGraphLayer* layer : m_layers) {
+        for (CRPrimitive* p : layer->GetPrimitives()) {
+            all.push_back(p);
+            selectedMode = selectedMode || (p->IsSelected() && p->GetType() != PRIMITIVE_NEWS);
+        }
+    }
+    std::vector<CRPrimitive*> candidates;
+    for (CRPrimitive* p : all) {
+        if (p->GetDpa() && (!selectedMode || p->IsSelected()))
+            candidates.push_back(p);
+    }
+    if (candidates.empty())
+        return nullptr;
+    auto order = [](const CRPrimitive* p) {
+        switch (p->GetDpa()->name.period.kind) {
+        case 'D':
+            return 1;
+        case 'W':
+            return 2;
+        case 'M':
+            return 3;
+        case 'Y':
+            return 4;
+        default:
+            return 0;
+        }
+    };
+    int best = 5;
+    int shortest = -1;
+    for (const CRPrimitive* p : candidates) {
+        best = std::min(best, order(p));
+        if (order(p) == 0) {
+            const int length = p->GetDpa()->name.period.lenPeriod;
+            shortest = shortest < 0 ? length : std::min(shortest, length);
+        }
+    }
+    CRPrimitive* chosen = nullptr;
+    for (CRPrimitive* p : candidates) {
+        if (order(p) != best || (shortest > 0 && p->GetDpa()->name.period.lenPeriod != shortest))
+            continue;
+        if (!chosen || p->GetDpa()->level < chosen->GetDpa()->level)
+            chosen = p;
+    }
+    return chosen;
 }
 
 CRGraphModule* CRGraphArea::GetModule() const

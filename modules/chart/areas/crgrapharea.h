@@ -8,6 +8,7 @@
 #include <vector>
 
 class CRGraphLayer;
+class CRPrimitive;
 class CRGraphModule;
 class CRGraphWidget;
 class CXMLWorkData;
@@ -38,6 +39,12 @@ public:
     CRGraphModule* GetModule() const;
     int GetIndex() const;
     int GetToken() const { return m_token; }
+    // The line new drawing tools and indicators attach to: selected lines first, then the
+    // shortest period, then the line nearest a symbol's own series; ties go to the earlier.
+    CRPrimitive* GetBasePrimitive() const;
+    // The period class of the area's instrument (0 when never set); it picks the history window.
+    int GetTimeFrameType() const { return m_timeFrameType; }
+    void SetTimeFrameType(int type) { m_timeFrameType = type; }
 
     QString GetName() const { return m_name; }
     void SetName(const QString& name) { m_name = name; }
@@ -62,7 +69,7 @@ public:
     // one the user picks or a new one; null when the choice is cancelled.
     CRGraphLayer* GetLayer(int index, const QString& name);
 
-    // The indicator caption panels come with the chart lines; an area without panels has
+    // The indicator caption panels come with the chart front end; an area without panels has
     // nothing to place.
     void OnResize() { }
 
@@ -87,4 +94,5 @@ private:
     float m_savedHeightFraction = 0;
     QString m_name;
     int m_token;
+    int m_timeFrameType = 0;
 };

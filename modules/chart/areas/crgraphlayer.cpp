@@ -1,13 +1,20 @@
 #include "modules/chart/areas/crgraphlayer.h"
 
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,7 +35,70 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
         &CRGraphLayer::OnAutoAdjustStateChanged);
 }
 
-CRGraphLayer::~CRGraphLayer() = default;
+// Hidden lines stay with their group; they lose the layer that goes.
+CRGraphLayer::~CRGraphLayer()
+{
+    for (CRPrimitive* primitive : m_primitives)
+        primitive->SetLayer(nullptr);
+    for (CRPrimitive* primitive : m_storedPrimitives)
+        primitive->SetLayer(nullptr);
+}
+
+void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
+{
+    if (primitive && FindPrimitive(primitive) < 0)
+        m_primitives.push_back(primitive);
+}
+
+void CRGraphLayer::RemovePrimitive(const CRPrimitive* primitive)
+{
+    m_primitives.erase(std::remove(m_primitives.begin(), m_primitives.end(), primitive), m_primitives.end());
+    m_storedPrimitives.erase(std::remove(m_storedPrimitives.begin(), m_storedPrimitives.end(), primitive),
+        m_storedPrimitives.end());
+}
+
+void CRGraphLayer::UpdatePrimitivesData()
+{
+    if (!m_storedPrimitives.empty())
+        return;
+    GetWidget()->GetLayerPrimitives(this, m_primitives, true);
+    std::stable_sort(
+        m_primitives.begin(), m_primitives.end(), [](const CRPrimitive* a, const CRPrimitive* b) {
+            return a->GetOrderInLayer() < b->GetOrderInLayer();
+        });
+    m_needUpdate = false;
+}
+
+// Line studies of the lines come with the drawing tools; the lines themselves wait here.
+void CRGraphLayer::StoreIndicators()
+{
+    for (CRPrimitive* primitive : m_primitives) {
+        const CRIndicator* group = primitive->GetIndicator();
+        if ((!group || !group->IsRoot()) && primitive->GetType() != PRIMITIVE_NEWS)
+            m_storedPrimitives.push_back(primitive);
+    }
+    for (const CRPrimitive* primitive : m_storedPrimitives)
+        m_primitives.erase(
+            std::remove(m_primitives.begin(), m_primitives.end(), primitive), m_primitives.end());
+}
+
+void CRGraphLayer::RestoreIndicators()
+{
+    m_primitives.insert(m_primitives.end(), m_storedPrimitives.begin(), m_storedPrimitives.end());
+    m_storedPrimitives.clear();
+}
+
+bool CRGraphLayer::ContainInstrument(const char16_t* name) const
+{
+    return std::any_of(
+        m_primitives.begin(), m_primitives.end(), [name](const CRPrimitive* p) { return p->NameIs(name); });
+}
+
+int CRGraphLayer::FindPrimitive(const CRPrimitive* primitive) const
+{
+    auto it = std::find(m_primitives.begin(), m_primitives.end(), primitive);
+    return it == m_primitives.end() ? -1 : int(it - m_primitives.begin());
+}
 
 CRGraphModule* CRGraphLayer::GetModule() const
 {
@@ -91,7 +161,8 @@ void CRGraphLayer::UpdateAutoAdjustState(bool autoScale)
     m_autoAdjust->SetIsAutoScaleEnabled(autoScale);
 }
 
-// The toolbar mirrors the mode of a layer with an instrument line; the lines come later.
+// The toolbar mirrors the mode of a layer with an instrument line; that mirror comes with the
+// chart front end, so a mode change moves nothing else yet.
 void CRGraphLayer::OnAutoAdjustStateChanged(int) { }
 
 void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
@@ -105,6 +176,7 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
         node->writeFloat("LocalMax", float(m_valueMax), kRangePrecision);
         node->writeInteger("Index", index);
         node->writeInteger("AutoAdjustState", m_autoAdjust->Get());
+        SavePrimitives(node);
         node->writeParameters();
         return;
     }
@@ -117,6 +189,101 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
     const bool known = mode == Graph::AutoAdjustState::AllLines
         || mode == Graph::AutoAdjustState::InstrumentLines || mode == Graph::AutoAdjustState::Fixed;
     m_autoAdjust->Set(known ? mode : int(Graph::AutoAdjustState::InstrumentLines));
+    LoadPrimitives(node);
+}
+
+int CRGraphLayer::SendToCore(unsigned message, const void* p1, const void* p2) const
+{
+    ZQ_SEND_MESSAGE send = GetModule()->GetSendFunction();
+    if (!send)
+        return -1;
+    return send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
+        reinterpret_cast<ZQ_LPARAM>(p2));
+}
+
+// One "Primitive" child per line but news markers; the item's owner writes its own state into it.
+void CRGraphLayer::SavePrimitives(CXMLWorkData* node) const
+{
+    for (const CRPrimitive* line : m_primitives) {
+        if (line->GetType() == PRIMITIVE_NEWS)
+            continue;
+        std::unique_ptr<CXMLWorkData> child(node->createNode("Primitive", 1));
+        if (!child)
+            return;
+        child->clearNode();
+        const CRIndicator* group = line->GetIndicator();
+        child->writeInteger("id", line->GetUniqueId());
+        child->writeBool("primary", group && group->IsRoot());
+        child->writeString("Name", line->GetDisplayName());
+        child->writeInteger("Type", int(line->GetType()));
+        // A token of this run regroups the lines of one item on load; never an address.
+        child->writeInt64("IndicatorHandle", group ? group->GetToken() : 0);
+        if (line->GetDpa()) {
+            child->writeDpaInfo(line->GetDpa());
+            coreSzNode reference {};
+            child->fillNodeData(reference);
+            SendToCore(CORE_SAVE_REQUEST, line->GetDpa()->item, &reference);
+        }
+        child->writeParameters();
+    }
+}
+
+void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
+{
+    CRGraphWidget* widget = GetWidget();
+    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    const int level = levels ? levels->CurrentLevel() : 0;
+    for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("Primitive")); child;
+         child.reset(node->getNextNode())) {
+        child->readParameters();
+        const int id = child->readInteger("id", -1);
+        // Users at level 3 or lower see no indicators; theirs are kept hidden and saved again.
+        const bool parked = !child->readBool("primary", false) && level <= 3;
+        if (!widget->NeedToRestore(id))
+            continue;
+        const auto type = PRIMITIVE_TYPES(child->readInteger("Type", 0));
+        const qint64 saved = child->readInt64("IndicatorHandle", 0);
+        auto request = std::make_unique<coreDemandsIndicator>();
+        int number = 0;
+        child->readDpaInfo(request.get(), &number);
+        void* savedKey = reinterpret_cast<void*>(quintptr(saved));
+        CRIndicator* known = saved ? widget->SerialIndListFind(savedKey) : nullptr;
+        void* item = known ? known->GetHandle() : nullptr;
+        if (!item && request->owner) {
+            SendToCore(CORE_CREATE_DPA_ITEM, request.get(), nullptr);
+            item = request->item;
+        }
+        if (!item)
+            continue;
+        coreSzNode reference {};
+        child->fillNodeData(reference);
+        SendToCore(CORE_LOAD_REQUEST, item, &reference);
+        CRIndicator* group = widget->FindIndicator(item);
+        if (!group)
+            group = widget->AddIndicator(item);
+        if (!group)
+            continue;
+        if (saved)
+            widget->SerialIndListInsert(savedKey, group);
+        CRPrimitive* line = group->AddPrimitive(this, 0, number - 1, type);
+        if (!line)
+            continue;
+        line->SetHandle(item);
+        zqDataPointArray* array = nullptr;
+        coreListCreateData output { number, &array };
+        SendToCore(CORE_GET_OUT_DATARRAY_BY_NUMBER, item, &output);
+        if (!array) {
+            group->DeletePrimitive(line);
+            continue;
+        }
+        line->Create(array);
+        line->TakePointCount();
+        std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
+        SendToCore(CORE_GET_EXNAME_DPA, array->item, &line->GetExData());
+        line->SyncInternalData();
+        if (parked)
+            line->SetVisible(false);
+    }
 }
 
 bool CRGraphLayer::ToXml(CXMLWorkData* parent) const

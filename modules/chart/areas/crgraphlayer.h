@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CRGraphArea;
 class CRGraphModule;
+class CRPrimitive;
 class CRGraphWidget;
 class CXMLWorkData;
 
@@ -28,8 +30,22 @@ public:
     CRGraphModule* GetModule() const;
     CRGraphWidget* GetWidget() const;
     int GetIndex() const;
-    // The layer's lines come with the chart lines; until then a layer holds none.
-    int GetPrimitiveCount() const { return 0; }
+    // The layer's lines in drawing order; the indicator groups own them.
+    int GetPrimitiveCount() const { return int(m_primitives.size()); }
+    const std::vector<CRPrimitive*>& GetPrimitives() const { return m_primitives; }
+    void AddPrimitive(CRPrimitive* primitive);
+    void RemovePrimitive(const CRPrimitive* primitive);
+    int FindPrimitive(const CRPrimitive* primitive) const;
+    // Lines := the window's lines of this layer, hidden ones too, by their order in layer; not
+    // while indicators are stored for a tick chart.
+    void UpdatePrimitivesData();
+    // A tick chart shows no indicators: they wait here, line studies included, until it ends.
+    void StoreIndicators();
+    void RestoreIndicators();
+    int GetStoredPrimitiveCount() const { return int(m_storedPrimitives.size()); }
+    bool ContainInstrument(const char16_t* name) const;
+    bool IsNeedUpdate() const { return m_needUpdate; }
+    void SetNeedUpdate(bool need) { m_needUpdate = need; }
     int GetToken() const { return m_token; }
 
     QString GetName() const { return m_name; }
@@ -66,6 +82,10 @@ public slots:
     void OnAutoAdjustStateChanged(int mode);
 
 private:
+    int SendToCore(unsigned message, const void* p1, const void* p2) const;
+    void SavePrimitives(CXMLWorkData* node) const;
+    void LoadPrimitives(CXMLWorkData* node);
+
     CRGraphArea* m_area;
     std::shared_ptr<Graph::AutoAdjustState> m_autoAdjust;
     QString m_name;
@@ -75,4 +95,7 @@ private:
     double m_valueMin;
     double m_scale = 0;
     QRect m_rect;
+    std::vector<CRPrimitive*> m_primitives;
+    std::vector<CRPrimitive*> m_storedPrimitives;
+    bool m_needUpdate = false;
 };

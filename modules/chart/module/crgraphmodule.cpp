@@ -260,8 +260,9 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return Delete(p1);
         case ZQ_WINDOW_COMPONENT_RESIZE:
             return Resize(p1);
-        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_ADD_MDPA:
+            return AddMdpa(p1, p2);
+        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
@@ -310,7 +311,34 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
     if (widget->IsStopped())
         return 0;
     widget->UpdateTitle();
+    widget->UpdateIndicatorPrimitives(record<coreCoreUpdateDpaData>(p1));
     widget->repaint();
+    return 0;
+}
+
+int CRGraphModule::AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->setFocus(Qt::OtherFocusReason);
+    const auto* list = record<zqwcDataSourceList>(p2);
+    const int count = list && list->items ? list->count : 0;
+    for (int i = 0; i < count; ++i) {
+        const zqwcDataSourceItem& item = list->items[i];
+        coreNameInterface owner;
+        std::memset(&owner, 0, sizeof owner);
+        CCoreModuleWrapper().CoreGetInfoInterface(item.dataSource, owner);
+        int32_t viewType = 0;
+        std::memcpy(&viewType, item.tail + 4, sizeof viewType);
+        char provider[sizeof owner.provider + 1] = {};
+        std::memcpy(provider, owner.provider, sizeof owner.provider);
+        widget->AddPrimaryPrimitive(
+            item.instrument.name, item.instrument.type, item.instrument.period, provider, viewType, nullptr);
+    }
+    widget->UpdateTitle();
+    widget->ChangeDesktop();
+    widget->SetPositionsDirty(true);
     return 0;
 }
 
@@ -435,7 +463,9 @@ int CRGraphModule::CoreMainwindowIsLoading()
 
 int CRGraphModule::CoreMwindowSessionClose()
 {
-    // The windows' lines and objects, which a session close clears, come with the chart lines.
+    const std::vector<CRGraphWidget*> widgets = m_widgets;
+    for (CRGraphWidget* widget : widgets)
+        widget->ClearAll();
     return 0;
 }
 

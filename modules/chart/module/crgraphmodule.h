@@ -74,6 +74,7 @@ private:
     void ReadCrossCursorMode();
 
     int Create(zqwcCreateComponent* record);
+    int AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int Delete(ZQ_WPARAM p1);
     int Resize(ZQ_WPARAM p1);
     int TakeFocusMessage(ZQ_WPARAM p1);

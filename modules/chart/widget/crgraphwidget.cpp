@@ -6,6 +6,9 @@
 #include "core/api/brandingrecords.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/logtypes.h"
 #include "core/api/propertymessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "fonts/manager.h"
@@ -15,12 +18,19 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/data/period.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
 
+#include <QDateTime>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +45,36 @@ constexpr int kTitleKept = 251;
 constexpr int kMilestoneLength = 258;
 // The message box status of an error.
 constexpr int kErrorStatus = 2;
+
+CRGraphWidget::QuestionPrompt& Question()
+{
+    static CRGraphWidget::QuestionPrompt prompt
+        = [](QWidget* parent, const QString& title, const QString& text, const QString& first,
+              const QString& second) {
+              QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+              QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+              QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+              box.setDefaultButton(yes);
+              box.setEscapeButton(no);
+              box.exec();
+              return box.clickedButton() == yes ? 0 : 1;
+          };
+    return prompt;
+}
+
+CRGraphWidget::WarningPrompt& Warning()
+{
+    static CRGraphWidget::WarningPrompt prompt
+        = [](QWidget* parent, const QString& title, const QString& text) {
+              QMessageBox::warning(parent, title, text);
+          };
+    return prompt;
+}
+
+bool IsTick(const zqDataPointArray* array)
+{
+    return array && array->name.period.kind == 'I' && array->name.period.lenPeriod == 0;
+}
 
 // The product's short name, asked once per process while the answer is empty.
 QString& ProductName()
@@ -122,13 +162,16 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 // A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
-    // The areas reach back into the window while they go, so they go before it.
+    // The areas reach back into the window while they go, so they go before it; their lines
+    // retire the groups they empty, and the groups left (hidden lines only) go after them.
     for (CRGraphArea* area : m_storedAreas)
         delete area;
     m_storedAreas.clear();
     for (CRGraphArea* area : m_areas)
         delete area;
     m_areas.clear();
+    while (!m_indicators.empty())
+        RemoveIndicator(int(m_indicators.size()) - 1);
     m_module->DeleteFromWidgetList(this);
     if (m_module->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
@@ -193,7 +236,18 @@ QString CRGraphWidget::UpdateTitle()
             == 0)
             product = Common::FixedUtf16Text(branding->productName);
     }
-    QString title = product + QStringLiteral(", ") + m_module->tr("G0019");
+    QString title = product;
+    if (m_indicators.empty()) {
+        title += QStringLiteral(", ") + m_module->tr("G0019");
+    } else {
+        std::vector<CRIndicator*> groups = m_indicators;
+        std::stable_sort(groups.begin(), groups.end(), Graph::InstrFirst());
+        // Groups whose lines are all hidden (indicators kept for a higher level) show nothing.
+        for (const CRIndicator* group : groups) {
+            if (group->GetCount() == 0 || !group->IsInvisible())
+                title += QStringLiteral(", ") + group->GetTitle();
+        }
+    }
     if (title.size() >= kTitleLimit)
         title = title.left(kTitleKept) + QStringLiteral("...");
     char16_t caption[kZqwcCaptionLength] = {};
@@ -445,9 +499,13 @@ void CRGraphWidget::OnResizeAreas()
         m_areas[i]->OnResize();
 }
 
-// The layers' indicator lines are stored with the lines; here the areas below the first go.
+// Every layer parks its indicator lines; the areas below the first go with theirs.
 void CRGraphWidget::StoreOnSwitchToTicks()
 {
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->StoreIndicators();
+    }
     while (m_areas.size() > 1) {
         CRGraphArea* area = m_areas[1];
         m_storedAreas.push_back(area);
@@ -466,6 +524,10 @@ void CRGraphWidget::RestoreOnSwitchFromTicks()
     m_storedAreas.clear();
     if (!m_areas.empty() && m_areas.front()->GetSavedHeightFraction() > 0)
         m_areas.front()->SetHeightFraction(m_areas.front()->GetSavedHeightFraction());
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->RestoreIndicators();
+    }
 }
 
 void CRGraphWidget::DeleteGraphArea(int index)
@@ -495,22 +557,616 @@ void CRGraphWidget::DeleteEmptyAreas()
     }
 }
 
-int CRGraphWidget::GetLayerPrimitivesCount(const CRGraphLayer*, bool) const
+void CRGraphWidget::SetPrompts(QuestionPrompt question, WarningPrompt warning)
 {
-    return 0;
+    if (question)
+        Question() = std::move(question);
+    if (warning)
+        Warning() = std::move(warning);
+}
+
+int CRGraphWidget::GetAllPrimitives(std::vector<CRPrimitive*>& out, bool all) const
+{
+    out.clear();
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (all || line->IsVisible())
+                out.push_back(line);
+        }
+    }
+    return int(out.size());
+}
+
+int CRGraphWidget::GetAreaPrimitives(const CRGraphArea* area, std::vector<CRPrimitive*>& out, bool all) const
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, all);
+    out.clear();
+    for (CRPrimitive* line : lines) {
+        if (line->GetArea() == area)
+            out.push_back(line);
+    }
+    return int(out.size());
+}
+
+int CRGraphWidget::GetLayerPrimitives(
+    const CRGraphLayer* layer, std::vector<CRPrimitive*>& out, bool all) const
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, all);
+    out.clear();
+    for (CRPrimitive* line : lines) {
+        if (line->GetLayer() == layer)
+            out.push_back(line);
+    }
+    return int(out.size());
+}
+
+int CRGraphWidget::GetSelectedPrimitives(std::vector<CRPrimitive*>& out, bool all) const
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, all);
+    out.clear();
+    for (CRPrimitive* line : lines) {
+        if (line->IsSelected() && !line->IsSysTester())
+            out.push_back(line);
+    }
+    return int(out.size());
+}
+
+int CRGraphWidget::GetLayerPrimitivesCount(const CRGraphLayer* layer, bool all) const
+{
+    std::vector<CRPrimitive*> lines;
+    return GetLayerPrimitives(layer, lines, all);
 }
 
 int CRGraphWidget::GetAreaPrimitivesCount(const CRGraphArea* area, bool all) const
 {
-    int count = 0;
-    for (const CRGraphLayer* layer : area->GetLayers())
-        count += GetLayerPrimitivesCount(layer, all);
-    return count;
+    std::vector<CRPrimitive*> lines;
+    return GetAreaPrimitives(area, lines, all);
 }
 
-// A layer holds no line yet, so there is nothing to delete.
-void CRGraphWidget::DeleteLayerPrimitives(CRGraphLayer*) { }
+CRPrimitive* CRGraphWidget::GetAnyPrimitive() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        if (group->GetCount() > 0)
+            return (*group)[0];
+    }
+    return nullptr;
+}
 
+void CRGraphWidget::UpdatePrimitiveCount()
+{
+    m_primitiveCount = 0;
+    m_hasHistory = false;
+    for (const CRIndicator* group : m_indicators) {
+        m_primitiveCount += group->GetCount();
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if ((*group)[i]->GetDataPointCount() > 1)
+                m_hasHistory = true;
+        }
+    }
+}
+
+int CRGraphWidget::GetCurrentInstrumentList(std::vector<CRPrimitive*>& out) const
+{
+    out.clear();
+    for (const CRIndicator* group : m_indicators) {
+        if (!group->IsRoot())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i)
+            out.push_back((*group)[i]);
+    }
+    if (out.size() <= 1)
+        return int(out.size());
+    if (m_currentArea == -1) {
+        out.clear();
+        return 0;
+    }
+    std::vector<CRPrimitive*> inArea;
+    for (CRPrimitive* line : out) {
+        if (line->GetArea() && line->GetArea()->GetIndex() == m_currentArea)
+            inArea.push_back(line);
+    }
+    out = inArea;
+    if (out.size() <= 1)
+        return int(out.size());
+    std::vector<CRPrimitive*> selected;
+    for (CRPrimitive* line : out) {
+        if (line->IsSelected())
+            selected.push_back(line);
+    }
+    if (!selected.empty())
+        out = selected;
+    return int(out.size());
+}
+
+CRIndicator* CRGraphWidget::AddIndicator(void* item)
+{
+    auto* group = new (std::nothrow) CRIndicator(this, item);
+    if (!group) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CRGraphWidget::AddIndicator: Can't create Indicator object"));
+        return nullptr;
+    }
+    m_indicators.push_back(group);
+    return group;
+}
+
+CRIndicator* CRGraphWidget::FindIndicator(void* item) const
+{
+    for (CRIndicator* group : m_indicators) {
+        if (group->GetHandle() == item)
+            return group;
+    }
+    return nullptr;
+}
+
+int CRGraphWidget::FindIndicatorIndex(const CRIndicator* group) const
+{
+    auto it = std::find(m_indicators.begin(), m_indicators.end(), group);
+    return it == m_indicators.end() ? -1 : int(it - m_indicators.begin());
+}
+
+void CRGraphWidget::RemoveIndicator(CRIndicator* group)
+{
+    RemoveIndicator(FindIndicatorIndex(group));
+}
+
+void CRGraphWidget::RemoveIndicator(int index)
+{
+    CRIndicator* group = GetIndicator(index);
+    if (!group)
+        return;
+    m_indicators.erase(m_indicators.begin() + index);
+    void* item = group->GetHandle();
+    delete group;
+    UnsubscribeIndicator(item);
+    m_positionsDirty = true;
+}
+
+void CRGraphWidget::RemovePrimitive(CRPrimitive* primitive)
+{
+    std::vector<CRIndicator*> retired;
+    for (size_t i = 0; i < m_indicators.size(); ++i) {
+        CRIndicator* group = m_indicators[i];
+        if (!group->Contain(primitive))
+            continue;
+        group->DeletePrimitive(primitive);
+        if (group->IsInvisible()) {
+            retired.push_back(group);
+            m_indicators.erase(m_indicators.begin() + long(i));
+            UpdateTitle();
+            void* item = group->GetHandle();
+            delete group;
+            UnsubscribeIndicator(item);
+            m_positionsDirty = true;
+            break;
+        }
+    }
+    m_positionsDirty = true;
+    UpdateTitle();
+}
+
+void CRGraphWidget::RemovePrimitive(zqDataPointArray* array)
+{
+    if (!array)
+        return;
+    for (size_t g = 0; g < m_indicators.size(); ++g) {
+        CRIndicator* group = m_indicators[g];
+        if (group->GetHandle() != array->item)
+            continue;
+        for (int i = group->GetCount() - 1; i >= 0; --i) {
+            if ((*group)[i]->GetDpa() == array)
+                group->DeletePrimitive(i);
+        }
+        if (group->IsInvisible())
+            RemoveIndicator(int(g));
+        break;
+    }
+    m_positionsDirty = true;
+}
+
+void CRGraphWidget::DeleteLayerPrimitives(CRGraphLayer* layer)
+{
+    size_t g = 0;
+    while (g < m_indicators.size()) {
+        CRIndicator* group = m_indicators[g];
+        bool retired = false;
+        int i = 0;
+        while (i < group->GetCount()) {
+            CRPrimitive* line = (*group)[i];
+            if (line->IsVisible() && line->GetLayer() == layer) {
+                const size_t before = m_indicators.size();
+                RemovePrimitive(line);
+                if (m_indicators.size() < before) {
+                    retired = true;
+                    break;
+                }
+            } else {
+                ++i;
+            }
+        }
+        if (!retired)
+            ++g;
+    }
+}
+
+void CRGraphWidget::DeleteUnusedLayers()
+{
+    for (CRGraphArea* area : m_areas)
+        area->DeleteUnusedLayers();
+}
+
+void CRGraphWidget::ClearAll()
+{
+    while (!m_areas.empty()) {
+        CRGraphArea* area = m_areas.back();
+        m_areas.pop_back();
+        delete area;
+    }
+    CreateFirstArea(this);
+    UpdatePrimitiveCountState();
+}
+
+// The time scroll bar comes with the chart drawing; the count is what it follows.
+void CRGraphWidget::UpdatePrimitiveCountState()
+{
+    UpdatePrimitiveCount();
+}
+
+bool CRGraphWidget::SelectAllPrimitives(bool select)
+{
+    for (CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if ((*group)[i]->IsVisible())
+                (*group)[i]->SetSelected(select);
+        }
+    }
+    return true;
+}
+
+// Hosted drawing tools come with the line studies; the lines outside the area lose their
+// selection here.
+void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area)
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines) {
+        if (line->IsSelected() && line->GetArea() != area)
+            line->SetSelected(false);
+    }
+}
+
+int CRGraphWidget::FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const
+{
+    if (!out)
+        return 0;
+    out->clear();
+    if (!primitive || !primitive->GetDpa())
+        return 0;
+    const zqDataPointArray* own = primitive->GetDpa();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, false);
+    for (CRPrimitive* line : lines) {
+        const zqDataPointArray* array = line->GetDpa();
+        if (line == primitive || !array || line->GetArea() != primitive->GetArea())
+            continue;
+        if (array->mainViewItem == own->mainViewItem && array->coordinate == own->coordinate)
+            out->push_back(line);
+    }
+    return int(out->size());
+}
+
+int CRGraphWidget::SubscribeIndicator(void* item)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (!send)
+        return -1;
+    CORE_OBJECT_SYSTEM window { m_module->GetModuleInterface(), this };
+    return send(m_module->GetCoreHandle(), CORE_ADD_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&window));
+}
+
+int CRGraphWidget::UnsubscribeIndicator(void* item)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (!send)
+        return -1;
+    CORE_OBJECT_SYSTEM window { m_module->GetModuleInterface(), this };
+    return send(m_module->GetCoreHandle(), CORE_DEL_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&window));
+}
+
+void CRGraphWidget::SerialIndListInsert(void* savedHandle, CRIndicator* group)
+{
+    m_serialIndicators.emplace(savedHandle, group);
+}
+
+CRIndicator* CRGraphWidget::SerialIndListFind(void* savedHandle) const
+{
+    auto it = m_serialIndicators.find(savedHandle);
+    return it == m_serialIndicators.end() ? nullptr : it->second;
+}
+
+void CRGraphWidget::SetLimitedLoad(
+    int limited, bool restoreAllowed, std::set<int> restore, std::set<int> exclude)
+{
+    m_limitedLoad = limited;
+    m_restoreAllowed = restoreAllowed;
+    m_restoreIds = std::move(restore);
+    m_excludeIds = std::move(exclude);
+}
+
+bool CRGraphWidget::NeedToRestore(int id) const
+{
+    if (!m_limitedLoad)
+        return true;
+    if (!m_restoreAllowed)
+        return false;
+    return m_restoreIds.count(id) != 0 && m_excludeIds.count(id) == 0;
+}
+
+void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol,
+    const char* priceType, namePeriod period, int viewType, const coreSzNode* node, void* handle)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (!send || !symbol)
+        return nullptr;
+    auto request = std::make_unique<coreDemandsIndicator>();
+    std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
+    request->owner = owner;
+    for (int i = 0; i < 254 && symbol[i]; ++i)
+        request->name.name[i] = symbol[i];
+    if (priceType)
+        Common::CopyFixed(request->name.type, priceType);
+    request->name.period = period;
+    request->name.period.startTimePeriod = 0;
+    request->parameter = viewType;
+    if (node)
+        request->node = *node;
+    if (!handle) {
+        send(m_module->GetCoreHandle(), CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(request.get()), 0);
+        handle = request->item;
+        if (!handle)
+            return nullptr;
+    }
+
+    CRIndicator* group = AddIndicator(handle);
+    if (!group)
+        return nullptr;
+    group->SetRoot(true);
+    zqDataPointArray* array = nullptr;
+    coreListCreateData outputs { 1, &array };
+    send(m_module->GetCoreHandle(), CORE_GET_OUT_DATA_ARRAY, reinterpret_cast<ZQ_WPARAM>(handle),
+        reinterpret_cast<ZQ_LPARAM>(&outputs));
+    if (!array) {
+        RemoveIndicator(group);
+        return nullptr;
+    }
+    array->typeShowDataPoint = 3;
+
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    bool someTick = false;
+    for (CRPrimitive* line : lines)
+        someTick = someTick || line->IsTickTimeFrame();
+    if (!lines.empty() && someTick != IsTick(array)) {
+        const QString text = m_module->tr("G0183");
+        Warning()(m_module->GetMainWindow(), m_module->tr("C0071Warn"), text);
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+        DeleteUnusedLayers();
+        // The refused item's group goes at once: it would hold no line.
+        RemoveIndicator(group);
+        return nullptr;
+    }
+
+    CRPrimitive* line = group->AddPrimitive(layer, m_module->NextId(), 0, PRIMITIVE_CLOSE_LINE);
+    if (!line) {
+        RemoveIndicator(group);
+        return nullptr;
+    }
+    line->SetHandle(handle);
+    line->Create(array);
+    line->TakePointCount();
+    std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
+    send(m_module->GetCoreHandle(), CORE_GET_EXNAME_DPA, reinterpret_cast<ZQ_WPARAM>(handle),
+        reinterpret_cast<ZQ_LPARAM>(&line->GetExData()));
+    line->SyncInternalData();
+    SubscribeIndicator(handle);
+    return handle;
+}
+
+void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
+    const char* provider, int viewType, void* handle)
+{
+    if (!symbol)
+        return nullptr;
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines) {
+        if (line->NameIs(symbol))
+            return nullptr;
+    }
+    const bool hasRoot = std::any_of(
+        m_indicators.begin(), m_indicators.end(), [](const CRIndicator* group) { return group->IsRoot(); });
+    if (hasRoot) {
+        const int answer
+            = Question()(m_module->GetMainWindow(), m_module->tr("C0130"), m_module->tr("C0111Message"),
+                QStringLiteral("&") + m_module->tr("C0078"), QStringLiteral("&") + m_module->tr("C0077"));
+        if (answer != 0)
+            return nullptr;
+    }
+    // The price source is found first, so that a missing one leaves the chart as it was.
+    void* source = m_module->GetInterface(
+        QStringLiteral("CANDLE"), QString(), provider ? QString::fromLatin1(provider) : QString());
+    if (!source)
+        return nullptr;
+    ClearAll();
+
+    SelectAllPrimitives(false);
+    size_t length = 0;
+    while (length < 255 && symbol[length])
+        ++length;
+    const QString name = QString::fromUtf16(symbol, qsizetype(length));
+    const QString layerName = name
+        + QStringLiteral(" %1 %2").arg(
+            hlp::Period::ToString(period), QString::fromLocal8Bit(priceType ? priceType : ""));
+    CRGraphArea* area = GetArea(0);
+    CRGraphLayer* layer = area && area->GetLayerCount() > 0 ? area->GetLayers().front() : nullptr;
+    if (area && !layer) {
+        layer = new (std::nothrow) CRGraphLayer(area, QString());
+        if (layer)
+            area->AddGraphLayer(layer);
+    }
+    if (!layer) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CRGraphWidget::AddPrimaryPrimitive: Can't create Layer |GraphWidget.cpp|4975"));
+        return nullptr;
+    }
+    layer->SetName(layerName);
+
+    void* item = CreateInstrument(source, layer, symbol, priceType, period, viewType, nullptr, handle);
+    UpdatePrimitiveCountState();
+    update();
+
+    UndoMilestone(m_module->tr("Add primary primitive"));
+    m_currentArea = FindArea(area);
+    CORE_OBJECT_SYSTEM chart { m_module->GetModuleInterface(), this };
+    SendToMainWindow(GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
+    m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
+        QStringLiteral("Indicator ") + name + QStringLiteral(" created successfully"));
+    return item;
+}
+
+int CRGraphWidget::TimeFrameType(const namePeriod& period, int current)
+{
+    const int n = period.lenPeriod;
+    switch (period.kind) {
+    case 'I':
+        // The link module writes one and three hours as 'I' 60 and 'I' 180.
+        switch (n) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 10:
+            return 3;
+        case 5:
+            return 7;
+        case 60:
+            return 4;
+        case 180:
+            return 5;
+        default:
+            return current;
+        }
+    case 'H':
+        return n == 1 ? 4 : n == 3 ? 5 : current;
+    case 'D':
+        return n == 1 ? 6 : current;
+    case 'M':
+        return n == 1 ? 8 : current;
+    case 'Y':
+        return n == 1 ? 9 : current;
+    default:
+        return current;
+    }
+}
+
+void CRGraphWidget::SetupTimeFrameType(void* item)
+{
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers()) {
+            for (CRPrimitive* primitive : layer->GetPrimitives()) {
+                CRIndicator* group = primitive->GetIndicator();
+                if (!group || group->GetHandle() != item)
+                    continue;
+                CRPrimitive* first = (*group)[0];
+                CRGraphArea* target = first ? first->GetArea() : nullptr;
+                if (target && first->GetDpa())
+                    target->SetTimeFrameType(
+                        TimeFrameType(first->GetDpa()->name.period, target->GetTimeFrameType()));
+                return;
+            }
+        }
+    }
+}
+
+int64_t CRGraphWidget::HistoryStart(int type, int64_t now)
+{
+    switch (type) {
+    case 1:
+        return now - 3600;
+    case 2:
+    case 7:
+        return now - 86400;
+    case 3:
+        return now - 604800;
+    case 4:
+        return now - 2592000;
+    case 5:
+        return now - 31622400;
+    case 6:
+    case 8:
+    case 9:
+        return 279936000;
+    default:
+        return -1;
+    }
+}
+
+QString CRGraphWidget::GetComboboxItemTextByIndex(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("1 ") + m_module->tr("G0199");
+    case 1:
+        return QStringLiteral("5 ") + m_module->tr("G0200");
+    case 2:
+        return QStringLiteral("10 ") + m_module->tr("G0200");
+    case 3:
+        return m_module->tr("M0254");
+    case 4:
+        return m_module->tr("M0255");
+    case 5:
+        return m_module->tr("C0014Day");
+    case 6:
+        return m_module->tr("C0044Week");
+    case 7:
+        return m_module->tr("C0027Month");
+    case 8:
+        return m_module->tr("C0045Year");
+    default:
+        return QString();
+    }
+}
+
+void CRGraphWidget::UpdateDpaHistory(void* item)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (m_areas.empty() || !send)
+        return;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    coreLimitTimeForData limits { 1, HistoryStart(m_areas.front()->GetTimeFrameType(), now), now, 1 };
+    send(m_module->GetCoreHandle(), CORE_CHANGE_CHILD_DATE, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&limits));
+    send(m_module->GetCoreHandle(), CORE_CHANGE_LIMIT_DATA, reinterpret_cast<ZQ_WPARAM>(item), 0);
+}
+
+void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record)
+{
+    if (!record)
+        return;
+    bool positions = false;
+    for (CRIndicator* group : m_indicators) {
+        if (group->GetHandle() == record->item && group->UpdateData(record))
+            positions = true;
+    }
+    if (positions)
+        m_positionsDirty = true;
+}
 void CRGraphWidget::CreateGlobalIndicatorsList()
 {
     m_globalIndicators.clear();

@@ -7,14 +7,23 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
+class CRIndicator;
+class CRPrimitive;
 class CXMLWorkData;
 class QTimer;
+struct coreCoreUpdateDpaData;
+struct coreSzNode;
+struct namePeriod;
+struct zqDataPointArray;
 
 namespace GraphGui {
 class GraphToolBarModel;
@@ -76,7 +85,7 @@ public:
     QRgb GetGridColor() const { return m_gridColor; }
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
-    // The value scales come with the chart lines; until then they take no width.
+    // The value scales come with the chart drawing; until then they take no width.
     int GetLeftScaleWidth() const { return 0; }
     int GetRightScaleWidth() const { return 0; }
 
@@ -100,10 +109,76 @@ public:
     void DeleteGraphArea(int index);
     void DeleteEmptyAreas();
 
-    // The chart lines come later; until then no layer holds a line.
+    // Primitive queries: group order, then line order; `all` false counts visible lines only.
+    int GetAllPrimitives(std::vector<CRPrimitive*>& out, bool all) const;
+    int GetAreaPrimitives(const CRGraphArea* area, std::vector<CRPrimitive*>& out, bool all) const;
+    int GetLayerPrimitives(const CRGraphLayer* layer, std::vector<CRPrimitive*>& out, bool all) const;
+    int GetSelectedPrimitives(std::vector<CRPrimitive*>& out, bool all) const;
     int GetLayerPrimitivesCount(const CRGraphLayer* layer, bool all) const;
     int GetAreaPrimitivesCount(const CRGraphArea* area, bool all) const;
+    CRPrimitive* GetAnyPrimitive() const;
+    void UpdatePrimitiveCount();
+    int GetPrimitiveCount() const { return m_primitiveCount; }
+    bool HasHistory() const { return m_hasHistory; }
+    int GetCurrentInstrumentList(std::vector<CRPrimitive*>& out) const;
+    int GetCurrentArea() const { return m_currentArea; }
+    void SetCurrentArea(int index) { m_currentArea = index; }
+    bool IsPositionsDirty() const { return m_positionsDirty; }
+    void SetPositionsDirty(bool dirty) { m_positionsDirty = dirty; }
+
+    // The indicator groups, one per data item shown, in creation order.
+    CRIndicator* AddIndicator(void* item);
+    CRIndicator* FindIndicator(void* item) const;
+    int FindIndicatorIndex(const CRIndicator* group) const;
+    int GetIndicatorCount() const { return int(m_indicators.size()); }
+    CRIndicator* GetIndicator(int index) const
+    {
+        return index >= 0 && index < GetIndicatorCount() ? m_indicators[size_t(index)] : nullptr;
+    }
+    void RemoveIndicator(CRIndicator* group);
+    void RemoveIndicator(int index);
+    void RemovePrimitive(CRPrimitive* primitive);
+    void RemovePrimitive(zqDataPointArray* array);
     void DeleteLayerPrimitives(CRGraphLayer* layer);
+    void DeleteUnusedLayers();
+    void ClearAll();
+    void UpdatePrimitiveCountState();
+    bool SelectAllPrimitives(bool select);
+    void RemoveMultipleAreasSelect(const CRGraphArea* area);
+    int FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const;
+    // 3013 and 3014 for this window; the core's answer, -1 without a core.
+    int SubscribeIndicator(void* item);
+    int UnsubscribeIndicator(void* item);
+
+    // Loading bookkeeping.
+    void SerialIndListInsert(void* savedHandle, CRIndicator* group);
+    CRIndicator* SerialIndListFind(void* savedHandle) const;
+    void SetLimitedLoad(int limited, bool restoreAllowed, std::set<int> restore, std::set<int> exclude);
+    bool NeedToRestore(int id) const;
+
+    // Instruments: the item's handle, or null.
+    void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
+        namePeriod period, int viewType, const coreSzNode* node, void* handle);
+    void* AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
+        const char* provider, int viewType, void* handle);
+    // The area of the item's first line takes the timeframe type of its period.
+    void SetupTimeFrameType(void* item);
+    static int TimeFrameType(const namePeriod& period, int current);
+    // The start of the history the first area's type asks for, -1 for none.
+    static int64_t HistoryStart(int type, int64_t now);
+    QString GetComboboxItemTextByIndex(int index) const;
+    // 3153 with the history window, then 3049, so that the item's owner reloads its limits.
+    void UpdateDpaHistory(void* item);
+    // A 3009 record for this window.
+    void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
+    // The time axis comes with the chart drawing; until then a rebuilt history moves nothing.
+    void ChangeXScale(int) { }
+
+    // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
+    using QuestionPrompt = std::function<int(QWidget* parent, const QString& title, const QString& text,
+        const QString& first, const QString& second)>;
+    using WarningPrompt = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+    static void SetPrompts(QuestionPrompt question, WarningPrompt warning);
 
     // The indicator catalogue of every "ZQINDICATORS" interface, in its order.
     void CreateGlobalIndicatorsList();
@@ -153,4 +228,14 @@ private:
     std::vector<CRGraphArea*> m_areas;
     std::vector<CRGraphArea*> m_storedAreas;
     std::vector<GlobalIndicator> m_globalIndicators;
+    std::vector<CRIndicator*> m_indicators;
+    std::map<void*, CRIndicator*> m_serialIndicators;
+    int m_primitiveCount = 0;
+    bool m_hasHistory = false;
+    int m_currentArea = -1;
+    bool m_positionsDirty = false;
+    int m_limitedLoad = 0;
+    bool m_restoreAllowed = false;
+    std::set<int> m_restoreIds;
+    std::set<int> m_excludeIds;
 };

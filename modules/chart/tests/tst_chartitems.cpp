@@ -1,0 +1,280 @@
+// The chart library in a real core of this process beside the bar store and the link module:
+// an instrument put on a chart through the core's data table, its live quotes and its removal.
+
+#include "common/text/fixedcopy.h"
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
+#include "core/host/ccore.h"
+#include "framework/api/frameworkmessages.h"
+#include "modules/chart/api/chartmessages.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Sent
+{
+    void* object = nullptr;
+    unsigned message = 0;
+    ZQ_WPARAM p1 = 0;
+    QByteArray record;
+    CORE_OBJECT_SYSTEM pair {};
+};
+std::vector<Sent> g_sent;
+
+// The chart's and the other modules' messages to the core, with the records the test reads.
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const int answer = ::SendMessage(object, message, p1, p2);
+    Sent sent;
+    sent.object = object;
+    sent.message = message;
+    sent.p1 = p1;
+    if (message == CORE_CREATE_DPA_ITEM && p1)
+        sent.record = QByteArray(reinterpret_cast<const char*>(p1), sizeof(coreDemandsIndicator));
+    if ((message == CORE_ADD_WINDOW_COMPONENT || message == CORE_DEL_WINDOW_COMPONENT) && p2)
+        sent.pair = *reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2);
+    g_sent.push_back(sent);
+    return answer;
+}
+
+std::vector<Sent> Take(unsigned message)
+{
+    std::vector<Sent> taken;
+    for (const Sent& s : g_sent) {
+        if (s.message == message)
+            taken.push_back(s);
+    }
+    return taken;
+}
+
+coreNameInstrument Key(const char16_t* name, const char* type, char kind, int minutes)
+{
+    coreNameInstrument key;
+    std::memset(&key, 0, sizeof key);
+    for (int i = 0; name[i]; ++i)
+        key.name[i] = name[i];
+    Common::CopyFixed(key.type, type);
+    key.period = { kind, minutes, 0 };
+    return key;
+}
+
+} // namespace
+
+class tst_ChartItems : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void instrumentThroughTheDataTable();
+
+private:
+    void* Interface(const char* type, const char* provider, const char* name = "");
+    int ToCore(unsigned message, const void* p1, const void* p2 = nullptr);
+    QString Title(CRGraphWidget* chart);
+    int Quote(void* item, qint64 time, double close);
+
+    QTemporaryDir m_prefix;
+    std::unique_ptr<CCore> m_core;
+    void* m_chart = nullptr;
+};
+
+void tst_ChartItems::initTestCase()
+{
+    m_core = std::make_unique<CCore>();
+    m_core->folders().manager().SetPreffixData(m_prefix.path());
+    for (const char* module : { ZQ_STORE_MODULE, ZQ_LINK_MODULE, ZQ_CHART_MODULE })
+        QVERIFY2(m_core->modules().AddModule(QString::fromUtf8(module), nullptr) >= 0, module);
+    m_core->InicModuleFunction(&RecordingSend);
+    QCoreApplication::installTranslator(m_core->localization().translator());
+    m_core->CreateInterface(0, nullptr);
+    m_core->RunStartObjects(0, nullptr);
+    m_chart = Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
+    QVERIFY(m_chart);
+    // At user level 3 an instrument keeps the close line it asks for.
+    mwiLevelChanged level { 3, 1 };
+    QCOMPARE(::SendMessage(m_chart, MWI_LEVEL_CHANGED, reinterpret_cast<ZQ_WPARAM>(&level), 0), 0);
+}
+
+void tst_ChartItems::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(m_core->localization().translator());
+    m_core->RunStopObjects();
+    m_core->UnloadModules();
+    m_core.reset();
+}
+
+void* tst_ChartItems::Interface(const char* type, const char* provider, const char* name)
+{
+    coreNameInterface query;
+    std::memset(&query, 0, sizeof query);
+    Common::CopyFixed(query.type, type);
+    Common::CopyFixed(query.provider, provider);
+    Common::CopyFixed(query.name, name);
+    void* handle = nullptr;
+    query.count = 1;
+    query.handles = &handle;
+    return ToCore(CORE_GET_INTERFACE, &query) == 0 ? handle : nullptr;
+}
+
+int tst_ChartItems::ToCore(unsigned message, const void* p1, const void* p2)
+{
+    return ::SendMessage(
+        m_core.get(), message, reinterpret_cast<ZQ_WPARAM>(p1), reinterpret_cast<ZQ_LPARAM>(p2));
+}
+
+QString tst_ChartItems::Title(CRGraphWidget* chart)
+{
+    zqwcGetCaption request { m_chart, chart, kZqwcCaptionLength };
+    char16_t caption[kZqwcCaptionLength] = {};
+    if (::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_GET_CAPTION, reinterpret_cast<ZQ_WPARAM>(&request),
+            reinterpret_cast<ZQ_LPARAM>(caption))
+        != 0)
+        return QString();
+    return QString::fromUtf16(caption);
+}
+
+// A live quote for the bar at `time`, as the link module's quote client hands it to the series;
+// at time 0 a history answer of two hourly bars, as its history client hands it on.
+int tst_ChartItems::Quote(void* item, qint64 time, double close)
+{
+    auto description = std::make_unique<coreFullNameDpa>();
+    std::memset(description.get(), 0, sizeof(coreFullNameDpa));
+    ToCore(CORE_GET_DPA_DESC, item, description.get());
+    if (!description->ownerInterface || !description->ownerObject)
+        return -1;
+    if (time == 0) {
+        const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
+        std::vector<coreCalcDpa> bars { { hour - 7200, 1.1, 1.2, 1.0, 1.15, 1 },
+            { hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
+        zqtrAnswerDataRequest answer;
+        std::memset(&answer, 0, sizeof answer);
+        answer.key = Key(u"EURUSD", "Bid", 'I', 60);
+        answer.word = 1;
+        answer.points = bars.data();
+        answer.count = int32_t(bars.size());
+        return ::SendMessage(description->ownerInterface, ZQTR_ADD_HIST_DATA,
+            reinterpret_cast<ZQ_WPARAM>(description->ownerObject), reinterpret_cast<ZQ_LPARAM>(&answer));
+    }
+    zqtrUpdateQuote quote;
+    std::memset(&quote, 0, sizeof quote);
+    quote.candle = { time, close, close, close, close, 1 };
+    quote.key = Key(u"EURUSD", "Bid", 'I', 60);
+    return ::SendMessage(description->ownerInterface, ZQTR_CHANGE_QUOTE,
+        reinterpret_cast<ZQ_WPARAM>(description->ownerObject), reinterpret_cast<ZQ_LPARAM>(&quote));
+}
+
+// 5007 for EURUSD hourly: 3008 with the request's fields, one root group with one close line on
+// the item's first array, the window subscribed; updates reach the group until the item stops it.
+void tst_ChartItems::instrumentThroughTheDataTable()
+{
+    QWidget host;
+    host.resize(400, 300);
+    zqwcCreateComponent create { &host, nullptr, nullptr, 0 };
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0), 0);
+    auto* chart = static_cast<CRGraphWidget*>(create.component);
+    QVERIFY(chart);
+    QVERIFY(!Title(chart).contains(QStringLiteral("EURUSD")));
+
+    void* price = Interface("CANDLE", "QUORVEL");
+    QVERIFY(price);
+    auto source = std::make_unique<zqwcDataSourceItem>();
+    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
+    source->dataSource = price;
+    source->instrument = Key(u"EURUSD", "Bid", 'I', 60);
+    zqwcDataSourceList list { 1, source.get() };
+    g_sent.clear();
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
+                 reinterpret_cast<ZQ_LPARAM>(&list)),
+        0);
+
+    const std::vector<Sent> requests = Take(CORE_CREATE_DPA_ITEM);
+    QCOMPARE(int(requests.size()), 1);
+    coreDemandsIndicator request;
+    std::memcpy(&request, requests[0].record.constData(), sizeof request);
+    QCOMPARE(request.owner, price);
+    QCOMPARE(QString::fromUtf16(request.name.name), QStringLiteral("EURUSD"));
+    QCOMPARE(QByteArray(request.name.type), QByteArray("Bid"));
+    QCOMPARE(request.name.period.kind, 'I');
+    QCOMPARE(request.name.period.lenPeriod, 60);
+    QCOMPARE(request.name.period.startTimePeriod, 0);
+    QCOMPARE(request.parameter, 0);
+    QVERIFY(request.item);
+    void* item = request.item;
+
+    QCOMPARE(chart->GetIndicatorCount(), 1);
+    CRIndicator* group = chart->GetIndicator(0);
+    QVERIFY(group->IsRoot());
+    QCOMPARE(group->GetHandle(), item);
+    QCOMPARE(group->GetCount(), 1);
+    CRPrimitive* line = (*group)[0];
+    QCOMPARE(line->GetType(), PRIMITIVE_CLOSE_LINE);
+    zqDataPointArray* first = nullptr;
+    coreListCreateData outputs { 1, &first };
+    QCOMPARE(ToCore(CORE_GET_OUT_DATA_ARRAY, item, &outputs), 0);
+    QCOMPARE(line->GetDpa(), first);
+    QCOMPARE(first->typeShowDataPoint, 3);
+
+    const std::vector<Sent> subscriptions = Take(CORE_ADD_WINDOW_COMPONENT);
+    QCOMPARE(int(subscriptions.size()), 1);
+    QCOMPARE(subscriptions[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
+    QCOMPARE(subscriptions[0].pair.m_if, m_chart);
+    QCOMPARE(subscriptions[0].pair.m_object, static_cast<void*>(chart));
+    const QString title = Title(chart);
+    QVERIFY2(title.contains(QStringLiteral(", EURUSD 1 Hour Bid")), qPrintable(title));
+
+    // A live quote: the core tells the window, and the update reaches the item's group and line.
+    const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
+    QCOMPARE(group->GetLastUpdateKind(), -1);
+    g_sent.clear();
+    QCOMPARE(Quote(item, hour, 1.15), 0);
+    QVERIFY(!Take(CORE_UPDATE_DPA).empty());
+    QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_NEW_DATA);
+    QCOMPARE(line->GetPointCount(), first->count);
+
+    // History arrives: the series was reloaded.
+    QCOMPARE(Quote(item, 0, 0), 0);
+    QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_ALL);
+    QCOMPARE(line->GetPointCount(), first->count);
+
+    // Stopped by the item, the window takes no update; started again, it does.
+    QCOMPARE(::SendMessage(m_chart, CORE_STOP_COMMAND, reinterpret_cast<ZQ_WPARAM>(chart),
+                 reinterpret_cast<ZQ_LPARAM>(item)),
+        0);
+    QCOMPARE(Quote(item, hour, 1.2), 0);
+    QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_ALL);
+    QCOMPARE(::SendMessage(m_chart, CORE_START_COMMAND, reinterpret_cast<ZQ_WPARAM>(chart),
+                 reinterpret_cast<ZQ_LPARAM>(item)),
+        0);
+    QCOMPARE(Quote(item, hour, 1.3), 0);
+    QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_NEW_DATA);
+
+    // The window goes: it leaves the item's subscribers, and later quotes reach no window.
+    g_sent.clear();
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
+    const std::vector<Sent> gone = Take(CORE_DEL_WINDOW_COMPONENT);
+    QCOMPARE(int(gone.size()), 1);
+    QCOMPARE(gone[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
+    QCOMPARE(gone[0].pair.m_object, static_cast<void*>(chart));
+    g_sent.clear();
+    Quote(item, hour + 10800, 1.4);
+    QVERIFY(Take(CORE_UPDATE_DPA).empty());
+}
+
+QTEST_MAIN(tst_ChartItems)
+#include "tst_chartitems.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+class CModule;
+class CRPrimitive;
+struct zqDataPointArray;
+
+namespace Interface {
+
+// The core messages about data point arrays and line studies that the chart's objects send;
+// every call reads the module's send function and core handle and sends nothing without them.
+class Core
+{
+public:
+    explicit Core(CModule* module)
+        : m_module(module)
+    {
+    }
+
+    // The number of line studies on the line's array (0 when none or without a core).
+    int GetCountLs(const CRPrimitive* primitive) const;
+    // Up to `capacity` line-study objects on the line's array.
+    std::vector<void*> GetListLs(const CRPrimitive* primitive, int capacity) const;
+    int DelLs(void* item, void* object) const;
+    int DelSafeLs(void* item, void* object) const;
+    int GetNumberPointArray(zqDataPointArray* array) const;
+    int GetNumberOwnerLine(void* item) const;
+    // The items the item is computed from, up to its root (the last one).
+    std::vector<void*> GetFullPathHandleDpa(void* item) const;
+    void* GetInterface(const char* kind, const char* provider, const char* name) const;
+    int InsertTranslate(const char* zone, const char* key, const char* text) const;
+
+private:
+    int Send(unsigned message, const void* p1, const void* p2) const;
+
+    CModule* m_module;
+};
+
+} // namespace Interface
