@@ -15,6 +15,7 @@
 #include "modules/dealing/protocol/wirerecords.h"
 #include "modules/gamedealing/server/link/cframeloop.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
+#include "testsupport/freeport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -117,12 +118,7 @@ CIdsPacket Login(int type)
     return CIdsPacket(type, body.constData(), int(body.size()));
 }
 
-int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 template <class Condition> bool Wait(Condition condition, int ms)
 {

@@ -14,3 +14,7 @@ constexpr unsigned CORE_GET_COUNT_MODULE_INFOS = 3075;
 constexpr unsigned CORE_MAIN_WINDOW_IS_CLOSING = 3081;
 constexpr unsigned CORE_BROADCAST_MESSAGE = 3083;
 constexpr unsigned CORE_CHANGE_GLOBAL_PARAMETERS = 3115;
+
+// Sent to a module's interface: the property dialog of one of its objects, with the owner's own
+// record (indShowPropertyDialog, lsPropertyDialog).
+constexpr unsigned CORE_SHOW_PROPERTY_DIALOG = 3211;

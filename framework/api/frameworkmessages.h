@@ -15,6 +15,9 @@ constexpr unsigned CORE_SET_PROPERTY_CONTAINER = 3225;
 constexpr unsigned MWI_LEVEL_CHANGED = 3571;
 constexpr unsigned MWI_REINITIALIZE = 3588;
 
+// Sent to the dealing desk by the automatic level switch: p1 the study action's event value.
+constexpr unsigned MWI_AUTO_LEVEL_SWITCH = 3581;
+
 // Manager selectors of corePropertyAddress.
 constexpr int32_t ZQ_PROPERTY_ADDRESS_PROPERTY_MANAGER = 0;
 constexpr int32_t ZQ_PROPERTY_ADDRESS_LEVELS_MANAGER = 1;

@@ -1,15 +1,11 @@
 #include "framework/levels/autolevelswitchmanager.h"
 
+#include "framework/api/frameworkmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
 namespace common {
-
-namespace {
-// The dealing desk's MWI_AUTO_LEVEL_SWITCH: p1 the event value itself.
-constexpr unsigned kAutoLevelSwitchMessage = 3581;
-} // namespace
 
 int AutoLevelSwitchManager::GetLevel() const
 {
@@ -25,7 +21,7 @@ void AutoLevelSwitchManager::SendMessage(AutoLevelSwitchEventEnum event) const
             = CCoreModuleWrapper().CoreGetInterface("Windowcomponent", "QUORVEL", "DealingVantor");
     CModule* module = GetModule();
     if (module && module->GetSendFunction())
-        module->GetSendFunction()(m_dealingInterface, kAutoLevelSwitchMessage, ZQ_WPARAM(event), 0);
+        module->GetSendFunction()(m_dealingInterface, MWI_AUTO_LEVEL_SWITCH, ZQ_WPARAM(event), 0);
 }
 
 void AutoLevelSwitchManager::ReportAt(int level, int event) const

@@ -4,6 +4,9 @@
 // the messages of other owners it answers, and the records of its own events. Words that hold a
 // handle are 64 bits wide.
 
+#include "core/api/dealingpositionrecords.h"
+#include "framework/api/frameworkmessages.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -15,15 +18,12 @@ constexpr const char* kDealingInterfaceName = "VantorDealingQuorvel";
 constexpr unsigned MWI_CLEAR_LIST_LAST_LOGIN = 3539; // no parameters; no module acts on it
 
 // Answered by the dealing interface.
-constexpr unsigned MWI_CHECK_LEVEL_CHANGE = 3570;                  // p1 mwiCheckItemLevel*
-constexpr unsigned MWI_AUTO_LEVEL_SWITCH = 3581;                   // p1 the study action's event value
 constexpr unsigned ZQ_WINDOW_COMPONENT_ENABLE_HIDE_CAPTION = 5020; // p1 int* out: 0, the caption stays
 constexpr unsigned STORE_AUTOSALES_BANNER = 7525;                  // p1 {int32 id; UTF-16 path[1024]}
 constexpr unsigned ZQDEALING_GET_COUNT_ORDER = 16005;              // p1 session, p2 int* out
 constexpr unsigned ZQDEALING_GET_LIST_ORDER = 16007;               // p1 session, p2 zqdListOrder*
 constexpr unsigned ZQDEALING_SET_EX_POSITION = 16025;              // p1 zqdChangeExPos*
 constexpr unsigned ZQDEALING_OPEN_GRAPH = 16032;                   // p1 {session; instrument name}
-constexpr unsigned ZQDEALING_IS_POSITION_EXISTS = 16046;           // p1 {session; instrument name}, p2 bool*
 constexpr unsigned ZQDEALING_SHOW_EXTERNAL_LINK = 16047;           // p1 the link id
 
 // Codes of "DealingEvent" the dealing desk raises beside those of core/api/dealingmessages.h.

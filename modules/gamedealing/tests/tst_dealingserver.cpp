@@ -16,6 +16,7 @@
 #include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/gamedealing/engine/instruments/createinstruments.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/freeport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,12 +79,7 @@ std::unique_ptr<Packet::IdsXml> Joined(const DealingPeer::Frame& frame)
     return std::make_unique<Packet::IdsXml>(chunk);
 }
 
-int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 QList<int> Types(const QList<DealingPeer::Frame>& frames)
 {

@@ -8,6 +8,7 @@
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
+#include "testsupport/freeport.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -92,12 +93,7 @@ CIdsPacket Login(int type, const QByteArray& text)
     return CIdsPacket(type, body.constData(), int(body.size()));
 }
 
-int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 QList<int> Types(const QList<Received>& frames)
 {

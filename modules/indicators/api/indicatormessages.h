@@ -4,6 +4,7 @@
 // records of their answers. Pointers are 64 bits wide; records without pointers keep their
 // stated sizes.
 
+#include "core/api/modulemessages.h"
 #include "core/api/zqtypes.h"
 
 #include <cstdint>
@@ -83,8 +84,7 @@ static_assert(sizeof(coreListIndicatorLinks) == 12, "coreListIndicatorLinks layo
 
 #pragma pack(pop)
 
-// Sent to the indicators interface: the property dialog of the indicator of an item.
-constexpr unsigned CORE_SHOW_PROPERTY_DIALOG = 3211; // p1 indShowPropertyDialog*
+// 3211 (core/api/modulemessages.h) to the indicators interface: p1 indShowPropertyDialog*.
 
 #pragma pack(push, 1)
 

@@ -6,12 +6,13 @@
 
 #include "core/api/datapointrecords.h"
 #include "core/api/linestudyrecords.h"
+#include "core/api/modulemessages.h"
 
 #include <cstdint>
 
 class QWidget;
 
-constexpr unsigned CORE_SHOW_PROPERTY_DIALOG = 3211;   // p1 lsPropertyDialog*
+// 3211 (core/api/modulemessages.h) to this interface: p1 lsPropertyDialog*.
 constexpr unsigned LS_GET_COUNT_CONTROL_POINT = 4502;  // p2 int*
 constexpr unsigned LS_GET_COUNT_SHAPE = 4504;          // p2 int*
 constexpr unsigned LS_GET_COUNT_OUT_SHAPE = 4505;      // p2 lsSizeOutShape*

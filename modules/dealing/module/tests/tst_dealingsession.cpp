@@ -12,6 +12,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/freeport.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -38,12 +39,7 @@ CIdsModule* Module()
     return static_cast<CIdsModule*>(GetModule());
 }
 
-int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 // A relay on 127.0.0.1 in front of one of the server's ports: it keeps what the desk sends and
 // can drop the desk's connection, as a lost network would.

@@ -12,6 +12,7 @@
 #include "modules/gamedealing/engine/instruments/createinstruments.h"
 #include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
+#include "testsupport/freeport.h"
 
 #include <QSaveFile>
 #include <QTcpServer>
@@ -225,12 +226,7 @@ CIdsPacket Login(int type, const QByteArray& text)
     return CIdsPacket(type, body.constData(), int(body.size()));
 }
 
-int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 QStringList Entries(const Leverage::CLeverageInitInterface& source)
 {
