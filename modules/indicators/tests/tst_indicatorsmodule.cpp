@@ -268,7 +268,8 @@ void tst_IndicatorsModule::createMatchesNames_data()
     QTest::newRow("histogram") << "MACD histogram" << 3;
     QTest::newRow("other case") << "macd" << -1;
     QTest::newRow("sma in lower case") << "sma" << -1;
-    QTest::newRow("kind without a calculation yet") << "RSI" << -1;
+    QTest::newRow("price oscillator") << "Price Oscillator" << 29;
+    QTest::newRow("kind without a calculation yet") << "CHF+EUR" << -1;
     QTest::newRow("unknown") << "Nothing" << -1;
 }
 
