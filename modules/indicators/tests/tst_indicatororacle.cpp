@@ -108,6 +108,8 @@ const std::vector<KindRow>& KindRows()
             true },
         { "EMA 10 = ema", "SMA", "SMA", { { "Should", 10 }, { "TypeCalc", 3 } }, { 0 }, "ema10", 0, 100, 1e-8,
             false },
+        { "VMA 10 = cmo-weighted average", "SMA", "SMA", { { "Should", 10 }, { "TypeCalc", 4 } }, { 0 },
+            "vma10", 0, 100, 1e-8, false },
         // A window without a loss gives 100 here; tulind's windows of the bars all move.
         { "RSI 14 = rsi", "RSI", "RSI", { { "Should", 14 } }, { 0 }, "rsi14", 0, 0, 1e-9, true },
         { "Momentum 20 = rocr x 100", "Momentum", "MOMENTUM", {}, { 0 }, "momentum", 0, 0, 1e-12, true },

@@ -159,6 +159,13 @@ out.sma20 = sma(close, 20);
 out.sma20Raised = out.sma20.map((v) => (v === null ? null : v * 1.015));
 out.wma14 = aligned(run('wma', [close], [14])[0]);
 out.ema10 = ema(close, 10);
+// The variable average follows the close by a share of the Chande momentum over N - 1 changes.
+const cmo9 = aligned(run('cmo', [close], [9])[0]);
+out.vma10 = new Array(n).fill(null);
+for (let j = 9; j < n; ++j) {
+  const k = (2 / 11) * Math.abs(cmo9[j]) / 100;
+  out.vma10[j] = j === 9 ? close[j] : (1 - k) * out.vma10[j - 1] + k * close[j];
+}
 out.rsi14 = aligned(run('rsi', [close], [14])[0]);
 out.momentum = aligned(run('rocr', [close], [20])[0]).map((v) => (v === null ? null : v * 100));
 out.mfi = aligned(run('marketfi', [high, low, volume], [])[0]).map((v) => (v === null ? null : v * 1000));
