@@ -4,19 +4,31 @@
 // full calculation at 100,000 and 1,000,000 bars.
 
 #include "bench/benchmedian.h"
+#include "modules/indicators/kinds/average/cmiddleindicator.h"
+#include "modules/indicators/kinds/average/cpricechindicator.h"
+#include "modules/indicators/kinds/average/cpriceoscillator.h"
+#include "modules/indicators/kinds/average/craviindicator.h"
 #include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
 #include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/kinds/momentum/cmfiindicator.h"
+#include "modules/indicators/kinds/momentum/cmomentumindicator.h"
+#include "modules/indicators/kinds/momentum/crateofchange.h"
+#include "modules/indicators/kinds/momentum/cstochasticindicator.h"
+#include "modules/indicators/kinds/momentum/cwillpercentrange.h"
 #include "modules/indicators/kinds/oscillators/cacoscillator.h"
 #include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
 #include "modules/indicators/kinds/oscillators/ccciindicator.h"
 #include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
 #include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
+#include "modules/indicators/kinds/oscillators/crsiindicator.h"
 #include "modules/indicators/kinds/power/cbearspower.h"
 #include "modules/indicators/kinds/power/cbullspower.h"
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 #include "modules/indicators/kinds/trend/calligatorindicator.h"
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
 #include "modules/indicators/kinds/trend/caroon.h"
+#include "modules/indicators/kinds/trend/cichimokuindicator.h"
+#include "modules/indicators/kinds/trend/cparabolicsar.h"
 #include "modules/indicators/kinds/volatility/caccumdistrib.h"
 #include "modules/indicators/kinds/volatility/catrindicator.h"
 #include "modules/indicators/kinds/volatility/cbolingerindicator.h"
@@ -82,6 +94,19 @@ const Figure kFigures[] = {
     { "ADX_14", &makeKind<CAdxIndicator> },
     { "Detrend_20", &makeKind<CDetrandOscillator> },
     { "Alligator_13_8_5", &makeKind<CAlligatorIndicator> },
+    { "SMA_20", &makeKind<CMiddleIndicator> },
+    { "RSI_9", &makeKind<CRsiIndicator> },
+    { "Stochastic_5_3_3", &makeKind<CStochasticIndicator> },
+    { "Momentum_20", &makeKind<CMomentumIndicator> },
+    { "MFI", &makeKind<CMfiIndicator> },
+    { "PriceChannel_20", &makeKind<CPriceChIndicator> },
+    // tulind's psar follows the textbook: a speed figure only.
+    { "ParabolicSAR", &makeKind<CParabolicSar> },
+    { "Ichimoku_9_26_52", &makeKind<CIchimokuIndicator> },
+    { "RateOfChange_14", &makeKind<CRateOfChange> },
+    { "PriceOscillator_5_7", &makeKind<CPriceoscillator> },
+    { "RAVI_7_65", &makeKind<CRaviIndicator> },
+    { "WilliamsR_14", &makeKind<CWillPercentRange> },
 };
 
 void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)

@@ -74,6 +74,17 @@ struct coreHorizontLine
 };
 static_assert(sizeof(coreHorizontLine) == 812, "coreHorizontLine layout");
 
+// One display link between two output lines of an item (3052).
+struct coreIndicatorLinks
+{
+    int32_t item; // the owner's item reference; the chart does not read it
+    int32_t fillMode;
+    int32_t fromLine;
+    int32_t toLine;
+    int32_t flag;
+};
+static_assert(sizeof(coreIndicatorLinks) == 20, "coreIndicatorLinks layout");
+
 // p2 of 3052: the display links of an indicator.
 struct coreListIndicatorLinks
 {

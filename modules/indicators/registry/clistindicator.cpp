@@ -2,24 +2,38 @@
 
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/kinds/average/cmiddleindicator.h"
+#include "modules/indicators/kinds/average/cpricechindicator.h"
+#include "modules/indicators/kinds/average/cpriceoscillator.h"
+#include "modules/indicators/kinds/average/craviindicator.h"
 #include "modules/indicators/kinds/macd/cmacdgistoindicator.h"
 #include "modules/indicators/kinds/macd/cmacdindicator.h"
+#include "modules/indicators/kinds/momentum/cmfiindicator.h"
+#include "modules/indicators/kinds/momentum/cmomentumindicator.h"
+#include "modules/indicators/kinds/momentum/crateofchange.h"
+#include "modules/indicators/kinds/momentum/cstochasticindicator.h"
+#include "modules/indicators/kinds/momentum/cwillpercentrange.h"
 #include "modules/indicators/kinds/oscillators/cacoscillator.h"
 #include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
 #include "modules/indicators/kinds/oscillators/ccciindicator.h"
 #include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
 #include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
+#include "modules/indicators/kinds/oscillators/crsiindicator.h"
 #include "modules/indicators/kinds/pattern/cfractalindicator.h"
 #include "modules/indicators/kinds/pattern/czigzagindicator.h"
+#include "modules/indicators/kinds/pivot/cpivotpoints.h"
 #include "modules/indicators/kinds/power/cbearspower.h"
 #include "modules/indicators/kinds/power/cbullspower.h"
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 #include "modules/indicators/kinds/trend/calligatorindicator.h"
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
 #include "modules/indicators/kinds/trend/caroon.h"
+#include "modules/indicators/kinds/trend/cichimokuindicator.h"
+#include "modules/indicators/kinds/trend/cparabolicsar.h"
 #include "modules/indicators/kinds/volatility/caccumdistrib.h"
 #include "modules/indicators/kinds/volatility/catrindicator.h"
 #include "modules/indicators/kinds/volatility/cbolingerindicator.h"
+#include "modules/indicators/kinds/volatility/cvolumeindicator.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/registry/modulelist.h"
 
@@ -71,6 +85,20 @@ CListIndicator::CListIndicator(Indicators::ModuleList& catalogue)
     m_registry.register_new_ptr<CAccumDistrib>(Indicators::AccumDistrib);
     m_registry.register_new_ptr<CAtrIndicator>(Indicators::Atr);
     m_registry.register_new_ptr<CBolingerIndicator>(Indicators::Bollinger);
+    m_registry.register_new_ptr<CMiddleIndicator>(Indicators::Middle);
+    m_registry.register_new_ptr<CRsiIndicator>(Indicators::Rsi);
+    m_registry.register_new_ptr<CStochasticIndicator>(Indicators::Stochastic);
+    m_registry.register_new_ptr<CMomentumIndicator>(Indicators::Momentum);
+    m_registry.register_new_ptr<CMfiIndicator>(Indicators::Mfi);
+    m_registry.register_new_ptr<CPriceChIndicator>(Indicators::PriceChannel);
+    m_registry.register_new_ptr<CParabolicSar>(Indicators::ParabolicSar);
+    m_registry.register_new_ptr<CIchimokuIndicator>(Indicators::Ichimoku);
+    m_registry.register_new_ptr<CRateOfChange>(Indicators::RateOfChange);
+    m_registry.register_new_ptr<CPriceoscillator>(Indicators::PriceOscillator);
+    m_registry.register_new_ptr<CRaviIndicator>(Indicators::Ravi);
+    m_registry.register_new_ptr<CWillPercentRange>(Indicators::WilliamsR);
+    m_registry.register_new_ptr<CVolumeIndicator>(Indicators::Volume);
+    m_registry.register_new_ptr<CPivotPoints>(Indicators::PivotPoints);
 }
 
 CListIndicator::~CListIndicator()

@@ -35,6 +35,20 @@ const Kind kKinds[] = {
     { "Awesome Oscillator", "AO" },
     { "Bears Power", "BearsPower" },
     { "Bulls Power", "BullsPower" },
+    { "SMA", "SMA" },
+    { "RSI", "RSI" },
+    { "Stochastic", "STOCHASTIC" },
+    { "Momentum", "MOMENTUM" },
+    { "MFI", "MFI" },
+    { "Price Channel", "PriceChanel" },
+    { "Parabolic SAR", "ParabolicSAR" },
+    { "Ichimoku", "ISHIMOKU" },
+    { "Rate Of Change", "RateOfChange" },
+    { "Price Oscillator", "PRICEOSCILLATOR" },
+    { "RAVI", "RAVI" },
+    { "Williams' %R", "WillRange" },
+    { "Volume", "VOLUME" },
+    { "Pivot Points", "Pivot" },
 };
 
 // Both objects hold the same points in every line, reported or not, all value slots compared.
@@ -88,6 +102,11 @@ coreCalcDpa Bar(int i, double high, double low, double close = NAN, double volum
 
 const namePeriod kMinute { 'I', 1, 0 };
 
+double Round5(double v)
+{
+    return std::round(v * 1e5) / 1e5;
+}
+
 } // namespace
 
 // The kinds of the catalogue computed from bars: updates against full calculations, where the
@@ -115,6 +134,14 @@ private slots:
     void flatBars();
     void zigZagTextEdges_data();
     void zigZagTextEdges();
+    void parabolicSarClimbsToMaximum();
+    void parabolicSarReversesToTheExtreme();
+    void parabolicSarLastBarMoved();
+    void windowsTakeAnyPrice_data();
+    void windowsTakeAnyPrice();
+    void flatAndEmptyValues();
+    void pivotTable_data();
+    void pivotTable();
 
 private:
     ZqTest::FakeCore m_core;
@@ -140,8 +167,9 @@ void tst_IndicatorKinds::updateGivesTheFullCalculation_data()
     QTest::addColumn<int>("bars");
     for (int k = 0; k < int(std::size(kKinds)); ++k) {
         QTest::newRow(QByteArray(kKinds[k].name) + ", 300 bars") << k << 300;
-        // Ticks that reach the lines while they still warm up.
-        QTest::newRow(QByteArray(kKinds[k].name) + ", from its first bar") << k << 1;
+        // Ticks that reach the lines while they still warm up; the pivots need a whole day first.
+        if (QByteArray(kKinds[k].name) != "Pivot Points")
+            QTest::newRow(QByteArray(kKinds[k].name) + ", from its first bar") << k << 1;
     }
 }
 
@@ -213,6 +241,26 @@ void tst_IndicatorKinds::warmUp_data()
         { "Alpha-Beta LR", "Alpha-Beta Trend", "ABTrend", 1, 14, 14, 0 },
         { "ZigZag", "ZigZag", "ZigZag", 0, 0, 0, 0 },
         { "Fractal", "Fractal", "Fractal", 0, 0, 0, 0 },
+        { "SMA", "SMA", "SMA", 0, 19, 19, 0 },
+        // RSI's first window of changes and the channel's window reach into the history.
+        { "RSI", "RSI", "RSI", 0, 9, 0, 0 },
+        { "Stochastic %K", "Stochastic", "STOCHASTIC", 0, 6, 2, 0 },
+        { "Stochastic %D", "Stochastic", "STOCHASTIC", 1, 8, 4, 0 },
+        { "Momentum", "Momentum", "MOMENTUM", 0, 20, 0, 0 },
+        { "MFI", "MFI", "MFI", 0, 0, 0, 0 },
+        { "Price Channel up", "Price Channel", "PriceChanel", 0, 19, 0, 0 },
+        { "Price Channel down", "Price Channel", "PriceChanel", 1, 19, 0, 0 },
+        { "Parabolic SAR", "Parabolic SAR", "ParabolicSAR", 0, 0, 0, 0 },
+        // Ichimoku's windows never take bar 0.
+        { "Ichimoku Tenkan", "Ichimoku", "ISHIMOKU", 0, 9, 0, 0 },
+        { "Ichimoku Kijun", "Ichimoku", "ISHIMOKU", 1, 26, 0, 0 },
+        { "Ichimoku span A", "Ichimoku", "ISHIMOKU", 2, 26, 0, 26 },
+        { "Ichimoku span B", "Ichimoku", "ISHIMOKU", 3, 52, 0, 26 },
+        { "Ichimoku lagging", "Ichimoku", "ISHIMOKU", 4, 26, 0, -26 },
+        { "Rate Of Change", "Rate Of Change", "RateOfChange", 0, 14, 0, 0 },
+        { "Price Oscillator", "Price Oscillator", "PRICEOSCILLATOR", 0, 6, 6, 0 },
+        { "Williams %R", "Williams' %R", "WillRange", 0, 13, 0, 0 },
+        { "Volume", "Volume", "VOLUME", 0, 0, 0, 0 },
     };
     for (const Row& r : rows) {
         QTest::newRow(QByteArray(r.name) + " from bar 0")
@@ -403,6 +451,11 @@ void tst_IndicatorKinds::ticks_data()
     QTest::newRow("ATR") << "ATR" << true;
     QTest::newRow("Bollinger") << "Bollinger" << false;
     QTest::newRow("Detrend") << "Detrend Oscillator" << false;
+    QTest::newRow("SMA") << "SMA" << true;
+    QTest::newRow("RSI") << "RSI" << true;
+    QTest::newRow("Momentum") << "Momentum" << false;
+    QTest::newRow("MFI") << "MFI" << false;
+    QTest::newRow("Parabolic SAR") << "Parabolic SAR" << false;
 }
 
 void tst_IndicatorKinds::ticks()
@@ -482,6 +535,187 @@ void tst_IndicatorKinds::zigZagTextEdges()
     CBaseIndicator* zigzag
         = MakeWith(m_core, "ZigZag", "ZigZag", { { "TypeCalc", kind }, { "Field", field } }, &Item[5]);
     QCOMPARE(ParamsText(zigzag), text);
+}
+
+namespace {
+
+// Bars rising by 1 a bar, each with a new high and a range of 0.5.
+std::vector<coreCalcDpa> RisingBars(int count)
+{
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < count; ++i)
+        bars.push_back(Bar(i, 10 + i, 9.5 + i));
+    return bars;
+}
+
+} // namespace
+
+void tst_IndicatorKinds::parabolicSarClimbsToMaximum()
+{
+    BarSeries series(RisingBars(20), kMinute);
+    CBaseIndicator* sar = Create("Parabolic SAR", &Item[3]);
+    Bind(sar, series.array());
+    const auto* line = sar->GetOutLines()[0];
+    QCOMPARE(line->getCount(), 20);
+    QCOMPARE(line->at(0)->close, 9.5);
+    // Each bar's factor, read back from its step towards the extreme: one step more per new high
+    // up to the maximum, then the maximum.
+    for (int a = 1; a < 20; ++a) {
+        const double prev = line->at(a - 1)->close;
+        const double af = (line->at(a)->close - prev) / (series.bar(a).high - prev);
+        QVERIFY2(std::fabs(af - std::min(0.02 * (a + 1), 0.2)) < 1e-9,
+            qPrintable(QStringLiteral("bar %1: %2").arg(a).arg(af, 0, 'g', 17)));
+        QVERIFY(line->at(a)->close < series.bar(a).low);
+    }
+}
+
+void tst_IndicatorKinds::parabolicSarReversesToTheExtreme()
+{
+    std::vector<coreCalcDpa> bars = RisingBars(5);
+    // Its range holds the rising SAR: the trend turns, the SAR jumps to the high of bar 4.
+    bars.push_back(Bar(5, 13, 5));
+    bars.push_back(Bar(6, 12.5, 11));
+    BarSeries series(bars, kMinute);
+    CBaseIndicator* sar = Create("Parabolic SAR", &Item[3]);
+    Bind(sar, series.array());
+    const auto* line = sar->GetOutLines()[0];
+    QCOMPARE(line->getCount(), 7);
+    QCOMPARE(line->at(5)->close, 14.0);
+    // Falling from 14 with the first step towards the new low of 5.
+    QVERIFY(std::fabs(line->at(6)->close - (14 + 0.02 * (5 - 14))) < 1e-12);
+}
+
+void tst_IndicatorKinds::parabolicSarLastBarMoved()
+{
+    BarSeries series(200);
+    CBaseIndicator* update = Create("Parabolic SAR", &Item[3]);
+    Bind(update, series.array());
+    coreCalcDpa last = series.bar(199);
+    const double high = last.high;
+    for (double moved : { high + 0.01, high + 0.5, high }) {
+        last.high = moved;
+        series.setLast(last);
+        QCOMPARE(update->calculat(0), 0);
+        CBaseIndicator* once = Create("Parabolic SAR", &Item[4]);
+        Bind(once, series.array());
+        QString why;
+        QVERIFY2(
+            SameLines(update, once, &why), qPrintable(QStringLiteral("high %1: %2").arg(moved).arg(why)));
+        Drop(once);
+    }
+}
+
+void tst_IndicatorKinds::windowsTakeAnyPrice_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::newRow("above 10,000,000") << 2e7;
+    QTest::newRow("below -100,000,000") << -2e8;
+}
+
+void tst_IndicatorKinds::windowsTakeAnyPrice()
+{
+    QFETCH(double, level);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 60; ++i)
+        table.push_back(Bar(i, level + 2 + i % 3, level + i % 3, level + 1 + i % 3));
+    BarSeries series(table, kMinute);
+    CBaseIndicator* channel = Create("Price Channel", &Item[3]);
+    CBaseIndicator* stochastic = Create("Stochastic", &Item[4]);
+    CBaseIndicator* ichimoku = Create("Ichimoku", &Item[5]);
+    Bind(channel, series.array());
+    Bind(stochastic, series.array());
+    Bind(ichimoku, series.array());
+    const auto& bands = channel->GetOutLines();
+    QCOMPARE(bands[0]->at(0)->close, level + 4);
+    QCOMPARE(bands[1]->at(0)->close, level);
+    // Close - low over the slowed window: 1, 2, 3 over a range of 4 each.
+    QCOMPARE(stochastic->GetOutLines()[0]->at(0)->close, 100 * (1 + 2 + 3) / 12.0);
+    QCOMPARE(ichimoku->GetOutLines()[0]->at(0)->close, level + 2);
+}
+
+void tst_IndicatorKinds::flatAndEmptyValues()
+{
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 30; ++i)
+        table.push_back(Bar(i, 1.2, 1.2, 1.2, i % 2 ? 0 : 100));
+    BarSeries flat(table, kMinute);
+    CBaseIndicator* rsi = Create("RSI", &Item[3]);
+    CBaseIndicator* momentum = Create("Momentum", &Item[4]);
+    CBaseIndicator* mfi = Create("MFI", &Item[5]);
+    CBaseIndicator* stochastic = Create("Stochastic", &Item[6]);
+    for (CBaseIndicator* o : { rsi, momentum, mfi, stochastic })
+        Bind(o, flat.array());
+    // No loss counts as all gain; an unchanged price is 100 percent of itself; no range or no
+    // volume facilitates nothing; a flat window has %K 0.
+    const std::pair<CBaseIndicator*, double> expected[]
+        = { { rsi, 100 }, { momentum, 100 }, { mfi, 0 }, { stochastic, 0 } };
+    for (const auto& [o, value] : expected) {
+        const auto* line = o->GetOutLines()[0];
+        QVERIFY(line->getCount() > 0);
+        for (int k = 0; k < line->getCount(); ++k)
+            QCOMPARE(line->at(k)->close, value);
+    }
+}
+
+void tst_IndicatorKinds::pivotTable_data()
+{
+    QTest::addColumn<int>("beginDay");
+    QTest::addColumn<char>("period");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QVector<double>>("values"); // X, R1, S1, R2, S2, R3, S3
+    // From Python: hourly bars from midnight, the previous day's high, low and close.
+    const QVector<double> day1 { 9.7333333333333325, 9.966666666666665, 9.466666666666665, 10.233333333333333,
+        9.2333333333333325, 10.466666666666665, 8.966666666666665 };
+    QTest::newRow("day from 1:00, first bar") << 1 << 'I' << 59 << 1 << day1;
+    QTest::newRow("day from 1:00, second bar") << 1 << 'I' << 59 << 2 << day1;
+    QTest::newRow("day from 1:00, last bar")
+        << 1 << 'I' << 59 << 59
+        << QVector<double> { 10.200000000000001, 11.100000000000001, 9.4000000000000021, 11.9,
+               8.5000000000000018, 12.800000000000001, 7.7000000000000028 };
+    QTest::newRow("day from 5:00, first bar")
+        << 5 << 'I' << 55 << 5
+        << QVector<double> { 10.233333333333333, 10.966666666666665, 9.466666666666665, 11.733333333333333,
+               8.7333333333333325, 12.466666666666665, 7.966666666666665 };
+    QTest::newRow("day from 5:00, last bar")
+        << 5 << 'I' << 55 << 59
+        << QVector<double> { 10, 10.699999999999999, 9, 11.699999999999999, 8.3000000000000007,
+               12.399999999999999, 7.3000000000000007 };
+    QTest::newRow("daily bars use the bar before") << 1 << 'D' << 59 << 1 << day1;
+    QTest::newRow("daily bars, second bar")
+        << 1 << 'D' << 59 << 2
+        << QVector<double> { 10.366666666666665, 10.633333333333331, 10.033333333333331, 10.966666666666665,
+               9.7666666666666657, 11.233333333333331, 9.4333333333333318 };
+}
+
+void tst_IndicatorKinds::pivotTable()
+{
+    QFETCH(int, beginDay);
+    QFETCH(char, period);
+    QFETCH(int, count);
+    QFETCH(int, bar);
+    QFETCH(QVector<double>, values);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 60; ++i) {
+        const double high = Round5(10 + (i * 7 % 11) * 0.1);
+        const double low = Round5(high - 0.5 - (i % 3) * 0.1);
+        coreCalcDpa b = Bar(i, high, low, Round5(low + 0.2));
+        b.time = 1699920000 + i * 3600;
+        table.push_back(b);
+    }
+    BarSeries series(table, period == 'D' ? namePeriod { 'D', 0, 0 } : namePeriod { 'I', 60, 0 });
+    CBaseIndicator* pivot = MakeWith(m_core, "Pivot Points", "Pivot", { { "BeginDay", beginDay } }, &Item[3]);
+    Bind(pivot, series.array());
+    const auto& lines = pivot->GetOutLines();
+    QCOMPARE(int(lines.size()), 7);
+    const int k = bar - (60 - count);
+    for (int line = 0; line < 7; ++line) {
+        QCOMPARE(lines[size_t(line)]->getCount(), count);
+        const coreCalcDpa* p = lines[size_t(line)]->at(k);
+        QCOMPARE(p->time, table[size_t(bar)].time);
+        QVERIFY2(std::fabs(p->close - values[line]) < 1e-9,
+            qPrintable(QStringLiteral("line %1: %2").arg(line).arg(p->close, 0, 'g', 17)));
+    }
 }
 
 QTEST_MAIN(tst_IndicatorKinds)

@@ -43,6 +43,8 @@ private slots:
     void kindNodes_data();
     void kindNodes();
     void detrendDesktopWithoutPeriod();
+    void periodBelowOneKeepsCurrent_data();
+    void periodBelowOneKeepsCurrent();
 
 private:
     ZqTest::FakeCore m_core;
@@ -332,6 +334,86 @@ void tst_IndicatorPersistence::kindNodes_data()
                            << Keys { { "Should", 21 } } << "21" << QByteArray("Should") << "21";
     QTest::newRow("Bulls") << "Bulls Power" << QByteArray("BullsPower") << QByteArray("BullsPower") << "13"
                            << Keys { { "Should", 21 } } << "21" << QByteArray("Should") << "21";
+    QTest::newRow("SMA") << "SMA" << QByteArray("SMA") << QByteArray("MiddleSave") << "SMA/20/0/0/Close"
+                         << Keys { { "Should", 10 }, { "Offset", 2 }, { "ShiftY", 1.5 }, { "TypeCalc", 3 },
+                                { "Field", 1 } }
+                         << "EMA/10/2/1.5/High" << QByteArray("ShiftY") << "EMA/10/2/1.5/High";
+    QTest::newRow("RSI") << "RSI" << QByteArray("RSI") << QByteArray("RsiSave") << "9/1/Close/Exponential/SMA"
+                         << Keys { { "Should", 14 }, { "ShouldAverage", 3 }, { "TypeMov", 2 },
+                                { "TypeCalc", 2 }, { "Field", 1 } }
+                         << "14/3/High/Simple/WMA" << QByteArray("ShouldAverage") << "14/3/High/Simple/WMA";
+    QTest::newRow("Stochastic") << "Stochastic" << QByteArray("STOCHASTIC") << QByteArray("StochasticSave")
+                                << "5/3/3/SMA"
+                                << Keys { { "ShouldK1", 14 }, { "ShouldK2", 5 }, { "ShouldD1", 4 },
+                                       { "TypeCalc", 3 } }
+                                << "14/5/4/EMA" << QByteArray("ShouldD1") << "14/5/4/EMA";
+    QTest::newRow("Momentum") << "Momentum" << QByteArray("MOMENTUM") << QByteArray("MomemntumSave")
+                              << "20/Close" << Keys { { "Should", 10 }, { "Field", 1 } } << "10/High"
+                              << QByteArray("Field") << "10/High";
+    QTest::newRow("MFI") << "MFI" << QByteArray("MFI") << QByteArray("MfiSave") << ""
+                         << Keys { { "Should", 7 } } << "" << QByteArray("Should") << "";
+    QTest::newRow("Price Channel") << "Price Channel" << QByteArray("PriceChanel")
+                                   << QByteArray("PriceChSave") << "20" << Keys { { "TimePeriod", 30 } }
+                                   << "30" << QByteArray("TimePeriod") << "30";
+    QTest::newRow("Parabolic SAR") << "Parabolic SAR" << QByteArray("ParabolicSAR")
+                                   << QByteArray("ParabolicSAR") << "0.02/0.2"
+                                   << Keys { { "Step", 0.03 }, { "Max", 0.3 } } << "0.03/0.3"
+                                   << QByteArray("Step") << "0.03/0.3";
+    QTest::newRow("Ichimoku") << "Ichimoku" << QByteArray("ISHIMOKU") << QByteArray("IshimokuSave")
+                              << "9/26/52" << Keys { { "Period1", 7 }, { "Period2", 22 }, { "Period3", 44 } }
+                              << "7/22/44" << QByteArray("Period3") << "7/22/44";
+    QTest::newRow("Rate Of Change") << "Rate Of Change" << QByteArray("RateOfChange")
+                                    << QByteArray("RateOfChange") << "14" << Keys { { "Period", 21 } } << "21"
+                                    << QByteArray("Period") << "21";
+    // The field is not copied.
+    QTest::newRow("Price Oscillator")
+        << "Price Oscillator" << QByteArray("PRICEOSCILLATOR") << QByteArray("PRICEOSCILLATORSave")
+        << "5/7/Close/SMA" << Keys { { "Short", 3 }, { "Long", 9 }, { "TypeCalc", 3 }, { "Field", 1 } }
+        << "3/9/High/EMA" << QByteArray("Long") << "3/9/Close/EMA";
+    // "PointPercent" is not copied.
+    QTest::newRow("RAVI") << "RAVI" << QByteArray("RAVI") << QByteArray("RaviSave") << "SMA/7/65/Points"
+                          << Keys { { "Should7", 5 }, { "Should65", 50 }, { "PointPercent", 2 },
+                                 { "TypeCalc", 2 } }
+                          << "WMA/5/50/Percent" << QByteArray("PointPercent") << "WMA/5/50/Points";
+    QTest::newRow("Williams %R") << "Williams' %R" << QByteArray("WillRange") << QByteArray("WillRange")
+                                 << "14/1" << Keys { { "Period", 10 }, { "PeriodSmooth", 3 } } << "10/3"
+                                 << QByteArray("PeriodSmooth") << "10/3";
+    QTest::newRow("Volume") << "Volume" << QByteArray("VOLUME") << QByteArray("VolumeSave") << "" << Keys {}
+                            << "" << QByteArray("CalcDepth") << "";
+    // The start of the day is not copied.
+    QTest::newRow("Pivot Points") << "Pivot Points" << QByteArray("Pivot") << QByteArray("Pivot") << "1"
+                                  << Keys { { "BeginDay", 6 } } << "6" << QByteArray("BeginDay") << "1";
+}
+
+void tst_IndicatorPersistence::periodBelowOneKeepsCurrent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("node");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("SMA") << "SMA" << QByteArray("SMA") << QByteArray("Should") << "SMA/20/0/0/Close";
+    QTest::newRow("RSI") << "RSI" << QByteArray("RSI") << QByteArray("Should") << "9/1/Close/Exponential/SMA";
+    QTest::newRow("Stochastic slowing")
+        << "Stochastic" << QByteArray("STOCHASTIC") << QByteArray("ShouldK2") << "5/3/3/SMA";
+    QTest::newRow("Momentum") << "Momentum" << QByteArray("MOMENTUM") << QByteArray("Should") << "20/Close";
+    QTest::newRow("Price Channel") << "Price Channel" << QByteArray("PriceChanel") << QByteArray("TimePeriod")
+                                   << "20";
+    QTest::newRow("Ichimoku") << "Ichimoku" << QByteArray("ISHIMOKU") << QByteArray("Period2") << "9/26/52";
+}
+
+void tst_IndicatorPersistence::periodBelowOneKeepsCurrent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, node);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, text);
+    for (double period : { 0.0, -4.0 }) {
+        CBaseIndicator* indicator
+            = MakeWith(m_core, kind, node.constData(), { { key.constData(), period } }, &Item[0]);
+        QVERIFY(indicator);
+        QCOMPARE(ParamsText(indicator), text);
+        Drop(indicator);
+    }
 }
 
 // Each kind: its parameter text, the defaults node and the desktop node by their names and keys,

@@ -73,6 +73,8 @@ private slots:
     void inlineFlag_data();
     void inlineFlag();
     void createMatchesNames_data();
+    void kindFacts_data();
+    void kindFacts();
     void createMatchesNames();
     void createWithNodeReadsItsParameters();
     void foreignAndNullObjects_data();
@@ -259,6 +261,75 @@ void tst_IndicatorsModule::inlineFlag()
     QCOMPARE(send(IND_GET_COUNT_INLINE, param(&key), 0), 1);
 }
 
+void tst_IndicatorsModule::kindFacts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("coordinate");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("first"); // the first reported line
+    QTest::addColumn<int>("color");
+    QTest::addColumn<int>("placement");
+    QTest::newRow("SMA") << "SMA" << 0 << 1 << "SMA" << 0xED1C24 << 0;
+    QTest::newRow("RSI") << "RSI" << 12 << 1 << "Rsi" << 0xED1C24 << 1;
+    QTest::newRow("Stochastic") << "Stochastic" << 12 << 2 << "Stochastic %K" << 0xED1C24 << 1;
+    QTest::newRow("Momentum") << "Momentum" << -1 << 1 << "Momentum" << 0xFF0000 << 1;
+    QTest::newRow("MFI") << "MFI" << -1 << 1 << "MFI" << 0xFF0000 << 1;
+    QTest::newRow("Price Channel") << "Price Channel" << 0 << 2 << "Price Channel Up" << 0xED1C24 << 0;
+    QTest::newRow("Parabolic SAR") << "Parabolic SAR" << 0 << 1 << "ParabolicSAR" << 0xFF0000 << 0;
+    QTest::newRow("Ichimoku") << "Ichimoku" << 0 << 5 << "Tenkan" << 0xED1C24 << 0;
+    QTest::newRow("Rate Of Change") << "Rate Of Change" << 0 << 1 << "The Rate Of Change" << 0xFF0000 << 1;
+    QTest::newRow("Price Oscillator") << "Price Oscillator" << 10 << 1 << "Price Oscillator" << 0xFF0000 << 1;
+    QTest::newRow("RAVI") << "RAVI" << -1 << 1 << "RAVI" << 0xFF0000 << 1;
+    QTest::newRow("Williams %R") << "Williams' %R" << 0 << 2 << "R" << 0x00FF00 << 1;
+    QTest::newRow("Volume") << "Volume" << -1 << 1 << "Volume" << 0x0000FF << 3;
+    QTest::newRow("Pivot Points") << "Pivot Points" << 0 << 7 << "PivotPoints X" << 0x000000 << 0;
+}
+
+// What the core asks a new object of each kind: its coordinate code, lines, first line and links.
+void tst_IndicatorsModule::kindFacts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, coordinate);
+    QFETCH(int, lines);
+    QFETCH(QString, first);
+    QFETCH(int, color);
+    QFETCH(int, placement);
+    auto request = Request(name, &Item[6]);
+    QCOMPARE(send(CORE_CREATE_INDICATOR_OBJECT, param(request.get())), 0);
+    auto* object = static_cast<CBaseIndicator*>(request->ownerObject);
+    QVERIFY(object);
+    QCOMPARE(request->coordinateRequest, coordinate);
+    int32_t n = 0;
+    QCOMPARE(send(CORE_GET_COUNT_DATA_ARRAY, param(object), ZQ_LPARAM(&n)), 0);
+    QCOMPARE(n, lines);
+    QCOMPARE(send(CORE_GET_NEED_COUNT_IN_DATA_POINT, param(object), ZQ_LPARAM(&n)), 0);
+    QCOMPARE(n, 1);
+    const zqDataPointArray* line = object->GetOutLines()[0]->getDataPointArray();
+    QCOMPARE(Utf16(line->name.name), first);
+    QCOMPARE(line->colorUp, color);
+    QCOMPARE(line->indicatorParam2, placement);
+    const bool ichimoku = name == "Ichimoku";
+    QCOMPARE(send(CORE_GET_COUNT_TYPE_SHOW, param(object), ZQ_LPARAM(&n)), 0);
+    QCOMPARE(n, ichimoku ? 1 : 0);
+    coreIndicatorLinks links[2];
+    std::memset(links, 0x5A, sizeof(links));
+    coreListIndicatorLinks list { 2, links };
+    QCOMPARE(send(CORE_GET_LIST_TYPE_SHOW, param(object), ZQ_LPARAM(&list)), 0);
+    QCOMPARE(list.count, ichimoku ? 1 : 0);
+    if (ichimoku) {
+        // Shading between the two leading spans; the second record is left alone.
+        QCOMPARE(links[0].fillMode, 2);
+        QCOMPARE(links[0].fromLine, 2);
+        QCOMPARE(links[0].toLine, 3);
+        QCOMPARE(links[0].flag, 0);
+        QCOMPARE(reinterpret_cast<const unsigned char*>(&links[1])[0], 0x5A);
+        coreListIndicatorLinks none { 0, links };
+        QCOMPARE(send(CORE_GET_LIST_TYPE_SHOW, param(object), ZQ_LPARAM(&none)), 0);
+        QCOMPARE(none.count, 0);
+    }
+    Drop(object);
+}
+
 void tst_IndicatorsModule::createMatchesNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -268,7 +339,8 @@ void tst_IndicatorsModule::createMatchesNames_data()
     QTest::newRow("histogram") << "MACD histogram" << 3;
     QTest::newRow("other case") << "macd" << -1;
     QTest::newRow("sma in lower case") << "sma" << -1;
-    QTest::newRow("kind without a calculation yet") << "RSI" << -1;
+    QTest::newRow("price oscillator") << "Price Oscillator" << 29;
+    QTest::newRow("kind without a calculation yet") << "CHF+EUR" << -1;
     QTest::newRow("unknown") << "Nothing" << -1;
 }
 

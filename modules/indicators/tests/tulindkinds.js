@@ -69,6 +69,25 @@ if (process.argv[3] === '--time') {
     },
     Detrend_20: () => run('sma', [close], [20]),
     Alligator_13_8_5: () => { run('sma', [close], [13]); run('sma', [close], [8]); run('sma', [close], [5]); },
+    SMA_20: () => run('sma', [close], [20]),
+    RSI_9: () => run('rsi', [close], [9]),
+    Stochastic_5_3_3: () => {
+      const l = run('min', [low], [5])[0];
+      const h = run('max', [high], [5])[0];
+      run('sum', [run('sub', [close.slice(4), l], [])[0]], [3]);
+      run('sum', [run('sub', [h, l], [])[0]], [3]);
+    },
+    Momentum_20: () => run('rocr', [close], [20]),
+    MFI: () => run('marketfi', [high, low, volume], []),
+    PriceChannel_20: () => { run('max', [high], [20]); run('min', [low], [20]); },
+    ParabolicSAR: () => run('psar', [high, low], [0.02, 0.2]),
+    RateOfChange_14: () => run('roc', [close], [14]),
+    PriceOscillator_5_7: () => { run('sma', [close], [5]); run('sma', [close], [7]); },
+    RAVI_7_65: () => { run('sma', [close], [7]); run('sma', [close], [65]); },
+    WilliamsR_14: () => run('willr', [high, low, close], [14]),
+    Ichimoku_9_26_52: () => {
+      for (const p of [9, 26, 52]) { run('max', [high], [p]); run('min', [low], [p]); }
+    },
   };
   const times = {};
   for (const [name, f] of Object.entries(anchors)) {
@@ -136,4 +155,47 @@ out.detrend = zip(close, sma(close, 20), (c, s) => c - s);
 out.jaw = sma(close, 13);
 out.teeth = sma(close, 8);
 out.lips = sma(close, 5);
+out.sma20 = sma(close, 20);
+out.sma20Raised = out.sma20.map((v) => (v === null ? null : v * 1.015));
+out.wma14 = aligned(run('wma', [close], [14])[0]);
+out.ema10 = ema(close, 10);
+// The variable average follows the close by a share of the Chande momentum over N - 1 changes.
+const cmo9 = aligned(run('cmo', [close], [9])[0]);
+out.vma10 = new Array(n).fill(null);
+for (let j = 9; j < n; ++j) {
+  const k = (2 / 11) * Math.abs(cmo9[j]) / 100;
+  out.vma10[j] = j === 9 ? close[j] : (1 - k) * out.vma10[j - 1] + k * close[j];
+}
+out.rsi14 = aligned(run('rsi', [close], [14])[0]);
+out.momentum = aligned(run('rocr', [close], [20])[0]).map((v) => (v === null ? null : v * 100));
+out.mfi = aligned(run('marketfi', [high, low, volume], [])[0]).map((v) => (v === null ? null : v * 1000));
+const max = (x, p) => aligned(run('max', [x], [p])[0]);
+const min = (x, p) => aligned(run('min', [x], [p])[0]);
+out.channelUp = max(high, 20);
+out.channelDown = min(low, 20);
+// Ichimoku's windows never take bar 0: each line starts one bar after tulind's first window.
+const midpoint = (p) => zip(max(high, p), min(low, p), (h, l, i) => (i < p ? null : (h + l) / 2));
+out.tenkan = midpoint(9);
+out.kijun = midpoint(26);
+out.senkouA = zip(out.tenkan, out.kijun, (t, k) => (t + k) / 2);
+out.senkouB = midpoint(52);
+out.chinkou = close.map((c, i) => (i < 26 ? null : c));
+// Slow stochastic 5/3/3: sums of close - lowest low and of the range over 3 bars, %D their sma.
+const ll = min(low, 5);
+const hh = max(high, 5);
+const above = zip(close, ll, (c, l) => c - l);
+const range = zip(hh, ll, (h, l) => h - l);
+const first = above.findIndex((v) => v !== null);
+const sumAbove = aligned(run('sum', [above.slice(first)], [3])[0]);
+const sumRange = aligned(run('sum', [range.slice(first)], [3])[0]);
+out.stochK = zip(sumAbove, sumRange, (a, r) => (a === 0 || r === 0 ? 0 : (a / r) * 100));
+const firstK = out.stochK.findIndex((v) => v !== null);
+out.stochD = aligned(run('sma', [out.stochK.slice(firstK)], [3])[0]);
+out.roc14 = aligned(run('roc', [close], [14])[0]).map((v) => (v === null ? null : v * 100));
+out.priceOsc = zip(sma(close, 5), sma(close, 7), (a, b) => a - b);
+out.raviPoints = zip(sma(close, 7), sma(close, 65), (a, b) => Math.abs(a - b));
+out.raviPercent = zip(sma(close, 7), sma(close, 65), (a, b) => (Math.abs(a - b) / b) * 100);
+out.willr = aligned(run('willr', [high, low, close], [14])[0]);
+out.willrSmooth = aligned(run('sma', [out.willr.slice(13)], [3])[0]);
+out.volume = volume.slice();
 process.stdout.write(JSON.stringify(out));

@@ -1,0 +1,106 @@
+#include "modules/indicators/kinds/average/cmiddleindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/shift/currentposition.h"
+
+using namespace Common::DataArray;
+
+CMiddleIndicator::CMiddleIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Middle)
+    , m_period(20)
+    , m_offset(0)
+    , m_shiftY(0)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_line = CreateLine(owner, QStringLiteral("SMA"));
+    AddOutLine(m_line);
+}
+
+void CMiddleIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(GetMovCode(m_method)
+            + QStringLiteral("/%1/%2/%3/").arg(m_period).arg(m_offset).arg(QString::number(m_shiftY))
+            + GetFieldForCode(m_field),
+        text);
+}
+
+void CMiddleIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CMiddleIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_offset = other->m_offset;
+    m_shiftY = other->m_shiftY;
+    m_method = other->m_method;
+    m_field = other->m_field;
+    m_depth = other->m_depth;
+}
+
+void CMiddleIndicator::setPrecis()
+{
+    SetLinePrecision({ m_line }, -1, false);
+}
+
+void CMiddleIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_line, 4, 0, 0, 0xED1C24, 1, 2, 0);
+}
+
+void CMiddleIndicator::ReadParams(CXMLWorkData& node)
+{
+    const int period = node.readInteger("Should", 20);
+    // A period below 1 computes nothing: the current one stays.
+    if (period >= 1)
+        m_period = period;
+    m_offset = node.readInteger("Offset", 0);
+    m_shiftY = node.readDouble("ShiftY", 0);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CMiddleIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    node.writeInteger("Offset", m_offset);
+    node.writeDouble("ShiftY", m_shiftY, 6);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+    node.writeInteger("Field", int(m_field));
+}
+
+int CMiddleIndicator::updateLastValue()
+{
+    try {
+        return CBaseIndicator::updateLastValue();
+    } catch (const IndicatorsException& e) {
+        LogError(QStringLiteral("Error Memo in <CMiddleIndicator::updateLastValue>"));
+        LogError(QString::fromUtf8(e.what()));
+        return recalcAllData();
+    }
+}
+
+int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
+    for (int i = start; i < count; ++i, cursor.setNextStep()) {
+        if (i == count - 1)
+            MarkResume(positions);
+        double average = 0;
+        if (m_input->typeAverageData(m_method, i, m_work[0], m_field, m_period, &average) != 0)
+            continue;
+        if (!m_input->at(i))
+            return 1;
+        if (!m_line->Create(p, cursor.currentTime(), average + average * m_shiftY / 100))
+            return 1;
+        ++p;
+    }
+    m_processed = count;
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "modules/indicators/kinds/average/cpriceoscillator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averaginghelpers.h"
+
+using namespace Common::DataArray;
+
+CPriceoscillator::CPriceoscillator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::PriceOscillator)
+    , m_short(5)
+    , m_long(7)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_line = CreateLine(owner, QStringLiteral("Price Oscillator"));
+    AddOutLine(m_line);
+}
+
+void CPriceoscillator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QStringLiteral("%1/%2/").arg(m_short).arg(m_long) + GetFieldForCode(m_field)
+            + QStringLiteral("/") + GetMovCode(m_method),
+        text);
+}
+
+void CPriceoscillator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CPriceoscillator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_short = other->m_short;
+    m_long = other->m_long;
+    m_method = other->m_method;
+    m_depth = other->m_depth;
+}
+
+void CPriceoscillator::setPrecis()
+{
+    SetLinePrecision({ m_line }, 6, true);
+}
+
+void CPriceoscillator::SetLineDefaults()
+{
+    SetLineStyle(m_line, 4, 0, 0, 0xFF0000, 1, 1, 1);
+}
+
+void CPriceoscillator::ReadParams(CXMLWorkData& node)
+{
+    // A period below 1 computes nothing: the current one stays.
+    const int shortPeriod = node.readInteger("Short", m_short);
+    if (shortPeriod >= 1)
+        m_short = shortPeriod;
+    const int longPeriod = node.readInteger("Long", m_long);
+    if (longPeriod >= 1)
+        m_long = longPeriod;
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CPriceoscillator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Short", m_short);
+    node.writeInteger("Long", m_long);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+    node.writeInteger("Field", int(m_field));
+}
+
+int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        double fast = 0;
+        double slow = 0;
+        // Both averages see every bar so that both count their warm-up.
+        const int noFast = m_input->typeAverageData(m_method, a, m_work[0], m_field, m_short, &fast);
+        const int noSlow = m_input->typeAverageData(m_method, a, m_work[1], m_field, m_long, &slow);
+        if (noFast || noSlow)
+            continue;
+        const coreCalcDpa* bar = m_input->at(a);
+        if (!bar || !m_line->Create(p, bar->time, fast - slow))
+            return 1;
+        ++p;
+    }
+    m_processed = count;
+    return 0;
+}

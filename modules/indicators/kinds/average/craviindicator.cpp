@@ -1,0 +1,108 @@
+#include "modules/indicators/kinds/average/craviindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averaginghelpers.h"
+
+#include <cmath>
+
+using namespace Common::DataArray;
+
+CRaviIndicator::CRaviIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Ravi)
+    , m_short(7)
+    , m_long(65)
+    , m_pointPercent(1)
+    , m_method(AveragingSimple)
+    , m_field(CandleClose)
+{
+    m_line = CreateLine(owner, QStringLiteral("RAVI"));
+    AddOutLine(m_line);
+}
+
+void CRaviIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(GetMovCode(m_method) + QStringLiteral("/%1/%2/").arg(m_short).arg(m_long)
+            + (m_pointPercent == 1 ? QStringLiteral("Points") : QStringLiteral("Percent")),
+        text);
+}
+
+void CRaviIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CRaviIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_short = other->m_short;
+    m_long = other->m_long;
+    m_field = other->m_field;
+    m_method = other->m_method;
+    m_depth = other->m_depth;
+}
+
+void CRaviIndicator::setPrecis()
+{
+    SetLinePrecision({ m_line }, -1, true);
+}
+
+void CRaviIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_line, 4, 0, 0, 0xFF0000, 1, 1, 1);
+}
+
+void CRaviIndicator::ReadKeys(CXMLWorkData& node, int shortPeriod, int longPeriod)
+{
+    // A period below 1 computes nothing: the current one stays.
+    const int s = node.readInteger("Should7", shortPeriod);
+    if (s >= 1)
+        m_short = s;
+    const int l = node.readInteger("Should65", longPeriod);
+    if (l >= 1)
+        m_long = l;
+    m_pointPercent = node.readInteger("PointPercent", m_pointPercent);
+    m_method = ReadAveragingType(&node, "TypeCalc", AveragingSimple);
+}
+
+void CRaviIndicator::ReadParams(CXMLWorkData& node)
+{
+    ReadKeys(node, 20, 20);
+}
+
+void CRaviIndicator::ReadDesktopParams(CXMLWorkData& node)
+{
+    ReadKeys(node, 7, 65);
+}
+
+void CRaviIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should7", m_short);
+    node.writeInteger("Should65", m_long);
+    node.writeInteger("PointPercent", m_pointPercent);
+    WriteAveragingType(&node, "TypeCalc", m_method);
+}
+
+int CRaviIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& p = positions[0];
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        double fast = 0;
+        double slow = 0;
+        // Both averages see every bar so that both count their warm-up.
+        const int noFast = m_input->typeAverageData(m_method, a, m_work[0], m_field, m_short, &fast);
+        const int noSlow = m_input->typeAverageData(m_method, a, m_work[1], m_field, m_long, &slow);
+        if (noFast || noSlow)
+            continue;
+        const coreCalcDpa* bar = m_input->at(a);
+        double value = std::fabs(fast - slow);
+        if (m_pointPercent != 1)
+            value = slow == 0 ? 0 : value / slow * 100;
+        if (!bar || !m_line->Create(p, bar->time, value))
+            return 1;
+        ++p;
+    }
+    m_processed = count;
+    return 0;
+}

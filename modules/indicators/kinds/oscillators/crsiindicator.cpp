@@ -1,0 +1,162 @@
+#include "modules/indicators/kinds/oscillators/crsiindicator.h"
+
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averaginghelpers.h"
+
+using namespace Common::DataArray;
+
+CRsiIndicator::CRsiIndicator(
+    void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
+    : CBaseIndicator(owner, instrument, array, fn, Indicators::Rsi)
+    , m_period(9)
+    , m_smoothPeriod(1)
+    , m_smoothMethod(AveragingSimple)
+    , m_calcType(1)
+    , m_field(CandleClose)
+{
+    m_gain = CreateLine(owner, QStringLiteral("Rsi Tmp"));
+    m_loss = CreateLine(owner, QStringLiteral("Rsi Tmp"));
+    m_raw = CreateLine(owner, QStringLiteral("Rsi Tmp"));
+    m_rsi = CreateLine(owner, QStringLiteral("Rsi"));
+    AddOutLine(m_rsi);
+    m_controlLine.addValue(30);
+    m_controlLine.addValue(70);
+}
+
+void CRsiIndicator::GetParamsString(char16_t* text)
+{
+    CopyParamsText(QStringLiteral("%1/%2/").arg(m_period).arg(m_smoothPeriod) + GetFieldForCode(m_field)
+            + QStringLiteral("/%1/").arg(
+                m_calcType == 1 ? QStringLiteral("Exponential") : QStringLiteral("Simple"))
+            + GetMovCode(m_smoothMethod),
+        text);
+}
+
+void CRsiIndicator::copyDataIndicator(CBaseIndicator* source)
+{
+    auto* other = dynamic_cast<CRsiIndicator*>(source);
+    if (!other)
+        return;
+    CopyLineStyles(*other);
+    m_period = other->m_period;
+    m_smoothPeriod = other->m_smoothPeriod;
+    m_smoothMethod = other->m_smoothMethod;
+    m_calcType = other->m_calcType;
+    m_field = other->m_field;
+    m_depth = other->m_depth;
+}
+
+void CRsiIndicator::setPrecis()
+{
+    SetLinePrecision({ m_rsi }, 2, true);
+}
+
+void CRsiIndicator::SetLineDefaults()
+{
+    SetLineStyle(m_rsi, 4, 0, 0, 0xED1C24, 1, 1, 1);
+}
+
+void CRsiIndicator::ReadParams(CXMLWorkData& node)
+{
+    // A period below 1 computes nothing: the current one stays.
+    const int period = node.readInteger("Should", m_period);
+    if (period >= 1)
+        m_period = period;
+    const int smooth = node.readInteger("ShouldAverage", m_smoothPeriod);
+    if (smooth >= 1)
+        m_smoothPeriod = smooth;
+    m_smoothMethod = ReadAveragingType(&node, "TypeMov", m_smoothMethod);
+    m_calcType = node.readInteger("TypeCalc", m_calcType);
+    m_field = static_cast<eCandleField>(node.readInteger("Field", CandleClose));
+}
+
+void CRsiIndicator::WriteParams(CXMLWorkData& node) const
+{
+    node.writeInteger("Should", m_period);
+    node.writeInteger("ShouldAverage", m_smoothPeriod);
+    WriteAveragingType(&node, "TypeMov", m_smoothMethod);
+    node.writeInteger("TypeCalc", m_calcType);
+    node.writeInteger("Field", int(m_field));
+}
+
+void CRsiIndicator::SetLineType(int pen)
+{
+    m_rsi->getDataPointArray()->typePen = pen;
+}
+
+int CRsiIndicator::GetLineType() const
+{
+    return m_rsi->getDataPointArray()->typePen;
+}
+
+void CRsiIndicator::SetWidth(int weight)
+{
+    m_rsi->getDataPointArray()->weight = weight;
+}
+
+int CRsiIndicator::GetWidth() const
+{
+    return m_rsi->getDataPointArray()->weight;
+}
+
+void CRsiIndicator::SetColor(const QColor& color)
+{
+    m_rsi->getDataPointArray()->colorDown = int32_t(color.rgba());
+}
+
+QColor CRsiIndicator::GetColor() const
+{
+    return QColor::fromRgba(QRgb(uint32_t(m_rsi->getDataPointArray()->colorDown)));
+}
+
+int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
+{
+    const int count = m_input->getCount();
+    int& g = positions[0];
+    int& l = positions[1];
+    int& e = positions[2];
+    int& r = positions[3];
+    const double n = m_period;
+    for (int a = start; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        const coreCalcDpa* bar = m_input->at(a);
+        if (!bar)
+            continue;
+        double gain = 0;
+        double loss = 0;
+        double now = 0;
+        double before = 0;
+        if (m_calcType == 1 && e > 0 && m_input->GetValueFromCandle(a, m_field, &now) == 0
+            && m_input->GetValueFromCandle(a - 1, m_field, &before) == 0) {
+            const double lastGain = m_gain->at(g - 1)->close;
+            const double lastLoss = m_loss->at(l - 1)->close;
+            const double d = now - before;
+            if (d > 0) {
+                gain = (d + (n - 1) * lastGain) / n;
+                loss = lastLoss * (n - 1) / n;
+            } else {
+                gain = lastGain * (n - 1) / n;
+                loss = (before - now + (n - 1) * lastLoss) / n;
+            }
+        } else if (m_input->SimpleRSI(a, m_period, m_field, &gain, &loss) != 0) {
+            continue;
+        }
+        const double raw = loss == 0 ? 100 : 100 - 100 / (gain / loss + 1);
+        if (!m_gain->Create(g, bar->time, gain) || !m_loss->Create(l, bar->time, loss)
+            || !m_raw->Create(e, bar->time, raw))
+            return 1;
+        double smoothed = 0;
+        if (m_raw->typeAverageData(m_smoothMethod, e, m_work[0], CandleClose, m_smoothPeriod, &smoothed)
+            == 0) {
+            if (!m_rsi->Create(r, bar->time, smoothed))
+                return 1;
+            ++r;
+        }
+        ++g;
+        ++l;
+        ++e;
+    }
+    m_processed = count;
+    return 0;
+}
