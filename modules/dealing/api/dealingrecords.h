@@ -76,8 +76,7 @@ struct DealingMakeDealByPriceData
 };
 static_assert(sizeof(DealingMakeDealByPriceData) == 54, "DealingMakeDealByPriceData layout");
 
-// Process: a deal, a price request or a deal at a price started. Confirm carries the first
-// 37 bytes of the same layout.
+// Process: a deal, a price request or a deal at a price started.
 struct DealingProcessData
 {
     int64_t lot; // magnitude
@@ -90,6 +89,17 @@ struct DealingProcessData
     int64_t lossLimit;
 };
 static_assert(sizeof(DealingProcessData) == 58, "DealingProcessData layout");
+
+// Confirm: the confirmed deal; the direction is one byte here.
+struct DealingConfirmData
+{
+    int64_t lot; // magnitude
+    char identifier[kDealingIdentifierSize];
+    uint8_t direction; // 1 buy, 2 sell
+    uint8_t reserved[8];
+};
+static_assert(offsetof(DealingConfirmData, reserved) == 29, "DealingConfirmData layout");
+static_assert(sizeof(DealingConfirmData) == 37, "DealingConfirmData layout");
 
 // Requote: the requoted price (a price, not points).
 struct DealingRequoteData

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/deal/processors/processor.h"
+#include "modules/dealing/deal/properties/properties.h"
+#include "modules/dealing/deal/properties/workdealoperation.h"
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class TimeOutDetector;
+
+namespace Deal {
+class DealSession;
+}
+
+// What both deal clients share: the deal in flight, its processor, the time-out after a cancel,
+// the cancel delay and the dealing notices to other modules.
+class ExBaseClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ExBaseClient(Deal::DealSession* session);
+    ~ExBaseClient() override;
+
+    virtual bool IsBusy() const = 0;
+    virtual void ConnectSignals() = 0;
+    virtual void EmitDealingNotify(DealingRequestTypes kind);
+    virtual void EmitDealingProcessNotify(DealingRequestTypes kind);
+    virtual bool IsInDisconnectedState() const = 0;
+
+    const Deal::Properties& GetDealParams() const { return m_dealParams; }
+    WORK_DEAL_OPEARTION GetDealOperationType() const { return m_dealOperation; }
+    bool IsCancelEnabled() const { return m_cancelEnabled; }
+    bool IsConnectedToDataServer() const;
+    bool IsMyProcess(int processId) const { return processId == m_dealParams.GetProcessId(); }
+    bool IsIdsEnabled() const;
+    TimeOutDetector* GetTimeOutDetector() const { return m_detector; }
+
+    void ShowErrorDialog(const QString& text, int code, int status, const QString& title);
+    bool CheckConnectionForMakingDeal();
+    void HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION operation);
+    void StartDelay();
+    void StopDelay(bool enable);
+    void SetIsCancelEnabled(bool enabled);
+    void EmitDealingConfirmNotify(DealingRequestTypes kind);
+
+signals:
+    void IsCancelEnabledChanged(bool isCancelEnabled);
+    void DataServerDisconnected();
+
+public slots:
+    virtual void TimeOut(int code);
+
+protected slots:
+    virtual void OnDataDisconnected();
+
+private slots:
+    void OnCancelDelayTimeout();
+
+protected:
+    // The deal's lot magnitude and identifier in a notice record.
+    void FillNoticeHead(int64_t& lot, char* identifier) const;
+    uint8_t Direction() const;
+    // A frame that did not go out ends the deal at once.
+    void ShowNotSent();
+    // After a lost answer the result is unknown: refresh the account and send the user to the report.
+    void ShowResultUnknown();
+    QString Text(const char* key) const;
+
+    Deal::DealSession* m_session;
+    Deal::Properties m_dealParams;
+    Deal::Processor m_processor;
+    TimeOutDetector* m_detector;
+    WORK_DEAL_OPEARTION m_dealOperation = WorkDealNone;
+    QTimer* m_cancelDelayTimer;
+    bool m_cancelEnabled = true;
+};
