@@ -26,7 +26,7 @@ enum class DealingRequestTypes : int32_t {
     DealingIsBusy = 11,
 };
 
-enum DealDirections : int32_t { DealBuy = 1, DealSell = 2 };
+enum DealDirections : int32_t { DealUnknown = 0, DealBuy = 1, DealSell = 2 };
 
 constexpr size_t kDealingIdentifierSize = 20;
 

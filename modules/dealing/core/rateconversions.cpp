@@ -56,15 +56,15 @@ template <> QString ConvertRate<QString, double>(double value, int digits)
 
 DealDirections GetDealDirectionBySignOfLotValue(long long lot)
 {
-    return lot > 0 ? DealDirectionBuy : DealDirectionSell;
+    return lot > 0 ? DealBuy : DealSell;
 }
 
 QString GetDealDirectionName(DealDirections direction)
 {
     switch (direction) {
-    case DealDirectionBuy:
+    case DealBuy:
         return QStringLiteral("BUY");
-    case DealDirectionSell:
+    case DealSell:
         return QStringLiteral("SELL");
     default:
         return QStringLiteral("UNKNOWN");

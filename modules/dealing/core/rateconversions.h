@@ -1,12 +1,12 @@
 #pragma once
 
+#include "modules/dealing/api/dealingrecords.h"
+
 #include <QString>
 
 // Rates as text, as doubles and as integers in price units, and the direction of a deal.
 
 namespace IdsModule {
-
-enum DealDirections { DealDirectionUnknown = 0, DealDirectionBuy = 1, DealDirectionSell = 2 };
 
 template <class To, class From> To ConvertRate(From value, int digits);
 

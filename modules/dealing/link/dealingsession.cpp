@@ -141,6 +141,10 @@ void DealingSession::SendPending(TypeConnect link)
 {
     const bool data = link == DataConnect;
     CIdsPacket& packet = data ? m_pendingData : m_pendingDealer;
+    // Only the login waits for the next connection; once logged in a frame is tried once, so a
+    // deal never goes out twice when the link reconnects.
+    if (m_owner->IsLogIn())
+        (data ? m_hasPendingData : m_hasPendingDealer) = false;
     int size = packet.GetLenBody() + 4;
     std::vector<unsigned char> frame(size_t(size), 0);
     packet.CreateOutPacket(frame.data(), size);

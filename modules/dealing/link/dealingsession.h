@@ -50,9 +50,10 @@ public:
     bool ServerIsConnect(TypeConnect link) const;
     void SetAddress(const AddressServer& address);
     void TryConnect(TypeConnect link);
-    // The packet becomes the link's pending one and goes out now when the link is connected,
-    // or when it connects. 0 when queued or kept; 1 when the link refused it (the session
-    // then reconnects).
+    // The packet goes out now when the link is connected, else it waits as the link's pending
+    // one until the link connects. Before login the pending packet (the login) goes out again
+    // on every new connection; a packet sent while logged in goes out at most once. 0 when
+    // sent or queued; 1 when the link refused it (the session then reconnects).
     int SendPacketToDealer(const CIdsPacket& packet);
     int SendPacketToData(const CIdsPacket& packet);
     // Every chunk as a type-216 packet, in order; answers the number of chunks queued.

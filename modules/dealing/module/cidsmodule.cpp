@@ -390,8 +390,16 @@ int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case ZQDEALING_OPEN_GRAPH:
     case ZQDEALING_SHOW_CHANGE_POSITION_WINDOW:
         return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1;
-    case ZQDEALING_REQUEST:
-        return 1;
+    case ZQDEALING_REQUEST: {
+        if (!p1)
+            return 1;
+        CommonDealingRequest request;
+        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
+        CIdsObject* session = m_windows.FindIdsObject(request.account);
+        if (!session)
+            return 1;
+        return m_windows.FindWindow(session)->HandleDealingRequest(request);
+    }
     case ZQDEALING_GET_INFO_LOT:
         return 1;
     case ZQDEALING_CONNECT_TO_AUTHORIZATION:

@@ -109,12 +109,12 @@ void tst_Scrambler::doubleRate()
 void tst_Scrambler::directions()
 {
     QCOMPARE((IdsModule::ConvertRate<QString, double>(1.5, 4)), QStringLiteral("1.5000"));
-    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(5), IdsModule::DealDirectionBuy);
-    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(0), IdsModule::DealDirectionSell);
-    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(-5), IdsModule::DealDirectionSell);
-    QCOMPARE(IdsModule::GetDealDirectionName(IdsModule::DealDirectionBuy), QStringLiteral("BUY"));
-    QCOMPARE(IdsModule::GetDealDirectionName(IdsModule::DealDirectionSell), QStringLiteral("SELL"));
-    QCOMPARE(IdsModule::GetDealDirectionName(IdsModule::DealDirectionUnknown), QStringLiteral("UNKNOWN"));
+    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(5), DealBuy);
+    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(0), DealSell);
+    QCOMPARE(IdsModule::GetDealDirectionBySignOfLotValue(-5), DealSell);
+    QCOMPARE(IdsModule::GetDealDirectionName(DealBuy), QStringLiteral("BUY"));
+    QCOMPARE(IdsModule::GetDealDirectionName(DealSell), QStringLiteral("SELL"));
+    QCOMPARE(IdsModule::GetDealDirectionName(DealUnknown), QStringLiteral("UNKNOWN"));
 }
 
 QTEST_GUILESS_MAIN(tst_Scrambler)

@@ -120,6 +120,7 @@ private slots:
     void cutFrameIsNotCompleted();
     void idleLinksArePinged();
     void failoverAndReturn();
+    void sentFrameIsNotRepeatedOnReconnect();
     void lossAfterLastAddress();
     void xmlGoesOutInChunks();
     void closeTellsOwner();
@@ -323,6 +324,24 @@ void tst_DealingLink::failoverAndReturn()
     // The dealer link stayed where it was.
     QCOMPARE(m_peer->accepted(DealingPeer::Dealer, false), 1);
     QCOMPARE(m_owner->connected[DealerConnect].size(), 1);
+}
+
+void tst_DealingLink::sentFrameIsNotRepeatedOnReconnect()
+{
+    connectBoth();
+    Ids::DealingSession& session = m_owner->GetDealingSession();
+    m_owner->loggedIn = true;
+    QCOMPARE(session.SendPacketToDealer(packet(190, "deal")), 0);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Dealer).size(), size_t(2));
+    // Logged out before the link drops, so nothing logs in again: the secondary gets only what
+    // is sent after, never the deal a second time.
+    m_owner->loggedIn = false;
+    m_peer->close(DealingPeer::Dealer, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DealerConnect].size(), 2, 10000);
+    QCOMPARE(session.SendPacketToDealer(packet(33, "after")), 0);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Dealer).size(), size_t(1));
+    QCOMPARE(m_peer->frames(DealingPeer::Dealer)[0], (Frame { 33, "after" }));
+    QVERIFY(m_peer->current(DealingPeer::Dealer)->secondary);
 }
 
 void tst_DealingLink::lossAfterLastAddress()

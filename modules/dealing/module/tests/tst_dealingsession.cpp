@@ -4,7 +4,9 @@
 #include "core/api/dealingrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/transportconfig.h"
+#include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -14,10 +16,12 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -90,7 +94,27 @@ struct Event
     QByteArray name;
     void* session;
     int value;
+    // A deal notice (16052): its kind, its session and its record.
+    int notice;
+    QByteArray record;
 };
+
+// The record sizes of the notices that carry one.
+int NoticeRecordSize(int kind)
+{
+    switch (DealingRequestTypes(kind)) {
+    case DealingRequestTypes::Process:
+        return int(sizeof(DealingProcessData));
+    case DealingRequestTypes::Confirm:
+        return int(sizeof(DealingConfirmData));
+    case DealingRequestTypes::Requote:
+        return int(sizeof(DealingRequoteData));
+    case DealingRequestTypes::PriceReceived:
+        return int(sizeof(DealingPriceReceivedData));
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -108,6 +132,7 @@ private slots:
     void dealingApiTable_data();
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
+    void dealingRequestReachesTheInstantClient();
     void gameModeOffStopsTheSession();
 
 private:
@@ -116,6 +141,14 @@ private:
     {
         return ::ReceiveMessage(
             Module()->GetEventInterface(), message, P(p1), reinterpret_cast<ZQ_LPARAM>(p2));
+    }
+    QList<int> Notices() const
+    {
+        QList<int> out;
+        for (const Event& e : m_events)
+            if (e.code == ZQDEALING_EVENT_NOTIFY)
+                out << e.notice;
+        return out;
     }
     QList<int> Codes() const
     {
@@ -166,7 +199,16 @@ void tst_DealingSession::initTestCase()
     m_core.events().addSubscribe(subscription);
     m_core.answer(recorder, CORE_RECIVE_EVENT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* e = reinterpret_cast<const ZQEvent*>(p1);
-        Event event { e->code, QByteArray(), nullptr, 0 };
+        Event event { e->code, QByteArray(), nullptr, 0, -1 };
+        if (e->code == ZQDEALING_EVENT_NOTIFY && e->data && e->length == int(sizeof(CommonDealingRequest))) {
+            CommonDealingRequest notice;
+            std::memcpy(&notice, e->data, sizeof notice);
+            event.notice = notice.type;
+            event.session = notice.account;
+            if (notice.data && NoticeRecordSize(notice.type) > 0)
+                event.record
+                    = QByteArray(static_cast<const char*>(notice.data), NoticeRecordSize(notice.type));
+        }
         if (e->data && e->length == int(sizeof(zqdDealAccount))) {
             const auto* account = static_cast<const zqdDealAccount*>(e->data);
             event.name = QByteArray(account->name);
@@ -384,6 +426,8 @@ void tst_DealingSession::dealingApiTable()
     void* session = kind == LiveSession ? static_cast<void*>(m_window->GetIdsObject()) : m_closedSession;
     std::vector<char> record(4096, 0);
     std::vector<char> result(4096, 0);
+    // A request's data block outlives the switch: the dispatcher reads it.
+    std::vector<char> requestData(64, 0);
     const int32_t start = 77;
     std::memcpy(result.data(), &start, sizeof start);
     void* p1 = nullptr;
@@ -398,8 +442,7 @@ void tst_DealingSession::dealingApiTable()
         p1 = kind == NullRecord ? nullptr : record.data();
         break;
     case ByRequest: {
-        std::vector<char> data(64, 0);
-        CommonDealingRequest request { 1, session, data.data() };
+        CommonDealingRequest request { 1, session, requestData.data() };
         std::memcpy(record.data(), &request, sizeof request);
         p1 = kind == NullRecord ? nullptr : record.data();
         break;
@@ -446,6 +489,60 @@ void tst_DealingSession::droppedDataLinkLogsInAgain()
     QCOMPARE(m_firstLogin->count(), 1);
     QCOMPARE(m_initSystem->count(), 1);
     QVERIFY(!Codes().contains(ZqDealingAddAccount));
+}
+
+void tst_DealingSession::dealingRequestReachesTheInstantClient()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    QVERIFY(item);
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+
+    // Another module's deal (16051, kind 0): buy at the actual price, no limits.
+    DealingMakeDealData buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.lot = item->GetMinLot();
+    std::memcpy(buy.identifier, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.withoutProfitLimit = buy.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), session, &buy };
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &request, nullptr), 0);
+    QCOMPARE(Notices(), QList<int> { int(DealingRequestTypes::Process) });
+
+    QTemporaryDir dir;
+    QStringList files;
+    for (const Event& e : m_events) {
+        if (e.code != ZQDEALING_EVENT_NOTIFY)
+            continue;
+        QCOMPARE(e.session, static_cast<void*>(session));
+        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(files.size()).arg(e.notice));
+        QFile file(files.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(e.record);
+    }
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList { QStringLiteral(ZQ_NOTICE_READER) } + files);
+    QVERIFY(python.waitForFinished(10000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
+        QStringLiteral(
+            "3 lot=%1 identifier=%2 direction=1 noTakeProfit=1 takeProfit=0 noStopLoss=1 stopLoss=0")
+            .arg(buy.lot)
+            .arg(QString::fromLatin1(name)));
+
+    // While that deal is out, a 16025 on the same client sends nothing and says so.
+    zqdChangeExPos sell;
+    std::memset(&sell, 0, sizeof sell);
+    sell.dealingInterface = Module()->GetEventInterface();
+    sell.session = session;
+    std::memcpy(sell.instrument, name.constData(), size_t(name.size()));
+    sell.direction = DealSell;
+    sell.lot = buy.lot;
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_SET_EX_POSITION, &sell, nullptr), 1);
+    QVERIFY(Notices().isEmpty());
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()

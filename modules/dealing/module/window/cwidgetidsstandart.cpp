@@ -7,11 +7,14 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/deal/requests/idealingrequest.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include <QLayout>
@@ -86,9 +89,16 @@ void CWidgetIdsStandart::ChangeQuote(const instruments::Item* item)
     m_session->ChangeQuote(item);
 }
 
-int CWidgetIdsStandart::MakeDealByInstantClient(zqdChangeExPos*)
+int CWidgetIdsStandart::MakeDealByInstantClient(zqdChangeExPos* record)
 {
-    return 1;
+    if (!m_deal || !record)
+        return 1;
+    return m_deal->GetInstantClient()->MakeDeal(record, false) ? 0 : 1;
+}
+
+int CWidgetIdsStandart::HandleDealingRequest(const CommonDealingRequest& request)
+{
+    return m_deal ? Ids::IDealingRequest::Handle(m_deal.get(), request) : 1;
 }
 
 void CWidgetIdsStandart::StartInterfaceIds()
@@ -115,9 +125,16 @@ void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
     SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
 }
 
-void CWidgetIdsStandart::ConnectDealClients() { }
+void CWidgetIdsStandart::ConnectDealClients()
+{
+    if (!m_deal)
+        m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+}
 
-void CWidgetIdsStandart::DeleteDealClients() { }
+void CWidgetIdsStandart::DeleteDealClients()
+{
+    m_deal.reset();
+}
 
 void CWidgetIdsStandart::customEvent(QEvent* event)
 {

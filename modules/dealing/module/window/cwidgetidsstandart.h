@@ -8,9 +8,13 @@
 #include <memory>
 
 class CIdsModule;
+struct CommonDealingRequest;
 class CIdsObject;
 struct zqdChangeExPos;
 struct zqdDealAccount;
+namespace Deal {
+class SessionBridge;
+}
 namespace instruments {
 class Item;
 }
@@ -33,6 +37,8 @@ public:
     void ChangeQuote(const instruments::Item* item);
     // The instant client deals for 16025; without one nothing is sent and the answer is 1.
     int MakeDealByInstantClient(zqdChangeExPos* record);
+    // 16051 of another module; 1 before the first completed login.
+    int HandleDealingRequest(const CommonDealingRequest& request);
     void StartGameMode();
     void StopGameMode();
     void LogOut();
@@ -63,10 +69,11 @@ private slots:
 private:
     void SwitchToGameMode(int kind, const QString& login, const QString& password);
     // The one place the deal clients of a session are made at login completion and deleted at
-    // its stop; they belong to deal execution, which this build has not got yet.
+    // its stop.
     void ConnectDealClients();
     void DeleteDealClients();
 
     CIdsModule* m_module;
     std::unique_ptr<CIdsObject> m_session;
+    std::unique_ptr<Deal::SessionBridge> m_deal;
 };

@@ -19,6 +19,7 @@
 #include "modules/dealing/link/info/platform.h"
 #include "modules/dealing/protocol/cbodylogin.h"
 #include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/protocol/clistprice.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
@@ -444,6 +445,27 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
         m_rejects.InitPacketInstant(packet);
         RejectServersInstant(194);
         break;
+    case 148:
+        if (packet.GetLenBody() >= DealAtPriceConfirmSize)
+            emit DealConfirmed(
+                CChangePosNlf::FromMdAdd(reinterpret_cast<const unsigned char*>(packet.GetBody())));
+        break;
+    case 191:
+        if (packet.GetLenBody() >= InstantConfirmSize)
+            emit DealConfirmed(
+                CChangePosNlf::FromInstantConfirm(reinterpret_cast<const unsigned char*>(packet.GetBody())));
+        break;
+    case 195:
+        emit RequoteReceived(QByteArray(packet.GetBody(), packet.GetLenBody()));
+        break;
+    case 151: {
+        CListPrice prices;
+        prices.InitPacket(this, packet);
+        CPrice price;
+        if (prices.GetPrice(price))
+            emit DealPriceReceived(price);
+        break;
+    }
     case 163:
         emit ChangeDepoConfirm();
         break;

@@ -9,8 +9,10 @@
 #include "modules/dealing/core/deliverers/settingsofdealbyinstrument.h"
 #include "modules/dealing/core/instruments/list.h"
 #include "modules/dealing/link/cidsbase.h"
+#include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/session/account/serversinterface.h"
 #include "modules/dealing/session/account/statecontroller.h"
 #include "modules/dealing/session/account/stateuserdata.h"
@@ -63,6 +65,9 @@ public:
     enum TypeCloseTerminal { CloseBySession = 0, CloseByReject = 1, CloseByCancel = 2, CloseToGameMode = 3 };
     // A pending XML message older than this is dropped when the next chunk comes.
     static constexpr int PendingXmlMilliseconds = 30000;
+    // Bodies of the deal confirmations: at a price (148) and by instant execution (191).
+    static constexpr int DealAtPriceConfirmSize = 41;
+    static constexpr int InstantConfirmSize = 76;
 
     CIdsObject(QWidget* window, ids::SessionHost* host);
     ~CIdsObject() override;
@@ -157,6 +162,12 @@ public:
     double GetBasePriceAvailableMargin(unsigned char instrumentId) const;
     int GetRiskAll(double lot) const;
     bool IsInstant() const { return m_marketRanges.GetDealType() == 1; }
+    short GetMarketRange() const { return m_marketRanges.GetMarketRange(); }
+    // The option on either link.
+    bool HasServerOption(int key) const
+    {
+        return m_serverOptions.GetOption(DataConnect, key) || m_serverOptions.GetOption(DealerConnect, key);
+    }
     bool IsTemporaryAccount() const { return m_userInfo.IsTemporary(); }
     int GetTypeAccount() const;
     int GetCurrentTariff() const;
@@ -212,6 +223,10 @@ signals:
     void PositionsUpdated();
     void CloseDialogs();
     void ExternalLinkWasObtained(unsigned short linkType, QString link);
+    // The answers a deal waits for: a confirmation, a requote body (195), a price (151).
+    void DealConfirmed(CChangePosNlf change);
+    void RequoteReceived(QByteArray body);
+    void DealPriceReceived(CPrice price);
 
 public slots:
     void OnDataServerConnected(const char* address) override;

@@ -1,6 +1,7 @@
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
 #include "modules/dealing/protocol/cidsstreampacket.h"
+#include "modules/dealing/protocol/wirerecords.h"
 #include "modules/dealing/session/wire/wirereader.h"
 
 namespace market_ranges {
@@ -25,8 +26,8 @@ void CMarketRanges::InitPacket(CIdsStreamPacket& packet)
 void CMarketRanges::fillProtocolData(idsChangeTypeDeal& out, int processId) const
 {
     out.processId = processId;
-    out.dealType = m_dealType;
-    out.marketRange = m_marketRange;
+    out.mode = int16_t(m_dealType);
+    out.range = m_marketRange;
 }
 
 } // namespace market_ranges

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "modules/dealing/session/rejects/rejectrecords.h"
-
 #include <cstdint>
 
 class CIdsStreamPacket;
+struct idsChangeTypeDeal;
 
 namespace market_ranges {
 

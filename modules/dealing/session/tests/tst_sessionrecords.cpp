@@ -1,5 +1,6 @@
 #include "common/settings/csettingsio.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
+#include "modules/dealing/protocol/wirerecords.h"
 #include "modules/dealing/session/account/serversinterface.h"
 #include "modules/dealing/session/account/stateuserpacket.h"
 #include "modules/dealing/session/account/userinfopacket.h"
@@ -299,8 +300,8 @@ void tst_SessionRecords::changeTypeDealBody()
     ranges.InitPacket(frame);
     idsChangeTypeDeal change;
     ranges.fillProtocolData(change, 77);
-    QByteArray body(idsChangeTypeDeal::Size, 0);
-    change.Write(reinterpret_cast<unsigned char*>(body.data()));
+    QByteArray body(int(sizeof(idsChangeTypeDeal)), 0);
+    WireRecords::Write(change, reinterpret_cast<unsigned char*>(body.data()));
     QCOMPARE(body.toHex(), Fixture("changetypedeal_186.bin").toHex());
 }
 
