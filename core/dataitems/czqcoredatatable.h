@@ -79,9 +79,6 @@ public:
             m_host->SendToInterface(handle, message, p1, p2);
     }
     bool isStopping() const { return m_stoppingFlag ? *m_stoppingFlag : m_host->IsStopping(); }
-    // Both are set once, at construction: a walk may keep them in hand across the calls it makes.
-    CZqDataHost* host() const { return m_host; }
-    const bool* stoppingFlag() const { return m_stoppingFlag; }
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
     void* coreHandle() const;
     ZQ_SEND_MESSAGE coreSend() const;

@@ -105,10 +105,7 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
     const Delivery* deliveries = m_deliveries.data();
     const size_t count = m_runs.size();
     const uint64_t changes = m_changes;
-    // The table's host, stopping flag and graph count stay where they are: in hand, so that a
-    // call costs no new look at the table.
-    CZqDataHost* const host = table->host();
-    const bool* const stopping = table->stoppingFlag();
+    // The graph count stays where it is: in hand, so that a check costs no new look at the table.
     const uint64_t* const graph = table->graphCounter();
     for (size_t k = 0; k < count; ++k) {
         const Run& run = runs[k];
@@ -118,9 +115,8 @@ void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update
                 // A subscriber marked for removal meanwhile changed the graph: none is here.
                 const Delivery& delivery = deliveries[d];
                 delivery.record->update = update;
-                if (!(stopping ? *stopping : host->IsStopping()))
-                    host->SendToInterface(
-                        delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery.record), 0);
+                table->sendDuringWalk(
+                    delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery.record), 0);
                 if (*graph != changes || update.kind != kind) {
                     resume(table, delivery.step, d + 1, start, update);
                     return;

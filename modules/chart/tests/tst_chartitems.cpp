@@ -15,6 +15,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -90,20 +91,18 @@ private:
     int Quote(void* item, qint64 time, double close);
 
     QTemporaryDir m_prefix;
-    std::unique_ptr<CCore> m_core;
+    ZqTest::InProcessCore m_core;
     void* m_chart = nullptr;
 };
 
 void tst_ChartItems::initTestCase()
 {
-    m_core = std::make_unique<CCore>();
     m_core->folders().manager().SetPreffixData(m_prefix.path());
-    for (const char* module : { ZQ_STORE_MODULE, ZQ_LINK_MODULE, ZQ_CHART_MODULE })
-        QVERIFY2(m_core->modules().AddModule(QString::fromUtf8(module), nullptr) >= 0, module);
-    m_core->InicModuleFunction(&RecordingSend);
-    QCoreApplication::installTranslator(m_core->localization().translator());
-    m_core->CreateInterface(0, nullptr);
-    m_core->RunStartObjects(0, nullptr);
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_STORE_MODULE), QStringLiteral(ZQ_LINK_MODULE),
+                            QStringLiteral(ZQ_CHART_MODULE) },
+                &RecordingSend)
+        >= 0);
+    m_core.StartObjects();
     m_chart = Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
     QVERIFY(m_chart);
     // At user level 3 an instrument keeps the close line it asks for.
@@ -113,23 +112,12 @@ void tst_ChartItems::initTestCase()
 
 void tst_ChartItems::cleanupTestCase()
 {
-    QCoreApplication::removeTranslator(m_core->localization().translator());
-    m_core->RunStopObjects();
-    m_core->UnloadModules();
-    m_core.reset();
+    m_core.Stop();
 }
 
 void* tst_ChartItems::Interface(const char* type, const char* provider, const char* name)
 {
-    coreNameInterface query;
-    std::memset(&query, 0, sizeof query);
-    Common::CopyFixed(query.type, type);
-    Common::CopyFixed(query.provider, provider);
-    Common::CopyFixed(query.name, name);
-    void* handle = nullptr;
-    query.count = 1;
-    query.handles = &handle;
-    return ToCore(CORE_GET_INTERFACE, &query) == 0 ? handle : nullptr;
+    return m_core.Interface(type, provider, name);
 }
 
 int tst_ChartItems::ToCore(unsigned message, const void* p1, const void* p2)

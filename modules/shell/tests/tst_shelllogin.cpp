@@ -110,14 +110,8 @@ private:
     // An EURUSD hourly item of the link module's price source.
     void* PriceItem() const
     {
-        coreNameInterface query {};
-        std::strcpy(query.type, "CANDLE");
-        std::strcpy(query.provider, "QUORVEL");
-        std::strcpy(query.name, "CANDLE_QUORVEL");
-        void* price = nullptr;
-        query.count = 1;
-        query.handles = &price;
-        if (::SendMessage(Core(), CORE_GET_INTERFACE, P(&query), 0) != 0 || !price)
+        void* price = m_core->Interface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+        if (!price)
             return nullptr;
         coreDemandsIndicator request {};
         request.owner = price;
