@@ -76,11 +76,13 @@ endfunction()
 # and reusing its precompiled header. Every test is declared by one call in its folder's
 # tests/CMakeLists.txt.
 #   zq_add_test(tst_name [SOURCES ...] [LIBS ...] [DEFINES ...] [FIXTURE_DIR dir]
-#               [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s])
+#               [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s] [RELEASE])
+# RELEASE marks the tests of the whole bundle that also run in the optimised build: with
+# ZQ_RELEASE_CHECK only those are built by default, under the ctest label "release".
 # ZQ_TEST_DATA_DIR is the folder of the first source; FIXTURE_DIR names the fixture folder
 # the test reads as ZQ_FIXTURE_DIR.
 function(zq_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;FIXTURE_DIR" "SOURCES;LIBS;DEFINES;ENV;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "RELEASE" "TIMEOUT;FIXTURE_DIR" "SOURCES;LIBS;DEFINES;ENV;DEPENDS" ${ARGN})
   if(NOT ZQ_BUILD_TESTS)
     return()
   endif()
@@ -95,6 +97,9 @@ function(zq_add_test name)
   get_filename_component(data_dir ${first} DIRECTORY)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ZQ_RELEASE_CHECK AND NOT ARG_RELEASE)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ZqTestSupport ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM ZqTestSupport)
   target_compile_definitions(${name} PRIVATE
@@ -111,6 +116,9 @@ function(zq_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${ARG_ENV}")
+  if(ARG_RELEASE)
+    set_tests_properties(${name} PROPERTIES LABELS release)
+  endif()
 endfunction()
 
 # The tests/ folder of a library or module, when tests are built.
@@ -137,6 +145,9 @@ function(zq_add_fuzzer name)
     add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/fuzzreplay.cpp)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(ZQ_RELEASE_CHECK AND NOT ZQ_FUZZ)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_link_libraries(${name} PRIVATE ZqCoreApi ${ARG_LIBS})
   if(ZQ_FUZZ)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/runfuzzer.sh $<TARGET_FILE:${name}>
