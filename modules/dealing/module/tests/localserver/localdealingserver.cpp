@@ -1,7 +1,12 @@
 // The local dealing server's worker in a process of its own, for the dealing desk's tests: the
 // desk and the server each have a position class of the same name, so they cannot share one.
 // Arguments: the data port and the dealer port on 127.0.0.1. Prints "ready" once listening.
+// With "--leverage" it prints the server's leverage tree as it sends it, then its entries.
 
+#include "common/settings/csettingsio.h"
+#include "modules/dealing/module/tests/localserver/leverageentries.h"
+#include "modules/gamedealing/engine/instruments/createinstruments.h"
+#include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
 
 #include <QCoreApplication>
@@ -10,10 +15,32 @@
 
 #include <cstdio>
 
+static int PrintLeverage()
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    int result = 1;
+    {
+        const Leverage::GMXmlLeverageInitInterface server(ArenaDealing::CreateInstruments());
+        Common::CSettingsIO tree(Common::CSettings::Create, QStringLiteral("File"));
+        server.SaveTo(tree);
+        QString text;
+        if (tree.Serialize(text)) {
+            text += QLatin1String(LeverageEntriesSeparator);
+            text += LeverageEntries(server).join(QLatin1Char('\n'));
+            std::fputs(text.toUtf8().constData(), stdout);
+            result = 0;
+        }
+    }
+    xercesc::XMLPlatformUtils::Terminate();
+    return result;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--leverage"))
+        return PrintLeverage();
     if (arguments.size() != 3)
         return 2;
     xercesc::XMLPlatformUtils::Initialize();
