@@ -10,9 +10,12 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartfixture.h"
 
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
@@ -101,6 +104,7 @@ private slots:
     void inverseColor_data();
     void inverseColor();
     void pictureFileIsNewAndUnpredictable();
+    void widgetHelpers();
 
 private:
     ChartFixture m_chart;
@@ -556,6 +560,29 @@ void tst_ChartGeometry::pictureFileIsNewAndUnpredictable()
     QVERIFY(QFile::exists(name));
     QVERIFY(!CreatePictureFile(folder.path() + QStringLiteral("/missing")));
     QVERIFY(!CreatePictureFile(QString()));
+}
+
+void tst_ChartGeometry::widgetHelpers()
+{
+    QMenu menu;
+    QAction* action = Menu::AddAction(&menu, QStringLiteral("Zoom in"), 42);
+    QCOMPARE(action->text(), QStringLiteral("Zoom in"));
+    QCOMPARE(action->data().toInt(), 42);
+    QCOMPARE(menu.actions().size(), 1);
+
+    QMimeData data;
+    data.setData(QStringLiteral("tavrin/symbol-indicator"), "x");
+    QVERIFY(MimeData::Provides(&data, QStringLiteral("tavrin/symbol-indicator")));
+    QVERIFY(!MimeData::Provides(&data, QStringLiteral("tavrin/symbol")));
+    QVERIFY(!MimeData::Provides(nullptr, QStringLiteral("tavrin/symbol-indicator")));
+
+    QWidget widget;
+    SetBackgroundColor(&widget, QColor(1, 2, 3));
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        QCOMPARE(widget.palette().color(group, widget.backgroundRole()), QColor(1, 2, 3));
+
+    QVERIFY(!Pixmap::fromMimeSource(QStringLiteral("prop.png")).isNull());
+    QVERIFY(Image::fromMimeSource(QStringLiteral("no-such.png")).isNull());
 }
 
 QTEST_MAIN(tst_ChartGeometry)
