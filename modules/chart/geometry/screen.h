@@ -16,6 +16,7 @@ namespace Screen {
 namespace Detail {
 
 // x of the bar's centre; the product is divided in integers, as every hit test does it.
+// Without bars on screen there is nothing to divide by: the left edge plus half a bar.
 double BarX(const CRGraphLayer* layer, const BarView& view, int index);
 // The bar of a time, future bars included.
 int VirtualTimePos(const CRPrimitive* host, long time);
