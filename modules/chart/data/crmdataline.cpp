@@ -318,8 +318,9 @@ void CRMDataLine::AppendData(const unsigned char* src)
 {
     if (!src || !m_owned)
         return;
+    // Doubling keeps a long run of appends linear: 300, 600, 1,200 points.
     if (m_dpa->count >= m_capacity)
-        AllocateMemory(kGrowth);
+        AllocateMemory(std::max(kGrowth, m_capacity));
     std::memcpy(
         m_dpa->points + size_t(m_dpa->count) * size_t(m_dpa->pointSize), src, size_t(m_dpa->pointSize));
     ++m_dpa->count;
@@ -407,14 +408,18 @@ int CRMDataLine::FindTime(int64_t time, int from, int to) const
     const BaseDpa::FieldValue field(
         BaseDpa::TIME, reinterpret_cast<const coreCalcDpa*>(m_dpa->points), m_dpa->count);
     const auto [start, end] = SearchRange(from, to, m_dpa->count);
-    for (int i = start; i <= end; ++i) {
-        const int64_t t = field.GetTime(i);
-        if (t > time)
-            return -1;
-        if (t == time)
-            return i;
+    // The points are in ascending time: the first point not before the time answers, as a walk
+    // upward that stops at the first later point would.
+    int lo = start;
+    int hi = end + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (field.GetTime(mid) < time)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    return -1;
+    return lo <= end && field.GetTime(lo) == time ? lo : -1;
 }
 
 void CRMDataLine::GetStringRepresentation(QString& out) const
@@ -440,7 +445,8 @@ void CRMDataLine::GetStringRepresentation(QString& out) const
         out += QLatin1String("SIGN\tPOSITION\t");
     out += QLatin1Char('\n');
 
-    const QLocale locale;
+    // A locale of its own: the process's default stays what it is.
+    const QLocale locale = QLocale::system();
     const int digits = m_dpa->precision;
     const size_t stride = size_t(m_dpa->pointSize);
     auto number = [&](const unsigned char* point, int offset) {
@@ -456,9 +462,8 @@ void CRMDataLine::GetStringRepresentation(QString& out) const
             int64_t t = 0;
             if (stride >= sizeof t)
                 std::memcpy(&t, point, sizeof t);
-            const int32_t low = int32_t(uint32_t(uint64_t(t)));
-            if (low >= 0)
-                out += QDateTime::fromSecsSinceEpoch(low, Qt::UTC)
+            if (t >= 0)
+                out += QDateTime::fromSecsSinceEpoch(t, Qt::UTC)
                            .toString(QStringLiteral("dd/MM/yy HH:mm:ss"));
             out += tab;
         }
@@ -474,5 +479,4 @@ void CRMDataLine::GetStringRepresentation(QString& out) const
             out += number(point, kCloseOffset) + tab + number(point, kCloseOffset) + tab;
         out += QLatin1Char('\n');
     }
-    QLocale::setDefault(QLocale::system());
 }

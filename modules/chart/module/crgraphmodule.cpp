@@ -23,6 +23,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
+#include "modules/chart/skin/cskin.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
@@ -107,6 +108,7 @@ int CRGraphModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     m_selectNewsEvent = core.CoreEventGet(QStringLiteral("Quorvel Select News"));
     SetupTransportCfg();
     m_core = std::make_unique<CCoreModuleWrapper>();
+    m_skin = std::make_unique<CSkin>(this);
     return 0;
 }
 
@@ -132,6 +134,7 @@ int CRGraphModule::OnStopModule()
     widgets.swap(m_widgets);
     for (CRGraphWidget* widget : widgets)
         delete widget;
+    m_skin.reset();
     return 0;
 }
 

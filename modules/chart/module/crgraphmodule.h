@@ -10,6 +10,7 @@
 
 class CCoreModuleWrapper;
 class CRGraphWidget;
+class CSkin;
 class CXMLWorkData;
 struct coreSzNode;
 struct zqwcCreateComponent;
@@ -39,6 +40,8 @@ public:
     void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
     void* GetModuleInterface() const { return m_interface; }
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    // The look every new chart window copies; null before the module starts and after it stops.
+    CSkin* GetSkin() const { return m_skin.get(); }
     bool IsCrossCursorMode() const { return m_crossCursorMode != 0; }
     bool IsGameMode() const { return m_gameMode; }
     bool IsCompetitionMode() const { return m_competitionMode; }
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<CXMLWorkData> m_cachedWork;
     bool m_showHistory = true;
     std::unique_ptr<CCoreModuleWrapper> m_core;
+    std::unique_ptr<CSkin> m_skin;
     int m_nextId = 1;
     QPointer<QWidget> m_mainWindowWidget;
 };

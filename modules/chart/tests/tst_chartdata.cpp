@@ -82,9 +82,9 @@ private slots:
     void readersRoundToFloat();
     void textForm_data();
     void textForm();
-    void volumeLosesGroupSeparators();
+    void textFormKeepsTheDefaultLocale();
     void updateDeltas();
-    void ownBufferGrowsBy300();
+    void ownBufferDoubles();
     void store();
 };
 
@@ -242,6 +242,10 @@ void tst_ChartData::findElementAndTime_data()
     QTest::newRow("after the range") << t0 + 14400 << 0 << 3 << -1;
     QTest::newRow("between two bars") << t0 + 100 << 0 << -1 << -1;
     QTest::newRow("from past the end is the last") << t0 + 14400 << 50 << -1 << 4;
+    QTest::newRow("first bar") << t0 << 0 << -1 << 0;
+    QTest::newRow("last bar") << t0 + 14400 << 0 << -1 << 4;
+    QTest::newRow("to before from: the start only") << t0 + 7200 << 2 << 1 << 2;
+    QTest::newRow("after every bar") << t0 + 20000 << 0 << -1 << -1;
 }
 
 void tst_ChartData::findElementAndTime()
@@ -322,7 +326,6 @@ void tst_ChartData::textForm()
 {
     QFETCH(int, kind);
     QFETCH(QString, text);
-    QLocale::setDefault(QLocale::c());
     Series series(kind, { { 1709251200, 1.5, 2.0, 1.0, 1.25, 100 }, { -60, 0.25, 0.5, 0.2, -3.0, 0 } });
     const CRMDataLine line(&series.dpa);
     QString out = QStringLiteral(">");
@@ -334,20 +337,20 @@ void tst_ChartData::textForm()
     QVERIFY(none.isEmpty());
 }
 
-void tst_ChartData::volumeLosesGroupSeparators()
+// The text is in the system's locale whatever the default is, and the default stays; times
+// keep their 64 bits.
+void tst_ChartData::textFormKeepsTheDefaultLocale()
 {
     const QLocale grouping(QLocale::Russian, QLocale::Russia);
-    QVERIFY(grouping.groupSeparator().contains(QChar(0x00A0)));
     QLocale::setDefault(grouping);
-    Series bars(0, { { 0, 1234567.5, 1234567.5, 1234567.5, 1234567.5, 1234567.5 } }, 1);
+    Series bars(0, { { 4102444800, 1234567.5, 1234567.5, 1234567.5, 1234567.5, 1234567.5 } }, 1);
     QString out;
     CRMDataLine(&bars.dpa).GetStringRepresentation(out);
     const QStringList cells = out.split(QLatin1Char('\n')).at(1).split(QLatin1Char('\t'));
-    const QString grouped = grouping.toString(1234567.5, 'f', 1);
-    QCOMPARE(cells.at(1), grouped);
-    QCOMPARE(cells.at(6), QString(grouped).remove(QChar(0x00A0)));
-    QVERIFY(!cells.at(6).contains(QChar(0x00A0)));
-    QCOMPARE(QLocale(), QLocale::system());
+    QCOMPARE(cells.at(0), QStringLiteral("01/01/00 00:00:00"));
+    QCOMPARE(cells.at(1), QLocale::system().toString(1234567.5, 'f', 1));
+    QCOMPARE(QLocale(), grouping);
+    QLocale::setDefault(QLocale::system());
 }
 
 void tst_ChartData::updateDeltas()
@@ -364,7 +367,7 @@ void tst_ChartData::updateDeltas()
     QCOMPARE(line.GetDataPointCount(), 10);
 }
 
-void tst_ChartData::ownBufferGrowsBy300()
+void tst_ChartData::ownBufferDoubles()
 {
     CRMDataLine line;
     QVERIFY(line.Create());
@@ -380,8 +383,15 @@ void tst_ChartData::ownBufferGrowsBy300()
     QCOMPARE(line.GetDataPointCount(), 301);
     QCOMPARE(line.FindMaxElement(BaseDpa::HIGH, 0, -1), 999.0);
     QCOMPARE(line.GetTime(299), 299);
+    for (int i = 301; i <= 600; ++i) {
+        const coreCalcDpa point { i, 0, 0, 0, 0, 0 };
+        line.AppendData(reinterpret_cast<const unsigned char*>(&point));
+    }
+    QCOMPARE(line.GetCapacity(), 1200);
+    QCOMPARE(line.GetTime(600), 600);
+    QCOMPARE(line.FindTime(450, 0, -1), 450);
     line.AppendData(nullptr);
-    QCOMPARE(line.GetDataPointCount(), 301);
+    QCOMPARE(line.GetDataPointCount(), 601);
     line.ClearData();
     QCOMPARE(line.GetDataPointCount(), 0);
     QCOMPARE(line.GetCapacity(), 0);

@@ -22,6 +22,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/skin/cskin.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
@@ -90,10 +91,14 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
 {
-    if (auto fonts = module->GetProvider<font::Manager>())
+    if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
-    else
+        m_areaTitleFont = QFont(fonts->GetFamily(font::GRAPH_AREA), 7);
+    } else {
         m_areaFont.setPointSize(8);
+        m_areaTitleFont.setPointSize(7);
+    }
+    LoadSkinData();
     module->SetMainWindowInterface(GetMainWindowInterface());
     if (host && host->layout())
         host->layout()->addWidget(this);
@@ -395,6 +400,20 @@ void CRGraphWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(m_backgroundColor));
+}
+
+void CRGraphWidget::LoadSkinData()
+{
+    const CSkin* skin = m_module ? m_module->GetSkin() : nullptr;
+    if (!skin)
+        return;
+    m_areaFont = skin->chartFont.font();
+    m_areaTitleFont = skin->areaTitleFont.font();
+    m_backgroundColor = skin->backColor;
+    m_gridColor = skin->areaGridColor;
+    m_fontColor = skin->fontColor;
+    for (CRGraphArea* area : m_areas)
+        area->SetProperties(CRGraphArea::Properties(this));
 }
 
 CRGraphArea* CRGraphWidget::CreateFirstArea(CRGraphWidget* widget)

@@ -85,6 +85,9 @@ public:
     QRgb GetGridColor() const { return m_gridColor; }
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
+    QFont GetAreaTitleFont() const { return m_areaTitleFont; }
+    // The module's skin gives the fonts and area colours; without one the built-in ones stay.
+    void LoadSkinData();
     // The value scales come with the chart drawing; until then they take no width.
     int GetLeftScaleWidth() const { return 0; }
     int GetRightScaleWidth() const { return 0; }
@@ -223,6 +226,7 @@ private:
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;
     QFont m_areaFont;
+    QFont m_areaTitleFont;
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
     QTimer* m_repaintTimer = nullptr;
     std::vector<CRGraphArea*> m_areas;

@@ -89,6 +89,11 @@ std::vector<void*> Core::GetFullPathHandleDpa(void* item) const
 
 void* Core::GetInterface(const char* kind, const char* provider, const char* name) const
 {
+    // A name cut to its field would ask for another interface.
+    for (const char* text : { kind, provider, name }) {
+        if (text && std::strlen(text) >= sizeof(coreNameInterface::type))
+            return nullptr;
+    }
     auto query = std::make_unique<coreNameInterface>();
     std::memset(query.get(), 0, sizeof(coreNameInterface));
     Common::CopyFixed(query->type, kind ? kind : "");

@@ -28,6 +28,7 @@ public:
     int GetNumberOwnerLine(void* item) const;
     // The items the item is computed from, up to its root (the last one).
     std::vector<void*> GetFullPathHandleDpa(void* item) const;
+    // Null, with nothing sent, for a text longer than its 254-byte field.
     void* GetInterface(const char* kind, const char* provider, const char* name) const;
     int InsertTranslate(const char* zone, const char* key, const char* text) const;
 
