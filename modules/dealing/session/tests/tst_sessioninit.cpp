@@ -4,6 +4,7 @@
 #include "modules/dealing/link/cidsbase.h"
 #include "modules/dealing/module/tests/localserver/leverageentries.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
+#include "modules/dealing/protocol/tests/dealingtestmodule.h"
 #include "modules/dealing/session/init/classic.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/init/vantor.h"
