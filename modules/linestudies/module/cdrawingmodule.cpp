@@ -1,6 +1,7 @@
 #include "modules/linestudies/module/cdrawingmodule.h"
 
 #include "common/text/fixedcopy.h"
+#include "core/api/alertrecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
@@ -16,6 +17,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/linestudies/api/drawingrecords.h"
+#include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
 #include "modules/linestudies/trendline/clsline.h"
@@ -49,6 +51,16 @@ CDrawingModule::CDrawingModule()
                                           act(found, p2);
                                       return 0;
                                   } };
+    };
+    // The alert list names the object in its request's second word.
+    const auto alert = [this](unsigned message, void (*act)(CBaseClassLS*, alertItem*)) {
+        return MessageTable::Row { message,
+            [this, act](P1 p1, P2) {
+                auto* request = record<alertItem>(p1);
+                if (CBaseClassLS* found = request ? find(reinterpret_cast<P1>(request->object)) : nullptr)
+                    act(found, request);
+                return 0;
+            } };
     };
     const MessageTable::Row rows[] = {
         { CORE_LOAD_REQUEST, [this](P1 p1, P2 p2) { return Serialize(p1, record<coreSzNode>(p2), 1); } },
@@ -113,6 +125,10 @@ CDrawingModule::CDrawingModule()
                 return 0;
             } },
         object(LS_GET_PRECISION, [](CBaseClassLS* o, P2 p2) { o->getPrecLS(record<int>(p2)); }),
+        alert(ALERT_GET_COUNT_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->getCountAlerts(r); }),
+        alert(ALERT_GET_LIST_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->getListAlerts(r); }),
+        alert(ALERT_RQ_DEL_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->delListAlerts(r); }),
+        alert(ALERT_RQ_CHNG_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->changeAlertList(r); }),
         { RMGUI_APPLY_PROPERTY_PAGE, [this](P1 p1, P2) { return ApplyPage(find(p1)); } },
         { PROP_PROPERTY_CHANGE_DATA, [this](P1 p1, P2) { return PropertyChangeData(p1); } },
     };
@@ -200,7 +216,9 @@ int CDrawingModule::CreateObject(lsCreateRecord* request)
         return 1;
     const QByteArray kind(request->kind, int(qstrnlen(request->kind, sizeof request->kind)));
     CBaseClassLS* object = nullptr;
-    if (kind == "Line")
+    if (kind == "Horizontal Line")
+        object = new CLSHLine(this, request->array, request->areaColor);
+    else if (kind == "Line")
         object = new CLSLine(this, request->array, request->areaColor);
     // The chart reads the object field, which stays null.
     if (!object)
@@ -327,11 +345,11 @@ int CDrawingModule::PropertyChangeData(ZQ_WPARAM p1)
     return ApplyPage(object);
 }
 
-// Only the horizontal line is listed, and it is not built yet: no kind is offered.
+// Only the horizontal line is offered.
 int CDrawingModule::CountKinds(lsKindList* list)
 {
     if (list && list->filter == 0)
-        list->count = 0;
+        list->count = 1;
     return 0;
 }
 
@@ -339,7 +357,10 @@ int CDrawingModule::ListKinds(lsKindList* list)
 {
     if (!list || list->count < 1)
         return 0;
-    return list->filter != 0 ? 1 : 0;
+    if (list->filter == 0 && list->entries)
+        getPictureLS(list->entries[0], tr("C0020HLine"), QStringLiteral("Horizontal Line"),
+            QStringLiteral("hLine.png"), false);
+    return 1;
 }
 
 void CDrawingModule::getPictureLS(

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using Common::DataArray::CCandleDataPointArray;
 using Common::DataArray::eCandleField;
@@ -104,26 +105,6 @@ void CLSLine::InitProperty()
     propertyProvider().GetProperties().AddProperty(4, 9, CommonData::CommonPropertyStorage(lines));
 }
 
-long long CLSLine::barTime(int index) const
-{
-    const unsigned char* point = bars() ? bars()->getDataForIndex(index) : nullptr;
-    if (!point)
-        return 0;
-    int64_t time;
-    std::memcpy(&time, point, sizeof time);
-    return time;
-}
-
-void CLSLine::placeTime(long long time, lsPointShape& point) const
-{
-    CCandleDataPointArray* view = bars();
-    long long copy = time;
-    const int found = view ? view->findIndexForTime(copy) : -1;
-    const int last = (view ? view->getCount() : 0) - 1;
-    point.beyondLast = found > last ? 1 : 0;
-    point.index = found > last ? found - last : found;
-}
-
 void CLSLine::getCountOutShape(lsSizeOutShape* out)
 {
     if (!out)
@@ -152,8 +133,11 @@ int CLSLine::getCPShape(lsControlPointsShapes* s)
         m_resetChartPoints = false;
     }
     const bool lastPlaced = count > 0 && a[count - 1].state == 1;
-    if (lastPlaced)
+    if (lastPlaced) {
+        if (!m_ready)
+            addAlertList();
         m_ready = true;
+    }
     if (count > 0 && DpaUtility::GetCountSecond(bars(), a[0].time) == 0) {
         s->error = 1;
         return 1;
@@ -290,15 +274,6 @@ void CLSLine::recalculateCPData(unsigned mode)
     }
 }
 
-void CLSLine::sendUpdate(int shapes, int points)
-{
-    if (!module() || !m_owner)
-        return;
-    coreUpdateLs update { m_owner, this, shapes, points };
-    send(module()->GetCoreHandle(), CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_owner->item),
-        reinterpret_cast<ZQ_LPARAM>(&update));
-}
-
 void CLSLine::calculat(unsigned type)
 {
     // Without a bar view there is nothing to place the points on.
@@ -330,6 +305,39 @@ void CLSLine::calculat(unsigned type)
     default:
         break;
     }
+    RecalculateAlerts();
+}
+
+void CLSLine::RecalculateAlerts()
+{
+    if (!alertsActive())
+        return;
+    recalcAlertData data {};
+    double lastClose = 0;
+    const int last = InitRecalcAlertData(data, lastClose);
+    const int n = last + 1;
+    int index[2];
+    double value[2];
+    for (int i = 0; i < 2; ++i) {
+        index[i] = m_stored[i].beyondLast ? m_stored[i].index + n - 1 : m_stored[i].index;
+        value[i] = m_stored[i].value;
+    }
+    // One line per alert, so that every alert is evaluated. Both points on one bar give no
+    // price: every comparison with NaN is false, and time conditions still fire.
+    recalcAlertLine line {};
+    if (index[0] != index[1]) {
+        line.slope = (value[1] - value[0]) / (index[1] - index[0]);
+        line.intercept = value[0] - index[0] * line.slope;
+    } else {
+        line.slope = std::nan("");
+        line.intercept = std::nan("");
+    }
+    std::vector<recalcAlertLine> lines(size_t(alertCount()), line);
+    data.lineCount = int32_t(lines.size());
+    data.lines = lines.data();
+    if (index[0] >= last || index[1] >= last || m_extendRight)
+        recalcAlert(&data);
+    m_lastPrice = lastClose;
 }
 
 void CLSLine::reBined(lsReBined* r)
@@ -435,6 +443,7 @@ void CLSLine::readState(CXMLWorkData* node)
         if (i == 0)
             point.reset(node->getNextNode());
     }
+    readAlerts(node);
     if (m_stored[0].index != -1 && m_stored[1].index != -1)
         m_recalculated = true;
     pushPageValues();

@@ -27,6 +27,7 @@ public:
     void pasteLS(CXMLWorkData* node, lsListControlPoints* target) override;
     void readUndo(void* undoData) override;
     void writeUndo(void* undoData, void* stop) override;
+    void RecalculateAlerts() override;
 
     void recalculateCPData(unsigned mode);
 
@@ -38,17 +39,13 @@ private:
     void setStartParam();
     void InitProperty();
     bool buildBars(zqDataPointArray* series);
-    // The bar of a time, in the chart's form: past the newest bar as an offset from it.
-    void placeTime(long long time, lsPointShape& point) const;
     void fillShape(lsShape& shape, lsPointShape* a, lsPointShape* b);
     void pushPageValues();
-    void sendUpdate(int shapes, int points);
     void readParameters(CXMLWorkData* node);
     void writeParameters(CXMLWorkData* node) const;
     void writePoints(CXMLWorkData* node) const;
     void writeState(CXMLWorkData* node) const;
     void readState(CXMLWorkData* node);
-    long long barTime(int index) const;
 
     zqDataPointArray* m_owner;
     int m_precision = 4;
