@@ -7,6 +7,8 @@
 #include "core/api/undomessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "modules/linestudies/forms/lshlinepropertywidget.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
 
 #include <cmath>
@@ -377,4 +379,22 @@ void CLSHLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 1);
+}
+
+int CLSHLine::getIndexColor() const
+{
+    const int offset = Model::GetOffsetForColor(m_color);
+    return offset < 0 ? 0 : offset;
+}
+
+void CLSHLine::ShowPropertyDialog(QWidget* parent)
+{
+    auto* form = new Gui::LSHLinePropertyWidget(nullptr, this);
+    Gui::ResizableQmlFormDialog dialog(parent, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_color = QColor::fromRgb(Model::GetColorForOffset(form->colorIndex()));
+    m_pendingValue = m_stored.value;
+    m_pendingValueSet = true;
+    sendUpdate(getCountShapes(), getCountCP());
 }

@@ -13,6 +13,7 @@ public:
     CLSHLine(CDrawingModule* module, zqDataPointArray* series, long background);
 
     void FillPropertiesByCurrentValues() override;
+    void ShowPropertyDialog(QWidget* parent) override;
     zqDataPointArray* getOwner() const override { return m_owner; }
     void getCountOutShape(lsSizeOutShape* out) override;
     int getCountCP() override { return 1; }
@@ -30,6 +31,8 @@ public:
 
     const lsPointShape& storedPoint() const { return m_stored; }
     QColor lineColor() const { return m_color; }
+    // The palette offset of the line's colour; 0 when it is not in the palette.
+    int getIndexColor() const;
     int lineWidth() const { return m_width; }
     int lineType() const { return m_lineType; }
 

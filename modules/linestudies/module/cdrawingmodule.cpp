@@ -12,10 +12,13 @@
 #include "core/api/undomessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
+#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "gui/models/translatemodel.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
@@ -157,6 +160,10 @@ int CDrawingModule::DoInitialize(bool full)
     if (!full)
         return 0;
     SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
+    // The colour forms read texts and fonts through these.
+    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
+    SetProvider(FontManagerType, font::CreateManager());
+    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
     Common::CopyFixed(Info().translationZone, kZone);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "modules/linestudies/tests/drawingfixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -312,11 +313,23 @@ void tst_DrawingModule::propertyDialogOnlyForItsHandle()
     lsPropertyDialog foreign { &other, line, nullptr };
     lsPropertyDialog strangerObject { DrawingFixture::module()->interfaceHandle(), &other, nullptr };
     lsPropertyDialog ours { DrawingFixture::module()->interfaceHandle(), line, nullptr };
+    // Each colour form that comes up is counted and closed.
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->reject();
+        }
+    });
+    closer.start();
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, 0), 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&foreign)), 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&strangerObject)), 0);
-    // The line's colour dialog comes with its form: nothing opens yet.
+    QCOMPARE(opened, 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&ours)), 0);
+    QCOMPARE(opened, 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

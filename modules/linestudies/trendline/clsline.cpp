@@ -9,6 +9,8 @@
 #include "core/api/undomessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "modules/linestudies/forms/lslinepropertywidget.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/objects/dpautility.h"
 
@@ -577,4 +579,27 @@ void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 2);
+}
+
+int CLSLine::getIndexColor() const
+{
+    const int offset = Model::GetOffsetForColor(m_color);
+    return offset < 0 ? 0 : offset;
+}
+
+void CLSLine::ShowPropertyDialog(QWidget* parent)
+{
+    auto* form = new Gui::LSLinePropertyWidget(nullptr, this);
+    Gui::ResizableQmlFormDialog dialog(parent, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_color = QColor::fromRgb(Model::GetColorForOffset(form->colorIndex()));
+    for (int i = 0; i < 2; ++i) {
+        m_sent[i].time = m_stored[i].time;
+        m_sent[i].index = m_stored[i].index;
+        m_sent[i].value = m_stored[i].value;
+        m_sent[i].beyondLast = m_stored[i].beyondLast;
+    }
+    m_dialogChanged = true;
+    sendUpdate(getCountShapes(), getCountCP());
 }

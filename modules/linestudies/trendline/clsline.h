@@ -13,6 +13,7 @@ public:
     CLSLine(CDrawingModule* module, zqDataPointArray* series, long background);
 
     void FillPropertiesByCurrentValues() override;
+    void ShowPropertyDialog(QWidget* parent) override;
     zqDataPointArray* getOwner() const override { return m_owner; }
     void getCountOutShape(lsSizeOutShape* out) override;
     int getCountCP() override { return 2; }
@@ -34,6 +35,8 @@ public:
     const lsPointShape& storedPoint(int i) const { return m_stored[i]; }
     Common::DataArray::eCandleField binding(int i) const { return m_bindings[i]; }
     QColor lineColor() const { return m_color; }
+    // The palette offset of the line's colour; 0 when it is not in the palette.
+    int getIndexColor() const;
 
 private:
     void setStartParam();
