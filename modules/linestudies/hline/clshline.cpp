@@ -5,11 +5,14 @@
 #include "common/text/fixedcopy.h"
 #include "common/widgets/properties/linesproperties.h"
 #include "core/api/undomessages.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/linestudies/forms/lshlinepropertywidget.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
+#include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
+#include "modules/linestudies/pages/hlineparameterspage.h"
 
 #include <cmath>
 #include <cstring>
@@ -67,6 +70,15 @@ bool CLSHLine::buildBars(zqDataPointArray* series)
 
 void CLSHLine::InitProperty()
 {
+    auto levels = module() ? module()->GetProvider<levels::LevelsManager>() : nullptr;
+    if (levels && levels->CurrentLevel() >= 5) {
+        propertyProvider().AddGroup(
+            2, hline_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
+        propertyProvider().GetProperties().SetProperty<double>(2, 10, double(m_stored.value));
+        propertyProvider().OnPropertyChanged(2, 10);
+    }
+    propertyProvider().AddGroup(
+        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
     // The lines property of the dialog pages; its edits do not reach the line.
     auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
     lines->AddLine(

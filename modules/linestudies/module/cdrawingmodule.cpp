@@ -14,6 +14,8 @@
 #include "core/api/xmlrecords.h"
 #include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -23,6 +25,7 @@
 #include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
+#include "modules/linestudies/pages/linestudiespropertyproviderfactory.h"
 #include "modules/linestudies/trendline/clsline.h"
 
 #include <QDir>
@@ -157,8 +160,11 @@ void CDrawingModule::InitializeModuleInfo()
 
 int CDrawingModule::DoInitialize(bool full)
 {
+    const auto factory = std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>();
+    SetProvider(PropertyManagerType, std::make_shared<levels::PropertyManager>(factory));
     if (!full)
         return 0;
+    SetProvider(LevelsManagerType, std::make_shared<levels::LevelsManager>(factory, 1));
     SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
     // The colour forms read texts and fonts through these.
     SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());

@@ -7,12 +7,15 @@
 #include "common/widgets/properties/linesproperties.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/undomessages.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/linestudies/forms/lslinepropertywidget.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/objects/dpautility.h"
+#include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
+#include "modules/linestudies/pages/lineparameterspage.h"
 
 #include <cfloat>
 #include <cmath>
@@ -99,6 +102,12 @@ void CLSLine::setStartParam()
 
 void CLSLine::InitProperty()
 {
+    auto levels = module() ? module()->GetProvider<levels::LevelsManager>() : nullptr;
+    if (levels && levels->CurrentLevel() >= 5) {
+        propertyProvider().AddGroup(2, line_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
+    }
+    propertyProvider().AddGroup(
+        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
     // The lines property of the dialog pages; its edits do not reach the line.
     auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
     lines->AddLine(
