@@ -8,6 +8,7 @@
 #include "modules/linestudies/api/drawingrecords.h"
 #include "properties/model/cpropertyhead.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -61,6 +62,9 @@ public:
     virtual void readUndo(void*) { }
     virtual void writeUndo(void*, void*) { }
     virtual void RecalculateAlerts() { }
+    // A colour frame's choice and a property frame's end; no kind reads either.
+    virtual void changeColor(const QColor&) { }
+    virtual void deleteWidgetProperty() { }
 
     // The alert list's requests; a null request, or one without an array where it needs one,
     // does nothing.
