@@ -1,4 +1,6 @@
 #include "core/api/alertrecords.h"
+#include "core/api/undomessages.h"
+#include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/linestudies/tests/drawingfixture.h"
@@ -85,6 +87,7 @@ private slots:
     void firesAgainOnlyWithAbrasion_data();
     void firesAgainOnlyWithAbrasion();
     void desktopRoundTrip();
+    void undoMemoKeepsTheAlerts();
     void destructorWithdrawsTheList();
     void withoutTheAlertList();
 
@@ -536,6 +539,26 @@ void tst_DrawingAlerts::desktopRoundTrip()
         QCOMPARE(std::memcmp(&x, &y, sizeof x), 0);
     }
     QCOMPARE(Text(line(copy)->alertHead().name), Text(line(object)->alertHead().name));
+}
+
+// A line re-created by an undo reads the alerts its predecessor wrote into the memo.
+void tst_DrawingAlerts::undoMemoKeepsTheAlerts()
+{
+    BarSeries series('I', 60, 4);
+    series.fill(kBars, kStart, kHour, 1.1, 0.0001);
+    Alert fired;
+    fired.offset = 4;
+    fired.hit = true;
+    void* source = lineWithAlerts(series, { Alert {}, fired }, At(2), 1.1, At(8), 1.2);
+    ZqTest::SerializerFile memo(m_fixture.core(), m_fixture.core().root() + QStringLiteral("/alertmemo.xml"));
+    coreUndoAtom write { DrawingFixture::module()->interfaceHandle(), source, memo.serializer() };
+    DrawingFixture::send(CORE_UNDO_COPY, P(&write));
+    void* again = DrawingFixture::create("Line", &series);
+    coreUndoAtom read { DrawingFixture::module()->interfaceHandle(), again, memo.serializer() };
+    DrawingFixture::send(CORE_UNDO_PASTE, P(&read));
+    QCOMPARE(line(again)->alertCount(), 2);
+    QCOMPARE(+(line(again)->alert(1).offsetAlert), 4);
+    QCOMPARE(+(line(again)->alert(1).hitCondition), 1);
 }
 
 void tst_DrawingAlerts::destructorWithdrawsTheList()
