@@ -1,4 +1,5 @@
 #include "core/api/dataitemmessages.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/combo/qmlbasecombobox.h"
 #include "gui/models/zqcomboboxmodel.h"
 #include "gui/palette/palette.h"
@@ -7,6 +8,7 @@
 #include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/tests/drawingfixture.h"
 #include "modules/linestudies/trendline/clsline.h"
+#include "testsupport/serializerfile.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -74,6 +76,7 @@ private slots:
     void opensWithTheLinesColour();
     void saveTakesThePaletteColour_data();
     void saveTakesThePaletteColour();
+    void colourOutsideThePaletteOpensRed();
     void deleteIsPostedAfterTheFormCloses_data();
     void deleteIsPostedAfterTheFormCloses();
     void noDeleteWithoutASeries();
@@ -211,6 +214,26 @@ void tst_DrawingForms::saveTakesThePaletteColour()
     } else {
         QCOMPARE(+(b.value), 1.2);
     }
+}
+
+// A line whose colour is none of the seven shows red selected; Save then makes it red.
+void tst_DrawingForms::colourOutsideThePaletteOpensRed()
+{
+    void* object = create("Horizontal Line");
+    const QString path = m_fixture.core().root() + QStringLiteral("/odd.xml");
+    {
+        ZqTest::SerializerFile file(m_fixture.core(), path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        std::unique_ptr<CXMLWorkData> ls(root->createNode("LineStudies", 0));
+        ls->writeColor("Color", QColor(1, 2, 3));
+        ls->writeParameters();
+        static_cast<CLSHLine*>(object)->serializeLS(root.get(), FormLoad);
+    }
+    QCOMPARE(static_cast<CLSHLine*>(object)->lineColor(), QColor(1, 2, 3));
+    const Shown shown = open(object, "saveButton");
+    QVERIFY2(shown.errors.isEmpty(), qPrintable(shown.errors));
+    QCOMPARE(shown.selected, 0);
+    QCOMPARE(colour(object, "Horizontal Line").rgb(), QColor::fromRgb(Model::GetColorForOffset(0)).rgb());
 }
 
 void tst_DrawingForms::deleteIsPostedAfterTheFormCloses_data()
