@@ -425,10 +425,13 @@ void CBaseClassLS::getCountAlerts(alertItem* request) const
 
 void CBaseClassLS::getListAlerts(alertItem* request) const
 {
-    // The caller sized the array from the count it asked for first.
     if (!request || !request->alerts || m_alertData.empty())
         return;
-    std::memcpy(request->alerts, m_alertData.data(), m_alertData.size() * sizeof(alertItemData));
+    // The caller sized its array from the count of 15007, which it hands back; the list may have
+    // grown since, so no more than that is written.
+    const size_t room = size_t(std::max(request->count, 0));
+    std::memcpy(
+        request->alerts, m_alertData.data(), std::min(room, m_alertData.size()) * sizeof(alertItemData));
 }
 
 void CBaseClassLS::delListAlerts(alertItem* request)

@@ -239,8 +239,14 @@ void tst_DrawingAlerts::countAndListRequests()
     QCOMPARE(Text(request->name), QStringLiteral("Alerts(Line,EUR/USD)"));
 
     QCOMPARE(DrawingFixture::send(ALERT_GET_LIST_ALERTS, P(request.get())), 0);
-    std::vector<alertItemData> array(2);
+    // An array sized for fewer alerts gets no more than it holds.
+    std::vector<alertItemData> array(3);
+    array[1].offsetAlert = -1;
+    request->count = 1;
     request->alerts = reinterpret_cast<unsigned char*>(array.data());
+    QCOMPARE(DrawingFixture::send(ALERT_GET_LIST_ALERTS, P(request.get())), 0);
+    QCOMPARE(+(array[1].offsetAlert), -1);
+    request->count = 2;
     QCOMPARE(DrawingFixture::send(ALERT_GET_LIST_ALERTS, P(request.get())), 0);
     QCOMPARE(+(array[1].offsetAlert), 7);
     QCOMPARE(+(array[1].condition), 2);
