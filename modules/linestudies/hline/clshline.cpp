@@ -403,7 +403,8 @@ void CLSHLine::ShowPropertyDialog(QWidget* parent)
 {
     auto* form = new Gui::LSHLinePropertyWidget(nullptr, this);
     Gui::ResizableQmlFormDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
+    // A line deleted meanwhile takes nothing from its form.
+    if (dialog.exec() != QDialog::Accepted || isDeletePending())
         return;
     m_color = QColor::fromRgb(Model::GetColorForOffset(form->colorIndex()));
     m_pendingValue = m_stored.value;

@@ -323,8 +323,20 @@ int CDrawingModule::ShowPropertyDialog(ZQ_WPARAM p1)
     auto* request = record<lsPropertyDialog>(p1);
     if (!request || !m_interface || request->drawingInterface != m_interface)
         return 0;
-    if (CBaseClassLS* object = find(reinterpret_cast<ZQ_WPARAM>(request->object)))
-        object->ShowPropertyDialog(request->window);
+    CBaseClassLS* object = find(reinterpret_cast<ZQ_WPARAM>(request->object));
+    if (!object)
+        return 0;
+    // A delete that arrives while the modal form is up waits until the form has closed, as one
+    // during a calculation does.
+    const bool busy = object->isCalculating();
+    object->setCalculating(true);
+    object->ShowPropertyDialog(request->window);
+    if (busy)
+        return 0;
+    if (object->isDeletePending())
+        delete object;
+    else
+        object->setCalculating(false);
     return 0;
 }
 

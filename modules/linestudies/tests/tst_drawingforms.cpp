@@ -80,6 +80,7 @@ private slots:
     void deleteIsPostedAfterTheFormCloses_data();
     void deleteIsPostedAfterTheFormCloses();
     void noDeleteWithoutASeries();
+    void deletedWhileTheFormIsUp();
 
 private:
     void* create(const QByteArray& kind) { return DrawingFixture::create(kind.constData(), &m_series); }
@@ -270,6 +271,24 @@ void tst_DrawingForms::noDeleteWithoutASeries()
     QCOMPARE(shown.state, QStringLiteral("Normal"));
     QCoreApplication::processEvents();
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS_FROM_MODULE), 0);
+}
+
+// The chart deletes the line while its form is up: the line goes when the form has closed and
+// takes nothing from it.
+void tst_DrawingForms::deletedWhileTheFormIsUp()
+{
+    void* object = create("Horizontal Line");
+    bool listed = true;
+    WhenFormShows([object, &listed](Gui::BaseLSPropertyWidget* form) {
+        DrawingFixture::send(LS_DELETE_OBJECT, P(object));
+        listed = DrawingFixture::module()->find(P(object)) != nullptr;
+        Click(form, "saveButton");
+    });
+    lsPropertyDialog request { DrawingFixture::module()->interfaceHandle(), object, nullptr };
+    DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&request));
+    QVERIFY(!listed);
+    QVERIFY(!DrawingFixture::module()->find(P(object)));
+    QCOMPARE(m_fixture.updates(), 0);
 }
 
 QTEST_MAIN(tst_DrawingForms)

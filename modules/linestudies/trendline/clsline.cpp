@@ -600,7 +600,8 @@ void CLSLine::ShowPropertyDialog(QWidget* parent)
 {
     auto* form = new Gui::LSLinePropertyWidget(nullptr, this);
     Gui::ResizableQmlFormDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
+    // A line deleted meanwhile takes nothing from its form.
+    if (dialog.exec() != QDialog::Accepted || isDeletePending())
         return;
     m_color = QColor::fromRgb(Model::GetColorForOffset(form->colorIndex()));
     for (int i = 0; i < 2; ++i) {
