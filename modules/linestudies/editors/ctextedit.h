@@ -12,7 +12,7 @@ public:
     explicit CTextEdit(QWidget* parent = nullptr, const char* name = nullptr);
     CTextEdit(const QString& text, const QString& context, QWidget* parent, const char* name = nullptr);
 
-    // The caller owns the menu; the position plays no part.
+    // The caller owns the menu; the position is not used.
     QMenu* createPopupMenu(const QPoint& position);
 
 public slots:
