@@ -1,6 +1,7 @@
 #include "modules/linestudies/module/cdrawingmodule.h"
 
 #include "common/text/fixedcopy.h"
+#include "core/api/alertrecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/folderrecords.h"
@@ -11,13 +12,20 @@
 #include "core/api/undomessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
+#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "gui/models/translatemodel.h"
 #include "modules/linestudies/api/drawingrecords.h"
+#include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
+#include "modules/linestudies/pages/linestudiespropertyproviderfactory.h"
 #include "modules/linestudies/trendline/clsline.h"
 
 #include <QDir>
@@ -49,6 +57,16 @@ CDrawingModule::CDrawingModule()
                                           act(found, p2);
                                       return 0;
                                   } };
+    };
+    // The alert list names the object in its request's second word.
+    const auto alert = [this](unsigned message, void (*act)(CBaseClassLS*, alertItem*)) {
+        return MessageTable::Row { message,
+            [this, act](P1 p1, P2) {
+                auto* request = record<alertItem>(p1);
+                if (CBaseClassLS* found = request ? find(reinterpret_cast<P1>(request->object)) : nullptr)
+                    act(found, request);
+                return 0;
+            } };
     };
     const MessageTable::Row rows[] = {
         { CORE_LOAD_REQUEST, [this](P1 p1, P2 p2) { return Serialize(p1, record<coreSzNode>(p2), 1); } },
@@ -113,6 +131,10 @@ CDrawingModule::CDrawingModule()
                 return 0;
             } },
         object(LS_GET_PRECISION, [](CBaseClassLS* o, P2 p2) { o->getPrecLS(record<int>(p2)); }),
+        alert(ALERT_GET_COUNT_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->getCountAlerts(r); }),
+        alert(ALERT_GET_LIST_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->getListAlerts(r); }),
+        alert(ALERT_RQ_DEL_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->delListAlerts(r); }),
+        alert(ALERT_RQ_CHNG_ALERTS, [](CBaseClassLS* o, alertItem* r) { o->changeAlertList(r); }),
         { RMGUI_APPLY_PROPERTY_PAGE, [this](P1 p1, P2) { return ApplyPage(find(p1)); } },
         { PROP_PROPERTY_CHANGE_DATA, [this](P1 p1, P2) { return PropertyChangeData(p1); } },
     };
@@ -138,9 +160,16 @@ void CDrawingModule::InitializeModuleInfo()
 
 int CDrawingModule::DoInitialize(bool full)
 {
+    const auto factory = std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>();
+    SetProvider(PropertyManagerType, std::make_shared<levels::PropertyManager>(factory));
     if (!full)
         return 0;
+    SetProvider(LevelsManagerType, std::make_shared<levels::LevelsManager>(factory, 1));
     SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
+    // The colour forms read texts and fonts through these.
+    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
+    SetProvider(FontManagerType, font::CreateManager());
+    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
     Common::CopyFixed(Info().translationZone, kZone);
     return 0;
 }
@@ -200,7 +229,9 @@ int CDrawingModule::CreateObject(lsCreateRecord* request)
         return 1;
     const QByteArray kind(request->kind, int(qstrnlen(request->kind, sizeof request->kind)));
     CBaseClassLS* object = nullptr;
-    if (kind == "Line")
+    if (kind == "Horizontal Line")
+        object = new CLSHLine(this, request->array, request->areaColor);
+    else if (kind == "Line")
         object = new CLSLine(this, request->array, request->areaColor);
     // The chart reads the object field, which stays null.
     if (!object)
@@ -292,8 +323,20 @@ int CDrawingModule::ShowPropertyDialog(ZQ_WPARAM p1)
     auto* request = record<lsPropertyDialog>(p1);
     if (!request || !m_interface || request->drawingInterface != m_interface)
         return 0;
-    if (CBaseClassLS* object = find(reinterpret_cast<ZQ_WPARAM>(request->object)))
-        object->ShowPropertyDialog(request->window);
+    CBaseClassLS* object = find(reinterpret_cast<ZQ_WPARAM>(request->object));
+    if (!object)
+        return 0;
+    // A delete that arrives while the modal form is up waits until the form has closed, as one
+    // during a calculation does.
+    const bool busy = object->isCalculating();
+    object->setCalculating(true);
+    object->ShowPropertyDialog(request->window);
+    if (busy)
+        return 0;
+    if (object->isDeletePending())
+        delete object;
+    else
+        object->setCalculating(false);
     return 0;
 }
 
@@ -327,11 +370,11 @@ int CDrawingModule::PropertyChangeData(ZQ_WPARAM p1)
     return ApplyPage(object);
 }
 
-// Only the horizontal line is listed, and it is not built yet: no kind is offered.
+// Only the horizontal line is offered.
 int CDrawingModule::CountKinds(lsKindList* list)
 {
     if (list && list->filter == 0)
-        list->count = 0;
+        list->count = 1;
     return 0;
 }
 
@@ -339,7 +382,10 @@ int CDrawingModule::ListKinds(lsKindList* list)
 {
     if (!list || list->count < 1)
         return 0;
-    return list->filter != 0 ? 1 : 0;
+    if (list->filter == 0 && list->entries)
+        getPictureLS(list->entries[0], tr("C0020HLine"), QStringLiteral("Horizontal Line"),
+            QStringLiteral("hLine.png"), false);
+    return 1;
 }
 
 void CDrawingModule::getPictureLS(

@@ -49,6 +49,8 @@ public:
 
     void* interfaceHandle() const { return m_interface; }
     void* mainWindowInterface() const { return m_mainWindowInterface; }
+    // Null unless another module registered the alert list.
+    void* alertInterface() const { return m_alertInterface; }
     object_receiver::ReceiverForDelLs& deleteReceiver() { return m_deleteReceiver; }
     const std::vector<CBaseClassLS*>& objects() const { return m_objects; }
     CBaseClassLS* find(ZQ_WPARAM object) const;

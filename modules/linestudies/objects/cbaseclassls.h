@@ -8,6 +8,7 @@
 #include "modules/linestudies/api/drawingrecords.h"
 #include "properties/model/cpropertyhead.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class CDrawingModule;
 class CXMLWorkData;
@@ -59,6 +61,34 @@ public:
     virtual void pasteLS(CXMLWorkData*, lsListControlPoints*) { }
     virtual void readUndo(void*) { }
     virtual void writeUndo(void*, void*) { }
+    virtual void RecalculateAlerts() { }
+    // A colour frame's choice and a property frame's end; no kind reads either.
+    virtual void changeColor(const QColor&) { }
+    virtual void deleteWidgetProperty() { }
+
+    // The alert list's requests; a null request, or one without an array where it needs one,
+    // does nothing.
+    void getCountAlerts(alertItem* request) const;
+    void getListAlerts(alertItem* request) const;
+    void delListAlerts(alertItem* request);
+    void changeAlertList(alertItem* request);
+    // The whole list to the alert list, or withdrawn from it and emptied.
+    int addAlertList();
+    void delAlertList();
+    void addAlert(const alertItemData* alert);
+    void chgAlert(const alertItemData* alert);
+    void delAlert(const alertItemData* alert);
+    // Reads the bars into the record and answers the newest bar's index; the record's line
+    // records are the caller's.
+    int InitRecalcAlertData(recalcAlertData& data, double& lastClose);
+    void recalcAlert(recalcAlertData* data);
+    void readAlerts(CXMLWorkData* node);
+    void writeAlerts(CXMLWorkData* node) const;
+
+    bool alertsActive() const { return m_alertsActive; }
+    int alertCount() const { return m_alerts.count; }
+    const alertItemData& alert(int i) const { return m_alertData.at(size_t(i)); }
+    const alertItem& alertHead() const { return m_alerts; }
 
     void CorrectControlPoints(lsControlPointsShapes* s) const;
     void NormalizeControlPoints(lsControlPointsShapes* s) const;
@@ -91,8 +121,12 @@ protected:
     Common::DataArray::CCandleDataPointArray* bars() const;
     void setBars(std::unique_ptr<Common::DataArray::CCandleDataPointArray> bars);
     int barCount() const;
-    // The alert list as a desktop child: its count, and no alerts while none can be made.
-    void writeAlerts(CXMLWorkData* node) const;
+    // The time of a bar; 0 when there is none.
+    long long barTime(int index) const;
+    // The bar of a time, in the chart's form: past the newest bar as an offset from it.
+    void placeTime(long long time, lsPointShape& point) const;
+    // 3073: the chart asks the object for its shapes again.
+    void sendUpdate(int shapes, int points);
     int send(void* target, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     void* mainWindow() const { return m_mainWindow; }
 
@@ -109,6 +143,12 @@ private:
     bool m_calculating = false;
     QStringList m_lineTypeNames;
     std::unique_ptr<Common::DataArray::CCandleDataPointArray> m_bars;
+    void resizeAlerts(int count);
+    void sendOneAlert(unsigned message, const alertItemData* alert);
+    void* alertInterface() const;
+
     alertItem m_alerts {};
+    std::vector<alertItemData> m_alertData;
+    bool m_alertsActive = false;
     WidgetPropertyProvider m_provider;
 };

@@ -11,6 +11,7 @@
 #include "modules/linestudies/tests/drawingfixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -45,6 +46,7 @@ private slots:
     void objectRows();
     void deleteInsideCalculation();
     void kindList();
+    void kindPicture_data();
     void kindPicture();
     void propertyDialogOnlyForItsHandle();
     void pageOfALineBeingPlaced_data();
@@ -100,24 +102,26 @@ void tst_DrawingModule::createsByKindName_data()
 {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<bool>("created");
-    QTest::newRow("Line") << QByteArray("Line") << true;
-    QTest::newRow("other case") << QByteArray("line") << false;
-    QTest::newRow("unknown") << QByteArray("Trend") << false;
-    QTest::newRow("not built yet") << QByteArray("Horizontal Line") << false;
-    QTest::newRow("empty") << QByteArray() << false;
+    QTest::addColumn<int>("points");
+    QTest::newRow("Line") << QByteArray("Line") << true << 2;
+    QTest::newRow("Horizontal Line") << QByteArray("Horizontal Line") << true << 1;
+    QTest::newRow("other case") << QByteArray("horizontal line") << false << 0;
+    QTest::newRow("unknown") << QByteArray("Trend") << false << 0;
+    QTest::newRow("empty") << QByteArray() << false << 0;
 }
 
 void tst_DrawingModule::createsByKindName()
 {
     QFETCH(QByteArray, kind);
     QFETCH(bool, created);
+    QFETCH(int, points);
     lsCreateRecord record;
     std::memset(&record, 0, sizeof record);
     std::memcpy(record.kind, kind.constData(), size_t(kind.size()));
     record.array = m_series.array();
     QCOMPARE(DrawingFixture::send(LS_CREATE_OBJECT, P(&record)), created ? 0 : 1);
     QCOMPARE(record.object != nullptr, created);
-    QCOMPARE(+(record.pointCount), created ? 2 : 0);
+    QCOMPARE(+(record.pointCount), points);
     QCOMPARE(+(record.shapeCount), created ? 1 : 0);
     QCOMPARE(DrawingFixture::module()->objects().size(), size_t(created ? 1 : 0));
     if (!created)
@@ -237,11 +241,23 @@ void tst_DrawingModule::kindList()
     std::memset(entries, 0, sizeof entries);
     lsKindList list { kUntouched, entries, 0 };
     QCOMPARE(DrawingFixture::send(LS_GET_COUNT_LINE_STUDIES, P(&list)), 0);
-    QCOMPARE(+(list.count), 0);
+    QCOMPARE(+(list.count), 1);
+    // Only the horizontal line is offered, however many entries the chart has room for.
     list.count = 2;
+    QCOMPARE(DrawingFixture::send(LS_GET_LIST_LINE_STUDIES, P(&list)), 1);
+    QCOMPARE(QByteArray(entries[0].name), QByteArray("Horizontal Line"));
+    char16_t title[255];
+    std::memcpy(title, entries[0].title, sizeof title);
+    QCOMPARE(QString::fromUtf16(title), QStringLiteral("Horizontal line"));
+    QVERIFY(entries[0].pictureSize > 0);
+    QCOMPARE(entries[1].name[0], '\0');
+    list.count = 0;
     QCOMPARE(DrawingFixture::send(LS_GET_LIST_LINE_STUDIES, P(&list)), 0);
-    QCOMPARE(entries[0].name[0], '\0');
+    list.count = 1;
     list.filter = 1;
+    std::memset(entries, 0, sizeof entries);
+    QCOMPARE(DrawingFixture::send(LS_GET_LIST_LINE_STUDIES, P(&list)), 1);
+    QCOMPARE(entries[0].name[0], '\0');
     list.count = kUntouched;
     QCOMPARE(DrawingFixture::send(LS_GET_COUNT_LINE_STUDIES, P(&list)), 0);
     QCOMPARE(+(list.count), kUntouched);
@@ -249,17 +265,27 @@ void tst_DrawingModule::kindList()
     QCOMPARE(DrawingFixture::send(LS_GET_LIST_LINE_STUDIES, 0), 0);
 }
 
-// The line's picture is a valid PNG of at most 1000 bytes; a larger one is not handed out.
+void tst_DrawingModule::kindPicture_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Line") << QByteArray("Line") << QStringLiteral("Line");
+    QTest::newRow("Horizontal Line") << QByteArray("Horizontal Line") << QStringLiteral("Horizontal line");
+}
+
+// A kind's picture is a valid PNG of at most 1000 bytes; a larger one is not handed out.
 void tst_DrawingModule::kindPicture()
 {
-    void* line = DrawingFixture::create("Line", &m_series);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, title);
+    void* line = DrawingFixture::create(kind.constData(), &m_series);
     lsName name;
     std::memset(&name, 0x5A, sizeof name);
     DrawingFixture::send(LS_GET_NAME, P(line), reinterpret_cast<ZQ_LPARAM>(&name));
-    QCOMPARE(QByteArray(name.name), QByteArray("Line"));
-    char16_t title[255];
-    std::memcpy(title, name.title, sizeof title);
-    QCOMPARE(QString::fromUtf16(title), QStringLiteral("Line"));
+    QCOMPARE(QByteArray(name.name), kind);
+    char16_t text[255];
+    std::memcpy(text, name.title, sizeof text);
+    QCOMPARE(QString::fromUtf16(text), title);
     QCOMPARE(+(name.flag), 0);
     QVERIFY(name.pictureSize > 0 && name.pictureSize <= 1000);
     QTemporaryFile png(QDir::tempPath() + QStringLiteral("/XXXXXX.png"));
@@ -287,11 +313,23 @@ void tst_DrawingModule::propertyDialogOnlyForItsHandle()
     lsPropertyDialog foreign { &other, line, nullptr };
     lsPropertyDialog strangerObject { DrawingFixture::module()->interfaceHandle(), &other, nullptr };
     lsPropertyDialog ours { DrawingFixture::module()->interfaceHandle(), line, nullptr };
+    // Each colour form that comes up is counted and closed.
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->reject();
+        }
+    });
+    closer.start();
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, 0), 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&foreign)), 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&strangerObject)), 0);
-    // The line's colour dialog comes with its form: nothing opens yet.
+    QCOMPARE(opened, 0);
     QCOMPARE(DrawingFixture::send(CORE_SHOW_PROPERTY_DIALOG, P(&ours)), 0);
+    QCOMPARE(opened, 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -7,16 +7,22 @@
 #include "common/widgets/properties/linesproperties.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/undomessages.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "modules/linestudies/forms/lslinepropertywidget.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/objects/dpautility.h"
+#include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
+#include "modules/linestudies/pages/lineparameterspage.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using Common::DataArray::CCandleDataPointArray;
 using Common::DataArray::eCandleField;
@@ -96,32 +102,18 @@ void CLSLine::setStartParam()
 
 void CLSLine::InitProperty()
 {
+    auto levels = module() ? module()->GetProvider<levels::LevelsManager>() : nullptr;
+    if (levels && levels->CurrentLevel() >= 5) {
+        propertyProvider().AddGroup(2, line_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
+    }
+    propertyProvider().AddGroup(
+        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
     // The lines property of the dialog pages; its edits do not reach the line.
     auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
     lines->AddLine(
         module() ? module()->tr("LS0006") : QString(), m_width, m_color, eCoreTypeShowPen(m_lineType));
     lines->SetEditEnabled(false, true, false);
     propertyProvider().GetProperties().AddProperty(4, 9, CommonData::CommonPropertyStorage(lines));
-}
-
-long long CLSLine::barTime(int index) const
-{
-    const unsigned char* point = bars() ? bars()->getDataForIndex(index) : nullptr;
-    if (!point)
-        return 0;
-    int64_t time;
-    std::memcpy(&time, point, sizeof time);
-    return time;
-}
-
-void CLSLine::placeTime(long long time, lsPointShape& point) const
-{
-    CCandleDataPointArray* view = bars();
-    long long copy = time;
-    const int found = view ? view->findIndexForTime(copy) : -1;
-    const int last = (view ? view->getCount() : 0) - 1;
-    point.beyondLast = found > last ? 1 : 0;
-    point.index = found > last ? found - last : found;
 }
 
 void CLSLine::getCountOutShape(lsSizeOutShape* out)
@@ -152,8 +144,11 @@ int CLSLine::getCPShape(lsControlPointsShapes* s)
         m_resetChartPoints = false;
     }
     const bool lastPlaced = count > 0 && a[count - 1].state == 1;
-    if (lastPlaced)
+    if (lastPlaced) {
+        if (!m_ready)
+            addAlertList();
         m_ready = true;
+    }
     if (count > 0 && DpaUtility::GetCountSecond(bars(), a[0].time) == 0) {
         s->error = 1;
         return 1;
@@ -290,15 +285,6 @@ void CLSLine::recalculateCPData(unsigned mode)
     }
 }
 
-void CLSLine::sendUpdate(int shapes, int points)
-{
-    if (!module() || !m_owner)
-        return;
-    coreUpdateLs update { m_owner, this, shapes, points };
-    send(module()->GetCoreHandle(), CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_owner->item),
-        reinterpret_cast<ZQ_LPARAM>(&update));
-}
-
 void CLSLine::calculat(unsigned type)
 {
     // Without a bar view there is nothing to place the points on.
@@ -330,6 +316,39 @@ void CLSLine::calculat(unsigned type)
     default:
         break;
     }
+    RecalculateAlerts();
+}
+
+void CLSLine::RecalculateAlerts()
+{
+    if (!alertsActive())
+        return;
+    recalcAlertData data {};
+    double lastClose = 0;
+    const int last = InitRecalcAlertData(data, lastClose);
+    const int n = last + 1;
+    int index[2];
+    double value[2];
+    for (int i = 0; i < 2; ++i) {
+        index[i] = m_stored[i].beyondLast ? m_stored[i].index + n - 1 : m_stored[i].index;
+        value[i] = m_stored[i].value;
+    }
+    // One line per alert, so that every alert is evaluated. Both points on one bar give no
+    // price: every comparison with NaN is false, and time conditions still fire.
+    recalcAlertLine line {};
+    if (index[0] != index[1]) {
+        line.slope = (value[1] - value[0]) / (index[1] - index[0]);
+        line.intercept = value[0] - index[0] * line.slope;
+    } else {
+        line.slope = std::nan("");
+        line.intercept = std::nan("");
+    }
+    std::vector<recalcAlertLine> lines(size_t(alertCount()), line);
+    data.lineCount = int32_t(lines.size());
+    data.lines = lines.data();
+    if (index[0] >= last || index[1] >= last || m_extendRight)
+        recalcAlert(&data);
+    m_lastPrice = lastClose;
 }
 
 void CLSLine::reBined(lsReBined* r)
@@ -435,6 +454,7 @@ void CLSLine::readState(CXMLWorkData* node)
         if (i == 0)
             point.reset(node->getNextNode());
     }
+    readAlerts(node);
     if (m_stored[0].index != -1 && m_stored[1].index != -1)
         m_recalculated = true;
     pushPageValues();
@@ -568,4 +588,28 @@ void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 2);
+}
+
+int CLSLine::getIndexColor() const
+{
+    const int offset = Model::GetOffsetForColor(m_color);
+    return offset < 0 ? 0 : offset;
+}
+
+void CLSLine::ShowPropertyDialog(QWidget* parent)
+{
+    auto* form = new Gui::LSLinePropertyWidget(nullptr, this);
+    Gui::ResizableQmlFormDialog dialog(parent, form);
+    // A line deleted meanwhile takes nothing from its form.
+    if (dialog.exec() != QDialog::Accepted || isDeletePending())
+        return;
+    m_color = QColor::fromRgb(Model::GetColorForOffset(form->colorIndex()));
+    for (int i = 0; i < 2; ++i) {
+        m_sent[i].time = m_stored[i].time;
+        m_sent[i].index = m_stored[i].index;
+        m_sent[i].value = m_stored[i].value;
+        m_sent[i].beyondLast = m_stored[i].beyondLast;
+    }
+    m_dialogChanged = true;
+    sendUpdate(getCountShapes(), getCountCP());
 }

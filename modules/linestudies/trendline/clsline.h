@@ -13,6 +13,7 @@ public:
     CLSLine(CDrawingModule* module, zqDataPointArray* series, long background);
 
     void FillPropertiesByCurrentValues() override;
+    void ShowPropertyDialog(QWidget* parent) override;
     zqDataPointArray* getOwner() const override { return m_owner; }
     void getCountOutShape(lsSizeOutShape* out) override;
     int getCountCP() override { return 2; }
@@ -27,28 +28,27 @@ public:
     void pasteLS(CXMLWorkData* node, lsListControlPoints* target) override;
     void readUndo(void* undoData) override;
     void writeUndo(void* undoData, void* stop) override;
+    void RecalculateAlerts() override;
 
     void recalculateCPData(unsigned mode);
 
     const lsPointShape& storedPoint(int i) const { return m_stored[i]; }
     Common::DataArray::eCandleField binding(int i) const { return m_bindings[i]; }
     QColor lineColor() const { return m_color; }
+    // The palette offset of the line's colour; 0 when it is not in the palette.
+    int getIndexColor() const;
 
 private:
     void setStartParam();
     void InitProperty();
     bool buildBars(zqDataPointArray* series);
-    // The bar of a time, in the chart's form: past the newest bar as an offset from it.
-    void placeTime(long long time, lsPointShape& point) const;
     void fillShape(lsShape& shape, lsPointShape* a, lsPointShape* b);
     void pushPageValues();
-    void sendUpdate(int shapes, int points);
     void readParameters(CXMLWorkData* node);
     void writeParameters(CXMLWorkData* node) const;
     void writePoints(CXMLWorkData* node) const;
     void writeState(CXMLWorkData* node) const;
     void readState(CXMLWorkData* node);
-    long long barTime(int index) const;
 
     zqDataPointArray* m_owner;
     int m_precision = 4;

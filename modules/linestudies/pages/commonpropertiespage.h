@@ -1,0 +1,27 @@
+#pragma once
+
+#include "modules/linestudies/pages/lspropertypage.h"
+
+class QCheckBox;
+
+namespace LsModule {
+
+// The module's common page: a "Save as default" check box that nothing reads yet.
+class CommonPropertiesPage : public LineStudies::LsPropertyPage
+{
+    Q_OBJECT
+public:
+    CommonPropertiesPage(QWidget* parent, const QString& title, WidgetPropertyProvider& provider, int group);
+
+    void CreateUI();
+    void Init() { CreateUI(); }
+    void Reset() { }
+    void Apply() override { }
+
+    QCheckBox* checkBox() const { return m_checkBox; }
+
+private:
+    QCheckBox* m_checkBox = nullptr;
+};
+
+} // namespace LsModule

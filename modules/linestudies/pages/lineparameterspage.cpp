@@ -1,0 +1,29 @@
+#include "modules/linestudies/pages/lineparameterspage.h"
+
+#include "modules/linestudies/pages/visualpropertywidgetfactory.h"
+
+#include <QVBoxLayout>
+
+namespace line_parameters {
+
+CParametersPage::CParametersPage(
+    QWidget* parent, const QString& title, WidgetPropertyProvider& provider, int group)
+    : LsPropertyPage(parent, title, provider, group)
+{
+    CreateUI();
+}
+
+std::shared_ptr<BaseVisualPropertyWidgetFactory> CParametersPage::Factory(const QString& title)
+{
+    return VisualPropertyWidgetFactory<CParametersPage>::Make(title);
+}
+
+void CParametersPage::CreateUI()
+{
+    if (layout())
+        return;
+    auto* page = new QVBoxLayout(this);
+    page->addStretch(1);
+}
+
+} // namespace line_parameters
