@@ -9,9 +9,11 @@
 #include "core/api/dealingrecords.h"
 #include "core/api/gamemodemessages.h"
 #include "core/api/mainwindowmessages.h"
+#include "core/api/mainwindowrecords.h"
 #include "core/api/quotesmessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
+#include "framework/api/frameworkmessages.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
@@ -20,7 +22,10 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <cstring>
@@ -121,6 +126,8 @@ private slots:
         QCOMPARE(::SendMessage(TableInterface(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
         m_table = static_cast<QuotesModule::TableComponentInterface*>(create.component);
         QVERIFY(m_table);
+        m_host->show();
+        QCOMPARE(::SendMessage(TableInterface(), ZQ_WINDOW_COMPONENT_RESIZE, P(m_table), 0), 0);
         QCOMPARE(::SendMessage(TableInterface(), MWI_FILL_DEFAULT_INSTRUMENTS, P(m_table), 0), 0);
         QAbstractItemModel* model = qobject_cast<QAbstractItemView*>(m_table->GetWidget())->model();
         QCOMPARE(model->rowCount(), 3);
@@ -145,6 +152,7 @@ private slots:
         QVERIFY2(firstMid.toDouble() > 1.0 && firstMid.toDouble() < 1.2, qPrintable(firstMid));
         QCOMPARE(firstMid.section(QLatin1Char('.'), 1).size(), 5);
         QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, TimeMid) != firstTime, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, Mid) != firstMid, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(Cell(model, gbp, Mid) != QLatin1String("n/a"), 15000);
         const double gbpMid = Cell(model, gbp, Mid).toDouble();
         QVERIFY2(gbpMid > 1.1 && gbpMid < 1.4, qPrintable(Cell(model, gbp, Mid)));
@@ -154,6 +162,15 @@ private slots:
         QVERIFY(Cell(model, eur, High).toDouble() >= Cell(model, eur, Low).toDouble());
         QCOMPARE(Cell(model, other, Mid), QStringLiteral("n/a"));
         QCOMPARE(Cell(model, other, TimeMid), QStringLiteral("n/a"));
+
+        // The account's look, one column, then the whole table at level 5, over the live rows.
+        auto* view = qobject_cast<QTreeView*>(m_table->GetWidget());
+        QVERIFY(view->isColumnHidden(Mid));
+        Shot(QStringLiteral("account-level"));
+        mwiLevelChanged level { 5, 1 };
+        QCOMPARE(::SendMessage(TableInterface(), MWI_LEVEL_CHANGED, P(&level), 0), 0);
+        QVERIFY(!view->isColumnHidden(Mid) && !view->isColumnHidden(Open));
+        Shot(QStringLiteral("level-5"));
 
         QCOMPARE(::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, 0), 0);
         QCOMPARE(::SendMessage(m_core->get(), CORE_GAME_MODE_OFF, 0, 0), 0);
@@ -166,6 +183,15 @@ private:
     }
     void* Dealing() const { return Interface("DEALING", "VantorDealingQuorvel"); }
     void* TableInterface() const { return Interface("Windowcomponent", "QuoteVantorTable"); }
+    // The table as drawn, kept in ZQ_QUOTES_SHOTS when that names a folder.
+    void Shot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("ZQ_QUOTES_SHOTS");
+        QImage image = m_host->grab().toImage();
+        QVERIFY(!image.isNull());
+        if (!folder.isEmpty())
+            QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
     static QString Cell(QAbstractItemModel* model, int row, int column)
     {
         return model->index(row, column).data().toString();
