@@ -148,6 +148,8 @@ void CQuotesModule::ListDealingInterfaces()
 
 void CQuotesModule::ListAccounts()
 {
+    // A start after a stop lists again: accounts of an earlier start name interfaces that may be gone.
+    m_accounts.clear();
     for (const IdsModuleWrapper::WorkingAccount& account :
         IdsModuleWrapper::GetWorkingAccounts(m_dealingInterfaces))
         m_accounts.push_back(std::make_shared<accounts::Item>(account.record, account.dealing));
