@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -177,6 +179,20 @@ int main(int argc, char** argv)
         instruments[size_t(quote.row)]->SetQuote(&record);
     });
     host.hide();
+    // The table must show what the anchor is given, or the figure measures nothing.
+    const QAbstractItemModel* shown = table->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QByteArray name = shown->index(row, 0).data().toString().toLatin1();
+        if (name.isEmpty())
+            continue; // the input row of level 5
+        const int at = int(std::find(names.begin(), names.end(), name) - names.begin());
+        const Quote& last = quotes[size_t(count - kInstruments + at)];
+        if (at >= kInstruments || shown->index(row, 1).data().toString() != Price(last.close)) {
+            std::fprintf(stderr, "row %d (%s) shows %s\n", row, name.constData(),
+                qPrintable(shown->index(row, 1).data().toString()));
+            return 1;
+        }
+    }
 
     // The anchor: the same rows and texts, made before the run, set into a plain model.
     std::vector<std::vector<QString>> texts;
