@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -187,6 +190,55 @@ private slots:
         QCOMPARE(
             store.FindGroup(QStringLiteral("G"))->FindItem(QStringLiteral("item"))->IsPressed(), pressed);
         QCOMPARE(store.IsGroupHighlight(QStringLiteral("G")), !pressed);
+    }
+
+    // QML elements by their type names; a plain item has no press to follow.
+    void qmlElementsPressTheirItem_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<QByteArray>("use");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("image button") << "ImageButton"
+                                      << "signal clicked()" << QByteArray("clicked") << true;
+        QTest::newRow("tab button") << "ButtonTab"
+                                    << "signal clicked()" << QByteArray("clicked") << true;
+        QTest::newRow("indicator button")
+            << "SelectIndicatorButton"
+            << "signal showMenu(int x, int y)" << QByteArray("showMenu") << true;
+        QTest::newRow("combo button, right part")
+            << "IconTextComboButton"
+            << "signal clicked(); signal rightPartClicked(); signal pressed()"
+            << QByteArray("rightPartClicked") << true;
+        QTest::newRow("other QML type") << "Other"
+                                        << "signal clicked(bool checked)" << QByteArray("clicked") << true;
+        QTest::newRow("other QML type, wrong signal") << "Other"
+                                                      << "signal clicked()" << QByteArray("clicked") << false;
+    }
+    void qmlElementsPressTheirItem()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, members);
+        QFETCH(QByteArray, use);
+        QFETCH(bool, pressed);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nItem { %1 }").arg(members).toUtf8(),
+            QUrl(QStringLiteral("qrc:/%1.qml").arg(type)));
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QVERIFY(qobject_cast<QQuickItem*>(item.get()));
+        zq_common::HighlightProperties store(GetModule());
+        store.OnChangeUser(QStringLiteral("demo"));
+        store.AddObject(QStringLiteral("G"), QStringLiteral("qml"), 1, item.get(), -1, MessageTypeNone);
+        QSignalSpy spy(&store, &zq_common::HighlightProperties::ItemPressed);
+        if (use == "showMenu")
+            QVERIFY(QMetaObject::invokeMethod(item.get(), use.constData(), Q_ARG(int, 1), Q_ARG(int, 2)));
+        else if (members.contains(QLatin1String("bool")))
+            QVERIFY(QMetaObject::invokeMethod(item.get(), use.constData(), Q_ARG(bool, true)));
+        else
+            QVERIFY(QMetaObject::invokeMethod(item.get(), use.constData()));
+        QCOMPARE(spy.count(), pressed ? 1 : 0);
     }
 
     void onlyTheCurrentLevelIsEnabled()
