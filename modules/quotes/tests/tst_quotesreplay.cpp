@@ -160,6 +160,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             Cell(model, eur, High) != QLatin1String("n/a") && !Cell(model, eur, High).isEmpty(), 15000);
         QVERIFY(Cell(model, eur, High).toDouble() >= Cell(model, eur, Low).toDouble());
+        // The shipped game opens its day at the walks' starting prices.
+        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, eur, Open), QStringLiteral("1.08500"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, gbp, Open), QStringLiteral("1.26800"), 15000);
         QCOMPARE(Cell(model, other, Mid), QStringLiteral("n/a"));
         QCOMPARE(Cell(model, other, TimeMid), QStringLiteral("n/a"));
 
