@@ -26,6 +26,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
+#include "modules/quotes/highlight/highlightmanager.h"
 #include "modules/quotes/module/accountitem.h"
 #include "modules/quotes/module/quotestranslations.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
@@ -131,6 +132,8 @@ int CQuotesModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     // Subscribing makes the event when no module has yet.
     m_core->CoreEventSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
     m_highlightEvent = m_core->CoreEventGet(QLatin1String(kHighlightEvent));
+    m_highlightManager = std::make_shared<TableGui::HighlightManager>(this);
+    m_highlightManager->Init();
     return 0;
 }
 
@@ -145,6 +148,8 @@ void CQuotesModule::ListDealingInterfaces()
 
 void CQuotesModule::ListAccounts()
 {
+    // A start after a stop lists again: accounts of an earlier start name interfaces that may be gone.
+    m_accounts.clear();
     for (const IdsModuleWrapper::WorkingAccount& account :
         IdsModuleWrapper::GetWorkingAccounts(m_dealingInterfaces))
         m_accounts.push_back(std::make_shared<accounts::Item>(account.record, account.dealing));
@@ -236,6 +241,7 @@ int CQuotesModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARA
         case CORE_STOP_MODULE:
             if (GetSendFunction())
                 m_core->CoreEventUnSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
+            m_highlightManager.reset();
             return 0;
         case CORE_LOAD_REQUEST:
             return LoadRequest(p1, p2, false);
@@ -397,6 +403,8 @@ int CQuotesModule::GetUName(zqwcNameCompUnicode* request)
 
 int CQuotesModule::DoCoreReciveEvent(const ZQEvent& event)
 {
+    if (m_highlightManager)
+        m_highlightManager->ProcessEvent(&event);
     switch (event.code) {
     case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
         return OnHighlight(event);

@@ -28,6 +28,10 @@ namespace accounts {
 class Item;
 }
 
+namespace TableGui {
+class HighlightManager;
+}
+
 // The quotes table module ("Windowcomponent", "QUORVEL", "QuoteVantorTable"): its tables, the
 // working dealing accounts and the instrument highlight shared with the other modules.
 class CQuotesModule : public CModule
@@ -56,6 +60,8 @@ public:
     void EmitHighlightActiveInstrument(const Common::CommonInstrument* instrument) const;
     std::shared_ptr<Common::ProcessMemoryInfo> GetProcessMemoryInfo() const { return m_memory; }
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    // Empty outside start .. stop.
+    std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const { return m_highlightManager; }
 
     const std::vector<Component>& GetComponents() const { return m_components; }
     const std::vector<Account>& GetAccounts() const { return m_accounts; }
@@ -97,4 +103,5 @@ private:
     void* m_interface = nullptr;
     QPointer<QWidget> m_mainWindowWidget;
     void* m_highlightEvent = nullptr;
+    std::shared_ptr<TableGui::HighlightManager> m_highlightManager;
 };

@@ -12,14 +12,19 @@
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
+#include "modules/dealing/api/positionrecords.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -40,6 +45,7 @@ struct Sent
     unsigned message = 0;
     QByteArray type;
     int capacity = -1;
+    QByteArray record;
 };
 std::vector<Sent> g_sent;
 
@@ -56,6 +62,8 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     }
     if (message == ZQDEALING_GET_LIST_ACCOUNT && p1)
         sent.capacity = reinterpret_cast<const zqdListDealAccount*>(p1)->count;
+    if (message == ZQDEALING_SET_POSITION && p1)
+        sent.record = QByteArray(reinterpret_cast<const char*>(p1), sizeof(zqdChangePos));
     g_sent.push_back(sent);
     return ::SendMessage(object, message, p1, p2);
 }
@@ -238,6 +246,57 @@ private slots:
         QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(second)), 0);
     }
 
+    // A double click on a row: without an account the user is told to log in and the dealing
+    // desk hears nothing; logged in, the desk gets one 16015 for the row's instrument.
+    void doubleClickTradesThroughTheDealingDesk()
+    {
+        Start();
+        const zqdInstrum instruments[] = { Instrument("EURUSD", 1) };
+        ::SendMessage(Dealing(), FIXTURE_DEALING_SET_INSTRUMENTS, P(instruments), 1);
+        QWidget host;
+        auto* table = Create(&host);
+        QVERIFY(table);
+        QCOMPARE(ToTable(MWI_FILL_DEFAULT_INSTRUMENTS, P(table)), 0);
+        QAbstractItemModel* model = View(table)->model();
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        g_sent.clear();
+        QVERIFY(QMetaObject::invokeMethod(model, "ItemDoubleClick", Q_ARG(int, 0)));
+        QCOMPARE(shown, QStringLiteral("To access this information please login to the platform"));
+        QCOMPARE(Positions().size(), size_t(0));
+
+        ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
+        QCOMPARE(::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0), 0);
+        g_sent.clear();
+        QVERIFY(QMetaObject::invokeMethod(model, "ItemDoubleClick", Q_ARG(int, 0)));
+        const std::vector<Sent> sent = Positions();
+        QCOMPARE(sent.size(), size_t(1));
+        QCOMPARE(sent.front().object, Dealing());
+        // Decoded apart from our own declaration of the record: no quote yet, so no price.
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("record.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sent.front().record);
+        file.close();
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            { QStringLiteral("-c"),
+                QStringLiteral("import struct,sys\n"
+                               "d=open(sys.argv[1],'rb').read()\n"
+                               "iface,session,name,op,price=struct.unpack('<QQ20sid',d)\n"
+                               "print(iface,session!=0,name.rstrip(b'\\0').decode(),op,repr(price))\n"),
+                file.fileName() });
+        QVERIFY(python.waitForFinished(10000));
+        QCOMPARE(python.exitCode(), 0);
+        QCOMPARE(python.readAllStandardOutput(), QByteArray("0 True EURUSD 0 0.0\n"));
+        QCOMPARE(ToTable(ZQ_WINDOW_COMPONENT_DELETE, P(table)), 0);
+    }
+
 private:
     void Load()
     {
@@ -254,6 +313,13 @@ private:
         Load();
         m_core->StartObjects();
         QVERIFY(m_core->StartMainWindow());
+    }
+    static std::vector<Sent> Positions()
+    {
+        std::vector<Sent> positions;
+        std::copy_if(g_sent.begin(), g_sent.end(), std::back_inserter(positions),
+            [](const Sent& s) { return s.message == ZQDEALING_SET_POSITION; });
+        return positions;
     }
     CCore* Core() const { return m_core->get(); }
     void* Interface(const char* type, const char* name) const

@@ -10,6 +10,7 @@
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
+#include "modules/quotes/highlight/highlightmanager.h"
 #include "modules/quotes/listwindow/instrumentslistwindow.h"
 #include "modules/quotes/listwindow/instrumentslistwindowmodel.h"
 #include "modules/quotes/model/tablemodel.h"
@@ -53,6 +54,9 @@ Table::Table(QWidget* parent, QWidget* toolbarHost)
 {
     m_signalling.Initialize(this);
     m_toolbar = new TableToolBar(toolbarHost, this);
+    if (CQuotesModule* quotes = Quotes())
+        if (auto manager = quotes->GetHighlightManager())
+            manager->SetTable(this);
     LoadDefaultSettings();
     m_model = new model::TableModel(m_settings, this);
     CModule* module = GetModule();

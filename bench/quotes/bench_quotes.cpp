@@ -1,0 +1,238 @@
+// CPU time per quote of the quotes table at level 5, shown offscreen and painting in this
+// process, against a QTreeView of twelve columns over a QStandardItemModel given the same texts:
+// 100 instruments, 1,000 quotes a second round-robin for 20 seconds (or the seconds given).
+// The module runs on the test kit's core with the link module's day extremes played by it.
+
+#include "common/instruments/storage/commoninstrument.h"
+#include "common/instruments/storage/instrumentsstorage.h"
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
+#include "modules/quotes/tests/quotestablefixture.h"
+#include "modules/quotes/view/table.h"
+#include "modules/shell/api/windowcomponentmessages.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <list>
+#include <vector>
+
+namespace {
+
+constexpr int kInstruments = 100;
+constexpr int kQuotesPerSecond = 1000;
+constexpr int kColumns = 12;
+constexpr double kOpen = 1.20000;
+constexpr double kHigh = 1.30000;
+constexpr double kLow = 1.10000;
+
+double CpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct Quote
+{
+    int row;
+    qint64 time;
+    double close;
+};
+
+// Feeds `count` quotes at the set rate from the event loop, `deliver` handing each on; answers
+// the process's CPU seconds from the first quote until the loop has painted after the last.
+double Run(const std::vector<Quote>& quotes, const std::function<void(const Quote&)>& deliver)
+{
+    size_t sent = 0;
+    QElapsedTimer clock;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const size_t due = std::min(quotes.size(), size_t(clock.elapsed()) * kQuotesPerSecond / 1000);
+        while (sent < due)
+            deliver(quotes[sent++]);
+        if (sent == quotes.size()) {
+            tick.stop();
+            QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+        }
+    });
+    const double begin = CpuSeconds();
+    clock.start();
+    tick.start();
+    QApplication::exec();
+    return CpuSeconds() - begin;
+}
+
+QString Price(double value)
+{
+    return QString::number(value, 'f', 5);
+}
+
+QString Time(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("hh:mm:ss"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    std::list<QuotesTable::Listed> listed;
+    std::vector<QByteArray> names;
+    for (int i = 0; i < kInstruments; ++i) {
+        names.push_back(QByteArray("INS") + QByteArray::number(i));
+        listed.emplace_back(i + 1, names.back().constData(), names.back().constData(), "", "");
+    }
+    ZqTest::FakeCore core;
+    core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    core.answer(CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER, [&listed](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::InstrumentPositions positions;
+        int at = 0;
+        for (const QuotesTable::Listed& instrument : listed)
+            positions.push_back({ at++, &instrument });
+        reinterpret_cast<Common::InstrumentsManagerObserver*>(p1)->OnAppendInstruments(positions);
+        return 0;
+    });
+    void* link = core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    core.answer(link, ZQTR_GET_ELST_DATA, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        zqtrElstData extremes {};
+        extremes.open = kOpen;
+        extremes.high = kHigh;
+        extremes.low = kLow;
+        extremes.highTime = 3600;
+        extremes.lowTime = 7200;
+        std::memcpy(reinterpret_cast<void*>(p2), &extremes, sizeof extremes);
+        return 0;
+    });
+    QWidget mainWindow;
+    void* window = core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    core.answer(window, MWI_GET_WINDOW_HANDLE, [&mainWindow](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<QWidget**>(p1) = &mainWindow;
+        return 0;
+    });
+    ::Initialize(core.send(), core.handle(), nullptr);
+    QuotesTable::Send(CORE_CREATE_INTERFACE);
+    QuotesTable::Send(CORE_START_MODULE);
+    QuotesTable::Send(CORE_MAIN_WINDOW_IS_LOADING);
+    QuotesTable::Module()->GetProvider<levels::LevelsManager>()->ChangeLevel(5);
+
+    // Round-robin quotes, one a millisecond of game time, walking inside the day's range.
+    std::vector<Quote> quotes;
+    const int count = seconds * kQuotesPerSecond;
+    std::vector<double> last(kInstruments, kOpen);
+    for (int n = 0; n < count; ++n) {
+        const int row = n % kInstruments;
+        last[size_t(row)] += ((n * 7919) % 11 - 5) * 0.00001;
+        quotes.push_back({ row, 1704067200 + n / 10, last[size_t(row)] });
+    }
+
+    // The project: the module's table in a host of the size a desk gives it.
+    QWidget host;
+    host.resize(1000, 2200);
+    QWidget toolbarHost;
+    zqwcCreateComponent create { &host, &toolbarHost, nullptr, 0 };
+    QuotesTable::Send(ZQ_WINDOW_COMPONENT_CREATE, QuotesTable::P(&create));
+    auto* table = dynamic_cast<components::Table*>(
+        static_cast<QuotesModule::TableComponentInterface*>(create.component));
+    if (!table) {
+        std::fprintf(stderr, "no quotes table\n");
+        return 1;
+    }
+    QuotesTable::Send(MWI_FILL_DEFAULT_INSTRUMENTS, QuotesTable::P(create.component));
+    table->resize(host.size());
+    host.show();
+    auto storage = QuotesTable::Module()->GetProvider<Common::InstrumentsStorage>();
+    std::vector<Common::CommonInstrument*> instruments;
+    std::vector<zqtrUpdateQuote> records(kInstruments);
+    for (int i = 0; i < kInstruments; ++i) {
+        instruments.push_back(
+            storage->GetInstrumentByIdentifier(QString::fromLatin1(names[size_t(i)])).get());
+        std::memset(static_cast<void*>(&records[size_t(i)]), 0, sizeof(zqtrUpdateQuote));
+        records[size_t(i)].key = instruments.back()->GetInstrumentName();
+    }
+    QCoreApplication::processEvents();
+    const double project = Run(quotes, [&](const Quote& quote) {
+        zqtrUpdateQuote& record = records[size_t(quote.row)];
+        record.candle.time = quote.time;
+        record.candle.close = quote.close;
+        instruments[size_t(quote.row)]->SetQuote(&record);
+    });
+    host.hide();
+    // The table must show what the anchor is given, or the figure measures nothing.
+    const QAbstractItemModel* shown = table->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QByteArray name = shown->index(row, 0).data().toString().toLatin1();
+        if (name.isEmpty())
+            continue; // the input row of level 5
+        const int at = int(std::find(names.begin(), names.end(), name) - names.begin());
+        const Quote& last = quotes[size_t(count - kInstruments + at)];
+        if (at >= kInstruments || shown->index(row, 1).data().toString() != Price(last.close)) {
+            std::fprintf(stderr, "row %d (%s) shows %s\n", row, name.constData(),
+                qPrintable(shown->index(row, 1).data().toString()));
+            return 1;
+        }
+    }
+
+    // The anchor: the same rows and texts, made before the run, set into a plain model.
+    std::vector<std::vector<QString>> texts;
+    {
+        std::vector<double> previous1(kInstruments, 0), previous2(kInstruments, 0);
+        for (const Quote& quote : quotes) {
+            const size_t r = size_t(quote.row);
+            texts.push_back({ Price(quote.close), Time(quote.time),
+                QString::number((quote.close - kOpen) / kOpen * 100.0, 'f', 2),
+                previous1[r] ? Price(previous1[r]) : QStringLiteral("n/a"),
+                previous2[r] ? Price(previous2[r]) : QStringLiteral("n/a"), Time(3600), Price(kHigh),
+                Time(7200), Price(kLow), Price(kOpen) });
+            previous2[r] = previous1[r];
+            previous1[r] = quote.close;
+        }
+    }
+    QStandardItemModel model(kInstruments, kColumns);
+    for (int row = 0; row < kInstruments; ++row) {
+        model.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
+        for (int column = 1; column < kColumns; ++column)
+            model.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
+    }
+    QTreeView view;
+    view.setRootIsDecorated(false);
+    view.setModel(&model);
+    view.resize(host.size());
+    view.show();
+    QCoreApplication::processEvents();
+    size_t at = 0;
+    const double anchor = Run(quotes, [&](const Quote& quote) {
+        const std::vector<QString>& row = texts[at++];
+        for (int column = 1; column <= int(row.size()); ++column)
+            model.item(quote.row, column)->setText(row[size_t(column - 1)]);
+    });
+    view.hide();
+
+    QuotesTable::Send(ZQ_WINDOW_COMPONENT_DELETE, QuotesTable::P(create.component));
+    QuotesTable::Send(CORE_STOP_MODULE);
+    std::printf("project quotes table     %10.3f s cpu  %10.1f us/quote\n", project, project * 1e6 / count);
+    std::printf("anchor  QStandardItemModel %8.3f s cpu  %10.1f us/quote\n", anchor, anchor * 1e6 / count);
+    std::printf("ratio quotes_cpu_per_quote_vs_qtreeview %.2f goal <=2\n", project / anchor);
+    return 0;
+}
