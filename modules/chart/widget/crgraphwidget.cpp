@@ -22,9 +22,13 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/toolbar/graphtoolbarstatemanager.h"
+#include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
-#include "modules/chart/widget/graphtoolbarmodel.h"
 
 #include <QDateTime>
 #include <QLayout>
@@ -127,6 +131,10 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setFocus(Qt::OtherFocusReason);
     m_activeChart = true;
 
+    m_timeframeBar = new NativeTimeframeBar(this);
+    m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
+        module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(), m_toolbarModel.get());
+
     if (auto levels = module->GetProvider<levels::LevelsManager>()) {
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &CRGraphWidget::OnLevelChanged);
         OnLevelChanged(-1, levels->CurrentLevel());
@@ -138,8 +146,8 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     connect(model, &Model::CreateHorizontalLineChanged, this, &CRGraphWidget::OnCreateHLineChanged);
     connect(model, &Model::CreateArbitraryLineChanged, this, &CRGraphWidget::OnCreateLineChanged);
     connect(model, &Model::EnalbeAutoScaleChanged, this, &CRGraphWidget::OnAutoScaleChanged);
-    connect(model, &Model::ZoomOut, this, &CRGraphWidget::OnZoomDecrease);
-    connect(model, &Model::ZoomIn, this, &CRGraphWidget::OnZoomIncrease);
+    connect(model, &Model::ZoomOut, this, [this]() { OnZoomDecrease(); });
+    connect(model, &Model::ZoomIn, this, [this]() { OnZoomIncrease(); });
     connect(model, &Model::ShowNewsOnChartChanged, this, &CRGraphWidget::OnShowNewsLabelsChanged);
     connect(model, &Model::ShowNewsPanelChanged, this, &CRGraphWidget::OnShowNewsChanged);
     connect(model, &Model::CreateIndicator, this, &CRGraphWidget::OnBtnClickedAddIndicator);
@@ -212,11 +220,18 @@ bool CRGraphWidget::IsInGameMode() const
 // The node content of a chart belongs to its areas and lines, which an empty chart lacks.
 void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
 
-void CRGraphWidget::SaveDesktop(CXMLWorkData&) { }
+// The desktop keeps the tool bar state with the chart.
+void CRGraphWidget::SaveDesktop(CXMLWorkData& work)
+{
+    m_toolbarModel->Serialize(&work, false);
+    UpdateToolButtonState();
+}
 
-void CRGraphWidget::LoadDesktop(CXMLWorkData&)
+void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 {
     m_loading = true;
+    m_toolbarModel->Serialize(&work, true);
+    UpdateToolButtonState();
 }
 
 void CRGraphWidget::OnLoaded()
@@ -274,14 +289,15 @@ int CRGraphWidget::ChangeDesktop()
     return UndoMilestone(QString());
 }
 
-// The tool bar's buttons and the page's items follow the chart's lines and level policy,
-// which come with the chart front end; the model keeps what the tool bar set.
-void CRGraphWidget::UpdateToolButtonState() { }
+void CRGraphWidget::UpdateToolButtonState()
+{
+    m_stateManager->UpdateButtonState();
+}
 
 void CRGraphWidget::ActivateGraphModel()
 {
-    for (CRGraphWidget* other : m_module->GetWidgets())
-        other->GetToolbarModel()->SetActive(other == this);
+    if (GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget())
+        toolbar->SetToolbarModel(m_toolbarModel);
 }
 
 // An empty chart prints nothing; printing comes with the chart's painting.
@@ -367,8 +383,12 @@ void CRGraphWidget::OnShowNewsChanged(bool)
     update();
 }
 
-void CRGraphWidget::OnBtnClickedAddIndicator(int)
+// The indicator itself joins the chart through the indicator catalogue's creation.
+void CRGraphWidget::OnBtnClickedAddIndicator(int index)
 {
+    const int number = GraphGui::GraphToolBarIndicatorsModel::GetLevelSwitchNumber(index);
+    if (number >= 0)
+        m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
     update();
 }
 
@@ -381,6 +401,7 @@ void CRGraphWidget::showEvent(QShowEvent* event)
 {
     m_hidden = false;
     CSimpleGUIWidget::showEvent(event);
+    UpdateToolButtonState();
 }
 
 void CRGraphWidget::hideEvent(QHideEvent* event)

@@ -25,9 +25,12 @@ struct coreSzNode;
 struct namePeriod;
 struct zqDataPointArray;
 
+class NativeTimeframeBar;
+
 namespace GraphGui {
 class GraphToolBarModel;
-}
+class GraphToolBarStateManager;
+} // namespace GraphGui
 
 // One chart window: the window component that the chart module builds for a host.
 class CRGraphWidget : public CSimpleGUIWidget
@@ -60,6 +63,13 @@ public:
     bool SetShowNewsMode(int mode);
     bool IsInGameMode() const;
     GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
+    const std::shared_ptr<GraphGui::GraphToolBarModel>& GetSharedToolbarModel() const
+    {
+        return m_toolbarModel;
+    }
+    GraphGui::GraphToolBarStateManager* GetToolbarStateManager() const { return m_stateManager.get(); }
+    // The bar of timeframe buttons that the time scroll bar places.
+    NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
     int GetRepaintInterval() const;
 
     // Desktop and state nodes; the chart's own node content comes with its areas and lines.
@@ -224,6 +234,8 @@ private:
     QRgb m_fontColor = 0x7C7B68;
     QFont m_areaFont;
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
+    NativeTimeframeBar* m_timeframeBar = nullptr;
+    std::unique_ptr<GraphGui::GraphToolBarStateManager> m_stateManager;
     QTimer* m_repaintTimer = nullptr;
     std::vector<CRGraphArea*> m_areas;
     std::vector<CRGraphArea*> m_storedAreas;
