@@ -20,6 +20,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
@@ -132,6 +133,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     m_activeChart = true;
 
     m_timeframeBar = new NativeTimeframeBar(this);
+    m_timeframeBar->hide();
     m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
         module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(), m_toolbarModel.get());
 
@@ -392,9 +394,24 @@ void CRGraphWidget::OnBtnClickedAddIndicator(int index)
     update();
 }
 
-void CRGraphWidget::OnLevelChanged(int, int)
+// The old level's policy finishes and the new one removes what its level does not support.
+void CRGraphWidget::OnLevelChanged(int previous, int level)
 {
+    if (previous == level && m_levelProperties)
+        return;
+    if (previous >= 0 && m_levelProperties)
+        m_levelProperties->FinishLevel(previous);
+    m_levelProperties
+        = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
+    if (m_levelProperties)
+        m_levelProperties->StartLevel(level);
     update();
+}
+
+// The time scroll bar places the bar; until it does, the bar stays out of sight.
+void CRGraphWidget::ShowTimeframeBar(bool show)
+{
+    m_timeframeBarShown = show;
 }
 
 void CRGraphWidget::showEvent(QShowEvent* event)

@@ -25,6 +25,7 @@ struct coreSzNode;
 struct namePeriod;
 struct zqDataPointArray;
 
+class CGraphLevelProperties;
 class NativeTimeframeBar;
 
 namespace GraphGui {
@@ -70,6 +71,10 @@ public:
     GraphGui::GraphToolBarStateManager* GetToolbarStateManager() const { return m_stateManager.get(); }
     // The bar of timeframe buttons that the time scroll bar places.
     NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
+    void ShowTimeframeBar(bool show);
+    bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
+    // What the chart offers at the current level; null outside levels 1 to 5.
+    CGraphLevelProperties* GetLevelProperties() const { return m_levelProperties.get(); }
     int GetRepaintInterval() const;
 
     // Desktop and state nodes; the chart's own node content comes with its areas and lines.
@@ -236,6 +241,8 @@ private:
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
     NativeTimeframeBar* m_timeframeBar = nullptr;
     std::unique_ptr<GraphGui::GraphToolBarStateManager> m_stateManager;
+    bool m_timeframeBarShown = false;
+    std::shared_ptr<CGraphLevelProperties> m_levelProperties;
     QTimer* m_repaintTimer = nullptr;
     std::vector<CRGraphArea*> m_areas;
     std::vector<CRGraphArea*> m_storedAreas;
