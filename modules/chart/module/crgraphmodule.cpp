@@ -164,6 +164,9 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         return 0;
     }
     for (CRGraphWidget* widget : m_widgets) {
+        // Game mode draws the filled line only; the switch comes before the rules close it.
+        if (m_gameMode)
+            widget->GetToolbarModel()->SetShowBloombergGraph(true);
         widget->UpdateToolButtonState();
         if (!widget->IsStopped())
             widget->update();

@@ -153,6 +153,7 @@ private slots:
 
     void stateRules_data();
     void stateRules();
+    void gameModeDrawsTheFilledLine();
     void absentPropertyHidesItsControls();
     void onlyTheActiveChartWritesTheToolbar();
     void indicatorReports_data();
@@ -770,6 +771,23 @@ void tst_ChartToolbar::stateRules()
     QCOMPARE(newsError.count(), 0);
     QCOMPARE(hlineError.count(), 0);
     QCOMPARE(model->GetShowCandleGraph(), available[5] == '1');
+}
+
+void tst_ChartToolbar::gameModeDrawsTheFilledLine()
+{
+    CRGraphWidget* chart = m_chart.create(&m_host);
+    GraphToolBarWidget* toolbar = CreateToolbar();
+    QVERIFY(toolbar);
+    chart->GetTimeframeBar()->GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EDay);
+    chart->GetToolbarModel()->SetShowCandleGraph(true);
+    QVERIFY(toolbar->findChild<QPushButton*>(QStringLiteral("showCandleGraphElement"))->isChecked());
+    QSignalSpy refused(chart->GetToolbarModel(), &GraphToolBarModel::ShowGraphTypeError);
+    SetGameMode(1001);
+    QCOMPARE(chart->GetToolbarModel()->GetShowGraphType(), 11);
+    QCOMPARE(refused.count(), 0);
+    auto* filled = toolbar->findChild<QPushButton*>(QStringLiteral("showBloombergGraphElement"));
+    QVERIFY(filled->isChecked());
+    QVERIFY(!filled->isEnabled());
 }
 
 void tst_ChartToolbar::absentPropertyHidesItsControls()
