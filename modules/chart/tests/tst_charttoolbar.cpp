@@ -421,14 +421,14 @@ void tst_ChartToolbar::choosingAnIndicator()
     auto* list
         = toolbar->findChild<GraphGui::SelectIndicatorCombobox*>(QStringLiteral("addIndicatorElement"));
     QVERIFY(list);
-    QCOMPARE(list->Title(), Tr("gr0161"));
+    QCOMPARE(list->Title(), QStringLiteral("Add indicator"));
     QStringList order;
     connect(list, &Gui::BaseComboBox::Activated, this, [&order](int id) { order << QString::number(id); });
     connect(
         list, &Gui::BaseComboBox::EditingFinished, this, [&order]() { order << QStringLiteral("finished"); });
     QAction* rsi = list->FindActionForId(5);
     QVERIFY(rsi);
-    QCOMPARE(rsi->text(), Tr("gr0205"));
+    QCOMPARE(rsi->text(), QStringLiteral("RSI"));
     rsi->trigger();
     QCOMPARE(order, QStringList({ "5", "finished" }));
     QCOMPARE(list->Title(), Tr("gr0161"));
@@ -491,8 +491,9 @@ void tst_ChartToolbar::toolTipsFollowTheEnabledState()
     auto* candle = toolbar->findChild<QPushButton*>(QStringLiteral("showCandleGraphElement"));
     toolbar->SetShowCandleGraphState(true, false, true);
     QCOMPARE(candle->toolTip(), Tr("gr0235"));
+    QVERIFY(candle->toolTip().contains(QStringLiteral("\"tick\" periodicity")));
     toolbar->SetShowCandleGraphState(true, true, true);
-    QCOMPARE(candle->toolTip(), Tr("gr0169"));
+    QCOMPARE(candle->toolTip(), QStringLiteral("Candlestick diagram"));
     toolbar->SetShowCandleGraphState(true, true, false);
     QVERIFY(!candle->isEnabled());
     QCOMPARE(candle->toolTip(), Tr("gr0235"));

@@ -69,8 +69,12 @@ void tst_TimeframeBar::texts_data()
     QTest::addColumn<QString>("panel");
     const QString day = Tr("G0129");
     const QString archive = Tr("G0133");
-    QTest::newRow("level 4 minute") << 4 << 1 << "1 min" << QStringLiteral("1 min (%1)").arg(day) << "1 min";
-    QTest::newRow("level 4 year") << 4 << 8 << "year" << QStringLiteral("year (%1)").arg(archive) << "year";
+    QTest::newRow("level 4 minute") << 4 << 1 << "1 min"
+                                    << "1 min (day)"
+                                    << "1 min";
+    QTest::newRow("level 4 year") << 4 << 8 << "year"
+                                  << "year (full archive)"
+                                  << "year";
     QTest::newRow("level 4 five minutes")
         << 4 << 2 << "5 min" << QStringLiteral("5 min (%1)").arg(day) << "5 min";
     QTest::newRow("level 5 empty label") << 5 << 0 << "" << QStringLiteral(" (%1)").arg(Tr("G0128")) << "";

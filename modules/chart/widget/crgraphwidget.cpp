@@ -148,8 +148,8 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     connect(model, &Model::CreateHorizontalLineChanged, this, &CRGraphWidget::OnCreateHLineChanged);
     connect(model, &Model::CreateArbitraryLineChanged, this, &CRGraphWidget::OnCreateLineChanged);
     connect(model, &Model::EnalbeAutoScaleChanged, this, &CRGraphWidget::OnAutoScaleChanged);
-    connect(model, &Model::ZoomOut, this, [this]() { OnZoomDecrease(); });
-    connect(model, &Model::ZoomIn, this, [this]() { OnZoomIncrease(); });
+    connect(model, &Model::ZoomOut, this, &CRGraphWidget::OnZoomDecrease);
+    connect(model, &Model::ZoomIn, this, &CRGraphWidget::OnZoomIncrease);
     connect(model, &Model::ShowNewsOnChartChanged, this, &CRGraphWidget::OnShowNewsLabelsChanged);
     connect(model, &Model::ShowNewsPanelChanged, this, &CRGraphWidget::OnShowNewsChanged);
     connect(model, &Model::CreateIndicator, this, &CRGraphWidget::OnBtnClickedAddIndicator);
