@@ -5,6 +5,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/toolbar/graphtoolbarelement.h"
 #include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
@@ -145,6 +146,8 @@ private slots:
     void controls();
     void toolTipsFollowTheEnabledState();
     void bindingMovesEveryConnection();
+    void refusedTypeFallsBack();
+    void elementsByName();
 
     void toolbarMessages();
     void activeChartBindsItsModel();
@@ -581,6 +584,44 @@ void tst_ChartToolbar::bindingMovesEveryConnection()
     second->SetShowNewsOnChart(false);
     QVERIFY(!news->isChecked());
     QVERIFY(candle->isChecked());
+}
+
+// A refused chart type puts the exclusive buttons back on the stored type.
+void tst_ChartToolbar::refusedTypeFallsBack()
+{
+    GraphToolBarWidget* toolbar = CreateToolbar();
+    QVERIFY(toolbar);
+    auto model = std::make_shared<GraphToolBarModel>();
+    model->SetShowVantorGraphAvailable(true);
+    toolbar->SetToolbarModel(model);
+    QSignalSpy refused(model.get(), &GraphToolBarModel::ShowCandleGraphError);
+    auto* filled = toolbar->findChild<QPushButton*>(QStringLiteral("showBloombergGraphElement"));
+    auto* line = toolbar->findChild<QPushButton*>(QStringLiteral("showVantorGraphElement"));
+    auto* candle = toolbar->findChild<QPushButton*>(QStringLiteral("showCandleGraphElement"));
+    candle->click();
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(filled->isChecked() && !line->isChecked() && !candle->isChecked());
+    line->click();
+    QCOMPARE(model->GetShowGraphType(), 3);
+    QVERIFY(!filled->isChecked() && line->isChecked() && !candle->isChecked());
+}
+
+// How the highlighting finds the controls: a child by its name, an entry by its item's name.
+void tst_ChartToolbar::elementsByName()
+{
+    GraphToolBarWidget* toolbar = CreateToolbar();
+    QVERIFY(toolbar);
+    MainGui::GraphToolBarElement element(nullptr, 3, QRect(1, 2, 3, 4));
+    QVERIFY(element.IsSubelement());
+    auto* list = toolbar->findChild<Gui::BaseComboBox*>(QStringLiteral("addIndicatorElement"));
+    element.SetElement(list);
+    QVERIFY(!element.IsSubelement());
+    QVERIFY(element.GetRegion().isNull());
+    const QList<QObject*> items = list->model()->findChildren<QObject*>(QStringLiteral("RSIIndicatorModel"));
+    QCOMPARE(items.size(), 1);
+    element.SetIndex(int(list->model()->findChildren<QObject*>().indexOf(items.first())));
+    QCOMPARE(element.GetIndex(), 5);
+    QCOMPARE(element.GetElement(), list);
 }
 
 void tst_ChartToolbar::toolbarMessages()
