@@ -712,46 +712,56 @@ void tst_ChartToolbar::stateRules_data()
     // Per control, in the setters' order (indicators, news label, news labels, news panel,
     // filled line, line, candles, horizontal line, trend line): visible, enabled; then the
     // model's availability in its order (indicators, news labels, news panel, filled line,
-    // line, candles, horizontal line, trend line).
+    // line, candles, horizontal line, trend line); last a level property taken away (group 1).
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("game");
     QTest::addColumn<bool>("tick");
     QTest::addColumn<QString>("visible");
     QTest::addColumn<QString>("enabled");
     QTest::addColumn<QString>("available");
+    QTest::addColumn<int>("absent");
     QTest::newRow("level 1 minutes") << 1 << false << false << "000000000"
                                      << "010010000"
-                                     << "01111010";
+                                     << "01111010" << 0;
     QTest::newRow("level 1 ticks") << 1 << false << true << "000000000"
                                    << "010010000"
-                                   << "01111010";
+                                   << "01111010" << 0;
     QTest::newRow("level 2 minutes") << 2 << false << false << "011100010"
                                      << "011110010"
-                                     << "01111010";
+                                     << "01111010" << 0;
     QTest::newRow("level 3 minutes") << 3 << false << false << "011111111"
                                      << "011111111"
-                                     << "01111111";
+                                     << "01111111" << 0;
     QTest::newRow("level 3 ticks") << 3 << false << true << "011111111"
                                    << "011111010"
-                                   << "01111010";
+                                   << "01111010" << 0;
     QTest::newRow("level 4 minutes") << 4 << false << false << "111111111"
                                      << "111111111"
-                                     << "11111111";
+                                     << "11111111" << 0;
     QTest::newRow("level 4 ticks") << 4 << false << true << "111111111"
                                    << "011111010"
-                                   << "01111010";
+                                   << "01111010" << 0;
     QTest::newRow("level 5 minutes") << 5 << false << false << "111111111"
                                      << "111111111"
-                                     << "11111111";
+                                     << "11111111" << 0;
     QTest::newRow("level 5 game") << 5 << true << false << "111111111"
                                   << "011100010"
-                                  << "01100010";
+                                  << "01100010" << 0;
     QTest::newRow("level 2 game") << 2 << true << false << "011100010"
                                   << "011100010"
-                                  << "01100010";
+                                  << "01100010" << 0;
     QTest::newRow("level 4 game ticks") << 4 << true << true << "111111111"
                                         << "011100010"
-                                        << "01100010";
+                                        << "01100010" << 0;
+    QTest::newRow("level 5 without 16") << 5 << false << false << "011111111"
+                                        << "111111111"
+                                        << "11111111" << 16;
+    QTest::newRow("level 4 without 15") << 4 << false << false << "100011111"
+                                        << "111111111"
+                                        << "11111111" << 15;
+    QTest::newRow("level 3 without 12") << 3 << false << false << "011111101"
+                                        << "011111111"
+                                        << "01111111" << 12;
 }
 
 void tst_ChartToolbar::stateRules()
@@ -762,10 +772,18 @@ void tst_ChartToolbar::stateRules()
     QFETCH(QString, visible);
     QFETCH(QString, enabled);
     QFETCH(QString, available);
+    QFETCH(int, absent);
     CRGraphWidget* chart = m_chart.create(&m_host);
     GraphToolBarWidget* toolbar = CreateToolbar();
     QVERIFY(toolbar);
     SetLevel(level);
+    if (absent)
+        ChartFixture::module()
+            ->GetProvider<levels::LevelsManager>()
+            ->GetProvider()
+            ->GetProperties()
+            .GetPropertyList()
+            .erase({ 1, absent });
     if (game)
         SetGameMode(1001);
     chart->GetTimeframeBar()->GetModel()->SetTimeframe(
