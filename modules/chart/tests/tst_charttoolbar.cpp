@@ -705,6 +705,11 @@ void tst_ChartToolbar::needShowNews()
     QCOMPARE(ChartFixture::send(GRAPH_NEED_SHOW_NEWS, P(&answer)), 0);
     QCOMPARE(answer, wanted);
     QCOMPARE(ChartFixture::send(GRAPH_NEED_SHOW_NEWS, 0), 1);
+    // A chart that goes takes its binding along.
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart)), 0);
+    QVERIFY(!toolbar->GetToolbarModel());
+    QCOMPARE(ChartFixture::send(GRAPH_NEED_SHOW_NEWS, P(&answer)), 0);
+    QCOMPARE(answer, 0);
 }
 
 void tst_ChartToolbar::stateRules_data()

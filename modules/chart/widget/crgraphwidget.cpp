@@ -182,6 +182,10 @@ CRGraphWidget::~CRGraphWidget()
     m_areas.clear();
     while (!m_indicators.empty())
         RemoveIndicator(int(m_indicators.size()) - 1);
+    // The tool bar would otherwise keep showing, and answering 19001 from, a chart that is gone.
+    GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget();
+    if (toolbar && toolbar->GetToolbarModel() == m_toolbarModel)
+        toolbar->SetToolbarModel(nullptr);
     m_module->DeleteFromWidgetList(this);
     if (m_module->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
