@@ -206,6 +206,11 @@ void tst_TimeframeBar::buttonsPerLevel()
         else
             QVERIFY(qobject_cast<GuiStyles::TimeframeMiddleButtonStyle*>(style));
     }
+    // Rebuilding keeps no actions of the old buttons.
+    const qsizetype owned = bar.findChildren<QAction*>().size();
+    bar.GetModel()->OnChangeLevel(level == 4 ? 2 : 4);
+    bar.GetModel()->OnChangeLevel(level);
+    QCOMPARE(bar.findChildren<QAction*>().size(), owned);
 }
 
 void tst_TimeframeBar::separatorsBesideTheCheckedButton_data()

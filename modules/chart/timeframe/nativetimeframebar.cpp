@@ -110,7 +110,14 @@ void NativeTimeframeBar::DeleteButtons()
     const QList<QAbstractButton*> buttons = m_buttonGroup->buttons();
     for (QAbstractButton* button : buttons)
         DeleteButton(button);
+    // Removing an action does not delete it: those the bar made for its buttons and separators
+    // would pile up with every level change.
+    const QList<QAction*> made = actions();
     clear();
+    for (QAction* action : made) {
+        if (action->parent() == this)
+            delete action;
+    }
     m_width = 0;
 }
 
