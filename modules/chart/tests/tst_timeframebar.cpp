@@ -55,6 +55,7 @@ private slots:
     void clickSetsTheTimeframe();
     void buttonType();
     void piecesPaintTheButton();
+    void barMovesToAnotherParent();
 
 private:
     ChartFixture m_chart;
@@ -313,6 +314,21 @@ void tst_TimeframeBar::piecesPaintTheButton()
         QCOMPARE(image.pixel(20, 7), middleImage.pixel(0, 7));
         QCOMPARE(image.pixel(39, 7), middleImage.pixel(4, 7));
     }
+}
+
+// The time scroll bar takes the bar into its own row.
+void tst_TimeframeBar::barMovesToAnotherParent()
+{
+    QWidget chart;
+    auto* bar = new NativeTimeframeBar(&chart);
+    bar->hide();
+    QWidget row;
+    row.show();
+    bar->setParent(&row);
+    bar->show();
+    bar->GetModel()->OnChangeLevel(4);
+    QCOMPARE(Buttons(*bar).size(), 9);
+    QVERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(tst_TimeframeBar)
