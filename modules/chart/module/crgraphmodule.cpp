@@ -24,8 +24,12 @@
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+
+#include <QLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -134,6 +138,7 @@ int CRGraphModule::OnStopModule()
     widgets.swap(m_widgets);
     for (CRGraphWidget* widget : widgets)
         delete widget;
+    DeleteModuleToolbar();
     m_skin.reset();
     return 0;
 }
@@ -162,6 +167,10 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         return 0;
     }
     for (CRGraphWidget* widget : m_widgets) {
+        // Game mode draws the filled line only; the switch comes before the rules close it.
+        if (m_gameMode)
+            widget->GetToolbarModel()->SetShowBloombergGraph(true);
+        widget->UpdateToolButtonState();
         if (!widget->IsStopped())
             widget->update();
     }
@@ -288,8 +297,12 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return GetCaption(record<zqwcGetCaption>(p1), p2);
         case ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE:
             return ShowNewsMode(p1, p2);
+        case GRAPH_MWI_CREATE_MODULE_TOOLBAR:
+            return CreateModuleToolbar(p1);
         case GRAPH_MWI_DELETE_MODULE_TOOLBAR:
-            return 0;
+            return DeleteModuleToolbar();
+        case GRAPH_NEED_SHOW_NEWS:
+            return NeedShowNews(p1);
         default:
             return 0;
         }
@@ -297,6 +310,55 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         LogError(QStringLiteral("CRGraphModule: unknown exception in message %1").arg(message));
         return 1;
     }
+}
+
+// A second request replaces the first tool bar. The active chart binds its model at once, so
+// the new buttons show its state without waiting for the next focus change.
+int CRGraphModule::CreateModuleToolbar(ZQ_WPARAM p1)
+{
+    auto* host = reinterpret_cast<QWidget*>(p1);
+    if (!host)
+        return 1;
+    DeleteModuleToolbar();
+    m_toolbar = new GraphGui::GraphToolBarWidget(host);
+    const QSize minimum = m_toolbar->minimumSize();
+    host->setMinimumSize(
+        std::max(host->minimumWidth(), minimum.width()), std::max(host->minimumHeight(), minimum.height()));
+    if (QLayout* layout = host->layout())
+        layout->addWidget(m_toolbar);
+    // A child made after its host was shown stays hidden until told.
+    m_toolbar->show();
+    for (CRGraphWidget* widget : m_widgets) {
+        if (widget->IsActiveChart()) {
+            widget->ActivateGraphModel();
+            widget->UpdateToolButtonState();
+            break;
+        }
+    }
+    return 0;
+}
+
+GraphGui::GraphToolBarWidget* CRGraphModule::GetGraphToolBarWidget() const
+{
+    return m_toolbar.data();
+}
+
+int CRGraphModule::DeleteModuleToolbar()
+{
+    delete m_toolbar.data();
+    return 0;
+}
+
+// News are wanted when the chart bound to the tool bar shows news labels or the news panel.
+int CRGraphModule::NeedShowNews(ZQ_WPARAM p1) const
+{
+    auto* out = reinterpret_cast<int32_t*>(p1);
+    if (!out)
+        return 1;
+    const std::shared_ptr<GraphGui::GraphToolBarModel> model
+        = m_toolbar ? m_toolbar->GetToolbarModel() : nullptr;
+    *out = model && (model->GetShowNewsOnChart() || model->GetShowNewsPanel()) ? 1 : 0;
+    return 0;
 }
 
 int CRGraphModule::EmptyChart(ZQ_WPARAM p1, int answer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 
 #include <QPointer>
@@ -17,6 +18,10 @@ struct zqwcCreateComponent;
 struct zqwcGetCaption;
 struct zqwcGetOwnerForObj;
 struct zqwcNameCompUnicode;
+
+namespace GraphGui {
+class GraphToolBarWidget;
+}
 
 // The chart module: the window component ("Windowcomponent", "QUORVEL", "Graphics Vantor") that
 // owns every chart window and the state they share.
@@ -51,6 +56,9 @@ public:
     int GetGraphWidgetIndex(const QWidget* widget) const;
     void DeleteFromWidgetList(CRGraphWidget* widget);
     const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
+    // The one tool bar above the charts, made on 3597; null before and after.
+    GraphGui::GraphToolBarWidget* GetGraphToolBarWidget() const;
+    const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const { return m_levelSwitch; }
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 
@@ -89,6 +97,9 @@ private:
     int SelectObject(ZQ_LPARAM p2);
     int ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int EmptyChart(ZQ_WPARAM p1, int answer);
+    int CreateModuleToolbar(ZQ_WPARAM p1);
+    int DeleteModuleToolbar();
+    int NeedShowNews(ZQ_WPARAM p1) const;
     void LogError(const QString& text);
 
     void* m_mainWindowInterface = nullptr;
@@ -108,4 +119,7 @@ private:
     std::unique_ptr<CSkin> m_skin;
     int m_nextId = 1;
     QPointer<QWidget> m_mainWindowWidget;
+    // Owned through its host; the pointer clears when the host takes it down first.
+    QPointer<GraphGui::GraphToolBarWidget> m_toolbar;
+    common::AutoLevelSwitchManager m_levelSwitch;
 };

@@ -1,8 +1,8 @@
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/formmessage.h"
-#include "modules/chart/widget/graphtoolbarmodel.h"
 #include "testsupport/serializerfile.h"
 
 #include <QApplication>
@@ -198,8 +198,6 @@ void tst_ChartWindow::focusLeavesOneActiveChart()
     CRGraphWidget* third = m_chart.create(&m_host);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(second)), 0);
     QVERIFY(!first->IsActiveChart() && second->IsActiveChart() && !third->IsActiveChart());
-    QVERIFY(second->GetToolbarModel()->IsActive());
-    QVERIFY(!first->GetToolbarModel()->IsActive());
     Load(third);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(third)), 0);
     QVERIFY(second->IsActiveChart() && !third->IsActiveChart());

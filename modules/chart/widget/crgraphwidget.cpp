@@ -20,12 +20,17 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/toolbar/graphtoolbarstatemanager.h"
+#include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
-#include "modules/chart/widget/graphtoolbarmodel.h"
 
 #include <QDateTime>
 #include <QLayout>
@@ -132,6 +137,11 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setFocus(Qt::OtherFocusReason);
     m_activeChart = true;
 
+    m_timeframeBar = new NativeTimeframeBar(this);
+    m_timeframeBar->hide();
+    m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
+        module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(), m_toolbarModel.get());
+
     if (auto levels = module->GetProvider<levels::LevelsManager>()) {
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &CRGraphWidget::OnLevelChanged);
         OnLevelChanged(-1, levels->CurrentLevel());
@@ -177,6 +187,10 @@ CRGraphWidget::~CRGraphWidget()
     m_areas.clear();
     while (!m_indicators.empty())
         RemoveIndicator(int(m_indicators.size()) - 1);
+    // The tool bar would otherwise keep showing, and answering 19001 from, a chart that is gone.
+    GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget();
+    if (toolbar && toolbar->GetToolbarModel() == m_toolbarModel)
+        toolbar->SetToolbarModel(nullptr);
     m_module->DeleteFromWidgetList(this);
     if (m_module->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
@@ -217,11 +231,18 @@ bool CRGraphWidget::IsInGameMode() const
 // The node content of a chart belongs to its areas and lines, which an empty chart lacks.
 void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
 
-void CRGraphWidget::SaveDesktop(CXMLWorkData&) { }
+// The desktop keeps the tool bar state with the chart.
+void CRGraphWidget::SaveDesktop(CXMLWorkData& work)
+{
+    m_toolbarModel->Serialize(&work, false);
+    UpdateToolButtonState();
+}
 
-void CRGraphWidget::LoadDesktop(CXMLWorkData&)
+void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 {
     m_loading = true;
+    m_toolbarModel->Serialize(&work, true);
+    UpdateToolButtonState();
 }
 
 void CRGraphWidget::OnLoaded()
@@ -279,14 +300,15 @@ int CRGraphWidget::ChangeDesktop()
     return UndoMilestone(QString());
 }
 
-// The tool bar's buttons and the page's items follow the chart's lines and level policy,
-// which come with the chart front end; the model keeps what the tool bar set.
-void CRGraphWidget::UpdateToolButtonState() { }
+void CRGraphWidget::UpdateToolButtonState()
+{
+    m_stateManager->UpdateButtonState();
+}
 
 void CRGraphWidget::ActivateGraphModel()
 {
-    for (CRGraphWidget* other : m_module->GetWidgets())
-        other->GetToolbarModel()->SetActive(other == this);
+    if (GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget())
+        toolbar->SetToolbarModel(m_toolbarModel);
 }
 
 // An empty chart prints nothing; printing comes with the chart's painting.
@@ -372,20 +394,40 @@ void CRGraphWidget::OnShowNewsChanged(bool)
     update();
 }
 
-void CRGraphWidget::OnBtnClickedAddIndicator(int)
+// The indicator itself joins the chart through the indicator catalogue's creation.
+void CRGraphWidget::OnBtnClickedAddIndicator(int index)
 {
+    const int number = GraphGui::GraphToolBarIndicatorsModel::GetLevelSwitchNumber(index);
+    if (number >= 0)
+        m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
     update();
 }
 
-void CRGraphWidget::OnLevelChanged(int, int)
+// The old level's policy finishes and the new one removes what its level does not support.
+void CRGraphWidget::OnLevelChanged(int previous, int level)
 {
+    if (previous == level && m_levelProperties)
+        return;
+    if (previous >= 0 && m_levelProperties)
+        m_levelProperties->FinishLevel(previous);
+    m_levelProperties
+        = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
+    if (m_levelProperties)
+        m_levelProperties->StartLevel(level);
     update();
+}
+
+// The time scroll bar places the bar; until it does, the bar stays out of sight.
+void CRGraphWidget::ShowTimeframeBar(bool show)
+{
+    m_timeframeBarShown = show;
 }
 
 void CRGraphWidget::showEvent(QShowEvent* event)
 {
     m_hidden = false;
     CSimpleGUIWidget::showEvent(event);
+    UpdateToolButtonState();
 }
 
 void CRGraphWidget::hideEvent(QHideEvent* event)

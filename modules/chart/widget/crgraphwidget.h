@@ -25,9 +25,13 @@ struct coreSzNode;
 struct namePeriod;
 struct zqDataPointArray;
 
+class CGraphLevelProperties;
+class NativeTimeframeBar;
+
 namespace GraphGui {
 class GraphToolBarModel;
-}
+class GraphToolBarStateManager;
+} // namespace GraphGui
 
 // One chart window: the window component that the chart module builds for a host.
 class CRGraphWidget : public CSimpleGUIWidget
@@ -60,6 +64,17 @@ public:
     bool SetShowNewsMode(int mode);
     bool IsInGameMode() const;
     GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
+    const std::shared_ptr<GraphGui::GraphToolBarModel>& GetSharedToolbarModel() const
+    {
+        return m_toolbarModel;
+    }
+    GraphGui::GraphToolBarStateManager* GetToolbarStateManager() const { return m_stateManager.get(); }
+    // The bar of timeframe buttons that the time scroll bar places.
+    NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
+    void ShowTimeframeBar(bool show);
+    bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
+    // What the chart offers at the current level; null outside levels 1 to 5.
+    CGraphLevelProperties* GetLevelProperties() const { return m_levelProperties.get(); }
     int GetRepaintInterval() const;
 
     // Desktop and state nodes; the chart's own node content comes with its areas and lines.
@@ -228,6 +243,10 @@ private:
     QFont m_areaFont;
     QFont m_areaTitleFont;
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
+    NativeTimeframeBar* m_timeframeBar = nullptr;
+    std::unique_ptr<GraphGui::GraphToolBarStateManager> m_stateManager;
+    bool m_timeframeBarShown = false;
+    std::shared_ptr<CGraphLevelProperties> m_levelProperties;
     QTimer* m_repaintTimer = nullptr;
     std::vector<CRGraphArea*> m_areas;
     std::vector<CRGraphArea*> m_storedAreas;

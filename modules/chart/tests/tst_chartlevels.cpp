@@ -1,0 +1,322 @@
+#include "common/text/fixedcopy.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
+#include "core/api/dpalinkrecords.h"
+#include "framework/levels/levelsmanager.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/visitors/chartvisitors.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QtTest>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A data item of the core as the chart sees it: its one output array over real 48-byte points.
+struct Item
+{
+    zqDataPointArray array;
+    std::vector<coreCalcDpa> points;
+    void* parent = nullptr;
+    namePeriod real {};
+
+    Item(const QString& name, char kind, int length, const char* type = "Bid")
+    {
+        std::memset(&array, 0, sizeof array);
+        std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
+        Common::CopyFixed(array.name.type, type);
+        array.name.period = { kind, length, 0 };
+        array.item = this;
+        array.pointSize = int32_t(sizeof(coreCalcDpa));
+        array.precision = 4;
+        array.weight = 1;
+    }
+    void SetTimes(const std::vector<int64_t>& times)
+    {
+        points.clear();
+        for (int64_t t : times)
+            points.push_back({ t, 1.1, 1.2, 1.0, 1.15, 1 });
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+    void Append(int64_t t, double close)
+    {
+        points.push_back({ t, close, close, close, close, 1 });
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+};
+
+} // namespace
+
+// What a chart keeps when the user level changes, on a chart with a price series, an indicator
+// and a news series.
+class tst_ChartLevels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startLevel_data();
+    void startLevel();
+    void counts_data();
+    void counts();
+    void hiddenChartChecksNoButton_data();
+    void hiddenChartChecksNoButton();
+    void flagsAndCreation_data();
+    void flagsAndCreation();
+
+private:
+    CRGraphWidget* ChartWithLines(char kind, int length);
+    CRPrimitive* AddLine(CRGraphWidget* chart, Item* item, PRIMITIVE_TYPES type);
+    Item* NewItem(const QString& name, char kind, int length);
+    void SetLevel(int level);
+
+    ChartFixture m_chart;
+    QWidget m_host;
+    QPointer<CRGraphWidget> m_current;
+    std::vector<std::unique_ptr<Item>> m_items;
+    std::map<QString, Item*> m_bySymbol;
+};
+
+void tst_ChartLevels::initTestCase()
+{
+    m_chart.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_chart.core().addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    QVERIFY(m_chart.start());
+    CRGraphWidget::SetPrompts(
+        [](QWidget*, const QString&, const QString&, const QString&, const QString&) { return 0; },
+        [](QWidget*, const QString&, const QString&) {});
+    m_host.resize(400, 300);
+    m_host.show();
+}
+
+void tst_ChartLevels::init()
+{
+    ZqTest::FakeCore& core = m_chart.core();
+    core.answer(CORE_CREATE_DPA_ITEM, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* request = reinterpret_cast<coreDemandsIndicator*>(p1);
+        auto it = m_bySymbol.find(QString::fromUtf16(request->name.name));
+        request->item = it == m_bySymbol.end() ? nullptr : it->second;
+        return 0;
+    });
+    core.answer(CORE_GET_OUT_DATA_ARRAY, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreListCreateData*>(p2);
+        if (list->count > 0)
+            list->arrays[0] = &reinterpret_cast<Item*>(p1)->array;
+        return 0;
+    });
+    core.answer(CORE_GET_FULL_PATH_HANDLE, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* path = reinterpret_cast<coreFullPathHandleDpa*>(p2);
+        if (p1 && path->count > 0)
+            path->handles[0] = reinterpret_cast<Item*>(p1)->parent;
+        return -1;
+    });
+    core.answer(CORE_GET_REAL_NAME_PERIOD, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        if (p1)
+            *reinterpret_cast<namePeriod*>(p2) = reinterpret_cast<Item*>(p1)->real;
+        return 0;
+    });
+    SetLevel(5);
+}
+
+void tst_ChartLevels::cleanup()
+{
+    if (m_current)
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_current.data()));
+    m_chart.core().clear();
+    m_bySymbol.clear();
+    m_items.clear();
+}
+
+Item* tst_ChartLevels::NewItem(const QString& name, char kind, int length)
+{
+    m_items.push_back(std::make_unique<Item>(name, kind, length));
+    m_bySymbol[name] = m_items.back().get();
+    return m_items.back().get();
+}
+
+CRPrimitive* tst_ChartLevels::AddLine(CRGraphWidget* chart, Item* item, PRIMITIVE_TYPES type)
+{
+    CRIndicator* group = chart->AddIndicator(item);
+    group->SetRoot(false);
+    CRPrimitive* primitive = group->AddPrimitive(chart->GetArea(0)->GetLayers().front(), 0, 0, type);
+    primitive->SetHandle(item);
+    primitive->Create(&item->array);
+    primitive->TakePointCount();
+    return primitive;
+}
+
+// EURUSD, an RSI line and a news series, with news switched on.
+CRGraphWidget* tst_ChartLevels::ChartWithLines(char kind, int length)
+{
+    m_current = m_chart.create(&m_host);
+    CRGraphWidget* chart = m_current;
+    NewItem(QStringLiteral("EURUSD"), kind, length)->SetTimes({ 3600, 7200 });
+    if (!chart->AddPrimaryPrimitive(u"EURUSD", "Bid", { kind, length, 0 }, "", 0, nullptr))
+        return nullptr;
+    AddLine(chart, NewItem(QStringLiteral("RSI"), kind, length), PRIMITIVE_INDICATOR);
+    AddLine(chart, NewItem(QStringLiteral("News"), kind, length), PRIMITIVE_NEWS);
+    chart->GetToolbarModel()->SetShowNewsPanel(true);
+    chart->GetToolbarModel()->SetShowNewsOnChart(true);
+    return chart;
+}
+
+void tst_ChartLevels::SetLevel(int level)
+{
+    ChartFixture::module()->GetProvider<levels::LevelsManager>()->ChangeLevel(level);
+}
+
+void tst_ChartLevels::startLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<bool>("barShown");
+    QTest::addColumn<bool>("news");
+    QTest::addColumn<int>("priceType");
+    const QStringList all { "EURUSD", "RSI", "News" };
+    QTest::newRow("1 ticks") << 1 << 'I' << QStringList { "EURUSD" } << false << false << int(PRIMITIVE_AREA);
+    QTest::newRow("1 minutes") << 1 << 'M' << QStringList { "EURUSD" } << false << false
+                               << int(PRIMITIVE_CLOSE_LINE);
+    QTest::newRow("2 ticks") << 2 << 'I' << QStringList { "EURUSD", "News" } << true << true
+                             << int(PRIMITIVE_AREA);
+    QTest::newRow("3 minutes") << 3 << 'M' << QStringList { "EURUSD", "News" } << true << true
+                               << int(PRIMITIVE_CLOSE_LINE);
+    QTest::newRow("4 ticks") << 4 << 'I' << all << true << true << int(PRIMITIVE_AREA);
+    QTest::newRow("4 minutes") << 4 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE);
+    QTest::newRow("5 again") << 5 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE);
+}
+
+void tst_ChartLevels::startLevel()
+{
+    QFETCH(int, level);
+    QFETCH(char, kind);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, barShown);
+    QFETCH(bool, news);
+    QFETCH(int, priceType);
+    // 'I' 0 is the tick chart, 'M' 1 a month chart.
+    CRGraphWidget* chart = ChartWithLines(kind, kind == 'I' ? 0 : 1);
+    QVERIFY(chart);
+    SetLevel(level);
+    QStringList names;
+    Graph::FindWidgetPrimitives lines;
+    for (CRPrimitive* line : Graph::WalkPrimitives(chart, lines).found)
+        names << QString::fromUtf16(line->GetDpa()->name.name);
+    QCOMPARE(names, kept);
+    QCOMPARE(chart->IsTimeframeBarShown(), barShown);
+    QCOMPARE(chart->GetToolbarModel()->GetShowNewsPanel(), news);
+    QCOMPARE(chart->GetToolbarModel()->GetShowNewsOnChart(), news);
+    Graph::FindAllInstruments instruments;
+    CRPrimitive* price = Graph::WalkPrimitives(chart, instruments).found.at(0);
+    QCOMPARE(int(price->GetType()), priceType);
+    if (priceType == int(PRIMITIVE_AREA))
+        QCOMPARE(price->GetDpa()->typeShowDataPoint, 11);
+    QCOMPARE(chart->GetTimeframeBar()->GetModel()->GetLevel(), level);
+    QCOMPARE(chart->GetAreaCount(), 1);
+}
+
+void tst_ChartLevels::counts_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("indicators");
+    QTest::newRow("1") << 1 << 2;
+    QTest::newRow("2") << 2 << 1;
+    QTest::newRow("3") << 3 << 1;
+    QTest::newRow("4") << 4 << 0;
+    QTest::newRow("5") << 5 << 0;
+    QTest::newRow("0") << 0 << 0;
+}
+
+// What lowering to a level would remove; counting changes nothing.
+void tst_ChartLevels::counts()
+{
+    QFETCH(int, level);
+    QFETCH(int, indicators);
+    CRGraphWidget* chart = ChartWithLines('I', 60);
+    QVERIFY(chart);
+    QCOMPARE(CGraphLevelProperties::GetUnsupportedIndCount(level, chart), indicators);
+    QCOMPARE(CGraphLevelProperties::GetUnsupportedLsCount(level, chart), 0);
+    QCOMPARE(CGraphLevelProperties::GetHorizontalLinesCount(chart), 0);
+    Graph::FindWidgetPrimitives lines;
+    QCOMPARE(int(Graph::WalkPrimitives(chart, lines).found.size()), 3);
+    QCOMPARE(CGraphLevelProperties::GetUnsupportedIndCount(1, nullptr), 0);
+}
+
+void tst_ChartLevels::hiddenChartChecksNoButton_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("timeframe");
+    QTest::newRow("visible") << false << int(TimeframeModel::TimeframeType_EFullArchive);
+    QTest::newRow("hidden") << true << int(TimeframeModel::TimeframeType_EHour);
+}
+
+void tst_ChartLevels::hiddenChartChecksNoButton()
+{
+    QFETCH(bool, hidden);
+    QFETCH(int, timeframe);
+    CRGraphWidget* chart = ChartWithLines('D', 1);
+    QVERIFY(chart);
+    if (hidden)
+        chart->hide();
+    SetLevel(1);
+    TimeframeModel* model = chart->GetTimeframeBar()->GetModel();
+    QCOMPARE(int(model->GetTimeframe()), timeframe);
+    // The buttons follow the model: the full archive's only when the visible chart checked it.
+    for (QAbstractButton* button : chart->GetTimeframeBar()->GetButtonGroup()->buttons()) {
+        const int type = button->property("Type").toInt();
+        QCOMPARE(button->isChecked(), type == timeframe);
+    }
+}
+
+void tst_ChartLevels::flagsAndCreation_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("flags");
+    QTest::newRow("1") << 1 << "01110001000";
+    QTest::newRow("2") << 2 << "10111001000";
+    QTest::newRow("3") << 3 << "10110100111";
+    QTest::newRow("4") << 4 << "10111100111";
+    QTest::newRow("5") << 5 << "10111100111";
+}
+
+void tst_ChartLevels::flagsAndCreation()
+{
+    QFETCH(int, level);
+    QFETCH(QString, flags);
+    m_current = m_chart.create(&m_host);
+    SetLevel(level);
+    CGraphLevelProperties* policy = m_current->GetLevelProperties();
+    QVERIFY(policy);
+    QString read;
+    for (int i = 0; i < 11; ++i)
+        read += policy->GetFlag(i) ? '1' : '0';
+    QCOMPARE(read, flags);
+    levels::LevelsManager outside(nullptr, 6);
+    QVERIFY(!CGraphLevelProperties::Create(&outside, m_current));
+    // Without level properties the defaults hold.
+    levels::LevelsManager bare(nullptr, level);
+    std::shared_ptr<CGraphLevelProperties> defaults = CGraphLevelProperties::Create(&bare, m_current);
+    QVERIFY(defaults);
+    read.clear();
+    for (int i = 0; i < 11; ++i)
+        read += defaults->GetFlag(i) ? '1' : '0';
+    QCOMPARE(read, QStringLiteral("01110001000"));
+}
+
+QTEST_MAIN(tst_ChartLevels)
+#include "tst_chartlevels.moc"
