@@ -2,6 +2,7 @@
 
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -21,6 +22,13 @@
 
 #include <cstring>
 
+namespace {
+
+// The main window's message about a partner account (p1 1) or another one (p1 0).
+constexpr unsigned kMainWindowBrennicAccount = 3540;
+
+} // namespace
+
 CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     : QWidget(parent)
     , m_module(module)
@@ -33,6 +41,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
+        connect(
+            levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
     SetStateIdsObject(0);
 }
 
@@ -262,4 +273,39 @@ QString CWidgetIdsStandart::GetTavrinRef() const
 void CWidgetIdsStandart::CloseMainWindowDialogs() const
 {
     CMainWindowModuleWrapper().CloseMainWindowDialogs();
+}
+
+void CWidgetIdsStandart::SwitchProgramToSkillLevel(int level)
+{
+    if (m_module)
+        m_module->SwitchProgramToSkillLevel(level);
+}
+
+// The skill-level form that shows the answer comes with the window's forms.
+void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
+{
+    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel5,
+        found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
+}
+
+// The window runs no server operation of its own and no external link yet.
+bool CWidgetIdsStandart::IsBusy() const
+{
+    return false;
+}
+
+// The dealing forms come with the window's forms; until then there is none to close.
+void CWidgetIdsStandart::CloseNotProcessedDealingForms(bool) { }
+
+// The window's settings come with the window host; until then titles show the number.
+bool CWidgetIdsStandart::IsShowNumAccount() const
+{
+    return true;
+}
+
+void CWidgetIdsStandart::SendBrennicAccount(bool partner)
+{
+    void* mainWindow = GetMainWindowInterface();
+    if (m_module && m_module->GetSendFunction() && mainWindow)
+        m_module->GetSendFunction()(mainWindow, kMainWindowBrennicAccount, ZQ_WPARAM(partner ? 1 : 0), 0);
 }

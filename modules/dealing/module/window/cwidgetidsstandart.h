@@ -57,6 +57,12 @@ public:
     int GetMoneyPosition() const override;
     QString GetCurrencySign() const override;
     void CloseMainWindowDialogs() const override;
+    void SwitchProgramToSkillLevel(int level) override;
+    void ServerSkillLevelChanged(bool found) override;
+    bool IsBusy() const override;
+    void CloseNotProcessedDealingForms(bool all) override;
+    bool IsShowNumAccount() const override;
+    void SendBrennicAccount(bool partner) override;
 
 protected:
     void customEvent(QEvent* event) override;

@@ -32,6 +32,8 @@
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
+#include "modules/dealing/session/texts/accounttexts.h"
+#include "modules/dealing/session/texts/htmlconstructs.h"
 #include "modules/dealing/session/wire/wirereader.h"
 
 #include <QCoreApplication>
@@ -544,6 +546,7 @@ void CIdsObject::UserInformationArrived()
     if (!m_tracker.IsUserInfoReady()) {
         m_tracker.Recived(initialization::UserInformation, DataConnect);
         InitSystemData();
+        startBrennicAccount();
     }
     emit InitUserExChanged();
 }
@@ -805,6 +808,15 @@ int CIdsObject::ReciveIDSMessage(
         m_positions.sortForTime();
         PositionsRecived(link);
         break;
+    case 4:
+        ProcessXmlSkillLevelInfo(*message);
+        break;
+    case 5:
+        ProcessXmlChangeIsStudy(message);
+        break;
+    case 7:
+        ProcessXmlPassStudy();
+        break;
     case 11:
         ProcessXmlWWWLink(*message);
         break;
@@ -929,7 +941,7 @@ void CIdsObject::CloseSessionImpl(int kind)
     ClearWork(kind);
     m_serviceLevels.Init();
     if (m_host && m_host->GetModuleMode() != 0)
-        m_host->ExitGameMode();
+        ExitGameMode();
     m_state.SetIsLogoutInProcessing(false);
 }
 
@@ -1058,6 +1070,16 @@ bool CIdsObject::GetPosition(int instrumentId, CPositionNlf& out) const
     return false;
 }
 
+bool CIdsObject::IsShowNumAccount() const
+{
+    return m_host && m_host->IsShowNumAccount();
+}
+
+QString CIdsObject::GetNameUserDepo()
+{
+    return ShowNameAccount(this, QString());
+}
+
 int CIdsObject::GetTypeAccount() const
 {
     if (IsTemporaryAccount())
@@ -1123,7 +1145,7 @@ void CIdsObject::GetAccountInfo(zqdDealAccount& out) const
     std::memcpy(out.name, name.constData(), std::min<size_t>(size_t(name.size()), sizeof out.name - 1));
     out.type = GetTypeAccount();
     out.value = IsInstant() ? 1 : 0;
-    out.skillLevel = m_skillLevel;
+    out.skillLevel = m_skill.GetSkillLevel();
     out.tariff = GetCurrentTariff();
     out.nextTariff = GetNextTariff();
 }
@@ -1218,7 +1240,7 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         + Common::ConverStringToHtmlString(report.period) + QStringLiteral("</font></b></p>");
     html += QStringLiteral("<table width=\"100%\"><tr><td width=\"33%\">") + text("id0503")
         + QStringLiteral(": </td><td width=\"67%\">")
-        + Common::ConverStringToHtmlString(const_cast<CIdsObject*>(this)->GetNameAccount())
+        + Common::ConverStringToHtmlString(ShowNameAccount(const_cast<CIdsObject*>(this), QString()))
         + QStringLiteral("</td></tr>");
     const int kind = m_userInfo.GetTypeUser();
     if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
@@ -1236,7 +1258,9 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         // Only the module's own text keeps its markup; a translation is written as text.
         const QString bonus = m_host ? m_host->Text("id0526") : QString();
         const bool own = m_host && bonus == m_host->BuiltInText("id0526");
-        html += QStringLiteral("<tr><td>") + (own ? bonus : Common::ConverStringToHtmlString(bonus))
+        html += QStringLiteral("<tr><td>")
+            + (own ? IdsModule::ConverStringToHtmlStringKeepingHtmlConstructs(bonus)
+                   : Common::ConverStringToHtmlString(bonus))
             + QStringLiteral(": </td><td>") + money(0) + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table><br>");

@@ -31,6 +31,18 @@ public:
     virtual int GetMoneyPosition() const = 0;
     virtual QString GetCurrencySign() const = 0;
     virtual void CloseMainWindowDialogs() const = 0;
+    // The program takes the account's skill level; the module skips a level it already has.
+    virtual void SwitchProgramToSkillLevel(int level) = 0;
+    // A skill-level answer came; `found` when it answered the session's pending request.
+    virtual void ServerSkillLevelChanged(bool found) = 0;
+    // The window waits for the server or shows an external link.
+    virtual bool IsBusy() const = 0;
+    // Closes the dealing forms that wait for no answer (`all`: every one of them).
+    virtual void CloseNotProcessedDealingForms(bool all) = 0;
+    // The window's setting that shows the account number in titles.
+    virtual bool IsShowNumAccount() const = 0;
+    // p1 of the main window's partner-account message 3540.
+    virtual void SendBrennicAccount(bool partner) = 0;
 };
 
 } // namespace ids
