@@ -2,6 +2,7 @@
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportconfig.h"
+#include "framework/api/frameworkmessages.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -163,6 +164,7 @@ private slots:
     void levelCheck();
     void studyAnswerIsTakenOnce();
     void partnerAccountIsToldToMainWindow();
+    void positionChangesBecomeEvents();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -695,7 +697,10 @@ void tst_SessionPeer::levelCheck()
     const mwiCheckItemLevel record { &callback, current, next };
     QCOMPARE(Session()->CheckLevelChange(&record), allowed);
     QCOMPARE(Session()->IsNeedToEmitLevelEvent(&record), !allowed);
-    QCOMPARE(texts, allowed ? QStringList() : QStringList { Module()->tr("id1242") });
+    // The module asks every window's session the same.
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&record), 0), 0);
+    const QString refusal = Module()->tr("id1242");
+    QCOMPARE(texts, allowed ? QStringList() : (QStringList { refusal, refusal }));
 }
 
 void tst_SessionPeer::studyAnswerIsTakenOnce()
@@ -708,8 +713,8 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P NewIsStudy=\"1\"/>", true, 5, id)));
     QTRY_COMPARE(changed.count(), 1);
     QVERIFY(Session()->GetIsInStudyMode());
-    // Study mode tells the server of study actions.
-    Session()->NotifyAboutStudyAction(QStringLiteral("DrawLineG"));
+    // Study mode tells the server of the study actions the shell reports.
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_AUTO_LEVEL_SWITCH, 11, 0), 0);
     QTRY_COMPARE(Sent(DealingPeer::Data, 223).body,
         QByteArray("\x09"
                    "DrawLineG"));
@@ -727,6 +732,38 @@ void tst_SessionPeer::partnerAccountIsToldToMainWindow()
     QCOMPARE(int(told.size()), 1);
     QCOMPARE(int(told[0].p1), Session()->GetGroupUser() == 3 ? 1 : 0);
     QCOMPARE(Session()->IsBrennicAccount(), Session()->GetGroupUser() == 3);
+}
+
+void tst_SessionPeer::positionChangesBecomeEvents()
+{
+    m_core.copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
+    LogIn();
+    const auto codes = [this] {
+        QList<int> out;
+        for (const auto& sent : m_core.take(CORE_EMIT_EVENT)) {
+            const auto e = sent.as<ZQEvent>();
+            if (e.receiverObject == Session() && e.code >= 16008 && e.code <= 16013)
+                out << e.code;
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    codes();
+    const int open = int(Session()->getDataPos().getCount());
+    QVERIFY(open > 0);
+    // The open positions go, the take-profit order of the first with them.
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 209, QByteArray()));
+    QTRY_COMPARE(Session()->GetLot(), 0.0);
+    QList<int> deleted = codes();
+    QCOMPARE(deleted.count(16012), open);
+    QVERIFY(deleted.contains(16009));
+    QCOMPARE(deleted.count(16012) + deleted.count(16009), int(deleted.size()));
+    Play(QStringLiteral("d209"));
+    QTRY_VERIFY(Session()->GetLot() > 0);
+    QList<int> added = codes();
+    QCOMPARE(added.count(16011), open);
+    QVERIFY(added.contains(16008));
+    QCOMPARE(added.count(16011) + added.count(16008), int(added.size()));
 }
 
 QTEST_MAIN(tst_SessionPeer)

@@ -9,6 +9,7 @@
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
@@ -288,14 +289,30 @@ void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
         found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
 }
 
-// The window runs no server operation of its own and no external link yet.
+// A deal in flight keeps the window busy; the external links come with the window host.
 bool CWidgetIdsStandart::IsBusy() const
 {
-    return false;
+    if (!m_deal)
+        return false;
+    const ExBaseClient* instant = m_deal->GetInstantClient();
+    const ExBaseClient* quote = m_deal->GetQuoteRequestClient();
+    return (instant && instant->IsBusy()) || (quote && quote->IsBusy());
 }
 
 // The dealing forms come with the window's forms; until then there is none to close.
 void CWidgetIdsStandart::CloseNotProcessedDealingForms(bool) { }
+
+void CWidgetIdsStandart::EmitEventPosition(zqdPosition& record, int event) const
+{
+    if (m_module)
+        m_module->EmitEventPosition(m_session.get(), &record, event);
+}
+
+void CWidgetIdsStandart::EmitEventOrder(zqdOrder& record, int event) const
+{
+    if (m_module)
+        m_module->EmitEventOrder(m_session.get(), &record, event);
+}
 
 // The window's settings come with the window host; until then titles show the number.
 bool CWidgetIdsStandart::IsShowNumAccount() const

@@ -61,6 +61,8 @@ public:
     void ServerSkillLevelChanged(bool found) override;
     bool IsBusy() const override;
     void CloseNotProcessedDealingForms(bool all) override;
+    void EmitEventPosition(zqdPosition& record, int event) const override;
+    void EmitEventOrder(zqdOrder& record, int event) const override;
     bool IsShowNumAccount() const override;
     void SendBrennicAccount(bool partner) override;
 

@@ -30,6 +30,7 @@
 #include "modules/dealing/session/leverage/cidsvantorleverageinitinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorleverageinputinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
+#include "modules/dealing/session/object/idspositioneventsemitter.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
 #include "modules/dealing/session/texts/accounttexts.h"
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -67,6 +69,7 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     , m_instruments(window, std::make_shared<IdsModule::IdsInstrumentSubscriber>())
 {
     m_positions.SetIdsHandle(this, this, this);
+    m_positions.SetPositionEventsEmitter(std::make_shared<IdsModule::IdsPositionEventsEmitter>(this));
     m_margin = NewLeverageManager(*this);
     Ids::DealingSession& links = GetDealingSession();
     connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
@@ -508,6 +511,12 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
     case 221:
         ExternalLinkReceived(packet);
         break;
+    case 198:
+    case 199:
+    case 202:
+    case 203:
+        KeepReportPacket(packet);
+        break;
     default:
         break;
     }
@@ -823,6 +832,16 @@ int CIdsObject::ReciveIDSMessage(
     case 13:
         emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
         break;
+    case 21:
+    case 26: {
+        // The newest document of each kind.
+        const int kind = message->GetSubNodeType();
+        m_reportDocuments.erase(std::remove_if(m_reportDocuments.begin(), m_reportDocuments.end(),
+                                    [kind](const ReportPacket& kept) { return kept.type == kind; }),
+            m_reportDocuments.end());
+        m_reportDocuments.push_back({ kind, message->GetXml().toUtf8() });
+        break;
+    }
     case 22:
         ProcessInstruments(nullptr, message.get(), link);
         break;
@@ -889,6 +908,22 @@ void CIdsObject::ProcessXmlWWWLink(const Packet::IdsXml& message)
         tree.GetAttribute(QStringLiteral("Link")));
 }
 
+// Statements.
+
+void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
+{
+    const int type = packet.GetType();
+    // A head starts a new statement; frames before a head or after an end belong to none.
+    if (type == 198)
+        m_reportPackets.clear();
+    else if (m_reportPackets.empty() || m_reportPackets.back().type == 199)
+        return;
+    m_reportPackets.push_back(
+        { type, QByteArray(packet.GetBody(), packet.GetBody() ? packet.GetLenBody() : 0) });
+    if (type == 199)
+        emit ReportCatch(0);
+}
+
 // Request identifiers.
 
 bool CIdsObject::PutRequestIdentifier(int type, int id)
@@ -934,6 +969,8 @@ void CIdsObject::ClearWork(int kind)
     m_serviceLevels.Init();
     m_defaultLotMultiplier = -1;
     m_pendingXml.reset();
+    m_reportPackets.clear();
+    m_reportDocuments.clear();
 }
 
 void CIdsObject::CloseSessionImpl(int kind)
@@ -1154,6 +1191,18 @@ void CIdsObject::ChangeQuote(const instruments::Item* item)
 {
     m_positions.ChangeQuote(item);
     emit ChangeIdsQuote(item);
+}
+
+void CIdsObject::EmitEventPosition(zqdPosition& record, int event) const
+{
+    if (m_host)
+        m_host->EmitEventPosition(record, event);
+}
+
+void CIdsObject::EmitEventOrder(zqdOrder& record, int event) const
+{
+    if (m_host)
+        m_host->EmitEventOrder(record, event);
 }
 
 void CIdsObject::FillInfoAboutPos(zqdListPositions* list) const

@@ -41,6 +41,8 @@ struct zqdDelaySwitchLevel;
 struct zqdInstrumentInformation;
 struct zqdListOrder;
 struct zqdListPositions;
+struct zqdOrder;
+struct zqdPosition;
 namespace Common {
 class CSettings;
 }
@@ -196,6 +198,9 @@ public:
     const instruments::List& GetInstruments() const { return m_instruments; }
     int GetCountListInstrument() const { return m_instruments.GetCountListInstrument(); }
     void ChangeQuote(const instruments::Item* item);
+    // The events of the session's own position list.
+    void EmitEventPosition(zqdPosition& record, int event) const;
+    void EmitEventOrder(zqdOrder& record, int event) const;
     void FillInfoAboutPos(zqdListPositions* list) const;
     void FillInfoAboutOrders(zqdListOrder* list) const;
     // False for a name the session does not know.
@@ -231,6 +236,15 @@ public:
     bool GetReportInformation(QString& type, QString& sort, QString& period) const;
     QString& CreateHeadInfo(QString& html, unsigned char skip) const;
     QString& CreateHeadInfoForTime(QString& html) const;
+    // The statement as it came: its frames from the head (198) on, and its XML documents (header
+    // 21, reply 26). The statement's reader takes them as they are.
+    struct ReportPacket
+    {
+        int type;
+        QByteArray body;
+    };
+    const std::vector<ReportPacket>& GetReportPackets() const { return m_reportPackets; }
+    const std::vector<ReportPacket>& GetReportDocuments() const { return m_reportDocuments; }
 
 signals:
     void TraderOptionsReceived();
@@ -251,6 +265,8 @@ signals:
     void ChangePasswordFailed(QString text);
     void ChangeDepoConfirm();
     void IsStudyChanged();
+    // The statement's end frame came.
+    void ReportCatch(int result);
     void DealerServerIsConnect();
     void EnableShowMessage();
     void DealerMessage(QString text);
@@ -320,6 +336,7 @@ private:
     void ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>& message) override;
     void ProcessXmlPassStudy();
     void startBrennicAccount();
+    void KeepReportPacket(const CIdsStreamPacket& packet);
     bool LoadStoreMessage(int id, int type) const;
     QString RejectText() const;
 
@@ -351,6 +368,8 @@ private:
         QString period;
     };
     std::unique_ptr<ReportParameters> m_reportParameters;
+    std::vector<ReportPacket> m_reportPackets;
+    std::vector<ReportPacket> m_reportDocuments;
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
     bool m_brennic = false;

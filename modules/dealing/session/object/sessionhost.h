@@ -3,6 +3,8 @@
 #include <QString>
 
 class CIdsObject;
+struct zqdOrder;
+struct zqdPosition;
 
 namespace ids {
 
@@ -39,6 +41,9 @@ public:
     virtual bool IsBusy() const = 0;
     // Closes the dealing forms that wait for no answer (`all`: every one of them).
     virtual void CloseNotProcessedDealingForms(bool all) = 0;
+    // The dealing module's position (16011-16013) and order (16008-16010) events of the session.
+    virtual void EmitEventPosition(zqdPosition& record, int event) const = 0;
+    virtual void EmitEventOrder(zqdOrder& record, int event) const = 0;
     // The window's setting that shows the account number in titles.
     virtual bool IsShowNumAccount() const = 0;
     // p1 of the main window's partner-account message 3540.

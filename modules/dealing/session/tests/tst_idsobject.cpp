@@ -102,6 +102,7 @@ private slots:
     void dealAgainstPosition();
     void positionTexts();
     void statementHeader();
+    void statementPackets();
 };
 
 void tst_IdsObject::loginTypes_data()
@@ -505,6 +506,41 @@ void tst_IdsObject::statementHeader()
     const QString restored = QString::fromUtf8(unescape.readAllStandardOutput());
     QVERIFY(restored.contains(QStringLiteral("1 < 2 </font></b></p><script>")));
     QVERIFY(restored.contains(QStringLiteral("Deals <all>, by time & id")));
+}
+
+void tst_IdsObject::statementPackets()
+{
+    CIdsObject session(nullptr, nullptr);
+    QSignalSpy caught(&session, &CIdsObject::ReportCatch);
+    const auto types = [&session] {
+        QList<int> out;
+        for (const auto& packet : session.GetReportPackets())
+            out << packet.type;
+        return out;
+    };
+    // Nothing before a head.
+    Feed(session, 203, QByteArray("early"));
+    Feed(session, 199, QByteArray());
+    QCOMPARE(types(), QList<int>());
+    QCOMPARE(caught.count(), 0);
+    for (int type : { 198, 202, 203, 203, 199, 203 })
+        Feed(session, type, QByteArray::number(type));
+    QCOMPARE(types(), (QList<int> { 198, 202, 203, 203, 199 }));
+    QCOMPARE(session.GetReportPackets()[2].body, QByteArray("203"));
+    QCOMPARE(caught.count(), 1);
+    QCOMPARE(caught.at(0).at(0).toInt(), 0);
+    Feed(session, 198, QByteArray("next"));
+    QCOMPARE(types(), QList<int> { 198 });
+    // The newest document of each kind is kept.
+    Feed(session, 216, XmlChunk(21, "<P Name=\"one\"/>"));
+    Feed(session, 216, XmlChunk(26, "<P/>"));
+    Feed(session, 216, XmlChunk(21, "<P Name=\"two\"/>"));
+    QCOMPARE(int(session.GetReportDocuments().size()), 2);
+    QCOMPARE(session.GetReportDocuments().back().type, 21);
+    QVERIFY(session.GetReportDocuments().back().body.contains("two"));
+    session.ClearWork(CIdsObject::CloseByCancel);
+    QVERIFY(session.GetReportPackets().empty());
+    QVERIFY(session.GetReportDocuments().empty());
 }
 
 QTEST_MAIN(tst_IdsObject)
