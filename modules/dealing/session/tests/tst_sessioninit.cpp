@@ -3,17 +3,17 @@
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/cidsbase.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
+#include "modules/dealing/protocol/tests/dealingtestmodule.h"
 #include "modules/dealing/session/init/classic.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/init/vantor.h"
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
 #include "modules/dealing/session/options/general.h"
 #include "modules/dealing/session/tests/sessiontestkit.h"
-#include "modules/gamedealing/engine/instruments/createinstruments.h"
-#include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"
-#include "modules/gamedealing/server/worker/cmainworker.h"
+#include "modules/dealing/tests/leverageentries.h"
 #include "testsupport/freeport.h"
 
+#include <QProcess>
 #include <QSaveFile>
 #include <QTcpServer>
 #include <QtTest>
@@ -228,21 +228,6 @@ CIdsPacket Login(int type, const QByteArray& text)
 
 using ZqTest::FreePort;
 
-QStringList Entries(const Leverage::CLeverageInitInterface& source)
-{
-    QStringList out;
-    for (auto it = source.GetIterator(); it->IsValid(); it->GoToNext()) {
-        const Leverage::CLeverageItem item = it->GetCurrentIntervalSettings();
-        out << QStringLiteral("%1 [%2, %3) %4 %5")
-                   .arg(it->GetCurrentInstrumentId())
-                   .arg(item.GetStart(), 0, 'f', 1)
-                   .arg(item.GetStop(), 0, 'f', 1)
-                   .arg(item.GetLeverage())
-                   .arg(item.GetMarginRequirement());
-    }
-    return out;
-}
-
 Frames Recording()
 {
     return Deserialize(SessionTest::Fixture(QStringLiteral("serverlogin.frames")));
@@ -318,22 +303,27 @@ private slots:
     void serverLeverageTableReadsAlike();
 };
 
+// The local server's worker runs in a process of its own: its position classes share their names
+// with the desk's.
 void tst_SessionInit::recordingIsWhatServerSends()
 {
-    main_work::CMainWorker::Settings settings;
-    settings.dealerPort = FreePort();
-    settings.dataPort = FreePort();
-    main_work::CMainWorker worker(
-        settings, [](int) {}, [](const char* key) { return QString::fromLatin1(key); });
-    worker.StartWork();
+    const int dataPort = FreePort();
+    const int dealerPort = FreePort();
+    QProcess worker;
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(
+        QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QString::number(dataPort), QString::number(dealerPort) });
+    QVERIFY(worker.waitForStarted(10000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += worker.readAllStandardOutput()).contains("ready"), 15000);
     Desk desk;
     AddressServer address;
     std::memset(&address, 0, sizeof address);
     for (char* host :
         { address.dataPrimary, address.dataSecondary, address.dealerPrimary, address.dealerSecondary })
         std::strcpy(host, "127.0.0.1");
-    address.dataPrimaryPort = address.dataSecondaryPort = settings.dataPort;
-    address.dealerPrimaryPort = address.dealerSecondaryPort = settings.dealerPort;
+    address.dataPrimaryPort = address.dataSecondaryPort = dataPort;
+    address.dealerPrimaryPort = address.dealerSecondaryPort = dealerPort;
     Ids::DealingSession& session = desk.GetDealingSession();
     session.SetAddress(address);
     QCOMPARE(session.SendPacketToDealer(Login(141, "GameMode desk")), 0);
@@ -353,7 +343,8 @@ void tst_SessionInit::recordingIsWhatServerSends()
     QCOMPARE(Kinds(desk.frames, DataConnect), Kinds(recorded, DataConnect));
     QCOMPARE(Kinds(desk.frames, DealerConnect), Kinds(recorded, DealerConnect));
     session.CloseConnect();
-    worker.EndWork();
+    worker.kill();
+    worker.waitForFinished(10000);
 }
 
 void tst_SessionInit::serverLoginCompletesOnce_data()
@@ -460,16 +451,19 @@ void tst_SessionInit::lostLinkResetsItsHalf()
 // entries in the same order.
 void tst_SessionInit::serverLeverageTableReadsAlike()
 {
-    const Leverage::GMXmlLeverageInitInterface server(ArenaDealing::CreateInstruments());
-    Common::CSettingsIO tree(Common::CSettings::Create, QStringLiteral("File"));
-    server.SaveTo(tree);
-    QString text;
-    QVERIFY(tree.Serialize(text));
+    QProcess server;
+    server.start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QStringLiteral("--leverage") });
+    QVERIFY(server.waitForFinished(60000));
+    QCOMPARE(server.exitCode(), 0);
+    const QString output = QString::fromUtf8(server.readAllStandardOutput()).trimmed();
+    const int separator = output.indexOf(QStringLiteral("\n--\n"));
+    QVERIFY(separator > 0);
+    const QString text = output.left(separator);
+    const QStringList expected = output.mid(separator + 4).split(QLatin1Char('\n'));
     Common::CSettingsIO received(Common::CSettings::ReturnDummy, QStringLiteral("File"));
     QVERIFY(received.Parse(text, Common::CSettings::ReturnDummy));
-    const QStringList expected = Entries(server);
     QVERIFY(expected.size() > 4);
-    QCOMPARE(Entries(Leverage::CIdsVantorXmlLeverageInitInterface(received)), expected);
+    QCOMPARE(DealingTest::LeverageEntries(Leverage::CIdsVantorXmlLeverageInitInterface(received)), expected);
 }
 
 QTEST_MAIN(tst_SessionInit)
