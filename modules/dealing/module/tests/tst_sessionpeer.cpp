@@ -1,3 +1,4 @@
+#include "common/files/desktop.h"
 #include "core/api/coremessages.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
@@ -8,6 +9,8 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
+#include "modules/dealing/protocol/cgmstatistics.h"
+#include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/messages/messageproviderclient.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -522,6 +525,12 @@ void tst_SessionPeer::accountServicesSendTheirFrames_data()
     QTest::newRow("password with a carriage return")
         << "d192"
         << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray();
+    const CGMStatistics statistics(OperGameModeDeal, static_cast<unsigned char>(GetTypeLanguage()),
+        Common::GetInfoOS(), QStringLiteral("GameMode"));
+    QTest::newRow("game statistics of the account")
+        << "d192"
+        << "statistics" << 0 << int(DealingPeer::Dealer) << 184
+        << QByteArray(statistics.getBody(), statistics.getLenBody());
     // Study actions are told only in study mode.
     QTest::newRow("study action outside study")
         << "d192s"
@@ -554,6 +563,8 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
         result = Session()->ChangePasswordNFA("n3w");
     else if (operation == QLatin1String("bad password"))
         result = Session()->ChangePassword("n3\rw");
+    else if (operation == QLatin1String("statistics"))
+        Session()->SendGmStatisticPacket(OperGameModeDeal);
     else if (operation == QLatin1String("action"))
         Session()->NotifyAboutStudyAction(QStringLiteral("DrawLineG"));
     QCOMPARE(result, answer);

@@ -10,6 +10,7 @@
 #include "modules/dealing/core/instruments/list.h"
 #include "modules/dealing/link/cidsbase.h"
 #include "modules/dealing/protocol/cchangeposnlf.h"
+#include "modules/dealing/protocol/cgmstatistics.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
@@ -230,6 +231,9 @@ public:
     // The partner flag of the account; told to the main window when the user information comes.
     bool IsBrennicAccount() const { return m_brennic; }
     void ExitGameMode();
+    // Frame 184 to the broker's dealer link; without a text the account name is reported.
+    void SendGmStatisticPacket(OperId operation, const QString& text);
+    void SendGmStatisticPacket(OperId operation);
 
     // The statement's request texts and its HTML header.
     void FillReportParameters(const QString& type, const QString& sort, const QString& period);

@@ -2,11 +2,13 @@
 
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "common/files/desktop.h"
 #include "common/settings/csettingsio.h"
 #include "framework/log/loghelper.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
+#include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/dealing/session/messages/messageproviderclient.h"
 #include "modules/dealing/session/object/sessionhost.h"
@@ -223,4 +225,16 @@ void CIdsObject::ExitGameMode()
     if (!m_host || (!server && m_host->GetModuleMode() == 1))
         return;
     m_host->ExitGameMode();
+}
+
+void CIdsObject::SendGmStatisticPacket(OperId operation, const QString& text)
+{
+    const CGMStatistics body(
+        operation, static_cast<unsigned char>(GetTypeLanguage()), Common::GetInfoOS(), text);
+    Send(DealerConnect, 184, body.getBody(), body.getLenBody());
+}
+
+void CIdsObject::SendGmStatisticPacket(OperId operation)
+{
+    SendGmStatisticPacket(operation, GetNameAccount());
 }
