@@ -1,5 +1,6 @@
 #include "common/files/desktop.h"
 #include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportconfig.h"
@@ -168,6 +169,7 @@ private slots:
     void studyAnswerIsTakenOnce();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
+    void conversionToDemoIsAnnouncedOnce();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -775,6 +777,32 @@ void tst_SessionPeer::positionChangesBecomeEvents()
     QCOMPARE(added.count(16011), open);
     QVERIFY(added.contains(16008));
     QCOMPARE(added.count(16011) + added.count(16008), int(added.size()));
+}
+
+void tst_SessionPeer::conversionToDemoIsAnnouncedOnce()
+{
+    m_core.copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
+    LogIn();
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    const auto changes = [this] {
+        int count = 0;
+        for (const auto& sent : m_core.take(CORE_EMIT_EVENT)) {
+            const auto e = sent.as<ZQEvent>();
+            count += e.code == ZQDEALING_EVENT_ACCOUNT_CHANGED && e.receiverObject == Session() ? 1 : 0;
+        }
+        return count;
+    };
+    // The login's own account events are not the conversion's.
+    changes();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"1\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(changes(), 0);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"0\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 2);
+    QCOMPARE(changes(), 1);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"0\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 3);
+    QCOMPARE(changes(), 0);
 }
 
 QTEST_MAIN(tst_SessionPeer)

@@ -1,5 +1,6 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 
+#include "common/files/desktop.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
 #include "framework/levels/levelsmanager.h"
@@ -312,6 +313,11 @@ void CWidgetIdsStandart::EmitEventOrder(zqdOrder& record, int event) const
 {
     if (m_module)
         m_module->EmitEventOrder(m_session.get(), &record, event);
+}
+
+QString CWidgetIdsStandart::GetInfoOS() const
+{
+    return Common::GetInfoOS();
 }
 
 // The window's settings come with the window host; until then titles show the number.

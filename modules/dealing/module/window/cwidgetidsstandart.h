@@ -32,7 +32,8 @@ public:
     CIdsObject* GetIdsObject() const { return m_session.get(); }
     bool IsLogIn() const;
     void FillZqDealingData(zqdDealAccount* account) const;
-    void SendChangeAccount(int event, int value);
+    void SendChangeAccount(int event, int value) override;
+    QString GetInfoOS() const override;
     void SetStateIdsObject(int state);
     void ChangeQuote(const instruments::Item* item);
     // The instant client deals for 16025; without one nothing is sent and the answer is 1.

@@ -872,8 +872,11 @@ void CIdsObject::ProcessXmlRejectMessage(
 
 void CIdsObject::ProcessXmlUserInfo(const Packet::IdsXml& message)
 {
+    const int before = m_userInfo.GetAccountType();
     m_userInfo.Init(message.GetParsedXml());
     UserInformationArrived();
+    if (before == 1 && m_userInfo.GetAccountType() == 2)
+        OnConvertToDemoCompletedSuccessfully();
 }
 
 void CIdsObject::ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message)

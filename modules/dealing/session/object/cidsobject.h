@@ -228,6 +228,8 @@ public:
     int ChangePasswordNFA(const char* password) override;
     bool NeedSavePassword() const;
     void RequestLink(unsigned short linkType, int value);
+    // A temporary account became a demo account (the user information says so).
+    void OnConvertToDemoCompletedSuccessfully();
     // The partner flag of the account; told to the main window when the user information comes.
     bool IsBrennicAccount() const { return m_brennic; }
     void ExitGameMode();

@@ -2,8 +2,8 @@
 
 #include "modules/dealing/session/object/cidsobject.h"
 
-#include "common/files/desktop.h"
 #include "common/settings/csettingsio.h"
+#include "core/api/dealingmessages.h"
 #include "framework/log/loghelper.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/api/positionrecords.h"
@@ -201,6 +201,14 @@ bool CIdsObject::NeedSavePassword() const
     return kind == 1 || kind == 2 || kind == 21 || kind == 22;
 }
 
+// The remembered logins that would take the new account belong to the shell's login form, which
+// this module cannot reach; nothing is saved.
+void CIdsObject::OnConvertToDemoCompletedSuccessfully()
+{
+    if (m_host)
+        m_host->SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
+}
+
 void CIdsObject::RequestLink(unsigned short linkType, int value)
 {
     char body[6];
@@ -229,8 +237,8 @@ void CIdsObject::ExitGameMode()
 
 void CIdsObject::SendGmStatisticPacket(OperId operation, const QString& text)
 {
-    const CGMStatistics body(
-        operation, static_cast<unsigned char>(GetTypeLanguage()), Common::GetInfoOS(), text);
+    const CGMStatistics body(operation, static_cast<unsigned char>(GetTypeLanguage()),
+        m_host ? m_host->GetInfoOS() : QString(), text);
     Send(DealerConnect, 184, body.getBody(), body.getLenBody());
 }
 

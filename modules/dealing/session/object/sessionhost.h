@@ -44,6 +44,10 @@ public:
     // The dealing module's position (16011-16013) and order (16008-16010) events of the session.
     virtual void EmitEventPosition(zqdPosition& record, int event) const = 0;
     virtual void EmitEventOrder(zqdOrder& record, int event) const = 0;
+    // The operating system as the game statistics name it.
+    virtual QString GetInfoOS() const = 0;
+    // An account event of the window (16002, 16003, 16053, 16063) with its value.
+    virtual void SendChangeAccount(int event, int value) = 0;
     // The window's setting that shows the account number in titles.
     virtual bool IsShowNumAccount() const = 0;
     // p1 of the main window's partner-account message 3540.
