@@ -823,6 +823,10 @@ int CIdsObject::ReciveIDSMessage(
     case 5:
         ProcessXmlChangeIsStudy(message);
         break;
+    case 6:
+        if (message->IsAnswerOnRequest())
+            emit ConvertToDemoValidationError(message->GetParsedXml());
+        break;
     case 7:
         ProcessXmlPassStudy();
         break;
@@ -865,6 +869,8 @@ void CIdsObject::ProcessXmlRejectMessage(
     if (message->IsAnswerOnRequest()) {
         m_rejects.InitPacket(message);
         RejectServersInstant(lastChunk.GetType());
+    } else {
+        emit XmlRejectMessage(tree);
     }
     if (close)
         StopIdsSession(CloseBySession, QString(), QString());

@@ -271,6 +271,10 @@ signals:
     void ChangePasswordFailed(QString text);
     void ChangeDepoConfirm();
     void IsStudyChanged();
+    // A reject document that answers no request; the validation errors of a conversion to a
+    // demo account.
+    void XmlRejectMessage(const Common::CSettings& document);
+    void ConvertToDemoValidationError(const Common::CSettings& document);
     // The statement's end frame came.
     void ReportCatch(int result);
     void DealerServerIsConnect();

@@ -103,6 +103,7 @@ private slots:
     void positionTexts();
     void statementHeader();
     void statementPackets();
+    void xmlNoticesWithoutRequest();
 };
 
 void tst_IdsObject::loginTypes_data()
@@ -541,6 +542,28 @@ void tst_IdsObject::statementPackets()
     session.ClearWork(CIdsObject::CloseByCancel);
     QVERIFY(session.GetReportPackets().empty());
     QVERIFY(session.GetReportDocuments().empty());
+}
+
+void tst_IdsObject::xmlNoticesWithoutRequest()
+{
+    CIdsObject session(nullptr, nullptr);
+    QStringList seen;
+    connect(&session, &CIdsObject::XmlRejectMessage, this, [&seen](const Common::CSettings& document) {
+        seen << QStringLiteral("reject ") + document.GetAttribute(QStringLiteral("Text"));
+    });
+    connect(&session, &CIdsObject::ConvertToDemoValidationError, this,
+        [&seen](const Common::CSettings& document) {
+            seen << QStringLiteral("validation ") + document.GetAttribute(QStringLiteral("Field"));
+        });
+    QSignalSpy dialogs(&session, &CIdsObject::CloseDialogs);
+    // A reject that answers no request is told as it is, and may close the session.
+    Feed(session, 216, XmlChunk(1, "<P Text=\"closed\" IsCloseSession=\"1\"/>"));
+    QCOMPARE(seen, QStringList { QStringLiteral("reject closed") });
+    QCOMPARE(dialogs.count(), 1);
+    // Validation errors count only as answers.
+    Feed(session, 216, XmlChunk(6, "<P Field=\"mail\"/>"));
+    Feed(session, 216, XmlChunk(6, "<P Field=\"name\"/>", 12));
+    QCOMPARE(seen, (QStringList { QStringLiteral("reject closed"), QStringLiteral("validation name") }));
 }
 
 QTEST_MAIN(tst_IdsObject)
