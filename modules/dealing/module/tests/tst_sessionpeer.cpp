@@ -712,6 +712,9 @@ void tst_SessionPeer::levelCheck()
     QCOMPARE(Session()->IsNeedToEmitLevelEvent(&record), !allowed);
     // The module asks every window's session the same.
     QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&record), 0), 0);
+    // A refusal without a callback to call is logged by the module and answered 1.
+    const mwiCheckItemLevel bare { nullptr, current, next };
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&bare), 0), allowed ? 0 : 1);
     const QString refusal = Module()->tr("id1242");
     QCOMPARE(texts, allowed ? QStringList() : (QStringList { refusal, refusal }));
 }
