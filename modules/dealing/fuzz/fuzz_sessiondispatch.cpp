@@ -7,6 +7,7 @@
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/texts/positiondescription.h"
 
 #include <QCoreApplication>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -51,6 +52,15 @@ void Ask(CIdsObject& session)
     (void)session.GetCurrentTariff();
     (void)session.GetNextTariff();
     (void)session.GetMaxDealLotForAvailableMargin(nullptr);
+    (void)session.GetServerSkillLevel();
+    (void)session.GetIsInStudyMode();
+    (void)session.NeedSavePassword();
+    (void)session.GetNameUserDepo();
+    for (const auto& item : session.GetInstruments().GetItems()) {
+        (void)IdsModule::GetPositionDescription(item.get(), &session);
+        (void)getTypeWorkOperation(&session, item.get(), -0.1);
+        (void)IdsModule::IsAvailableFundsEnoughForMinLot(&session, item.get());
+    }
     zqdDealAccount account;
     session.GetAccountInfo(account);
     std::vector<zqdPosition> positions(8);

@@ -35,6 +35,7 @@
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/shell/api/levelcheck.h"
 #include "modules/transport/api/linkrecords.h"
 #include "net/qtsocket/socketproxytester.h"
 
@@ -272,8 +273,12 @@ int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
     case STORE_AUTOSALES_BANNER:
     case ZQTR_CHANGE_QUOTE:
         return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
-    // The end of loading (3062), a level check (3570) and the position-list callbacks of a session
-    // (3231, 3232) are for the dealing windows and their sessions, of which none is live yet.
+    case MWI_CHECK_LEVEL_CHANGE:
+        if (p1)
+            m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
+        return 0;
+    // The end of loading (3062) and the position-list callbacks of a session (3231, 3232) are for
+    // the dealing windows and their sessions, of which none is live yet.
     default:
         return 0;
     }
@@ -445,6 +450,9 @@ int CIdsModule::DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPAR
         return session->GetInstrumentInformation(record<zqdInstrumentInformation>(p2)) ? 0 : 1;
     case ZQDEALING_IS_AUTHORIZATION_COMPLETED:
         Put<bool>(p2, session->IsAuthorizationCompleted());
+        return 0;
+    case ZQDEALING_DELAY_SWITCH_LEVEL:
+        session->SwitchLevelAfterRegistration(record<zqdDelaySwitchLevel>(p2));
         return 0;
     // The forms of 16050 and the registration offer of 16057 come with the window host.
     default:

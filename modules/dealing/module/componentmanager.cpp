@@ -15,10 +15,12 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
+
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 void ComponentManager::CreateInterface(void* moduleHandle)
@@ -37,10 +39,11 @@ ComponentManager::~ComponentManager()
 int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     switch (message) {
-    // Window settings, study actions, banners and property changes come with the window host.
+    case MWI_AUTO_LEVEL_SWITCH:
+        return MwiAutoLevelSwitch(int(p1));
+    // Window settings, banners and property changes come with the window host.
     case CORE_LOAD_REQUEST:
     case CORE_SAVE_REQUEST:
-    case MWI_AUTO_LEVEL_SWITCH:
     case STORE_AUTOSALES_BANNER:
     case PROP_PROPERTY_CHANGE_DATA:
         return 1;
@@ -174,6 +177,28 @@ bool ComponentManager::IsComponentQuote(const instruments::Item* item) const
     return std::any_of(m_windows.begin(), m_windows.end(), [item](const CWidgetIdsStandart* window) {
         return window->GetIdsObject() && window->GetIdsObject()->GetInstruments().IsExistObject(item);
     });
+}
+
+void ComponentManager::CheckLevelChange(const mwiCheckItemLevel* record) const
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        if (window->GetIdsObject() && !window->GetIdsObject()->CheckLevelChange(record))
+            return;
+}
+
+// The study actions the shell reports, by their event value.
+int ComponentManager::MwiAutoLevelSwitch(int value) const
+{
+    static const char* const kActions[] = { "ShowNewsOnC1", "ShowNewsOnC2", "ShowNewsOnC3", "ShowNewsOnC4",
+        "ShowNewsOnC5", "ShowNewsOnC6", "ShowNewsOnC7", "ShowNewsOnC8", "ShowNewsOnC9", "ShowNewsOnC10",
+        "ShowNewsOnC11", "DrawLineG", "ShowCandle", "DrawLineF", "NewShowInd1", "NewShowInd2", "NewShowInd3",
+        "NewShowInd4", "NewShowInd5", "NewShowInd6", "NewShowInd7", "NewShowInd8", "AddComponent" };
+    CIdsObject* session = m_windows.empty() ? nullptr : m_windows.front()->GetIdsObject();
+    if (!session)
+        return 1;
+    if (value >= 0 && value < int(std::size(kActions)))
+        session->NotifyAboutStudyAction(QString::fromLatin1(kActions[value]));
+    return 0;
 }
 
 void ComponentManager::StartGameMode()

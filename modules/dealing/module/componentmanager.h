@@ -7,6 +7,7 @@
 class CIdsModule;
 class CIdsObject;
 class CWidgetIdsStandart;
+struct mwiCheckItemLevel;
 struct zqdListDealAccount;
 struct zqtrUpdateQuote;
 struct zqwcNameCompUnicode;
@@ -44,6 +45,8 @@ public:
     CIdsObject* GetActiveIdsObject() const;
     CWidgetIdsStandart* GetLastAddedIdsWidget() const;
     bool IsComponentQuote(const instruments::Item* item) const;
+    // The first window that refuses the level stops the check; its callback said why.
+    void CheckLevelChange(const mwiCheckItemLevel* record) const;
     void StartGameMode();
     void StopGameMode();
     // A window going away by other hands (its host deleted it) leaves the registry.
@@ -55,6 +58,7 @@ private:
     int ZqWindowComponentCreate(void* record);
     int ZqWindowComponentDelete(CWidgetIdsStandart* window);
     int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);
+    int MwiAutoLevelSwitch(int value) const;
     int ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const;
 
     void* m_interface = nullptr;

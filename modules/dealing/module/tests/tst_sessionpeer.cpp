@@ -1,16 +1,26 @@
+#include "common/files/desktop.h"
 #include "core/api/coremessages.h"
+#include "core/api/dealingmessages.h"
 #include "core/api/gamemoderecords.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/transportconfig.h"
+#include "framework/api/frameworkmessages.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/protocol/cbodychangepassword.h"
+#include "modules/dealing/protocol/cgmstatistics.h"
+#include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
+#include "modules/dealing/session/messages/messageproviderclient.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
+#include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -67,10 +77,10 @@ QByteArray Credentials(int seconds, const QByteArray& text, int extra = 0)
 }
 
 // One chunk of an 8-bit XML message that answers no request.
-QByteArray Chunk(const QByteArray& text, bool last, int subNote = 2)
+QByteArray Chunk(const QByteArray& text, bool last, int subNote = 2, int processId = -1)
 {
     QByteArray head(15, 0);
-    qToLittleEndian<qint32>(-1, head.data());
+    qToLittleEndian<qint32>(processId, head.data());
     qToLittleEndian<qint32>(subNote, head.data() + 8);
     head[12] = last ? 1 : 0;
     qToLittleEndian<quint16>(quint16(text.size()), head.data() + 13);
@@ -88,6 +98,10 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
         body = QByteArray("\x01\x00\x00\x00\x03\x00\x00", 7);
     else if (type == QLatin1String("192k"))
         body = QByteArray("\x01\x00\x00\x00\x03\x00\x04", 7);
+    else if (type == QLatin1String("192s"))
+        body = QByteArray("\x01\x00\x00\x00\x03\x00\x40", 7);
+    else if (type == QLatin1String("192f"))
+        body = QByteArray("\x01\x00\x00\x00\x03\x00\x80", 7);
     else if (type == QLatin1String("1"))
         body = QByteArray("\x01\x00\x00\x00", 4);
     else if (type == QLatin1String("90"))
@@ -101,7 +115,7 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
     else if (type == QLatin1String("172"))
         body = Fixture(ZQ_SESSION_FIXTURES, "version_172.bin");
     QString number = type;
-    number.remove(QLatin1Char('k'));
+    number.remove(QRegularExpression(QStringLiteral("[a-z]")));
     return { link, { number.toInt(), body } };
 }
 
@@ -143,13 +157,34 @@ private slots:
     void xmlInThreeChunksIsHandledOnce();
     void dealerMessageIsAnswered_data();
     void dealerMessageIsAnswered();
+    void accountServicesSendTheirFrames_data();
+    void accountServicesSendTheirFrames();
+    void skillLevelAnswerIsTakenOnce();
+    void skillLevelOfferLoadsStoredMessage_data();
+    void skillLevelOfferLoadsStoredMessage();
+    void levelChangeLoadsStoredMessage_data();
+    void levelChangeLoadsStoredMessage();
+    void levelCheck_data();
+    void levelCheck();
+    void studyAnswerIsTakenOnce();
+    void partnerAccountIsToldToMainWindow();
+    void positionChangesBecomeEvents();
+    void conversionToDemoIsAnnouncedOnce();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
     // The session's login reached the peer on both links.
     bool LoginSent(int attempt = 1);
     void Play(const QString& script);
-    void LogIn() { Play(QStringLiteral("d192 x192 x172 x185 d90 d5 d209")); }
+    void LogIn(const QString& data = QStringLiteral("d192"))
+    {
+        Play(data + QStringLiteral(" x192 x172 x185 d90 d5 d209"));
+        QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+        // The answers to the logins have reached the peer: what follows is the test's.
+        QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+    }
+    // The newest frame of a type the peer received on a link; type 0 when none.
+    DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
 
     ZqTest::FakeCore m_core;
     std::unique_ptr<Peer> m_peer;
@@ -232,6 +267,15 @@ bool tst_SessionPeer::LoginSent(int attempt)
                 && sent(DealingPeer::Data, 141, attempt) && sent(DealingPeer::Dealer, 164, attempt);
         },
         10000);
+}
+
+DealingPeer::Frame tst_SessionPeer::Sent(DealingPeer::Link link, int type) const
+{
+    const auto frames = m_peer->frames(link);
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        if (it->type == type)
+            return *it;
+    return {};
 }
 
 void tst_SessionPeer::Play(const QString& script)
@@ -443,6 +487,325 @@ void tst_SessionPeer::dealerMessageIsAnswered()
         QTest::qWait(200);
         QCOMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), 0);
     }
+}
+
+void tst_SessionPeer::accountServicesSendTheirFrames_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("body");
+    QByteArray deposit(4, 0);
+    qToLittleEndian<float>(1000.5f, deposit.data());
+    const CBodyChangePassword password("1", "n3w");
+    const QByteArray change(reinterpret_cast<const char*>(password.GetBody()), password.GetLenBody());
+    QTest::newRow("deposit as a float") << "d192"
+                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit;
+    QTest::newRow("deposit as XML") << "d192f"
+                                    << "deposit" << 0 << int(DealingPeer::Data) << 216
+                                    << QByteArray("DepositValue=\"1000.5\"");
+    QTest::newRow("skill level") << "d192s"
+                                 << "level" << 0 << int(DealingPeer::Data) << 219
+                                 << QByteArray("\x03\0\0\0", 4);
+    QTest::newRow("skill level without the option")
+        << "d192"
+        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+    QTest::newRow("study") << "d192s"
+                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"");
+    QTest::newRow("study without the option") << "d192"
+                                              << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+    QTest::newRow("link") << "d192"
+                          << "link" << 0 << int(DealingPeer::Dealer) << 220
+                          << QByteArray("\x07\0\0\0\x03\0", 6);
+    QTest::newRow("password") << "d192"
+                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change;
+    QTest::newRow("password on the data link")
+        << "d192"
+        << "password data" << 0 << int(DealingPeer::Data) << 171 << change;
+    QTest::newRow("password with a carriage return")
+        << "d192"
+        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray();
+    const CGMStatistics statistics(OperGameModeDeal, static_cast<unsigned char>(GetTypeLanguage()),
+        Common::GetInfoOS(), QStringLiteral("GameMode"));
+    QTest::newRow("game statistics of the account")
+        << "d192"
+        << "statistics" << 0 << int(DealingPeer::Dealer) << 184
+        << QByteArray(statistics.getBody(), statistics.getLenBody());
+    // Study actions are told only in study mode.
+    QTest::newRow("study action outside study")
+        << "d192s"
+        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+}
+
+void tst_SessionPeer::accountServicesSendTheirFrames()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, operation);
+    QFETCH(int, answer);
+    QFETCH(int, link);
+    QFETCH(int, type);
+    QFETCH(QByteArray, body);
+    LogIn(data);
+    const auto on = DealingPeer::Link(link);
+    const size_t before = m_peer->frames(on).size();
+    int result = 0;
+    if (operation == QLatin1String("deposit"))
+        result = Session()->ChangeVirtualDepo(1000.5);
+    else if (operation == QLatin1String("level"))
+        result = Session()->ChangeServerSkillLevel(3);
+    else if (operation == QLatin1String("study"))
+        Session()->ChangeIsStudy(true);
+    else if (operation == QLatin1String("link"))
+        Session()->RequestLink(3, 7);
+    else if (operation == QLatin1String("password"))
+        result = Session()->ChangePassword("n3w");
+    else if (operation == QLatin1String("password data"))
+        result = Session()->ChangePasswordNFA("n3w");
+    else if (operation == QLatin1String("bad password"))
+        result = Session()->ChangePassword("n3\rw");
+    else if (operation == QLatin1String("statistics"))
+        Session()->SendGmStatisticPacket(OperGameModeDeal);
+    else if (operation == QLatin1String("action"))
+        Session()->NotifyAboutStudyAction(QStringLiteral("DrawLineG"));
+    QCOMPARE(result, answer);
+    if (type == 0) {
+        QTest::qWait(200);
+        QCOMPARE(m_peer->frames(on).size(), before);
+        return;
+    }
+    QTRY_COMPARE(m_peer->frames(on).size(), before + 1);
+    const DealingPeer::Frame frame = m_peer->frames(on).back();
+    QCOMPARE(frame.type, type);
+    if (type == 216) {
+        QVERIFY2(m_peer->xmlMessages(on).last().contains(QString::fromLatin1(body)),
+            qPrintable(m_peer->xmlMessages(on).last()));
+    } else if (type == 219) {
+        // A new process id, kept for the answer, then the level.
+        QCOMPARE(frame.body.mid(4), body);
+        QVERIFY(Session()->TakeRequestIdentifier(219, qFromLittleEndian<qint32>(frame.body.constData())));
+    } else {
+        QCOMPARE(frame.body, body);
+    }
+}
+
+void tst_SessionPeer::skillLevelAnswerIsTakenOnce()
+{
+    LogIn(QStringLiteral("d192s"));
+    Session()->ChangeServerSkillLevel(3);
+    QTRY_COMPARE(Sent(DealingPeer::Data, 219).type, 219);
+    const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 219).body.constData());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P SkillLevel=\"3\"/>", true, 4, id)));
+    QTRY_COMPARE(Session()->GetServerSkillLevel(), 3);
+    // The same answer again finds no request and leaves the level.
+    QSignalSpy messages(Session(), &CIdsObject::DealerMessageXml);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P SkillLevel=\"2\"/>", true, 4, id)));
+    // A later message shows that the answer before it was handled.
+    QVERIFY(
+        m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P MessageBody=\"x\" NeedReply=\"0\"/>", true, 28)));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(Session()->GetServerSkillLevel(), 3);
+}
+
+void tst_SessionPeer::skillLevelOfferLoadsStoredMessage_data()
+{
+    QTest::addColumn<QByteArray>("offer");
+    QTest::addColumn<int>("message");
+    QTest::newRow("offer of 5 in study")
+        << QByteArray("SkillLevel=\"1\" IsStudy=\"1\" OfferSkillLevel=\"5\"") << 211;
+    QTest::newRow("offer of 2 in study")
+        << QByteArray("SkillLevel=\"1\" IsStudy=\"1\" OfferSkillLevel=\"2\"") << 205;
+    QTest::newRow("offer of 4 in study")
+        << QByteArray("SkillLevel=\"3\" IsStudy=\"1\" OfferSkillLevel=\"4\"") << 207;
+    QTest::newRow("offer of the current level")
+        << QByteArray("SkillLevel=\"2\" IsStudy=\"1\" OfferSkillLevel=\"2\"") << 0;
+    QTest::newRow("offer of 1") << QByteArray("SkillLevel=\"3\" IsStudy=\"1\" OfferSkillLevel=\"1\"") << 0;
+    QTest::newRow("outside study") << QByteArray("SkillLevel=\"3\" IsStudy=\"0\" OfferSkillLevel=\"5\"") << 0;
+}
+
+void tst_SessionPeer::skillLevelOfferLoadsStoredMessage()
+{
+    QFETCH(QByteArray, offer);
+    QFETCH(int, message);
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    LogIn(QStringLiteral("d192s"));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    m_core.take(MWI_SWITCH_TO_LEVEL);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P " + offer + "/>", true, 4)));
+    QTRY_VERIFY(
+        Session()->GetSkillOptions().GetOfferSkillLevel() != 1 || Session()->GetServerSkillLevel() != 1);
+    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    m_core.removePeers("MessageStoreComponent");
+    QCOMPARE(int(loads.size()), message ? 1 : 0);
+    if (message) {
+        QCOMPARE(loads[0].object, store);
+        QCOMPARE(loads[0].as<MsgMessageToLoad>().id, message);
+        QCOMPARE(int(loads[0].as<MsgMessageToLoad>().type), 3);
+    }
+    // The program, at level 1, follows the server's level.
+    const int level = Session()->GetServerSkillLevel();
+    const auto switches = m_core.take(MWI_SWITCH_TO_LEVEL);
+    QCOMPARE(int(switches.size()), level != 1 ? 1 : 0);
+    if (level != 1)
+        QCOMPARE(int(switches[0].p1), level);
+}
+
+void tst_SessionPeer::levelChangeLoadsStoredMessage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("4 to 5") << 4 << 5 << true;
+    QTest::newRow("5 to 5") << 5 << 5 << false;
+    QTest::newRow("3 to 4") << 3 << 4 << false;
+}
+
+void tst_SessionPeer::levelChangeLoadsStoredMessage()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, loads);
+    m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    Session()->LevelChanged(from, to);
+    const auto sent = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    m_core.removePeers("MessageStoreComponent");
+    QCOMPARE(int(sent.size()), loads ? 1 : 0);
+    if (loads) {
+        QCOMPARE(sent[0].as<MsgMessageToLoad>().id, 166);
+        QCOMPARE(int(sent[0].as<MsgMessageToLoad>().type), 1);
+    }
+}
+
+void tst_SessionPeer::levelCheck_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("allowed");
+    const QString quote = QStringLiteral("d1 x1 d90 d5 d209");
+    const QString instant = QStringLiteral("d192 x192 x172 x185 d90 d5 d209");
+    QTest::newRow("3 to 4 by request for quote") << quote << 3 << 4 << false;
+    QTest::newRow("4 to 5 by request for quote") << quote << 4 << 5 << true;
+    QTest::newRow("2 to 4 by request for quote") << quote << 2 << 4 << false;
+    QTest::newRow("3 to 4 by instant execution") << instant << 3 << 4 << true;
+    QTest::newRow("3 to 4 before the login") << QString() << 3 << 4 << true;
+}
+
+void tst_SessionPeer::levelCheck()
+{
+    QFETCH(QString, login);
+    QFETCH(int, current);
+    QFETCH(int, next);
+    QFETCH(bool, allowed);
+    if (!login.isEmpty()) {
+        Play(login);
+        QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    }
+    QStringList texts;
+    const LevelCheckCallback callback = [&texts](const QString& text, CallbackStatus) { texts << text; };
+    const mwiCheckItemLevel record { &callback, current, next };
+    QCOMPARE(Session()->CheckLevelChange(&record), allowed);
+    QCOMPARE(Session()->IsNeedToEmitLevelEvent(&record), !allowed);
+    // The module asks every window's session the same.
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&record), 0), 0);
+    // A refusal without a callback to call is logged by the module and answered 1.
+    const mwiCheckItemLevel bare { nullptr, current, next };
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&bare), 0), allowed ? 0 : 1);
+    const QString refusal = Module()->tr("id1242");
+    QCOMPARE(texts, allowed ? QStringList() : (QStringList { refusal, refusal }));
+}
+
+void tst_SessionPeer::studyAnswerIsTakenOnce()
+{
+    LogIn(QStringLiteral("d192s"));
+    QSignalSpy changed(Session(), &CIdsObject::IsStudyChanged);
+    Session()->ChangeIsStudy(true);
+    QTRY_COMPARE(Sent(DealingPeer::Data, 216).type, 216);
+    const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 216).body.constData());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P NewIsStudy=\"1\"/>", true, 5, id)));
+    QTRY_COMPARE(changed.count(), 1);
+    QVERIFY(Session()->GetIsInStudyMode());
+    // Study mode tells the server of the study actions the shell reports.
+    QCOMPARE(::ReceiveMessage(nullptr, MWI_AUTO_LEVEL_SWITCH, 11, 0), 0);
+    QTRY_COMPARE(Sent(DealingPeer::Data, 223).body,
+        QByteArray("\x09"
+                   "DrawLineG"));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P NewIsStudy=\"0\"/>", true, 5, id)));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P/>", true, 7)));
+    QTRY_VERIFY(!Session()->GetIsInStudyMode());
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_SessionPeer::partnerAccountIsToldToMainWindow()
+{
+    m_core.take(3540);
+    LogIn();
+    const auto told = m_core.take(3540);
+    QCOMPARE(int(told.size()), 1);
+    QCOMPARE(int(told[0].p1), Session()->GetGroupUser() == 3 ? 1 : 0);
+    QCOMPARE(Session()->IsBrennicAccount(), Session()->GetGroupUser() == 3);
+}
+
+void tst_SessionPeer::positionChangesBecomeEvents()
+{
+    m_core.copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
+    LogIn();
+    const auto codes = [this] {
+        QList<int> out;
+        for (const auto& sent : m_core.take(CORE_EMIT_EVENT)) {
+            const auto e = sent.as<ZQEvent>();
+            if (e.receiverObject == Session() && e.code >= 16008 && e.code <= 16013)
+                out << e.code;
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    codes();
+    const int open = int(Session()->getDataPos().getCount());
+    QVERIFY(open > 0);
+    // The open positions go, the take-profit order of the first with them.
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 209, QByteArray()));
+    QTRY_COMPARE(Session()->GetLot(), 0.0);
+    QList<int> deleted = codes();
+    QCOMPARE(deleted.count(16012), open);
+    QVERIFY(deleted.contains(16009));
+    QCOMPARE(deleted.count(16012) + deleted.count(16009), int(deleted.size()));
+    Play(QStringLiteral("d209"));
+    QTRY_VERIFY(Session()->GetLot() > 0);
+    QList<int> added = codes();
+    QCOMPARE(added.count(16011), open);
+    QVERIFY(added.contains(16008));
+    QCOMPARE(added.count(16011) + added.count(16008), int(added.size()));
+}
+
+void tst_SessionPeer::conversionToDemoIsAnnouncedOnce()
+{
+    m_core.copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
+    LogIn();
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    const auto changes = [this] {
+        int count = 0;
+        for (const auto& sent : m_core.take(CORE_EMIT_EVENT)) {
+            const auto e = sent.as<ZQEvent>();
+            count += e.code == ZQDEALING_EVENT_ACCOUNT_CHANGED && e.receiverObject == Session() ? 1 : 0;
+        }
+        return count;
+    };
+    // The login's own account events are not the conversion's.
+    changes();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"1\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(changes(), 0);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"0\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 2);
+    QCOMPARE(changes(), 1);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"0\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 3);
+    QCOMPARE(changes(), 0);
 }
 
 QTEST_MAIN(tst_SessionPeer)

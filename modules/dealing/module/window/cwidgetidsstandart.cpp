@@ -1,13 +1,16 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 
+#include "common/files/desktop.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
@@ -21,6 +24,13 @@
 
 #include <cstring>
 
+namespace {
+
+// The main window's message about a partner account (p1 1) or another one (p1 0).
+constexpr unsigned kMainWindowBrennicAccount = 3540;
+
+} // namespace
+
 CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     : QWidget(parent)
     , m_module(module)
@@ -33,6 +43,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
+        connect(
+            levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
     SetStateIdsObject(0);
 }
 
@@ -262,4 +275,60 @@ QString CWidgetIdsStandart::GetTavrinRef() const
 void CWidgetIdsStandart::CloseMainWindowDialogs() const
 {
     CMainWindowModuleWrapper().CloseMainWindowDialogs();
+}
+
+void CWidgetIdsStandart::SwitchProgramToSkillLevel(int level)
+{
+    if (m_module)
+        m_module->SwitchProgramToSkillLevel(level);
+}
+
+// The skill-level form that shows the answer comes with the window's forms.
+void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
+{
+    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel5,
+        found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
+}
+
+// A deal in flight keeps the window busy; the external links come with the window host.
+bool CWidgetIdsStandart::IsBusy() const
+{
+    if (!m_deal)
+        return false;
+    const ExBaseClient* instant = m_deal->GetInstantClient();
+    const ExBaseClient* quote = m_deal->GetQuoteRequestClient();
+    return (instant && instant->IsBusy()) || (quote && quote->IsBusy());
+}
+
+// The dealing forms come with the window's forms; until then there is none to close.
+void CWidgetIdsStandart::CloseNotProcessedDealingForms(bool) { }
+
+void CWidgetIdsStandart::EmitEventPosition(zqdPosition& record, int event) const
+{
+    if (m_module)
+        m_module->EmitEventPosition(m_session.get(), &record, event);
+}
+
+void CWidgetIdsStandart::EmitEventOrder(zqdOrder& record, int event) const
+{
+    if (m_module)
+        m_module->EmitEventOrder(m_session.get(), &record, event);
+}
+
+QString CWidgetIdsStandart::GetInfoOS() const
+{
+    return Common::GetInfoOS();
+}
+
+// The window's settings come with the window host; until then titles show the number.
+bool CWidgetIdsStandart::IsShowNumAccount() const
+{
+    return true;
+}
+
+void CWidgetIdsStandart::SendBrennicAccount(bool partner)
+{
+    void* mainWindow = GetMainWindowInterface();
+    if (m_module && m_module->GetSendFunction() && mainWindow)
+        m_module->GetSendFunction()(mainWindow, kMainWindowBrennicAccount, ZQ_WPARAM(partner ? 1 : 0), 0);
 }

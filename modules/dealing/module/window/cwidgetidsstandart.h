@@ -32,7 +32,8 @@ public:
     CIdsObject* GetIdsObject() const { return m_session.get(); }
     bool IsLogIn() const;
     void FillZqDealingData(zqdDealAccount* account) const;
-    void SendChangeAccount(int event, int value);
+    void SendChangeAccount(int event, int value) override;
+    QString GetInfoOS() const override;
     void SetStateIdsObject(int state);
     void ChangeQuote(const instruments::Item* item);
     // The instant client deals for 16025; without one nothing is sent and the answer is 1.
@@ -57,6 +58,14 @@ public:
     int GetMoneyPosition() const override;
     QString GetCurrencySign() const override;
     void CloseMainWindowDialogs() const override;
+    void SwitchProgramToSkillLevel(int level) override;
+    void ServerSkillLevelChanged(bool found) override;
+    bool IsBusy() const override;
+    void CloseNotProcessedDealingForms(bool all) override;
+    void EmitEventPosition(zqdPosition& record, int event) const override;
+    void EmitEventOrder(zqdOrder& record, int event) const override;
+    bool IsShowNumAccount() const override;
+    void SendBrennicAccount(bool partner) override;
 
 protected:
     void customEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cbodylogin.h"
 #include "modules/dealing/protocol/cbodynewaccount.h"
+#include "modules/dealing/protocol/cgmstatistics.h"
 #include "modules/dealing/protocol/ctext.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 #include "modules/dealing/protocol/tests/languagecore.h"
@@ -36,6 +37,8 @@ private slots:
     void refusedPairs();
     void changePasswordBody();
     void newAccountBody();
+    void gameStatisticsBody_data();
+    void gameStatisticsBody();
     void countedText_data();
     void countedText();
 
@@ -223,6 +226,39 @@ void tst_DealingBodies::countedText()
     QFETCH(QByteArray, counted);
     const CText body(text);
     QCOMPARE(QByteArray(body.data(), int(body.size())), counted);
+}
+
+void tst_DealingBodies::gameStatisticsBody_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("switch to game mode") << 1 << "Lx"
+                                         << "D1" << QByteArray("01000000 07 03 06 4c7800 44003100 0000");
+    QTest::newRow("deal, empty texts")
+        << 2 << QString() << QString() << QByteArray("02000000 07 01 02 00 0000");
+    QTest::newRow("login beyond Latin-1")
+        << 2 << "W" << QString::fromUtf8("\u20ac") << QByteArray("02000000 07 02 04 5700 ac20 0000");
+}
+
+void tst_DealingBodies::gameStatisticsBody()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, os);
+    QFETCH(QString, login);
+    QFETCH(QByteArray, hex);
+    const CGMStatistics body(OperId(operation), 7, os, login);
+    QCOMPARE(QByteArray(body.getBody(), body.getLenBody()).toHex(), QByteArray(hex).replace(' ', ""));
+    QCOMPARE(body.getLenStatPacket(), 7);
+    QCOMPARE(body.getLenOsName(), int(os.size()) + 1);
+    // Texts longer than a length byte can state are cut to fit it.
+    const CGMStatistics longer(
+        OperId(operation), 7, QString(300, QLatin1Char('o')), QString(200, QLatin1Char('l')));
+    QCOMPARE(longer.getLenOsName(), 255);
+    QCOMPARE(longer.getLenBody(), 7 + 255 + 254);
+    QCOMPARE(quint8(longer.getBody()[6]), quint8(254));
+    QCOMPARE(CGMStatistics().getLenBody(), 0);
 }
 
 QTEST_MAIN(tst_DealingBodies)

@@ -30,13 +30,17 @@
 #include "modules/dealing/session/leverage/cidsvantorleverageinitinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorleverageinputinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
+#include "modules/dealing/session/object/idspositioneventsemitter.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
+#include "modules/dealing/session/texts/accounttexts.h"
+#include "modules/dealing/session/texts/htmlconstructs.h"
 #include "modules/dealing/session/wire/wirereader.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -65,6 +69,7 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     , m_instruments(window, std::make_shared<IdsModule::IdsInstrumentSubscriber>())
 {
     m_positions.SetIdsHandle(this, this, this);
+    m_positions.SetPositionEventsEmitter(std::make_shared<IdsModule::IdsPositionEventsEmitter>(this));
     m_margin = NewLeverageManager(*this);
     Ids::DealingSession& links = GetDealingSession();
     connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
@@ -506,6 +511,12 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
     case 221:
         ExternalLinkReceived(packet);
         break;
+    case 198:
+    case 199:
+    case 202:
+    case 203:
+        KeepReportPacket(packet);
+        break;
     default:
         break;
     }
@@ -544,6 +555,7 @@ void CIdsObject::UserInformationArrived()
     if (!m_tracker.IsUserInfoReady()) {
         m_tracker.Recived(initialization::UserInformation, DataConnect);
         InitSystemData();
+        startBrennicAccount();
     }
     emit InitUserExChanged();
 }
@@ -805,12 +817,35 @@ int CIdsObject::ReciveIDSMessage(
         m_positions.sortForTime();
         PositionsRecived(link);
         break;
+    case 4:
+        ProcessXmlSkillLevelInfo(*message);
+        break;
+    case 5:
+        ProcessXmlChangeIsStudy(message);
+        break;
+    case 6:
+        if (message->IsAnswerOnRequest())
+            emit ConvertToDemoValidationError(message->GetParsedXml());
+        break;
+    case 7:
+        ProcessXmlPassStudy();
+        break;
     case 11:
         ProcessXmlWWWLink(*message);
         break;
     case 13:
         emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
         break;
+    case 21:
+    case 26: {
+        // The newest document of each kind.
+        const int kind = message->GetSubNodeType();
+        m_reportDocuments.erase(std::remove_if(m_reportDocuments.begin(), m_reportDocuments.end(),
+                                    [kind](const ReportPacket& kept) { return kept.type == kind; }),
+            m_reportDocuments.end());
+        m_reportDocuments.push_back({ kind, message->GetXml().toUtf8() });
+        break;
+    }
     case 22:
         ProcessInstruments(nullptr, message.get(), link);
         break;
@@ -834,6 +869,8 @@ void CIdsObject::ProcessXmlRejectMessage(
     if (message->IsAnswerOnRequest()) {
         m_rejects.InitPacket(message);
         RejectServersInstant(lastChunk.GetType());
+    } else {
+        emit XmlRejectMessage(tree);
     }
     if (close)
         StopIdsSession(CloseBySession, QString(), QString());
@@ -841,8 +878,11 @@ void CIdsObject::ProcessXmlRejectMessage(
 
 void CIdsObject::ProcessXmlUserInfo(const Packet::IdsXml& message)
 {
+    const int before = m_userInfo.GetAccountType();
     m_userInfo.Init(message.GetParsedXml());
     UserInformationArrived();
+    if (before == 1 && m_userInfo.GetAccountType() == 2)
+        OnConvertToDemoCompletedSuccessfully();
 }
 
 void CIdsObject::ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message)
@@ -875,6 +915,22 @@ void CIdsObject::ProcessXmlWWWLink(const Packet::IdsXml& message)
     emit ExternalLinkWasObtained(
         static_cast<unsigned short>(tree.GetAttribute<int>(QStringLiteral("LinkType"), 0)),
         tree.GetAttribute(QStringLiteral("Link")));
+}
+
+// Statements.
+
+void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
+{
+    const int type = packet.GetType();
+    // A head starts a new statement; frames before a head or after an end belong to none.
+    if (type == 198)
+        m_reportPackets.clear();
+    else if (m_reportPackets.empty() || m_reportPackets.back().type == 199)
+        return;
+    m_reportPackets.push_back(
+        { type, QByteArray(packet.GetBody(), packet.GetBody() ? packet.GetLenBody() : 0) });
+    if (type == 199)
+        emit ReportCatch(0);
 }
 
 // Request identifiers.
@@ -922,6 +978,8 @@ void CIdsObject::ClearWork(int kind)
     m_serviceLevels.Init();
     m_defaultLotMultiplier = -1;
     m_pendingXml.reset();
+    m_reportPackets.clear();
+    m_reportDocuments.clear();
 }
 
 void CIdsObject::CloseSessionImpl(int kind)
@@ -929,7 +987,7 @@ void CIdsObject::CloseSessionImpl(int kind)
     ClearWork(kind);
     m_serviceLevels.Init();
     if (m_host && m_host->GetModuleMode() != 0)
-        m_host->ExitGameMode();
+        ExitGameMode();
     m_state.SetIsLogoutInProcessing(false);
 }
 
@@ -1058,6 +1116,16 @@ bool CIdsObject::GetPosition(int instrumentId, CPositionNlf& out) const
     return false;
 }
 
+bool CIdsObject::IsShowNumAccount() const
+{
+    return m_host && m_host->IsShowNumAccount();
+}
+
+QString CIdsObject::GetNameUserDepo()
+{
+    return ShowNameAccount(this, QString());
+}
+
 int CIdsObject::GetTypeAccount() const
 {
     if (IsTemporaryAccount())
@@ -1123,7 +1191,7 @@ void CIdsObject::GetAccountInfo(zqdDealAccount& out) const
     std::memcpy(out.name, name.constData(), std::min<size_t>(size_t(name.size()), sizeof out.name - 1));
     out.type = GetTypeAccount();
     out.value = IsInstant() ? 1 : 0;
-    out.skillLevel = m_skillLevel;
+    out.skillLevel = m_skill.GetSkillLevel();
     out.tariff = GetCurrentTariff();
     out.nextTariff = GetNextTariff();
 }
@@ -1132,6 +1200,18 @@ void CIdsObject::ChangeQuote(const instruments::Item* item)
 {
     m_positions.ChangeQuote(item);
     emit ChangeIdsQuote(item);
+}
+
+void CIdsObject::EmitEventPosition(zqdPosition& record, int event) const
+{
+    if (m_host)
+        m_host->EmitEventPosition(record, event);
+}
+
+void CIdsObject::EmitEventOrder(zqdOrder& record, int event) const
+{
+    if (m_host)
+        m_host->EmitEventOrder(record, event);
 }
 
 void CIdsObject::FillInfoAboutPos(zqdListPositions* list) const
@@ -1218,7 +1298,7 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         + Common::ConverStringToHtmlString(report.period) + QStringLiteral("</font></b></p>");
     html += QStringLiteral("<table width=\"100%\"><tr><td width=\"33%\">") + text("id0503")
         + QStringLiteral(": </td><td width=\"67%\">")
-        + Common::ConverStringToHtmlString(const_cast<CIdsObject*>(this)->GetNameAccount())
+        + Common::ConverStringToHtmlString(ShowNameAccount(const_cast<CIdsObject*>(this), QString()))
         + QStringLiteral("</td></tr>");
     const int kind = m_userInfo.GetTypeUser();
     if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
@@ -1236,7 +1316,9 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         // Only the module's own text keeps its markup; a translation is written as text.
         const QString bonus = m_host ? m_host->Text("id0526") : QString();
         const bool own = m_host && bonus == m_host->BuiltInText("id0526");
-        html += QStringLiteral("<tr><td>") + (own ? bonus : Common::ConverStringToHtmlString(bonus))
+        html += QStringLiteral("<tr><td>")
+            + (own ? IdsModule::ConverStringToHtmlStringKeepingHtmlConstructs(bonus)
+                   : Common::ConverStringToHtmlString(bonus))
             + QStringLiteral(": </td><td>") + money(0) + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table><br>");

@@ -10,6 +10,7 @@
 #include "modules/dealing/core/instruments/list.h"
 #include "modules/dealing/link/cidsbase.h"
 #include "modules/dealing/protocol/cchangeposnlf.h"
+#include "modules/dealing/protocol/cgmstatistics.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
@@ -24,6 +25,7 @@
 #include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/dealing/session/rejects/creject.h"
 #include "modules/dealing/session/service/levels.h"
+#include "modules/dealing/session/skilllevels/options.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -34,10 +36,14 @@
 #include <memory>
 #include <vector>
 
+struct mwiCheckItemLevel;
 struct zqdDealAccount;
+struct zqdDelaySwitchLevel;
 struct zqdInstrumentInformation;
 struct zqdListOrder;
 struct zqdListPositions;
+struct zqdOrder;
+struct zqdPosition;
 namespace Common {
 class CSettings;
 }
@@ -132,6 +138,22 @@ public:
     bool IsLeverageEnabled() const override { return m_serverOptions.GetOption(8); }
     bool IsUseBaseInstrumentForCalcPL() const override { return m_traderOptions.GetOption(16); }
     bool IsUsePLForCalculation() const { return !m_traderOptions.GetOption(4); }
+    bool HaveReturnComission() const { return m_traderOptions.GetOption(8); }
+    bool IsUseFixPL() const { return m_traderOptions.GetOption(64); }
+    bool IsAbleToUseIncentivesMoney() const { return m_traderOptions.GetOption(128); }
+    bool IsServerSupportFifthSign() const { return HasServerOption(128); }
+    bool IsServerSupportXagXau() const { return HasServerOption(256); }
+    bool IsServerSupportSkillLevel() const { return HasServerOption(64); }
+    bool IsServerSupportHtmlReportRequest() const { return m_serverOptions.GetOption(512); }
+    bool IsSupportFIOReport() const { return m_servers.IsSupportFIOReport(); }
+    double GetStopOutLevel() const { return m_userInfo.GetStopOutLevel(); }
+    double GetMarginCallLevel() const { return m_userInfo.GetMarginCallLevel(); }
+    bool IsExistMarginCallLevel() const { return m_userInfo.IsExistMarginCallLevel(); }
+    double GetIncentivesMoney() const { return m_userInfo.GetIncentivesMoney(); }
+    int GetGroupUser() const { return m_userInfo.GetGroupUser(); }
+    bool IsShowNumAccount() const;
+    // The account name of titles; empty unless it is shown.
+    QString GetNameUserDepo();
     double GetBasePriceByIdInstrument(int id, instruments::LastValueData value) const override;
     double GetBasePriceByIdInstrumentFromPosition(int id, instruments::LastValueData value) const override;
     instruments::Item* getInstrumentForId(int id) const override;
@@ -172,23 +194,63 @@ public:
     int GetTypeAccount() const;
     int GetCurrentTariff() const;
     int GetNextTariff() const;
-    int GetServerSkillLevel() const { return m_skillLevel; }
     void GetAccountInfo(zqdDealAccount& out) const;
     const userinfo::Packet& GetUserInfo() const { return m_userInfo; }
     const instruments::List& GetInstruments() const { return m_instruments; }
     int GetCountListInstrument() const { return m_instruments.GetCountListInstrument(); }
     void ChangeQuote(const instruments::Item* item);
+    // The events of the session's own position list.
+    void EmitEventPosition(zqdPosition& record, int event) const;
+    void EmitEventOrder(zqdOrder& record, int event) const;
     void FillInfoAboutPos(zqdListPositions* list) const;
     void FillInfoAboutOrders(zqdListOrder* list) const;
     // False for a name the session does not know.
     bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
     void ChangeGlobalData() { emit DepositChanged(); }
 
+    // Skill levels and study mode.
+    int GetServerSkillLevel() const { return m_skill.GetSkillLevel(); }
+    const SkillLevels::Options& GetSkillOptions() const { return m_skill; }
+    int ChangeServerSkillLevel(int level);
+    void ChangeSkillLevelOfferReceived(const Common::CSettings& document);
+    void ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document);
+    // False when the change must wait; the record's callback then says why.
+    bool CheckLevelChange(const mwiCheckItemLevel* record) const;
+    bool IsNeedToEmitLevelEvent(const mwiCheckItemLevel* record) const;
+    void SwitchLevelAfterRegistration(zqdDelaySwitchLevel* record) const;
+    void ChangeIsStudy(bool study);
+    bool GetIsInStudyMode() const override { return m_skill.IsInStudyMode(); }
+    void NotifyAboutStudyAction(const QString& text);
+
+    // Account services.
+    int ChangeVirtualDepo(double amount) override;
+    int ChangePassword(const char* password) override;
+    int ChangePasswordNFA(const char* password) override;
+    bool NeedSavePassword() const;
+    void RequestLink(unsigned short linkType, int value);
+    // A temporary account became a demo account (the user information says so).
+    void OnConvertToDemoCompletedSuccessfully();
+    // The partner flag of the account; told to the main window when the user information comes.
+    bool IsBrennicAccount() const { return m_brennic; }
+    void ExitGameMode();
+    // Frame 184 to the broker's dealer link; without a text the account name is reported.
+    void SendGmStatisticPacket(OperId operation, const QString& text);
+    void SendGmStatisticPacket(OperId operation);
+
     // The statement's request texts and its HTML header.
     void FillReportParameters(const QString& type, const QString& sort, const QString& period);
     bool GetReportInformation(QString& type, QString& sort, QString& period) const;
     QString& CreateHeadInfo(QString& html, unsigned char skip) const;
     QString& CreateHeadInfoForTime(QString& html) const;
+    // The statement as it came: its frames from the head (198) on, and its XML documents (header
+    // 21, reply 26). The statement's reader takes them as they are.
+    struct ReportPacket
+    {
+        int type;
+        QByteArray body;
+    };
+    const std::vector<ReportPacket>& GetReportPackets() const { return m_reportPackets; }
+    const std::vector<ReportPacket>& GetReportDocuments() const { return m_reportDocuments; }
 
 signals:
     void TraderOptionsReceived();
@@ -208,6 +270,13 @@ signals:
     void ChangePasswordOk();
     void ChangePasswordFailed(QString text);
     void ChangeDepoConfirm();
+    void IsStudyChanged();
+    // A reject document that answers no request; the validation errors of a conversion to a
+    // demo account.
+    void XmlRejectMessage(const Common::CSettings& document);
+    void ConvertToDemoValidationError(const Common::CSettings& document);
+    // The statement's end frame came.
+    void ReportCatch(int result);
     void DealerServerIsConnect();
     void EnableShowMessage();
     void DealerMessage(QString text);
@@ -229,6 +298,7 @@ signals:
     void DealPriceReceived(CPrice price);
 
 public slots:
+    void LevelChanged(int oldLevel, int newLevel);
     void OnDataServerConnected(const char* address) override;
     void OnDealerServerConnected(const char* address) override;
     void OnDataServerDisconnected() override;
@@ -272,6 +342,12 @@ private:
     void ProcessXmlMessage(const Packet::IdsXml& message);
     void ProcessXmlWWWLink(const Packet::IdsXml& message);
     void ReportLink(TypeConnect link, const char* address);
+    void ProcessXmlSkillLevelInfo(const Packet::IdsXml& message);
+    void ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>& message) override;
+    void ProcessXmlPassStudy();
+    void startBrennicAccount();
+    void KeepReportPacket(const CIdsStreamPacket& packet);
+    bool LoadStoreMessage(int id, int type) const;
     QString RejectText() const;
 
     QPointer<QWidget> m_window;
@@ -291,7 +367,7 @@ private:
     options::Trader m_traderOptions;
     options::General m_serverOptions;
     initialization::Vantor m_tracker;
-    int m_skillLevel = 1;
+    SkillLevels::Options m_skill { 0, 1 };
     std::multimap<int, int> m_requests;
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
@@ -302,6 +378,9 @@ private:
         QString period;
     };
     std::unique_ptr<ReportParameters> m_reportParameters;
+    std::vector<ReportPacket> m_reportPackets;
+    std::vector<ReportPacket> m_reportDocuments;
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
+    bool m_brennic = false;
 };

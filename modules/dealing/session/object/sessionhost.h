@@ -3,6 +3,8 @@
 #include <QString>
 
 class CIdsObject;
+struct zqdOrder;
+struct zqdPosition;
 
 namespace ids {
 
@@ -31,6 +33,25 @@ public:
     virtual int GetMoneyPosition() const = 0;
     virtual QString GetCurrencySign() const = 0;
     virtual void CloseMainWindowDialogs() const = 0;
+    // The program takes the account's skill level; the module skips a level it already has.
+    virtual void SwitchProgramToSkillLevel(int level) = 0;
+    // A skill-level answer came; `found` when it answered the session's pending request.
+    virtual void ServerSkillLevelChanged(bool found) = 0;
+    // The window waits for the server or shows an external link.
+    virtual bool IsBusy() const = 0;
+    // Closes the dealing forms that wait for no answer (`all`: every one of them).
+    virtual void CloseNotProcessedDealingForms(bool all) = 0;
+    // The dealing module's position (16011-16013) and order (16008-16010) events of the session.
+    virtual void EmitEventPosition(zqdPosition& record, int event) const = 0;
+    virtual void EmitEventOrder(zqdOrder& record, int event) const = 0;
+    // The operating system as the game statistics name it.
+    virtual QString GetInfoOS() const = 0;
+    // An account event of the window (16002, 16003, 16053, 16063) with its value.
+    virtual void SendChangeAccount(int event, int value) = 0;
+    // The window's setting that shows the account number in titles.
+    virtual bool IsShowNumAccount() const = 0;
+    // p1 of the main window's partner-account message 3540.
+    virtual void SendBrennicAccount(bool partner) = 0;
 };
 
 } // namespace ids
