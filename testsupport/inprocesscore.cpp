@@ -32,6 +32,16 @@ int InProcessCore::Load(const QStringList& modules, ZQ_SEND_MESSAGE send)
     return m_core->CreateInterface(0, nullptr);
 }
 
+void InProcessCore::SetDataPrefix(const QString& prefix)
+{
+    m_core->folders().manager().SetPreffixData(prefix);
+}
+
+int InProcessCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return ::SendMessage(object, message, p1, p2);
+}
+
 void InProcessCore::StartObjects()
 {
     m_core->RunStartObjects(0, nullptr);

@@ -29,10 +29,15 @@ public:
     // installs the core's translator and creates the interfaces. -1 when a module does not load;
     // else what the core answers to the interfaces' creation: 0, or 1 without a main window.
     int Load(const QStringList& modules, ZQ_SEND_MESSAGE send = nullptr);
+    // The user's data folders under `prefix` (before Load).
+    void SetDataPrefix(const QString& prefix);
     void StartObjects();
     bool StartMainWindow();
     // Stops and unloads the modules; later calls do nothing.
     void Stop();
+
+    // The core's bus, as the modules reach it.
+    static int Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     // The first interface registered under the triple, or null.
     void* Interface(const char* type, const char* provider, const char* name) const;

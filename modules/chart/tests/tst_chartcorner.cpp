@@ -11,7 +11,7 @@
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/pages/cornerwidget.h"
 #include "modules/shell/tests/deskfixture.h"
-#include "modules/shell/tests/realcore.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -25,24 +25,27 @@ class tst_ChartCorner : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase() { RealCore::Stop(); }
+    void cleanupTestCase() { m_kit.Stop(); }
     void toolbarInTheCornerWidget();
 
 private:
     int ToChart(unsigned message, void* p1) const
     {
-        return RealCore::Send(m_chart, message, reinterpret_cast<ZQ_WPARAM>(p1), 0);
+        return ZqTest::InProcessCore::Send(m_chart, message, reinterpret_cast<ZQ_WPARAM>(p1), 0);
     }
 
     QTemporaryDir m_dir;
+    ZqTest::InProcessCore m_kit;
     void* m_chart = nullptr;
 };
 
 void tst_ChartCorner::initTestCase()
 {
-    void* core = RealCore::Start(m_dir.path(), { QStringLiteral(ZQ_CHART_MODULE) });
-    QVERIFY(core);
-    QCOMPARE(GetModule()->InitializeWrap(&RealCore::Send, core, nullptr), 0);
+    m_kit.SetDataPrefix(m_dir.path());
+    QVERIFY(m_kit.Load({ QStringLiteral(ZQ_CHART_MODULE) }) >= 0);
+    m_kit.StartObjects();
+    void* core = m_kit.get();
+    QCOMPARE(GetModule()->InitializeWrap(&ZqTest::InProcessCore::Send, core, nullptr), 0);
     m_chart = CCoreModuleWrapper().CoreGetInterface("Windowcomponent", "QUORVEL", "Graphics Vantor");
     QVERIFY(m_chart);
 }

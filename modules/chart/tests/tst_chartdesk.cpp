@@ -7,7 +7,7 @@
 #include "modules/shell/desks/mariganesplitter.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/tests/deskfixture.h"
-#include "modules/shell/tests/realcore.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -97,6 +97,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    ZqTest::InProcessCore m_kit;
 };
 
 void tst_ChartDesk::initTestCase()
@@ -104,14 +105,16 @@ void tst_ChartDesk::initTestCase()
     if (!g_server)
         QSKIP("Xvfb is not installed");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    void* core = RealCore::Start(m_dir.path(), { QStringLiteral(ZQ_CHART_MODULE) });
-    QVERIFY(core);
-    QCOMPARE(GetModule()->InitializeWrap(&RealCore::Send, core, nullptr), 0);
+    m_kit.SetDataPrefix(m_dir.path());
+    QVERIFY(m_kit.Load({ QStringLiteral(ZQ_CHART_MODULE) }) >= 0);
+    m_kit.StartObjects();
+    void* core = m_kit.get();
+    QCOMPARE(GetModule()->InitializeWrap(&ZqTest::InProcessCore::Send, core, nullptr), 0);
 }
 
 void tst_ChartDesk::cleanupTestCase()
 {
-    RealCore::Stop();
+    m_kit.Stop();
 }
 
 void tst_ChartDesk::chartHostInADeskCellShowsItsChart()

@@ -10,7 +10,7 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
-#include "modules/shell/tests/realcore.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -43,6 +43,7 @@ struct Sent
 };
 
 void* g_core = nullptr;
+std::unique_ptr<ZqTest::InProcessCore> g_kit;
 std::vector<Sent> g_sent;
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -58,7 +59,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         sent.instrument = Common::FixedUtf16Text(list->items->instrument.name);
     }
     g_sent.push_back(sent);
-    return RealCore::Send(object, message, p1, p2);
+    return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
 int CountSent(unsigned message, void* object = nullptr)
@@ -159,8 +160,11 @@ void tst_ComponentHosts::initTestCase()
 #else
     modules << QStringLiteral(ZQ_DEALDESK_MODULE);
 #endif
-    g_core = RealCore::Start(m_dir.path(), modules);
-    QVERIFY(g_core);
+    g_kit = std::make_unique<ZqTest::InProcessCore>();
+    g_kit->SetDataPrefix(m_dir.path());
+    QVERIFY(g_kit->Load(modules) >= 0);
+    g_kit->StartObjects();
+    g_core = g_kit->get();
     QCOMPARE(GetModule()->InitializeWrap(&RecordingSend, g_core, nullptr), 0);
     m_priceSource = CCoreModuleWrapper().CoreGetInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
     QVERIFY(m_priceSource);
@@ -168,7 +172,7 @@ void tst_ComponentHosts::initTestCase()
 
 void tst_ComponentHosts::cleanupTestCase()
 {
-    RealCore::Stop();
+    g_kit.reset();
     g_core = nullptr;
 }
 

@@ -4,13 +4,13 @@
 
 #include "common/settings/csettingsio.h"
 #include "core/api/dealingmessages.h"
+#include "framework/highlight/messageproviderclient.h"
 #include "framework/log/loghelper.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
-#include "modules/dealing/session/messages/messageproviderclient.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/shell/api/levelcheck.h"
 
