@@ -18,10 +18,13 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
@@ -89,6 +92,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     : CSimpleGUIWidget(module, moduleHandle, host, toolbarHost, name, flags)
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
+    , m_timeScale(std::make_unique<CRTimeScale>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>())
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
@@ -349,13 +353,356 @@ void CRGraphWidget::OnAutoScaleChanged(bool)
 
 void CRGraphWidget::OnZoomIncrease()
 {
-    update();
+    if (isVisible())
+        ZoomIn(true);
 }
 
 void CRGraphWidget::OnZoomDecrease()
 {
+    if (isVisible())
+        ZoomOut(true);
+}
+
+void CRGraphWidget::SetAutoScroll(bool on)
+{
+    m_autoScroll = on;
+    if (m_scrollBar)
+        m_scrollBar->SetAutoScroll(on);
+}
+
+CTimeScrollBar* CRGraphWidget::CreateScrollBar()
+{
+    if (m_loading)
+        return nullptr;
+    try {
+        auto bar = std::make_unique<CTimeScrollBar>(this);
+        bar->Create();
+        bar->SetRBtnState(m_timeScale->IsAutoScroll());
+        m_scrollBar = bar.release();
+    } catch (const std::exception&) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CRGraphWidget::CreateScrollBar: Can't create ScrollBar|GraphWidget.cpp|6148"));
+        m_scrollBar = nullptr;
+        m_module->DeleteFromWidgetList(this);
+        deleteLater();
+    }
+    return m_scrollBar;
+}
+
+CRGraphLayer* CRGraphWidget::GetAnyPrimitiveLayer() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (line->IsVisible() && line->GetLayer())
+                return line->GetLayer();
+        }
+    }
+    return nullptr;
+}
+
+long CRGraphWidget::GetCandlesLastTime() const
+{
+    long last = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            const int count = line->GetDataPointCount();
+            if (line->IsVisible() && count > 0)
+                last = std::max<long>(last, line->GetTime(count - 1));
+        }
+    }
+    return last;
+}
+
+namespace {
+// Minutes of a line's period, to find the finest line of the chart.
+long PeriodMinutes(const CRPrimitive* line)
+{
+    const zqDataPointArray* array = line->GetDpa();
+    long minutes = 0;
+    switch (array ? array->name.period.kind : 0) {
+    case 'I':
+        minutes = array->name.period.lenPeriod;
+        break;
+    case 'D':
+        minutes = 1440;
+        break;
+    case 'W':
+        minutes = 10080;
+        break;
+    case 'M':
+        minutes = 43200;
+        break;
+    case 'Y':
+        minutes = 525600;
+        break;
+    default:
+        break;
+    }
+    return minutes == 0 ? 1 : minutes;
+}
+
+// The slot after `time` on a line of the unit; negative ends the future slots.
+long NextSlotTime(long time, eDateType unit, int amount)
+{
+    switch (unit) {
+    case DATE_INTRADAY:
+        return time + long(amount) * 60;
+    case DATE_DAY:
+        return time + long(amount) * 86400;
+    case DATE_WEEK:
+        return time + long(amount) * 604800;
+    case DATE_MONTH:
+        return CRMTime(int(time)).IncMonth(amount);
+    case DATE_YEAR:
+        return CRMTime(int(time)).IncYear(amount);
+    default:
+        return 0;
+    }
+}
+
+constexpr int kMinVisible = 10;
+constexpr int kAutoZoomBound = 100;
+constexpr int kAutoZoomCount = 1000;
+} // namespace
+
+void CRGraphWidget::UpdatePrimitivePositions()
+{
+    if (m_loading)
+        return;
+    m_futureSlots
+        = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
+    UpdatePrimitiveCount();
+    m_timeScale->ClearTimes();
+    if (m_primitiveCount == 0)
+        return;
+    for (CRIndicator* group : m_indicators) {
+        if (!group->IsInvisible())
+            group->Reset();
+    }
+
+    std::vector<CRPrimitive*> merged;
+    const CRPrimitive* finest = nullptr;
+    long finestMinutes = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (!line->IsVisible() || line->GetDataPointCount() <= 0)
+                continue;
+            merged.push_back(line);
+            const long minutes = PeriodMinutes(line);
+            if (!finest || minutes < finestMinutes) {
+                finest = line;
+                finestMinutes = minutes;
+            }
+        }
+    }
+
+    if (finest) {
+        std::vector<int> cursors(merged.size(), 0);
+        for (;;) {
+            bool any = false;
+            long next = 0;
+            for (size_t k = 0; k < merged.size(); ++k) {
+                if (cursors[k] >= merged[k]->GetDataPointCount())
+                    continue;
+                const long t = merged[k]->GetTime(cursors[k]);
+                if (!any || t < next)
+                    next = t;
+                any = true;
+            }
+            if (!any)
+                break;
+            m_timeScale->AddTime(next);
+            for (size_t k = 0; k < merged.size(); ++k) {
+                while (cursors[k] < merged[k]->GetDataPointCount() && merged[k]->GetTime(cursors[k]) == next)
+                    ++cursors[k];
+            }
+        }
+        int amount = 0;
+        const eDateType unit = finest->GetTimeInterval(amount);
+        if (amount == 0)
+            amount = 1;
+        long t = m_timeScale->GetPosTime(m_timeScale->GetTimeCount() - 1);
+        for (int i = 0; i < m_futureSlots; ++i) {
+            t = unit == DATE_NONE ? 0 : NextSlotTime(t, unit, amount);
+            if (t < 0)
+                break;
+            m_timeScale->AddTime(t);
+        }
+    }
+
+    const std::vector<long>& times = m_timeScale->GetTimes();
+    for (CRIndicator* group : m_indicators) {
+        for (int g = 0; g < group->GetCount(); ++g) {
+            CRPrimitive* line = (*group)[g];
+            const int count = line->GetDataPointCount();
+            if (count <= 0)
+                continue;
+            if (line->GetType() == PRIMITIVE_NEWS)
+                group->Reset();
+            line->ClearPos();
+            int i = 0;
+            for (size_t slot = 0; slot < times.size() && i < count; ++slot) {
+                if (line->GetTime(i) == times[slot])
+                    line->AddPos(i++);
+                else
+                    line->AddPos(-1);
+            }
+        }
+    }
+
+    SetScrollbarValues(false);
+    UpdateScaleWidth();
+    m_positionsDirty = false;
+}
+
+void CRGraphWidget::ApplyVisibleCount(int count)
+{
+    const int axis = m_timeScale->GetTimeCount();
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}
+
+void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
+{
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int axis = m_timeScale->GetTimeCount();
+    int count = m_scrollBar->GetScreenDataPoints();
+    if (axis < count || m_autoZoomOut)
+        count = axis;
+    if (count == 0)
+        count = kAutoZoomCount;
+    if (count > kAutoZoomBound && m_autoZoomOut) {
+        count = kAutoZoomCount;
+        // The whole history, but never more slots than the axis has.
+        if (axis > 0)
+            count = std::min(count, axis);
+    }
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    if ((IsInGameMode() || m_module->IsCompetitionMode()) && count < kMinVisible) {
+        m_scrollBar->SetScreenDataPoints(kMinVisible);
+        m_scrollBar->setRange(0, kMinVisible);
+        m_scrollBar->setPageStep(kMinVisible);
+        m_scrollBar->SetScrollBarValue(0);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+    if (scrollToEnd) {
+        m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+}
+
+void CRGraphWidget::ChangeZoom(int n)
+{
+    if (m_loading || m_indicators.empty())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = std::min(std::max(-n, kMinVisible), m_timeScale->GetTimeCount());
+    ApplyVisibleCount(count);
+    UndoMilestone(m_module->tr("Change zoom"));
     update();
 }
+
+void CRGraphWidget::ZoomIn(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    // The scale undo command comes with the chart's undo stack; the zoom itself needs none.
+    Q_UNUSED(undoable);
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = int(double(m_scrollBar->GetScreenDataPoints()) / 1.3);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0046ZoomIN"));
+}
+
+void CRGraphWidget::ZoomOut(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    Q_UNUSED(undoable);
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = int(float(m_scrollBar->GetScreenDataPoints()) * 1.3f);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0047ZoomOut"));
+}
+
+void CRGraphWidget::ChangeXScale(int)
+{
+    m_autoZoomOut = false;
+    const bool autoScroll = m_timeScale->IsAutoScroll();
+    m_timeScale->SetAutoScrollFlag(false);
+    UpdatePrimitivePositions();
+    m_timeScale->SetAutoScrollFlag(autoScroll);
+}
+
+void CRGraphWidget::MoveGraphics2Autopos() const
+{
+    if (!m_timeScale || !m_timeScale->IsAutoScroll())
+        return;
+    if (m_reportChart) {
+        m_timeScale->SetAutoScrollFlag(false);
+        if (m_scrollBar)
+            m_scrollBar->SetRBtnState(false);
+        return;
+    }
+    if (!m_scrollBar || m_scrollBar->value() == m_scrollBar->maximum())
+        return;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            switch (line->GetType()) {
+            case PRIMITIVE_DOTS:
+            case PRIMITIVE_CLOSE_LINE:
+            case PRIMITIVE_TICK_LINE:
+            case PRIMITIVE_CANDLES:
+            case PRIMITIVE_OHLC:
+            case PRIMITIVE_RANGE_BOXES:
+            case PRIMITIVE_AREA:
+            case PRIMITIVE_NEWS:
+                if (line->IsVisible()) {
+                    m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+                    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+                    return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void CRGraphWidget::SetAutoscrollPropertyChecked(bool) { }
+
+void CRGraphWidget::SetScalesShown(bool left, bool right)
+{
+    m_leftScaleShown = left;
+    m_rightScaleShown = right;
+    UpdateScaleWidth();
+}
+
+void CRGraphWidget::UpdateScaleWidth() { }
 
 void CRGraphWidget::OnShowNewsLabelsChanged(bool)
 {

@@ -18,6 +18,8 @@ class CRGraphLayer;
 class CRGraphModule;
 class CRIndicator;
 class CRPrimitive;
+class CRTimeScale;
+class CTimeScrollBar;
 class CXMLWorkData;
 class QTimer;
 struct coreCoreUpdateDpaData;
@@ -51,7 +53,8 @@ public:
     bool IsReportChart() const { return m_reportChart; }
     void SetReportChart(bool report) { m_reportChart = report; }
     bool IsAutoScroll() const { return m_autoScroll; }
-    void SetAutoScroll(bool on) { m_autoScroll = on; }
+    // Enables the scroll bar's autoscroll button as well, once there is one.
+    void SetAutoScroll(bool on);
     bool IsStopped() const { return m_stopped; }
     // 3010: only the first item stops the window; 3011: only that item starts it again.
     void StopWork(ZQ_LPARAM item);
@@ -85,9 +88,38 @@ public:
     QRgb GetGridColor() const { return m_gridColor; }
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
-    // The value scales come with the chart drawing; until then they take no width.
-    int GetLeftScaleWidth() const { return 0; }
-    int GetRightScaleWidth() const { return 0; }
+    // The value scales beside every area: 0 while a scale is hidden.
+    int GetLeftScaleWidth() const { return m_leftScaleWidth; }
+    int GetRightScaleWidth() const { return m_rightScaleWidth; }
+    bool IsLeftScaleShown() const { return m_leftScaleShown; }
+    bool IsRightScaleShown() const { return m_rightScaleShown; }
+    void SetScalesShown(bool left, bool right);
+    bool IsLastValueLabel() const { return m_lastValueLabel; }
+    void SetLastValueLabel(bool on) { m_lastValueLabel = on; }
+    void UpdateScaleWidth();
+
+    // The shared time axis and the scroll bar that chooses its slots on screen.
+    CRTimeScale* GetTimeScale() const { return m_timeScale.get(); }
+    CTimeScrollBar* GetScrollBar() const { return m_scrollBar; }
+    CTimeScrollBar* CreateScrollBar();
+    // Empty slots after the last bar: the visible count / 5 at the last rebuild.
+    int GetFutureSlotCount() const { return m_futureSlots; }
+    // The layer of the first visible line, the one the time scale measures the bars by.
+    CRGraphLayer* GetAnyPrimitiveLayer() const;
+    // The latest last-bar time of the visible lines; 0 without bars.
+    long GetCandlesLastTime() const;
+    bool IsAutoZoomOut() const { return m_autoZoomOut; }
+    void SetAutoZoomOut(bool on) { m_autoZoomOut = on; }
+    bool IsVerticalGrid() const { return m_verticalGrid; }
+    void UpdatePrimitivePositions();
+    void SetScrollbarValues(bool scrollToEnd);
+    void ChangeZoom(int n);
+    void ZoomIn(bool undoable);
+    void ZoomOut(bool undoable);
+    // Moves the view to the newest bars while autoscroll is on.
+    void MoveGraphics2Autopos() const;
+    // Keeps the open property page's autoscroll check box in step.
+    void SetAutoscrollPropertyChecked(bool on);
 
     // The area stack, top to bottom.
     static CRGraphArea* CreateFirstArea(CRGraphWidget* widget);
@@ -171,8 +203,7 @@ public:
     void UpdateDpaHistory(void* item);
     // A 3009 record for this window.
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
-    // The time axis comes with the chart drawing; until then a rebuilt history moves nothing.
-    void ChangeXScale(int) { }
+    void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
     using QuestionPrompt = std::function<int(QWidget* parent, const QString& title, const QString& text,
@@ -206,6 +237,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ApplyVisibleCount(int count);
     void ShowErrorOrGameMode(const char* text, const char* title);
 
     CRGraphModule* m_module;
@@ -238,4 +270,14 @@ private:
     bool m_restoreAllowed = false;
     std::set<int> m_restoreIds;
     std::set<int> m_excludeIds;
+    std::unique_ptr<CRTimeScale> m_timeScale;
+    CTimeScrollBar* m_scrollBar = nullptr;
+    int m_futureSlots = 0;
+    bool m_autoZoomOut = false;
+    bool m_verticalGrid = true;
+    int m_leftScaleWidth = 0;
+    int m_rightScaleWidth = 0;
+    bool m_leftScaleShown = true;
+    bool m_rightScaleShown = true;
+    bool m_lastValueLabel = false;
 };
