@@ -23,6 +23,8 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/cprimitivelink.h"
+#include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -30,10 +32,15 @@
 #include "modules/chart/widget/graphtoolbarmodel.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -289,7 +296,182 @@ void CRGraphWidget::ActivateGraphModel()
 }
 
 // An empty chart prints nothing; printing comes with the chart's painting.
-void CRGraphWidget::Print() { }
+void CRGraphWidget::Print()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintOn(printer);
+}
+
+bool CRGraphWidget::PrintOn(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&printer);
+    if (!painter.device() || !painter.isActive())
+        return false;
+    const int margin = int(int(printer.logicalDpiY() * 0.7874015748031495) / 2);
+    const QSize page(printer.width(), printer.height());
+    const QSize former = size();
+    resize(page.width() - 2 * margin, page.height() - 2 * margin);
+    DrawAll(painter, true);
+    resize(former);
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.drawText(0, page.height() - margin - 6, QStringLiteral("Printing by TAVRIN"));
+    return true;
+}
+
+bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
+{
+    if (!folderAndResult || capacity <= 0)
+        return false;
+    const QString folder
+        = QString::fromUtf16(folderAndResult, int(std::char_traits<char16_t>::length(folderAndResult)));
+    CTimeScrollBar* bar = m_scrollBar;
+    const int screenBars = bar ? bar->GetScreenDataPoints() : 0;
+    const int value = bar ? bar->value() : 0;
+    const int minimum = bar ? bar->minimum() : 0;
+    const int maximum = bar ? bar->maximum() : 0;
+    CRGraphLayer* firstLayer = GetAreaCount() > 0 && !m_areas.front()->GetLayers().empty()
+        ? m_areas.front()->GetLayers().front()
+        : nullptr;
+    Graph::SetStartIndex start { firstLayer ? firstLayer->PaintState().firstVisible : 0 };
+
+    ChangeZoom(-(m_timeScale ? m_timeScale->GetTimeCount() : 0));
+    Graph::SetIndPenStyle pens;
+    Graph::WalkPrimitives(this, pens);
+    update();
+
+    QPixmap picture(size());
+    {
+        QPainter painter(&picture);
+        DrawAll(painter, true);
+    }
+
+    bool written = false;
+    // A name of our own in the folder, never an existing file or link.
+    QTemporaryFile file(folder + QStringLiteral("/XXXXXX.png"));
+    file.setAutoRemove(false);
+    if (file.open()) {
+        const QString path = file.fileName();
+        const bool saved = picture.save(&file, "PNG");
+        file.close();
+        if (saved && path.size() < capacity) {
+            std::memcpy(folderAndResult, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+            folderAndResult[path.size()] = 0;
+            written = true;
+        } else {
+            QFile::remove(path);
+        }
+    }
+
+    if (bar) {
+        bar->SetScreenDataPoints(screenBars);
+        bar->setRange(minimum, maximum);
+        bar->SetScrollBarValue(value);
+        bar->setValue(value);
+    }
+    Graph::WalkLayers(this, start);
+    pens.Restore();
+    update();
+    return written;
+}
+
+void CRGraphWidget::DrawAll(QPainter& painter, bool full)
+{
+    if (m_loading)
+        return;
+    if (!full && ((m_pictureValid && !m_inputRepaint) || m_hidden))
+        return;
+    SetAreasRects(GetChartRect());
+    painter.eraseRect(0, 0, width(), height());
+    for (const CRGraphArea* area : m_areas)
+        painter.fillRect(area->GetRect(), QColor(QRgb(area->GetProperties().backgroundColor)));
+    m_timeScaleDirty = true;
+    for (CRGraphArea* area : m_areas)
+        area->Draw(painter, false);
+    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
+    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
+    if (m_module->IsCrossCursorMode())
+        DrawCrossCursor(painter);
+    m_pictureValid = true;
+}
+
+void CRGraphWidget::DrawTimeScale(QPainter& painter)
+{
+    if (!m_timeScaleDirty || !m_timeScale)
+        return;
+    m_timeScale->Draw(painter);
+    m_timeScaleDirty = false;
+}
+
+QRect CRGraphWidget::GetChartRect() const
+{
+    const int strip = m_timeScale ? m_timeScale->height() : 0;
+    const int bar = m_scrollBar ? m_scrollBar->height() : 0;
+    return QRect(0, 0, width(), std::max(height() - strip - bar, 0));
+}
+
+// Links between lines come with the indicator groups' link lists; no group reports one yet.
+int CRGraphWidget::GetLayerPrimitiveLinks(const CRGraphLayer*, std::vector<CPrimitiveLink>& out) const
+{
+    out.clear();
+    return 0;
+}
+
+void CRGraphWidget::DrawCrossCursor(QPainter& painter)
+{
+    if (m_areas.empty()) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QRect chart = GetChartRect();
+    const int leftWidth = GetLeftScaleWidth();
+    const int rightWidth = GetRightScaleWidth();
+    const QRect plot(
+        QPoint(chart.left() + leftWidth, chart.top()), QPoint(chart.right() - rightWidth, chart.bottom()));
+    const QPoint cursorAt = mapFromGlobal(QCursor::pos());
+    if (!plot.contains(cursorAt)) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    painter.setFont(m_areas.front()->ChartFont());
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QColor(QRgb(0x999999)));
+    painter.drawLine(leftWidth, cursorAt.y(), width() - rightWidth, cursorAt.y());
+    painter.drawLine(cursorAt.x(), chart.top(), cursorAt.x(), chart.bottom() - chart.top() + 1);
+    painter.setCompositionMode(mode);
+
+    const QRect clip(pos(), size());
+    painter.setClipRect(clip);
+    const QColor text(QRgb(m_areas.front()->GetProperties().backgroundColor));
+    const QRect valueBounds = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_crossValueText);
+    const int h = valueBounds.height();
+    const int boxTop = int(m_crossValueY - h / 2 - 1);
+    painter.fillRect(
+        QRect(QPoint(clip.right() - rightWidth, boxTop), QPoint(clip.right() - 1, boxTop + h + 1)),
+        m_crossLabelColor);
+    if (rightWidth == 0)
+        painter.fillRect(
+            QRect(QPoint(clip.left(), boxTop), QPoint(clip.left() + leftWidth - 1, boxTop + h + 1)),
+            m_crossLabelColor);
+    painter.setPen(text);
+    const int textY = int(h / 2 + m_crossValueY - 2);
+    painter.drawText(clip.right() + 4 - rightWidth, textY, m_crossValueText);
+    if (rightWidth == 0)
+        painter.drawText(clip.left() + 4, textY, m_crossValueText);
+    const QRect timeBounds = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_crossTimeText);
+    const int tw = timeBounds.width();
+    const int th = timeBounds.height();
+    const int left = cursorAt.x() - tw / 2;
+    painter.fillRect(
+        QRect(QPoint(left, clip.bottom() - 16 - th + 1), QPoint(left + tw - 1, clip.bottom() - 16)),
+        m_crossLabelColor);
+    painter.drawText(left, clip.bottom() - 19, m_crossTimeText);
+}
 
 void CRGraphWidget::ShowMessageError(const QString& text, const QString& title)
 {
@@ -741,7 +923,7 @@ void CRGraphWidget::paintEvent(QPaintEvent*)
     if (m_loading || m_hidden || m_stopped)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(m_backgroundColor));
+    DrawAll(painter, true);
 }
 
 CRGraphArea* CRGraphWidget::CreateFirstArea(CRGraphWidget* widget)

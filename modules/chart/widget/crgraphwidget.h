@@ -17,10 +17,12 @@ class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
 class CRIndicator;
+class CPrimitiveLink;
 class CRPrimitive;
 class CRTimeScale;
 class CTimeScrollBar;
 class CXMLWorkData;
+class QPrinter;
 class QTimer;
 struct coreCoreUpdateDpaData;
 struct coreSzNode;
@@ -78,7 +80,24 @@ public:
     int ChangeDesktop();
     void UpdateToolButtonState();
     void ActivateGraphModel();
+    // 5012: the print dialog, then the page.
     void Print();
+    // One landscape page: the window at the page size less 1 cm margins, and the stamp.
+    bool PrintOn(QPrinter& printer);
+    // 5032: the window with every bar on screen and no indicator lines as a new PNG file in the
+    // buffer's folder; the buffer then holds the path. Zoom, scroll and pens come back after.
+    bool SaveStToImgFile(char16_t* folderAndResult, int capacity);
+
+    // The whole window from the model; paint, print and export pass full = true.
+    void DrawAll(QPainter& painter, bool full);
+    void Draw(QPainter& painter, bool full) { DrawAll(painter, full); }
+    // Once per full paint, by the first layer that paints.
+    void DrawTimeScale(QPainter& painter);
+    // The areas' share of the window: all of it less the time strip and the scroll bar row.
+    QRect GetChartRect() const;
+    int GetLayerPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>& out) const;
+    bool IsPictureValid() const { return m_pictureValid; }
+    void InvalidatePicture() { m_pictureValid = false; }
 
     // Shows an error box unless the window is hidden, not visible or loading.
     void ShowMessageError(const QString& text, const QString& title);
@@ -239,6 +258,7 @@ protected:
 private:
     void ApplyVisibleCount(int count);
     void ShowErrorOrGameMode(const char* text, const char* title);
+    void DrawCrossCursor(QPainter& painter);
 
     CRGraphModule* m_module;
     bool m_activeChart = false;
@@ -280,4 +300,12 @@ private:
     bool m_leftScaleShown = true;
     bool m_rightScaleShown = true;
     bool m_lastValueLabel = false;
+    bool m_pictureValid = false;
+    bool m_inputRepaint = false;
+    bool m_timeScaleDirty = false;
+    // The cross cursor's read-outs, written by the mouse handling.
+    QString m_crossTimeText;
+    QString m_crossValueText;
+    int m_crossValueY = 0;
+    QColor m_crossLabelColor;
 };
