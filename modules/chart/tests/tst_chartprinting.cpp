@@ -5,6 +5,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/painting/layerpainter.h"
+#include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -87,6 +89,7 @@ private slots:
     void cleanup();
     void windowPaintsOnlyWhenWorking_data();
     void windowPaintsOnlyWhenWorking();
+    void windowShowsTheNewestCandles();
     void printsALandscapePage();
     void reportPicture();
     void reportPictureRefusals_data();
@@ -181,6 +184,60 @@ void tst_ChartPrinting::windowPaintsOnlyWhenWorking()
     untouched.fill(QColor(Qt::magenta));
     QCOMPARE(image != untouched, painted);
     QCOMPARE(Holds(image, kInstrument), painted);
+}
+
+// A grabbed window: candle columns across the plot, and the newest bar still in view after more
+// bars arrive.
+void tst_ChartPrinting::windowShowsTheNewestCandles()
+{
+    CRGraphWidget* chart = Chart(0);
+    QVERIFY(chart);
+    AddLines(chart);
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QVERIFY(bar);
+    chart->SetScrollbarValues(true);
+    const QRect plot = chart->GetChartRect();
+    auto columns = [&](const QImage& image) {
+        int n = 0;
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            for (int y = plot.top(); y <= plot.bottom(); ++y) {
+                if ((image.pixel(x, y) & 0xFFFFFF) == kInstrument) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    };
+    const QImage before = chart->grab().toImage();
+    QVERIFY2(columns(before) > plot.width() / 3, qPrintable(QString::number(columns(before))));
+
+    Series& series = *m_series.front();
+    for (int i = 0; i < 20; ++i) {
+        const coreCalcDpa last = series.points.back();
+        series.points.push_back(
+            { last.time + 3600, last.close, last.close + 0.01, last.close - 0.01, last.close + 0.005, 1 });
+    }
+    series.array.points = reinterpret_cast<unsigned char*>(series.points.data());
+    series.array.count = int32_t(series.points.size());
+    CRPrimitive* candles = (*chart->GetIndicator(0))[0];
+    candles->TakePointCount();
+    chart->UpdatePrimitivePositions();
+    chart->MoveGraphics2Autopos();
+    const QImage after = chart->grab().toImage();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    const LayerPaintState& state = layer->PaintState();
+    const int newest = candles->GetLastSignedTimePos();
+    QCOMPARE(candles->GetPos(newest), int(series.points.size()) - 1);
+    QVERIFY2(newest >= state.firstVisible && newest < state.firstVisible + state.barsOnScreen,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(newest).arg(state.firstVisible).arg(state.barsOnScreen)));
+    const int x = LayerPainter::Column(
+        layer->GetRect(), state.barWidth, state.barsOnScreen, newest - state.firstVisible);
+    bool drawn = false;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        drawn = drawn || (after.pixel(x, y) & 0xFFFFFF) == kInstrument;
+    QVERIFY(drawn);
+    QVERIFY(columns(after) > plot.width() / 3);
 }
 
 // A page without a dialog: landscape, the window drawn inside the margins, and the stamp.
