@@ -14,10 +14,14 @@
 #include "testsupport/serializerfile.h"
 
 #include <QDateTime>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -64,6 +68,75 @@ struct Item
     }
 };
 
+// Records the texts and lines a painter draws, at 96 dpi, so that labels can be read back.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    struct Text
+    {
+        QPointF baseline;
+        QString text;
+        QString family;
+        qreal width;
+    };
+
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawRects(const QRectF*, int) override { }
+    void drawLines(const QLineF*, int) override { }
+    void drawPath(const QPainterPath&) override { }
+    Type type() const override { return QPaintEngine::User; }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        texts.push_back({ p, item.text(), item.font().family(),
+            QFontMetricsF(item.font()).horizontalAdvance(item.text()) });
+    }
+
+    std::vector<Text> texts;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 1920;
+        case PdmHeight:
+            return 400;
+        case PdmWidthMM:
+            return 508;
+        case PdmHeightMM:
+            return 106;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+    mutable RecordingEngine engine;
+};
+
 } // namespace
 
 // The shared time axis of a chart window, its zoom and its scroll bar, on the kit's fake core.
@@ -94,6 +167,9 @@ private slots:
     void zoomNode();
     void scrollMarkedOnceAtTheEnd();
     void autoscrollButtonToggles();
+    void timeStrip_data();
+    void timeStrip();
+    void noFineLabelPastTheLastCandle();
 
 private:
     CRGraphWidget* Chart();
@@ -101,6 +177,8 @@ private:
     Item* NewItem(char kind, int length);
     void SetGameMode(bool on);
     QList<QByteArray> Milestones();
+    // Paints the strip of a chart that shows `shown` slots from slot 0 across 1,800 pixels.
+    std::vector<RecordingEngine::Text> Strip(CRGraphWidget* chart, int shown, int* middle);
 
     ChartFixture m_chart;
     QWidget m_host;
@@ -582,6 +660,116 @@ void tst_ChartAxis::autoscrollButtonToggles()
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), start);
     QCOMPARE(Milestones().size(), 2);
+}
+
+std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(CRGraphWidget* chart, int shown, int* middle)
+{
+    chart->resize(1920, 400);
+    chart->UpdatePrimitivePositions();
+    chart->GetAnyPrimitiveLayer()->SetRect(QRect(QPoint(60, 0), QPoint(1859, 300)));
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    bar->SetScreenDataPoints(shown);
+    bar->setRange(shown, chart->GetTimeScale()->GetTimeCount());
+    bar->SetScrollBarValue(shown);
+    bar->setValue(bar->GetValueCache());
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        chart->GetTimeScale()->Draw(painter);
+    }
+    const QRect strip = chart->GetTimeScale()->GetRect();
+    *middle = strip.bottom() + 1 - (strip.bottom() + 1 - strip.top()) / 2;
+    return device.engine.texts;
+}
+
+void tst_ChartAxis::timeStrip_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<QString>("coarse");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("fine");
+    const QString month = QStringLiteral("^([A-Z][a-z]{2} \\d{4}|[A-Z][a-z]{2})$");
+    QTest::newRow("1 day") << 'I' << 60 << Utc(2024, 3, 5) << 24 << "^05 Mar 2024$" << true
+                           << "^\\d{1,2}:00$";
+    QTest::newRow("14 days") << 'I' << 60 << Utc(2024, 3, 1) << 14 * 24 + 1 << "^(Mar \\d\\d|\\d\\d)$"
+                             << false << "^(0|12):00$";
+    QTest::newRow("15 days") << 'D' << 1 << Utc(2024, 1, 25) << 16 << month << false << "^\\d{1,2}/\\d{1,2}$";
+    QTest::newRow("15 days in one month")
+        << 'D' << 1 << Utc(2024, 3, 1) << 16 << "^March 2024$" << true << "^3/\\d{1,2}$";
+    QTest::newRow("69 days") << 'D' << 1 << Utc(2024, 1, 1) << 70 << month << false << "^\\d\\d$";
+    QTest::newRow("70 days") << 'D' << 1 << Utc(2024, 1, 1) << 71 << month << false << QString();
+    QTest::newRow("199 days") << 'D' << 1 << Utc(2024, 1, 1) << 200 << month << false << QString();
+    QTest::newRow("200 days") << 'D' << 1 << Utc(2023, 10, 1) << 201 << "^\\d{4}$" << false
+                              << "^[A-Z][a-z]{2}$";
+    QTest::newRow("200 days in one year")
+        << 'D' << 1 << Utc(2024, 1, 1) << 201 << "^2024$" << true << "^[A-Z][a-z]{2}$";
+    QTest::newRow("699 days") << 'D' << 1 << Utc(2022, 1, 1) << 700 << "^\\d{4}$" << false
+                              << "^[A-Z][a-z]{2}$";
+    QTest::newRow("700 days") << 'D' << 1 << Utc(2022, 1, 1) << 701 << "^\\d{4}$" << false << QString();
+}
+
+// The visible span picks the label rows: coarse labels below the middle line, fine ones above.
+void tst_ChartAxis::timeStrip()
+{
+    QFETCH(char, kind);
+    QFETCH(int, length);
+    QFETCH(qint64, start);
+    QFETCH(int, bars);
+    QFETCH(QString, coarse);
+    QFETCH(bool, single);
+    QFETCH(QString, fine);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem(kind, length);
+    item->SetRun(bars, start, kind == 'D' ? 86400 : 3600);
+    AddLine(chart, item);
+    int middle = 0;
+    const std::vector<RecordingEngine::Text> texts = Strip(chart, bars, &middle);
+    QStringList lower;
+    QStringList upper;
+    for (const RecordingEngine::Text& text : texts) {
+        QCOMPARE(text.family, QStringLiteral("DejaVu Sans"));
+        (text.baseline.y() > middle ? lower : upper) << text.text;
+    }
+    QVERIFY2(!lower.isEmpty(), qPrintable(upper.join(QLatin1Char(','))));
+    // Boundary rows leave the stretch before the first boundary unlabelled.
+    if (single)
+        QCOMPARE(lower.size(), 1);
+    const QRegularExpression coarsePattern(coarse);
+    for (const QString& text : lower)
+        QVERIFY2(coarsePattern.match(text).hasMatch(), qPrintable(lower.join(QLatin1Char(','))));
+    if (fine.isEmpty()) {
+        QVERIFY2(upper.isEmpty(), qPrintable(upper.join(QLatin1Char(','))));
+        return;
+    }
+    QVERIFY(upper.size() > 1);
+    const QRegularExpression finePattern(fine);
+    for (const QString& text : upper)
+        QVERIFY2(finePattern.match(text).hasMatch(), qPrintable(upper.join(QLatin1Char(','))));
+}
+
+// Hour labels stop at the last real bar even when the future slots are on screen.
+void tst_ChartAxis::noFineLabelPastTheLastCandle()
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 60);
+    item->SetRun(12, Utc(2024, 3, 5), 3600);
+    AddLine(chart, item);
+    int middle = 0;
+    const std::vector<RecordingEngine::Text> texts = Strip(chart, 32, &middle);
+    TimeAxisGeometry geometry;
+    QVERIFY(chart->GetTimeScale()->GetGeometry(geometry));
+    const int lastCandle = geometry.SlotToX(11);
+    int fine = 0;
+    for (const RecordingEngine::Text& text : texts) {
+        if (text.baseline.y() > middle)
+            continue;
+        ++fine;
+        QVERIFY2(text.baseline.x() + text.width <= lastCandle, qPrintable(text.text));
+    }
+    QVERIFY(fine > 0);
 }
 
 QTEST_MAIN(tst_ChartAxis)

@@ -401,6 +401,14 @@ CRGraphLayer* CRGraphWidget::GetAnyPrimitiveLayer() const
     return nullptr;
 }
 
+QRect CRGraphWidget::GetAreasRect() const
+{
+    QRect region;
+    for (const CRGraphArea* area : m_areas)
+        region = region.united(area->GetRect());
+    return region;
+}
+
 long CRGraphWidget::GetCandlesLastTime() const
 {
     long last = 0;
