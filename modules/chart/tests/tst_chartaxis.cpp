@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <climits>
@@ -170,6 +171,10 @@ private slots:
     void timeStrip_data();
     void timeStrip();
     void noFineLabelPastTheLastCandle();
+    void wheel_data();
+    void wheel();
+    void scaleWidths_data();
+    void scaleWidths();
 
 private:
     CRGraphWidget* Chart();
@@ -770,6 +775,84 @@ void tst_ChartAxis::noFineLabelPastTheLastCandle()
         QVERIFY2(text.baseline.x() + text.width <= lastCandle, qPrintable(text.text));
     }
     QVERIFY(fine > 0);
+}
+
+void tst_ChartAxis::wheel_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("notch forward") << 120 << false << -10;
+    QTest::newRow("notch forward, Alt") << 120 << true << -1;
+    QTest::newRow("three notches, Alt") << 360 << true << -3;
+    QTest::newRow("three notches back, Alt") << -360 << true << 1;
+    QTest::newRow("notch back") << -120 << false << 10;
+    QTest::newRow("fine wheel") << 30 << false << -2;
+}
+
+void tst_ChartAxis::wheel()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, alt);
+    QFETCH(int, moved);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(500);
+    AddLine(chart, item);
+    chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    bar->SetScrollBarValue(300);
+    bar->setValue(bar->GetValueCache());
+    QWheelEvent event(QPointF(50, 50), chart->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+        Qt::NoButton, alt ? Qt::AltModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(chart, &event);
+    QCOMPARE(bar->value(), 300 + moved);
+    QCOMPARE(bar->GetLastVisibleTime(), chart->GetTimeScale()->GetPosTime(300 + moved - 1));
+}
+
+void tst_ChartAxis::scaleWidths_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("four digits") << 4 << true << true << int(PRIMITIVE_CANDLES) << "1.2346";
+    QTest::newRow("two digits") << 2 << true << true << int(PRIMITIVE_CANDLES) << "1.23";
+    // A half-point step has no whole log10; the array's digits still say how to format.
+    QTest::newRow("no digits") << 0 << true << true << int(PRIMITIVE_CANDLES) << "1";
+    QTest::newRow("left hidden") << 4 << false << true << int(PRIMITIVE_CANDLES) << "1.2346";
+    QTest::newRow("right hidden") << 4 << true << false << int(PRIMITIVE_CANDLES) << "1.2346";
+    QTest::newRow("news never widens") << 4 << true << true << int(PRIMITIVE_NEWS) << QString();
+}
+
+// The widest price of the bars, in the first area's bold font, sets both widths.
+void tst_ChartAxis::scaleWidths()
+{
+    QFETCH(int, digits);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(20);
+    item->points[7].high = 1.23456;
+    item->array.precision = digits;
+    CRPrimitive* line = AddLine(chart, item);
+    line->SetType(PRIMITIVE_TYPES(type));
+    chart->SetScalesShown(left, right);
+    chart->UpdatePrimitivePositions();
+    int width = 0;
+    if (!text.isEmpty()) {
+        QFont bold = chart->GetArea(0)->GetProperties().font;
+        bold.setBold(true);
+        const QRect measured = QFontMetrics(bold).boundingRect(chart->rect(), 0x21, text);
+        width = measured.right() - measured.left() + 16;
+    }
+    QVERIFY(text.isEmpty() || width > 16);
+    QCOMPARE(chart->GetLeftScaleWidth(), left ? width : 0);
+    QCOMPARE(chart->GetRightScaleWidth(), right ? width : 0);
 }
 
 QTEST_MAIN(tst_ChartAxis)

@@ -238,6 +238,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Scrolls the view: a notch is 10 bars, or one with Alt.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ApplyVisibleCount(int count);
