@@ -3,15 +3,19 @@
 #include "core/api/logtypes.h"
 #include "fonts/manager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/models/fontmodel.h"
+#include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPoint>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -182,11 +186,257 @@ void CRTimeScale::ChangeAutoScrollStatus(bool on)
     }
 }
 
+namespace {
+enum class Unit { Date, Month, Year, Hour, Minute };
+
+bool Differs(Unit unit, const QDateTime& a, const QDateTime& b)
+{
+    switch (unit) {
+    case Unit::Date:
+        return a.date() != b.date();
+    case Unit::Month:
+        return a.date().month() != b.date().month() || a.date().year() != b.date().year();
+    case Unit::Year:
+        return a.date().year() != b.date().year();
+    case Unit::Hour:
+        return a.time().hour() != b.time().hour();
+    case Unit::Minute:
+        return a.time().minute() != b.time().minute();
+    }
+    return false;
+}
+
+QDateTime Utc(long time)
+{
+    return QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+}
+} // namespace
+
+// One row of labels: how it finds its boundaries and how it fits its texts.
+struct CRTimeScale::LabelRow
+{
+    enum Fit { DayLong, HourMinute, MonthLong, DayShort, Year, Always };
+    Unit unit;
+    Fit fit;
+    bool coarse;
+    bool solid;
+    int multiple;
+    QString longPattern;
+    QString shortPattern;
+};
+
+void CRTimeScale::DrawLabel(QPainter& painter, const LabelRow& row, const QString& text, int left) const
+{
+    const QRect bounds = painter.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    const int top = int(m_rect.top() + m_height * (row.coarse ? 0.5 : 0.02));
+    painter.setPen(QColor(m_textColor));
+    painter.drawText(QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
+}
+
+int CRTimeScale::TextWidth(QPainter& painter, const QString& text) const
+{
+    return painter.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text).width();
+}
+
+void CRTimeScale::DrawRow(
+    QPainter& painter, const LabelRow& row, const TimeAxisGeometry& geometry, int axisLeft)
+{
+    const int n = GetTimeCount();
+    const int first = geometry.first;
+    const long candlesLast = m_widget->GetCandlesLastTime();
+    QPen tick(QColor(m_gridColor), 1, row.solid ? Qt::SolidLine : Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+    const int tickBottom = row.coarse ? m_rect.bottom() + 1 : int(m_rect.top() + m_height * 0.5);
+    const QRect panes = m_widget->GetAreasRect();
+
+    QDateTime remembered = Utc(GetPosTime(first));
+    QDateTime labelled = remembered;
+    int bx = 0;
+    int lastYearX = 0;
+    int lastX = 0;
+
+    auto text = [&](const QDateTime& at, bool longForm) {
+        return at.toString(longForm ? row.longPattern : row.shortPattern);
+    };
+    // The label of the interval from the labelled boundary to x; false when it must wait.
+    auto labelInterval = [&](int x, bool last) {
+        const QString longText = text(labelled, true);
+        const int width = TextWidth(painter, longText);
+        switch (row.fit) {
+        case LabelRow::DayLong: {
+            const int available = x - 3 - bx;
+            if (last) {
+                if (width < available)
+                    DrawLabel(painter, row, longText, bx + 3);
+            } else if (width <= available) {
+                DrawLabel(painter, row, longText, bx + 3);
+            } else {
+                const QString shortText = text(labelled, false);
+                if (TextWidth(painter, shortText) < available)
+                    DrawLabel(painter, row, shortText, bx + 3);
+            }
+            return true;
+        }
+        case LabelRow::HourMinute:
+            if (width < x - 3 - bx) {
+                DrawLabel(painter, row, longText, bx + 3);
+                return true;
+            }
+            return false;
+        case LabelRow::MonthLong: {
+            const int available = x - bx;
+            if (last || width <= available) {
+                DrawLabel(painter, row, longText, bx + 3);
+            } else {
+                const QString shortText = text(labelled, false);
+                if (TextWidth(painter, shortText) < available)
+                    DrawLabel(painter, row, shortText, bx + 3);
+            }
+            return true;
+        }
+        case LabelRow::DayShort:
+            if (width < x - bx)
+                DrawLabel(painter, row, longText, bx + 3);
+            return true;
+        case LabelRow::Year:
+            if (lastYearX == 0 || (bx - 3) - lastYearX > width) {
+                DrawLabel(painter, row, longText, bx + 3);
+                lastYearX = bx;
+            }
+            return true;
+        case LabelRow::Always:
+            DrawLabel(painter, row, longText, bx + 3);
+            return true;
+        }
+        return true;
+    };
+
+    for (int i = 0; i < geometry.count; ++i) {
+        const long time = GetPosTime(std::min(first + i, n - 1));
+        if (row.fit == LabelRow::HourMinute && time > candlesLast)
+            break;
+        const int x = geometry.SlotToX(i, axisLeft);
+        lastX = x;
+        const QDateTime at = Utc(time);
+        if (!Differs(row.unit, at, remembered))
+            continue;
+        if (row.multiple > 1) {
+            const int value = row.unit == Unit::Hour ? at.time().hour() : at.time().minute();
+            if (value % row.multiple != 0)
+                continue;
+        }
+        remembered = at;
+        if (bx != 0 && !labelInterval(x, false))
+            continue;
+        painter.setPen(tick);
+        painter.drawLine(x, m_rect.top(), x, tickBottom);
+        if (m_widget->IsVerticalGrid() && panes.isValid())
+            painter.drawLine(x, panes.top(), x, panes.bottom());
+        labelled = at;
+        bx = x;
+    }
+    if (bx == 0)
+        return;
+    const int end = row.fit == LabelRow::HourMinute ? lastX : geometry.SlotToX(geometry.count - 1, axisLeft);
+    labelInterval(end, true);
+}
+
+void CRTimeScale::DrawCentred(QPainter& painter, const QRect& axis, const QString& text)
+{
+    const int width = TextWidth(painter, text);
+    const int left = axis.left() + (axis.right() + 1 - axis.left()) / 2 - width / 2;
+    LabelRow row { Unit::Date, LabelRow::Always, true, true, 1, QString(), QString() };
+    DrawLabel(painter, row, text, left);
+}
+
 void CRTimeScale::Draw(QPainter& painter)
 {
-    const int stripHeight = m_height;
     const int barHeight = m_widget->GetScrollBar() ? m_widget->GetScrollBar()->height() : 0;
-    m_rect = QRect(QPoint(0, m_widget->height() - barHeight - stripHeight),
+    m_rect = QRect(QPoint(0, m_widget->height() - barHeight - m_height),
         QPoint(m_widget->width() - 1, m_widget->height() - barHeight - 1));
     painter.fillRect(m_rect, QColor(m_backgroundColor));
+    QRect axis = m_rect.adjusted(m_widget->GetLeftScaleWidth(), 0, -m_widget->GetRightScaleWidth(), 0);
+
+    QFont font = m_font;
+    if (auto fonts = GetModule()->GetProvider<Model::FontModel>())
+        font = fonts->GetFont(Model::FontModel::FontGraphTimeScale, true);
+    painter.setFont(font);
+    if (const CRGraphArea* area = m_widget->GetArea(0))
+        m_textColor = area->GetProperties().textColor & 0xFFFFFF;
+
+    const CRGraphLayer* layer = m_widget->GetAnyPrimitiveLayer();
+    if (!layer)
+        return;
+    axis.setRight(layer->GetRect().right() - layer->GetRect().left() + axis.left());
+    painter.setPen(QPen(QColor(m_gridColor)));
+    const int middle = m_rect.bottom() + 1 - (m_rect.bottom() + 1 - m_rect.top()) / 2;
+    painter.drawLine(m_rect.left(), middle, m_rect.right(), middle);
+
+    TimeAxisGeometry geometry;
+    GetGeometry(geometry);
+    const int n = GetTimeCount();
+    const int firstIndex = geometry.first;
+    if (firstIndex < 0 || firstIndex >= n || geometry.count <= 0)
+        return;
+    const int lastIndex = std::min(firstIndex + geometry.count, n) - 1;
+    const QDateTime first = Utc(GetPosTime(firstIndex));
+    const QDateTime last = Utc(GetPosTime(lastIndex));
+    const qint64 days = first.date().daysTo(last.date());
+    CRGraphModule* module = GetModule();
+
+    if (days <= 14) {
+        if (first.date() == last.date())
+            DrawCentred(painter, axis, first.toString(module->tr("G0ddMMMyyyy")));
+        else
+            DrawRow(painter,
+                { Unit::Date, LabelRow::DayLong, true, true, 1, module->tr("G0ddMMM"), QStringLiteral("dd") },
+                geometry, axis.left());
+        const qint64 secs = first.secsTo(last);
+        LabelRow fine { Unit::Minute, LabelRow::HourMinute, false, false, 1, module->tr("G0hhmm"),
+            QString() };
+        if (secs >= 259201) {
+            fine.unit = Unit::Hour;
+            fine.multiple = 12;
+        } else if (secs >= 129601) {
+            fine.unit = Unit::Hour;
+            fine.multiple = 6;
+        } else if (secs >= 43201) {
+            fine.unit = Unit::Hour;
+            fine.multiple = 3;
+        } else if (secs >= 21601) {
+            fine.unit = Unit::Hour;
+        } else if (secs >= 10801) {
+            fine.multiple = 30;
+        } else if (secs >= 3601) {
+            fine.multiple = 10;
+        } else if (secs >= 1801) {
+            fine.multiple = 5;
+        }
+        DrawRow(painter, fine, geometry, axis.left());
+    } else if (days <= 199) {
+        if (first.date().year() == last.date().year() && first.date().month() == last.date().month())
+            DrawCentred(painter, axis, first.toString(module->tr("G0MMMMyyyy")));
+        else
+            DrawRow(painter,
+                { Unit::Month, LabelRow::MonthLong, true, false, 1, module->tr("G0MMMyyyy"),
+                    QStringLiteral("MMM") },
+                geometry, axis.left());
+        if (days <= 69) {
+            const QString pattern = days <= 39 ? module->tr("G0ddMM") : QStringLiteral("dd");
+            DrawRow(painter, { Unit::Date, LabelRow::DayShort, false, false, 1, pattern, pattern }, geometry,
+                axis.left());
+        }
+    } else {
+        if (first.date().year() == last.date().year())
+            DrawCentred(painter, axis, first.toString(QStringLiteral("yyyy")));
+        else
+            DrawRow(painter,
+                { Unit::Year, LabelRow::Year, true, false, 1, QStringLiteral("yyyy"),
+                    QStringLiteral("yyyy") },
+                geometry, axis.left());
+        if (days <= 699)
+            DrawRow(painter,
+                { Unit::Month, LabelRow::Always, false, false, 1, QStringLiteral("MMM"),
+                    QStringLiteral("MMM") },
+                geometry, axis.left());
+    }
 }

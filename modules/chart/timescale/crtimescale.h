@@ -70,6 +70,12 @@ public:
     void UpdatePropertyPage() { }
 
 private:
+    struct LabelRow;
+    void DrawRow(QPainter& painter, const LabelRow& row, const TimeAxisGeometry& geometry, int axisLeft);
+    void DrawCentred(QPainter& painter, const QRect& axis, const QString& text);
+    void DrawLabel(QPainter& painter, const LabelRow& row, const QString& text, int left) const;
+    int TextWidth(QPainter& painter, const QString& text) const;
+
     CRGraphWidget* m_widget;
     int m_height = 23;
     QRgb m_backgroundColor = 0xFFFFFF;

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -583,6 +584,14 @@ CRGraphLayer* CRGraphWidget::GetAnyPrimitiveLayer() const
     return nullptr;
 }
 
+QRect CRGraphWidget::GetAreasRect() const
+{
+    QRect region;
+    for (const CRGraphArea* area : m_areas)
+        region = region.united(area->GetRect());
+    return region;
+}
+
 long CRGraphWidget::GetCandlesLastTime() const
 {
     long last = 0;
@@ -884,7 +893,79 @@ void CRGraphWidget::SetScalesShown(bool left, bool right)
     UpdateScaleWidth();
 }
 
-void CRGraphWidget::UpdateScaleWidth() { }
+namespace {
+// A line whose prices can widen the value scales.
+bool MeasuresScale(const CRPrimitive* line)
+{
+    return line->GetDpa() && line->GetDataPointCount() > 0 && !line->IsPosEmpty()
+        && line->GetType() != PRIMITIVE_NEWS;
+}
+
+// The price text of a line: as many decimals as its array has digits.
+QString PriceText(const CRPrimitive* line, double value)
+{
+    const int digits = std::clamp(int(line->GetDpa()->precision), 0, 10);
+    return QString::asprintf("%0.*f", digits, value);
+}
+
+constexpr int kLeftTop = 0x21;
+} // namespace
+
+void CRGraphWidget::UpdateScaleWidth()
+{
+    if (m_loading)
+        return;
+    m_rightScaleWidth = 0;
+    m_leftScaleWidth = 0;
+    const QFont areaFont = m_areas.empty() ? m_areaFont : m_areas.front()->GetProperties().font;
+    QFont bold = areaFont;
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    for (const CRIndicator* group : m_indicators) {
+        const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
+        if (!line || !MeasuresScale(line))
+            continue;
+        const BaseDpa::FieldType field = line->HasField(BaseDpa::HIGH) ? BaseDpa::HIGH : BaseDpa::VALUE;
+        const double highest = line->FindMaxElement(field, 0, line->GetDataPointCount() - 1);
+        const QRect measured = boldMetrics.boundingRect(rect(), kLeftTop, PriceText(line, highest));
+        const int e = measured.right() - measured.left();
+        if (e + 11 > m_rightScaleWidth)
+            m_rightScaleWidth = e + 16;
+    }
+    if (m_leftScaleWidth == 0)
+        m_leftScaleWidth = m_rightScaleWidth;
+
+    int label = 0;
+    if (!m_areas.empty() && m_lastValueLabel) {
+        const QFontMetrics metrics(areaFont);
+        for (const CRIndicator* group : m_indicators) {
+            const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
+            if (!group->IsRoot() || !line || !MeasuresScale(line))
+                continue;
+            const QRect measured = metrics.boundingRect(rect(), kLeftTop, PriceText(line, line->GetOpen(0)));
+            label = std::max(label, measured.right() - measured.left() + 11);
+        }
+    }
+    if (m_leftScaleShown && !m_rightScaleShown && m_lastValueLabel)
+        m_leftScaleWidth = std::max(m_leftScaleWidth, label);
+    if (m_rightScaleShown && m_lastValueLabel)
+        m_rightScaleWidth = std::max(m_rightScaleWidth, label);
+    if (!m_leftScaleShown)
+        m_leftScaleWidth = 0;
+    if (!m_rightScaleShown)
+        m_rightScaleWidth = 0;
+}
+
+void CRGraphWidget::wheelEvent(QWheelEvent* event)
+{
+    if (m_loading || !m_scrollBar)
+        return;
+    // Alt turns the wheel sideways on some platforms.
+    const int d = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const int step = event->modifiers() & Qt::AltModifier ? std::max(d / 120, d < -11 ? -1 : 1) : d / 12;
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value() - step);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}
 
 void CRGraphWidget::OnShowNewsLabelsChanged(bool)
 {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -125,6 +126,8 @@ public:
     int GetFutureSlotCount() const { return m_futureSlots; }
     // The layer of the first visible line, the one the time scale measures the bars by.
     CRGraphLayer* GetAnyPrimitiveLayer() const;
+    // The panes' region: the union of the areas' rectangles.
+    QRect GetAreasRect() const;
     // The latest last-bar time of the visible lines; 0 without bars.
     long GetCandlesLastTime() const;
     bool IsAutoZoomOut() const { return m_autoZoomOut; }
@@ -254,6 +257,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Scrolls the view: a notch is 10 bars, or one with Alt.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ApplyVisibleCount(int count);
