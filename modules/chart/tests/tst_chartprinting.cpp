@@ -33,7 +33,7 @@ struct Series
     zqDataPointArray array;
     std::vector<coreCalcDpa> points;
 
-    Series(const QString& name, int count, QRgb color)
+    Series(const QString& name, int count, QRgb color, double offset)
     {
         std::memset(&array, 0, sizeof array);
         std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
@@ -46,7 +46,7 @@ struct Series
         array.typePen = 1;
         array.colorDown = int32_t(color);
         array.colorUp = int32_t(color);
-        double v = 1.2;
+        double v = 1.2 + offset;
         for (int i = 0; i < count; ++i) {
             v += (i % 7 < 3 ? 0.001 : -0.0007);
             points.push_back({ int64_t(1700000000) + 3600 * i, v, v + 0.002, v - 0.002, v + 0.0005, 1 });
@@ -133,8 +133,9 @@ void tst_ChartPrinting::AddLines(CRGraphWidget* chart)
     CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
     const std::pair<QRgb, bool> kinds[] = { { kInstrument, true }, { kIndicator, false } };
     for (const auto& [color, root] : kinds) {
-        m_series.push_back(
-            std::make_unique<Series>(root ? QStringLiteral("EURUSD") : QStringLiteral("MA"), 300, color));
+        // The indicator runs under the candle bodies, between the wicks, where nothing covers it.
+        m_series.push_back(std::make_unique<Series>(
+            root ? QStringLiteral("EURUSD") : QStringLiteral("MA"), 300, color, root ? 0.0 : -0.0015));
         Series* series = m_series.back().get();
         CRIndicator* group = chart->AddIndicator(series);
         group->SetRoot(root);
@@ -236,7 +237,11 @@ void tst_ChartPrinting::windowShowsTheNewestCandles()
     bool drawn = false;
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         drawn = drawn || (after.pixel(x, y) & 0xFFFFFF) == kInstrument;
-    QVERIFY(drawn);
+    QVERIFY2(drawn,
+        qPrintable(QStringLiteral("x %1 rect %2 %3")
+                       .arg(x)
+                       .arg(layer->GetRect().left())
+                       .arg(layer->GetRect().right())));
     QVERIFY(columns(after) > plot.width() / 3);
 }
 
@@ -279,6 +284,8 @@ void tst_ChartPrinting::reportPicture()
     const int maximum = bar->maximum();
     CRPrimitive* indicator = (*chart->GetIndicator(1))[0];
     const int pen = indicator->GetPenType();
+
+    QVERIFY(Holds(chart->grab().toImage(), kIndicator));
 
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("old.png")));
