@@ -11,6 +11,7 @@
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/indicators/api/indicatormessages.h"
 #include "testsupport/serializerfile.h"
 
 #include <QImage>
@@ -130,6 +131,8 @@ private slots:
     void rangeBoxes();
     void filledArea();
     void newsMarkers();
+    void linkFills_data();
+    void linkFills();
     void nothingWhileLoadingOrEmpty();
 
 private:
@@ -504,6 +507,55 @@ void tst_ChartPainting::newsMarkers()
         const int x = LayerPainter::Column(kRect, 20.0f, 20, i);
         QCOMPARE(At(image, x - marker.width() / 2 + 1, row) == face, i >= 4);
     }
+}
+
+void tst_ChartPainting::linkFills_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("fillMode");
+    QTest::addColumn<QRgb>("color");
+    QTest::newRow("filled in the from line's colour") << 1 << 0 << kDown;
+    QTest::newRow("filled in the to line's colour") << 1 << 1 << QRgb(0x2020A0);
+    QTest::newRow("to below from: the from colour") << 1 << 2 << kDown;
+    QTest::newRow("vertical lines only") << 0 << 0 << kDown;
+}
+
+// Two lines of one group that the owner links: the band between them filled bar to bar, or a
+// vertical line at each bar.
+void tst_ChartPainting::linkFills()
+{
+    QFETCH(int, flag);
+    QFETCH(int, fillMode);
+    QFETCH(QRgb, color);
+    m_series.push_back(std::make_unique<Series>(QStringLiteral("BAND"), Flat(40, 2.0), kDown, kDown, 1, 1));
+    m_series.push_back(
+        std::make_unique<Series>(QStringLiteral("BAND"), Flat(40, 1.0), 0x2020A0, 0x2020A0, 1, 1));
+    CRIndicator* group = m_chart->AddIndicator(m_series[0].get());
+    for (int n = 0; n < 2; ++n) {
+        CRPrimitive* line = group->AddPrimitive(Layer(), 0, n, PRIMITIVE_INDICATOR);
+        line->SetHandle(m_series[0].get());
+        line->Create(&m_series[size_t(n)]->array);
+        line->TakePointCount();
+        line->SyncInternalData();
+        line->SetType(PRIMITIVE_INDICATOR);
+        line->ClearPos();
+        for (int i = 0; i < 40; ++i)
+            line->AddPos(i);
+    }
+    coreIndicatorLinks link { 0, fillMode, 0, 1, flag };
+    coreListIndicatorLinks list;
+    list.count = 1;
+    list.list = &link;
+    group->SetLinks(&list);
+    const QImage image = Paint();
+    CRGraphLayer* layer = Layer();
+    QCOMPARE(int(layer->PaintState().links.size()), 1);
+    const int mid = (layer->CalcY(2.0) + layer->CalcY(1.0)) / 2;
+    const int x = LayerPainter::Column(kRect, 10.0f, 40, 10);
+    QCOMPARE(At(image, x, mid), color);
+    QCOMPARE(At(image, x - 5, mid), flag ? color : kWhite);
+    // Nothing left of the first linked bar.
+    QCOMPARE(At(image, 2, mid), kWhite);
 }
 
 // A window that loads a desktop, and a layer without lines, paint nothing.

@@ -415,11 +415,12 @@ QRect CRGraphWidget::GetChartRect() const
     return QRect(0, 0, width(), std::max(height() - strip - bar, 0));
 }
 
-// Links between lines come with the indicator groups' link lists; no group reports one yet.
-int CRGraphWidget::GetLayerPrimitiveLinks(const CRGraphLayer*, std::vector<CPrimitiveLink>& out) const
+int CRGraphWidget::GetLayerPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>& out) const
 {
     out.clear();
-    return 0;
+    for (const CRIndicator* group : m_indicators)
+        group->GetPrimitiveLinks(layer, &out);
+    return int(out.size());
 }
 
 void CRGraphWidget::DrawCrossCursor(QPainter& painter)
