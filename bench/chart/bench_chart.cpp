@@ -1,8 +1,9 @@
 // A 1920 x 1080 chart window paints 100,000 bars of a seeded walk through its own pipeline into
 // an image: (a) every bar on screen, (b) 200 bars scrolled across the whole history, (c) zoom
 // steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a QChart with a
-// QCandlestickSeries of the same bars rendered to an image of the same size in the same run.
-// Last, the resident bytes per bar of ten windows of 100,000 bars over one empty window.
+// QCandlestickSeries of the same walk rendered to an image of the same size in the same run.
+// First, on a quiet heap, the resident bytes per bar of ten windows of 100,000 bars over one
+// empty window.
 
 #include "bench/benchmedian.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -269,8 +270,10 @@ int main(int argc, char** argv)
     zoom.Print("(c) zoom 200 -> 100,000");
     image.save(QStringLiteral("/tmp/bench_chart_frame.png"));
 
-    // QtCharts keeps a graphics item per candle; a smaller anchor can be asked for on the command line.
-    const int anchorBars = argc > 1 ? std::clamp(QByteArray(argv[1]).toInt(), 1, kBars) : kBars;
+    // QtCharts keeps a graphics item per candle and its first render grows faster than the bars:
+    // 2,000 take seconds, 10,000 did not finish in four minutes. The anchor therefore paints the
+    // first 2,000 bars of the same walk unless a count is given, which only flatters it.
+    const int anchorBars = argc > 1 ? std::clamp(QByteArray(argv[1]).toInt(), 1, kBars) : 2000;
     const double anchor = AnchorFrame(walk, anchorBars);
     std::printf(
         "anchor  %-34s median %8.3f ms  (%d bars)\n", "QChart, QCandlestickSeries", anchor * 1e3, anchorBars);

@@ -373,6 +373,8 @@ void LayerPainter::CollectPoint(CRPrimitive* p, int x, int y, int xp, int yp)
 
 void LayerPainter::DrawIndicators(const QRect&, int first, int count, CRPrimitive*, int& column, int& row)
 {
+    if (!HasType(m_lines, PRIMITIVE_INDICATOR))
+        return;
     for (int i = first; i < count + kOutside; ++i) {
         column = X(i);
         for (CRPrimitive* p : m_lines) {
@@ -397,6 +399,8 @@ void LayerPainter::DrawIndicators(const QRect&, int first, int count, CRPrimitiv
 
 void LayerPainter::AreaPass()
 {
+    if (!HasType(m_lines, PRIMITIVE_AREA))
+        return;
     bool first = true;
     for (int i = 0; i < m_state.barsOnScreen + kOutside; ++i) {
         int x = X(i);
@@ -784,6 +788,8 @@ void LayerPainter::DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar)
 
 void LayerPainter::DrawNews()
 {
+    if (!HasType(m_lines, PRIMITIVE_NEWS))
+        return;
     QFont font = m_painter.font();
     if (auto fonts = m_layer.GetModule()->GetProvider<font::Manager>()) {
         font.setFamily(fonts->GetFamily(font::FontGraphNewsLetter));
