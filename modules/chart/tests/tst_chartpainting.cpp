@@ -133,6 +133,8 @@ private slots:
     void newsMarkers();
     void linkFills_data();
     void linkFills();
+    void gameModePanel_data();
+    void gameModePanel();
     void nothingWhileLoadingOrEmpty();
 
 private:
@@ -249,10 +251,12 @@ void tst_ChartPainting::candles_data()
     QTest::addColumn<bool>("falling");
     QTest::addColumn<int>("half");
     QTest::addColumn<int>("body");
-    QTest::newRow("w 9, falling") << 40 << true << 4 << 8;
-    QTest::newRow("w 9, rising") << 40 << false << 4 << 8;
-    QTest::newRow("w 3.05: no border") << 118 << true << 1 << 3;
-    QTest::newRow("w 4: border of 1") << 90 << true << 2 << 3;
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("w 9, falling") << 40 << true << 4 << 8 << false;
+    QTest::newRow("w 9, rising") << 40 << false << 4 << 8 << false;
+    QTest::newRow("w 3.05: no border") << 118 << true << 1 << 3 << false;
+    QTest::newRow("w 4: border of 1") << 90 << true << 2 << 3 << false;
+    QTest::newRow("w 9, falling, selected: hatched body") << 40 << true << 4 << 8 << true;
 }
 
 // A falling body is filled in the down colour, a rising one only outlined; wicks at the bar's
@@ -263,16 +267,22 @@ void tst_ChartPainting::candles()
     QFETCH(bool, falling);
     QFETCH(int, half);
     QFETCH(int, body);
+    QFETCH(bool, selected);
     View(barsOnScreen);
     const Bar b = falling ? Bar { 1.8, 2.0, 1.0, 1.2 } : Bar { 1.2, 2.0, 1.0, 1.8 };
     std::vector<Bar> bars { { 1.0, 1.0, 1.0, 1.0 }, b, { 1.0, 1.0, 1.0, 1.0 } };
-    Line(PRIMITIVE_CANDLES, bars);
+    Line(PRIMITIVE_CANDLES, bars)->SetSelected(selected);
     const QImage image = Paint();
     CRGraphLayer* layer = Layer();
     const int x = LayerPainter::Column(kRect, 400.0f / barsOnScreen, barsOnScreen, 1);
     const int yTop = layer->CalcY(1.8);
     const int yBottom = layer->CalcY(1.2);
     const int mid = (yTop + yBottom) / 2;
+    if (selected) {
+        const int run = RowRun(image, mid + 1, x - half + 1, x - half + body - 2, kDown);
+        QVERIFY2(run > 0 && run < body - 2, qPrintable(QString::number(run)));
+        return;
+    }
     // Wicks above and below the body.
     QCOMPARE(At(image, x, (layer->CalcY(2.0) + yTop) / 2), kDown);
     QCOMPARE(At(image, x, (layer->CalcY(1.0) + yBottom) / 2), kDown);
@@ -556,6 +566,48 @@ void tst_ChartPainting::linkFills()
     QCOMPARE(At(image, x - 5, mid), flag ? color : kWhite);
     // Nothing left of the first linked bar.
     QCOMPARE(At(image, 2, mid), kWhite);
+}
+
+void tst_ChartPainting::gameModePanel_data()
+{
+    QTest::addColumn<bool>("gameMode");
+    QTest::newRow("game mode") << true;
+    QTest::newRow("trading") << false;
+}
+
+// In game mode the banner sits centred at row 23 with its text in black.
+void tst_ChartPainting::gameModePanel()
+{
+    QFETCH(bool, gameMode);
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = ChartFixture::module()->GetModuleInterface();
+    event.receiverObject = ChartFixture::module();
+    event.code = gameMode ? 1001 : 1002;
+    QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
+    QCOMPARE(m_chart->IsInGameMode(), gameMode);
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Layer()->DrawGameModePanel(painter);
+    }
+    const QImage banner(QStringLiteral(":/GameModePanel.png"));
+    QVERIFY(!banner.isNull());
+    const int left = (399 - banner.width() + 1) / 2;
+    if (!gameMode) {
+        QCOMPARE(Count(image, kWhite), 400 * 200);
+        return;
+    }
+    QCOMPARE(At(image, left + 3, 23 + 3), banner.pixel(3, 3) & 0xFFFFFF);
+    QCOMPARE(At(image, left - 1, 23 + 3), kWhite);
+    int dark = 0;
+    for (int y = 23; y < 23 + banner.height(); ++y)
+        for (int x = left; x < left + banner.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 80;
+    QVERIFY(dark > 20);
+    event.code = 1002;
+    QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
 }
 
 // A window that loads a desktop, and a layer without lines, paint nothing.
