@@ -1,5 +1,6 @@
 #include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
+#include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -56,6 +57,12 @@ struct Item
         points.clear();
         for (qint64 t : times)
             points.push_back({ t, close, close + 0.01, close - 0.01, close, 1 });
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+    void Append(qint64 t, double close = 1.15)
+    {
+        points.push_back({ t, close, close, close, close, 1 });
         array.points = reinterpret_cast<unsigned char*>(points.data());
         array.count = int32_t(points.size());
     }
@@ -175,6 +182,9 @@ private slots:
     void wheel();
     void scaleWidths_data();
     void scaleWidths();
+    void newWindowTakesTheSkin();
+    void autoscrollFollowsNewBars_data();
+    void autoscrollFollowsNewBars();
 
 private:
     CRGraphWidget* Chart();
@@ -853,6 +863,59 @@ void tst_ChartAxis::scaleWidths()
     QVERIFY(text.isEmpty() || width > 16);
     QCOMPARE(chart->GetLeftScaleWidth(), left ? width : 0);
     QCOMPARE(chart->GetRightScaleWidth(), right ? width : 0);
+}
+
+void tst_ChartAxis::newWindowTakesTheSkin()
+{
+    CRGraphWidget* chart = Chart();
+    const CRTimeScale* scale = chart->GetTimeScale();
+    QCOMPARE(scale->height(), 2 * chart->GetAreaFont().pointSize() + 10);
+    QCOMPARE(scale->GetBackgroundColor(), QRgb(0xF8F8F8));
+    QCOMPARE(scale->GetGridColor(), QRgb(0xECE9D8));
+    QCOMPARE(scale->GetTextColor(), QRgb(0x7C7B68));
+    QCOMPARE(scale->GetAutoScrollPositions(), 3);
+    QVERIFY(scale->IsAutoScroll());
+}
+
+void tst_ChartAxis::autoscrollFollowsNewBars_data()
+{
+    QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<bool>("report");
+    QTest::newRow("autoscroll") << true << false;
+    QTest::newRow("no autoscroll") << false << false;
+    QTest::newRow("report chart") << true << true;
+}
+
+// A new bar from the core rebuilds the axis; autoscroll brings the newest bars into view, and
+// a report chart switches autoscroll off instead.
+void tst_ChartAxis::autoscrollFollowsNewBars()
+{
+    QFETCH(bool, autoscroll);
+    QFETCH(bool, report);
+    CRGraphWidget* chart = Chart();
+    chart->SetReportChart(report);
+    Item* item = NewItem('I', 1);
+    item->SetRun(300);
+    AddLine(chart, item);
+    chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    chart->GetTimeScale()->SetAutoScrollFlag(autoscroll);
+    bar->SetScrollBarValue(150);
+    bar->setValue(bar->GetValueCache());
+
+    const qint64 newest = item->points.back().time + 60;
+    item->Append(newest);
+    coreCoreUpdateDpaData update;
+    std::memset(&update, 0, sizeof update);
+    update.item = item;
+    update.subscriberObject = chart;
+    update.update.kind = ZQ_UPDATE_NEW_DATA;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+
+    QCOMPARE(chart->GetTimeScale()->GetPosTime(300), long(newest));
+    QCOMPARE(bar->maximum(), 301 + 20);
+    QCOMPARE(bar->value(), autoscroll && !report ? bar->maximum() : 150);
+    QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), autoscroll && !report);
 }
 
 QTEST_MAIN(tst_ChartAxis)

@@ -119,12 +119,13 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"),
-        QColor(m_backgroundColor));
-    AddPropertyColorItem(
+    m_backgroundItem = AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"),
+        module->tr("G0066Message"), QColor(m_backgroundColor));
+    m_gridItem = AddPropertyColorItem(
         m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
-    AddPropertyFontItem(m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
-    AddPropertyColorItem(
+    m_fontItem = AddPropertyFontItem(
+        m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
+    m_fontColorItem = AddPropertyColorItem(
         m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
 
     if (host)
@@ -162,6 +163,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
+    LoadSkinData();
 }
 
 // A chart that goes with its host, without 5004, leaves the module's list as well.
@@ -703,6 +705,42 @@ void CRGraphWidget::MoveGraphics2Autopos() const
 }
 
 void CRGraphWidget::SetAutoscrollPropertyChecked(bool) { }
+
+// The module keeps no skin of its own: the skin's fonts and colours are the window's defaults.
+void CRGraphWidget::LoadSkinData()
+{
+    ApplyChartLook();
+    if (m_scrollBar)
+        m_scrollBar->SetRBtnState(m_timeScale->IsAutoScroll());
+    m_timeScale->SetAutoScrollPositions(3);
+}
+
+void CRGraphWidget::ApplyChartLook()
+{
+    m_timeScale->SetColors(m_backgroundColor, m_gridColor, m_fontColor);
+    m_timeScale->SetHeight(2 * m_areaFont.pointSize() + 10);
+    for (CRGraphArea* area : m_areas)
+        area->SetProperties(CRGraphArea::Properties(this));
+    UpdateScaleWidth();
+}
+
+void CRGraphWidget::ApplyPropertyPage(PROPERTY_CHANGE* change)
+{
+    if (m_loading || !change || !change->page || change->action != 1)
+        return;
+    CopyPage(*change->page);
+    m_backgroundColor = GetPropertyItem(m_generalGroup, m_backgroundItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_gridColor = GetPropertyItem(m_generalGroup, m_gridItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_areaFont = GetPropertyItem(m_generalGroup, m_fontItem).value<QFont>();
+    m_fontColor = GetPropertyItem(m_generalGroup, m_fontColorItem).value<QColor>().rgb() & 0xFFFFFF;
+    ApplyChartLook();
+    m_timeScale->ApplyPropertyPage();
+    const int below = (m_scrollBar ? m_scrollBar->height() : 0) + m_timeScale->height();
+    SetAreasRects(QRect(0, 0, width(), height() - below));
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("Apply property page"));
+}
 
 void CRGraphWidget::SetScalesShown(bool left, bool right)
 {
@@ -1594,6 +1632,52 @@ void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* recor
     }
     if (positions)
         m_positionsDirty = true;
+    if (record->update.kind == 1 && m_scrollBar && m_scrollBar->GetLastVisibleTime() > 0)
+        UpdatePrimitivePositions();
+    UpdateScale(record);
+    if (positions)
+        UpdatePrimitivePositions();
+}
+
+void CRGraphWidget::UpdateScale(const coreCoreUpdateDpaData* record)
+{
+    if (!record || record->update.kind != 1 || m_areas.empty() || !m_scrollBar)
+        return;
+    int below = 10;
+    int longer = 100;
+    int widened = 500;
+    switch (m_areas.front()->GetTimeFrameType()) {
+    case 9:
+        below = 5;
+        longer = 10;
+        widened = 20;
+        break;
+    case 8:
+        below = 5;
+        longer = 10;
+        widened = 100;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        break;
+    default:
+        return;
+    }
+    const CRPrimitive* base = m_areas.front()->GetBasePrimitive();
+    const int points = base ? base->GetDataPointCount() : 0;
+    if (m_scrollBar->GetScreenDataPoints() >= below || points <= longer)
+        return;
+    const int count = std::min(widened, points);
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, points);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 void CRGraphWidget::CreateGlobalIndicatorsList()
 {

@@ -98,6 +98,8 @@ public:
     bool IsLastValueLabel() const { return m_lastValueLabel; }
     void SetLastValueLabel(bool on) { m_lastValueLabel = on; }
     void UpdateScaleWidth();
+    void LoadSkinData();
+    void ApplyPropertyPage(PROPERTY_CHANGE* change) override;
 
     // The shared time axis and the scroll bar that chooses its slots on screen.
     CRTimeScale* GetTimeScale() const { return m_timeScale.get(); }
@@ -206,6 +208,8 @@ public:
     void UpdateDpaHistory(void* item);
     // A 3009 record for this window.
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
+    // A history load widens a view of a few bars to the first area's scale mode.
+    void UpdateScale(const coreCoreUpdateDpaData* record);
     void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
@@ -243,6 +247,8 @@ protected:
 
 private:
     void ApplyVisibleCount(int count);
+    // The time scale's colours and height, the areas' look and the scale widths follow the window.
+    void ApplyChartLook();
     void ShowErrorOrGameMode(const char* text, const char* title);
 
     CRGraphModule* m_module;
@@ -256,6 +262,10 @@ private:
     bool m_showNewsMode = false;
     int m_propertyPage = 0;
     int m_generalGroup = 0;
+    int m_backgroundItem = 0;
+    int m_gridItem = 0;
+    int m_fontItem = 0;
+    int m_fontColorItem = 0;
     QRgb m_backgroundColor = 0xF8F8F8;
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;
