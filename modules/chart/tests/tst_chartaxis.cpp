@@ -12,6 +12,7 @@
 #include "modules/chart/timescale/autoscrollmodel.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "testsupport/serializerfile.h"
 
 #include <QDateTime>
@@ -185,6 +186,11 @@ private slots:
     void newWindowTakesTheSkin();
     void autoscrollFollowsNewBars_data();
     void autoscrollFollowsNewBars();
+    void onLoaded_data();
+    void onLoaded();
+    void scaleStorage();
+    void jumpToDate_data();
+    void jumpToDate();
 
 private:
     CRGraphWidget* Chart();
@@ -916,6 +922,99 @@ void tst_ChartAxis::autoscrollFollowsNewBars()
     QCOMPARE(bar->maximum(), 301 + 20);
     QCOMPARE(bar->value(), autoscroll && !report ? bar->maximum() : 150);
     QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), autoscroll && !report);
+}
+
+void tst_ChartAxis::onLoaded_data()
+{
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<int>("value");
+    QTest::newRow("saved view") << false << false << 40 << 120;
+    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 300 + 8;
+    QTest::newRow("game mode shows ten bars") << true << false << 10 << 120;
+}
+
+void tst_ChartAxis::onLoaded()
+{
+    QFETCH(bool, game);
+    QFETCH(bool, autoscroll);
+    QFETCH(int, visible);
+    QFETCH(int, value);
+    SetGameMode(game);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(300);
+    AddLine(chart, item);
+    chart->GetTimeScale()->SetAutoScrollFlag(autoscroll);
+    chart->SetLoadedView(40, 120);
+    chart->OnLoaded();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QVERIFY(!chart->IsLoading());
+    QCOMPARE(bar->GetScreenDataPoints(), visible);
+    QCOMPARE(bar->pageStep(), visible);
+    QCOMPARE(chart->GetTimeScale()->GetTimeCount(), 300 + visible / 5);
+    QCOMPARE(bar->value(), autoscroll ? bar->maximum() : value);
+}
+
+void tst_ChartAxis::scaleStorage()
+{
+    CRGraphWidget* chart = Chart();
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/scale.xml");
+    CRGraphWidget::CScaleStorage storage(chart);
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+        storage.LoadFromXML(root.get());
+        QCOMPARE(storage.GetScreenDataPoints(), -1);
+        storage.SaveToXML(root.get());
+    }
+    QVERIFY(chart->GetScrollBar());
+    ZqTest::SerializerFile file(core, path);
+    std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+    CRGraphWidget::CScaleStorage read(chart);
+    read.LoadFromXML(root.get());
+    QCOMPARE(read.GetScreenDataPoints(), 100);
+}
+
+void tst_ChartAxis::jumpToDate_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("dataKind");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("minutes") << 1 << 0 << false << 100 << true;
+    QTest::newRow("minutes, zoomed in to ten bars") << 1 << 0 << true << 10 << true;
+    QTest::newRow("ticks stay") << 0 << 1 << false << 100 << false;
+}
+
+// The date's slot lands in the middle of the view.
+void tst_ChartAxis::jumpToDate()
+{
+    QFETCH(int, length);
+    QFETCH(int, dataKind);
+    QFETCH(bool, zoomIn);
+    QFETCH(int, visible);
+    QFETCH(bool, moves);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', length);
+    item->array.dataKind = dataKind;
+    item->SetRun(400);
+    CRPrimitive* line = AddLine(chart, item);
+    chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    if (zoomIn)
+        chart->ChangeZoom(-150);
+    bar->SetScrollBarValue(400);
+    bar->setValue(bar->GetValueCache());
+    Milestones();
+    GraphModule::CFindDateData date { QDateTime::fromSecsSinceEpoch(item->points[200].time + 30, Qt::UTC) };
+    chart->JumpToDate(date, line, false, zoomIn);
+    QCOMPARE(bar->GetScreenDataPoints(), visible);
+    QCOMPARE(bar->value(), moves ? 200 + visible / 2 + 1 : 400);
+    QCOMPARE(Milestones().contains("Go to Candle by time"), moves);
 }
 
 QTEST_MAIN(tst_ChartAxis)

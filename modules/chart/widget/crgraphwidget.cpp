@@ -14,6 +14,7 @@
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -26,9 +27,11 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QLayout>
 #include <QMessageBox>
@@ -44,6 +47,11 @@
 
 namespace {
 constexpr int kRepaintMs = 1000;
+constexpr int kMinVisible = 10;
+// The data kind of an array of news items.
+constexpr int kNewsArray = 3;
+constexpr int kAutoZoomBound = 100;
+constexpr int kAutoZoomCount = 1000;
 constexpr int kTitleLimit = 255;
 constexpr int kTitleKept = 251;
 constexpr int kMilestoneLength = 258;
@@ -229,7 +237,53 @@ void CRGraphWidget::LoadDesktop(CXMLWorkData&)
 void CRGraphWidget::OnLoaded()
 {
     m_loading = false;
+    if (!m_scrollBar && !CreateScrollBar()) {
+        update();
+        return;
+    }
+    const int count = IsInGameMode() ? kMinVisible : m_loadedScreenDataPoints;
+    if (count > 0)
+        m_scrollBar->SetScreenDataPoints(count);
+    UpdatePrimitivePositions();
+    m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
+    if (m_timeScale->IsAutoScroll()) {
+        MoveGraphics2Autopos();
+    } else {
+        m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
     update();
+}
+
+void CRGraphWidget::CScaleStorage::SaveToXML(CXMLWorkData* xml)
+{
+    if (!xml)
+        return;
+    std::unique_ptr<CXMLWorkData> child(xml->createNode("CScaleStorage", 0));
+    if (!child)
+        return;
+    CTimeScrollBar* bar = m_widget->GetScrollBar() ? m_widget->GetScrollBar() : m_widget->CreateScrollBar();
+    if (bar)
+        child->writeInteger("m_screenDataPoints", bar->GetScreenDataPoints());
+    child->writeParameters();
+}
+
+void CRGraphWidget::CScaleStorage::LoadFromXML(CXMLWorkData* node)
+{
+    if (!node)
+        return;
+    node->readParameters();
+    std::unique_ptr<CXMLWorkData> child(node->getFirstNode("CScaleStorage"));
+    if (!child)
+        return;
+    child->readParameters();
+    m_screenDataPoints = child->readInteger("m_screenDataPoints", -1);
+}
+
+void CRGraphWidget::SetLoadedView(int screenDataPoints, int scrollValue)
+{
+    m_loadedScreenDataPoints = screenDataPoints;
+    m_loadedScrollValue = scrollValue;
 }
 
 QString CRGraphWidget::UpdateTitle()
@@ -475,9 +529,6 @@ long NextSlotTime(long time, eDateType unit, int amount)
     }
 }
 
-constexpr int kMinVisible = 10;
-constexpr int kAutoZoomBound = 100;
-constexpr int kAutoZoomCount = 1000;
 } // namespace
 
 void CRGraphWidget::UpdatePrimitivePositions()
@@ -705,6 +756,56 @@ void CRGraphWidget::MoveGraphics2Autopos() const
 }
 
 void CRGraphWidget::SetAutoscrollPropertyChecked(bool) { }
+
+void CRGraphWidget::JumpToDate(
+    const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn)
+{
+    if (!line || !line->GetDpa())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (zoomIn && m_scrollBar->GetScreenDataPoints() > 100)
+        ChangeZoom(10);
+    if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
+        return;
+    const long t = long(date.dateTime.toSecsSinceEpoch());
+    int amount = 0;
+    const eDateType unit = line->GetTimeInterval(amount);
+    const int slot = m_timeScale->GetVirtualTimePos(t, unit, amount);
+    const int half = m_scrollBar->GetScreenDataPoints() / 2;
+    m_scrollBar->SetScrollBarValue(slot + half + 1);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    if (moveCursor)
+        MoveCursorToBar(line, t, slot + half);
+    UndoMilestone(m_module->tr("Go to Candle by time"));
+}
+
+void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
+{
+    CRGraphLayer* layer = line->GetLayer();
+    const int count = line->GetDataPointCount();
+    if (!layer || count <= 0)
+        return;
+    const int visible = std::max(1, m_scrollBar->GetScreenDataPoints());
+    const int first = m_scrollBar->GetFirstVisibleSlot();
+    int offset = 0;
+    for (int i = 0; i < visible; ++i) {
+        const int index = line->GetPos(first + i);
+        if (index >= 0 && line->GetTime(index) <= t)
+            offset = i;
+    }
+    const QRect data = layer->GetRect();
+    const float barWidth = float(data.width()) / float(visible);
+    const int x = data.left() + int(barWidth / 2) + data.width() * offset / visible;
+    int bar = line->GetPos(slot);
+    if (bar < 0 || slot >= line->GetPosSize())
+        bar = count - 1;
+    int y = 0;
+    // News markers sit on the area's icon row, which comes with their painting.
+    if (line->GetType() != PRIMITIVE_NEWS && line->GetType() != PRIMITIVE_NOT_PAINTED)
+        y = layer->CalcY(line->GetClose(bar));
+    QCursor::setPos(mapToGlobal(QPoint(x, y)));
+}
 
 // The module keeps no skin of its own: the skin's fonts and colours are the window's defaults.
 void CRGraphWidget::LoadSkinData()

@@ -31,12 +31,33 @@ struct zqDataPointArray;
 namespace GraphGui {
 class GraphToolBarModel;
 }
+namespace GraphModule {
+struct CFindDateData;
+}
 
 // One chart window: the window component that the chart module builds for a host.
 class CRGraphWidget : public CSimpleGUIWidget
 {
     Q_OBJECT
 public:
+    // The number of bars on screen saved with a chart: the child "CScaleStorage".
+    class CScaleStorage
+    {
+    public:
+        explicit CScaleStorage(CRGraphWidget* widget)
+            : m_widget(widget)
+        {
+        }
+        int GetScreenDataPoints() const { return m_screenDataPoints; }
+        void SaveToXML(CXMLWorkData* xml);
+        // Without the child nothing changes.
+        void LoadFromXML(CXMLWorkData* node);
+
+    private:
+        CRGraphWidget* m_widget;
+        int m_screenDataPoints = -1;
+    };
+
     CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
         const char* name = nullptr, Qt::WindowFlags flags = {});
     ~CRGraphWidget() override;
@@ -70,7 +91,9 @@ public:
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
+    // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
+    void SetLoadedView(int screenDataPoints, int scrollValue);
 
     // 5033 with the title; the title.
     QString UpdateTitle();
@@ -123,6 +146,8 @@ public:
     void ZoomOut(bool undoable);
     // Moves the view to the newest bars while autoscroll is on.
     void MoveGraphics2Autopos() const;
+    // Centres the axis slot of the date; on a tick chart only a news line moves.
+    void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
     // Keeps the open property page's autoscroll check box in step.
     void SetAutoscrollPropertyChecked(bool on);
 
@@ -249,6 +274,7 @@ private:
     void ApplyVisibleCount(int count);
     // The time scale's colours and height, the areas' look and the scale widths follow the window.
     void ApplyChartLook();
+    void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
 
     CRGraphModule* m_module;
@@ -295,4 +321,6 @@ private:
     bool m_leftScaleShown = true;
     bool m_rightScaleShown = true;
     bool m_lastValueLabel = false;
+    int m_loadedScreenDataPoints = -1;
+    int m_loadedScrollValue = 0;
 };
