@@ -1,5 +1,6 @@
 #include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
+#include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -11,6 +12,7 @@
 #include "modules/chart/timescale/autoscrollmodel.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "testsupport/serializerfile.h"
 
 #include <QDateTime>
@@ -56,6 +58,12 @@ struct Item
         points.clear();
         for (qint64 t : times)
             points.push_back({ t, close, close + 0.01, close - 0.01, close, 1 });
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+    void Append(qint64 t, double close = 1.15)
+    {
+        points.push_back({ t, close, close, close, close, 1 });
         array.points = reinterpret_cast<unsigned char*>(points.data());
         array.count = int32_t(points.size());
     }
@@ -175,6 +183,14 @@ private slots:
     void wheel();
     void scaleWidths_data();
     void scaleWidths();
+    void newWindowTakesTheSkin();
+    void autoscrollFollowsNewBars_data();
+    void autoscrollFollowsNewBars();
+    void onLoaded_data();
+    void onLoaded();
+    void scaleStorage();
+    void jumpToDate_data();
+    void jumpToDate();
 
 private:
     CRGraphWidget* Chart();
@@ -853,6 +869,152 @@ void tst_ChartAxis::scaleWidths()
     QVERIFY(text.isEmpty() || width > 16);
     QCOMPARE(chart->GetLeftScaleWidth(), left ? width : 0);
     QCOMPARE(chart->GetRightScaleWidth(), right ? width : 0);
+}
+
+void tst_ChartAxis::newWindowTakesTheSkin()
+{
+    CRGraphWidget* chart = Chart();
+    const CRTimeScale* scale = chart->GetTimeScale();
+    QCOMPARE(scale->height(), 2 * chart->GetAreaFont().pointSize() + 10);
+    QCOMPARE(scale->GetBackgroundColor(), QRgb(0xF8F8F8));
+    QCOMPARE(scale->GetGridColor(), QRgb(0xECE9D8));
+    QCOMPARE(scale->GetTextColor(), QRgb(0x7C7B68));
+    QCOMPARE(scale->GetAutoScrollPositions(), 3);
+    QVERIFY(scale->IsAutoScroll());
+}
+
+void tst_ChartAxis::autoscrollFollowsNewBars_data()
+{
+    QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<bool>("report");
+    QTest::newRow("autoscroll") << true << false;
+    QTest::newRow("no autoscroll") << false << false;
+    QTest::newRow("report chart") << true << true;
+}
+
+// A new bar from the core rebuilds the axis; autoscroll brings the newest bars into view, and
+// a report chart switches autoscroll off instead.
+void tst_ChartAxis::autoscrollFollowsNewBars()
+{
+    QFETCH(bool, autoscroll);
+    QFETCH(bool, report);
+    CRGraphWidget* chart = Chart();
+    chart->SetReportChart(report);
+    Item* item = NewItem('I', 1);
+    item->SetRun(300);
+    AddLine(chart, item);
+    chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    chart->GetTimeScale()->SetAutoScrollFlag(autoscroll);
+    bar->SetScrollBarValue(150);
+    bar->setValue(bar->GetValueCache());
+
+    const qint64 newest = item->points.back().time + 60;
+    item->Append(newest);
+    coreCoreUpdateDpaData update;
+    std::memset(&update, 0, sizeof update);
+    update.item = item;
+    update.subscriberObject = chart;
+    update.update.kind = ZQ_UPDATE_NEW_DATA;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+
+    QCOMPARE(chart->GetTimeScale()->GetPosTime(300), long(newest));
+    QCOMPARE(bar->maximum(), 301 + 20);
+    QCOMPARE(bar->value(), autoscroll && !report ? bar->maximum() : 150);
+    QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), autoscroll && !report);
+}
+
+void tst_ChartAxis::onLoaded_data()
+{
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<int>("value");
+    QTest::newRow("saved view") << false << false << 40 << 120;
+    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 300 + 8;
+    QTest::newRow("game mode shows ten bars") << true << false << 10 << 120;
+}
+
+void tst_ChartAxis::onLoaded()
+{
+    QFETCH(bool, game);
+    QFETCH(bool, autoscroll);
+    QFETCH(int, visible);
+    QFETCH(int, value);
+    SetGameMode(game);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(300);
+    AddLine(chart, item);
+    chart->GetTimeScale()->SetAutoScrollFlag(autoscroll);
+    chart->SetLoadedView(40, 120);
+    chart->OnLoaded();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QVERIFY(!chart->IsLoading());
+    QCOMPARE(bar->GetScreenDataPoints(), visible);
+    QCOMPARE(bar->pageStep(), visible);
+    QCOMPARE(chart->GetTimeScale()->GetTimeCount(), 300 + visible / 5);
+    QCOMPARE(bar->value(), autoscroll ? bar->maximum() : value);
+}
+
+void tst_ChartAxis::scaleStorage()
+{
+    CRGraphWidget* chart = Chart();
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/scale.xml");
+    CRGraphWidget::CScaleStorage storage(chart);
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+        storage.LoadFromXML(root.get());
+        QCOMPARE(storage.GetScreenDataPoints(), -1);
+        storage.SaveToXML(root.get());
+    }
+    QVERIFY(chart->GetScrollBar());
+    ZqTest::SerializerFile file(core, path);
+    std::unique_ptr<CXMLWorkData> root = file.node("Graphic");
+    CRGraphWidget::CScaleStorage read(chart);
+    read.LoadFromXML(root.get());
+    QCOMPARE(read.GetScreenDataPoints(), 100);
+}
+
+void tst_ChartAxis::jumpToDate_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("dataKind");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("minutes") << 1 << 0 << false << 100 << true;
+    QTest::newRow("minutes, zoomed in to ten bars") << 1 << 0 << true << 10 << true;
+    QTest::newRow("ticks stay") << 0 << 1 << false << 100 << false;
+}
+
+// The date's slot lands in the middle of the view.
+void tst_ChartAxis::jumpToDate()
+{
+    QFETCH(int, length);
+    QFETCH(int, dataKind);
+    QFETCH(bool, zoomIn);
+    QFETCH(int, visible);
+    QFETCH(bool, moves);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', length);
+    item->array.dataKind = dataKind;
+    item->SetRun(400);
+    CRPrimitive* line = AddLine(chart, item);
+    chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    if (zoomIn)
+        chart->ChangeZoom(-150);
+    bar->SetScrollBarValue(400);
+    bar->setValue(bar->GetValueCache());
+    Milestones();
+    GraphModule::CFindDateData date { QDateTime::fromSecsSinceEpoch(item->points[200].time + 30, Qt::UTC) };
+    chart->JumpToDate(date, line, false, zoomIn);
+    QCOMPARE(bar->GetScreenDataPoints(), visible);
+    QCOMPARE(bar->value(), moves ? 200 + visible / 2 + 1 : 400);
+    QCOMPARE(Milestones().contains("Go to Candle by time"), moves);
 }
 
 QTEST_MAIN(tst_ChartAxis)

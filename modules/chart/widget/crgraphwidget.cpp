@@ -14,6 +14,7 @@
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -28,9 +29,11 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/widget/graphtoolbarmodel.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QLayout>
@@ -51,6 +54,11 @@
 
 namespace {
 constexpr int kRepaintMs = 1000;
+constexpr int kMinVisible = 10;
+// The data kind of an array of news items.
+constexpr int kNewsArray = 3;
+constexpr int kAutoZoomBound = 100;
+constexpr int kAutoZoomCount = 1000;
 constexpr int kTitleLimit = 255;
 constexpr int kTitleKept = 251;
 constexpr int kMilestoneLength = 258;
@@ -126,12 +134,13 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"),
-        QColor(m_backgroundColor));
-    AddPropertyColorItem(
+    m_backgroundItem = AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"),
+        module->tr("G0066Message"), QColor(m_backgroundColor));
+    m_gridItem = AddPropertyColorItem(
         m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
-    AddPropertyFontItem(m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
-    AddPropertyColorItem(
+    m_fontItem = AddPropertyFontItem(
+        m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
+    m_fontColorItem = AddPropertyColorItem(
         m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
 
     if (host)
@@ -169,6 +178,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
+    LoadSkinData();
 }
 
 // A chart that goes with its host, without 5004, leaves the module's list as well.
@@ -234,7 +244,53 @@ void CRGraphWidget::LoadDesktop(CXMLWorkData&)
 void CRGraphWidget::OnLoaded()
 {
     m_loading = false;
+    if (!m_scrollBar && !CreateScrollBar()) {
+        update();
+        return;
+    }
+    const int count = IsInGameMode() ? kMinVisible : m_loadedScreenDataPoints;
+    if (count > 0)
+        m_scrollBar->SetScreenDataPoints(count);
+    UpdatePrimitivePositions();
+    m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
+    if (m_timeScale->IsAutoScroll()) {
+        MoveGraphics2Autopos();
+    } else {
+        m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
     update();
+}
+
+void CRGraphWidget::CScaleStorage::SaveToXML(CXMLWorkData* xml)
+{
+    if (!xml)
+        return;
+    std::unique_ptr<CXMLWorkData> child(xml->createNode("CScaleStorage", 0));
+    if (!child)
+        return;
+    CTimeScrollBar* bar = m_widget->GetScrollBar() ? m_widget->GetScrollBar() : m_widget->CreateScrollBar();
+    if (bar)
+        child->writeInteger("m_screenDataPoints", bar->GetScreenDataPoints());
+    child->writeParameters();
+}
+
+void CRGraphWidget::CScaleStorage::LoadFromXML(CXMLWorkData* node)
+{
+    if (!node)
+        return;
+    node->readParameters();
+    std::unique_ptr<CXMLWorkData> child(node->getFirstNode("CScaleStorage"));
+    if (!child)
+        return;
+    child->readParameters();
+    m_screenDataPoints = child->readInteger("m_screenDataPoints", -1);
+}
+
+void CRGraphWidget::SetLoadedView(int screenDataPoints, int scrollValue)
+{
+    m_loadedScreenDataPoints = screenDataPoints;
+    m_loadedScrollValue = scrollValue;
 }
 
 QString CRGraphWidget::UpdateTitle()
@@ -656,9 +712,6 @@ long NextSlotTime(long time, eDateType unit, int amount)
     }
 }
 
-constexpr int kMinVisible = 10;
-constexpr int kAutoZoomBound = 100;
-constexpr int kAutoZoomCount = 1000;
 } // namespace
 
 void CRGraphWidget::UpdatePrimitivePositions()
@@ -886,6 +939,92 @@ void CRGraphWidget::MoveGraphics2Autopos() const
 }
 
 void CRGraphWidget::SetAutoscrollPropertyChecked(bool) { }
+
+void CRGraphWidget::JumpToDate(
+    const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn)
+{
+    if (!line || !line->GetDpa())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (zoomIn && m_scrollBar->GetScreenDataPoints() > 100)
+        ChangeZoom(10);
+    if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
+        return;
+    const long t = long(date.dateTime.toSecsSinceEpoch());
+    int amount = 0;
+    const eDateType unit = line->GetTimeInterval(amount);
+    const int slot = m_timeScale->GetVirtualTimePos(t, unit, amount);
+    const int half = m_scrollBar->GetScreenDataPoints() / 2;
+    m_scrollBar->SetScrollBarValue(slot + half + 1);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    if (moveCursor)
+        MoveCursorToBar(line, t, slot + half);
+    UndoMilestone(m_module->tr("Go to Candle by time"));
+}
+
+void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
+{
+    CRGraphLayer* layer = line->GetLayer();
+    const int count = line->GetDataPointCount();
+    if (!layer || count <= 0)
+        return;
+    const int visible = std::max(1, m_scrollBar->GetScreenDataPoints());
+    const int first = m_scrollBar->GetFirstVisibleSlot();
+    int offset = 0;
+    for (int i = 0; i < visible; ++i) {
+        const int index = line->GetPos(first + i);
+        if (index >= 0 && line->GetTime(index) <= t)
+            offset = i;
+    }
+    const QRect data = layer->GetRect();
+    const float barWidth = float(data.width()) / float(visible);
+    const int x = data.left() + int(barWidth / 2) + data.width() * offset / visible;
+    int bar = line->GetPos(slot);
+    if (bar < 0 || slot >= line->GetPosSize())
+        bar = count - 1;
+    int y = 0;
+    // News markers sit on the area's icon row, which comes with their painting.
+    if (line->GetType() != PRIMITIVE_NEWS && line->GetType() != PRIMITIVE_NOT_PAINTED)
+        y = layer->CalcY(line->GetClose(bar));
+    QCursor::setPos(mapToGlobal(QPoint(x, y)));
+}
+
+// The module keeps no skin of its own: the skin's fonts and colours are the window's defaults.
+void CRGraphWidget::LoadSkinData()
+{
+    ApplyChartLook();
+    if (m_scrollBar)
+        m_scrollBar->SetRBtnState(m_timeScale->IsAutoScroll());
+    m_timeScale->SetAutoScrollPositions(3);
+}
+
+void CRGraphWidget::ApplyChartLook()
+{
+    m_timeScale->SetColors(m_backgroundColor, m_gridColor, m_fontColor);
+    m_timeScale->SetHeight(2 * m_areaFont.pointSize() + 10);
+    for (CRGraphArea* area : m_areas)
+        area->SetProperties(CRGraphArea::Properties(this));
+    UpdateScaleWidth();
+}
+
+void CRGraphWidget::ApplyPropertyPage(PROPERTY_CHANGE* change)
+{
+    if (m_loading || !change || !change->page || change->action != 1)
+        return;
+    CopyPage(*change->page);
+    m_backgroundColor = GetPropertyItem(m_generalGroup, m_backgroundItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_gridColor = GetPropertyItem(m_generalGroup, m_gridItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_areaFont = GetPropertyItem(m_generalGroup, m_fontItem).value<QFont>();
+    m_fontColor = GetPropertyItem(m_generalGroup, m_fontColorItem).value<QColor>().rgb() & 0xFFFFFF;
+    ApplyChartLook();
+    m_timeScale->ApplyPropertyPage();
+    const int below = (m_scrollBar ? m_scrollBar->height() : 0) + m_timeScale->height();
+    SetAreasRects(QRect(0, 0, width(), height() - below));
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("Apply property page"));
+}
 
 void CRGraphWidget::SetScalesShown(bool left, bool right)
 {
@@ -1777,6 +1916,52 @@ void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* recor
     }
     if (positions)
         m_positionsDirty = true;
+    if (record->update.kind == 1 && m_scrollBar && m_scrollBar->GetLastVisibleTime() > 0)
+        UpdatePrimitivePositions();
+    UpdateScale(record);
+    if (positions)
+        UpdatePrimitivePositions();
+}
+
+void CRGraphWidget::UpdateScale(const coreCoreUpdateDpaData* record)
+{
+    if (!record || record->update.kind != 1 || m_areas.empty() || !m_scrollBar)
+        return;
+    int below = 10;
+    int longer = 100;
+    int widened = 500;
+    switch (m_areas.front()->GetTimeFrameType()) {
+    case 9:
+        below = 5;
+        longer = 10;
+        widened = 20;
+        break;
+    case 8:
+        below = 5;
+        longer = 10;
+        widened = 100;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        break;
+    default:
+        return;
+    }
+    const CRPrimitive* base = m_areas.front()->GetBasePrimitive();
+    const int points = base ? base->GetDataPointCount() : 0;
+    if (m_scrollBar->GetScreenDataPoints() >= below || points <= longer)
+        return;
+    const int count = std::min(widened, points);
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, points);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 void CRGraphWidget::CreateGlobalIndicatorsList()
 {

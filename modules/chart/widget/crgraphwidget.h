@@ -33,12 +33,33 @@ struct zqDataPointArray;
 namespace GraphGui {
 class GraphToolBarModel;
 }
+namespace GraphModule {
+struct CFindDateData;
+}
 
 // One chart window: the window component that the chart module builds for a host.
 class CRGraphWidget : public CSimpleGUIWidget
 {
     Q_OBJECT
 public:
+    // The number of bars on screen saved with a chart: the child "CScaleStorage".
+    class CScaleStorage
+    {
+    public:
+        explicit CScaleStorage(CRGraphWidget* widget)
+            : m_widget(widget)
+        {
+        }
+        int GetScreenDataPoints() const { return m_screenDataPoints; }
+        void SaveToXML(CXMLWorkData* xml);
+        // Without the child nothing changes.
+        void LoadFromXML(CXMLWorkData* node);
+
+    private:
+        CRGraphWidget* m_widget;
+        int m_screenDataPoints = -1;
+    };
+
     CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
         const char* name = nullptr, Qt::WindowFlags flags = {});
     ~CRGraphWidget() override;
@@ -72,7 +93,9 @@ public:
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
+    // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
+    void SetLoadedView(int screenDataPoints, int scrollValue);
 
     // 5033 with the title; the title.
     QString UpdateTitle();
@@ -117,6 +140,8 @@ public:
     bool IsLastValueLabel() const { return m_lastValueLabel; }
     void SetLastValueLabel(bool on) { m_lastValueLabel = on; }
     void UpdateScaleWidth();
+    void LoadSkinData();
+    void ApplyPropertyPage(PROPERTY_CHANGE* change) override;
 
     // The shared time axis and the scroll bar that chooses its slots on screen.
     CRTimeScale* GetTimeScale() const { return m_timeScale.get(); }
@@ -140,6 +165,8 @@ public:
     void ZoomOut(bool undoable);
     // Moves the view to the newest bars while autoscroll is on.
     void MoveGraphics2Autopos() const;
+    // Centres the axis slot of the date; on a tick chart only a news line moves.
+    void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
     // Keeps the open property page's autoscroll check box in step.
     void SetAutoscrollPropertyChecked(bool on);
 
@@ -225,6 +252,8 @@ public:
     void UpdateDpaHistory(void* item);
     // A 3009 record for this window.
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
+    // A history load widens a view of a few bars to the first area's scale mode.
+    void UpdateScale(const coreCoreUpdateDpaData* record);
     void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
@@ -262,6 +291,9 @@ protected:
 
 private:
     void ApplyVisibleCount(int count);
+    // The time scale's colours and height, the areas' look and the scale widths follow the window.
+    void ApplyChartLook();
+    void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
     void DrawCrossCursor(QPainter& painter);
 
@@ -276,6 +308,10 @@ private:
     bool m_showNewsMode = false;
     int m_propertyPage = 0;
     int m_generalGroup = 0;
+    int m_backgroundItem = 0;
+    int m_gridItem = 0;
+    int m_fontItem = 0;
+    int m_fontColorItem = 0;
     QRgb m_backgroundColor = 0xF8F8F8;
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;
@@ -313,4 +349,6 @@ private:
     QString m_crossValueText;
     int m_crossValueY = 0;
     QColor m_crossLabelColor;
+    int m_loadedScreenDataPoints = -1;
+    int m_loadedScrollValue = 0;
 };
