@@ -326,6 +326,7 @@ void tst_ChartPrinting::reportPictureRefusals_data()
     QTest::newRow("not a report chart") << 0 << 0;
     QTest::newRow("path as long as the buffer") << 1 << 1024;
     QTest::newRow("folder missing") << 1 << -1;
+    QTest::newRow("folder without its zero") << 1 << -2;
 }
 
 // A refused export answers 1 and leaves no file behind.
@@ -338,6 +339,13 @@ void tst_ChartPrinting::reportPictureRefusals()
     AddLines(chart);
     QTemporaryDir dir;
     QString folder = dir.path();
+    std::vector<char16_t> buffer(1024 + 16, 0);
+    if (nameLength == -2) {
+        // All 1,024 units of the buffer are letters: nothing may be read past them.
+        std::vector<char16_t> full(1024, u'd');
+        QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE, P(chart), P(full.data())), 1);
+        return;
+    }
     if (nameLength < 0) {
         folder += QStringLiteral("/missing");
     } else if (nameLength > 0) {
@@ -349,7 +357,6 @@ void tst_ChartPrinting::reportPictureRefusals()
         }
         QCOMPARE(folder.size() + 11, nameLength);
     }
-    std::vector<char16_t> buffer(1024 + 16, 0);
     std::memcpy(buffer.data(), folder.utf16(), size_t(std::min<qsizetype>(folder.size(), 1023)) * 2);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE, P(chart), P(buffer.data())), 1);
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 0);

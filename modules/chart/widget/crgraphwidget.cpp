@@ -384,8 +384,11 @@ bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
 {
     if (!folderAndResult || capacity <= 0)
         return false;
-    const QString folder
-        = QString::fromUtf16(folderAndResult, int(std::char_traits<char16_t>::length(folderAndResult)));
+    // The folder ends at its zero, and never past the buffer.
+    const char16_t* end = std::find(folderAndResult, folderAndResult + capacity, u'\0');
+    if (end == folderAndResult + capacity)
+        return false;
+    const QString folder = QString::fromUtf16(folderAndResult, int(end - folderAndResult));
     CTimeScrollBar* bar = m_scrollBar;
     const int screenBars = bar ? bar->GetScreenDataPoints() : 0;
     const int value = bar ? bar->value() : 0;
