@@ -2,6 +2,8 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/propertymessages.h"
+#include "core/api/propertyrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -191,6 +194,7 @@ private slots:
     void scaleStorage();
     void jumpToDate_data();
     void jumpToDate();
+    void propertyPage();
 
 private:
     CRGraphWidget* Chart();
@@ -1015,6 +1019,48 @@ void tst_ChartAxis::jumpToDate()
     QCOMPARE(bar->GetScreenDataPoints(), visible);
     QCOMPARE(bar->value(), moves ? 200 + visible / 2 + 1 : 400);
     QCOMPARE(Milestones().contains("Go to Candle by time"), moves);
+}
+
+// The page opens once and is refreshed while open; its autoscroll item follows the time scale.
+void tst_ChartAxis::propertyPage()
+{
+    CRGraphWidget* chart = Chart();
+    int32_t open = 0;
+    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [&open](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = open;
+        return 0;
+    });
+    QWidget pageArea;
+    PROPERTY* item = nullptr;
+    for (int i = 0; !item; ++i) {
+        PROPERTY* candidate = chart->getPropertyItem(0, i);
+        if (!candidate)
+            candidate = chart->getPropertyItem(1, i);
+        QVERIFY(candidate || i < 16);
+        if (candidate && candidate->kind == PropertyKindWidget)
+            item = candidate;
+    }
+    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = int32_t(pageArea.winId());
+
+    chart->ShowPropertyPage();
+    open = 1;
+    chart->ShowPropertyPage();
+    QCOMPARE(m_chart.core().count(PROP_SHOW_PROPERTY_PAGE), 1);
+    QCOMPARE(m_chart.core().count(PROP_REFRESH_PROPERTY_PAGE), 1);
+
+    CZqAutoscrollProperty* property = chart->GetAutoscrollProperty();
+    QVERIFY(property);
+    QCOMPARE(property->parentWidget(), &pageArea);
+    QCOMPARE(pageArea.findChildren<CZqAutoscrollProperty*>().size(), 1);
+    QVERIFY(property->IsChecked());
+    QCOMPARE(property->Value(), 3);
+    QVERIFY(property->GetSpinBox()->isEnabled());
+    chart->GetTimeScale()->ChangeAutoScrollStatus(false);
+    QVERIFY(!property->IsChecked());
+    QVERIFY(!property->GetSpinBox()->isEnabled());
+    open = 0;
+    chart->GetTimeScale()->ChangeAutoScrollStatus(true);
+    QVERIFY(!property->IsChecked());
 }
 
 QTEST_MAIN(tst_ChartAxis)
