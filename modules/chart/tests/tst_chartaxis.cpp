@@ -195,6 +195,7 @@ private slots:
     void jumpToDate_data();
     void jumpToDate();
     void propertyPage();
+    void timeScaleNode();
 
 private:
     CRGraphWidget* Chart();
@@ -1061,6 +1062,30 @@ void tst_ChartAxis::propertyPage()
     open = 0;
     chart->GetTimeScale()->ChangeAutoScrollStatus(true);
     QVERIFY(!property->IsChecked());
+}
+
+// "TimeScale" keeps only the switch; a desk without it loads with autoscroll on.
+void tst_ChartAxis::timeScaleNode()
+{
+    CRGraphWidget* chart = Chart();
+    CRTimeScale* scale = chart->GetTimeScale();
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/timescale.xml");
+    scale->SetAutoScrollFlag(false);
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> empty = file.node("Empty");
+        scale->Serialize(empty.get(), true);
+        QVERIFY(scale->IsAutoScroll());
+        scale->SetAutoScrollFlag(false);
+        std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+        scale->Serialize(saved.get(), false);
+    }
+    scale->SetAutoScrollFlag(true);
+    ZqTest::SerializerFile file(core, path);
+    std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+    scale->Serialize(saved.get(), true);
+    QVERIFY(!scale->IsAutoScroll());
 }
 
 QTEST_MAIN(tst_ChartAxis)
