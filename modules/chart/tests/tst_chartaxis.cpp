@@ -656,6 +656,18 @@ void tst_ChartAxis::scrollMarkedOnceAtTheEnd()
     CTimeScrollBar* bar = chart->GetScrollBar();
     QVERIFY(Milestones().isEmpty());
 
+    // Straight to the bar, which takes no focus; a held key repeats and marks once, on release.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageUp, Qt::NoModifier);
+    const int end = bar->value();
+    QCoreApplication::sendEvent(bar, &press);
+    QCoreApplication::sendEvent(bar, &repeat);
+    QCOMPARE(bar->value(), end - 2 * bar->pageStep());
+    QVERIFY(Milestones().isEmpty());
+    QCoreApplication::sendEvent(bar, &release);
+    QCOMPARE(Milestones(), QList<QByteArray> { "Scroll" });
+
     const QPoint groove(bar->width() / 4, bar->height() / 2);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, groove);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, groove);
