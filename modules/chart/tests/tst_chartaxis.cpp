@@ -4,6 +4,7 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/propertymessages.h"
 #include "core/api/propertyrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -176,6 +177,8 @@ private slots:
     void periodToType_data();
     void periodToType();
     void gameModeRefusesTimeFrame();
+    void checkedButtonString_data();
+    void checkedButtonString();
     void zoomNode();
     void scrollMarkedOnceAtTheEnd();
     void autoscrollButtonToggles();
@@ -603,6 +606,34 @@ void tst_ChartAxis::gameModeRefusesTimeFrame()
     bar->SlotTimeframeChanged(6);
     bar->SlotTimeframeChanged(1);
     QCOMPARE(bar->GetCheckedButtonTimeFrame(), 6);
+}
+
+void tst_ChartAxis::checkedButtonString_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("level 3, ticks") << 3 << 0 << ChartFixture::module()->tr("G0128");
+    QTest::newRow("level 1, full archive") << 1 << 6 << ChartFixture::module()->tr("G0133");
+    QTest::newRow("level 3, five minutes") << 3 << 2 << QString();
+    QTest::newRow("level 4, one hour") << 4 << 4 << "1 hour";
+    QTest::newRow("level 5, year") << 5 << 8 << "year";
+}
+
+void tst_ChartAxis::checkedButtonString()
+{
+    QFETCH(int, level);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    const int previous = levels->CurrentLevel();
+    levels->ChangeLevel(level);
+    CTimeScrollBar* bar = Chart()->CreateScrollBar();
+    bar->CheckButton(type);
+    const QString shown = bar->GetCheckedButtonString();
+    levels->ChangeLevel(previous);
+    QCOMPARE(shown, text);
 }
 
 // The node of a scale undo command names the bar by a token, never by its address, and
