@@ -199,6 +199,7 @@ private slots:
     void jumpToDate();
     void propertyPage();
     void timeScaleNode();
+    void applyPropertyPage();
 
 private:
     CRGraphWidget* Chart();
@@ -1129,6 +1130,39 @@ void tst_ChartAxis::timeScaleNode()
     std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
     scale->Serialize(saved.get(), true);
     QVERIFY(!scale->IsAutoScroll());
+}
+
+// A larger areas font makes the strip taller by twice the size difference; the colours reach it.
+void tst_ChartAxis::applyPropertyPage()
+{
+    CRGraphWidget* chart = Chart();
+    const int before = chart->GetTimeScale()->height();
+    const int size = chart->GetAreaFont().pointSize();
+    CPropertyHead edited(chart->page());
+    PROPERTY_PAGE& page = edited.page();
+    int colours = 0;
+    for (int g = 0; g < page.groupCount; ++g) {
+        for (int i = 0; i < page.groups[g].count; ++i) {
+            const int kind = page.groups[g].items[i]->kind;
+            if (kind == PropertyKindFont) {
+                QFont font = chart->GetAreaFont();
+                font.setPointSize(size + 3);
+                edited.SetProperty(g, i, font);
+            } else if (kind == PropertyKindColor && colours++ == 0) {
+                edited.SetProperty(g, i, QColor(0x102030));
+            }
+        }
+    }
+    Milestones();
+    PROPERTY_CHANGE closed { &page, chart, 0 };
+    chart->ApplyPropertyPage(&closed);
+    QCOMPARE(chart->GetTimeScale()->height(), before);
+    PROPERTY_CHANGE change { &page, chart, 1 };
+    chart->ApplyPropertyPage(&change);
+    QCOMPARE(chart->GetTimeScale()->height(), before + 2 * 3);
+    QCOMPARE(chart->GetTimeScale()->GetBackgroundColor(), QRgb(0x102030));
+    QCOMPARE(chart->GetArea(0)->GetProperties().backgroundColor, 0x102030u);
+    QCOMPARE(Milestones(), QList<QByteArray> { "Apply property page" });
 }
 
 QTEST_MAIN(tst_ChartAxis)
