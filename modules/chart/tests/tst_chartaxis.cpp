@@ -2,6 +2,9 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/propertymessages.h"
+#include "core/api/propertyrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -21,6 +24,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -173,6 +177,8 @@ private slots:
     void periodToType_data();
     void periodToType();
     void gameModeRefusesTimeFrame();
+    void checkedButtonString_data();
+    void checkedButtonString();
     void zoomNode();
     void scrollMarkedOnceAtTheEnd();
     void autoscrollButtonToggles();
@@ -191,6 +197,9 @@ private slots:
     void scaleStorage();
     void jumpToDate_data();
     void jumpToDate();
+    void propertyPage();
+    void timeScaleNode();
+    void applyPropertyPage();
 
 private:
     CRGraphWidget* Chart();
@@ -600,6 +609,34 @@ void tst_ChartAxis::gameModeRefusesTimeFrame()
     QCOMPARE(bar->GetCheckedButtonTimeFrame(), 6);
 }
 
+void tst_ChartAxis::checkedButtonString_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("level 3, ticks") << 3 << 0 << ChartFixture::module()->tr("G0128");
+    QTest::newRow("level 1, full archive") << 1 << 6 << ChartFixture::module()->tr("G0133");
+    QTest::newRow("level 3, five minutes") << 3 << 2 << QString();
+    QTest::newRow("level 4, one hour") << 4 << 4 << "1 hour";
+    QTest::newRow("level 5, year") << 5 << 8 << "year";
+}
+
+void tst_ChartAxis::checkedButtonString()
+{
+    QFETCH(int, level);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    const int previous = levels->CurrentLevel();
+    levels->ChangeLevel(level);
+    CTimeScrollBar* bar = Chart()->CreateScrollBar();
+    bar->CheckButton(type);
+    const QString shown = bar->GetCheckedButtonString();
+    levels->ChangeLevel(previous);
+    QCOMPARE(shown, text);
+}
+
 // The node of a scale undo command names the bar by a token, never by its address, and
 // replays its zoom step.
 void tst_ChartAxis::zoomNode()
@@ -650,6 +687,18 @@ void tst_ChartAxis::scrollMarkedOnceAtTheEnd()
     chart->SetScrollbarValues(true);
     CTimeScrollBar* bar = chart->GetScrollBar();
     QVERIFY(Milestones().isEmpty());
+
+    // Straight to the bar, which takes no focus; a held key repeats and marks once, on release.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageUp, Qt::NoModifier);
+    const int end = bar->value();
+    QCoreApplication::sendEvent(bar, &press);
+    QCoreApplication::sendEvent(bar, &repeat);
+    QCOMPARE(bar->value(), end - 2 * bar->pageStep());
+    QVERIFY(Milestones().isEmpty());
+    QCoreApplication::sendEvent(bar, &release);
+    QCOMPARE(Milestones(), QList<QByteArray> { "Scroll" });
 
     const QPoint groove(bar->width() / 4, bar->height() / 2);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, groove);
@@ -1015,6 +1064,105 @@ void tst_ChartAxis::jumpToDate()
     QCOMPARE(bar->GetScreenDataPoints(), visible);
     QCOMPARE(bar->value(), moves ? 200 + visible / 2 + 1 : 400);
     QCOMPARE(Milestones().contains("Go to Candle by time"), moves);
+}
+
+// The page opens once and is refreshed while open; its autoscroll item follows the time scale.
+void tst_ChartAxis::propertyPage()
+{
+    CRGraphWidget* chart = Chart();
+    int32_t open = 0;
+    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [&open](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = open;
+        return 0;
+    });
+    QWidget pageArea;
+    PROPERTY* item = nullptr;
+    for (int i = 0; !item; ++i) {
+        PROPERTY* candidate = chart->getPropertyItem(0, i);
+        if (!candidate)
+            candidate = chart->getPropertyItem(1, i);
+        QVERIFY(candidate || i < 16);
+        if (candidate && candidate->kind == PropertyKindWidget)
+            item = candidate;
+    }
+    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = int32_t(pageArea.winId());
+
+    chart->ShowPropertyPage();
+    open = 1;
+    chart->ShowPropertyPage();
+    QCOMPARE(m_chart.core().count(PROP_SHOW_PROPERTY_PAGE), 1);
+    QCOMPARE(m_chart.core().count(PROP_REFRESH_PROPERTY_PAGE), 1);
+
+    CZqAutoscrollProperty* property = chart->GetAutoscrollProperty();
+    QVERIFY(property);
+    QCOMPARE(property->parentWidget(), &pageArea);
+    QCOMPARE(pageArea.findChildren<CZqAutoscrollProperty*>().size(), 1);
+    QVERIFY(property->IsChecked());
+    QCOMPARE(property->Value(), 3);
+    QVERIFY(property->GetSpinBox()->isEnabled());
+    chart->GetTimeScale()->ChangeAutoScrollStatus(false);
+    QVERIFY(!property->IsChecked());
+    QVERIFY(!property->GetSpinBox()->isEnabled());
+    open = 0;
+    chart->GetTimeScale()->ChangeAutoScrollStatus(true);
+    QVERIFY(!property->IsChecked());
+}
+
+// "TimeScale" keeps only the switch; a desk without it loads with autoscroll on.
+void tst_ChartAxis::timeScaleNode()
+{
+    CRGraphWidget* chart = Chart();
+    CRTimeScale* scale = chart->GetTimeScale();
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/timescale.xml");
+    scale->SetAutoScrollFlag(false);
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> empty = file.node("Empty");
+        scale->Serialize(empty.get(), true);
+        QVERIFY(scale->IsAutoScroll());
+        scale->SetAutoScrollFlag(false);
+        std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+        scale->Serialize(saved.get(), false);
+    }
+    scale->SetAutoScrollFlag(true);
+    ZqTest::SerializerFile file(core, path);
+    std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+    scale->Serialize(saved.get(), true);
+    QVERIFY(!scale->IsAutoScroll());
+}
+
+// A larger areas font makes the strip taller by twice the size difference; the colours reach it.
+void tst_ChartAxis::applyPropertyPage()
+{
+    CRGraphWidget* chart = Chart();
+    const int before = chart->GetTimeScale()->height();
+    const int size = chart->GetAreaFont().pointSize();
+    CPropertyHead edited(chart->page());
+    PROPERTY_PAGE& page = edited.page();
+    int colours = 0;
+    for (int g = 0; g < page.groupCount; ++g) {
+        for (int i = 0; i < page.groups[g].count; ++i) {
+            const int kind = page.groups[g].items[i]->kind;
+            if (kind == PropertyKindFont) {
+                QFont font = chart->GetAreaFont();
+                font.setPointSize(size + 3);
+                edited.SetProperty(g, i, font);
+            } else if (kind == PropertyKindColor && colours++ == 0) {
+                edited.SetProperty(g, i, QColor(0x102030));
+            }
+        }
+    }
+    Milestones();
+    PROPERTY_CHANGE closed { &page, chart, 0 };
+    chart->ApplyPropertyPage(&closed);
+    QCOMPARE(chart->GetTimeScale()->height(), before);
+    PROPERTY_CHANGE change { &page, chart, 1 };
+    chart->ApplyPropertyPage(&change);
+    QCOMPARE(chart->GetTimeScale()->height(), before + 2 * 3);
+    QCOMPARE(chart->GetTimeScale()->GetBackgroundColor(), QRgb(0x102030));
+    QCOMPARE(chart->GetArea(0)->GetProperties().backgroundColor, 0x102030u);
+    QCOMPARE(Milestones(), QList<QByteArray> { "Apply property page" });
 }
 
 QTEST_MAIN(tst_ChartAxis)

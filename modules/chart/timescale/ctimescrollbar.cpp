@@ -160,6 +160,24 @@ void CTimeScrollBar::SlotTimeframeChanged(int type)
     m_widget->UpdateToolButtonState();
 }
 
+QString CTimeScrollBar::GetCheckedButtonString() const
+{
+    static const char* const levelKeys[]
+        = { "G0128", "G0129", nullptr, "G0130", "G0131", "G0132", "G0133", nullptr, nullptr };
+    static const char* const defaults[]
+        = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
+    const int type = m_currentTimeFrame;
+    if (type < 0 || type > 8)
+        return QString();
+    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    const int level = levels ? levels->CurrentLevel() : 0;
+    if (level >= 1 && level <= 3)
+        return levelKeys[type] ? GetModule()->tr(levelKeys[type]) : QString();
+    if (level == 4 || level == 5)
+        return QString::fromLatin1(defaults[type]);
+    return QString();
+}
+
 void CTimeScrollBar::ToXml(CXMLWorkData* node, int zoomType) const
 {
     if (!node)

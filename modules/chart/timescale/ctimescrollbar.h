@@ -50,6 +50,8 @@ public:
     void CheckButton(int type);
     void CheckButton(const namePeriod& period);
     int GetCheckedButtonTimeFrame() const { return m_currentTimeFrame; }
+    // The checked type's label: translated at user levels 1-3, the default text at 4 and 5.
+    QString GetCheckedButtonString() const;
 
     // The zoom node of a scale undo command, and its replay.
     void ToXml(CXMLWorkData* node, int zoomType) const;

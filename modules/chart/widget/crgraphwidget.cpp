@@ -10,6 +10,7 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/logtypes.h"
 #include "core/api/propertymessages.h"
+#include "core/api/propertyrecords.h"
 #include "core/api/windowcomponentmessages.h"
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
@@ -28,6 +29,7 @@
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/formmessage.h"
@@ -45,6 +47,7 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -142,6 +145,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
         m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
     m_fontColorItem = AddPropertyColorItem(
         m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
+    m_autoscrollItem = AddPropertyWidget(m_generalGroup, QString(), QString(), 201, 70);
 
     if (host)
         resize(host->size());
@@ -941,7 +945,49 @@ void CRGraphWidget::MoveGraphics2Autopos() const
     }
 }
 
-void CRGraphWidget::SetAutoscrollPropertyChecked(bool) { }
+bool CRGraphWidget::IsPropertyPageOpen() const
+{
+    int32_t open = 0;
+    SendToMainWindow(
+        PROP_AUTOSCROLL_VALUE, reinterpret_cast<ZQ_WPARAM>(&page()), reinterpret_cast<ZQ_LPARAM>(&open));
+    return open == 1;
+}
+
+void CRGraphWidget::SetAutoscrollPropertyChecked(bool on)
+{
+    if (IsPropertyPageOpen() && m_autoscrollProperty)
+        m_autoscrollProperty->SetChecked(on);
+}
+
+void CRGraphWidget::ShowPropertyPage()
+{
+    SendToMainWindow(IsPropertyPageOpen() ? PROP_REFRESH_PROPERTY_PAGE : PROP_SHOW_PROPERTY_PAGE,
+        reinterpret_cast<ZQ_WPARAM>(&page()), 0);
+    PROPERTY* item = getPropertyItem(m_generalGroup, m_autoscrollItem);
+    if (!item || item->kind != PropertyKindWidget || !item->value)
+        return;
+    const int32_t window = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
+    QWidget* host = window == -1 ? nullptr : QWidget::find(WId(window));
+    if (!host)
+        return;
+    host->setMinimumHeight(0);
+    host->setMaximumHeight(16777215);
+    // A page shown again keeps its item: one layout and one item per page area.
+    if (!m_autoscrollProperty || m_autoscrollProperty->parentWidget() != host) {
+        QLayout* layout = host->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(host);
+            const QMargins margins = layout->contentsMargins();
+            layout->setContentsMargins(0, margins.top(), 4, margins.bottom());
+        }
+        m_autoscrollProperty = new CZqAutoscrollProperty(m_module->tr("G0086"), m_module->tr("G0003"),
+            m_module->tr("G0085"), m_module->tr("G0070Message"), 0, 1000, 0, host);
+        layout->addWidget(m_autoscrollProperty);
+    }
+    m_autoscrollProperty->SetChecked(m_timeScale->IsAutoScroll());
+    m_autoscrollProperty->SetValue(m_timeScale->GetAutoScrollPositions());
+    m_autoscrollProperty->show();
+}
 
 void CRGraphWidget::JumpToDate(
     const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn)

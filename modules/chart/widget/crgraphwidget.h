@@ -1,10 +1,12 @@
 #pragma once
 
+#include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/widget/csimpleguiwidget.h"
 #include "modules/chart/widget/globalindicator.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -167,6 +169,9 @@ public:
     void MoveGraphics2Autopos() const;
     // Centres the axis slot of the date; on a tick chart only a news line moves.
     void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
+    // 10051 when the page is closed, 10052 while it is open; the autoscroll item joins it.
+    void ShowPropertyPage() override;
+    CZqAutoscrollProperty* GetAutoscrollProperty() const { return m_autoscrollProperty; }
     // Keeps the open property page's autoscroll check box in step.
     void SetAutoscrollPropertyChecked(bool on);
 
@@ -293,6 +298,7 @@ private:
     void ApplyVisibleCount(int count);
     // The time scale's colours and height, the areas' look and the scale widths follow the window.
     void ApplyChartLook();
+    bool IsPropertyPageOpen() const;
     void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
     void DrawCrossCursor(QPainter& painter);
@@ -312,6 +318,8 @@ private:
     int m_gridItem = 0;
     int m_fontItem = 0;
     int m_fontColorItem = 0;
+    int m_autoscrollItem = 0;
+    QPointer<CZqAutoscrollProperty> m_autoscrollProperty;
     QRgb m_backgroundColor = 0xF8F8F8;
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;
