@@ -35,8 +35,9 @@ constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreD
 // To the main window after the chart's content changed: p1 a CORE_OBJECT_SYSTEM {chart module
 // interface, chart}, p2 0.
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
-constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;  // p1 0 read, p2 int* in and out
-constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057; // p1 the page, p2 int*: 1 when it is open
+constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
+constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
+constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057;      // p1 the page, p2 int*: 1 when it is open
 
 // The chart's state of a report chart asked for by 5003's mode.
 constexpr int32_t ZQWC_MODE_REPORT = 1;

@@ -214,7 +214,7 @@ QFont CRGraphArea::ChartFont() const
     return font;
 }
 
-void CRGraphArea::Draw(QPainter& painter, bool)
+void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
 {
     if (m_widget->IsLoading())
         return;
@@ -247,6 +247,10 @@ void CRGraphArea::Draw(QPainter& painter, bool)
 
     m_rect.setLeft(m_rect.left() + m_widget->GetLeftScaleWidth());
     m_rect.setRight(m_rect.right() - m_widget->GetRightScaleWidth());
+    if (!m_layers.empty() && m_widget->IsInGameMode())
+        m_layers.front()->DrawGameModePanel(painter);
+    for (CRGraphLayer* layer : m_layers)
+        layer->Draw(painter, m_rect, lastBarOnly);
 
     painter.setFont(font);
     const QPen saved = painter.pen();

@@ -74,6 +74,8 @@ public:
     void OnResize() { }
 
     void Draw(QPainter& painter, bool lastBarOnly);
+    // The family and size of the chart label font.
+    QFont ChartFont() const;
 
     // The desktop node "GraphArea", saved or read, with a "GraphLayer" child per layer.
     void Serialize(CXMLWorkData* node, bool reading);
@@ -84,8 +86,6 @@ public:
     static CRGraphArea* FromXml(CRGraphWidget* widget, CXMLWorkData* node);
 
 private:
-    QFont ChartFont() const;
-
     CRGraphWidget* m_widget;
     std::vector<CRGraphLayer*> m_layers;
     Properties m_properties;

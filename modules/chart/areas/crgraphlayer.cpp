@@ -9,6 +9,8 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/layerpainter.h"
+#include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
     , m_token(area->GetModule()->NextId())
     , m_valueMax(-kUnset)
     , m_valueMin(kUnset)
+    , m_paintState(std::make_unique<LayerPaintState>())
 {
     connect(m_autoAdjust.get(), &Graph::AutoAdjustState::autoAdjustStateChanged, this,
         &CRGraphLayer::OnAutoAdjustStateChanged);
@@ -149,6 +152,21 @@ void CRGraphLayer::Scale(double fraction)
     const double d = (m_valueMax - m_valueMin) * fraction;
     m_valueMax -= d;
     m_valueMin += d;
+}
+
+void CRGraphLayer::Draw(QPainter& painter, const QRect& rect, bool flag)
+{
+    LayerPainter(*this, painter).Draw(rect, flag);
+}
+
+void CRGraphLayer::UpdatePaintProperties(const QRect& rect)
+{
+    LayerPainter::UpdatePaintProperties(*this, rect);
+}
+
+void CRGraphLayer::DrawGameModePanel(QPainter& painter)
+{
+    LayerPainter::DrawGameModePanel(*this, painter);
 }
 
 void CRGraphLayer::ResetAutoScaleAdjust()

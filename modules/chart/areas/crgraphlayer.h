@@ -13,6 +13,8 @@ class CRGraphModule;
 class CRPrimitive;
 class CRGraphWidget;
 class CXMLWorkData;
+class QPainter;
+struct LayerPaintState;
 
 namespace Graph {
 class AutoAdjustState;
@@ -66,6 +68,12 @@ public:
     void Translate(double fraction);
     void Scale(double fraction);
 
+    // Painting: the geometry update, then every line by its type.
+    void Draw(QPainter& painter, const QRect& rect, bool flag);
+    void UpdatePaintProperties(const QRect& rect);
+    void DrawGameModePanel(QPainter& painter);
+    LayerPaintState& PaintState() const { return *m_paintState; }
+
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
     void ResetAutoScaleAdjust();
     void UpdateAutoAdjustState(bool autoScale);
@@ -98,4 +106,5 @@ private:
     std::vector<CRPrimitive*> m_primitives;
     std::vector<CRPrimitive*> m_storedPrimitives;
     bool m_needUpdate = false;
+    std::unique_ptr<LayerPaintState> m_paintState;
 };

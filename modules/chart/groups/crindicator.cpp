@@ -256,6 +256,7 @@ bool CRIndicator::UpdateData(const coreCoreUpdateDpaData* update)
             if (gameMode && line->IsPosEmpty())
                 answer = true;
         }
+        RequestLinks();
         RequestHLines();
         break;
     case ZQ_UPDATE_DISPLAY:
@@ -276,6 +277,51 @@ void CRIndicator::RequestHLines()
     if (Send(CORE_DPA_GET_HORIZONTAL_LINE, m_handle, &levels) < 0)
         return;
     SetHLines(&levels);
+}
+
+void CRIndicator::RequestLinks()
+{
+    int32_t count = 0;
+    if (Send(CORE_GET_COUNT_TYPE_SHOW, m_handle, &count) < 0)
+        return;
+    count = std::clamp<int32_t>(count, 0, 1000);
+    std::vector<coreIndicatorLinks> links(size_t(count) + 1);
+    std::memset(links.data(), 0, links.size() * sizeof(coreIndicatorLinks));
+    coreListIndicatorLinks list;
+    list.count = count;
+    list.list = links.data();
+    if (Send(CORE_GET_LIST_TYPE_SHOW, m_handle, &list) < 0)
+        return;
+    // The owner rewrites the count; never read past what was handed to it.
+    list.count = std::min(list.count, int32_t(links.size()));
+    SetLinks(&list);
+}
+
+void CRIndicator::SetLinks(const coreListIndicatorLinks* list)
+{
+    if (!list)
+        return;
+    m_links.clear();
+    const auto* links = static_cast<const coreIndicatorLinks*>(list->list);
+    for (int i = 0; links && i < list->count; ++i)
+        m_links.push_back(links[i]);
+}
+
+void CRIndicator::GetPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>* out) const
+{
+    if (!out || m_links.empty() || m_lines.size() < 2)
+        return;
+    const auto inLayer = std::count_if(m_lines.begin(), m_lines.end(),
+        [layer](const CRPrimitive* line) { return line->GetLayer() == layer; });
+    if (inLayer < 2)
+        return;
+    for (const coreIndicatorLinks& link : m_links) {
+        const CRPrimitive* from = FindByLineIndex(link.fromLine);
+        const CRPrimitive* to = FindByLineIndex(link.toLine);
+        if (from && to && from->IsVisible() && to->IsVisible() && from->GetLayer() == layer
+            && to->GetLayer() == layer)
+            out->emplace_back(nullptr, from, to, link.fillMode, link.flag);
+    }
 }
 
 void CRIndicator::SetHLines(const coreHorizontLine* levels)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/painting/cprimitivelink.h"
+#include "modules/indicators/api/indicatormessages.h"
 
 #include <QString>
 
@@ -48,6 +50,11 @@ public:
     bool UpdateData(const coreCoreUpdateDpaData* update);
     void RequestHLines();
     void SetHLines(const coreHorizontLine* levels);
+    // The fills between two of the group's lines, as the item's owner lists them (3051, 3052).
+    void RequestLinks();
+    void SetLinks(const coreListIndicatorLinks* list);
+    // Appends the links whose two lines are both visible in the layer.
+    void GetPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>* out) const;
 
     QString GetName() const;
     QString GetTitle() const;
@@ -76,6 +83,7 @@ private:
     void* m_handle = nullptr;
     int m_lastUpdateKind = -1;
     std::vector<CRPrimitive*> m_lines;
+    std::vector<coreIndicatorLinks> m_links;
     bool m_root = false;
     CRIndicator* m_parent = nullptr;
     int m_restoredSystemNumber = -1;

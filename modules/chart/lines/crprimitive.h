@@ -93,6 +93,7 @@ public:
     QColor GetColorDown() const { return m_colorDown; }
     int GetWidth() const { return m_width; }
     int GetPenType() const { return m_penType; }
+    void SetPenType(int type) { m_penType = type; }
     int GetOrderInLayer() const { return m_orderInLayer; }
     void SetOrderInLayer(int order) { m_orderInLayer = order; }
 

@@ -262,8 +262,14 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             CRGraphWidget* widget = Find(p1);
             return widget && widget->IsReportChart() ? 0 : 1;
         }
-        case ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE:
-            return 1;
+        case ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE: {
+            CRGraphWidget* widget = Find(p1);
+            constexpr int kPathCapacity = 1024;
+            return widget && widget->IsReportChart() && p2
+                    && widget->SaveStToImgFile(reinterpret_cast<char16_t*>(p2), kPathCapacity)
+                ? 0
+                : 1;
+        }
         case ZQ_WINDOW_COMPONENT_SELECT_OBJ:
             return SelectObject(p2);
         case ZQ_WINDOW_COMPONENT_CREATE:
@@ -377,6 +383,8 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
         return 0;
     widget->UpdateTitle();
     widget->UpdateIndicatorPrimitives(record<coreCoreUpdateDpaData>(p1));
+    widget->UpdatePrimitivePositions();
+    widget->MoveGraphics2Autopos();
     widget->repaint();
     return 0;
 }

@@ -10,34 +10,51 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/logtypes.h"
 #include "core/api/propertymessages.h"
+#include "core/api/propertyrecords.h"
 #include "core/api/windowcomponentmessages.h"
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/cprimitivelink.h"
+#include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/formmessage.h"
 
+#include <QCursor>
 #include <QDateTime>
+#include <QFile>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +63,11 @@
 
 namespace {
 constexpr int kRepaintMs = 1000;
+constexpr int kMinVisible = 10;
+// The data kind of an array of news items.
+constexpr int kNewsArray = 3;
+constexpr int kAutoZoomBound = 100;
+constexpr int kAutoZoomCount = 1000;
 constexpr int kTitleLimit = 255;
 constexpr int kTitleKept = 251;
 constexpr int kMilestoneLength = 258;
@@ -95,6 +117,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     : CSimpleGUIWidget(module, moduleHandle, host, toolbarHost, name, flags)
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
+    , m_timeScale(std::make_unique<CRTimeScale>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
@@ -103,7 +126,6 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
         m_areaFont.setPointSize(8);
         m_areaTitleFont.setPointSize(7);
     }
-    LoadSkinData();
     module->SetMainWindowInterface(GetMainWindowInterface());
     if (host && host->layout())
         host->layout()->addWidget(this);
@@ -124,13 +146,15 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"), module->tr("G0066Message"),
-        QColor(m_backgroundColor));
-    AddPropertyColorItem(
+    m_backgroundItem = AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"),
+        module->tr("G0066Message"), QColor(m_backgroundColor));
+    m_gridItem = AddPropertyColorItem(
         m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
-    AddPropertyFontItem(m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
-    AddPropertyColorItem(
+    m_fontItem = AddPropertyFontItem(
+        m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
+    m_fontColorItem = AddPropertyColorItem(
         m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
+    m_autoscrollItem = AddPropertyWidget(m_generalGroup, QString(), QString(), 201, 70);
 
     if (host)
         resize(host->size());
@@ -172,6 +196,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
+    LoadSkinData();
 }
 
 // A chart that goes with its host, without 5004, leaves the module's list as well.
@@ -248,7 +273,53 @@ void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 void CRGraphWidget::OnLoaded()
 {
     m_loading = false;
+    if (!m_scrollBar && !CreateScrollBar()) {
+        update();
+        return;
+    }
+    const int count = IsInGameMode() ? kMinVisible : m_loadedScreenDataPoints;
+    if (count > 0)
+        m_scrollBar->SetScreenDataPoints(count);
+    UpdatePrimitivePositions();
+    m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
+    if (m_timeScale->IsAutoScroll()) {
+        MoveGraphics2Autopos();
+    } else {
+        m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
     update();
+}
+
+void CRGraphWidget::CScaleStorage::SaveToXML(CXMLWorkData* xml)
+{
+    if (!xml)
+        return;
+    std::unique_ptr<CXMLWorkData> child(xml->createNode("CScaleStorage", 0));
+    if (!child)
+        return;
+    CTimeScrollBar* bar = m_widget->GetScrollBar() ? m_widget->GetScrollBar() : m_widget->CreateScrollBar();
+    if (bar)
+        child->writeInteger("m_screenDataPoints", bar->GetScreenDataPoints());
+    child->writeParameters();
+}
+
+void CRGraphWidget::CScaleStorage::LoadFromXML(CXMLWorkData* node)
+{
+    if (!node)
+        return;
+    node->readParameters();
+    std::unique_ptr<CXMLWorkData> child(node->getFirstNode("CScaleStorage"));
+    if (!child)
+        return;
+    child->readParameters();
+    m_screenDataPoints = child->readInteger("m_screenDataPoints", -1);
+}
+
+void CRGraphWidget::SetLoadedView(int screenDataPoints, int scrollValue)
+{
+    m_loadedScreenDataPoints = screenDataPoints;
+    m_loadedScrollValue = scrollValue;
 }
 
 QString CRGraphWidget::UpdateTitle()
@@ -312,7 +383,186 @@ void CRGraphWidget::ActivateGraphModel()
 }
 
 // An empty chart prints nothing; printing comes with the chart's painting.
-void CRGraphWidget::Print() { }
+void CRGraphWidget::Print()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintOn(printer);
+}
+
+bool CRGraphWidget::PrintOn(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&printer);
+    if (!painter.device() || !painter.isActive())
+        return false;
+    const int margin = int(int(printer.logicalDpiY() * 0.7874015748031495) / 2);
+    const QSize page(printer.width(), printer.height());
+    const QSize former = size();
+    resize(page.width() - 2 * margin, page.height() - 2 * margin);
+    DrawAll(painter, true);
+    resize(former);
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.drawText(0, page.height() - margin - 6, QStringLiteral("Printing by TAVRIN"));
+    return true;
+}
+
+bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
+{
+    if (!folderAndResult || capacity <= 0)
+        return false;
+    // The folder ends at its zero, and never past the buffer.
+    const char16_t* end = std::find(folderAndResult, folderAndResult + capacity, u'\0');
+    if (end == folderAndResult + capacity)
+        return false;
+    const QString folder = QString::fromUtf16(folderAndResult, int(end - folderAndResult));
+    CTimeScrollBar* bar = m_scrollBar;
+    const int screenBars = bar ? bar->GetScreenDataPoints() : 0;
+    const int value = bar ? bar->value() : 0;
+    const int minimum = bar ? bar->minimum() : 0;
+    const int maximum = bar ? bar->maximum() : 0;
+    CRGraphLayer* firstLayer = GetAreaCount() > 0 && !m_areas.front()->GetLayers().empty()
+        ? m_areas.front()->GetLayers().front()
+        : nullptr;
+    Graph::SetStartIndex start { firstLayer ? firstLayer->PaintState().firstVisible : 0 };
+
+    ChangeZoom(-(m_timeScale ? m_timeScale->GetTimeCount() : 0));
+    Graph::SetIndPenStyle pens;
+    Graph::WalkPrimitives(this, pens);
+    update();
+
+    QPixmap picture(size());
+    {
+        QPainter painter(&picture);
+        DrawAll(painter, true);
+    }
+
+    bool written = false;
+    // A name of our own in the folder, never an existing file or link.
+    QTemporaryFile file(folder + QStringLiteral("/XXXXXX.png"));
+    file.setAutoRemove(false);
+    if (file.open()) {
+        const QString path = file.fileName();
+        const bool saved = picture.save(&file, "PNG");
+        file.close();
+        if (saved && path.size() < capacity) {
+            std::memcpy(folderAndResult, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+            folderAndResult[path.size()] = 0;
+            written = true;
+        } else {
+            QFile::remove(path);
+        }
+    }
+
+    if (bar) {
+        bar->SetScreenDataPoints(screenBars);
+        bar->setRange(minimum, maximum);
+        bar->SetScrollBarValue(value);
+        bar->setValue(value);
+    }
+    Graph::WalkLayers(this, start);
+    pens.Restore();
+    update();
+    return written;
+}
+
+void CRGraphWidget::DrawAll(QPainter& painter, bool full)
+{
+    if (m_loading)
+        return;
+    if (!full && ((m_pictureValid && !m_inputRepaint) || m_hidden))
+        return;
+    SetAreasRects(GetChartRect());
+    painter.eraseRect(0, 0, width(), height());
+    for (const CRGraphArea* area : m_areas)
+        painter.fillRect(area->GetRect(), QColor(QRgb(area->GetProperties().backgroundColor)));
+    m_timeScaleDirty = true;
+    for (CRGraphArea* area : m_areas)
+        area->Draw(painter, false);
+    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
+    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
+    if (m_module->IsCrossCursorMode())
+        DrawCrossCursor(painter);
+    m_pictureValid = true;
+}
+
+void CRGraphWidget::DrawTimeScale(QPainter& painter)
+{
+    if (!m_timeScaleDirty || !m_timeScale)
+        return;
+    m_timeScale->Draw(painter);
+    m_timeScaleDirty = false;
+}
+
+QRect CRGraphWidget::GetChartRect() const
+{
+    const int strip = m_timeScale ? m_timeScale->height() : 0;
+    const int bar = m_scrollBar ? m_scrollBar->height() : 0;
+    return QRect(0, 0, width(), std::max(height() - strip - bar, 0));
+}
+
+int CRGraphWidget::GetLayerPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>& out) const
+{
+    out.clear();
+    for (const CRIndicator* group : m_indicators)
+        group->GetPrimitiveLinks(layer, &out);
+    return int(out.size());
+}
+
+void CRGraphWidget::DrawCrossCursor(QPainter& painter)
+{
+    if (m_areas.empty()) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QRect chart = GetChartRect();
+    const int leftWidth = GetLeftScaleWidth();
+    const int rightWidth = GetRightScaleWidth();
+    const QRect plot(
+        QPoint(chart.left() + leftWidth, chart.top()), QPoint(chart.right() - rightWidth, chart.bottom()));
+    const QPoint cursorAt = mapFromGlobal(QCursor::pos());
+    if (!plot.contains(cursorAt)) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    painter.setFont(m_areas.front()->ChartFont());
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QColor(QRgb(0x999999)));
+    painter.drawLine(leftWidth, cursorAt.y(), width() - rightWidth, cursorAt.y());
+    painter.drawLine(cursorAt.x(), chart.top(), cursorAt.x(), chart.bottom() - chart.top() + 1);
+    painter.setCompositionMode(mode);
+
+    const QRect clip(pos(), size());
+    painter.setClipRect(clip);
+    const QColor text(QRgb(m_areas.front()->GetProperties().backgroundColor));
+    const QRect valueBounds = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_crossValueText);
+    const int h = valueBounds.height();
+    const int boxTop = int(m_crossValueY - h / 2 - 1);
+    painter.fillRect(
+        QRect(QPoint(clip.right() - rightWidth, boxTop), QPoint(clip.right() - 1, boxTop + h + 1)),
+        m_crossLabelColor);
+    if (rightWidth == 0)
+        painter.fillRect(
+            QRect(QPoint(clip.left(), boxTop), QPoint(clip.left() + leftWidth - 1, boxTop + h + 1)),
+            m_crossLabelColor);
+    painter.setPen(text);
+    const int textY = int(h / 2 + m_crossValueY - 2);
+    painter.drawText(clip.right() + 4 - rightWidth, textY, m_crossValueText);
+    if (rightWidth == 0)
+        painter.drawText(clip.left() + 4, textY, m_crossValueText);
+    const QRect timeBounds = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_crossTimeText);
+    const int tw = timeBounds.width();
+    const int th = timeBounds.height();
+    const int left = cursorAt.x() - tw / 2;
+    painter.fillRect(
+        QRect(QPoint(left, clip.bottom() - 16 - th + 1), QPoint(left + tw - 1, clip.bottom() - 16)),
+        m_crossLabelColor);
+    painter.drawText(left, clip.bottom() - 19, m_crossTimeText);
+}
 
 void CRGraphWidget::ShowMessageError(const QString& text, const QString& title)
 {
@@ -376,12 +626,567 @@ void CRGraphWidget::OnAutoScaleChanged(bool)
 
 void CRGraphWidget::OnZoomIncrease()
 {
-    update();
+    if (isVisible())
+        ZoomIn(true);
 }
 
 void CRGraphWidget::OnZoomDecrease()
 {
+    if (isVisible())
+        ZoomOut(true);
+}
+
+void CRGraphWidget::SetAutoScroll(bool on)
+{
+    m_autoScroll = on;
+    if (m_scrollBar)
+        m_scrollBar->SetAutoScroll(on);
+}
+
+CTimeScrollBar* CRGraphWidget::CreateScrollBar()
+{
+    if (m_loading)
+        return nullptr;
+    try {
+        auto bar = std::make_unique<CTimeScrollBar>(this);
+        bar->Create();
+        bar->SetRBtnState(m_timeScale->IsAutoScroll());
+        m_scrollBar = bar.release();
+    } catch (const std::exception&) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CRGraphWidget::CreateScrollBar: Can't create ScrollBar|GraphWidget.cpp|6148"));
+        m_scrollBar = nullptr;
+        m_module->DeleteFromWidgetList(this);
+        deleteLater();
+    }
+    return m_scrollBar;
+}
+
+CRGraphLayer* CRGraphWidget::GetAnyPrimitiveLayer() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (line->IsVisible() && line->GetLayer())
+                return line->GetLayer();
+        }
+    }
+    return nullptr;
+}
+
+QRect CRGraphWidget::GetAreasRect() const
+{
+    QRect region;
+    for (const CRGraphArea* area : m_areas)
+        region = region.united(area->GetRect());
+    return region;
+}
+
+long CRGraphWidget::GetCandlesLastTime() const
+{
+    long last = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            const int count = line->GetDataPointCount();
+            if (line->IsVisible() && count > 0)
+                last = std::max<long>(last, line->GetTime(count - 1));
+        }
+    }
+    return last;
+}
+
+namespace {
+// Minutes of a line's period, to find the finest line of the chart.
+long PeriodMinutes(const CRPrimitive* line)
+{
+    const zqDataPointArray* array = line->GetDpa();
+    long minutes = 0;
+    switch (array ? array->name.period.kind : 0) {
+    case 'I':
+        minutes = array->name.period.lenPeriod;
+        break;
+    case 'D':
+        minutes = 1440;
+        break;
+    case 'W':
+        minutes = 10080;
+        break;
+    case 'M':
+        minutes = 43200;
+        break;
+    case 'Y':
+        minutes = 525600;
+        break;
+    default:
+        break;
+    }
+    return minutes == 0 ? 1 : minutes;
+}
+
+// The slot after `time` on a line of the unit; negative ends the future slots.
+long NextSlotTime(long time, eDateType unit, int amount)
+{
+    switch (unit) {
+    case DATE_INTRADAY:
+        return time + long(amount) * 60;
+    case DATE_DAY:
+        return time + long(amount) * 86400;
+    case DATE_WEEK:
+        return time + long(amount) * 604800;
+    case DATE_MONTH:
+        return CRMTime(int(time)).IncMonth(amount);
+    case DATE_YEAR:
+        return CRMTime(int(time)).IncYear(amount);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void CRGraphWidget::UpdatePrimitivePositions()
+{
+    if (m_loading)
+        return;
+    m_futureSlots
+        = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
+    UpdatePrimitiveCount();
+    m_timeScale->ClearTimes();
+    if (m_primitiveCount == 0)
+        return;
+    for (CRIndicator* group : m_indicators) {
+        if (!group->IsInvisible())
+            group->Reset();
+    }
+
+    std::vector<CRPrimitive*> merged;
+    const CRPrimitive* finest = nullptr;
+    long finestMinutes = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (!line->IsVisible() || line->GetDataPointCount() <= 0)
+                continue;
+            merged.push_back(line);
+            const long minutes = PeriodMinutes(line);
+            if (!finest || minutes < finestMinutes) {
+                finest = line;
+                finestMinutes = minutes;
+            }
+        }
+    }
+
+    if (finest) {
+        std::vector<int> cursors(merged.size(), 0);
+        for (;;) {
+            bool any = false;
+            long next = 0;
+            for (size_t k = 0; k < merged.size(); ++k) {
+                if (cursors[k] >= merged[k]->GetDataPointCount())
+                    continue;
+                const long t = merged[k]->GetTime(cursors[k]);
+                if (!any || t < next)
+                    next = t;
+                any = true;
+            }
+            if (!any)
+                break;
+            m_timeScale->AddTime(next);
+            for (size_t k = 0; k < merged.size(); ++k) {
+                while (cursors[k] < merged[k]->GetDataPointCount() && merged[k]->GetTime(cursors[k]) == next)
+                    ++cursors[k];
+            }
+        }
+        int amount = 0;
+        const eDateType unit = finest->GetTimeInterval(amount);
+        if (amount == 0)
+            amount = 1;
+        long t = m_timeScale->GetPosTime(m_timeScale->GetTimeCount() - 1);
+        for (int i = 0; i < m_futureSlots; ++i) {
+            t = unit == DATE_NONE ? 0 : NextSlotTime(t, unit, amount);
+            if (t < 0)
+                break;
+            m_timeScale->AddTime(t);
+        }
+    }
+
+    const std::vector<long>& times = m_timeScale->GetTimes();
+    for (CRIndicator* group : m_indicators) {
+        for (int g = 0; g < group->GetCount(); ++g) {
+            CRPrimitive* line = (*group)[g];
+            const int count = line->GetDataPointCount();
+            if (count <= 0)
+                continue;
+            if (line->GetType() == PRIMITIVE_NEWS)
+                group->Reset();
+            line->ClearPos();
+            int i = 0;
+            for (size_t slot = 0; slot < times.size() && i < count; ++slot) {
+                if (line->GetTime(i) == times[slot])
+                    line->AddPos(i++);
+                else
+                    line->AddPos(-1);
+            }
+        }
+    }
+
+    SetScrollbarValues(false);
+    UpdateScaleWidth();
+    m_positionsDirty = false;
+}
+
+void CRGraphWidget::ApplyVisibleCount(int count)
+{
+    const int axis = m_timeScale->GetTimeCount();
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}
+
+void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
+{
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int axis = m_timeScale->GetTimeCount();
+    int count = m_scrollBar->GetScreenDataPoints();
+    if (axis < count || m_autoZoomOut)
+        count = axis;
+    if (count == 0)
+        count = kAutoZoomCount;
+    if (count > kAutoZoomBound && m_autoZoomOut) {
+        count = kAutoZoomCount;
+        // The whole history, but never more slots than the axis has.
+        if (axis > 0)
+            count = std::min(count, axis);
+    }
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    if ((IsInGameMode() || m_module->IsCompetitionMode()) && count < kMinVisible) {
+        m_scrollBar->SetScreenDataPoints(kMinVisible);
+        m_scrollBar->setRange(0, kMinVisible);
+        m_scrollBar->setPageStep(kMinVisible);
+        m_scrollBar->SetScrollBarValue(0);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+    if (scrollToEnd) {
+        m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+}
+
+void CRGraphWidget::ChangeZoom(int n)
+{
+    if (m_loading || m_indicators.empty())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = std::min(std::max(-n, kMinVisible), m_timeScale->GetTimeCount());
+    ApplyVisibleCount(count);
+    UndoMilestone(m_module->tr("Change zoom"));
     update();
+}
+
+void CRGraphWidget::ZoomIn(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    // The scale undo command comes with the chart's undo stack; the zoom itself needs none.
+    Q_UNUSED(undoable);
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = int(double(m_scrollBar->GetScreenDataPoints()) / 1.3);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0046ZoomIN"));
+}
+
+void CRGraphWidget::ZoomOut(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    Q_UNUSED(undoable);
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = int(float(m_scrollBar->GetScreenDataPoints()) * 1.3f);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0047ZoomOut"));
+}
+
+void CRGraphWidget::ChangeXScale(int)
+{
+    m_autoZoomOut = false;
+    const bool autoScroll = m_timeScale->IsAutoScroll();
+    m_timeScale->SetAutoScrollFlag(false);
+    UpdatePrimitivePositions();
+    m_timeScale->SetAutoScrollFlag(autoScroll);
+}
+
+void CRGraphWidget::MoveGraphics2Autopos() const
+{
+    if (!m_timeScale || !m_timeScale->IsAutoScroll())
+        return;
+    if (m_reportChart) {
+        m_timeScale->SetAutoScrollFlag(false);
+        if (m_scrollBar)
+            m_scrollBar->SetRBtnState(false);
+        return;
+    }
+    if (!m_scrollBar || m_scrollBar->value() == m_scrollBar->maximum())
+        return;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            switch (line->GetType()) {
+            case PRIMITIVE_DOTS:
+            case PRIMITIVE_CLOSE_LINE:
+            case PRIMITIVE_TICK_LINE:
+            case PRIMITIVE_CANDLES:
+            case PRIMITIVE_OHLC:
+            case PRIMITIVE_RANGE_BOXES:
+            case PRIMITIVE_AREA:
+            case PRIMITIVE_NEWS:
+                if (line->IsVisible()) {
+                    m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+                    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+                    return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+bool CRGraphWidget::IsPropertyPageOpen() const
+{
+    int32_t open = 0;
+    SendToMainWindow(
+        PROP_AUTOSCROLL_VALUE, reinterpret_cast<ZQ_WPARAM>(&page()), reinterpret_cast<ZQ_LPARAM>(&open));
+    return open == 1;
+}
+
+void CRGraphWidget::SetAutoscrollPropertyChecked(bool on)
+{
+    if (IsPropertyPageOpen() && m_autoscrollProperty)
+        m_autoscrollProperty->SetChecked(on);
+}
+
+void CRGraphWidget::ShowPropertyPage()
+{
+    SendToMainWindow(IsPropertyPageOpen() ? PROP_REFRESH_PROPERTY_PAGE : PROP_SHOW_PROPERTY_PAGE,
+        reinterpret_cast<ZQ_WPARAM>(&page()), 0);
+    PROPERTY* item = getPropertyItem(m_generalGroup, m_autoscrollItem);
+    if (!item || item->kind != PropertyKindWidget || !item->value)
+        return;
+    const int32_t window = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
+    QWidget* host = window == -1 ? nullptr : QWidget::find(WId(window));
+    if (!host)
+        return;
+    host->setMinimumHeight(0);
+    host->setMaximumHeight(16777215);
+    // A page shown again keeps its item: one layout and one item per page area.
+    if (!m_autoscrollProperty || m_autoscrollProperty->parentWidget() != host) {
+        QLayout* layout = host->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(host);
+            const QMargins margins = layout->contentsMargins();
+            layout->setContentsMargins(0, margins.top(), 4, margins.bottom());
+        }
+        m_autoscrollProperty = new CZqAutoscrollProperty(m_module->tr("G0086"), m_module->tr("G0003"),
+            m_module->tr("G0085"), m_module->tr("G0070Message"), 0, 1000, 0, host);
+        layout->addWidget(m_autoscrollProperty);
+    }
+    m_autoscrollProperty->SetChecked(m_timeScale->IsAutoScroll());
+    m_autoscrollProperty->SetValue(m_timeScale->GetAutoScrollPositions());
+    m_autoscrollProperty->show();
+}
+
+void CRGraphWidget::JumpToDate(
+    const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn)
+{
+    if (!line || !line->GetDpa())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (zoomIn && m_scrollBar->GetScreenDataPoints() > 100)
+        ChangeZoom(10);
+    if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
+        return;
+    const long t = long(date.dateTime.toSecsSinceEpoch());
+    int amount = 0;
+    const eDateType unit = line->GetTimeInterval(amount);
+    const int slot = m_timeScale->GetVirtualTimePos(t, unit, amount);
+    const int half = m_scrollBar->GetScreenDataPoints() / 2;
+    m_scrollBar->SetScrollBarValue(slot + half + 1);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    if (moveCursor)
+        MoveCursorToBar(line, t, slot + half);
+    UndoMilestone(m_module->tr("Go to Candle by time"));
+}
+
+void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
+{
+    CRGraphLayer* layer = line->GetLayer();
+    const int count = line->GetDataPointCount();
+    if (!layer || count <= 0)
+        return;
+    const int visible = std::max(1, m_scrollBar->GetScreenDataPoints());
+    const int first = m_scrollBar->GetFirstVisibleSlot();
+    int offset = 0;
+    for (int i = 0; i < visible; ++i) {
+        const int index = line->GetPos(first + i);
+        if (index >= 0 && line->GetTime(index) <= t)
+            offset = i;
+    }
+    const QRect data = layer->GetRect();
+    const float barWidth = float(data.width()) / float(visible);
+    const int x = data.left() + int(barWidth / 2) + data.width() * offset / visible;
+    int bar = line->GetPos(slot);
+    if (bar < 0 || slot >= line->GetPosSize())
+        bar = count - 1;
+    int y = 0;
+    // News markers sit on the area's icon row, which comes with their painting.
+    if (line->GetType() != PRIMITIVE_NEWS && line->GetType() != PRIMITIVE_NOT_PAINTED)
+        y = layer->CalcY(line->GetClose(bar));
+    QCursor::setPos(mapToGlobal(QPoint(x, y)));
+}
+
+// The module's skin gives the fonts and area colours; without one the built-in ones stay.
+void CRGraphWidget::LoadSkinData()
+{
+    if (const CSkin* skin = m_module ? m_module->GetSkin() : nullptr) {
+        m_areaFont = skin->chartFont.font();
+        m_areaTitleFont = skin->areaTitleFont.font();
+        m_backgroundColor = skin->backColor;
+        m_gridColor = skin->areaGridColor;
+        m_fontColor = skin->fontColor;
+    }
+    ApplyChartLook();
+    if (m_scrollBar)
+        m_scrollBar->SetRBtnState(m_timeScale->IsAutoScroll());
+    m_timeScale->SetAutoScrollPositions(3);
+}
+
+void CRGraphWidget::ApplyChartLook()
+{
+    m_timeScale->SetColors(m_backgroundColor, m_gridColor, m_fontColor);
+    m_timeScale->SetHeight(2 * m_areaFont.pointSize() + 10);
+    for (CRGraphArea* area : m_areas)
+        area->SetProperties(CRGraphArea::Properties(this));
+    UpdateScaleWidth();
+}
+
+void CRGraphWidget::ApplyPropertyPage(PROPERTY_CHANGE* change)
+{
+    if (m_loading || !change || !change->page || change->action != 1)
+        return;
+    CopyPage(*change->page);
+    m_backgroundColor = GetPropertyItem(m_generalGroup, m_backgroundItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_gridColor = GetPropertyItem(m_generalGroup, m_gridItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_areaFont = GetPropertyItem(m_generalGroup, m_fontItem).value<QFont>();
+    m_fontColor = GetPropertyItem(m_generalGroup, m_fontColorItem).value<QColor>().rgb() & 0xFFFFFF;
+    ApplyChartLook();
+    m_timeScale->ApplyPropertyPage();
+    const int below = (m_scrollBar ? m_scrollBar->height() : 0) + m_timeScale->height();
+    SetAreasRects(QRect(0, 0, width(), height() - below));
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("Apply property page"));
+}
+
+void CRGraphWidget::SetScalesShown(bool left, bool right)
+{
+    m_leftScaleShown = left;
+    m_rightScaleShown = right;
+    UpdateScaleWidth();
+}
+
+namespace {
+// A line whose prices can widen the value scales.
+bool MeasuresScale(const CRPrimitive* line)
+{
+    return line->GetDpa() && line->GetDataPointCount() > 0 && !line->IsPosEmpty()
+        && line->GetType() != PRIMITIVE_NEWS;
+}
+
+// The price text of a line: as many decimals as its array has digits.
+QString PriceText(const CRPrimitive* line, double value)
+{
+    const int digits = std::clamp(int(line->GetDpa()->precision), 0, 10);
+    return QString::asprintf("%0.*f", digits, value);
+}
+
+constexpr int kLeftTop = 0x21;
+} // namespace
+
+void CRGraphWidget::UpdateScaleWidth()
+{
+    if (m_loading)
+        return;
+    m_rightScaleWidth = 0;
+    m_leftScaleWidth = 0;
+    const QFont areaFont = m_areas.empty() ? m_areaFont : m_areas.front()->GetProperties().font;
+    QFont bold = areaFont;
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    for (const CRIndicator* group : m_indicators) {
+        const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
+        if (!line || !MeasuresScale(line))
+            continue;
+        const BaseDpa::FieldType field = line->HasField(BaseDpa::HIGH) ? BaseDpa::HIGH : BaseDpa::VALUE;
+        const double highest = line->FindMaxElement(field, 0, line->GetDataPointCount() - 1);
+        const QRect measured = boldMetrics.boundingRect(rect(), kLeftTop, PriceText(line, highest));
+        const int e = measured.right() - measured.left();
+        if (e + 11 > m_rightScaleWidth)
+            m_rightScaleWidth = e + 16;
+    }
+    if (m_leftScaleWidth == 0)
+        m_leftScaleWidth = m_rightScaleWidth;
+
+    int label = 0;
+    if (!m_areas.empty() && m_lastValueLabel) {
+        const QFontMetrics metrics(areaFont);
+        for (const CRIndicator* group : m_indicators) {
+            const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
+            if (!group->IsRoot() || !line || !MeasuresScale(line))
+                continue;
+            const QRect measured = metrics.boundingRect(rect(), kLeftTop, PriceText(line, line->GetOpen(0)));
+            label = std::max(label, measured.right() - measured.left() + 11);
+        }
+    }
+    if (m_leftScaleShown && !m_rightScaleShown && m_lastValueLabel)
+        m_leftScaleWidth = std::max(m_leftScaleWidth, label);
+    if (m_rightScaleShown && m_lastValueLabel)
+        m_rightScaleWidth = std::max(m_rightScaleWidth, label);
+    if (!m_leftScaleShown)
+        m_leftScaleWidth = 0;
+    if (!m_rightScaleShown)
+        m_rightScaleWidth = 0;
+}
+
+void CRGraphWidget::wheelEvent(QWheelEvent* event)
+{
+    if (m_loading || !m_scrollBar)
+        return;
+    // Alt turns the wheel sideways on some platforms.
+    const int d = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const int step = event->modifiers() & Qt::AltModifier ? std::max(d / 120, d < -11 ? -1 : 1) : d / 12;
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value() - step);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 
 void CRGraphWidget::OnShowNewsLabelsChanged(bool)
@@ -441,21 +1246,7 @@ void CRGraphWidget::paintEvent(QPaintEvent*)
     if (m_loading || m_hidden || m_stopped)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(m_backgroundColor));
-}
-
-void CRGraphWidget::LoadSkinData()
-{
-    const CSkin* skin = m_module ? m_module->GetSkin() : nullptr;
-    if (!skin)
-        return;
-    m_areaFont = skin->chartFont.font();
-    m_areaTitleFont = skin->areaTitleFont.font();
-    m_backgroundColor = skin->backColor;
-    m_gridColor = skin->areaGridColor;
-    m_fontColor = skin->fontColor;
-    for (CRGraphArea* area : m_areas)
-        area->SetProperties(CRGraphArea::Properties(this));
+    DrawAll(painter, true);
 }
 
 CRGraphArea* CRGraphWidget::CreateFirstArea(CRGraphWidget* widget)
@@ -1227,6 +2018,52 @@ void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* recor
     }
     if (positions)
         m_positionsDirty = true;
+    if (record->update.kind == 1 && m_scrollBar && m_scrollBar->GetLastVisibleTime() > 0)
+        UpdatePrimitivePositions();
+    UpdateScale(record);
+    if (positions)
+        UpdatePrimitivePositions();
+}
+
+void CRGraphWidget::UpdateScale(const coreCoreUpdateDpaData* record)
+{
+    if (!record || record->update.kind != 1 || m_areas.empty() || !m_scrollBar)
+        return;
+    int below = 10;
+    int longer = 100;
+    int widened = 500;
+    switch (m_areas.front()->GetTimeFrameType()) {
+    case 9:
+        below = 5;
+        longer = 10;
+        widened = 20;
+        break;
+    case 8:
+        below = 5;
+        longer = 10;
+        widened = 100;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        break;
+    default:
+        return;
+    }
+    const CRPrimitive* base = m_areas.front()->GetBasePrimitive();
+    const int points = base ? base->GetDataPointCount() : 0;
+    if (m_scrollBar->GetScreenDataPoints() >= below || points <= longer)
+        return;
+    const int count = std::min(widened, points);
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, points);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 void CRGraphWidget::CreateGlobalIndicatorsList()
 {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/widget/csimpleguiwidget.h"
 #include "modules/chart/widget/globalindicator.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -17,8 +20,12 @@ class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
 class CRIndicator;
+class CPrimitiveLink;
 class CRPrimitive;
+class CRTimeScale;
+class CTimeScrollBar;
 class CXMLWorkData;
+class QPrinter;
 class QTimer;
 struct coreCoreUpdateDpaData;
 struct coreSzNode;
@@ -32,12 +39,33 @@ namespace GraphGui {
 class GraphToolBarModel;
 class GraphToolBarStateManager;
 } // namespace GraphGui
+namespace GraphModule {
+struct CFindDateData;
+}
 
 // One chart window: the window component that the chart module builds for a host.
 class CRGraphWidget : public CSimpleGUIWidget
 {
     Q_OBJECT
 public:
+    // The number of bars on screen saved with a chart: the child "CScaleStorage".
+    class CScaleStorage
+    {
+    public:
+        explicit CScaleStorage(CRGraphWidget* widget)
+            : m_widget(widget)
+        {
+        }
+        int GetScreenDataPoints() const { return m_screenDataPoints; }
+        void SaveToXML(CXMLWorkData* xml);
+        // Without the child nothing changes.
+        void LoadFromXML(CXMLWorkData* node);
+
+    private:
+        CRGraphWidget* m_widget;
+        int m_screenDataPoints = -1;
+    };
+
     CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
         const char* name = nullptr, Qt::WindowFlags flags = {});
     ~CRGraphWidget() override;
@@ -55,7 +83,8 @@ public:
     bool IsReportChart() const { return m_reportChart; }
     void SetReportChart(bool report) { m_reportChart = report; }
     bool IsAutoScroll() const { return m_autoScroll; }
-    void SetAutoScroll(bool on) { m_autoScroll = on; }
+    // Enables the scroll bar's autoscroll button as well, once there is one.
+    void SetAutoScroll(bool on);
     bool IsStopped() const { return m_stopped; }
     // 3010: only the first item stops the window; 3011: only that item starts it again.
     void StopWork(ZQ_LPARAM item);
@@ -81,7 +110,9 @@ public:
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
+    // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
+    void SetLoadedView(int screenDataPoints, int scrollValue);
 
     // 5033 with the title; the title.
     QString UpdateTitle();
@@ -90,7 +121,24 @@ public:
     int ChangeDesktop();
     void UpdateToolButtonState();
     void ActivateGraphModel();
+    // 5012: the print dialog, then the page.
     void Print();
+    // One landscape page: the window at the page size less 1 cm margins, and the stamp.
+    bool PrintOn(QPrinter& printer);
+    // 5032: the window with every bar on screen and no indicator lines as a new PNG file in the
+    // buffer's folder; the buffer then holds the path. Zoom, scroll and pens come back after.
+    bool SaveStToImgFile(char16_t* folderAndResult, int capacity);
+
+    // The whole window from the model; paint, print and export pass full = true.
+    void DrawAll(QPainter& painter, bool full);
+    void Draw(QPainter& painter, bool full) { DrawAll(painter, full); }
+    // Once per full paint, by the first layer that paints.
+    void DrawTimeScale(QPainter& painter);
+    // The areas' share of the window: all of it less the time strip and the scroll bar row.
+    QRect GetChartRect() const;
+    int GetLayerPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>& out) const;
+    bool IsPictureValid() const { return m_pictureValid; }
+    void InvalidatePicture() { m_pictureValid = false; }
 
     // Shows an error box unless the window is hidden, not visible or loading.
     void ShowMessageError(const QString& text, const QString& title);
@@ -101,11 +149,48 @@ public:
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
     QFont GetAreaTitleFont() const { return m_areaTitleFont; }
+    // The value scales beside every area: 0 while a scale is hidden.
+    int GetLeftScaleWidth() const { return m_leftScaleWidth; }
+    int GetRightScaleWidth() const { return m_rightScaleWidth; }
+    bool IsLeftScaleShown() const { return m_leftScaleShown; }
+    bool IsRightScaleShown() const { return m_rightScaleShown; }
+    void SetScalesShown(bool left, bool right);
+    bool IsLastValueLabel() const { return m_lastValueLabel; }
+    void SetLastValueLabel(bool on) { m_lastValueLabel = on; }
+    void UpdateScaleWidth();
     // The module's skin gives the fonts and area colours; without one the built-in ones stay.
     void LoadSkinData();
-    // The value scales come with the chart drawing; until then they take no width.
-    int GetLeftScaleWidth() const { return 0; }
-    int GetRightScaleWidth() const { return 0; }
+    void ApplyPropertyPage(PROPERTY_CHANGE* change) override;
+
+    // The shared time axis and the scroll bar that chooses its slots on screen.
+    CRTimeScale* GetTimeScale() const { return m_timeScale.get(); }
+    CTimeScrollBar* GetScrollBar() const { return m_scrollBar; }
+    CTimeScrollBar* CreateScrollBar();
+    // Empty slots after the last bar: the visible count / 5 at the last rebuild.
+    int GetFutureSlotCount() const { return m_futureSlots; }
+    // The layer of the first visible line, the one the time scale measures the bars by.
+    CRGraphLayer* GetAnyPrimitiveLayer() const;
+    // The panes' region: the union of the areas' rectangles.
+    QRect GetAreasRect() const;
+    // The latest last-bar time of the visible lines; 0 without bars.
+    long GetCandlesLastTime() const;
+    bool IsAutoZoomOut() const { return m_autoZoomOut; }
+    void SetAutoZoomOut(bool on) { m_autoZoomOut = on; }
+    bool IsVerticalGrid() const { return m_verticalGrid; }
+    void UpdatePrimitivePositions();
+    void SetScrollbarValues(bool scrollToEnd);
+    void ChangeZoom(int n);
+    void ZoomIn(bool undoable);
+    void ZoomOut(bool undoable);
+    // Moves the view to the newest bars while autoscroll is on.
+    void MoveGraphics2Autopos() const;
+    // Centres the axis slot of the date; on a tick chart only a news line moves.
+    void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
+    // 10051 when the page is closed, 10052 while it is open; the autoscroll item joins it.
+    void ShowPropertyPage() override;
+    CZqAutoscrollProperty* GetAutoscrollProperty() const { return m_autoscrollProperty; }
+    // Keeps the open property page's autoscroll check box in step.
+    void SetAutoscrollPropertyChecked(bool on);
 
     // The area stack, top to bottom.
     static CRGraphArea* CreateFirstArea(CRGraphWidget* widget);
@@ -189,8 +274,9 @@ public:
     void UpdateDpaHistory(void* item);
     // A 3009 record for this window.
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
-    // The time axis comes with the chart drawing; until then a rebuilt history moves nothing.
-    void ChangeXScale(int) { }
+    // A history load widens a view of a few bars to the first area's scale mode.
+    void UpdateScale(const coreCoreUpdateDpaData* record);
+    void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
     using QuestionPrompt = std::function<int(QWidget* parent, const QString& title, const QString& text,
@@ -222,9 +308,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Scrolls the view: a notch is 10 bars, or one with Alt.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void ApplyVisibleCount(int count);
+    // The time scale's colours and height, the areas' look and the scale widths follow the window.
+    void ApplyChartLook();
+    bool IsPropertyPageOpen() const;
+    void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
+    void DrawCrossCursor(QPainter& painter);
 
     CRGraphModule* m_module;
     bool m_activeChart = false;
@@ -237,6 +331,12 @@ private:
     bool m_showNewsMode = false;
     int m_propertyPage = 0;
     int m_generalGroup = 0;
+    int m_backgroundItem = 0;
+    int m_gridItem = 0;
+    int m_fontItem = 0;
+    int m_fontColorItem = 0;
+    int m_autoscrollItem = 0;
+    QPointer<CZqAutoscrollProperty> m_autoscrollProperty;
     QRgb m_backgroundColor = 0xF8F8F8;
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;
@@ -261,4 +361,24 @@ private:
     bool m_restoreAllowed = false;
     std::set<int> m_restoreIds;
     std::set<int> m_excludeIds;
+    std::unique_ptr<CRTimeScale> m_timeScale;
+    CTimeScrollBar* m_scrollBar = nullptr;
+    int m_futureSlots = 0;
+    bool m_autoZoomOut = false;
+    bool m_verticalGrid = true;
+    int m_leftScaleWidth = 0;
+    int m_rightScaleWidth = 0;
+    bool m_leftScaleShown = true;
+    bool m_rightScaleShown = true;
+    bool m_lastValueLabel = false;
+    bool m_pictureValid = false;
+    bool m_inputRepaint = false;
+    bool m_timeScaleDirty = false;
+    // The cross cursor's read-outs, written by the mouse handling.
+    QString m_crossTimeText;
+    QString m_crossValueText;
+    int m_crossValueY = 0;
+    QColor m_crossLabelColor;
+    int m_loadedScreenDataPoints = -1;
+    int m_loadedScrollValue = 0;
 };

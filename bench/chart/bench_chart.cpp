@@ -1,0 +1,290 @@
+// A 1920 x 1080 chart window paints 100,000 bars of a seeded walk through its own pipeline into
+// an image: (a) every bar on screen, (b) 200 bars scrolled across the whole history, (c) zoom
+// steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a QChart with a
+// QCandlestickSeries of the same walk rendered to an image of the same size in the same run.
+// First, on a quiet heap, the resident bytes per bar of ten windows of 100,000 bars over one
+// empty window.
+
+#include "bench/benchmedian.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+
+#include <QApplication>
+#include <QCandlestickSeries>
+#include <QCandlestickSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kBars = 100000;
+constexpr QSize kFrame(1920, 1080);
+
+// The output array of one data item: a seeded random walk of hourly bars.
+struct Walk
+{
+    zqDataPointArray array;
+    std::vector<coreCalcDpa> points;
+
+    Walk(int count, unsigned seed)
+    {
+        std::memset(&array, 0, sizeof array);
+        const QString name = QStringLiteral("EURUSD");
+        std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
+        std::memcpy(array.name.type, "Bid", 3);
+        array.name.period = { 'I', 60, 0 };
+        array.item = this;
+        array.pointSize = int32_t(sizeof(coreCalcDpa));
+        array.precision = 5;
+        array.weight = 1;
+        array.typePen = 1;
+        array.colorDown = int32_t(0x202020);
+        array.colorUp = int32_t(0xF0F0F0);
+        std::mt19937 random(seed);
+        std::normal_distribution<double> step(0, 0.0008);
+        double close = 1.1;
+        points.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const double open = close;
+            close = std::max(0.2, open + step(random));
+            const double high = std::max(open, close) + std::abs(step(random)) / 2;
+            const double low = std::min(open, close) - std::abs(step(random)) / 2;
+            points.push_back({ int64_t(1500000000) + int64_t(3600) * i, open, high, low, close, 1 });
+        }
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+};
+
+struct Window
+{
+    QWidget host;
+    CRGraphWidget* chart = nullptr;
+    std::unique_ptr<Walk> walk;
+};
+
+std::unique_ptr<Window> OpenWindow(ChartFixture& fixture, int bars, unsigned seed)
+{
+    auto window = std::make_unique<Window>();
+    window->host.resize(kFrame);
+    window->chart = fixture.create(&window->host);
+    window->chart->resize(kFrame);
+    if (bars <= 0)
+        return window;
+    window->walk = std::make_unique<Walk>(bars, seed);
+    CRIndicator* group = window->chart->AddIndicator(window->walk.get());
+    group->SetRoot(true);
+    CRGraphLayer* layer = window->chart->GetArea(0)->GetLayers().front();
+    CRPrimitive* line = group->AddPrimitive(layer, 0, 0, PRIMITIVE_CANDLES);
+    line->SetHandle(window->walk.get());
+    line->Create(&window->walk->array);
+    line->TakePointCount();
+    line->SyncInternalData();
+    line->SetType(PRIMITIVE_CANDLES);
+    window->chart->UpdatePrimitivePositions();
+    return window;
+}
+
+double Frame(CRGraphWidget* chart, QImage& image)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    QPainter painter(&image);
+    chart->DrawAll(painter, true);
+    painter.end();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+struct Frames
+{
+    std::vector<double> times;
+    double Median() const
+    {
+        std::vector<double> t = times;
+        std::sort(t.begin(), t.end());
+        return t.empty() ? 0 : t[t.size() / 2];
+    }
+    double Worst() const { return times.empty() ? 0 : *std::max_element(times.begin(), times.end()); }
+    void Print(const char* name) const
+    {
+        std::printf("project %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n", name, Median() * 1e3,
+            Worst() * 1e3, times.size());
+    }
+};
+
+// Bars on screen and the slot after the last one shown, as the scroll bar holds them.
+void Show(CRGraphWidget* chart, int count, int end)
+{
+    chart->ChangeZoom(-count);
+    chart->GetScrollBar()->setValue(end);
+}
+
+double AnchorFrame(const Walk& walk, int bars)
+{
+    auto* series = new QCandlestickSeries;
+    series->setIncreasingColor(QColor(0xF0F0F0));
+    series->setDecreasingColor(QColor(0x202020));
+    for (int i = 0; i < bars; ++i) {
+        const coreCalcDpa& p = walk.points[size_t(i)];
+        series->append(new QCandlestickSet(p.open, p.high, p.low, p.close, double(p.time) * 1000));
+    }
+    // The view owns the chart; the axes are plain time and value axes, one label per tick.
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    auto* time = new QDateTimeAxis;
+    time->setRange(QDateTime::fromMSecsSinceEpoch(walk.points.front().time * 1000),
+        QDateTime::fromMSecsSinceEpoch(walk.points[size_t(bars - 1)].time * 1000));
+    auto* value = new QValueAxis;
+    double low = walk.points.front().low;
+    double high = walk.points.front().high;
+    for (int i = 0; i < bars; ++i) {
+        low = std::min(low, walk.points[size_t(i)].low);
+        high = std::max(high, walk.points[size_t(i)].high);
+    }
+    value->setRange(low, high);
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(value, Qt::AlignRight);
+    series->attachAxis(time);
+    series->attachAxis(value);
+    chart->legend()->hide();
+    QChartView view(chart);
+    view.resize(kFrame);
+    QImage image(kFrame, QImage::Format_RGB32);
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        QPainter warm(&image);
+        view.render(&warm);
+    }
+    std::printf("anchor  first render %.1f ms\n",
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() * 1e3);
+    return BenchMedian::median(
+        [&] {
+            QPainter painter(&image);
+            view.render(&painter);
+        },
+        3);
+}
+
+long ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ChartFixture fixture;
+    if (!fixture.start()) {
+        std::fprintf(stderr, "the chart module did not start\n");
+        return 1;
+    }
+    QImage image(kFrame, QImage::Format_RGB32);
+
+    // Memory first, on a quiet heap: one empty window, then ten of 100,000 bars, each painted once.
+    std::vector<std::unique_ptr<Window>> windows;
+    windows.push_back(OpenWindow(fixture, 0, 0));
+    Frame(windows.back()->chart, image);
+    const long baseline = ResidentBytes();
+    for (unsigned w = 1; w <= 10; ++w) {
+        windows.push_back(OpenWindow(fixture, kBars, 44 + w));
+        Show(windows.back()->chart, kBars, kBars);
+        Frame(windows.back()->chart, image);
+    }
+    const double bytesPerBar = double(ResidentBytes() - baseline) / (10.0 * kBars);
+    std::printf("resident %.1f MB over the empty window for 10 x %d bars: %.1f bytes per bar\n",
+        double(ResidentBytes() - baseline) / 1e6, kBars, bytesPerBar);
+    for (size_t w = 2; w < windows.size(); ++w)
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(windows[w]->chart));
+    windows.resize(2);
+    CRGraphWidget* chart = windows[1]->chart;
+    const Walk& walk = *windows[1]->walk;
+
+    // (a) every bar on screen.
+    Show(chart, kBars, kBars);
+    Frame(chart, image);
+    Frames all;
+    for (int i = 0; i < 15; ++i)
+        all.times.push_back(Frame(chart, image));
+    all.Print("(a) 100,000 bars on screen");
+
+    // (b) 200 bars scrolled from the first bars to the last, and the same on a short history.
+    Frames scrolled;
+    Show(chart, 200, 200);
+    for (int end = 200; end <= kBars; end += (kBars - 200) / 60) {
+        chart->GetScrollBar()->setValue(end);
+        scrolled.times.push_back(Frame(chart, image));
+    }
+    scrolled.Print("(b) 200 bars across 100,000");
+    auto shortHistory = OpenWindow(fixture, 2000, 7);
+    Frames shortScrolled;
+    Show(shortHistory->chart, 200, 200);
+    for (int end = 200; end <= 2000; end += 30) {
+        shortHistory->chart->GetScrollBar()->setValue(end);
+        shortScrolled.times.push_back(Frame(shortHistory->chart, image));
+    }
+    shortScrolled.Print("(b) 200 bars across 2,000");
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(shortHistory->chart));
+
+    // (c) zoom steps, the axis rebuilt for each.
+    Frames zoom;
+    std::vector<int> steps;
+    for (int count = 200; count < kBars; count *= 2)
+        steps.push_back(count);
+    steps.push_back(kBars);
+    for (int count : steps) {
+        const auto begin = std::chrono::steady_clock::now();
+        Show(chart, count, kBars);
+        chart->UpdatePrimitivePositions();
+        QPainter painter(&image);
+        chart->DrawAll(painter, true);
+        painter.end();
+        zoom.times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    zoom.Print("(c) zoom 200 -> 100,000");
+    image.save(QStringLiteral("/tmp/bench_chart_frame.png"));
+
+    // QtCharts keeps a graphics item per candle and its first render grows faster than the bars:
+    // 2,000 take seconds, 10,000 did not finish in four minutes. The anchor therefore paints the
+    // first 2,000 bars of the same walk unless a count is given, which only flatters it.
+    const int anchorBars = argc > 1 ? std::clamp(QByteArray(argv[1]).toInt(), 1, kBars) : 2000;
+    const double anchor = AnchorFrame(walk, anchorBars);
+    std::printf(
+        "anchor  %-34s median %8.3f ms  (%d bars)\n", "QChart, QCandlestickSeries", anchor * 1e3, anchorBars);
+
+    BenchMedian::printRatios({
+        { "all_bars_frame/16ms", all.Median() / 0.016, "<1" },
+        { "all_bars_frame/qtcharts", all.Median() / anchor, "<=0.2" },
+        { "scroll_200_of_100000/of_2000", scrolled.Median() / shortScrolled.Median(), "<=1.5" },
+        { "zoom_step_worst/16ms", zoom.Worst() / 0.016, "<1" },
+        { "resident_bytes_per_bar", bytesPerBar, "<=96" },
+    });
+    windows.clear();
+    return 0;
+}

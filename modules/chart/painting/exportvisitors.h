@@ -1,0 +1,44 @@
+#pragma once
+
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/painting/layerpaintstate.h"
+
+#include <map>
+
+namespace Graph {
+
+// Sets one pen style on the indicator lines and remembers each line's own, the first seen wins;
+// instrument lines keep theirs, and so do tester lines unless asked.
+struct SetIndPenStyle
+{
+    std::map<CRPrimitive*, int> former;
+    int style = 0;
+    bool withTester = false;
+
+    void Visit(CRPrimitive* p)
+    {
+        if (p->GetIndicator() && p->GetIndicator()->IsRoot())
+            return;
+        if (!withTester && p->IsSysTester())
+            return;
+        former.emplace(p, p->GetPenType());
+        p->SetPenType(style);
+    }
+    void Restore() const
+    {
+        for (const auto& [line, penType] : former)
+            line->SetPenType(penType);
+    }
+};
+
+// Puts every layer back on the first visible bar it had.
+struct SetStartIndex
+{
+    int index = 0;
+
+    void Visit(CRGraphLayer* layer) { layer->PaintState().firstVisible = index; }
+};
+
+} // namespace Graph

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QColor>
+#include <QLine>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygon>
+#include <QRect>
+
+#include <vector>
+
+class CRGraphLayer;
+class CRPrimitive;
+class QPainter;
+struct LayerPaintState;
+struct coreCalcDpa;
+
+// One paint of one layer: the geometry update, then the passes over its lines in their fixed
+// order. Lives for the duration of a paint; what must outlast it is in the layer's paint state.
+class LayerPainter
+{
+public:
+    LayerPainter(CRGraphLayer& layer, QPainter& painter);
+
+    // Bar width, value range and scale for the rectangle; false while the window loads.
+    static bool UpdatePaintProperties(CRGraphLayer& layer, const QRect& rect);
+    void Draw(const QRect& rect, bool flag);
+    void DrawIndicators(const QRect& rect, int first, int count, CRPrimitive*, int& column, int& row);
+    void DrawBloombergArea(const QPainterPath& outline, const QColor& color);
+    static void DrawGameModePanel(CRGraphLayer& layer, QPainter& painter);
+
+    // Column of slot i counted from the first visible bar.
+    static int Column(const QRect& rect, float barWidth, int barsOnScreen, int i);
+
+private:
+    // The pens and the pending span of one line, rebuilt at every paint.
+    struct LineState
+    {
+        QPen down;
+        QPen up;
+        bool merge = false;
+        int spanTop = 2147483647;
+        int spanBottom = -2147483647;
+        int spanColumn = -1;
+        std::vector<QLine> segments;
+
+        void ResetSpan();
+        void Fold(int y);
+        bool HasSpan() const { return spanTop <= spanBottom; }
+    };
+
+    int X(int i) const;
+    int Y(double value) const;
+    bool TakesPart(const CRPrimitive* p, int i) const;
+    bool ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) const;
+    // The nearest lower screen index with a bar of the line, or -1.
+    int PreviousIndex(const CRPrimitive* p, int index) const;
+    QPen BlinkPen(const QPen& pen) const;
+    QPen BlinkPen(const QColor& color, int width) const;
+    LineState& State(const CRPrimitive* p);
+
+    // One line point of the merging rule: span in the column, or a segment to the previous point.
+    void MergePoint(CRPrimitive* p, int x, int y, int xp, int yp, const QPen& linePen);
+    void CollectPoint(CRPrimitive* p, int x, int y, int xp, int yp);
+
+    void AreaPass();
+    void DrawAreaSegments();
+    void RangeBoxPass();
+    void LinkPass();
+    void DrawLevels(bool zero);
+    void SeriesPass();
+    void DrawDots(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void DrawHistogram(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void DrawCandle(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void FlushNarrowSpan(CRPrimitive* p, const QPen& pen);
+    void DrawNews();
+
+    CRGraphLayer& m_layer;
+    QPainter& m_painter;
+    LayerPaintState& m_state;
+    QRect m_rect;
+    std::vector<CRPrimitive*> m_lines;
+    std::vector<LineState> m_lineStates;
+    QPolygon m_areaOutline;
+};

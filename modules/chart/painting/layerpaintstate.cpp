@@ -1,0 +1,7 @@
+#include "modules/chart/painting/layerpaintstate.h"
+
+LayerPaintState::LayerPaintState()
+    : news(QStringLiteral(":/news.png"))
+    , gameMode(QStringLiteral(":/GameModePanel.png"))
+{
+}

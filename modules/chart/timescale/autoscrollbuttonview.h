@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickWidget>
+
+class AutoscrollModel;
+class CRGraphModule;
+
+// The autoscroll button at the right end of the scroll bar row: "qrc:/Autoscroll.qml" over
+// its model.
+class AutoscrollButtonView : public QQuickWidget
+{
+    Q_OBJECT
+public:
+    AutoscrollButtonView(CRGraphModule* module, QWidget* parent);
+
+    AutoscrollModel* GetModel() const { return m_model; }
+    void SetButtonText(const QString& text);
+
+private:
+    AutoscrollModel* m_model;
+};

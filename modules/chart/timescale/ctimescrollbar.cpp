@@ -1,0 +1,303 @@
+#include "modules/chart/timescale/ctimescrollbar.h"
+
+#include "core/api/instrumentrecords.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timescale/autoscrollbuttonview.h"
+#include "modules/chart/timescale/autoscrollmodel.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kZoomObjectType = 5;
+} // namespace
+
+CTimeScrollBar::CTimeScrollBar(CRGraphWidget* widget)
+    : QScrollBar(Qt::Horizontal, widget)
+    , m_widget(widget)
+    , m_token(widget->GetModule()->NextId())
+{
+    if (CRTimeScale* scale = widget->GetTimeScale())
+        m_lastVisibleTime = scale->GetPosTime(-1);
+    setValue(0);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CTimeScrollBar::~CTimeScrollBar()
+{
+    delete m_autoscrollButton;
+    delete m_savedCursor;
+}
+
+CRGraphModule* CTimeScrollBar::GetModule() const
+{
+    return m_widget->GetModule();
+}
+
+void CTimeScrollBar::Create()
+{
+    QPalette red = palette();
+    red.setColor(backgroundRole(), Qt::red);
+    setPalette(red);
+    setTracking(true);
+    setSingleStep(1);
+
+    m_autoscrollButton = new AutoscrollButtonView(GetModule(), m_widget);
+    AutoscrollModel* model = m_autoscrollButton->GetModel();
+    // Creation only takes over the time scale's switch: it moves nothing and marks no milestone.
+    if (CRTimeScale* scale = m_widget->GetTimeScale())
+        model->SetAutoscroll(scale->IsAutoScroll());
+    connect(model, &AutoscrollModel::SignalAutoscrollChanged, this, &CTimeScrollBar::OnBnRightClicked);
+    m_autoscrollButton->SetButtonText(GetModule()->tr("gr0001"));
+    m_autoscrollButton->show();
+
+    OnResize();
+    show();
+    connect(this, &QScrollBar::valueChanged, this, &CTimeScrollBar::OnValueChanged);
+}
+
+int CTimeScrollBar::GetFirstVisibleSlot() const
+{
+    return std::max(0, value() - m_nScreenDataPoints);
+}
+
+void CTimeScrollBar::SetScrollBarValue(int value)
+{
+    m_valueCache = value;
+    if (CRTimeScale* scale = m_widget->GetTimeScale())
+        m_lastVisibleTime = scale->GetPosTime(value - 1);
+}
+
+void CTimeScrollBar::SetTimeFrameBar(QWidget* bar)
+{
+    m_timeFrameBar = bar;
+    OnResize();
+}
+
+void CTimeScrollBar::ShowTimeFrameBar(bool show)
+{
+    if (m_timeFrameBar)
+        m_timeFrameBar->setVisible(show);
+    OnResize();
+}
+
+void CTimeScrollBar::SetRBtnState(bool on)
+{
+    if (m_autoscrollButton)
+        m_autoscrollButton->GetModel()->SetAutoscroll(on);
+}
+
+void CTimeScrollBar::SetAutoScroll(bool on)
+{
+    if (m_autoscrollButton)
+        m_autoscrollButton->setEnabled(on);
+}
+
+int CTimeScrollBar::TimeframeTypeOf(const namePeriod& period)
+{
+    switch (period.kind) {
+    case 'I':
+        switch (period.lenPeriod) {
+        case 0:
+            return 0;
+        case 1:
+            return 1;
+        case 5:
+            return 2;
+        case 10:
+            return 3;
+        case 60:
+            return 4;
+        case 180:
+            return 5;
+        default:
+            return -1;
+        }
+    case 'H':
+        return period.lenPeriod == 1 ? 4 : period.lenPeriod == 3 ? 5 : -1;
+    case 'D':
+        return period.lenPeriod == 1 ? 6 : -1;
+    case 'M':
+        return period.lenPeriod == 1 ? 7 : -1;
+    case 'Y':
+        return period.lenPeriod == 1 ? 8 : -1;
+    default:
+        return -1;
+    }
+}
+
+void CTimeScrollBar::CheckButton(int type)
+{
+    SlotTimeframeChanged(type);
+}
+
+void CTimeScrollBar::CheckButton(const namePeriod& period)
+{
+    const int type = TimeframeTypeOf(period);
+    if (type >= 0)
+        CheckButton(type);
+}
+
+void CTimeScrollBar::SlotTimeframeChanged(int type)
+{
+    if (type == m_currentTimeFrame)
+        return;
+    if (m_widget->IsInGameMode()) {
+        m_widget->OnGameModeError();
+        return;
+    }
+    // Switching the chart's lines to the type's period belongs to the window's period
+    // switches; the bar keeps the type and the tool bar follows.
+    m_currentTimeFrame = type;
+    m_widget->UpdateToolButtonState();
+}
+
+QString CTimeScrollBar::GetCheckedButtonString() const
+{
+    static const char* const levelKeys[]
+        = { "G0128", "G0129", nullptr, "G0130", "G0131", "G0132", "G0133", nullptr, nullptr };
+    static const char* const defaults[]
+        = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
+    const int type = m_currentTimeFrame;
+    if (type < 0 || type > 8)
+        return QString();
+    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    const int level = levels ? levels->CurrentLevel() : 0;
+    if (level >= 1 && level <= 3)
+        return levelKeys[type] ? GetModule()->tr(levelKeys[type]) : QString();
+    if (level == 4 || level == 5)
+        return QString::fromLatin1(defaults[type]);
+    return QString();
+}
+
+void CTimeScrollBar::ToXml(CXMLWorkData* node, int zoomType) const
+{
+    if (!node)
+        return;
+    std::unique_ptr<CXMLWorkData> child(node->createNode("Node", 0));
+    if (!child)
+        return;
+    child->writeInteger("ObjectType", kZoomObjectType);
+    child->writeInteger("ObjHandle", m_token);
+    child->writeInteger("m_nScreenDataPoints", m_nScreenDataPoints);
+    child->writeInteger("nZoomType", zoomType);
+    child->writeParameters();
+}
+
+void CTimeScrollBar::FromXml(CXMLWorkData* node)
+{
+    if (!node)
+        return;
+    node->readParameters();
+    switch (node->readInteger("nZoomType", -1)) {
+    case 1:
+        m_widget->ZoomIn(false);
+        break;
+    case 0:
+        m_widget->ZoomOut(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTimeScrollBar::OnResize()
+{
+    m_valueCache = value();
+    if (CRTimeScale* scale = m_widget->GetTimeScale())
+        m_lastVisibleTime = scale->GetPosTime(m_valueCache - 1);
+    const int rowTop = m_widget->height() - height();
+    int frameWidth = 0;
+    if (m_timeFrameBar) {
+        m_timeFrameBar->move(0, rowTop);
+        auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+        if (m_timeFrameBar->isVisible() && levels && levels->CurrentLevel() > 1)
+            frameWidth = m_timeFrameBar->width();
+    }
+    int buttonWidth = 0;
+    int rowHeight = height();
+    if (m_autoscrollButton) {
+        buttonWidth = m_autoscrollButton->width();
+        rowHeight = m_autoscrollButton->height();
+        m_autoscrollButton->move(m_widget->width() - buttonWidth, rowTop);
+    }
+    setGeometry(frameWidth, rowTop, m_widget->width() - buttonWidth - frameWidth, rowHeight);
+}
+
+void CTimeScrollBar::OnValueChanged(int)
+{
+    m_widget->update();
+}
+
+void CTimeScrollBar::OnBnRightClicked()
+{
+    if (!m_autoscrollButton)
+        return;
+    AutoscrollModel* model = m_autoscrollButton->GetModel();
+    const bool on = model->GetAutoscroll();
+    if (CRTimeScale* scale = m_widget->GetTimeScale())
+        scale->ChangeAutoScrollStatus(on);
+    model->SetAutoscroll(on);
+    m_widget->UndoMilestone(GetModule()->tr("G0085"));
+}
+
+void CTimeScrollBar::enterEvent(QEnterEvent* event)
+{
+    delete m_savedCursor;
+    m_savedCursor = new QCursor(m_widget->cursor());
+    m_widget->setCursor(Qt::ArrowCursor);
+    QScrollBar::enterEvent(event);
+}
+
+void CTimeScrollBar::leaveEvent(QEvent* event)
+{
+    if (m_savedCursor) {
+        m_widget->setCursor(*m_savedCursor);
+        delete m_savedCursor;
+        m_savedCursor = nullptr;
+    }
+    QScrollBar::leaveEvent(event);
+}
+
+void CTimeScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    if (m_scrolledFrom < 0)
+        m_scrolledFrom = value();
+    QScrollBar::mousePressEvent(event);
+}
+
+void CTimeScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    EndUserScroll();
+}
+
+void CTimeScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    if (m_scrolledFrom < 0)
+        m_scrolledFrom = value();
+    QScrollBar::keyPressEvent(event);
+}
+
+void CTimeScrollBar::keyReleaseEvent(QKeyEvent* event)
+{
+    QScrollBar::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        EndUserScroll();
+}
+
+void CTimeScrollBar::EndUserScroll()
+{
+    const bool moved = m_scrolledFrom >= 0 && m_scrolledFrom != value();
+    m_scrolledFrom = -1;
+    if (moved)
+        m_widget->UndoMilestone(GetModule()->tr("Scroll"));
+}

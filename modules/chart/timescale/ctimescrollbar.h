@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QScrollBar>
+
+class AutoscrollButtonView;
+class CRGraphModule;
+class CRGraphWidget;
+class CXMLWorkData;
+class QCursor;
+struct namePeriod;
+
+// The scroll bar under the time strip: the number of bars on screen and the slot one past
+// the last visible bar, with the time-frame bar on its left and the autoscroll button on
+// its right.
+class CTimeScrollBar : public QScrollBar
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultScreenDataPoints = 100;
+
+    explicit CTimeScrollBar(CRGraphWidget* widget);
+    ~CTimeScrollBar() override;
+    CTimeScrollBar(const CTimeScrollBar&) = delete;
+    CTimeScrollBar& operator=(const CTimeScrollBar&) = delete;
+
+    void Create();
+    CRGraphModule* GetModule() const;
+
+    // Bars on screen (N).
+    int GetScreenDataPoints() const { return m_nScreenDataPoints; }
+    void SetScreenDataPoints(int count) { m_nScreenDataPoints = count; }
+    // The slots on screen are value - N .. value - 1; a value below N shows from slot 0.
+    int GetFirstVisibleSlot() const;
+    int GetVisibleSlotCount() const { return m_nScreenDataPoints; }
+    int GetValueCache() const { return m_valueCache; }
+    // Stores the value and the time of the slot before it; callers follow with setValue.
+    void SetScrollBarValue(int value);
+    long GetLastVisibleTime() const { return m_lastVisibleTime; }
+
+    // The time-frame bar's place on the left of the row; the bar itself is owned by the window.
+    void SetTimeFrameBar(QWidget* bar);
+    QWidget* GetTimeFrameBar() const { return m_timeFrameBar; }
+    void ShowTimeFrameBar(bool show);
+    AutoscrollButtonView* GetAutoscrollButton() const { return m_autoscrollButton; }
+    void SetRBtnState(bool on);
+    void SetAutoScroll(bool on);
+
+    // Time-frame types 0-8; -1 for a period no button stands for.
+    static int TimeframeTypeOf(const namePeriod& period);
+    void CheckButton(int type);
+    void CheckButton(const namePeriod& period);
+    int GetCheckedButtonTimeFrame() const { return m_currentTimeFrame; }
+    // The checked type's label: translated at user levels 1-3, the default text at 4 and 5.
+    QString GetCheckedButtonString() const;
+
+    // The zoom node of a scale undo command, and its replay.
+    void ToXml(CXMLWorkData* node, int zoomType) const;
+    void FromXml(CXMLWorkData* node);
+
+public slots:
+    void OnResize();
+    void OnValueChanged(int value);
+    void OnBnLeftLeftClicked() { }
+    void OnBnRightClicked();
+    void SlotTimeframeChanged(int type);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // A user scroll marks "Scroll" once, when it ends.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void EndUserScroll();
+
+    int m_nScreenDataPoints = kDefaultScreenDataPoints;
+    int m_valueCache = 0;
+    CRGraphWidget* m_widget;
+    AutoscrollButtonView* m_autoscrollButton = nullptr;
+    QWidget* m_timeFrameBar = nullptr;
+    QCursor* m_savedCursor = nullptr;
+    long m_lastVisibleTime = -1;
+    int m_currentTimeFrame = 0;
+    int m_scrolledFrom = -1;
+    int m_token = 0;
+};
