@@ -334,20 +334,23 @@ void tst_IndicatorsModule::createMatchesNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("kind");
-    QTest::newRow("English name") << "MACD" << 2;
-    QTest::newRow("key") << "in0238" << 2;
-    QTest::newRow("histogram") << "MACD histogram" << 3;
-    QTest::newRow("other case") << "macd" << -1;
-    QTest::newRow("sma in lower case") << "sma" << -1;
-    QTest::newRow("price oscillator") << "Price Oscillator" << 29;
-    QTest::newRow("kind without a calculation yet") << "CHF+EUR" << -1;
-    QTest::newRow("unknown") << "Nothing" << -1;
+    QTest::addColumn<int>("coordinate");
+    QTest::newRow("English name") << "MACD" << 2 << 10;
+    QTest::newRow("key") << "in0238" << 2 << 10;
+    QTest::newRow("histogram") << "MACD histogram" << 3 << 10;
+    QTest::newRow("other case") << "macd" << -1 << 0;
+    QTest::newRow("sma in lower case") << "sma" << -1 << 0;
+    QTest::newRow("price oscillator") << "Price Oscillator" << 29 << 10;
+    QTest::newRow("kind left out of the lists") << "CHF+EUR" << 26 << -1;
+    QTest::newRow("its key") << "in0253" << 26 << -1;
+    QTest::newRow("unknown") << "Nothing" << -1 << 0;
 }
 
 void tst_IndicatorsModule::createMatchesNames()
 {
     QFETCH(QString, name);
     QFETCH(int, kind);
+    QFETCH(int, coordinate);
     auto request = Request(name, &Item[1]);
     std::memset(
         reinterpret_cast<unsigned char*>(request.get()) + offsetof(coreCreateIndicator, callback), 0x33, 8);
@@ -366,7 +369,7 @@ void tst_IndicatorsModule::createMatchesNames()
     auto* object = static_cast<CBaseIndicator*>(request->ownerObject);
     QVERIFY(object);
     QCOMPARE(int(object->GetType()), kind);
-    QCOMPARE(request->coordinateRequest, 10);
+    QCOMPARE(request->coordinateRequest, coordinate);
     QVERIFY(request->callback);
     // The calculation entry runs the object; a null object is refused.
     QCOMPARE(request->callback(object, 0), 0);
