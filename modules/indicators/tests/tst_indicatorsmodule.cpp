@@ -4,11 +4,13 @@
 #include "core/api/undorecords.h"
 #include "core/api/xmlmessages.h"
 #include "core/api/xmlrecords.h"
+#include "gui/qml/baseqmlform.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/module/eventdeleteindicator.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -496,12 +498,26 @@ void tst_IndicatorsModule::ourObjectsAnswer()
 
     // Without a form the dialog answers its result and shows nothing.
     int32_t result = 7;
-    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), ZQ_LPARAM(&result)), 0);
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(histogram), ZQ_LPARAM(&result)), 0);
     QCOMPARE(result, 1);
-    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), 0), 0);
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(histogram), 0), 0);
     indShowPropertyDialog dialog {};
-    dialog.owner = &Item[4];
+    dialog.owner = &Item[5];
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, param(&dialog)), 0);
+    // With a form the modal dialog runs until the form closes it.
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* form = modal ? modal->findChild<Gui::BaseQmlForm*>() : nullptr;
+        if (form) {
+            shown = QString::fromLatin1(form->metaObject()->className());
+            emit form->Reject();
+        }
+    });
+    result = 7;
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), ZQ_LPARAM(&result)), 0);
+    QCOMPARE(result, 0);
+    QCOMPARE(shown, QString("Gui::MacdPropertyWidget"));
     dialog.owner = &Item[60];
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, param(&dialog)), 1);
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, 0), 1);
