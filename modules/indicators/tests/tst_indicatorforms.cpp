@@ -48,6 +48,8 @@ private slots:
     void spinButtonsStopAtTheBounds();
     void saveApplies_data();
     void saveApplies();
+    void periodBelowOneKeepsCurrent_data();
+    void periodBelowOneKeepsCurrent();
     void deleteWaitsForTheEventLoop();
 
 private:
@@ -297,6 +299,32 @@ void tst_IndicatorForms::saveApplies()
             QVERIFY2(
                 ParamsText(m_indicator).split('/').contains(params), qPrintable(ParamsText(m_indicator)));
     }
+}
+
+void tst_IndicatorForms::periodBelowOneKeepsCurrent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("not a number") << "x1";
+}
+
+// Past the form's own check: the setters take any text, and the indicator keeps its period.
+void tst_IndicatorForms::periodBelowOneKeepsCurrent()
+{
+    QFETCH(QString, text);
+    QVERIFY(Open("SMA"));
+    const QString before = ParamsText(m_indicator);
+    QVERIFY(QMetaObject::invokeMethod(m_form.get(), "setPeriod", Q_ARG(QString, text)));
+    QVERIFY(QMetaObject::invokeMethod(m_form.get(), "setIndexColor", Q_ARG(int, 3)));
+    m_core.clear();
+    QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Apply"));
+    QCOMPARE(ParamsText(m_indicator), before);
+    const auto updates = m_core.take(CORE_UPDATE_DPA);
+    QCOMPARE(int(updates.size()), 1);
+    QCOMPARE(updates[0].as<coreTypeUpdateDpa>().kind, ZQ_UPDATE_DISPLAY);
+    QCOMPARE(
+        uint32_t(m_indicator->GetOutLines()[0]->getDataPointArray()->colorUp), Model::GetColorForOffset(3));
 }
 
 void tst_IndicatorForms::deleteWaitsForTheEventLoop()
