@@ -5,9 +5,13 @@
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/palette/palette.h"
+#include "gui/qml/baseqmlform.h"
+#include "gui/qml/resizableqmlformdialog.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/forms/propertywidgets.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 
 #include <QColor>
@@ -494,17 +498,43 @@ void CBaseIndicator::SaveStartParam(CXMLWorkData* xml)
     WriteLineStyles(*node, false);
 }
 
-// The forms come with their own widgets; until then no kind has one.
-QWidget* CBaseIndicator::GetIndicatorPropertyWidget(QWidget*, Indicators::Type)
+QWidget* CBaseIndicator::GetIndicatorPropertyWidget(QWidget* parent, Indicators::Type type)
 {
-    return nullptr;
+    return Gui::CreatePropertyWidget(parent, this, type);
 }
 
 int CBaseIndicator::ShowPropertyDialog(QWidget* parent)
 {
+    auto* form = qobject_cast<Gui::BaseQmlForm*>(GetIndicatorPropertyWidget(nullptr, m_type));
     // Without a form there is nothing to show; the dialog is not run empty.
-    delete GetIndicatorPropertyWidget(parent, m_type);
-    return 1;
+    if (!form)
+        return 1;
+    Gui::ResizableQmlFormDialog dialog(parent, form);
+    dialog.exec();
+    return 0;
+}
+
+int CBaseIndicator::GetLineColorIndex(int outLine) const
+{
+    if (outLine < 0 || outLine >= int(m_outLines.size()))
+        return 0;
+    const auto colour = uint32_t(m_outLines[size_t(outLine)]->getDataPointArray()->colorUp) & 0xFFFFFFu;
+    return std::max(0, Model::GetOffsetForColor(static_cast<unsigned long>(colour)));
+}
+
+void CBaseIndicator::ApplyPeriod(int& member, int value, coreTypeUpdateDpa& update)
+{
+    if (value >= 1 && value != member) {
+        member = value;
+        update.kind = ZQ_UPDATE_ALL;
+    }
+}
+
+void CBaseIndicator::ApplyColor(Line* line, int index)
+{
+    zqDataPointArray* array = line->getDataPointArray();
+    array->colorUp = int32_t(Model::GetColorForOffset(index));
+    array->colorDown = array->colorUp;
 }
 
 void CBaseIndicator::ApplyPropertyIndicator(const Gui::BaseData*, coreTypeUpdateDpa&) { }

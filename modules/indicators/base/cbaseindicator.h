@@ -81,6 +81,8 @@ public:
     const std::vector<std::unique_ptr<Line>>& GetLines() const { return m_lines; }
     const std::vector<Line*>& GetOutLines() const { return m_outLines; }
     int GetProcessedCount() const { return m_processed; }
+    // The palette offset of a reported line's colour; 0 when it is not a palette colour.
+    int GetLineColorIndex(int outLine) const;
 
     int ApplyPropertyDialog(const Gui::BaseData* data);
     void coreCreateUndoStart();
@@ -149,6 +151,11 @@ protected:
         int weight, int placement);
     // Copies the text into the caller's 255-unit buffer: at most 254 units, zeros after them.
     static void CopyParamsText(const QString& text, char16_t* buffer);
+    // A form's period: a changed one is stored and asks for a recalculation; below 1 the current
+    // one stays.
+    static void ApplyPeriod(int& member, int value, coreTypeUpdateDpa& update);
+    // A form's palette offset for both colours of the line; black outside the palette.
+    static void ApplyColor(Line* line, int index);
     static void LogError(const QString& text);
 
     Common::DataArray::workResultDataArray m_work;

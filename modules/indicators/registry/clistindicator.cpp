@@ -24,6 +24,7 @@
 #include "modules/indicators/kinds/pivot/cpivotpoints.h"
 #include "modules/indicators/kinds/power/cbearspower.h"
 #include "modules/indicators/kinds/power/cbullspower.h"
+#include "modules/indicators/kinds/symbols/ctwosymbols.h"
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 #include "modules/indicators/kinds/trend/calligatorindicator.h"
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -66,7 +68,6 @@ QString RequestName(const coreCreateIndicator* request)
 CListIndicator::CListIndicator(Indicators::ModuleList& catalogue)
     : m_catalogue(catalogue)
 {
-    // The other kinds get their creators with their classes.
     m_registry.register_new_ptr<CMacdIndicator>(Indicators::Macd);
     m_registry.register_new_ptr<CMacdGistoIndicator>(Indicators::MacdHistogram);
     m_registry.register_new_ptr<CACOscillator>(Indicators::AcOscillator);
@@ -99,6 +100,7 @@ CListIndicator::CListIndicator(Indicators::ModuleList& catalogue)
     m_registry.register_new_ptr<CWillPercentRange>(Indicators::WilliamsR);
     m_registry.register_new_ptr<CVolumeIndicator>(Indicators::Volume);
     m_registry.register_new_ptr<CPivotPoints>(Indicators::PivotPoints);
+    m_registry.register_new_ptr<CTwoSymbols>(Indicators::TwoSymbols);
 }
 
 CListIndicator::~CListIndicator()
@@ -115,10 +117,6 @@ CBaseIndicator* CListIndicator::CreateIndicator(coreCreateIndicator* request)
             QStringLiteral("Unknown indicator type '%1'.").arg(request ? RequestName(request) : QString()));
         return nullptr;
     }
-    if (!m_registry.has_creator(type)) {
-        LogLine(QStringLiteral("No calculation for indicator type %1 yet.").arg(int(type)));
-        return nullptr;
-    }
     CBaseIndicator* indicator = nullptr;
     try {
         indicator = m_registry.create(type, request->item, request->name, nullptr, request->coreCallback);
@@ -130,6 +128,8 @@ CBaseIndicator* CListIndicator::CreateIndicator(coreCreateIndicator* request)
         LogLine(QStringLiteral("Error(bad alloc) creating an indicator %1").arg(int(type)));
     } catch (const IndicatorsException&) {
         LogLine(QStringLiteral("Error(IndicatorsException) creating an indicator %1").arg(int(type)));
+    } catch (const std::invalid_argument&) {
+        LogLine(QStringLiteral("No calculation for indicator type %1.").arg(int(type)));
     }
     delete indicator;
     return nullptr;

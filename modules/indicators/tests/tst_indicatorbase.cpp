@@ -120,8 +120,6 @@ void tst_IndicatorBase::unknownNamesAreLogged_data()
                              << "Unknown indicator type 'Zig zag'.";
     QTest::newRow("a whole field of units")
         << QString(255, 'w') << QString("Unknown indicator type '%1'.").arg(QString(255, 'w'));
-    QTest::newRow("known kind without a calculation") << "CHF+EUR"
-                                                      << "No calculation for indicator type 26 yet.";
 }
 
 void tst_IndicatorBase::unknownNamesAreLogged()

@@ -1,3 +1,4 @@
+#include "core/api/modulemessages.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
@@ -142,6 +143,8 @@ private slots:
     void flatAndEmptyValues();
     void pivotTable_data();
     void pivotTable();
+    void twoSymbols_data();
+    void twoSymbols();
 
 private:
     ZqTest::FakeCore m_core;
@@ -720,3 +723,115 @@ void tst_IndicatorKinds::pivotTable()
 
 QTEST_MAIN(tst_IndicatorKinds)
 #include "tst_indicatorkinds.moc"
+
+void tst_IndicatorKinds::twoSymbols_data()
+{
+    QTest::addColumn<int>("loading");
+    QTest::addColumn<bool>("baseItem");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QVector<double>>("values");
+    // "EUR" closes 1, 2, 10, 7, 2 on days 0-4 over "CHF" closes 2, 4, 5, 8 on days 0, 1, 2, 4:
+    // the day without a "CHF" bar has no point.
+    QTest::newRow("both series") << 0 << true << 2 << QVector<double> { 0.5, 0.5, 2, 0.25 };
+    QTest::newRow("after loading") << 2 << true << 2 << QVector<double> { 0.5, 0.5, 2, 0.25 };
+    QTest::newRow("while loading") << 1 << true << 0 << QVector<double> {};
+    QTest::newRow("no CHF item") << 0 << false << 2 << QVector<double> {};
+}
+
+void tst_IndicatorKinds::twoSymbols()
+{
+    QFETCH(int, loading);
+    QFETCH(bool, baseItem);
+    QFETCH(int, requests);
+    QFETCH(QVector<double>, values);
+    const namePeriod day { 'D', 0, 0 };
+    auto daily = [](std::vector<std::pair<int, double>> closes) {
+        std::vector<coreCalcDpa> bars;
+        for (const auto& [d, close] : closes)
+            bars.push_back(coreCalcDpa { 1700006400 + d * 86400, close, close, close, close, 1 });
+        return bars;
+    };
+    BarSeries chf(daily({ { 0, 2 }, { 1, 4 }, { 2, 5 }, { 4, 8 } }), day, 4);
+    BarSeries eur(daily({ { 0, 1 }, { 1, 2 }, { 2, 10 }, { 3, 7 }, { 4, 2 } }), day, 4);
+    int chfItem = 0, eurItem = 0;
+    // The answers reach this test's series only while it runs.
+    auto restore = qScopeGuard([this] {
+        m_core.answer(CORE_CREATE_DPA_ITEM, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+        m_core.answer(CORE_GET_OUT_DATA_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+        int zero = 0;
+        send(CORE_SYSTEM_IS_LOADING, param(&zero));
+    });
+    m_core.copyRecord(CORE_CREATE_DPA_ITEM, sizeof(coreDemandsIndicator));
+    m_core.answer(CORE_CREATE_DPA_ITEM, [&](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* request = reinterpret_cast<coreDemandsIndicator*>(p1);
+        const QString name = QString::fromUtf16(request->name.name);
+        if (name == "EUR")
+            request->item = &eurItem;
+        else if (name == "CHF" && baseItem)
+            request->item = &chfItem;
+        return 0;
+    });
+    m_core.answer(CORE_GET_OUT_DATA_ARRAY, [&](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreListCreateData*>(p2);
+        list->arrays[0] = reinterpret_cast<void*>(p1) == &chfItem ? chf.array() : eur.array();
+        list->count = 1;
+        return 0;
+    });
+    m_core.copyRecord(CORE_ADD_OWNER_DPA, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* record = reinterpret_cast<coreAddOwnerDpa*>(p2);
+        if (!record || !record->arrays)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char*>(record->arrays), int(sizeof(void*)) * record->count);
+    });
+    CBaseIndicator* indicator = Create("CHF+EUR", &Item[3]);
+    QVERIFY(indicator);
+    QCOMPARE(indicator->getCountNeedData(), 0);
+    // Bars the core attaches itself are not this kind's inputs.
+    Bind(indicator, eur.array());
+    QCOMPARE(indicator->GetOutLines()[0]->getCount(), 0);
+    m_core.clear();
+    send(CORE_SYSTEM_IS_LOADING, param(&loading));
+    send(CORE_INIC_INDICATOR_OBJECT, param(indicator));
+
+    const auto asked = m_core.take(CORE_CREATE_DPA_ITEM);
+    QCOMPARE(int(asked.size()), requests);
+    for (int k = 0; k < requests; ++k) {
+        const auto request = asked[size_t(k)].as<coreDemandsIndicator>();
+        QCOMPARE(QString::fromUtf16(request.name.name), QString(k ? "EUR" : "CHF"));
+        QCOMPARE(QByteArray(request.name.type), QByteArray("Bid"));
+        QCOMPARE(request.name.period.kind, 'D');
+        QCOMPARE(request.owner, static_cast<CStudyCalcModule*>(GetModule())->GetTransportInterface());
+        QCOMPARE(request.parameter, 4);
+        QVERIFY(!request.limits && !request.savedNumber);
+    }
+    // Each series the core gave is attached to this indicator's item.
+    const auto attached = m_core.take(CORE_ADD_OWNER_DPA);
+    QCOMPARE(int(attached.size()), requests ? (baseItem ? 2 : 1) : 0);
+    for (const auto& m : attached)
+        QCOMPARE(reinterpret_cast<void*>(m.p1), static_cast<void*>(&Item[3]));
+
+    const auto* line = indicator->GetOutLines()[0];
+    QCOMPARE(line->getCount(), int(values.size()));
+    const int times[] = { 0, 1, 2, 4 };
+    for (int k = 0; k < values.size(); ++k) {
+        QCOMPARE(line->at(k)->time, int64_t(1700006400 + times[k] * 86400));
+        QCOMPARE(line->at(k)->close, values[k]);
+    }
+    QCOMPARE(line->getDataPointArray()->precision, 1);
+    if (values.isEmpty())
+        return;
+    QCOMPARE(line->getDataPointArray()->name.period.kind, 'D');
+    // A tick on the last "EUR" bar and a new day of both.
+    eur.setLast(daily({ { 4, 4 } })[0]);
+    QCOMPARE(indicator->calculat(0), 0);
+    QCOMPARE(line->at(3)->close, 0.5);
+    chf.push(daily({ { 5, 4 } })[0]);
+    eur.push(daily({ { 5, 3 } })[0]);
+    QCOMPARE(indicator->calculat(0), 0);
+    QCOMPARE(line->getCount(), 5);
+    QCOMPARE(line->at(4)->close, 0.75);
+    // A second start asks the core again; the core finds its items.
+    send(CORE_INIC_INDICATOR_OBJECT, param(indicator));
+    QCOMPARE(m_core.count(CORE_CREATE_DPA_ITEM), 2);
+    QCOMPARE(line->getCount(), 5);
+}

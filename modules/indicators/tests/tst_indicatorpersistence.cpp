@@ -43,6 +43,7 @@ private slots:
     void kindNodes_data();
     void kindNodes();
     void detrendDesktopWithoutPeriod();
+    void twoSymbolsKeepsDefaultsOnly();
     void periodBelowOneKeepsCurrent_data();
     void periodBelowOneKeepsCurrent();
 
@@ -492,6 +493,51 @@ void tst_IndicatorPersistence::kindNodes()
     other->copyDataIndicator(source);
     QCOMPARE(ParamsText(other), before);
     QCOMPARE(other->GetDepth(), 1000);
+}
+
+void tst_IndicatorPersistence::twoSymbolsKeepsDefaultsOnly()
+{
+    CBaseIndicator* source = MakeWith(m_core, "CHF+EUR", "TWOSYMBOL", { { "CalcDepth", 500 } }, &Item[0]);
+    QVERIFY(source);
+    QCOMPARE(source->GetDepth(), 500);
+    QCOMPARE(ParamsText(source), QString());
+    source->GetOutLines()[0]->getDataPointArray()->weight = 5;
+    // No desktop state: the desktop node stays empty.
+    const QString desktopFile = m_dir.filePath("two-desktop.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, desktopFile);
+        auto root = file.node("Desktop");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(send(CORE_SAVE_DESKTOP, param(&node), ZQ_LPARAM(source)), 0);
+    }
+    QFile written(desktopFile);
+    QVERIFY(!written.open(QIODevice::ReadOnly) || !written.readAll().contains("CalcDepth"));
+
+    const QString defaultsFile = m_dir.filePath("two-defaults.qvd");
+    {
+        ZqTest::SerializerFile file(m_core, defaultsFile);
+        auto root = file.node("T");
+        source->SaveStartParam(root.get());
+        root->writeParameters();
+    }
+    QCOMPARE(XPath(defaultsFile, "string(/T/TWOSYMBOL/@CalcDepth)"), QByteArray("500"));
+    QCOMPARE(XPath(defaultsFile, "string(/T/TWOSYMBOL/DPA1/@Weight)"), QByteArray("5"));
+    CBaseIndicator* reread = Create("CHF+EUR", &Item[1]);
+    {
+        ZqTest::SerializerFile file(m_core, defaultsFile);
+        auto root = file.node("T");
+        reread->WriteStartParam(root.get());
+    }
+    QCOMPARE(reread->GetDepth(), 500);
+    QCOMPARE(reread->GetOutLines()[0]->getDataPointArray()->weight, 5);
+    CBaseIndicator* fresh = Create("CHF+EUR", &Item[2]);
+    QCOMPARE(fresh->GetControlLine().size(), 1);
+    QCOMPARE(fresh->GetControlLine()[0], 1.0);
+    const zqDataPointArray* line = fresh->GetOutLines()[0]->getDataPointArray();
+    QCOMPARE(line->colorUp, int32_t(0xFF0000));
+    QCOMPARE(line->typeShowDataPoint, 4);
+    QCOMPARE(line->indicatorParam2, 3);
 }
 
 void tst_IndicatorPersistence::detrendDesktopWithoutPeriod()

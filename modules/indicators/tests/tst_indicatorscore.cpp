@@ -3,10 +3,12 @@
 // nodes through the core's serializer, and a price update reaching an indicator's line.
 
 #include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/foldermessages.h"
 #include "core/api/folderrecords.h"
+#include "core/api/modulemessages.h"
 #include "core/api/xmlmessages.h"
 #include "core/api/xmlrecords.h"
 #include "core/host/ccore.h"
@@ -67,6 +69,8 @@ private slots:
     void kindsThroughTheCore_data();
     void kindsThroughTheCore();
     void priceUpdateReachesTheLine();
+    void twoSymbolsAskThePriceOwner_data();
+    void twoSymbolsAskThePriceOwner();
 
 private:
     int toCore(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)
@@ -371,6 +375,39 @@ void tst_IndicatorsCore::priceUpdateReachesTheLine()
     QVERIFY(log.open(QIODevice::ReadOnly));
     log.seek(before);
     QVERIFY2(log.readAll().contains("price calc i"), "the reader of the line was not computed");
+}
+
+void tst_IndicatorsCore::twoSymbolsAskThePriceOwner_data()
+{
+    QTest::addColumn<int>("loading");
+    QTest::newRow("loaded") << 0;
+    QTest::newRow("while the system loads") << 1;
+}
+
+// The two-instrument line asks the core for its two daily series when the core starts it; the
+// core's price owner makes them, except while the system loads.
+void tst_IndicatorsCore::twoSymbolsAskThePriceOwner()
+{
+    QFETCH(int, loading);
+    coreStateLoading state { loading, 1 };
+    QCOMPARE(toCore(CORE_SYSTEM_IS_LOADING, P(&state)), 0);
+    QFile log(QString::fromLocal8Bit(qgetenv("ZQ_FIXTURE_LOG")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const qint64 before = log.size();
+    log.close();
+    g_sent.clear();
+    void* item = createItem(m_indicators, u"CHF+EUR");
+    coreStateLoading done { 0, 1 };
+    QCOMPARE(toCore(CORE_SYSTEM_IS_LOADING, P(&done)), 0);
+    QVERIFY(item);
+    QVERIFY(output(item, 0));
+    const auto requests = std::count_if(
+        g_sent.begin(), g_sent.end(), [](const auto& sent) { return sent.first == CORE_CREATE_DPA_ITEM; });
+    QCOMPARE(int(requests), loading ? 0 : 2);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(before);
+    const QByteArray made = log.readAll();
+    QCOMPARE(made.contains(" CHF\n") && made.contains(" EUR\n"), !loading);
 }
 
 QTEST_MAIN(tst_IndicatorsCore)

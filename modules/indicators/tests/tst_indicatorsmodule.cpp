@@ -4,11 +4,13 @@
 #include "core/api/undorecords.h"
 #include "core/api/xmlmessages.h"
 #include "core/api/xmlrecords.h"
+#include "gui/qml/baseqmlform.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/module/eventdeleteindicator.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -334,20 +336,23 @@ void tst_IndicatorsModule::createMatchesNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("kind");
-    QTest::newRow("English name") << "MACD" << 2;
-    QTest::newRow("key") << "in0238" << 2;
-    QTest::newRow("histogram") << "MACD histogram" << 3;
-    QTest::newRow("other case") << "macd" << -1;
-    QTest::newRow("sma in lower case") << "sma" << -1;
-    QTest::newRow("price oscillator") << "Price Oscillator" << 29;
-    QTest::newRow("kind without a calculation yet") << "CHF+EUR" << -1;
-    QTest::newRow("unknown") << "Nothing" << -1;
+    QTest::addColumn<int>("coordinate");
+    QTest::newRow("English name") << "MACD" << 2 << 10;
+    QTest::newRow("key") << "in0238" << 2 << 10;
+    QTest::newRow("histogram") << "MACD histogram" << 3 << 10;
+    QTest::newRow("other case") << "macd" << -1 << 0;
+    QTest::newRow("sma in lower case") << "sma" << -1 << 0;
+    QTest::newRow("price oscillator") << "Price Oscillator" << 29 << 10;
+    QTest::newRow("kind left out of the lists") << "CHF+EUR" << 26 << -1;
+    QTest::newRow("its key") << "in0253" << 26 << -1;
+    QTest::newRow("unknown") << "Nothing" << -1 << 0;
 }
 
 void tst_IndicatorsModule::createMatchesNames()
 {
     QFETCH(QString, name);
     QFETCH(int, kind);
+    QFETCH(int, coordinate);
     auto request = Request(name, &Item[1]);
     std::memset(
         reinterpret_cast<unsigned char*>(request.get()) + offsetof(coreCreateIndicator, callback), 0x33, 8);
@@ -366,7 +371,7 @@ void tst_IndicatorsModule::createMatchesNames()
     auto* object = static_cast<CBaseIndicator*>(request->ownerObject);
     QVERIFY(object);
     QCOMPARE(int(object->GetType()), kind);
-    QCOMPARE(request->coordinateRequest, 10);
+    QCOMPARE(request->coordinateRequest, coordinate);
     QVERIFY(request->callback);
     // The calculation entry runs the object; a null object is refused.
     QCOMPARE(request->callback(object, 0), 0);
@@ -493,12 +498,26 @@ void tst_IndicatorsModule::ourObjectsAnswer()
 
     // Without a form the dialog answers its result and shows nothing.
     int32_t result = 7;
-    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), ZQ_LPARAM(&result)), 0);
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(histogram), ZQ_LPARAM(&result)), 0);
     QCOMPARE(result, 1);
-    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), 0), 0);
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(histogram), 0), 0);
     indShowPropertyDialog dialog {};
-    dialog.owner = &Item[4];
+    dialog.owner = &Item[5];
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, param(&dialog)), 0);
+    // With a form the modal dialog runs until the form closes it.
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* form = modal ? modal->findChild<Gui::BaseQmlForm*>() : nullptr;
+        if (form) {
+            shown = QString::fromLatin1(form->metaObject()->className());
+            emit form->Reject();
+        }
+    });
+    result = 7;
+    QCOMPARE(send(CORE_SHOW_DLG_PROPERTY_DATA, param(macd), ZQ_LPARAM(&result)), 0);
+    QCOMPARE(result, 0);
+    QCOMPARE(shown, QString("Gui::MacdPropertyWidget"));
     dialog.owner = &Item[60];
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, param(&dialog)), 1);
     QCOMPARE(send(CORE_SHOW_PROPERTY_DIALOG, 0), 1);

@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
 using namespace Common::DataArray;
@@ -103,4 +104,13 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CMiddleIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::MiddleData*>(data);
+    ApplyPeriod(m_period, record.period, update);
+    ApplyColor(m_line, record.colorIndex);
 }

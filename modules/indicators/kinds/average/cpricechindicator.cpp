@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/forms/propertydata.h"
 
 CPriceChIndicator::CPriceChIndicator(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -75,4 +76,14 @@ int CPriceChIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CPriceChIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::PriceData*>(data);
+    ApplyPeriod(m_period, record.period, update);
+    ApplyColor(m_up, record.colorIndex);
+    ApplyColor(m_down, record.colorIndex);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/kinds/macd/macdpass.h"
 
 using namespace Common::DataArray;
@@ -87,4 +88,16 @@ int CMacdIndicator::recalcData(int start, std::vector<int>& positions)
 bool CMacdIndicator::CanResume() const
 {
     return MacdPass::HasPointAt(*m_input, *m_signalLine, m_processed - 1);
+}
+
+void CMacdIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::MacdData*>(data);
+    ApplyPeriod(m_short, record.period1, update);
+    ApplyPeriod(m_long, record.period2, update);
+    ApplyPeriod(m_signal, record.period3, update);
+    ApplyColor(m_macd, record.colorIndex1);
+    ApplyColor(m_signalLine, record.colorIndex2);
 }

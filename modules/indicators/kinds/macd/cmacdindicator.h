@@ -11,6 +11,7 @@ public:
     void GetParamsString(char16_t* text) override;
     void copyDataIndicator(CBaseIndicator* source) override;
     void setPrecis() override;
+    void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update) override;
     int getCountNeedData() override { return 1; }
     int getTypeCoor() override { return 10; }
 

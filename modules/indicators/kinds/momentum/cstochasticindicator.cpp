@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/forms/propertydata.h"
 
 #include <utility>
 
@@ -127,4 +128,16 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CStochasticIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::StochasticData*>(data);
+    ApplyPeriod(m_periodK, record.period1, update);
+    ApplyPeriod(m_slowing, record.period2, update);
+    ApplyPeriod(m_periodD, record.period3, update);
+    ApplyColor(m_k, record.colorIndex1);
+    ApplyColor(m_d, record.colorIndex2);
 }

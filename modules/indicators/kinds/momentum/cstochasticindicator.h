@@ -13,6 +13,10 @@ public:
     void GetParamsString(char16_t* text) override;
     void copyDataIndicator(CBaseIndicator* source) override;
     void setPrecis() override;
+    void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update) override;
+    int GetPeriodK() const { return m_periodK; }
+    int GetSlowing() const { return m_slowing; }
+    int GetPeriodD() const { return m_periodD; }
     int getCountNeedData() override { return 1; }
     int getTypeCoor() override { return 12; }
 

@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/forms/propertydata.h"
 
 using namespace Common::DataArray;
 
@@ -159,4 +160,13 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CRsiIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::RsiData*>(data);
+    ApplyPeriod(m_period, record.period, update);
+    ApplyColor(m_rsi, record.colorIndex);
 }

@@ -5,6 +5,7 @@
 #include "gui/palette/palette.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
 #include <algorithm>
@@ -165,4 +166,16 @@ int CAlligatorIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CAlligatorIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::AlligatorData*>(data);
+    for (int k = 0; k < 3; ++k) {
+        ApplyPeriod(m_jaws[k].period, record.period[k], update);
+        Set(m_jaws[k].shift, record.shift[k], update);
+        ApplyColor(m_jaws[k].line, record.colorIndex[k]);
+    }
 }

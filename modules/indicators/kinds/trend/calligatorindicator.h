@@ -12,6 +12,9 @@ public:
     void GetParamsString(char16_t* text) override;
     void copyDataIndicator(CBaseIndicator* source) override;
     void setPrecis() override;
+    void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update) override;
+    int GetPeriod(int k) const { return m_jaws[k].period; }
+    int GetShift(int k) const { return m_jaws[k].shift; }
     int getCountNeedData() override { return 1; }
     int getTypeCoor() override { return 0; }
     int updateLastValue() override;

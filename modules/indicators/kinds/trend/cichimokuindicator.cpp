@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
 #include <cstdint>
@@ -152,4 +153,17 @@ int CIchimokuIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CIchimokuIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::IchimokuData*>(data);
+    ApplyPeriod(m_period1, record.period1, update);
+    ApplyPeriod(m_period2, record.period2, update);
+    ApplyPeriod(m_period3, record.period3, update);
+    Line* lines[] = { m_tenkan, m_kijun, m_spanA, m_spanB, m_chinkou };
+    for (int k = 0; k < 5; ++k)
+        ApplyColor(lines[k], record.colorIndex[k]);
 }

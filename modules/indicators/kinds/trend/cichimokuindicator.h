@@ -13,6 +13,10 @@ public:
     void GetParamsString(char16_t* text) override;
     void copyDataIndicator(CBaseIndicator* source) override;
     void setPrecis() override;
+    void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update) override;
+    int GetPeriod1() const { return m_period1; }
+    int GetPeriod2() const { return m_period2; }
+    int GetPeriod3() const { return m_period3; }
     int getCountNeedData() override { return 1; }
     int getTypeCoor() override { return 0; }
     int getCountTypeShow() override { return 1; }

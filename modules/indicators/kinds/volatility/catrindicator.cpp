@@ -3,6 +3,7 @@
 #include "core/api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "modules/indicators/forms/propertydata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,4 +114,13 @@ int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
     }
     m_processed = count;
     return 0;
+}
+
+void CAtrIndicator::ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update)
+{
+    if (!data)
+        return;
+    const auto& record = *static_cast<const Gui::AtrData*>(data);
+    ApplyPeriod(m_period, record.period, update);
+    ApplyColor(m_atr, record.colorIndex);
 }

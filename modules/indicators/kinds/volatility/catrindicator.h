@@ -11,6 +11,8 @@ public:
     void GetParamsString(char16_t* text) override;
     void copyDataIndicator(CBaseIndicator* source) override;
     void setPrecis() override;
+    void ApplyPropertyIndicator(const Gui::BaseData* data, coreTypeUpdateDpa& update) override;
+    int GetPeriod() const { return m_period; }
     int getCountNeedData() override { return 1; }
 
     int SetShould(int period, coreTypeUpdateDpa& update);
