@@ -7,9 +7,12 @@
 #include "modules/chart/scales/rightvaluesscale.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/recordingdevice.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstring>
@@ -29,9 +32,12 @@ private slots:
     void whichStripsShow_data();
     void whichStripsShow();
     void dragFixesTheRange();
+    void stripLabels();
 
 private:
     CRGraphWidget* Chart();
+    // A chart with one candle line of 20 bars at 1.5 in its first layer, axis rebuilt.
+    CRGraphLayer* ChartWithLine(std::vector<coreCalcDpa>& points, zqDataPointArray& array);
 
     ChartFixture m_chart;
     QWidget m_host;
@@ -70,6 +76,27 @@ void tst_ChartScales::ticks_data()
     QTest::newRow("finer than a point") << 1.0 << 1.001 << 0.0001f << 300 << double(0.0001f) << 1.0 << 9;
     QTest::newRow("around zero") << -10.0 << 10.0 << 0.01f << 150 << 5.0 << -15.0 << 4;
     QTest::newRow("no rows") << 1.0 << 1.1 << 0.0001f << 10 << 0.0 << 0.0 << 0;
+}
+
+CRGraphLayer* tst_ChartScales::ChartWithLine(std::vector<coreCalcDpa>& points, zqDataPointArray& array)
+{
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    for (int i = 0; i < 20; ++i)
+        points.push_back({ 1700000000 + i * 60, 1.5, 1.6, 1.4, 1.5, 1 });
+    std::memset(&array, 0, sizeof array);
+    array.name.period = { 'I', 1, 0 };
+    array.pointSize = int32_t(sizeof(coreCalcDpa));
+    array.precision = 4;
+    array.points = reinterpret_cast<unsigned char*>(points.data());
+    array.count = int32_t(points.size());
+    CRIndicator* group = chart->AddIndicator(&array);
+    CRPrimitive* line = group->AddPrimitive(layer, 0, 0, PRIMITIVE_CANDLES);
+    line->Create(&array);
+    line->SetType(PRIMITIVE_CANDLES);
+    line->SetPointValue(0.0001f);
+    chart->UpdatePrimitivePositions();
+    return layer;
 }
 
 // The smallest 1 × 10^j or 5 × 10^j not below the range per row, from a multiple below the range.
@@ -142,23 +169,10 @@ void tst_ChartScales::whichStripsShow()
 // A drag on a strip fixes the range and moves it; a double click brings the earlier mode back.
 void tst_ChartScales::dragFixesTheRange()
 {
-    CRGraphWidget* chart = Chart();
-    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
     std::vector<coreCalcDpa> points;
-    for (int i = 0; i < 20; ++i)
-        points.push_back({ 1700000000 + i * 60, 1.5, 1.6, 1.4, 1.5, 1 });
     zqDataPointArray array;
-    std::memset(&array, 0, sizeof array);
-    array.name.period = { 'I', 1, 0 };
-    array.pointSize = int32_t(sizeof(coreCalcDpa));
-    array.precision = 4;
-    array.points = reinterpret_cast<unsigned char*>(points.data());
-    array.count = int32_t(points.size());
-    CRIndicator* group = chart->AddIndicator(&array);
-    CRPrimitive* line = group->AddPrimitive(layer, 0, 0, PRIMITIVE_CANDLES);
-    line->Create(&array);
-    line->SetType(PRIMITIVE_CANDLES);
-    chart->UpdatePrimitivePositions();
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
     QVERIFY(chart->GetRightScaleWidth() > 0);
     layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
     layer->SetValueRange(1.0, 2.0);
@@ -190,6 +204,45 @@ void tst_ChartScales::dragFixesTheRange()
         QEvent::MouseButtonDblClick, start, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     scales.OnMouseDoubleClick(&twice);
     QCOMPARE(layer->GetAutoAdjustState()->Get(), int(Graph::AutoAdjustState::InstrumentLines));
+}
+
+// Labels at the tick values, four decimals for a point of 0.0001.
+void tst_ChartScales::stripLabels()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
+    chart->GetArea(0)->SetRect(QRect(0, 0, 500, 300));
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    layer->SetValueRange(1.0, 1.1);
+    layer->SetScale(300 / 0.1);
+    Graph::ValuesScales scales(layer);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        scales.Draw(painter, false);
+    }
+    // A lone first layer shows its labels on both sides when the chart keeps a left scale.
+    QStringList texts;
+    int right = 0;
+    for (const RecordingEngine::Text& text : device.engine.texts) {
+        QVERIFY(text.baseline.x() >= 450 || text.baseline.x() + text.width <= 50);
+        right += text.baseline.x() >= 450 ? 1 : 0;
+        texts << text.text;
+    }
+    QCOMPARE(right * 2, int(texts.size()));
+    QVERIFY(texts.size() > 3);
+    for (const QString& text : texts)
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\.\\d{4}$")).match(text).hasMatch(), qPrintable(text));
+    QVERIFY(texts.contains(QStringLiteral("1.0500")));
+
+    RecordingDevice skipped;
+    {
+        QPainter painter(&skipped);
+        scales.Draw(painter, true);
+    }
+    QVERIFY(skipped.engine.texts.empty());
 }
 
 QTEST_MAIN(tst_ChartScales)
