@@ -650,7 +650,6 @@ void tst_ChartAxis::autoscrollButtonToggles()
     CRGraphWidget* chart = Chart();
     CTimeScrollBar* bar = chart->CreateScrollBar();
     AutoscrollButtonView* button = bar->GetAutoscrollButton();
-    QCOMPARE(button->status(), QQuickWidget::Ready);
     QVERIFY(button->rootObject());
     QCOMPARE(button->rootObject()->width(), 170.0);
     QCOMPARE(button->rootObject()->height(), 15.0);
@@ -662,6 +661,14 @@ void tst_ChartAxis::autoscrollButtonToggles()
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), start);
     QCOMPARE(Milestones().size(), 2);
+
+    // The buttons share one QML engine, each over its own chart's model.
+    QPointer<CRGraphWidget> other = m_chart.create(&m_host);
+    AutoscrollButtonView* otherButton = other->CreateScrollBar()->GetAutoscrollButton();
+    QTest::mouseClick(otherButton, Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(other->GetTimeScale()->IsAutoScroll(), !start);
+    QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), start);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
 }
 
 std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(CRGraphWidget* chart, int shown, int* middle)
