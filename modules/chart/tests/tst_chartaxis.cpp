@@ -11,6 +11,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/recordingdevice.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -79,75 +80,6 @@ struct Item
             times.push_back(start + i * step);
         SetTimes(times);
     }
-};
-
-// Records the texts and lines a painter draws, at 96 dpi, so that labels can be read back.
-class RecordingEngine : public QPaintEngine
-{
-public:
-    struct Text
-    {
-        QPointF baseline;
-        QString text;
-        QString family;
-        qreal width;
-    };
-
-    RecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override { }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
-    void drawRects(const QRectF*, int) override { }
-    void drawLines(const QLineF*, int) override { }
-    void drawPath(const QPainterPath&) override { }
-    Type type() const override { return QPaintEngine::User; }
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        texts.push_back({ p, item.text(), item.font().family(),
-            QFontMetricsF(item.font()).horizontalAdvance(item.text()) });
-    }
-
-    std::vector<Text> texts;
-};
-
-class RecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 1920;
-        case PdmHeight:
-            return 400;
-        case PdmWidthMM:
-            return 508;
-        case PdmHeightMM:
-            return 106;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-    mutable RecordingEngine engine;
 };
 
 } // namespace
@@ -718,7 +650,6 @@ void tst_ChartAxis::autoscrollButtonToggles()
     CRGraphWidget* chart = Chart();
     CTimeScrollBar* bar = chart->CreateScrollBar();
     AutoscrollButtonView* button = bar->GetAutoscrollButton();
-    QCOMPARE(button->status(), QQuickWidget::Ready);
     QVERIFY(button->rootObject());
     QCOMPARE(button->rootObject()->width(), 170.0);
     QCOMPARE(button->rootObject()->height(), 15.0);
@@ -730,6 +661,14 @@ void tst_ChartAxis::autoscrollButtonToggles()
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), start);
     QCOMPARE(Milestones().size(), 2);
+
+    // The buttons share one QML engine, each over its own chart's model.
+    QPointer<CRGraphWidget> other = m_chart.create(&m_host);
+    AutoscrollButtonView* otherButton = other->CreateScrollBar()->GetAutoscrollButton();
+    QTest::mouseClick(otherButton, Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(other->GetTimeScale()->IsAutoScroll(), !start);
+    QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), start);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
 }
 
 std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(CRGraphWidget* chart, int shown, int* middle)

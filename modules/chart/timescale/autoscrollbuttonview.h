@@ -4,6 +4,7 @@
 
 class AutoscrollModel;
 class CRGraphModule;
+class QQmlContext;
 
 // The autoscroll button at the right end of the scroll bar row: "qrc:/Autoscroll.qml" over
 // its model.
@@ -18,4 +19,5 @@ public:
 
 private:
     AutoscrollModel* m_model;
+    QQmlContext* m_context;
 };

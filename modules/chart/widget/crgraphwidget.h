@@ -177,6 +177,8 @@ public:
     bool IsAutoZoomOut() const { return m_autoZoomOut; }
     void SetAutoZoomOut(bool on) { m_autoZoomOut = on; }
     bool IsVerticalGrid() const { return m_verticalGrid; }
+    // On from construction; nothing turns it off.
+    bool IsHorizontalGrid() const { return true; }
     void UpdatePrimitivePositions();
     void SetScrollbarValues(bool scrollToEnd);
     void ChangeZoom(int n);

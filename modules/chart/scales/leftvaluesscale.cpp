@@ -1,0 +1,53 @@
+#include "modules/chart/scales/leftvaluesscale.h"
+
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QPainter>
+
+namespace Graph {
+
+int LeftValuesScale::GetScaleWidth() const
+{
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    return widget ? widget->GetLeftScaleWidth() : 0;
+}
+
+QRect LeftValuesScale::GetScaleRect() const
+{
+    const QRect layer = GetLayer()->GetRect();
+    return QRect(
+        QPoint(layer.left() - GetScaleWidth(), layer.top()), QPoint(layer.left() - 1, layer.bottom()));
+}
+
+// The second layer of an area, or a lone first layer when the chart keeps a left scale.
+bool LeftValuesScale::NeedShowScale() const
+{
+    const int n = GetArea() ? GetArea()->GetLayerCount() : 0;
+    const int index = GetLayer()->GetIndex();
+    return (index == 1 && n >= 2) || (n == 1 && index == 0 && GetScaleWidth() > 0);
+}
+
+void LeftValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text)
+{
+    painter.drawText(QPoint(GetChartRect().left() - 4 - textBounds.width(), GetTickY() + 4), text);
+}
+
+void LeftValuesScale::DrawHorizontalAxis(QPainter& painter)
+{
+    painter.drawLine(GetChartRect().left() - 3, GetTickY(), GetChartRect().left() - 1, GetTickY());
+}
+
+int LeftValuesScale::GetVerticalAxisX() const
+{
+    return GetChartRect().left() - 1;
+}
+
+QRect LeftValuesScale::GetManualScalingIconRect() const
+{
+    return QRect(QPoint(GetChartRect().left() - GetScaleWidth() + 1, GetChartRect().top() + 1),
+        GetManualIcon().size());
+}
+
+} // namespace Graph

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "modules/chart/scales/valuesscale.h"
+
+namespace Graph {
+
+// The value strip on the left of a layer.
+class LeftValuesScale : public ValuesScale
+{
+public:
+    using ValuesScale::ValuesScale;
+
+    int GetScaleWidth() const override;
+    QRect GetScaleRect() const override;
+    bool NeedShowScale() const override;
+
+protected:
+    void DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text) override;
+    void DrawHorizontalAxis(QPainter& painter) override;
+    int GetVerticalAxisX() const override;
+    QRect GetManualScalingIconRect() const override;
+};
+
+} // namespace Graph

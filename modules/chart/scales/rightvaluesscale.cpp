@@ -1,0 +1,56 @@
+#include "modules/chart/scales/rightvaluesscale.h"
+
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QPainter>
+
+namespace Graph {
+
+int RightValuesScale::GetScaleWidth() const
+{
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    return widget ? widget->GetRightScaleWidth() : 0;
+}
+
+QRect RightValuesScale::GetScaleRect() const
+{
+    const QRect layer = GetLayer()->GetRect();
+    return QRect(
+        QPoint(layer.right() + 1, layer.top()), QPoint(layer.right() + GetScaleWidth(), layer.bottom()));
+}
+
+bool RightValuesScale::NeedShowScale() const
+{
+    return GetLayer()->GetIndex() == 0;
+}
+
+void RightValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text)
+{
+    const QRect strip(QPoint(GetChartRect().right() + 1, GetTickY()),
+        QPoint(GetChartRect().right() + GetScaleWidth(), GetTickY() + textBounds.height() - 1));
+    painter.drawText(strip, Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+void RightValuesScale::DrawHorizontalAxis(QPainter& painter)
+{
+    const QRect& chart = GetChartRect();
+    painter.drawLine(chart.right() - 2, GetTickY(), chart.right() + 4, GetTickY());
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    if (widget && widget->IsHorizontalGrid())
+        painter.drawLine(chart.left() - 3, GetTickY(), chart.right() - 2, GetTickY());
+}
+
+int RightValuesScale::GetVerticalAxisX() const
+{
+    return GetChartRect().right() + 1;
+}
+
+QRect RightValuesScale::GetManualScalingIconRect() const
+{
+    const QSize icon = GetManualIcon().size();
+    return QRect(
+        QPoint(GetChartRect().right() + GetScaleWidth() - icon.width() - 16, GetChartRect().top() + 1), icon);
+}
+
+} // namespace Graph

@@ -1,0 +1,165 @@
+#include "modules/chart/scales/valuesscale.h"
+
+#include "common/numbers/numbers.h"
+#include "gui/models/fontmodel.h"
+#include "modules/chart/areas/autoadjuststate.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QPainter>
+
+#include <cfloat>
+#include <cmath>
+
+namespace Graph {
+
+namespace {
+constexpr double kNoMaximum = -3.4028234663852886e38;
+constexpr double kNoMinimum = 3.4028234663852886e38;
+constexpr double kRangeTolerance = 2.220446049250313e-16;
+} // namespace
+
+ValuesScale::ValuesScale(CRGraphLayer* layer)
+    : m_layer(layer)
+    , m_metrics(QFont())
+    , m_manualIcon(QStringLiteral(":/auto.png"))
+{
+}
+
+ValuesScale::~ValuesScale() = default;
+
+CRGraphArea* ValuesScale::GetArea() const
+{
+    return m_layer->GetArea();
+}
+
+float ValuesScale::GetDelta() const
+{
+    float delta = 0;
+    for (const CRPrimitive* line : m_layer->GetPrimitives()) {
+        if (line->GetType() != PRIMITIVE_NEWS)
+            delta = std::max(delta, line->GetPointValue());
+    }
+    return delta;
+}
+
+ValuesScale::Ticks ValuesScale::ComputeScaleParameters(
+    double minimum, double maximum, float pointSize, int rowHeight, int height)
+{
+    Ticks ticks;
+    const double margin = 0.02 * (maximum - minimum);
+    const double low = minimum + margin;
+    const double high = maximum - margin;
+    const int rows = rowHeight > 0 ? height / rowHeight : 0;
+    if (rows <= 0)
+        return ticks;
+    const double raw = (high - low) / rows;
+    double step = pointSize;
+    if (raw > pointSize) {
+        const int k = int(std::log10(raw));
+        float power = std::pow(10.0f, float(k));
+        if (raw > power)
+            power *= 10.0f;
+        if (0.5 * power > raw)
+            power *= 0.5f;
+        step = power;
+    }
+    if (step <= 0)
+        return ticks;
+    const double c = low >= 0 ? 1.0 : -0.5;
+    const double d = high >= 0 ? 1.0 : 2.0;
+    ticks.step = step;
+    ticks.first = (std::trunc(low / step + c) - 1) * step;
+    ticks.count = int(std::trunc(((std::trunc(high / step - d) + 1) * step - ticks.first) / step + 0.2));
+    return ticks;
+}
+
+bool ValuesScale::IsBoldScaleValue(double value, double pointSize)
+{
+    const double unit = 100 * pointSize;
+    if (unit <= 0)
+        return false;
+    const double a = std::fabs(value);
+    return std::fabs(std::trunc(a / unit + 0.5) * unit - a) < pointSize - pointSize / 10;
+}
+
+void ValuesScale::Draw(QPainter& painter, bool skip)
+{
+    if (skip || !NeedShowScale())
+        return;
+    m_chartRect = m_layer->GetRect();
+    DrawHorizontalAxes(painter);
+    DrawVerticalAxis(painter);
+    DrawManualScalingIcon(painter);
+}
+
+void ValuesScale::DrawHorizontalAxes(QPainter& painter)
+{
+    const CRGraphWidget* widget = m_layer->GetWidget();
+    const double maximum = m_layer->GetValueMax();
+    const double minimum = m_layer->GetValueMin();
+    if (!widget || widget->IsLoading() || Common::double_eq(maximum, kNoMaximum, kRangeTolerance)
+        || Common::double_eq(minimum, kNoMinimum, kRangeTolerance))
+        return;
+    const CRGraphArea* area = GetArea();
+    const QFont areaFont = area->GetProperties().font;
+    const float delta = GetDelta();
+    const Ticks ticks = ComputeScaleParameters(
+        minimum, maximum, delta, QFontMetrics(areaFont).height() + 5, area->GetRect().height());
+    QFont font = areaFont;
+    if (auto fonts = m_layer->GetModule()->GetProvider<Model::FontModel>())
+        font = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
+    painter.setFont(font);
+    m_metrics = QFontMetrics(font);
+    for (int i = 1; i <= ticks.count; ++i) {
+        const double value = ticks.first + i * ticks.step;
+        m_tickY = m_layer->CalcY(value);
+        if (m_tickY <= m_chartRect.top() || m_tickY > m_chartRect.bottom())
+            continue;
+        const bool major = IsBoldScaleValue(value, delta);
+        QFont weighted = painter.font();
+        weighted.setBold(major);
+        painter.setFont(weighted);
+        DrawLabel(painter, value, delta);
+        DrawAxisTick(painter, major);
+    }
+}
+
+void ValuesScale::DrawLabel(QPainter& painter, double value, double pointSize)
+{
+    painter.setPen(QColor(QRgb(GetArea()->GetProperties().textColor)));
+    const int digits = pointSize > 0 ? int(std::trunc(std::fabs(std::log10(pointSize)))) : 0;
+    const QString text = QString::number(value, 'f', digits);
+    DrawValueLabel(painter, painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text), text);
+}
+
+void ValuesScale::DrawAxisTick(QPainter& painter, bool major)
+{
+    if (major) {
+        QFont normal = painter.font();
+        normal.setBold(false);
+        painter.setFont(normal);
+    }
+    painter.setPen(QPen(QColor(QRgb(GetArea()->GetProperties().gridColor)), major ? 2.0 : 1.0, Qt::DotLine,
+        Qt::SquareCap, Qt::BevelJoin));
+    DrawHorizontalAxis(painter);
+}
+
+void ValuesScale::DrawVerticalAxis(QPainter& painter)
+{
+    painter.setPen(QPen(
+        QColor(QRgb(GetArea()->GetProperties().gridColor)), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+    const int x = GetVerticalAxisX();
+    painter.drawLine(x, m_chartRect.top(), x, m_chartRect.bottom() + 1);
+}
+
+void ValuesScale::DrawManualScalingIcon(QPainter& painter)
+{
+    if (m_layer->GetAutoAdjustState()->Check(AutoAdjustState::Fixed))
+        painter.drawPixmap(GetManualScalingIconRect(), m_manualIcon);
+}
+
+} // namespace Graph

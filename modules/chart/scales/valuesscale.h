@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class CRGraphArea;
+class CRGraphLayer;
+class QPainter;
+
+namespace Graph {
+
+class AutoAdjustState;
+
+// One value strip of a layer: its labels, ticks, grid lines, axis line and manual-scale mark.
+class ValuesScale
+{
+public:
+    // The labelled values: first + i × step for i = 1 .. count.
+    struct Ticks
+    {
+        double step = 0;
+        double first = 0;
+        int count = 0;
+    };
+
+    explicit ValuesScale(CRGraphLayer* layer);
+    virtual ~ValuesScale();
+    ValuesScale(const ValuesScale&) = delete;
+    ValuesScale& operator=(const ValuesScale&) = delete;
+
+    virtual int GetScaleWidth() const = 0;
+    virtual QRect GetScaleRect() const = 0;
+    virtual bool NeedShowScale() const = 0;
+
+    void Draw(QPainter& painter, bool skip);
+    bool Contains(const QPoint& point) const { return GetScaleRect().contains(point); }
+
+    // The tick choice for a range, a point size, a row height and an area height.
+    static Ticks ComputeScaleParameters(
+        double minimum, double maximum, float pointSize, int rowHeight, int height);
+    static bool IsBoldScaleValue(double value, double pointSize);
+    // The largest point size of the layer's lines but news.
+    float GetDelta() const;
+
+protected:
+    virtual void DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text) = 0;
+    virtual void DrawHorizontalAxis(QPainter& painter) = 0;
+    virtual int GetVerticalAxisX() const = 0;
+    virtual QRect GetManualScalingIconRect() const = 0;
+
+    CRGraphLayer* GetLayer() const { return m_layer; }
+    CRGraphArea* GetArea() const;
+    const QRect& GetChartRect() const { return m_chartRect; }
+    int GetTickY() const { return m_tickY; }
+    const QPixmap& GetManualIcon() const { return m_manualIcon; }
+
+private:
+    void DrawHorizontalAxes(QPainter& painter);
+    void DrawLabel(QPainter& painter, double value, double pointSize);
+    void DrawAxisTick(QPainter& painter, bool major);
+    void DrawVerticalAxis(QPainter& painter);
+    void DrawManualScalingIcon(QPainter& painter);
+
+    CRGraphLayer* m_layer;
+    QFontMetrics m_metrics;
+    QRect m_chartRect;
+    int m_tickY = 0;
+    QPixmap m_manualIcon;
+};
+
+} // namespace Graph

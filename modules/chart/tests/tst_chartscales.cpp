@@ -1,0 +1,249 @@
+#include "modules/chart/areas/autoadjuststate.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/scales/leftvaluesscale.h"
+#include "modules/chart/scales/rightvaluesscale.h"
+#include "modules/chart/scales/valuesscales.h"
+#include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/recordingdevice.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+// The value strips of a layer: which show, their tick choice and the drag that fixes the range.
+class tst_ChartScales : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void ticks_data();
+    void ticks();
+    void boldValues_data();
+    void boldValues();
+    void whichStripsShow_data();
+    void whichStripsShow();
+    void dragFixesTheRange();
+    void stripLabels();
+
+private:
+    CRGraphWidget* Chart();
+    // A chart with one candle line of 20 bars at 1.5 in its first layer, axis rebuilt.
+    CRGraphLayer* ChartWithLine(std::vector<coreCalcDpa>& points, zqDataPointArray& array);
+
+    ChartFixture m_chart;
+    QWidget m_host;
+    QPointer<CRGraphWidget> m_current;
+};
+
+void tst_ChartScales::initTestCase()
+{
+    QVERIFY(m_chart.start());
+    m_host.resize(600, 400);
+}
+
+void tst_ChartScales::cleanup()
+{
+    if (m_current)
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_current.data()));
+    m_chart.core().clear();
+}
+
+CRGraphWidget* tst_ChartScales::Chart()
+{
+    m_current = m_chart.create(&m_host);
+    return m_current;
+}
+
+void tst_ChartScales::ticks_data()
+{
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<float>("point");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<int>("count");
+    QTest::newRow("five steps") << 1.0 << 1.1 << 0.0001f << 300 << 0.005 << 1.0 << 19;
+    QTest::newRow("finer than a point") << 1.0 << 1.001 << 0.0001f << 300 << double(0.0001f) << 1.0 << 9;
+    QTest::newRow("around zero") << -10.0 << 10.0 << 0.01f << 150 << 5.0 << -15.0 << 4;
+    QTest::newRow("no rows") << 1.0 << 1.1 << 0.0001f << 10 << 0.0 << 0.0 << 0;
+}
+
+CRGraphLayer* tst_ChartScales::ChartWithLine(std::vector<coreCalcDpa>& points, zqDataPointArray& array)
+{
+    CRGraphWidget* chart = Chart();
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    for (int i = 0; i < 20; ++i)
+        points.push_back({ 1700000000 + i * 60, 1.5, 1.6, 1.4, 1.5, 1 });
+    std::memset(&array, 0, sizeof array);
+    array.name.period = { 'I', 1, 0 };
+    array.pointSize = int32_t(sizeof(coreCalcDpa));
+    array.precision = 4;
+    array.points = reinterpret_cast<unsigned char*>(points.data());
+    array.count = int32_t(points.size());
+    CRIndicator* group = chart->AddIndicator(&array);
+    CRPrimitive* line = group->AddPrimitive(layer, 0, 0, PRIMITIVE_CANDLES);
+    line->Create(&array);
+    line->SetType(PRIMITIVE_CANDLES);
+    line->SetPointValue(0.0001f);
+    chart->UpdatePrimitivePositions();
+    return layer;
+}
+
+// The smallest 1 × 10^j or 5 × 10^j not below the range per row, from a multiple below the range.
+void tst_ChartScales::ticks()
+{
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(float, point);
+    QFETCH(int, height);
+    QFETCH(double, step);
+    QFETCH(double, first);
+    QFETCH(int, count);
+    const Graph::ValuesScale::Ticks ticks
+        = Graph::ValuesScale::ComputeScaleParameters(minimum, maximum, point, 15, height);
+    QCOMPARE(ticks.count, count);
+    if (count == 0)
+        return;
+    // The step is single precision.
+    QVERIFY(qAbs(ticks.step - step) < 1e-6);
+    QVERIFY(qAbs(ticks.first - first) < 1e-6);
+}
+
+void tst_ChartScales::boldValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("point");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("a hundred points") << 1.1 << 0.0001 << true;
+    QTest::newRow("between") << 1.105 << 0.0001 << false;
+    QTest::newRow("negative") << -2.0 << 0.01 << true;
+    QTest::newRow("no point size") << 1.0 << 0.0 << false;
+}
+
+void tst_ChartScales::boldValues()
+{
+    QFETCH(double, value);
+    QFETCH(double, point);
+    QFETCH(bool, bold);
+    QCOMPARE(Graph::ValuesScale::IsBoldScaleValue(value, point), bold);
+}
+
+void tst_ChartScales::whichStripsShow_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("lone layer, no left scale") << 1 << 0 << false << true;
+    QTest::newRow("first of two") << 2 << 0 << false << true;
+    QTest::newRow("second of two") << 2 << 1 << true << false;
+    QTest::newRow("third of three") << 3 << 2 << false << false;
+}
+
+// The right strip belongs to an area's first layer, the left one to its second.
+void tst_ChartScales::whichStripsShow()
+{
+    QFETCH(int, layers);
+    QFETCH(int, index);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    CRGraphWidget* chart = Chart();
+    CRGraphArea* area = chart->GetArea(0);
+    while (area->GetLayerCount() < layers)
+        area->AddGraphLayer(new CRGraphLayer(area, QString()));
+    Graph::ValuesScales scales(area->GetLayers()[size_t(index)]);
+    QCOMPARE(scales.GetLeftScale()->NeedShowScale(), left);
+    QCOMPARE(scales.GetRightScale()->NeedShowScale(), right);
+}
+
+// A drag on a strip fixes the range and moves it; a double click brings the earlier mode back.
+void tst_ChartScales::dragFixesTheRange()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
+    QVERIFY(chart->GetRightScaleWidth() > 0);
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    layer->SetValueRange(1.0, 2.0);
+    Graph::ValuesScales scales(layer);
+    const QRect strip = scales.GetRightScale()->GetScaleRect();
+    QCOMPARE(strip.left(), 450);
+    QCOMPARE(strip.right(), 449 + chart->GetRightScaleWidth());
+    QCOMPARE(strip.bottom(), 299);
+    QCOMPARE(scales.GetLeftScale()->GetScaleRect().right(), 49);
+
+    const QPoint start(strip.left() + 2, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(200, 200), QPointF(200, 200), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!scales.OnMousePressEvent(&inside));
+    QVERIFY(scales.OnMousePressEvent(&press));
+    const QPoint up(start.x(), 170);
+    QMouseEvent move(QEvent::MouseMove, up, up, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(scales.OnMouseMoveEvent(&move));
+    QCOMPARE(layer->GetAutoAdjustState()->Get(), int(Graph::AutoAdjustState::Fixed));
+    QVERIFY(qAbs(layer->GetValueMin() - 0.9) < 1e-9);
+    QVERIFY(qAbs(layer->GetValueMax() - 1.9) < 1e-9);
+    const QPoint outside(200, 100);
+    QMouseEvent away(QEvent::MouseMove, outside, outside, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!scales.OnMouseMoveEvent(&away));
+    scales.OnMouseReleaseEvent();
+
+    QMouseEvent twice(
+        QEvent::MouseButtonDblClick, start, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    scales.OnMouseDoubleClick(&twice);
+    QCOMPARE(layer->GetAutoAdjustState()->Get(), int(Graph::AutoAdjustState::InstrumentLines));
+}
+
+// Labels at the tick values, four decimals for a point of 0.0001.
+void tst_ChartScales::stripLabels()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
+    chart->GetArea(0)->SetRect(QRect(0, 0, 500, 300));
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    layer->SetValueRange(1.0, 1.1);
+    layer->SetScale(300 / 0.1);
+    Graph::ValuesScales scales(layer);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        scales.Draw(painter, false);
+    }
+    // A lone first layer shows its labels on both sides when the chart keeps a left scale.
+    QStringList texts;
+    int right = 0;
+    for (const RecordingEngine::Text& text : device.engine.texts) {
+        QVERIFY(text.baseline.x() >= 450 || text.baseline.x() + text.width <= 50);
+        right += text.baseline.x() >= 450 ? 1 : 0;
+        texts << text.text;
+    }
+    QCOMPARE(right * 2, int(texts.size()));
+    QVERIFY(texts.size() > 3);
+    for (const QString& text : texts)
+        QVERIFY2(QRegularExpression(QStringLiteral("^1\\.\\d{4}$")).match(text).hasMatch(), qPrintable(text));
+    QVERIFY(texts.contains(QStringLiteral("1.0500")));
+
+    RecordingDevice skipped;
+    {
+        QPainter painter(&skipped);
+        scales.Draw(painter, true);
+    }
+    QVERIFY(skipped.engine.texts.empty());
+}
+
+QTEST_MAIN(tst_ChartScales)
+#include "tst_chartscales.moc"
