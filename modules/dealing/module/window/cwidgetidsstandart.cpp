@@ -15,6 +15,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/module/window/idspositioneventsemitter.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include <QLayout>
@@ -33,6 +34,8 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    m_session->SetPositionEventsEmitter(
+        std::make_shared<IdsModule::IdsPositionEventsEmitter>(module, m_session.get()));
     SetStateIdsObject(0);
 }
 

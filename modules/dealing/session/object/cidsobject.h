@@ -139,6 +139,11 @@ public:
     double GetLot() const override { return m_positions.GetLot(); }
     double GetProfit() const { return m_positions.GetProfit(); }
     const CListPositionNlf& getDataPos() const override { return m_positions; }
+    // Where the position list reports added, changed and deleted positions and orders.
+    void SetPositionEventsEmitter(std::shared_ptr<IdsModule::PositionEventsEmitter> emitter)
+    {
+        m_positions.SetPositionEventsEmitter(std::move(emitter));
+    }
     bool GetPosition(int instrumentId, CPositionNlf& out) const override;
     void UpdatePositions(const CListPositionNlf& previous, CListPositionNlf& received) const override;
     int64_t GetMinLot() const override { return m_userInfo.MinLot(); }

@@ -1,14 +1,40 @@
 // The local dealing server's worker in a process of its own, for the dealing desk's tests: the
 // desk and the server each have a position class of the same name, so they cannot share one.
 // Arguments: the data port and the dealer port on 127.0.0.1. Prints "ready" once listening.
+// Without a link module nothing quotes the server's instruments: each line "NAME PRICE" on the
+// standard input gives that instrument its quote, as the replay would.
 
+#include "core/api/datapointrecords.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+void Quote(main_work::CMainWorker& worker, const QByteArray& line)
+{
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    bool ok = parts.size() == 2;
+    const double price = ok ? parts[1].toDouble(&ok) : 0;
+    if (!ok)
+        return;
+    for (const auto& item : worker.Subscriptions().Items())
+        if (item->isMyName(QString::fromLatin1(parts[0]))) {
+            const coreCalcDpa bar { std::time(nullptr), price, price, price, price, 1 };
+            worker.ChangeQuote(reinterpret_cast<ZQ_WPARAM>(item.get()), reinterpret_cast<ZQ_LPARAM>(&bar));
+        }
+    std::printf("quoted %s\n", parts[0].constData());
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,6 +56,21 @@ int main(int argc, char** argv)
             },
             [](const char* key) { return QString::fromLatin1(key); });
         worker.StartWork();
+        QByteArray pending;
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char bytes[512];
+            const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+            if (n <= 0) {
+                input.setEnabled(false);
+                return;
+            }
+            pending.append(bytes, int(n));
+            for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                Quote(worker, pending.left(end));
+                pending.remove(0, end + 1);
+            }
+        });
         std::printf("ready\n");
         std::fflush(stdout);
         result = app.exec();
