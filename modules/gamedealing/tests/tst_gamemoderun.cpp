@@ -81,6 +81,8 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY2(finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("main window")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("login GameMode")), qPrintable(log));
+    // The replay's quote of the first instrument reached a subscriber of the link module.
+    QVERIFY2(received.contains(QStringLiteral("quote 1")), qPrintable(log));
     const int added = int(received.indexOf(QRegularExpression(QStringLiteral("^added \\w+ long priced$"))));
     QVERIFY2(added >= 0, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("listed 1"), added) > added, qPrintable(log));
