@@ -26,6 +26,9 @@ constexpr unsigned ZQDEALING_DELAY_SWITCH_LEVEL = 16057; // p1 session, p2 zqdDe
 constexpr unsigned ZQDEALING_GET_INSTRUMENT_INFO = 16058;
 constexpr unsigned ZQDEALING_CONNECT_TO_AUTHORIZATION = 16062;
 constexpr unsigned ZQDEALING_IS_AUTHORIZATION_COMPLETED = 16064;
+// Sent by the core once the main window is loaded when the terminal starts in game mode: the
+// dealing module switches its first window's session to game mode. 0 asked, 1 not possible.
+constexpr unsigned ZQDEALING_START_GAME_MODE = 16065;
 
 // Codes of "DealingEvent".
 constexpr int ZqDealingAddAccount = 16002;              // an account logged in; data: the account record

@@ -66,6 +66,7 @@ CListConfigItem& CListConfigItem::operator=(const CListConfigItem& other)
     m_minor = other.m_minor;
     m_middle = other.m_middle;
     m_major = other.m_major;
+    m_startGameMode = other.m_startGameMode;
     m_items.clear();
     for (const auto& item : other.m_items)
         m_items.push_back(std::make_unique<CConfigItem>(*item));
@@ -89,6 +90,7 @@ void CListConfigItem::ReadFromXML(const QString& path, bool zeroMissing)
     m_minor = list->readInteger("MinorVersion", 0);
     m_middle = list->readInteger("MidleVersion", 0);
     m_major = list->readInteger("MajorVersion", 0);
+    m_startGameMode = list->readInteger("StartGameMode", 0) == 1;
     for (std::unique_ptr<CXMLWorkData> node(list->getFirstNode("ConfigItem")); node;
          node.reset(list->getNextNode())) {
         try {
@@ -120,6 +122,9 @@ void CListConfigItem::SaveToXML() const
     list->writeInteger("MinorVersion", m_minor);
     list->writeInteger("MidleVersion", m_middle);
     list->writeInteger("MajorVersion", m_major);
+    // Written only when set, so a configuration without it stays as it was.
+    if (m_startGameMode)
+        list->writeInteger("StartGameMode", 1);
     for (const auto& item : m_items)
         item->SaveToXML(list.get());
     list->writeParameters();

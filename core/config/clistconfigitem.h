@@ -27,6 +27,11 @@ public:
     // Writes the configuration and its module items to its own file.
     void SaveToXML() const;
 
+    // The user's setting "StartGameMode": the terminal asks for game mode once its main window
+    // is loaded, as the start option --game-mode does.
+    bool startGameMode() const { return m_startGameMode; }
+    void setStartGameMode(bool on) { m_startGameMode = on; }
+
     using Items = std::vector<std::unique_ptr<CConfigItem>>;
 
     CConfigItem* operator[](int position) const;
@@ -78,4 +83,5 @@ private:
     int m_minor = 0;
     int m_middle = 0;
     int m_major = 0;
+    bool m_startGameMode = false;
 };

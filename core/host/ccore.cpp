@@ -4,6 +4,7 @@
 #include "common/time/datetimetext.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
@@ -226,7 +227,34 @@ int CCore::RunStartMainWindow(int argc, char** argv)
         m_mainWindow = window;
     }
     m_modules.SendMessage(CORE_MAIN_WINDOW_IS_LOADING, 0, 0);
+    if (!m_stopping && IsGameModeStartRequested(argc, argv))
+        RequestGameMode();
     return answer;
+}
+
+bool CCore::IsGameModeStartRequested(int argc, char** argv) const
+{
+    for (int i = 1; i < argc && argv; ++i)
+        if (argv[i] && std::strcmp(argv[i], "--game-mode") == 0)
+            return true;
+    const CListConfigItem* configuration = m_configurations.current();
+    return configuration && configuration->startGameMode();
+}
+
+void CCore::RequestGameMode()
+{
+    // The dealing module switches its session, so that every module sees game mode come on
+    // the usual way (1003, then 1001).
+    const char* type = "DEALING";
+    const char* provider = "QUORVEL";
+    const char* name = "VantorDealingQuorvel";
+    void* dealing = nullptr;
+    int32_t n = 1;
+    if (m_interfaces.getInfoCount(type, provider, name) <= 0
+        || m_interfaces.getInfoData(type, provider, name, &dealing, &n) != 0 || !dealing
+        || SendToHandle(dealing, ZQDEALING_START_GAME_MODE, 0, 0) != 0)
+        m_log->AddMessage(QStringLiteral("Game mode was asked for at start but cannot be started"),
+            QStringLiteral("CCore"), 1, 2);
 }
 
 int CCore::RunStopObjects()

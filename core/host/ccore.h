@@ -43,6 +43,9 @@ public:
     int CreateInterface(int argc, char** argv);
     int RunStartObjects(int argc, char** argv);
     int RunStartMainWindow(int argc, char** argv);
+    // The start option --game-mode or the configuration's setting asks for game mode.
+    bool IsGameModeStartRequested(int argc, char** argv) const;
+    void RequestGameMode();
     int RunStopObjects();
     void UnloadModules();
 

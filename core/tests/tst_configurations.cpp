@@ -323,6 +323,32 @@ private slots:
         QCOMPARE(back[0]->folder(), modules());
     }
 
+    void startGameModeSetting_data()
+    {
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("set") << QByteArray(" StartGameMode=\"1\"") << true;
+        QTest::newRow("another value") << QByteArray(" StartGameMode=\"2\"") << false;
+        QTest::newRow("absent") << QByteArray() << false;
+    }
+
+    // The setting is read, kept through a save, and written only when it is on.
+    void startGameModeSetting()
+    {
+        QFETCH(QByteArray, attribute);
+        QFETCH(bool, on);
+        const QString path = writeConfig(QStringLiteral("start.xml"),
+            "<ConfigDlls><ListDlls InternalName=\"S\"" + attribute + "></ListDlls></ConfigDlls>");
+        CListConfigItem configuration(path);
+        configuration.ReadFromXML(false);
+        QCOMPARE(configuration.startGameMode(), on);
+        configuration.SaveToXML();
+        QCOMPARE(readAll(path).contains("StartGameMode"), on);
+        CListConfigItem back(path);
+        back.ReadFromXML(false);
+        QCOMPARE(back.startGameMode(), on);
+    }
+
     void listOperations()
     {
         CListAllConfig all;

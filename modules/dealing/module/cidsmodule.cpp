@@ -256,7 +256,7 @@ int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
 {
     if (object && object == static_cast<void*>(&m_windows))
         return m_windows.ReceiveMessageWrap(object, message, p1, p2);
-    if (message >= ZQDEALING_GET_COUNT_ACCOUNT && message <= ZQDEALING_IS_AUTHORIZATION_COMPLETED)
+    if (message >= ZQDEALING_GET_COUNT_ACCOUNT && message <= ZQDEALING_START_GAME_MODE)
         return DealingApi(message, p1, p2);
     switch (message) {
     case CORE_STOP_MODULE:
@@ -304,6 +304,13 @@ template <class T> void Put(ZQ_LPARAM p2, const T& value)
 int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     switch (message) {
+    case ZQDEALING_START_GAME_MODE: {
+        CIdsObject* session = m_windows.GetActiveIdsObject();
+        if (!session || !canStartGM())
+            return 1;
+        InitGameMode(session);
+        return 0;
+    }
     case ZQDEALING_GET_COUNT_ACCOUNT: {
         if (!p1)
             return 1;
@@ -990,6 +997,16 @@ void CIdsModule::DoProxyConnect(mwiTesProxy* test)
         test->entries[1], "Dealer real server", m_realServers.dealerPrimary, m_realServers.dealerPrimaryPort);
     wipe(user, sizeof user);
     wipe(password, sizeof password);
+}
+
+void CIdsModule::InitGameMode(CIdsObject* session)
+{
+    if (!session || !m_gameServerInterface || session->IsInGameMode())
+        return;
+    const QString name = session->GetNameAccount();
+    const QString password = session->GetPassword();
+    session->SetIdsGameModeOn();
+    session->StopIdsSession(CIdsObject::CloseToGameMode, name, password);
 }
 
 void CIdsModule::InitCompetitionMode(CIdsObject* session)

@@ -137,6 +137,8 @@ public:
     void DoProxyConnect(mwiTesProxy* record);
     bool canStartGM() const { return m_gameServerInterface && m_gameDealingInterface; }
     void InitCompetitionMode(CIdsObject* session);
+    // Moves the session to game mode: it stops with close kind 3 and its window asks the core.
+    void InitGameMode(CIdsObject* session);
     void ExitGameMode();
     void SwitchProgramToSkillLevel(int level);
 

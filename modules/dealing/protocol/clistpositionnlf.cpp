@@ -425,5 +425,8 @@ void CListPositionNlf::EmitEventToInterface(const CListPositionNlf& old, const s
 
 void CListPositionNlf::Init(const Packet::IdsXml& message)
 {
-    Init(message.GetParsedXml());
+    // The server sends its items in a "PositionsList" element under the message's root.
+    const Common::CSettingsIO& tree = message.GetParsedXml();
+    const Common::CSettings list = tree.GetChild(QStringLiteral("PositionsList"));
+    Init(list.IsDummy() ? tree : list);
 }

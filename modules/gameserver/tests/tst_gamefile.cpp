@@ -296,7 +296,8 @@ void tst_GameFile::shippedGame()
             "XAGUSD", "XAUUSD" }));
     QCOMPARE(list.rtHeads[0].name, QStringLiteral("EUR"));
     QCOMPARE(list.newsHeads.size(), size_t(2));
-    QCOMPARE(times.size(), size_t(60));
+    // A minute of 13 candles takes at least 27 replay steps of a second: two hours of ticks.
+    QCOMPARE(times.size(), size_t(270));
     for (const FileProcess::TimeObject& time : times) {
         QCOMPARE(time.rtBodies.size(), size_t(13));
         for (const FileProcess::RtBody& body : time.rtBodies) {

@@ -36,6 +36,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
@@ -491,6 +492,13 @@ int ShellModule::ProcessAccountEvent(const ZQEvent* event)
     }
     if (m_accounts.IsDealingLoggined() && m_mainWindow)
         m_mainWindow->Update();
+    // The game-mode session logs in by itself, without the login form: its login completes
+    // here, after the event has been delivered.
+    if (event->code == ZqDealingAddAccount && m_gameMode && m_accounts.IsDealingLoggined() && m_mainWindow)
+        QTimer::singleShot(0, m_mainWindow.get(), [this] {
+            if (m_gameMode && m_accounts.IsDealingLoggined())
+                OnAuthorizationCompleted();
+        });
     return answer;
 }
 
@@ -587,10 +595,19 @@ int ShellModule::MWICloseMainWindowDialogs(ZQ_WPARAM, ZQ_LPARAM)
 {
     if (!m_mainWindow)
         return 0;
-    // Closing one dialog may delete others: each is reached through a guard.
+    // Closing one dialog may delete others: each is reached through a guard. Dialogs are
+    // windows of their own, so they are found among the top-level widgets and not by walking
+    // the main window's children, which may be in the middle of being deleted (a dealing
+    // window closes its dialogs from its destructor when the desk goes at logout).
     QList<QPointer<QDialog>> dialogs;
-    for (QDialog* dialog : m_mainWindow->findChildren<QDialog*>())
-        dialogs << dialog;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        for (QObject* parent = dialog ? dialog->parent() : nullptr; parent; parent = parent->parent())
+            if (parent == m_mainWindow.get()) {
+                dialogs << dialog;
+                break;
+            }
+    }
     for (const QPointer<QDialog>& dialog : dialogs) {
         if (dialog)
             dialog->reject();

@@ -4,9 +4,12 @@
 #include "core/api/dealingrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/transportconfig.h"
+#include "core/api/transportmessages.h"
+#include "core/api/transportrecords.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -24,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -97,6 +102,9 @@ struct Event
     // A deal notice (16052): its kind, its session and its record.
     int notice;
     QByteArray record;
+    // A position event (16011, 16012): its signed amount and open price.
+    double amount = 0;
+    double openPrice = 0;
 };
 
 // The record sizes of the notices that carry one.
@@ -133,10 +141,17 @@ private slots:
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
     void dealingRequestReachesTheInstantClient();
+    void dealOpensAPosition();
+    void closingDealGivesTheProfit();
     void gameModeOffStopsTheSession();
 
 private:
     void SendEvent(int code, void* data, int length);
+    // The same quote on the server's and on the desk's instrument, as a replay tick gives both.
+    void Quote(const instruments::Item* item, double price);
+    bool Deal(const instruments::Item* item, DealDirections direction, int64_t lot);
+    // The open positions 16006 lists: signed amount and open price of each.
+    QList<QPair<double, double>> Positions(void* session);
     int Api(unsigned message, void* p1, void* p2)
     {
         return ::ReceiveMessage(
@@ -165,6 +180,7 @@ private:
     TransportConfig m_config;
     CWidgetIdsStandart* m_window = nullptr;
     void* m_closedSession = nullptr;
+    double m_openAmount = 0;
     std::unique_ptr<QSignalSpy> m_firstLogin;
     std::unique_ptr<QSignalSpy> m_initSystem;
     QList<Event> m_events;
@@ -208,6 +224,15 @@ void tst_DealingSession::initTestCase()
             if (notice.data && NoticeRecordSize(notice.type) > 0)
                 event.record
                     = QByteArray(static_cast<const char*>(notice.data), NoticeRecordSize(notice.type));
+        }
+        if (e->data && e->length == int(sizeof(zqdPosition))) {
+            zqdPosition position;
+            std::memcpy(&position, e->data, sizeof position);
+            event.session = position.session;
+            event.name
+                = QByteArray(position.instrument.identifier, int(strnlen(position.instrument.identifier, 7)));
+            event.amount = position.amount;
+            event.openPrice = position.openPrice;
         }
         if (e->data && e->length == int(sizeof(zqdDealAccount))) {
             const auto* account = static_cast<const zqdDealAccount*>(e->data);
@@ -491,12 +516,55 @@ void tst_DealingSession::droppedDataLinkLogsInAgain()
     QVERIFY(!Codes().contains(ZqDealingAddAccount));
 }
 
+void tst_DealingSession::Quote(const instruments::Item* item, double price)
+{
+    const QByteArray name = item->GetIdentifier().toLatin1();
+    m_server.write(name + ' ' + QByteArray::number(price, 'f', item->GetPrecision()) + '\n');
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("quoted " + name), 10000);
+    zqtrUpdateQuote update;
+    std::memset(&update, 0, sizeof update);
+    update.candle = { std::time(nullptr), price, price, price, price, 1 };
+    QCOMPARE(::ReceiveMessage(&Module()->GetComponentManager(), ZQTR_CHANGE_QUOTE,
+                 P(const_cast<instruments::Item*>(item)), reinterpret_cast<ZQ_LPARAM>(&update)),
+        0);
+}
+
+bool tst_DealingSession::Deal(const instruments::Item* item, DealDirections direction, int64_t lot)
+{
+    DealingMakeDealData deal;
+    std::memset(&deal, 0, sizeof deal);
+    deal.lot = lot;
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    std::memcpy(deal.identifier, name.constData(), size_t(name.size()));
+    deal.direction = direction;
+    deal.withoutProfitLimit = deal.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), m_window->GetIdsObject(), &deal };
+    return Api(ZQDEALING_REQUEST, &request, nullptr) == 0;
+}
+
+QList<QPair<double, double>> tst_DealingSession::Positions(void* session)
+{
+    std::vector<zqdPosition> entries(4);
+    zqdListPositions list { int32_t(entries.size()), entries.data() };
+    QList<QPair<double, double>> out;
+    if (Api(ZQDEALING_GET_LIST_POSITION, session, &list) != 0)
+        return out;
+    for (int i = 0; i < list.count; ++i) {
+        const double amount = entries[size_t(i)].amount;
+        const double price = entries[size_t(i)].openPrice;
+        out.append({ amount, price });
+    }
+    return out;
+}
+
 void tst_DealingSession::dealingRequestReachesTheInstantClient()
 {
     QVERIFY(m_window);
     CIdsObject* session = m_window->GetIdsObject();
     const instruments::Item* item = session->GetInstruments().at(0);
     QVERIFY(item);
+    Quote(item, 1.10000);
     const QByteArray name = item->GetIdentifier().toLocal8Bit();
 
     // Another module's deal (16051, kind 0): buy at the actual price, no limits.
@@ -543,6 +611,68 @@ void tst_DealingSession::dealingRequestReachesTheInstantClient()
     m_events.clear();
     QCOMPARE(Api(ZQDEALING_SET_EX_POSITION, &sell, nullptr), 1);
     QVERIFY(Notices().isEmpty());
+}
+
+namespace {
+const Event* Find(const QList<Event>& events, int code)
+{
+    for (const Event& e : events)
+        if (e.code == code)
+            return &e;
+    return nullptr;
+}
+} // namespace
+
+void tst_DealingSession::dealOpensAPosition()
+{
+    // The deal sent above, now that the server has the instrument's quote: confirmed, and the
+    // position reaches the other modules and the list.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Confirm)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Find(m_events, ZQDEALING_EVENT_POSITION_ADDED), 20000);
+    const Event* added = Find(m_events, ZQDEALING_EVENT_POSITION_ADDED);
+    QCOMPARE(added->session, static_cast<void*>(session));
+    QCOMPARE(added->name, item->GetIdentifier().toLatin1());
+    QVERIFY(added->amount > 0);
+    m_openAmount = added->amount;
+    QCOMPARE(added->openPrice, 1.10000);
+    const QList<QPair<double, double>> positions = Positions(session);
+    QCOMPARE(positions.size(), 1);
+    QCOMPARE(positions[0].first, added->amount);
+    QCOMPARE(positions[0].second, 1.10000);
+    CPositionNlf open;
+    QVERIFY(session->GetPosition(item->GetId(), open));
+}
+
+void tst_DealingSession::closingDealGivesTheProfit()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    const double before = session->GetUserDepo();
+    // 50 points up: selling the bought lot closes the position with that gain.
+    Quote(item, 1.10050);
+    m_events.clear();
+    // With a position open a 16051 opens the deal form; the one-click deal (16025) closes it.
+    zqdChangeExPos sell;
+    std::memset(&sell, 0, sizeof sell);
+    sell.dealingInterface = Module()->GetEventInterface();
+    sell.session = session;
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    std::memcpy(sell.instrument, name.constData(), size_t(name.size()));
+    sell.direction = DealSell;
+    sell.lot = item->GetMinLot();
+    QCOMPARE(Api(ZQDEALING_SET_EX_POSITION, &sell, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Confirm)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Find(m_events, ZQDEALING_EVENT_POSITION_DELETED), 20000);
+    QVERIFY(!Find(m_events, ZQDEALING_EVENT_POSITION_ADDED));
+    QVERIFY(Positions(session).isEmpty());
+    // The gain of 0.0005 on the position's amount (in millions) is booked to the deposit.
+    const double gain = 0.0005 * std::fabs(m_openAmount) * 1e6;
+    QVERIFY(gain > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(session->GetUserDepo(), before + gain), 20000);
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()
