@@ -29,6 +29,32 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A file of the build's own folders that a test overwrites, put back as it was at the end.
+class KeptFile
+{
+public:
+    explicit KeptFile(const QString& path)
+        : m_path(path)
+        , m_existed(QFileInfo::exists(path))
+        , m_bytes(readAll(path))
+    {
+    }
+    ~KeptFile()
+    {
+        if (m_existed)
+            writeAll(m_path, m_bytes);
+        else
+            QFile::remove(m_path);
+    }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+private:
+    QString m_path;
+    bool m_existed;
+    QByteArray m_bytes;
+};
+
 QStringList fileNames(const CListConfigItem& configuration)
 {
     QStringList names;
@@ -432,6 +458,9 @@ private slots:
         QFETCH(bool, present);
         const QString prefix = CConfigEnvironment::Folder(ZqFoldPrefix);
         const QString common = CConfigEnvironment::Folder(ZqFoldCommConf);
+        // The common folder is the build's: its shipped gm.cfg is put back afterwards.
+        const KeptFile keptConfig(common + QStringLiteral("/gm.cfg"));
+        const KeptFile keptVersion(common + QStringLiteral("/v.qgf"));
         if (present) {
             QVERIFY(QDir().mkpath(prefix + QStringLiteral("/GM")) && QDir().mkpath(common));
             QVERIFY(writeAll(prefix + QStringLiteral("/GM/GMData.qgf"), "x"));
