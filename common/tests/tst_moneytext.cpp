@@ -230,9 +230,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("point");
-        QTest::newRow("point decimals, comma groups") << "en_US.UTF-8" << ".";
-        QTest::newRow("comma decimals, space groups") << "ru_RU.UTF-8" << ",";
-        QTest::newRow("comma decimals, point groups") << "de_DE.UTF-8" << ",";
+        QTest::newRow("point decimals, comma groups") << "en_US.UTF-8"
+                                                      << ".";
+        QTest::newRow("comma decimals, space groups") << "ru_RU.UTF-8"
+                                                      << ",";
+        QTest::newRow("comma decimals, point groups") << "de_DE.UTF-8"
+                                                      << ",";
     }
 
     void underOtherLocales()
