@@ -17,6 +17,7 @@
 #include "modules/transport/client/updatestatusbarevent.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
+#include "modules/transport/module/linkmodulestate.h"
 #include "net/tests/tinyproxy.h"
 #include "testsupport/fakecore.h"
 
@@ -142,6 +143,9 @@ void tst_LinkModule::initTestCase()
 {
     answerAsShellAndDealing();
     QCOMPARE(Module()->InitializeWrap(m_core.send(), m_core.handle(), nullptr), 0);
+    // An instrument cache of this test's own: the one beside the programs is every test's.
+    QVERIFY(LinkModuleState::Instance());
+    LinkModuleState::Instance()->SetCacheFolder(m_folder.path());
 }
 
 void tst_LinkModule::init()
