@@ -278,13 +278,21 @@ int main(int argc, char** argv)
     std::printf(
         "anchor  %-34s median %8.3f ms  (%d bars)\n", "QChart, QCandlestickSeries", anchor * 1e3, anchorBars);
 
-    BenchMedian::printRatios({
+    // The closing lines, one a figure: the goals in milliseconds and bytes become ratios to them.
+    const struct
+    {
+        const char* name;
+        double value;
+        const char* goal;
+    } figures[] = {
         { "all_bars_frame/16ms", all.Median() / 0.016, "<1" },
         { "all_bars_frame/qtcharts", all.Median() / anchor, "<=0.2" },
         { "scroll_200_of_100000/of_2000", scrolled.Median() / shortScrolled.Median(), "<=1.5" },
         { "zoom_step_worst/16ms", zoom.Worst() / 0.016, "<1" },
-        { "resident_bytes_per_bar", bytesPerBar, "<=96" },
-    });
+        { "resident_bytes_per_bar/96", bytesPerBar / 96.0, "<=1" },
+    };
+    for (const auto& f : figures)
+        std::printf("ratio %s %.2f goal %s\n", f.name, f.value, f.goal);
     windows.clear();
     return 0;
 }

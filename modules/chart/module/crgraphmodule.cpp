@@ -383,7 +383,7 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
         return 0;
     widget->UpdateTitle();
     widget->UpdateIndicatorPrimitives(record<coreCoreUpdateDpaData>(p1));
-    widget->UpdatePrimitivePositions();
+    widget->UpdatePrimitivePositionsAfterData();
     widget->MoveGraphics2Autopos();
     widget->repaint();
     return 0;

@@ -747,10 +747,39 @@ long NextSlotTime(long time, eDateType unit, int amount)
 
 } // namespace
 
+std::vector<long> CRGraphWidget::AxisSignature() const
+{
+    std::vector<long> signature {
+        (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5
+    };
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            const int count = line->GetDataPointCount();
+            if (!line->IsVisible() || count <= 0)
+                continue;
+            signature.insert(signature.end(), { long(count), line->GetTime(0), line->GetTime(count - 1) });
+        }
+    }
+    return signature;
+}
+
+void CRGraphWidget::UpdatePrimitivePositionsAfterData()
+{
+    if (!m_positionsDirty && AxisSignature() == m_axisSignature) {
+        UpdateScaleWidth();
+        return;
+    }
+    UpdatePrimitivePositions();
+}
+
 void CRGraphWidget::UpdatePrimitivePositions()
 {
     if (m_loading)
         return;
+    m_axisSignature = AxisSignature();
     m_futureSlots
         = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
     UpdatePrimitiveCount();

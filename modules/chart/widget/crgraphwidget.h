@@ -180,6 +180,9 @@ public:
     // On from construction; nothing turns it off.
     bool IsHorizontalGrid() const { return true; }
     void UpdatePrimitivePositions();
+    // After a data update: the axis is rebuilt only when a line gained, lost or replaced bars;
+    // a tick that moves the last bar's prices only widens the value scales if it must.
+    void UpdatePrimitivePositionsAfterData();
     void SetScrollbarValues(bool scrollToEnd);
     void ChangeZoom(int n);
     void ZoomIn(bool undoable);
@@ -229,6 +232,8 @@ public:
     int GetCurrentArea() const { return m_currentArea; }
     void SetCurrentArea(int index) { m_currentArea = index; }
     bool IsPositionsDirty() const { return m_positionsDirty; }
+    // The future slot count, then each visible line's bar count, first and last time.
+    std::vector<long> AxisSignature() const;
     void SetPositionsDirty(bool dirty) { m_positionsDirty = dirty; }
 
     // The indicator groups, one per data item shown, in creation order.
@@ -366,6 +371,8 @@ private:
     std::unique_ptr<CRTimeScale> m_timeScale;
     CTimeScrollBar* m_scrollBar = nullptr;
     int m_futureSlots = 0;
+    // What the axis was last built from: see AxisSignature.
+    std::vector<long> m_axisSignature;
     bool m_autoZoomOut = false;
     bool m_verticalGrid = true;
     int m_leftScaleWidth = 0;
