@@ -1074,7 +1074,11 @@ int CIdsObject::GetRiskAll(double lot) const
     const double amount = lot * 1000000;
     if (amount == 0 || margin == 0 || deposit == 0)
         return 0;
-    return int(std::fabs(amount / margin / deposit * 100 + 0.5));
+    // A deposit near zero from the server must not overflow the percentage.
+    const double risk = std::fabs(amount / margin / deposit * 100 + 0.5);
+    if (!(risk < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return int(risk);
 }
 
 double CIdsObject::GetBasePriceByIdInstrument(int id, instruments::LastValueData value) const

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <limits>
 #include <xercesc/util/PlatformUtils.hpp>
 
 using SessionTest::Received;
@@ -200,6 +202,9 @@ void tst_IdsObject::accountValues_data()
                                   << 3 << 0.1 << 50 << 205;
     QTest::newRow("user type 2") << QByteArray("Virtuall=\"2\" Deposit=\"1000\" Margin=\"0\"") << 2 << 2 << 3
                                  << 0.1 << 0 << 0;
+    QTest::newRow("user type 2, deposit near zero")
+        << QByteArray("Virtuall=\"2\" Deposit=\"0.0000000001\" Margin=\"1\"") << 2 << 2 << 3 << 0.1
+        << std::numeric_limits<int>::max() << 0;
     QTest::newRow("user type 23") << QByteArray("Virtuall=\"23\" Deposit=\"0\" Margin=\"100\"") << 3 << 0 << 0
                                   << 0.1 << 0 << 0;
     QTest::newRow("user type 23, exclusive")
