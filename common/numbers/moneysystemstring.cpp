@@ -1,9 +1,8 @@
 #include "common/numbers/moneysystemstring.h"
 
-#include "common/numbers/numbers.h"
+#include "common/numbers/moneystring_p.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace Common {
 
@@ -50,19 +49,19 @@ MoneySystemString::MoneySystemString(QString text, const mwiSeparators& separato
 MoneySystemString::MoneySystemString(unsigned long value)
     : MoneySystemString()
 {
-    m_text = PrepareIntegerPart(static_cast<unsigned long long>(value), false);
+    m_text = MoneyText::Unsigned(value, m_groupSeparator);
 }
 
 MoneySystemString::MoneySystemString(unsigned int value)
     : MoneySystemString()
 {
-    m_text = PrepareIntegerPart(static_cast<unsigned long long>(value), false);
+    m_text = MoneyText::Unsigned(value, m_groupSeparator);
 }
 
 MoneySystemString::MoneySystemString(unsigned short value)
     : MoneySystemString()
 {
-    m_text = PrepareIntegerPart(static_cast<unsigned long long>(value), false);
+    m_text = MoneyText::Unsigned(value, m_groupSeparator);
 }
 
 MoneySystemString::MoneySystemString(long long value, MoneyString::SignOfZero zero)
@@ -122,12 +121,12 @@ QChar MoneySystemString::GetDecimalPoint() const
 
 QChar MoneySystemString::GetGroupSeparator(const mwiSeparators& separators) const
 {
-    return separators.groupSeparator == 1 ? QLatin1Char(',') : QLatin1Char(' ');
+    return MoneyString::GetGroupSeparator(separators);
 }
 
 QChar MoneySystemString::GetDecimalPoint(const mwiSeparators& separators) const
 {
-    return separators.decimalPoint == 1 ? QLatin1Char(',') : QLatin1Char('.');
+    return MoneyString::GetDecimalPoint(separators);
 }
 
 double MoneySystemString::toDouble(bool* ok) const
@@ -187,61 +186,16 @@ QString MoneySystemString::PrepareFromDigit(QString text) const
     return text;
 }
 
-QString MoneySystemString::CreateGroupedString(QString text, bool negative) const
-{
-    text.remove(QLatin1Char('-'));
-    for (int at = text.size() - 3; at > 0; at -= 3)
-        text.insert(at, m_groupSeparator);
-    if (negative)
-        text.prepend(QLatin1Char('-'));
-    return text;
-}
-
-QString MoneySystemString::GetIntegralPart(double rounded, int digits) const
-{
-    const QString fixed = QString::number(rounded, 'f', digits > 0 ? digits : 0);
-    return CreateGroupedString(fixed.section(QLatin1Char('.'), 0, 0), false);
-}
-
-QString MoneySystemString::GetFractionalPart(double rounded, int digits) const
-{
-    if (digits <= 0)
-        return QString();
-    return QString::number(rounded, 'f', digits).section(QLatin1Char('.'), 1, 1);
-}
-
-QString MoneySystemString::PrepareIntegerPart(unsigned long long magnitude, bool negative) const
-{
-    return CreateGroupedString(QString::number(magnitude), negative);
-}
-
 template <typename T>
 QString MoneySystemString::PrepareIntegerPart(T value, MoneyString::SignOfZero zero) const
 {
-    // The magnitude is taken in unsigned arithmetic so the most negative value has one too.
-    const unsigned long long magnitude
-        = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const bool negative = value < 0 || (value == 0 && zero == MoneyString::ZeroNegative);
-    return PrepareIntegerPart(magnitude, negative);
+    return MoneyText::Integer(static_cast<long long>(value), zero, m_groupSeparator);
 }
 
 QString MoneySystemString::PrepareFloatPart(
     double value, int digits, MoneyString::DoubleNumberType type) const
 {
-    // Whole part and decimals come from the same rounded value, so 0.995 shows 1.00, never 1.99.
-    const double rounded = RoundDouble(std::fabs(value), digits);
-    const QString integral = GetIntegralPart(rounded, digits);
-    const QString fraction = GetFractionalPart(rounded, digits);
-    QString text;
-    if (fraction.isEmpty())
-        text = integral;
-    else if (type == MoneyString::WholeNumber)
-        text = integral + m_decimalPoint + fraction;
-    else
-        text = m_decimalPoint + fraction;
-    if (value < 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    return MoneyText::Float(value, digits, type, m_groupSeparator, m_decimalPoint);
 }
 
 } // namespace Common

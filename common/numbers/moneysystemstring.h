@@ -46,10 +46,6 @@ public:
 private:
     QString PrepareFromSeparators(QString text, const QChar& groupSeparator, const QChar& decimalPoint) const;
     QString PrepareFromDigit(QString text) const;
-    QString CreateGroupedString(QString text, bool negative) const;
-    QString GetIntegralPart(double rounded, int digits) const;
-    QString GetFractionalPart(double rounded, int digits) const;
-    QString PrepareIntegerPart(unsigned long long magnitude, bool negative) const;
     template <typename T> QString PrepareIntegerPart(T value, MoneyString::SignOfZero zero) const;
     QString PrepareFloatPart(double value, int digits, MoneyString::DoubleNumberType type) const;
 
