@@ -5,6 +5,8 @@
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/cchooselayerdialog.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/labels/lvicontext.h"
+#include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -251,6 +253,12 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         m_layers.front()->DrawGameModePanel(painter);
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
+    {
+        const auto context = std::make_shared<Lvi::Context>(painter, this);
+        Lvi::Painter labels(context);
+        labels.CreateList();
+        labels.Draw();
+    }
 
     painter.setFont(font);
     const QPen saved = painter.pen();

@@ -2,6 +2,7 @@
 
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
+#include "modules/chart/tester/norenderhint.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,6 +60,8 @@ public:
     // The one tool bar above the charts, made on 3597; null before and after.
     GraphGui::GraphToolBarWidget* GetGraphToolBarWidget() const;
     const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const { return m_levelSwitch; }
+    // Switched around the labels the chart draws over its lines; anti-aliasing stays as it was.
+    Strategy::RenderHint& GetRenderHint() { return m_renderHint; }
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 
@@ -122,4 +125,5 @@ private:
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;
     common::AutoLevelSwitchManager m_levelSwitch;
+    Strategy::NoRenderHint m_renderHint { QPainter::Antialiasing };
 };

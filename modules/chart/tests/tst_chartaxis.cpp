@@ -998,7 +998,8 @@ void tst_ChartAxis::jumpToDate()
     bar->SetScrollBarValue(400);
     bar->setValue(bar->GetValueCache());
     Milestones();
-    GraphModule::CFindDateData date { QDateTime::fromSecsSinceEpoch(item->points[200].time + 30, Qt::UTC) };
+    const GraphModule::CFindDateData date(
+        QDateTime::fromSecsSinceEpoch(item->points[200].time + 30, Qt::UTC));
     chart->JumpToDate(date, line, false, zoomIn);
     QCOMPARE(bar->GetScreenDataPoints(), visible);
     QCOMPARE(bar->value(), moves ? 200 + visible / 2 + 1 : 400);

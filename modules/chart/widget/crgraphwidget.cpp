@@ -39,13 +39,18 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cfinddatedata.h"
+#include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
 
 #include <QCursor>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -775,6 +780,23 @@ void CRGraphWidget::UpdatePrimitivePositionsAfterData()
     UpdatePrimitivePositions();
 }
 
+void CRGraphWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void CRGraphWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(DropCustomEvent::kSymbolIndicatorFormat)))
+        event->acceptProposedAction();
+}
+
+void CRGraphWidget::dropEvent(QDropEvent* event)
+{
+    QCoreApplication::postEvent(this, new DropCustomEvent(event));
+    event->acceptProposedAction();
+}
+
 void CRGraphWidget::UpdatePrimitivePositions()
 {
     if (m_loading)
@@ -1055,7 +1077,7 @@ void CRGraphWidget::JumpToDate(
         ChangeZoom(10);
     if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
         return;
-    const long t = long(date.dateTime.toSecsSinceEpoch());
+    const long t = long(date.GetSavedDateTime().toSecsSinceEpoch());
     int amount = 0;
     const eDateType unit = line->GetTimeInterval(amount);
     const int slot = m_timeScale->GetVirtualTimePos(t, unit, amount);

@@ -25,6 +25,9 @@ class CRPrimitive;
 class CRTimeScale;
 class CTimeScrollBar;
 class CXMLWorkData;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPrinter;
 class QTimer;
 struct coreCoreUpdateDpaData;
@@ -40,7 +43,7 @@ class GraphToolBarModel;
 class GraphToolBarStateManager;
 } // namespace GraphGui
 namespace GraphModule {
-struct CFindDateData;
+class CFindDateData;
 }
 
 // One chart window: the window component that the chart module builds for a host.
@@ -315,6 +318,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A drop is copied and posted to the widget itself, to be handled once the drag is over.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Scrolls the view: a notch is 10 bars, or one with Alt.
     void wheelEvent(QWheelEvent* event) override;
 

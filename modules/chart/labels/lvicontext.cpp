@@ -1,0 +1,30 @@
+#include "modules/chart/labels/lvicontext.h"
+
+#include "modules/chart/areas/crgrapharea.h"
+
+namespace Lvi {
+
+Context::Context(QPainter& painter, const CRGraphArea* area)
+    : m_painter(&painter)
+    , m_area(area)
+{
+}
+
+Context::~Context() = default;
+
+CRGraphWidget* Context::GetWidget() const
+{
+    return m_area->GetWidget();
+}
+
+const CRGraphArea* Context::GetArea() const
+{
+    return m_area;
+}
+
+QPainter* Context::GetPainter() const
+{
+    return m_painter;
+}
+
+} // namespace Lvi

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Lvi {
+
+class Context;
+class Group;
+class Item;
+
+// The last-value labels of one area for one paint: collected, grouped, spread and drawn.
+class Painter
+{
+public:
+    explicit Painter(const std::shared_ptr<Context>& context);
+
+    void CreateList();
+    void Draw() const;
+
+    const std::vector<std::shared_ptr<Group>>& GetGroups() const { return m_groups; }
+
+private:
+    std::vector<std::shared_ptr<Item>> GetPrimitiveItems() const;
+    void SplitToGroups(const std::vector<std::shared_ptr<Item>>& items);
+    int FindMainGroup() const;
+    void ExpandAndMoveGroups(int g);
+
+    std::shared_ptr<Context> m_context;
+    std::vector<std::shared_ptr<Group>> m_groups;
+};
+
+} // namespace Lvi
