@@ -254,10 +254,13 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
     {
+        // The labels clip to the area with its scales; the border below is drawn unclipped.
+        painter.save();
         const auto context = std::make_shared<Lvi::Context>(painter, this);
         Lvi::Painter labels(context);
         labels.CreateList();
         labels.Draw();
+        painter.restore();
     }
 
     painter.setFont(font);

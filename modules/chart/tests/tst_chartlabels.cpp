@@ -110,6 +110,7 @@ private slots:
     void labelTextFollowsTheScale();
     void circleAndRoundedBox();
     void renderHintStrategies();
+    void windowDrawsTheLabels();
 
 private:
     CRPrimitive* Line(PRIMITIVE_TYPES type, int count, double close, QRgb color, float point = 0.0001f);
@@ -452,6 +453,23 @@ void tst_ChartLabels::renderHintStrategies()
         none.SetHint(painter, on);
         QCOMPARE(painter.testRenderHint(QPainter::Antialiasing), !on);
     }
+}
+
+// A painted chart window shows the instrument's label in its right value strip.
+void tst_ChartLabels::windowDrawsTheLabels()
+{
+    Line(PRIMITIVE_CANDLES, 60, 1.5, kPrice);
+    m_chart->UpdatePrimitivePositions();
+    const QImage image = m_chart->grab().toImage();
+    const QRect area = Area()->GetRect();
+    const int strip = m_chart->GetRightScaleWidth();
+    QVERIFY(strip > 0);
+    int inStrip = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.right() + 1; x < area.right() + strip; ++x)
+            inStrip += At(image, x, y) == kPrice ? 1 : 0;
+    }
+    QVERIFY2(inStrip > strip * 4, qPrintable(QString::number(inStrip)));
 }
 
 QTEST_MAIN(tst_ChartLabels)
