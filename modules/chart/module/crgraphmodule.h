@@ -21,6 +21,13 @@ struct zqwcNameCompUnicode;
 
 namespace GraphGui {
 class GraphToolBarWidget;
+class HighlightManager;
+} // namespace GraphGui
+namespace Graph {
+class CTipsManager;
+}
+namespace Msg {
+class TipsWindowClient;
 }
 
 // The chart module: the window component ("Windowcomponent", "QUORVEL", "Graphics Vantor") that
@@ -59,6 +66,9 @@ public:
     // The one tool bar above the charts, made on 3597; null before and after.
     GraphGui::GraphToolBarWidget* GetGraphToolBarWidget() const;
     const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const { return m_levelSwitch; }
+    // Made at the start and gone at the stop (which saves the highlight store); null outside.
+    GraphGui::HighlightManager* GetHighlightManager() const { return m_highlightManager.get(); }
+    Graph::CTipsManager* GetTipsManager() const { return m_tipsManager.get(); }
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 
@@ -122,4 +132,7 @@ private:
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;
     common::AutoLevelSwitchManager m_levelSwitch;
+    std::unique_ptr<GraphGui::HighlightManager> m_highlightManager;
+    std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
+    std::unique_ptr<Graph::CTipsManager> m_tipsManager;
 };
