@@ -5,11 +5,13 @@
 #include "chartfixture.h"
 
 #include "core/api/mainwindowmessages.h"
+#include "core/api/xmlrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timescale/crtimescale.h"
+#include "testsupport/serializerfile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -118,6 +120,28 @@ private slots:
         QCOMPARE(wider->GetAreaCount(), 4);
         QCOMPARE(wider->GetArea(3)->GetHeightFraction(), last);
         QCOMPARE(wider->GetArea(1)->GetLayerCount(), 2);
+    }
+
+    // A chart still reading its saved state is neither written out nor changed.
+    void loadingChartIsLeftAlone()
+    {
+        CRGraphWidget* source = Source();
+        const QString path = Path("loading");
+        GraphTemplate::Create(*source, path, nullptr, {});
+        QVERIFY(QFile::exists(path));
+        CRGraphWidget* chart = m_chart.create(&m_host);
+        ZqTest::SerializerFile file(m_chart.core(), m_chart.core().root() + QStringLiteral("/desk.xml"));
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(ChartFixture::send(CORE_LOAD_DESKTOP, P(chart), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
+        QVERIFY(chart->IsLoading());
+        const QRgb before = chart->GetBackgroundColor();
+        GraphTemplate::Apply(*chart, path, nullptr);
+        QCOMPARE(chart->GetAreaCount(), 1);
+        QCOMPARE(chart->GetBackgroundColor(), before);
+        GraphTemplate::Create(*chart, Path("not written"), nullptr, {});
+        QVERIFY(!QFile::exists(Path("not written")));
     }
 
     // Damaged templates change nothing; one without counts changes only the look.
