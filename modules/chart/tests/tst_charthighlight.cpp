@@ -197,6 +197,24 @@ private slots:
         QCOMPARE(Manager()->GetProperties()->LevelIndex(), level - 1);
     }
 
+    // Without a timeframe model, or with the chart closed before the loop runs, only the store's
+    // level moves.
+    void noTimeframeModelOnlyMovesTheLevel()
+    {
+        Login("modelless");
+        QSignalSpy done(Manager(), &GraphGui::HighlightManager::ItemPressed);
+        Manager()->ChangeLevel(3, nullptr);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(Manager()->GetProperties()->LevelIndex(), 2);
+        QVERIFY(!Group("TimeFrame"));
+        CRGraphWidget* chart = OpenChart();
+        Manager()->ChangeLevel(2, chart->GetTimeframeBar()->GetModel());
+        CloseChart();
+        QTRY_VERIFY(done.count() >= 2);
+        QCOMPARE(Manager()->GetProperties()->LevelIndex(), 1);
+        QVERIFY(!Group("TimeFrame"));
+    }
+
     void logoutAndGameMode()
     {
         Login("player");
