@@ -292,8 +292,8 @@ const ChartTranslation kChartTranslations[] = {
     { "G0223", "year" },
     { "G0228", "Show news labels" },
     { "G0229", "Hide news labels" },
-    { "G0230", "Show current price line" },
-    { "G0231", "Show levels' limits" },
+    { "G0230", "To choose the optimal trading timeframe, use the Switch Panel." },
+    { "G0231", "Use the modernized Timeframe Switch Panel." },
     { "Tr0015Bought", "Bought" },
     { "Tr0135Sold", "Sold" },
 };

@@ -16,14 +16,17 @@
 #include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/tips/tipswindowclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/tips/ctipsmanager.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -113,6 +116,13 @@ int CRGraphModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     SetupTransportCfg();
     m_core = std::make_unique<CCoreModuleWrapper>();
     m_skin = std::make_unique<CSkin>(this);
+    m_highlightManager = std::make_unique<GraphGui::HighlightManager>(this);
+    m_highlightManager->Init();
+    // The module subscribed the tips event above; the client only reads it.
+    m_tipsClient = std::make_shared<Msg::TipsWindowClient>(this);
+    m_tipsManager = std::make_unique<Graph::CTipsManager>(this, m_tipsClient);
+    QObject::connect(m_tipsClient.get(), &Msg::TipsWindowClient::ShowTipsWindowsSignal, m_tipsManager.get(),
+        [this] { m_tipsManager->ShowTips(nullptr); });
     return 0;
 }
 
@@ -139,16 +149,23 @@ int CRGraphModule::OnStopModule()
     for (CRGraphWidget* widget : widgets)
         delete widget;
     DeleteModuleToolbar();
+    m_tipsManager.reset();
+    m_tipsClient.reset();
+    m_highlightManager.reset();
     m_skin.reset();
     return 0;
 }
 
-// The game and competition modes; the trading overlay's, news, tips and highlight events
-// come with their services.
+// The game and competition modes, the tips and the highlight store's logins; the trading
+// overlay's and news events come with their services.
 int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
 {
     if (event.receiverObject != this)
         return 0;
+    if (m_highlightManager)
+        m_highlightManager->ProcessEvent(&event);
+    if (m_tipsClient)
+        m_tipsClient->ProcessEvent(&event);
     switch (event.code) {
     case 1001:
         m_gameMode = true;

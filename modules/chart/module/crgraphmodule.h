@@ -22,6 +22,13 @@ struct zqwcNameCompUnicode;
 
 namespace GraphGui {
 class GraphToolBarWidget;
+class HighlightManager;
+} // namespace GraphGui
+namespace Graph {
+class CTipsManager;
+}
+namespace Msg {
+class TipsWindowClient;
 }
 
 // The chart module: the window component ("Windowcomponent", "QUORVEL", "Graphics Vantor") that
@@ -62,6 +69,9 @@ public:
     const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const { return m_levelSwitch; }
     // Switched around the labels the chart draws over its lines; anti-aliasing stays as it was.
     Strategy::RenderHint& GetRenderHint() { return m_renderHint; }
+    // Made at the start and gone at the stop (which saves the highlight store); null outside.
+    GraphGui::HighlightManager* GetHighlightManager() const { return m_highlightManager.get(); }
+    Graph::CTipsManager* GetTipsManager() const { return m_tipsManager.get(); }
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 
@@ -126,4 +136,7 @@ private:
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;
     common::AutoLevelSwitchManager m_levelSwitch;
     Strategy::NoRenderHint m_renderHint { QPainter::Antialiasing };
+    std::unique_ptr<GraphGui::HighlightManager> m_highlightManager;
+    std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
+    std::unique_ptr<Graph::CTipsManager> m_tipsManager;
 };

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(Texts(CORE_EVENT_SUBSCRIBE),
             QList<QByteArray>({ "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode",
                 "Quorvel Select News", "DelayChangeLevelEvent", "Tips window event", "New message event",
-                "Message state changed" }));
+                "Message state changed", "DealingEvent", "Quorvel Game Mode", "Quorvel Competition Mode" }));
 
         QCoreApplication::removeTranslator(core->localization().translator());
         core->RunStopObjects();

@@ -140,7 +140,9 @@ void tst_ChartModule::startSubscribesInOrder()
     QCOMPARE(ChartFixture::send(CORE_START_MODULE), 0);
     QCOMPARE(SubscribedNames(m_chart.core()),
         QStringList({ "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode", "Quorvel Select News",
-            "DelayChangeLevelEvent", "Tips window event", "New message event", "Message state changed" }));
+            "DelayChangeLevelEvent", "Tips window event", "New message event", "Message state changed",
+            // The highlight store follows logins and the game mode itself.
+            "DealingEvent", "Quorvel Game Mode", "Quorvel Competition Mode" }));
 }
 
 void tst_ChartModule::showHistoryOption_data()

@@ -23,6 +23,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -616,11 +617,14 @@ void CRGraphWidget::OnShowTypeChanged()
 
 void CRGraphWidget::OnCreateHLineChanged(bool)
 {
+    if (isVisible())
+        common::AutoLevelSwitchManager().OnDrawHorizontalLine();
     update();
 }
 
 void CRGraphWidget::OnCreateLineChanged(bool)
 {
+    common::AutoLevelSwitchManager().OnDrawAnyLine();
     update();
 }
 
@@ -1259,6 +1263,17 @@ void CRGraphWidget::OnBtnClickedAddIndicator(int index)
     update();
 }
 
+void CRGraphWidget::SetAreasLook(
+    QRgb background, QRgb grid, QRgb font, const QFont& areaFont, const QFont& titleFont)
+{
+    m_backgroundColor = background;
+    m_gridColor = grid;
+    m_fontColor = font;
+    m_areaFont = areaFont;
+    m_areaTitleFont = titleFont;
+    update();
+}
+
 // The old level's policy finishes and the new one removes what its level does not support.
 void CRGraphWidget::OnLevelChanged(int previous, int level)
 {
@@ -1270,6 +1285,8 @@ void CRGraphWidget::OnLevelChanged(int previous, int level)
         = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
     if (m_levelProperties)
         m_levelProperties->StartLevel(level);
+    if (GraphGui::HighlightManager* highlight = m_module->GetHighlightManager())
+        highlight->ChangeLevel(level, m_timeframeBar ? m_timeframeBar->GetModel() : nullptr);
     update();
 }
 

@@ -152,6 +152,8 @@ public:
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
     QFont GetAreaTitleFont() const { return m_areaTitleFont; }
+    // The defaults a template gives; areas keep their own look.
+    void SetAreasLook(QRgb background, QRgb grid, QRgb font, const QFont& areaFont, const QFont& titleFont);
     // The value scales beside every area: 0 while a scale is hidden.
     int GetLeftScaleWidth() const { return m_leftScaleWidth; }
     int GetRightScaleWidth() const { return m_rightScaleWidth; }

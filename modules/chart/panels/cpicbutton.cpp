@@ -1,0 +1,108 @@
+#include "modules/chart/panels/cpicbutton.h"
+
+#include "modules/chart/levels/cgraphlevelproperties.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/panels/customevent.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QFont OwnerFont(const QWidget* owner)
+{
+    return owner ? owner->font() : QFont();
+}
+
+CModule* OwnerModule(CRGraphWidget* widget)
+{
+    return widget ? static_cast<CModule*>(widget->GetModule()) : GetModule();
+}
+
+// One press event for every button, as the window expects it.
+CustomEvent& PressEvent()
+{
+    static CustomEvent event(CPicButton::kPressEvent);
+    return event;
+}
+} // namespace
+
+CPicButton::CPicButton(CRGraphWidget* widget, const QPixmap& picture, const QString& caption,
+    const QString& text, unsigned int flags)
+    : CBaseWidget(widget)
+    , m_picture(picture)
+    , m_caption(caption)
+    , m_text(text)
+    , m_flags(flags)
+    , m_background(widget ? widget->palette().color(widget->backgroundRole()) : QColor())
+    , m_font(OwnerFont(widget), OwnerModule(widget))
+    , m_widget(widget)
+{
+}
+
+bool CPicButton::IsVisible() const
+{
+    const CGraphLevelProperties* policy = m_widget ? m_widget->GetLevelProperties() : nullptr;
+    return !policy || !policy->GetFlag(1);
+}
+
+int CPicButton::UpdateStyle(QPainter& painter)
+{
+    if (m_flags & kShowCaption) {
+        painter.setFont(m_font.font());
+        m_captionRect = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_caption);
+        SetSize(m_picture.width() + m_captionRect.width() + 8,
+            std::max(m_picture.height(), m_captionRect.height()));
+    } else {
+        SetSize(m_picture.width(), m_picture.height());
+    }
+    return GetRect().height();
+}
+
+void CPicButton::Draw(QPainter& painter)
+{
+    if (!IsActive())
+        return;
+    UpdateStyle(painter);
+    const QRect rect = GetRect();
+    if (!(m_flags & kShowCaption)) {
+        painter.drawPixmap(rect.topLeft(), m_picture);
+        return;
+    }
+    painter.setPen(m_textColor);
+    painter.setFont(m_font.font());
+    painter.drawText(QPoint(rect.left() + 4, rect.bottom() - 4), m_caption);
+    if (m_flags & kUnderline) {
+        painter.setPen(QPen(m_textColor, 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(QPoint(rect.left() + 4, rect.bottom() - 1),
+            QPoint(rect.left() + m_captionRect.width() + 2, rect.bottom() - 1));
+    }
+    painter.drawPixmap(QPoint(rect.right() - m_picture.width(),
+                           rect.top() + m_captionRect.height() / 2 - m_picture.height() / 2 + 2),
+        m_picture);
+}
+
+void CPicButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget* owner = Owner();
+    if (!IsActive() || !owner || !event)
+        return;
+    const bool hand = owner->cursor().shape() == Qt::PointingHandCursor;
+    if (GetRect().contains(event->position().toPoint())) {
+        if (!hand) {
+            m_savedCursor = owner->cursor();
+            owner->setCursor(m_buttonCursor);
+        }
+    } else if (hand) {
+        owner->setCursor(m_savedCursor);
+    }
+}
+
+void CPicButton::mousePressEvent(QMouseEvent* event)
+{
+    QWidget* owner = Owner();
+    if (!IsActive() || !owner || !event || !GetRect().contains(event->position().toPoint()))
+        return;
+    QCoreApplication::sendEvent(owner, &PressEvent());
+}

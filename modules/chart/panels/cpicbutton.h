@@ -1,0 +1,50 @@
+#pragma once
+
+#include "modules/chart/panels/cbasewidget.h"
+#include "modules/chart/skin/czqgraphfont.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+class CRGraphWidget;
+class QMouseEvent;
+class QPainter;
+
+// A picture button the chart window paints, with an optional caption before the picture; a press
+// sends the window the event kPressEvent.
+class CPicButton : public CBaseWidget
+{
+public:
+    static constexpr int kPressEvent = 1005;
+    // Style flags.
+    static constexpr unsigned kShowCaption = 1;
+    static constexpr unsigned kUnderline = 2;
+
+    CPicButton(CRGraphWidget* widget, const QPixmap& picture, const QString& caption, const QString& text,
+        unsigned int flags);
+
+    // Hidden when the window's level policy has flag 1 set.
+    bool IsVisible() const;
+    void Draw(QPainter& painter);
+    // Sizes the button from its picture and caption; the height.
+    int UpdateStyle(QPainter& painter);
+    void mouseMoveEvent(QMouseEvent* event);
+    void mousePressEvent(QMouseEvent* event);
+
+private:
+    bool IsActive() const { return IsEnabled() && IsVisible(); }
+
+    QPixmap m_picture;
+    QString m_caption;
+    QString m_text;
+    unsigned int m_flags;
+    QColor m_textColor { 0x00, 0x33, 0xcc };
+    QColor m_background;
+    CZqGraphFont m_font;
+    QRect m_captionRect;
+    QCursor m_buttonCursor { Qt::PointingHandCursor };
+    QCursor m_savedCursor;
+    CRGraphWidget* m_widget;
+};

@@ -1,0 +1,60 @@
+#include "modules/chart/panels/instrumentpanel.h"
+
+#include "framework/module/cmodule.h"
+#include "gui/models/fontmodel.h"
+
+#include <QPainter>
+
+namespace {
+const QString kUsd = QStringLiteral("USD");
+const QColor kUsdColour(0x32, 0x56, 0x83);
+
+QFont ModelFont(Model::FontModel::ElementCode code)
+{
+    CModule* module = GetModule();
+    auto fonts = module ? module->GetProvider<Model::FontModel>() : nullptr;
+    return fonts ? fonts->GetFont(code, true) : QFont();
+}
+} // namespace
+
+InstrumentPanel::InstrumentPanel(CRGraphArea* area)
+    : m_area(area)
+    , m_background(QStringLiteral(":/InstrumentPanel.png"))
+{
+}
+
+void InstrumentPanel::Draw(QPainter& painter)
+{
+    const QPainter::RenderHints hints = painter.renderHints();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const qreal pw = m_background.width();
+    const qreal ph = m_background.height();
+    painter.drawPixmap(QRectF(10.0, 20.0, pw, ph), m_background, QRectF(m_background.rect()));
+
+    painter.setFont(ModelFont(Model::FontModel::FontGraphGUINameInstrumentLabel));
+    painter.setPen(Qt::black);
+    const QRectF text(10.0, 27.0, pw, ph - 7);
+    if (!m_instrumentName.contains(kUsd)) {
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, m_instrumentName);
+    } else {
+        // The name stays centred as a whole while its parts are drawn in two colours.
+        const int w = painter.fontMetrics().horizontalAdvance(m_instrumentName);
+        const qreal c = 10.0 + pw * 0.5;
+        const QRectF r(c - w / 2, text.top(), w / 2 * 2 + 1, text.height());
+        QString rest = m_instrumentName;
+        rest.remove(kUsd);
+        const bool usdFirst = m_instrumentName.startsWith(kUsd);
+        painter.setPen(usdFirst ? kUsdColour : QColor(Qt::black));
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, usdFirst ? kUsd : rest);
+        painter.setPen(usdFirst ? QColor(Qt::black) : kUsdColour);
+        painter.drawText(r, Qt::AlignRight | Qt::AlignTop, usdFirst ? rest : kUsd);
+    }
+
+    painter.setFont(ModelFont(Model::FontModel::FontGraphGUINameTimeHorizonLabel));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(10.0, 55.0, pw, ph - 35), Qt::AlignHCenter | Qt::AlignTop, m_timeframeName);
+
+    painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, hints.testFlag(QPainter::SmoothPixmapTransform));
+}

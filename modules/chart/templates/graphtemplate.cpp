@@ -1,0 +1,185 @@
+#include "modules/chart/templates/graphtemplate.h"
+
+#include "common/files/folders.h"
+#include "core/api/logtypes.h"
+#include "core/api/mainwindowmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/skin/czqgraphfont.h"
+#include "modules/chart/templates/xmlworkdata.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include <memory>
+
+namespace GraphTemplate {
+
+namespace {
+constexpr const char* kRoot = "IndicatorTemplates";
+constexpr int kHeightPrecision = 8;
+// More areas or layers than any chart can show: such a template is damaged.
+constexpr int kMaxCount = 32;
+
+int Rgb(QRgb colour)
+{
+    return int(colour & 0xFFFFFFu);
+}
+
+QRgb ReadColour(CXMLWorkData& node, const char* name, QRgb current)
+{
+    return node.readColor(name, QColor(current)).rgb() & 0xFFFFFFu;
+}
+
+QFont ReadFont(CXMLWorkData& node, const char* name, const QFont& current, CModule* module)
+{
+    return CZqGraphFont(node.readFont(name, current), module).font();
+}
+
+void Log(CModule& module, const QString& text)
+{
+    module.ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("GraphTemplate::Apply: ") + text);
+}
+} // namespace
+
+void Create(CRGraphWidget& widget, const QString& path, const CRPrimitive* primitive,
+    const std::vector<CRPrimitive*>&)
+{
+    if (widget.IsLoading())
+        return;
+    CRGraphModule& module = *widget.GetModule();
+    XMLWorkData document(module, path, true);
+    document.inicParameters(QString::fromLatin1(kRoot));
+    CXMLWorkData& root = *document.Root();
+    root.clearNode();
+    root.writeInteger("AreasBackgroundColor", Rgb(widget.GetBackgroundColor()));
+    root.writeInteger("AreasGridColor", Rgb(widget.GetGridColor()));
+    root.writeInteger("AreasFontColor", Rgb(widget.GetFontColor()));
+    root.writeFont("AreasFont", widget.GetAreaFont());
+    root.writeFont("AreasTitleFont", widget.GetAreaTitleFont());
+    const CRTimeScale* scale = widget.GetTimeScale();
+    root.writeInteger("TimeScaleGridColor", Rgb(scale ? scale->GetGridColor() : widget.GetGridColor()));
+    root.writeInteger(
+        "TimeScaleBackgroundColor", Rgb(scale ? scale->GetBackgroundColor() : widget.GetBackgroundColor()));
+    const CRGraphLayer* layer = primitive ? primitive->GetLayer() : nullptr;
+    const CRGraphArea* area = layer ? layer->GetArea() : nullptr;
+    root.writeInteger("InstrumentArea", area ? widget.FindArea(area) : -1);
+    root.writeInteger("InstrumentLayer", area ? area->FindLayer(layer) : -1);
+    const int count = widget.GetAreaCount();
+    root.writeInteger("AreaCount", count);
+    for (int i = 0; i < count; ++i) {
+        const CRGraphArea* each = widget.GetArea(i);
+        std::unique_ptr<CXMLWorkData> node(root.createNode("Area", 1));
+        if (!node)
+            continue;
+        node->writeInteger("LayerCount", each->GetLayerCount());
+        each->ToXml(node.get());
+        for (int j = 0; j < each->GetLayerCount(); ++j)
+            std::unique_ptr<CXMLWorkData>(node->createNode("Layer", 1));
+        node->writeParameters();
+    }
+    if (std::unique_ptr<CXMLWorkData> heights { root.createNode("AreaHeightList", 1) }) {
+        heights->writeInteger("Count", count);
+        for (int i = 0; i < count; ++i)
+            heights->writeFloat(QStringLiteral("a%1").arg(i).toLatin1().constData(),
+                widget.GetArea(i)->GetHeightFraction(), kHeightPrecision);
+        heights->writeParameters();
+    }
+}
+
+void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive*)
+{
+    if (widget.IsLoading())
+        return;
+    CRGraphModule& module = *widget.GetModule();
+    XMLWorkData document(module, path, false);
+    document.inicParameters(QString::fromLatin1(kRoot));
+    CXMLWorkData& root = *document.Root();
+
+    const int areaCount = root.readInteger("AreaCount", -1);
+    if (areaCount > kMaxCount) {
+        Log(module, QStringLiteral("%1 areas refused").arg(areaCount));
+        return;
+    }
+    // Every layer count is checked before anything of the chart changes.
+    std::vector<int> layerCounts;
+    if (areaCount >= 0) {
+        std::unique_ptr<CXMLWorkData> node(root.getFirstNode("Area"));
+        for (int i = 0; i < areaCount && node; ++i) {
+            const int layers = node->readInteger("LayerCount", -1);
+            if (layers > kMaxCount) {
+                Log(module, QStringLiteral("%1 layers refused").arg(layers));
+                return;
+            }
+            layerCounts.push_back(layers);
+            node.reset(root.getNextNode());
+        }
+    }
+
+    widget.SetAreasLook(ReadColour(root, "AreasBackgroundColor", widget.GetBackgroundColor()),
+        ReadColour(root, "AreasGridColor", widget.GetGridColor()),
+        ReadColour(root, "AreasFontColor", widget.GetFontColor()),
+        ReadFont(root, "AreasFont", widget.GetAreaFont(), &module),
+        ReadFont(root, "AreasTitleFont", widget.GetAreaTitleFont(), &module));
+    if (CRTimeScale* scale = widget.GetTimeScale())
+        scale->SetColors(ReadColour(root, "TimeScaleBackgroundColor", scale->GetBackgroundColor()),
+            ReadColour(root, "TimeScaleGridColor", scale->GetGridColor()), scale->GetTextColor());
+    if (areaCount < 0)
+        return;
+
+    while (widget.GetAreaCount() < areaCount) {
+        if (widget.CreateArea(-1) < 0)
+            break;
+    }
+    std::unique_ptr<CXMLWorkData> node(root.getFirstNode("Area"));
+    for (int i = 0; i < int(layerCounts.size()) && node && i < widget.GetAreaCount(); ++i) {
+        CRGraphArea* area = widget.GetArea(i);
+        if (std::unique_ptr<CXMLWorkData> look { node->getFirstNode("Node") }) {
+            CRGraphArea::Properties properties = area->GetProperties();
+            properties.FromXml(look.get());
+            area->SetProperties(properties);
+        }
+        while (area->GetLayerCount() < layerCounts[size_t(i)])
+            area->AddGraphLayer(new CRGraphLayer(area, module.tr("G0034") + QStringLiteral(" 1")));
+        node.reset(root.getNextNode());
+    }
+
+    if (std::unique_ptr<CXMLWorkData> heights { root.getFirstNode("AreaHeightList") }) {
+        if (heights->readInteger("Count", -1) == widget.GetAreaCount()) {
+            for (int i = 0; i < widget.GetAreaCount(); ++i) {
+                const float fraction
+                    = heights->readFloat(QStringLiteral("a%1").arg(i).toLatin1().constData(), -1.0f);
+                if (fraction >= 0)
+                    widget.GetArea(i)->SetHeightFraction(fraction);
+            }
+        }
+    }
+    widget.OnResizeAreas();
+    widget.update();
+}
+
+QString GetTemplatePathForSingleUserMode(const CModule& module)
+{
+    return Common::GetPathByFolderType(const_cast<CModule&>(module), module.GetCoreHandle(), ZqFoldTemplate);
+}
+
+QString GetTemplatePathForMultiUserMode(const CModule& module, void* mainWindow)
+{
+    return Common::GetWorkFolderFromMain(module, mainWindow) + QStringLiteral("/templates");
+}
+
+QString GetDirectory(const CModule* module)
+{
+    if (!module)
+        return QString();
+    const auto* chart = dynamic_cast<const CRGraphModule*>(module);
+    void* mainWindow = chart ? chart->GetMainWindowInterface() : nullptr;
+    int32_t multiUser = 0;
+    if (module->GetSendFunction() && mainWindow)
+        module->GetSendFunction()(mainWindow, MWI_IS_MULTI_USER, ZQ_WPARAM(&multiUser), 0);
+    return multiUser == 1 ? GetTemplatePathForMultiUserMode(*module, mainWindow)
+                          : GetTemplatePathForSingleUserMode(*module);
+}
+
+} // namespace GraphTemplate
