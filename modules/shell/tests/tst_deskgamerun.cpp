@@ -122,6 +122,8 @@ void tst_DeskGameRun::deskShowsTheReplay()
     // Enabled again.
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^trade table [1-9]\\d* turned 0$"))),
         qPrintable(log));
+    // Every card's flags exist, the metals' among them.
+    QVERIFY2(received.contains(QStringLiteral("pictures missing 0")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("turned by the switch 1")), qPrintable(log));
     const int process = int(received.indexOf(QStringLiteral("notice 3")));
     QVERIFY2(process >= 0, qPrintable(log));
