@@ -144,9 +144,12 @@ void tst_ComponentHosts::initTestCase()
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("<File><GMFile FileName=\"GMData.qgf\"/></File>\n");
     config.close();
-#ifdef ZQ_CHART_MODULE
+#if defined(ZQ_CHART_MODULE)
     // The chart module serves "Graphics Vantor", the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
+#elif defined(ZQ_QUOTES_MODULE)
+    // The quotes and trade table modules serve their tables, the fixture the other names.
+    qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,zqNewsVantor,NewsPanel,DealingVantor");
 #else
     // The dealing desk serves "DealingVantor", the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel");
@@ -155,8 +158,10 @@ void tst_ComponentHosts::initTestCase()
     qputenv("ZQ_FIXTURE_LOG", m_dir.filePath(QStringLiteral("fixture.log")).toLocal8Bit());
     QStringList modules { QStringLiteral(ZQ_FIXTURE_DIR "/libShellComponentFixture.so"),
         QStringLiteral(ZQ_ARENA_MODULE) };
-#ifdef ZQ_CHART_MODULE
+#if defined(ZQ_CHART_MODULE)
     modules << QStringLiteral(ZQ_CHART_MODULE);
+#elif defined(ZQ_QUOTES_MODULE)
+    modules << QStringLiteral(ZQ_QUOTES_MODULE) << QStringLiteral(ZQ_TRADETABLE_MODULE);
 #else
     modules << QStringLiteral(ZQ_DEALDESK_MODULE);
 #endif
@@ -181,10 +186,14 @@ void tst_ComponentHosts::hostLife_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("fixture");
-#ifdef ZQ_CHART_MODULE
+#if defined(ZQ_CHART_MODULE)
     QTest::newRow("chart window") << QByteArray("Graphics Vantor") << QStringLiteral("Chart window") << false;
     for (const char* name :
         { "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
+#elif defined(ZQ_QUOTES_MODULE)
+    QTest::newRow("quotes table") << QByteArray("QuoteVantorTable") << QStringLiteral("Table") << false;
+    QTest::newRow("trade table") << QByteArray("TradeTable") << QStringLiteral("Trade Table") << false;
+    for (const char* name : { "Graphics Vantor", "zqNewsVantor", "NewsPanel", "DealingVantor" })
 #else
     QTest::newRow("dealing window") << QByteArray("DealingVantor") << QStringLiteral("Trading Platform")
                                     << false;
@@ -215,7 +224,14 @@ void tst_ComponentHosts::hostLife()
     QCOMPARE(g_sent[0].message, ZQ_WINDOW_COMPONENT_CREATE);
     QCOMPARE(g_sent[1].message, ZQ_WINDOW_COMPONENT_GET_UNAME);
     QCOMPARE(host->windowTitle(), caption);
-    auto* component = static_cast<QWidget*>(host->GetComponent());
+    // The handle is the module's own; the quotes table's is not its widget, so the widget is
+    // found among the host's children.
+    void* componentHandle = host->GetComponent();
+    QVERIFY(componentHandle);
+    QWidget* component = nullptr;
+    for (auto* child : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != host->GetModuleToolBar() && !component)
+            component = child;
     QVERIFY(component);
     QCOMPARE(component->parentWidget(), host);
     QVERIFY(host->GetModuleToolBar());
@@ -228,7 +244,7 @@ void tst_ComponentHosts::hostLife()
     host->resize(310, 220);
     QCOMPARE(resizes.count, 2);
     QCOMPARE(CountSent(ZQ_WINDOW_COMPONENT_RESIZE, handle), resizes.count);
-    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(component));
+    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
     QCOMPARE(component->size(), QSize(310, 220));
     QVERIFY(!host->internalWinId());
     QVERIFY(!component->internalWinId());
@@ -237,7 +253,7 @@ void tst_ComponentHosts::hostLife()
     QPointer<QWidget> watched(component);
     delete host;
     QCOMPARE(g_sent.back().message, ZQ_WINDOW_COMPONENT_DELETE);
-    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(component));
+    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
     QVERIFY(watched.isNull());
     if (fixture) {
         QStringList expected { name + " 5003 toolbar=1", name + " 5022" };
@@ -297,6 +313,13 @@ void tst_ComponentHosts::saveAndLoad()
         QCOMPARE(saved->readString("FName", QString()), QString::fromLatin1(name));
         QCOMPARE(saved->readString("Stale", QStringLiteral("gone")), QStringLiteral("gone"));
         QCOMPARE(saved->readString("State", QString()), fixture ? QStringLiteral("1") : QString());
+#ifdef ZQ_QUOTES_MODULE
+        // The quotes table keeps its state in a "Table" node, the trade table keeps nothing.
+        if (!fixture) {
+            saved->readParameters();
+            QCOMPARE(Names(*saved), name == "QuoteVantorTable" ? QStringList({ "Table" }) : QStringList());
+        }
+#endif
         std::shared_ptr<CXMLWorkData> second = frame->GetChild(++it, childName);
         QCOMPARE(second->readString("Second", QString()), QStringLiteral("1"));
         QVERIFY(host.IsSerializingNode(*saved));

@@ -23,6 +23,8 @@
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/mainwindow/widgets/mainwindowsplitter.h"
+#include "modules/shell/models/indicatoritem.h"
+#include "modules/shell/models/indicatorsmenumodel.h"
 #include "modules/shell/models/instrumentslist.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/module/shellmoduleeventhandler.h"
@@ -38,6 +40,7 @@
 #include "testsupport/serializerfile.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -283,6 +286,47 @@ private slots:
             list.data(list.index(0), Qt::UserRole + 2).toInt(), int(Model::InstrumentsListItem::UpDirection));
         QVERIFY(list.HightlightUSD(QStringLiteral("EUR/USD")).contains(QLatin1String("USD")));
         QVERIFY(list.HightlightUSD(QStringLiteral("EUR/USD")) != QStringLiteral("EUR/USD"));
+    }
+
+    void indicatorsMenuModel()
+    {
+        Model::IndicatorsMenuModel menu;
+        QAbstractItemModelTester tester(&menu, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(&menu, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&menu, &QAbstractItemModel::rowsRemoved);
+        menu.Clear();
+        QCOMPARE(removed.count(), 0);
+        menu.AddItem(11, QStringLiteral("Moving Average"), QStringLiteral("ma"));
+        menu.AddItem(12, QStringLiteral("MACD"), QStringLiteral("macd"));
+        menu.AddItem(13, QStringLiteral("Second MA"), QStringLiteral("ma"));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.at(2).at(1).toInt(), 2);
+        const QHash<int, QByteArray> roles = menu.roleNames();
+        QCOMPARE(roles.value(Qt::UserRole + 1), QByteArray("id"));
+        QCOMPARE(roles.value(Qt::UserRole + 4), QByteArray("objectName"));
+        const QModelIndex second = menu.index(1);
+        QCOMPARE(second.data().toString(), QStringLiteral("MACD"));
+        QCOMPARE(second.data(Qt::TextAlignmentRole).toInt(), 129);
+        QCOMPARE(second.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+        QCOMPARE(second.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        QCOMPARE(second.data(Qt::UserRole + 3).toInt(), 0);
+        QCOMPARE(menu.GetIndicatorId(1), 12);
+        QCOMPARE(menu.GetIndicatorName(1), QStringLiteral("MACD"));
+        QCOMPARE(menu.GetIndicatorObjectName(1), QStringLiteral("macd"));
+        QCOMPARE(menu.GetIndicatorIndex(QStringLiteral("ma")), 0);
+        QCOMPARE(menu.GetIndicatorIndex(QStringLiteral("rsi")), -1);
+        // Outside the list: empty texts and identifier 0.
+        QCOMPARE(menu.GetIndicatorId(3), 0);
+        QCOMPARE(menu.GetIndicatorName(-1), QString());
+        QCOMPARE(menu.GetIndicatorObjectName(3), QString());
+        QPointer<QObject> row(menu.findChild<Model::IndicatorItem*>(QStringLiteral("macd")));
+        QVERIFY(row);
+        QCOMPARE(row->property("id").toInt(), 12);
+        menu.Clear();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(2).toInt(), 2);
+        QCOMPARE(menu.rowCount(), 0);
+        QVERIFY(row.isNull());
     }
 
     void chartFrameAppendAndRemove_data()

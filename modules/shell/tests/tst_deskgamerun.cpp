@@ -1,0 +1,151 @@
+// The whole terminal started with --game-mode, with the real modules of the default desk: after
+// the game account's own login the desk shows what the local servers replay. A probe module in
+// the terminal reads the quotes table twice, counts the chart frame's pages and buttons and reads
+// the status bar's connection section; at level 3 (asked for as the dealing desk asks for a
+// server's skill level) it double-clicks Buy on the trade table's EUR card and follows the deal
+// to the local dealing server's position; then levels 5 and 2. The window is grabbed at each
+// level into ZQ_DESK_SHOTS when set.
+
+#include "testsupport/freeport.h"
+#include "testsupport/terminalbundle.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class tst_DeskGameRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deskShowsTheReplay();
+};
+
+namespace {
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The default game with a gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not
+// meet on the shipped ones.
+bool Prepare(TerminalBundle& bundle)
+{
+    const char* modules[] = { "libShellModule.so", "libLinkModule.so", "libBarStoreModule.so",
+        "libArenaModule.so", "libArenaDealing.so", "libDealDeskModule.so", "libChartModule2.so",
+        "libQuotesModule.so", "libPositionsModule.so" };
+    for (const char* name : modules)
+        if (!bundle.addModule(
+                QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)))
+            return false;
+    if (!bundle.addModule(
+            QStringLiteral(ZQ_FIXTURE_DIR "/libDeskRunProbe.so"), QStringLiteral("libDeskRunProbe.so")))
+        return false;
+    const QString etc = bundle.resources() + QStringLiteral("/etc");
+    if (!QDir().mkpath(etc)
+        || !QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")))
+        return false;
+    QFile shipped(QStringLiteral(ZQ_GAME_CONFIG));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray config = shipped.readAll();
+    for (const char* port : { "1048", "1049", "1050", "1051" })
+        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(ZqTest::FreePort()) + '"');
+    return WriteFile(etc + QStringLiteral("/gm.cfg"), config);
+}
+
+int Number(const QStringList& lines, const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = expression.match(line);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return -1;
+}
+} // namespace
+
+void tst_DeskGameRun::deskShowsTheReplay()
+{
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    QVERIFY(Prepare(bundle));
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
+    env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
+    terminal.setProcessEnvironment(env);
+    terminal.setWorkingDirectory(bundle.workFolder());
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(bundle.terminal(), { QStringLiteral("--game-mode") });
+    QVERIFY(terminal.waitForStarted());
+    const bool finished = terminal.waitForFinished(120000);
+    if (!finished) {
+        terminal.kill();
+        terminal.waitForFinished();
+    }
+    const QStringList received = bundle.received();
+    const QByteArray output = terminal.readAll();
+    const QString log
+        = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(output.right(20000));
+    qInfo().noquote() << received.join('\n');
+    QVERIFY2(finished, qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("login GameMode")), qPrintable(log));
+
+    // A row per instrument of the account; the replayed ones moved Time Mid and most of them Mid
+    // after the first reading, every other row shows "n/a" in both.
+    const int instruments = Number(received, QStringLiteral("^instruments (\\d+)$"));
+    QVERIFY2(instruments > 0, qPrintable(log));
+    QCOMPARE(Number(received, QStringLiteral("^rows (\\d+)$")), instruments);
+    const int quoted = Number(received, QStringLiteral("^quoted (\\d+) "));
+    QVERIFY2(quoted > 0, qPrintable(log));
+    QCOMPARE(Number(received, QStringLiteral("^quoted \\d+ time changed (\\d+) ")), quoted);
+    // A quiet instrument may keep its price over the readings; most move.
+    QVERIFY2(Number(received, QStringLiteral(" mid changed (\\d+) ")) * 2 > quoted, qPrintable(log));
+    QCOMPARE(Number(received, QStringLiteral("^quoted .* unquoted (\\d+)$")), instruments - quoted);
+
+    // One chart page and one instrument button per instrument of the storage.
+    QCOMPARE(Number(received, QStringLiteral("^charts (\\d+) ")), instruments);
+    QCOMPARE(Number(received, QStringLiteral("^charts \\d+ buttons (\\d+)$")), instruments);
+
+    // The link and dealing modules' reports reached the connection section.
+    QVERIFY2(received.contains(
+                 QRegularExpression(QStringLiteral("^status 1 Connected to server\\|:/connect\\.png\\|.+"))),
+        qPrintable(log));
+
+    // Level 3 builds the trade table behind the quotes without turning the card; its switch turns
+    // the card; Buy on the EUR card is processed, confirmed and booked at the confirmed rate, and the card is
+    // Enabled again.
+    QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^trade table [1-9]\\d* turned 0$"))),
+        qPrintable(log));
+    // Every card's flags exist, the metals' among them.
+    QVERIFY2(received.contains(QStringLiteral("pictures missing 0")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("turned by the switch 1")), qPrintable(log));
+    const int process = int(received.indexOf(QStringLiteral("notice 3")));
+    QVERIFY2(process >= 0, qPrintable(log));
+    QVERIFY2(received.indexOf(QStringLiteral("notice 5"), process) > process, qPrintable(log));
+    const int lot = Number(received, QStringLiteral("^card \\d+ lot (\\d+)$"));
+    QVERIFY2(lot > 0, qPrintable(log));
+    QCOMPARE(Number(received, QStringLiteral("^added \\S*EUR\\S* long lot (\\d+)$")), lot);
+    QVERIFY2(received.contains(QStringLiteral("listed long at the rate 1")), qPrintable(log));
+    QCOMPARE(Number(received, QStringLiteral("^card enabled 1 lot (\\d+)$")), lot);
+
+    // Level 5 shows the quotes table's columns and the switch turns both ways; back at level 2 the card is
+    // turned back and the trade table deleted.
+    QVERIFY2(received.contains(QStringLiteral("level 5 columns 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("level 5 quotes side 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("level 5 trade side 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("level 2 trade table gone 1")), qPrintable(log));
+
+    QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));
+    QVERIFY2(terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0, qPrintable(log));
+    QVERIFY2(
+        !output.contains("ERROR: AddressSanitizer") && !output.contains("runtime error"), qPrintable(log));
+}
+
+QTEST_GUILESS_MAIN(tst_DeskGameRun)
+#include "tst_deskgamerun.moc"
