@@ -7,6 +7,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QColor>
@@ -251,6 +252,8 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         m_layers.front()->DrawGameModePanel(painter);
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
+    if (CTradeModule* trade = GetModule()->GetTradeModule())
+        trade->Draw(painter, this);
 
     painter.setFont(font);
     const QPen saved = painter.pen();
