@@ -1,9 +1,13 @@
+#include "core/api/dataitemrecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/propertyrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeorder.h"
 #include "modules/chart/trade/ctradeposcorr.h"
@@ -49,6 +53,31 @@ int CountColour(const QImage& image, const QRect& area, QRgb colour)
     return n;
 }
 
+// The close prices of an instrument's data item, as the core hands them to the chart.
+struct Series
+{
+    zqDataPointArray array;
+    std::vector<coreCalcDpa> points;
+
+    Series(const QString& name, int n, double value)
+    {
+        std::memset(&array, 0, sizeof array);
+        std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
+        std::memcpy(array.name.type, "Bid", 3);
+        array.name.period = { 'D', 1, 0 };
+        array.item = this;
+        array.pointSize = int32_t(sizeof(coreCalcDpa));
+        array.precision = 5;
+        array.weight = 1;
+        array.typePen = 1;
+        int64_t t = 86400 * 1000;
+        for (int i = 0; i < n; ++i, t += 86400)
+            points.push_back({ t, value, value, value, value, 1 });
+        array.points = reinterpret_cast<unsigned char*>(points.data());
+        array.count = int32_t(points.size());
+    }
+};
+
 // A translation of the chart's zone that wins over the registered English texts.
 class German : public QTranslator
 {
@@ -90,6 +119,7 @@ private slots:
     void corridorTitles();
     void corridorToolTip();
     void cornerPicturesAfterSkin();
+    void chartsOfTheInstrumentShowItsPositions();
 
     void newChartDefaults();
     void desktopNodeHoldsTheSettings();
@@ -526,6 +556,62 @@ void tst_ChartTradeView::cornerPicturesAfterSkin()
     QVERIFY(CountColour(image, QRect(QPoint(398 - good.width(), 298 - good.height()), good), kWhite)
         < good.width() * good.height());
     QCOMPARE(CountColour(image, QRect(0, 0, 300, 300), kWhite), 300 * 300);
+}
+
+// A real paint of a chart with an EUR/USD line: the layer takes the instrument's positions only,
+// draws them over its prices and drops them with the position.
+void tst_ChartTradeView::chartsOfTheInstrumentShowItsPositions()
+{
+    QWidget host;
+    host.resize(400, 300);
+    QPointer<CRGraphWidget> chart = m_chart.create(&host);
+    QVERIFY(chart);
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    Series series(QStringLiteral("EUR/USD"), 40, 1.2);
+    CRIndicator* group = chart->AddIndicator(&series);
+    group->SetRoot(true);
+    CRPrimitive* line = group->AddPrimitive(layer, 0, 0, PRIMITIVE_CLOSE_LINE);
+    line->SetHandle(&series);
+    line->Create(&series.array);
+    line->TakePointCount();
+    line->SyncInternalData();
+    line->SetType(PRIMITIVE_CLOSE_LINE);
+    line->ClearPos();
+    for (int i = 0; i < 40; ++i)
+        line->AddPos(i);
+    CTimeScrollBar* bar = chart->GetScrollBar() ? chart->GetScrollBar() : chart->CreateScrollBar();
+    QVERIFY(bar);
+    bar->SetScreenDataPoints(40);
+    bar->setRange(0, 1000000);
+    bar->setValue(40);
+    QVERIFY(chart->ShowsInstrument("EUR/USD"));
+    QCOMPARE(ChartFixture::module()->GetWidgetList("EUR/USD"), std::vector<QWidget*> { chart.data() });
+    QVERIFY(ChartFixture::module()->GetWidgetList("GBP/USD").empty());
+
+    m_desk->AddAccount("demo");
+    Reload();
+    m_desk->Emit(16011, m_desk->Position(0, "EUR/USD", 0.1, 1.2001));
+    m_desk->Emit(16011, m_desk->Position(0, "GBP/USD", 0.1, 1.2001));
+    QCOMPARE(int(Trade()->Positions().size()), 2);
+    QCOMPARE(int(layer->GetTradePositions().size()), 1);
+    QVERIFY(layer->GetTradePositions()[0]->NameIs("EUR/USD"));
+    auto paint = [&] {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(kWhite);
+        QPainter painter(&image);
+        layer->Draw(painter, QRect(0, 0, 400, 300), false);
+        return image;
+    };
+    QImage image = paint();
+    const int row = layer->CalcY(1.2001);
+    QCOMPARE(layer->GetTradePositions()[0]->GetLastRow(), row);
+    QCOMPARE(image.pixel(20, row), qRgb(132, 185, 231));
+    QCOMPARE(m_desk->Price("EUR/USD", 1.2002), 1);
+    m_desk->Emit(16012, m_desk->Position(0, "EUR/USD", 0.1, 1.2001));
+    QVERIFY(layer->GetTradePositions().empty());
+    image = paint();
+    QVERIFY(image.pixel(20, row) != qRgb(132, 185, 231));
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart.data())), 0);
 }
 
 void tst_ChartTradeView::newChartDefaults()
