@@ -47,6 +47,8 @@ private slots:
     void accountsGetTheirKindOfPosition_data();
     void accountsGetTheirKindOfPosition();
     void aPositionIsSubscribedOnce();
+    void priceTextKeepsItsDigits_data();
+    void priceTextKeepsItsDigits();
     void countFailureStopsTheLoad();
     void eventTable_data();
     void eventTable();
@@ -207,6 +209,27 @@ void tst_ChartTrade::aPositionIsSubscribedOnce()
     QCOMPARE(int(m_desk->subscriptions.size()), 1);
     const zqdPosition other = m_desk->Position(0, "GBP/USD", 0.2, 1.3);
     QCOMPARE(Trade()->UnRegisterCallback(&other), 1);
+}
+
+void tst_ChartTrade::priceTextKeepsItsDigits_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("none") << 0 << QByteArray("1");
+    QTest::newRow("five") << 5 << QByteArray("1.23457");
+    QTest::newRow("ten") << 10 << QByteArray("1.2345678900");
+    QTest::newRow("a byte of 200 is ten") << 200 << QByteArray("1.2345678900");
+}
+
+void tst_ChartTrade::priceTextKeepsItsDigits()
+{
+    QFETCH(int, digits);
+    m_desk->AddAccount("demo");
+    m_desk->AddPosition(m_desk->Position(0, "EUR/USD", 0.1, 1.23456789, digits));
+    m_desk->AddOrder(m_desk->Order(0, "EUR/USD", kTp, 0.1, 1.23456789, 0, 1, 0, 0, 0, digits));
+    Reload();
+    QTEST(QByteArray(Trade()->Positions()[0]->GetShape().text), "text");
+    QTEST(QByteArray(Trade()->Orders()[0]->GetShape().text), "text");
 }
 
 void tst_ChartTrade::countFailureStopsTheLoad()
