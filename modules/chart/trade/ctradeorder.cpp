@@ -146,7 +146,8 @@ void CTradeOrder::Draw(QPainter& painter, CRGraphLayer* layer, bool label)
     const bool bought = m_order.lots > 0;
     // The zone beyond the order: above a bought position's profit limit or a sold one's loss limit.
     const bool above = bought != IsLossLimit();
-    const int width = rect.left() + rect.right() - rect.left();
+    // Columns x1 to x1 + x2 - 1; the clip keeps the zone inside the layer.
+    const int width = rect.right();
     if (above)
         painter.fillRect(QRect(rect.left(), rect.top(), width, y - rect.top()), zone);
     else
