@@ -9,6 +9,7 @@
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QColor>
@@ -253,6 +254,8 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         m_layers.front()->DrawGameModePanel(painter);
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
+    if (CTradeModule* trade = GetModule()->GetTradeModule())
+        trade->Draw(painter, this);
     {
         // The labels clip to the area with its scales; the border below is drawn unclipped.
         painter.save();

@@ -1,5 +1,6 @@
 #include "modules/chart/areas/crgraphlayer.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "framework/levels/levelsmanager.h"
@@ -11,7 +12,12 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/ctradeorder.h"
+#include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/widget/crgraphwidget.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cfloat>
@@ -167,6 +173,45 @@ void CRGraphLayer::UpdatePaintProperties(const QRect& rect)
 void CRGraphLayer::DrawGameModePanel(QPainter& painter)
 {
     LayerPainter::DrawGameModePanel(*this, painter);
+}
+
+void CRGraphLayer::UpdateTradeData()
+{
+    m_tradePositions.clear();
+    m_tradeOrders.clear();
+    CTradeModule* trade = GetModule() ? GetModule()->GetTradeModule() : nullptr;
+    if (!trade)
+        return;
+    for (const CRPrimitive* line : m_primitives) {
+        if (!line->GetDpa())
+            continue;
+        const QByteArray symbol = Common::FixedUtf16Text(line->GetDpa()->name.name).toLatin1();
+        trade->GetPositionList(symbol.constData(), &m_tradePositions);
+        trade->GetOrderList(symbol.constData(), &m_tradeOrders);
+    }
+}
+
+void CRGraphLayer::DrawTradeBackground(QPainter& painter)
+{
+    for (CTradePosition* position : m_tradePositions) {
+        painter.save();
+        position->Draw_Bg(painter, this);
+        painter.restore();
+    }
+}
+
+void CRGraphLayer::DrawTrade(QPainter& painter)
+{
+    for (CTradePosition* position : m_tradePositions) {
+        painter.save();
+        position->Draw(painter, this);
+        painter.restore();
+    }
+    for (CTradeOrder* order : m_tradeOrders) {
+        painter.save();
+        order->Draw(painter, this, true);
+        painter.restore();
+    }
 }
 
 void CRGraphLayer::ResetAutoScaleAdjust()

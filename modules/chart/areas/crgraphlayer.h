@@ -11,6 +11,8 @@
 class CRGraphArea;
 class CRGraphModule;
 class CRPrimitive;
+class CTradeOrder;
+class CTradePosition;
 class CRGraphWidget;
 class CXMLWorkData;
 class QPainter;
@@ -72,6 +74,13 @@ public:
     void Draw(QPainter& painter, const QRect& rect, bool flag);
     void UpdatePaintProperties(const QRect& rect);
     void DrawGameModePanel(QPainter& painter);
+    // The trade objects of the instruments the layer shows, fetched again from the overlay.
+    void UpdateTradeData();
+    const std::vector<CTradePosition*>& GetTradePositions() const { return m_tradePositions; }
+    const std::vector<CTradeOrder*>& GetTradeOrders() const { return m_tradeOrders; }
+    // Corridor bands under the prices; position lines and order zones over them.
+    void DrawTradeBackground(QPainter& painter);
+    void DrawTrade(QPainter& painter);
     LayerPaintState& PaintState() const { return *m_paintState; }
 
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
@@ -107,4 +116,6 @@ private:
     std::vector<CRPrimitive*> m_storedPrimitives;
     bool m_needUpdate = false;
     std::unique_ptr<LayerPaintState> m_paintState;
+    std::vector<CTradePosition*> m_tradePositions;
+    std::vector<CTradeOrder*> m_tradeOrders;
 };

@@ -29,6 +29,7 @@
 #include "modules/chart/tips/ctipsmanager.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
@@ -92,6 +93,20 @@ int CRGraphModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
                                     : this;
     SetEventInterface(m_interface);
     InitDefaultStrings();
+    TradeModule().Create();
+    m_trade->InitDefaultStrings();
+    return 0;
+}
+
+int CRGraphModule::OnLanguageChanged()
+{
+    InitDefaultStrings();
+    if (m_trade) {
+        m_trade->InitDefaultStrings();
+        m_trade->InitStrings();
+    }
+    for (CRGraphWidget* widget : m_widgets)
+        widget->update();
     return 0;
 }
 
@@ -148,6 +163,8 @@ int CRGraphModule::OnStopModule()
     widgets.swap(m_widgets);
     for (CRGraphWidget* widget : widgets)
         delete widget;
+    // The overlay leaves the dealing desk while the core still answers.
+    m_trade.reset();
     DeleteModuleToolbar();
     m_tipsManager.reset();
     m_tipsClient.reset();
@@ -160,6 +177,12 @@ int CRGraphModule::OnStopModule()
 // overlay's and news events come with their services.
 int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
 {
+    if (m_trade && event.receiverObject == m_trade.get()) {
+        m_tradeData = m_trade->Update(&event);
+        for (CRGraphWidget* widget : m_widgets)
+            widget->update();
+        return 0;
+    }
     if (event.receiverObject != this)
         return 0;
     if (m_highlightManager)
@@ -575,6 +598,8 @@ int CRGraphModule::Create(zqwcCreateComponent* request)
     if (!request)
         return 1;
     request->component = nullptr;
+    // The window registers its trade settings while it is built.
+    CTradeModule& trade = TradeModule();
     CRGraphWidget* widget = nullptr;
     try {
         widget = new CRGraphWidget(this, GetModuleHandle(), request->parentWindow, request->frameWindow);
@@ -589,7 +614,41 @@ int CRGraphModule::Create(zqwcCreateComponent* request)
     widget->UpdateToolButtonState();
     widget->show();
     m_widgets.push_back(widget);
+    trade.Start();
+    m_tradeData = trade.GetTradeData(false);
+    UpdateAllTradeData();
     return 0;
+}
+
+// Made on first need rather than with the module: its pictures need the application object.
+CTradeModule& CRGraphModule::TradeModule()
+{
+    if (!m_trade)
+        m_trade = std::make_unique<CTradeModule>(this);
+    return *m_trade;
+}
+
+std::vector<QWidget*> CRGraphModule::GetWidgetList(const char* symbol) const
+{
+    std::vector<QWidget*> out;
+    for (CRGraphWidget* widget : m_widgets)
+        if (!symbol || widget->ShowsInstrument(symbol))
+            out.push_back(widget);
+    return out;
+}
+
+void CRGraphModule::UpdateAllTradeData()
+{
+    for (CRGraphWidget* widget : m_widgets) {
+        widget->UpdateTradeData();
+        widget->update();
+    }
+}
+
+void CRGraphModule::UpdateScreenFromTrade()
+{
+    for (CRGraphWidget* widget : m_widgets)
+        widget->update();
 }
 
 int CRGraphModule::Delete(ZQ_WPARAM p1)

@@ -13,6 +13,7 @@
 class CCoreModuleWrapper;
 class CRGraphWidget;
 class CSkin;
+class CTradeModule;
 class CXMLWorkData;
 struct coreSzNode;
 struct zqwcCreateComponent;
@@ -47,6 +48,7 @@ public:
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStopModule() override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
+    int OnLanguageChanged() override;
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
     void* GetMainWindowInterface() const { return m_mainWindowInterface; }
@@ -75,10 +77,20 @@ public:
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget);
 
+    // The trade overlay; null once the module has stopped.
+    CTradeModule* GetTradeModule() const { return m_trade.get(); }
+    bool IsTradeDataAvailable() const { return m_tradeData; }
+    // The chart windows, only those showing the instrument when a symbol is given.
+    std::vector<QWidget*> GetWidgetList(const char* symbol) const;
+    // Every chart re-reads its trade objects and repaints.
+    void UpdateAllTradeData();
+    void UpdateScreenFromTrade();
+
 private:
     CRGraphWidget* Find(ZQ_WPARAM window) const;
     void InitDefaultStrings();
     void SetupTransportCfg();
+    CTradeModule& TradeModule();
 
     int CoreUpdateDpa(ZQ_WPARAM p1);
     int CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
@@ -130,6 +142,7 @@ private:
     bool m_showHistory = true;
     std::unique_ptr<CCoreModuleWrapper> m_core;
     std::unique_ptr<CSkin> m_skin;
+    std::unique_ptr<CTradeModule> m_trade;
     int m_nextId = 1;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.

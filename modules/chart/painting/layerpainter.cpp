@@ -309,6 +309,9 @@ void LayerPainter::Draw(const QRect& rect, bool)
         widget->DrawTimeScale(m_painter);
     m_painter.setFont(m_layer.GetArea()->ChartFont());
     m_painter.setClipRect(m_rect, Qt::ReplaceClip);
+    m_layer.UpdateTradeData();
+    m_layer.DrawTradeBackground(m_painter);
+    m_painter.setClipRect(m_rect, Qt::ReplaceClip);
     DrawAreaSegments();
     RangeBoxPass();
     if (!m_state.links.empty())
@@ -321,6 +324,7 @@ void LayerPainter::Draw(const QRect& rect, bool)
     ++m_state.blinkPhase;
     DrawLevels(true);
     DrawNews();
+    m_layer.DrawTrade(m_painter);
     m_painter.setClipping(false);
 }
 

@@ -65,8 +65,9 @@ private slots:
         core->CreateInterface(0, nullptr);
         QCOMPARE(Texts(CORE_ADD_INTERFACE), QList<QByteArray>({ "Windowcomponent/QUORVEL/Graphics Vantor" }));
         const QList<QByteArray> zones = Texts(CORE_INSERT_TRANSLATE);
-        QCOMPARE(zones.size(), 276);
-        QCOMPARE(zones.count("CTranslateGraphic"), 276);
+        // The chart's own texts, then the trade settings' 64.
+        QCOMPARE(zones.size(), 276 + 64);
+        QCOMPARE(zones.count("CTranslateGraphic"), 276 + 64);
         QCOMPARE(QCoreApplication::translate("CTranslateGraphic", "G0019"), QStringLiteral("Chart window"));
         QCOMPARE(QCoreApplication::translate("CTranslateGraphic", "gr0051"), QStringLiteral("gr0051"));
 

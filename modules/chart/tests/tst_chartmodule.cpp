@@ -119,7 +119,8 @@ void tst_ChartModule::registersWithItsDefaultTexts()
 {
     QVERIFY(m_chart.core().interfaceOf("Windowcomponent"));
     QCOMPARE(m_chart.core().interfaceOf("Windowcomponent"), ChartFixture::module()->GetModuleInterface());
-    QCOMPARE(m_chart.insertions.size(), size_t(276));
+    // The chart's own texts, then the trade settings' 64.
+    QCOMPARE(m_chart.insertions.size(), size_t(276 + 64));
     int g0119 = 0;
     for (const auto& insertion : m_chart.insertions) {
         QCOMPARE(insertion.first, QByteArray("CTranslateGraphic"));
@@ -127,7 +128,8 @@ void tst_ChartModule::registersWithItsDefaultTexts()
     }
     QCOMPARE(g0119, 2);
     QCOMPARE(m_chart.insertions.front().second, QByteArray("gr0001"));
-    QCOMPARE(m_chart.insertions.back().second, QByteArray("Tr0135Sold"));
+    QCOMPARE(m_chart.insertions[275].second, QByteArray("Tr0135Sold"));
+    QCOMPARE(m_chart.insertions[276].second, QByteArray("G0089"));
     QCOMPARE(ChartFixture::module()->tr("G0019"), QStringLiteral("Chart window"));
     QCOMPARE(ChartFixture::module()->tr("G0203"), QStringLiteral("File %1 not found"));
     QCOMPARE(ChartFixture::module()->tr("G0125"), QStringLiteral("Заработать не менее "));
@@ -330,7 +332,8 @@ void tst_ChartModule::stopDeletesEveryWindow()
     QVERIFY(ChartFixture::module()->GetWidgets().empty());
     for (const auto& chart : charts)
         QVERIFY(!chart);
-    QCOMPARE(m_chart.core().count(PROP_PAGE_CLOSED, m_chart.window()), 3);
+    // Each chart closes its trade settings page and its own.
+    QCOMPARE(m_chart.core().count(PROP_PAGE_CLOSED, m_chart.window()), 6);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW, P(charts.front().data())), 1);
 }
 

@@ -337,7 +337,8 @@ void tst_ChartToolbar::desktopSavesFourAttributes()
 
     CXMLWorkData saved(m_chart.core().handle(), node.serializer, node.node, m_chart.core().send());
     saved.readParameters();
-    QCOMPARE(saved.getCountParamsInTag(), 4);
+    // The tool bar's four and the trade settings' node.
+    QCOMPARE(saved.getCountParamsInTag(), 5);
     QCOMPARE(saved.readInteger("ShowType", -1), 5);
     QCOMPARE(saved.readBool("ShowNewsLabels", false), true);
     QCOMPARE(saved.readBool("ShowNews", true), false);

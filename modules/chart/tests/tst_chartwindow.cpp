@@ -152,11 +152,12 @@ void tst_ChartWindow::createAndDelete()
         if (m.message == CORE_ERASE_UNDO_FOR_ROOT || m.message == PROP_PAGE_CLOSED)
             order.push_back(m.message);
     }
-    QCOMPARE(order, std::vector<unsigned>({ CORE_ERASE_UNDO_FOR_ROOT, PROP_PAGE_CLOSED }));
+    // The trade settings page closes first, then the chart's own.
+    QCOMPARE(order, std::vector<unsigned>({ CORE_ERASE_UNDO_FOR_ROOT, PROP_PAGE_CLOSED, PROP_PAGE_CLOSED }));
     const auto erased = m_chart.core().take(CORE_ERASE_UNDO_FOR_ROOT).front().as<CORE_OBJECT_SYSTEM>();
     QCOMPARE(erased.m_if, ChartFixture::module()->GetModuleInterface());
     QCOMPARE(erased.m_object, static_cast<void*>(chart));
-    QCOMPARE(m_chart.core().count(PROP_PAGE_CLOSED, m_chart.window()), 1);
+    QCOMPARE(m_chart.core().count(PROP_PAGE_CLOSED, m_chart.window()), 2);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SHOW, P(chart)), 1);
 }
 

@@ -38,6 +38,7 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/dropcustomevent.h"
@@ -203,11 +204,17 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
     LoadSkinData();
+    if (CTradeModule* trade = module->GetTradeModule()) {
+        trade->CreateProperty(static_cast<QWidget*>(this));
+        trade->LoadDefaultProperties(static_cast<QWidget*>(this));
+    }
 }
 
 // A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
+    if (CTradeModule* trade = m_module->GetTradeModule())
+        trade->RemoveProperty(static_cast<QWidget*>(this));
     // The areas reach back into the window while they go, so they go before it; their lines
     // retire the groups they empty, and the groups left (hidden lines only) go after them.
     for (CRGraphArea* area : m_storedAreas)
@@ -266,6 +273,7 @@ void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
 void CRGraphWidget::SaveDesktop(CXMLWorkData& work)
 {
     m_toolbarModel->Serialize(&work, false);
+    SaveTradeData(work);
     UpdateToolButtonState();
 }
 
@@ -273,7 +281,57 @@ void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 {
     m_loading = true;
     m_toolbarModel->Serialize(&work, true);
+    LoadTradeData(work);
     UpdateToolButtonState();
+}
+
+void CRGraphWidget::SaveTradeData(CXMLWorkData& work)
+{
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (!trade)
+        return;
+    std::unique_ptr<CXMLWorkData> child(work.createNode("TradeData", 0));
+    if (!child)
+        return;
+    trade->SaveToXml(child.get(), static_cast<QWidget*>(this));
+    child->writeParameters();
+}
+
+void CRGraphWidget::LoadTradeData(CXMLWorkData& work)
+{
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (!trade)
+        return;
+    work.readParameters();
+    std::unique_ptr<CXMLWorkData> child(work.getFirstNode("TradeData"));
+    if (!child)
+        return;
+    child->readParameters();
+    trade->LoadFromXml(child.get(), static_cast<QWidget*>(this));
+}
+
+bool CRGraphWidget::ShowsInstrument(const char* symbol) const
+{
+    if (!symbol)
+        return false;
+    const QString name = QString::fromLatin1(symbol);
+    for (const CRIndicator* group : m_indicators) {
+        if (!group->IsRoot())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            if (line->GetDpa() && Common::FixedUtf16Text(line->GetDpa()->name.name) == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CRGraphWidget::UpdateTradeData()
+{
+    for (CRGraphArea* area : m_areas)
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->UpdateTradeData();
 }
 
 void CRGraphWidget::OnLoaded()

@@ -113,6 +113,13 @@ public:
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
+    // The chart's trade display settings in its child node "TradeData".
+    void SaveTradeData(CXMLWorkData& work);
+    void LoadTradeData(CXMLWorkData& work);
+    // Whether an instrument line of the chart shows the symbol.
+    bool ShowsInstrument(const char* symbol) const;
+    // Every layer fetches its trade objects again.
+    void UpdateTradeData();
     // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
     void SetLoadedView(int screenDataPoints, int scrollValue);
