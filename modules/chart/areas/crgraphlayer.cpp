@@ -11,6 +11,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
     , m_valueMax(-kUnset)
     , m_valueMin(kUnset)
     , m_paintState(std::make_unique<LayerPaintState>())
+    , m_valuesScales(std::make_unique<Graph::ValuesScales>(this))
 {
     connect(m_autoAdjust.get(), &Graph::AutoAdjustState::autoAdjustStateChanged, this,
         &CRGraphLayer::OnAutoAdjustStateChanged);

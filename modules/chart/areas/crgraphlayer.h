@@ -18,7 +18,8 @@ struct LayerPaintState;
 
 namespace Graph {
 class AutoAdjustState;
-}
+class ValuesScales;
+} // namespace Graph
 
 // One set of lines of an area that share a value range and its value-to-pixel mapping.
 class CRGraphLayer : public QObject
@@ -75,6 +76,7 @@ public:
     LayerPaintState& PaintState() const { return *m_paintState; }
 
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
+    Graph::ValuesScales* GetValuesScales() const { return m_valuesScales.get(); }
     void ResetAutoScaleAdjust();
     void UpdateAutoAdjustState(bool autoScale);
 
@@ -107,4 +109,5 @@ private:
     std::vector<CRPrimitive*> m_storedPrimitives;
     bool m_needUpdate = false;
     std::unique_ptr<LayerPaintState> m_paintState;
+    std::unique_ptr<Graph::ValuesScales> m_valuesScales;
 };
