@@ -4,14 +4,21 @@
 #include "core/api/modulemessages.h"
 #include "framework/module/cmodule.h"
 
+namespace {
+// Scopes alive in this module; GUI thread only.
+int g_depth = 0;
+} // namespace
+
 LoadingState::LoadingState()
 {
-    SetState(true);
+    if (g_depth++ == 0)
+        SetState(true);
 }
 
 LoadingState::~LoadingState()
 {
-    SetState(false);
+    if (--g_depth == 0)
+        SetState(false);
 }
 
 void LoadingState::SetState(bool loading)

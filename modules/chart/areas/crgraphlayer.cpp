@@ -12,6 +12,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeorder.h"
 #include "modules/chart/trade/ctradeposition.h"
@@ -39,6 +40,7 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
     , m_valueMax(-kUnset)
     , m_valueMin(kUnset)
     , m_paintState(std::make_unique<LayerPaintState>())
+    , m_valuesScales(std::make_unique<Graph::ValuesScales>(this))
 {
     connect(m_autoAdjust.get(), &Graph::AutoAdjustState::autoAdjustStateChanged, this,
         &CRGraphLayer::OnAutoAdjustStateChanged);

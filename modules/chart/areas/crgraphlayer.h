@@ -20,7 +20,8 @@ struct LayerPaintState;
 
 namespace Graph {
 class AutoAdjustState;
-}
+class ValuesScales;
+} // namespace Graph
 
 // One set of lines of an area that share a value range and its value-to-pixel mapping.
 class CRGraphLayer : public QObject
@@ -84,6 +85,7 @@ public:
     LayerPaintState& PaintState() const { return *m_paintState; }
 
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
+    Graph::ValuesScales* GetValuesScales() const { return m_valuesScales.get(); }
     void ResetAutoScaleAdjust();
     void UpdateAutoAdjustState(bool autoScale);
 
@@ -118,4 +120,5 @@ private:
     std::unique_ptr<LayerPaintState> m_paintState;
     std::vector<CTradePosition*> m_tradePositions;
     std::vector<CTradeOrder*> m_tradeOrders;
+    std::unique_ptr<Graph::ValuesScales> m_valuesScales;
 };

@@ -4,11 +4,15 @@
 
 void CGraphLevel1Properties::StartLevel(int level)
 {
+    Widget()->SetLevelSwitch(true);
     SwitchNewsOff();
     RemoveIndicators(false);
+    Widget()->OnSwitchToHour();
+    Widget()->ResetCursor();
     ShowTimeframeBar(false);
     CheckTimeframeButton();
     Widget()->DeleteEmptyAreas();
     ApplyTickRule();
     CGraphLevelProperties::StartLevel(level);
+    Widget()->SetLevelSwitch(false);
 }

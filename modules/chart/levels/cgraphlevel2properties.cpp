@@ -4,10 +4,14 @@
 
 void CGraphLevel2Properties::StartLevel(int level)
 {
+    Widget()->SetLevelSwitch(true);
     RemoveIndicators(true);
+    Widget()->SetLineDrawing(false);
+    Widget()->ResetCursor();
     ShowTimeframeBar(true);
     CheckTimeframeButton();
     Widget()->DeleteEmptyAreas();
     ApplyTickRule();
     CGraphLevelProperties::StartLevel(level);
+    Widget()->SetLevelSwitch(false);
 }

@@ -4,10 +4,12 @@
 
 void CGraphLevel3Properties::StartLevel(int level)
 {
+    Widget()->SetLevelSwitch(true);
     RemoveIndicators(true);
     ApplyTickRule();
     ShowTimeframeBar(true);
     Widget()->OnShowTypeChanged();
     Widget()->DeleteEmptyAreas();
     CGraphLevelProperties::StartLevel(level);
+    Widget()->SetLevelSwitch(false);
 }

@@ -4,9 +4,11 @@
 
 void CGraphLevel4Properties::StartLevel(int level)
 {
+    Widget()->SetLevelSwitch(true);
     ApplyTickRule();
     ShowTimeframeBar(true);
     Widget()->OnShowTypeChanged();
     Widget()->DeleteEmptyAreas();
     CGraphLevelProperties::StartLevel(level);
+    Widget()->SetLevelSwitch(false);
 }

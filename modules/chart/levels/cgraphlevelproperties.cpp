@@ -2,6 +2,8 @@
 
 #include "core/api/datapointrecords.h"
 #include "framework/levels/levelsmanager.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/levels/cgraphlevel1properties.h"
 #include "modules/chart/levels/cgraphlevel2properties.h"
 #include "modules/chart/levels/cgraphlevel3properties.h"
@@ -89,15 +91,28 @@ int CGraphLevelProperties::CurrentLevel() const
     return m_manager ? m_manager->CurrentLevel() : 0;
 }
 
-// Run last by every level: the timeframe buttons follow the level.
+// Run last by every level: the timeframe buttons follow the level, the periods what it offers.
 void CGraphLevelProperties::StartLevel(int)
 {
     if (NativeTimeframeBar* bar = m_widget->GetTimeframeBar())
         bar->GetModel()->OnChangeLevel(CurrentLevel());
+    m_widget->SwitchToCorrectTimeframe(CurrentLevel());
+    UpdateLayers();
 }
 
-// The layers refresh their data when the old level ends; they hold none to refresh yet.
-void CGraphLevelProperties::FinishLevel(int) { }
+void CGraphLevelProperties::FinishLevel(int)
+{
+    UpdateLayers();
+}
+
+// The layers take their lines again, in tree order.
+void CGraphLevelProperties::UpdateLayers()
+{
+    for (int i = 0; i < m_widget->GetAreaCount(); ++i) {
+        for (CRGraphLayer* layer : m_widget->GetArea(i)->GetLayers())
+            layer->UpdatePrimitivesData();
+    }
+}
 
 void CGraphLevelProperties::SwitchNewsOff()
 {

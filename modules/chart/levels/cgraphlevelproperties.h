@@ -42,6 +42,7 @@ protected:
     void ShowTimeframeBar(bool show);
     void CheckTimeframeButton();
     void ApplyTickRule();
+    void UpdateLayers();
 
 private:
     static constexpr int kFlags = 11;

@@ -10,6 +10,7 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -269,7 +270,7 @@ LayerPainter::LineState& LayerPainter::State(const CRPrimitive* p)
     return m_lineStates[size_t(it - m_lines.begin())];
 }
 
-void LayerPainter::Draw(const QRect& rect, bool)
+void LayerPainter::Draw(const QRect& rect, bool flag)
 {
     if (m_layer.GetWidget()->IsLoading() || !UpdatePaintProperties(m_layer, rect))
         return;
@@ -308,6 +309,7 @@ void LayerPainter::Draw(const QRect& rect, bool)
     if (widget->GetAreaCount() > 0 && widget->GetArea(0) == m_layer.GetArea() && m_layer.GetIndex() == 0)
         widget->DrawTimeScale(m_painter);
     m_painter.setFont(m_layer.GetArea()->ChartFont());
+    m_layer.GetValuesScales()->Draw(m_painter, flag);
     m_painter.setClipRect(m_rect, Qt::ReplaceClip);
     m_layer.UpdateTradeData();
     m_layer.DrawTradeBackground(m_painter);

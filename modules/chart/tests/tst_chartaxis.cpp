@@ -12,6 +12,7 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/recordingdevice.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
@@ -109,6 +111,8 @@ private slots:
     void periodToType_data();
     void periodToType();
     void gameModeRefusesTimeFrame();
+    void scrollBarRow_data();
+    void scrollBarRow();
     void checkedButtonString_data();
     void checkedButtonString();
     void zoomNode();
@@ -539,6 +543,59 @@ void tst_ChartAxis::gameModeRefusesTimeFrame()
     bar->SlotTimeframeChanged(6);
     bar->SlotTimeframeChanged(1);
     QCOMPARE(bar->GetCheckedButtonTimeFrame(), 6);
+
+    // A button of the bar chosen in game mode: the bar's model goes back, the button is marked.
+    TimeframeModel* model = chart->GetTimeframeBar()->GetModel();
+    QSignalSpy hover(model, &TimeframeModel::setErrorHover);
+    model->SetTimeframe(TimeframeModel::TimeframeType_EYear);
+    QCOMPARE(int(model->GetTimeframe()), 6);
+    QCOMPARE(bar->GetCheckedButtonTimeFrame(), 6);
+    QCOMPARE(hover.count(), 1);
+    QCOMPARE(hover.at(0).at(0).toInt(), int(TimeframeModel::TimeframeType_EYear));
+    SetGameMode(false);
+    model->SetTimeframe(TimeframeModel::TimeframeType_EDay);
+    QCOMPARE(bar->GetCheckedButtonTimeFrame(), 1);
+}
+
+void tst_ChartAxis::scrollBarRow_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("level 1") << 1;
+    QTest::newRow("level 2") << 2;
+    QTest::newRow("level 4") << 4;
+}
+
+// The time-frame bar, the scroll bar and the autoscroll button share the bottom row, also after
+// the window is resized; level 1 has no time-frame bar.
+void tst_ChartAxis::scrollBarRow()
+{
+    QFETCH(int, level);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    const int previous = levels->CurrentLevel();
+    levels->ChangeLevel(level);
+    CRGraphWidget* chart = Chart();
+    chart->show();
+    CTimeScrollBar* bar = chart->CreateScrollBar();
+    NativeTimeframeBar* frames = chart->GetTimeframeBar();
+    QCOMPARE(bar->GetTimeFrameBar(), frames);
+    const QWidget* button = bar->GetAutoscrollButton();
+    QVERIFY(button);
+    for (const QSize& size : { QSize(520, 300), QSize(900, 420) }) {
+        chart->resize(size);
+        const int top = size.height() - bar->height();
+        QCOMPARE(bar->y(), top);
+        QCOMPARE(button->pos(), QPoint(size.width() - button->width(), top));
+        QCOMPARE(bar->geometry().right(), size.width() - button->width() - 1);
+        QCOMPARE(frames->isVisible(), level > 1);
+        if (level > 1) {
+            QVERIFY(frames->width() > 0);
+            QCOMPARE(frames->pos(), QPoint(0, top));
+        }
+        QCOMPARE(bar->x(), level > 1 ? frames->width() : 0);
+        QCOMPARE(chart->GetArea(0)->GetRect().width(), size.width());
+    }
+    levels->ChangeLevel(previous);
 }
 
 void tst_ChartAxis::checkedButtonString_data()

@@ -74,8 +74,13 @@ private slots:
     void startLevel();
     void counts_data();
     void counts();
-    void hiddenChartChecksNoButton_data();
-    void hiddenChartChecksNoButton();
+    void levelOneGoesToTicks_data();
+    void levelOneGoesToTicks();
+    void correctTimeframe_data();
+    void correctTimeframe();
+    void timeframeEndsDrawingModes();
+    void panelViewType();
+    void emptyPanesStayAway();
     void flagsAndCreation_data();
     void flagsAndCreation();
 
@@ -84,6 +89,7 @@ private:
     CRPrimitive* AddLine(CRGraphWidget* chart, Item* item, PRIMITIVE_TYPES type);
     Item* NewItem(const QString& name, char kind, int length);
     void SetLevel(int level);
+    void AnswerRenames();
 
     ChartFixture m_chart;
     QWidget m_host;
@@ -257,30 +263,146 @@ void tst_ChartLevels::counts()
     QCOMPARE(CGraphLevelProperties::GetUnsupportedIndCount(1, nullptr), 0);
 }
 
-void tst_ChartLevels::hiddenChartChecksNoButton_data()
+void tst_ChartLevels::AnswerRenames()
 {
-    QTest::addColumn<bool>("hidden");
-    QTest::addColumn<int>("timeframe");
-    QTest::newRow("visible") << false << int(TimeframeModel::TimeframeType_EFullArchive);
-    QTest::newRow("hidden") << true << int(TimeframeModel::TimeframeType_EHour);
+    // The core re-keys the item to the period it is given, as the real one does.
+    m_chart.core().answer(CORE_RENAME_DPA, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        if (p1 && p2)
+            reinterpret_cast<Item*>(p1)->array.name.period
+                = reinterpret_cast<coreNameInstrument*>(p2)->period;
+        return 0;
+    });
 }
 
-void tst_ChartLevels::hiddenChartChecksNoButton()
+void tst_ChartLevels::levelOneGoesToTicks_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("visible") << false;
+    QTest::newRow("hidden") << true;
+}
+
+// Level 1 puts a daily chart on ticks, hidden or not, as a filled line with the hour button
+// checked; afterwards a hidden chart ignores the time-frame buttons, a visible one follows them.
+void tst_ChartLevels::levelOneGoesToTicks()
 {
     QFETCH(bool, hidden);
-    QFETCH(int, timeframe);
+    AnswerRenames();
     CRGraphWidget* chart = ChartWithLines('D', 1);
     QVERIFY(chart);
     if (hidden)
         chart->hide();
     SetLevel(1);
+    const namePeriod& period = m_bySymbol[QStringLiteral("EURUSD")]->array.name.period;
+    QCOMPARE(period.kind, 'I');
+    QCOMPARE(period.lenPeriod, 0);
     TimeframeModel* model = chart->GetTimeframeBar()->GetModel();
-    QCOMPARE(int(model->GetTimeframe()), timeframe);
-    // The buttons follow the model: the full archive's only when the visible chart checked it.
-    for (QAbstractButton* button : chart->GetTimeframeBar()->GetButtonGroup()->buttons()) {
-        const int type = button->property("Type").toInt();
-        QCOMPARE(button->isChecked(), type == timeframe);
-    }
+    QCOMPARE(int(model->GetTimeframe()), int(TimeframeModel::TimeframeType_EHour));
+    for (QAbstractButton* button : chart->GetTimeframeBar()->GetButtonGroup()->buttons())
+        QCOMPARE(button->isChecked(), button->property("Type").toInt() == 0);
+    Graph::FindAllInstruments instruments;
+    QCOMPARE(int(Graph::WalkPrimitives(chart, instruments).found.at(0)->GetType()), int(PRIMITIVE_AREA));
+    QVERIFY(!chart->IsLevelSwitch());
+
+    const int renames = m_chart.core().count(CORE_RENAME_DPA);
+    model->SetTimeframe(TimeframeModel::TimeframeType_EFullArchive);
+    QCOMPARE(m_chart.core().count(CORE_RENAME_DPA), renames + (hidden ? 0 : 1));
+    QCOMPARE(period.kind, hidden ? 'I' : 'D');
+}
+
+void tst_ChartLevels::correctTimeframe_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<char>("kindAfter");
+    QTest::addColumn<int>("lengthAfter");
+    QTest::newRow("5 minutes to 1 minute") << 'I' << 5 << 'I' << 1;
+    QTest::newRow("month to day") << 'M' << 1 << 'D' << 1;
+    QTest::newRow("year to day") << 'Y' << 1 << 'D' << 1;
+    QTest::newRow("10 minutes stay") << 'I' << 10 << 'I' << 10;
+    QTest::newRow("day stays") << 'D' << 1 << 'D' << 1;
+}
+
+// Level 2 moves the periods it has no button for to the nearest one it has.
+void tst_ChartLevels::correctTimeframe()
+{
+    QFETCH(char, kind);
+    QFETCH(int, length);
+    QFETCH(char, kindAfter);
+    QFETCH(int, lengthAfter);
+    AnswerRenames();
+    CRGraphWidget* chart = ChartWithLines(kind, length);
+    QVERIFY(chart);
+    SetLevel(2);
+    const namePeriod& period = m_bySymbol[QStringLiteral("EURUSD")]->array.name.period;
+    QCOMPARE(period.kind, kindAfter);
+    QCOMPARE(period.lenPeriod, lengthAfter);
+}
+
+// A drawing mode draws with its own cursor; choosing a time frame ends the mode first, so the
+// instruments still take the new period.
+void tst_ChartLevels::timeframeEndsDrawingModes()
+{
+    AnswerRenames();
+    CRGraphWidget* chart = ChartWithLines('I', 60);
+    QVERIFY(chart);
+    // The axis of the bars brings the scroll bar row with the time-frame bar.
+    chart->UpdatePrimitivePositions();
+    QVERIFY(chart->GetScrollBar());
+    GraphGui::GraphToolBarModel* toolbar = chart->GetToolbarModel();
+    toolbar->SetCreateArbitraryLineAvailable(true);
+    toolbar->SetCreateArbitraryLine(true);
+    QVERIFY(toolbar->GetCreateArbitraryLine());
+    QVERIFY(chart->IsLineDrawing());
+    QCOMPARE(chart->cursor().shape(), Qt::BitmapCursor);
+    chart->GetTimeframeBar()->GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EDay);
+    QVERIFY(!toolbar->GetCreateArbitraryLine());
+    QVERIFY(!toolbar->GetCreateHorizontalLine());
+    QVERIFY(!chart->IsLineDrawing());
+    QCOMPARE(chart->cursor().shape(), Qt::ArrowCursor);
+    const namePeriod& period = m_bySymbol[QStringLiteral("EURUSD")]->array.name.period;
+    QCOMPARE(period.kind, 'I');
+    QCOMPARE(period.lenPeriod, 1);
+}
+
+// The panel's view type goes to the core for the instrument, its period stays.
+void tst_ChartLevels::panelViewType()
+{
+    m_chart.core().copyRecord(CORE_CHANGE_VIEW_TYPE, sizeof(int), true);
+    CRGraphWidget* chart = ChartWithLines('I', 60);
+    QVERIFY(chart);
+    m_chart.core().take(CORE_RENAME_DPA);
+    chart->OnPaneleStatusChanged(0, 2);
+    const auto sent = m_chart.core().take(CORE_CHANGE_VIEW_TYPE);
+    QCOMPARE(int(sent.size()), 1);
+    QCOMPARE(
+        reinterpret_cast<void*>(sent.front().p1), static_cast<void*>(m_bySymbol[QStringLiteral("EURUSD")]));
+    QCOMPARE(sent.front().as<int>(), 2);
+    QCOMPARE(m_chart.core().count(CORE_RENAME_DPA), 0);
+}
+
+// Level 1 empties the pane below and parks it with the tick switch; the next time frame does not
+// bring it back empty.
+void tst_ChartLevels::emptyPanesStayAway()
+{
+    AnswerRenames();
+    CRGraphWidget* chart = ChartWithLines('I', 60);
+    QVERIFY(chart);
+    chart->UpdatePrimitivePositions();
+    QCOMPARE(chart->CreateArea(0), 1);
+    Item* item = NewItem(QStringLiteral("MACD"), 'I', 60);
+    CRIndicator* group = chart->AddIndicator(item);
+    group->SetRoot(false);
+    CRPrimitive* line
+        = group->AddPrimitive(chart->GetArea(1)->GetLayers().front(), 0, 0, PRIMITIVE_INDICATOR);
+    line->SetHandle(item);
+    line->Create(&item->array);
+    QCOMPARE(chart->GetAreaCount(), 2);
+    SetLevel(1);
+    QCOMPARE(chart->GetAreaCount(), 1);
+    SetLevel(4);
+    chart->GetTimeframeBar()->GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EFullArchive);
+    QCOMPARE(m_bySymbol[QStringLiteral("EURUSD")]->array.name.period.kind, 'D');
+    QCOMPARE(chart->GetAreaCount(), 1);
 }
 
 void tst_ChartLevels::flagsAndCreation_data()

@@ -8,6 +8,7 @@
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/recordingdevice.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "testsupport/serializerfile.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -90,6 +92,7 @@ private slots:
     void windowPaintsOnlyWhenWorking_data();
     void windowPaintsOnlyWhenWorking();
     void windowShowsTheNewestCandles();
+    void windowDrawsValueLabels();
     void printsALandscapePage();
     void reportPicture();
     void reportPictureRefusals_data();
@@ -246,6 +249,57 @@ void tst_ChartPrinting::windowShowsTheNewestCandles()
 }
 
 // A page without a dialog: landscape, the window drawn inside the margins, and the stamp.
+// The window's own paint labels the layer's range in both strips, higher values higher up, and
+// the labels show in the grabbed window.
+void tst_ChartPrinting::windowDrawsValueLabels()
+{
+    CRGraphWidget* chart = Chart(0);
+    QVERIFY(chart);
+    AddLines(chart);
+    chart->SetScrollbarValues(true);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        chart->DrawAll(painter, true);
+    }
+    const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    const QRect plot = layer->GetRect();
+    QVERIFY(chart->GetRightScaleWidth() > 0);
+    QVERIFY(chart->GetLeftScaleWidth() > 0);
+    const QRegularExpression label(QStringLiteral("^1\\.\\d{4}$"));
+    std::vector<std::pair<double, double>> right;
+    int left = 0;
+    for (const RecordingEngine::Text& text : device.engine.texts) {
+        if (!label.match(text.text).hasMatch())
+            continue;
+        const double value = text.text.toDouble();
+        QVERIFY2(value > layer->GetValueMin() && value < layer->GetValueMax(), qPrintable(text.text));
+        if (text.baseline.x() > plot.right()
+            && text.baseline.x() + text.width <= plot.right() + chart->GetRightScaleWidth() + 1)
+            right.push_back({ text.baseline.y(), value });
+        else if (text.baseline.x() + text.width <= plot.left())
+            ++left;
+    }
+    QVERIFY2(right.size() > 3, qPrintable(QString::number(right.size())));
+    QCOMPARE(left, int(right.size()));
+    std::sort(right.begin(), right.end());
+    for (size_t i = 1; i < right.size(); ++i)
+        QVERIFY(right[i].second < right[i - 1].second);
+    // Equal steps in value are equal steps on the screen, on the layer's own mapping.
+    const double rows = (right.back().first - right.front().first) / double(right.size() - 1);
+    const double pixels
+        = (layer->CalcY(right.back().second) - layer->CalcY(right.front().second)) / double(right.size() - 1);
+    QVERIFY(qAbs(rows - pixels) < 1.0);
+
+    const QImage image = chart->grab().toImage();
+    const QRgb text = chart->GetArea(0)->GetProperties().textColor & 0xFFFFFF;
+    int inStrip = 0;
+    for (int x = plot.right() + 1; x <= plot.right() + chart->GetRightScaleWidth(); ++x)
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            inStrip += (image.pixel(x, y) & 0xFFFFFF) == text ? 1 : 0;
+    QVERIFY2(inStrip > 20, qPrintable(QString::number(inStrip)));
+}
+
 void tst_ChartPrinting::printsALandscapePage()
 {
     CRGraphWidget* chart = Chart(0);

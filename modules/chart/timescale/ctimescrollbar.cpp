@@ -4,6 +4,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -76,9 +77,20 @@ void CTimeScrollBar::SetScrollBarValue(int value)
         m_lastVisibleTime = scale->GetPosTime(value - 1);
 }
 
-void CTimeScrollBar::SetTimeFrameBar(QWidget* bar)
+void CTimeScrollBar::SetTimeFrameBar(NativeTimeframeBar* bar)
 {
+    if (m_timeFrameBar) {
+        disconnect(m_timeFrameBar, nullptr, this, nullptr);
+        disconnect(m_timeFrameBar->GetModel(), nullptr, this, nullptr);
+    }
     m_timeFrameBar = bar;
+    if (bar) {
+        TimeframeModel* model = bar->GetModel();
+        m_currentTimeFrame = int(model->GetTimeframe());
+        connect(bar, &NativeTimeframeBar::Resized, this, &CTimeScrollBar::OnResize);
+        connect(model, &TimeframeModel::TimeframeChanged, this,
+            [this](TimeframeModel::TimeframeTypes type) { SlotTimeframeChanged(int(type)); });
+    }
     OnResize();
 }
 
@@ -134,9 +146,15 @@ int CTimeScrollBar::TimeframeTypeOf(const namePeriod& period)
     }
 }
 
+// The chart has switched already: the button follows without switching again.
 void CTimeScrollBar::CheckButton(int type)
 {
-    SlotTimeframeChanged(type);
+    if (!m_timeFrameBar) {
+        SlotTimeframeChanged(type);
+        return;
+    }
+    m_currentTimeFrame = type;
+    m_timeFrameBar->GetModel()->SetTimeframe(TimeframeModel::TimeframeTypes(type));
 }
 
 void CTimeScrollBar::CheckButton(const namePeriod& period)
@@ -151,12 +169,16 @@ void CTimeScrollBar::SlotTimeframeChanged(int type)
     if (type == m_currentTimeFrame)
         return;
     if (m_widget->IsInGameMode()) {
+        if (m_timeFrameBar) {
+            TimeframeModel* model = m_timeFrameBar->GetModel();
+            model->SetTimeframe(TimeframeModel::TimeframeTypes(m_currentTimeFrame));
+            model->SetErrorHoverItem(TimeframeModel::TimeframeTypes(type), true);
+        }
         m_widget->OnGameModeError();
         return;
     }
-    // Switching the chart's lines to the type's period belongs to the window's period
-    // switches; the bar keeps the type and the tool bar follows.
     m_currentTimeFrame = type;
+    m_widget->SwitchTimeframe(type);
     m_widget->UpdateToolButtonState();
 }
 
@@ -219,7 +241,8 @@ void CTimeScrollBar::OnResize()
     if (m_timeFrameBar) {
         m_timeFrameBar->move(0, rowTop);
         auto levels = GetModule()->GetProvider<levels::LevelsManager>();
-        if (m_timeFrameBar->isVisible() && levels && levels->CurrentLevel() > 1)
+        // Not isVisible(): a window still hidden lays out its row before its children show.
+        if (!m_timeFrameBar->isHidden() && levels && levels->CurrentLevel() > 1)
             frameWidth = m_timeFrameBar->width();
     }
     int buttonWidth = 0;

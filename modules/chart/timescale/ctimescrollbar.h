@@ -6,6 +6,7 @@ class AutoscrollButtonView;
 class CRGraphModule;
 class CRGraphWidget;
 class CXMLWorkData;
+class NativeTimeframeBar;
 class QCursor;
 struct namePeriod;
 
@@ -38,8 +39,9 @@ public:
     long GetLastVisibleTime() const { return m_lastVisibleTime; }
 
     // The time-frame bar's place on the left of the row; the bar itself is owned by the window.
-    void SetTimeFrameBar(QWidget* bar);
-    QWidget* GetTimeFrameBar() const { return m_timeFrameBar; }
+    // Its model's choices come here; the current type becomes the model's.
+    void SetTimeFrameBar(NativeTimeframeBar* bar);
+    NativeTimeframeBar* GetTimeFrameBar() const { return m_timeFrameBar; }
     void ShowTimeFrameBar(bool show);
     AutoscrollButtonView* GetAutoscrollButton() const { return m_autoscrollButton; }
     void SetRBtnState(bool on);
@@ -47,6 +49,7 @@ public:
 
     // Time-frame types 0-8; -1 for a period no button stands for.
     static int TimeframeTypeOf(const namePeriod& period);
+    // Marks the type's button after the chart switched to it; no switch follows.
     void CheckButton(int type);
     void CheckButton(const namePeriod& period);
     int GetCheckedButtonTimeFrame() const { return m_currentTimeFrame; }
@@ -80,7 +83,7 @@ private:
     int m_valueCache = 0;
     CRGraphWidget* m_widget;
     AutoscrollButtonView* m_autoscrollButton = nullptr;
-    QWidget* m_timeFrameBar = nullptr;
+    NativeTimeframeBar* m_timeFrameBar = nullptr;
     QCursor* m_savedCursor = nullptr;
     long m_lastVisibleTime = -1;
     int m_currentTimeFrame = 0;

@@ -677,12 +677,19 @@ void CRGraphWidget::OnCreateHLineChanged(bool)
 {
     if (isVisible())
         common::AutoLevelSwitchManager().OnDrawHorizontalLine();
-    update();
+    FollowDrawingModes();
 }
 
 void CRGraphWidget::OnCreateLineChanged(bool)
 {
     common::AutoLevelSwitchManager().OnDrawAnyLine();
+    FollowDrawingModes();
+}
+
+void CRGraphWidget::FollowDrawingModes()
+{
+    m_lineDrawing = m_toolbarModel->GetCreateHorizontalLine() || m_toolbarModel->GetCreateArbitraryLine();
+    ResetCursor();
     update();
 }
 
@@ -718,6 +725,10 @@ CTimeScrollBar* CRGraphWidget::CreateScrollBar()
         auto bar = std::make_unique<CTimeScrollBar>(this);
         bar->Create();
         bar->SetRBtnState(m_timeScale->IsAutoScroll());
+        connect(m_timeframeBar->GetModel(), &TimeframeModel::TimeframeChanged, this,
+            &CRGraphWidget::OnTimeframeChanged);
+        bar->SetTimeFrameBar(m_timeframeBar);
+        bar->ShowTimeFrameBar(m_timeframeBarShown);
         m_scrollBar = bar.release();
     } catch (const std::exception&) {
         m_module->ShowLogInfo(LogTypeError, LogLevel5,
@@ -1348,10 +1359,194 @@ void CRGraphWidget::OnLevelChanged(int previous, int level)
     update();
 }
 
-// The time scroll bar places the bar; until it does, the bar stays out of sight.
+// The time scroll bar places the bar; until it exists, the bar stays out of sight.
 void CRGraphWidget::ShowTimeframeBar(bool show)
 {
     m_timeframeBarShown = show;
+    if (m_scrollBar)
+        m_scrollBar->ShowTimeFrameBar(show);
+}
+
+namespace {
+// Per time-frame code: the first area's code and the preset index of the period.
+constexpr int kAreaCodes[] = { 1, 2, 7, 3, 4, 5, 6, 8, 9 };
+constexpr int kPresets[] = { 8, 0, 1, 2, 3, 4, 5, 6, 7 };
+
+bool PresetPeriod(int value, namePeriod& period)
+{
+    static const namePeriod kPeriods[] = { { 'I', 1, 0 }, { 'I', 5, 0 }, { 'I', 10, 0 }, { 'I', 60, 0 },
+        { 'I', 180, 0 }, { 'D', 1, 0 }, { 'M', 1, 0 }, { 'Y', 1, 0 }, { 'I', 0, 0 } };
+    if (value < 0 || value >= int(sizeof kPeriods / sizeof kPeriods[0]))
+        return false;
+    period = kPeriods[value];
+    return true;
+}
+
+coreTypeShow TypeShowOf(const zqDataPointArray& array)
+{
+    coreTypeShow show {};
+    show.colorUp = array.colorUp;
+    show.colorDown = array.colorDown;
+    show.typeShowDataPoint = array.typeShowDataPoint;
+    show.typePen = array.typePen;
+    show.indicatorParam1 = array.indicatorParam1;
+    show.weight = array.weight;
+    show.typeSimpleShow = array.typeSimpleShow;
+    show.typeBorder = array.typeBorder;
+    show.indicatorParam2 = array.indicatorParam2;
+    return show;
+}
+
+// The rename record: the instrument key at the start of a zeroed buffer of the size the core reads.
+struct RenameRecord
+{
+    coreNameInstrument name;
+    unsigned char rest[2620 - sizeof(coreNameInstrument)];
+};
+} // namespace
+
+bool CRGraphWidget::CanSwitchTimeframe() const
+{
+    // The replay fixes the period in game mode, where the scroll bar refuses other time frames.
+    return !m_areas.empty() && (isVisible() || m_levelSwitch) && !IsInGameMode();
+}
+
+void CRGraphWidget::SwitchTimeframe(int code)
+{
+    if (code == 0) {
+        OnSwitchToHour();
+        return;
+    }
+    if (code < 0 || code > 8 || !CanSwitchTimeframe())
+        return;
+    m_scaleSwitch = true;
+    m_areas.front()->SetTimeFrameType(kAreaCodes[code]);
+    OnPaneleStatusChanged(1, kPresets[code]);
+    m_scaleSwitch = false;
+    if (m_scrollBar)
+        m_scrollBar->CheckButton(code);
+    if (m_ticksStored) {
+        m_ticksStored = false;
+        RestoreOnSwitchFromTicks();
+        // A level that removed the indicators left the parked panes empty.
+        DeleteEmptyAreas();
+        SetAreasRects(GetChartRect());
+    }
+    update();
+}
+
+void CRGraphWidget::OnSwitchToHour()
+{
+    if (!CanSwitchTimeframe())
+        return;
+    if (!m_ticksStored) {
+        StoreOnSwitchToTicks();
+        m_ticksStored = true;
+    }
+    m_scaleSwitch = true;
+    m_areas.front()->SetTimeFrameType(kAreaCodes[0]);
+    OnPaneleStatusChanged(1, kPresets[0]);
+    m_scaleSwitch = false;
+    if (m_scrollBar)
+        m_scrollBar->CheckButton(0);
+    if (m_toolbarModel->GetShowCandleGraph())
+        m_toolbarModel->SetShowBloombergGraph(true);
+    SetAreasRects(GetChartRect());
+    update();
+}
+
+void CRGraphWidget::SwitchToCorrectTimeframe(int level)
+{
+    if (level == 1) {
+        OnSwitchToHour();
+        return;
+    }
+    if (level != 2 && level != 3)
+        return;
+    switch (m_timeframeBar->GetModel()->GetTimeframe()) {
+    case TimeframeModel::TimeframeType_E5Min:
+        SwitchTimeframe(TimeframeModel::TimeframeType_EDay);
+        break;
+    case TimeframeModel::TimeframeType_E1M:
+    case TimeframeModel::TimeframeType_E1Y:
+        SwitchTimeframe(TimeframeModel::TimeframeType_EFullArchive);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
+{
+    if (m_toolbarModel->GetCreateArbitraryLine() || m_toolbarModel->GetCreateHorizontalLine())
+        return;
+    std::vector<CRPrimitive*> lines;
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (GetCurrentInstrumentList(lines) == 0 || !send)
+        return;
+    for (CRPrimitive* line : lines) {
+        zqDataPointArray* array = line->GetDpa();
+        if (!array)
+            continue;
+        void* item = array->item;
+        if (kind == 0) {
+            int type = value;
+            send(m_module->GetCoreHandle(), CORE_CHANGE_VIEW_TYPE, reinterpret_cast<ZQ_WPARAM>(item),
+                reinterpret_cast<ZQ_LPARAM>(&type));
+            continue;
+        }
+        if (kind != 1)
+            continue;
+        RenameRecord record {};
+        record.name = array->name;
+        PresetPeriod(value, record.name.period);
+        if (m_scaleSwitch)
+            array->count = 0;
+        const PRIMITIVE_TYPES type = line->GetType();
+        const coreTypeShow show = TypeShowOf(*array);
+        send(m_module->GetCoreHandle(), CORE_RENAME_DPA, reinterpret_cast<ZQ_WPARAM>(item),
+            reinterpret_cast<ZQ_LPARAM>(&record));
+        // The core may have rebuilt the chart's lines while it re-keyed the item.
+        std::vector<CRPrimitive*> now;
+        GetCurrentInstrumentList(now);
+        if (std::find(now.begin(), now.end(), line) == now.end())
+            continue;
+        if (!(type == PRIMITIVE_CANDLES && line->IsTickTimeFrame())) {
+            line->SetTypeShow(&show);
+            line->SetType(type);
+        }
+        UpdateDpaHistory(item);
+    }
+    UpdatePrimitivePositions();
+    if (m_scrollBar)
+        m_scrollBar->setValue(m_scrollBar->maximum());
+    update();
+}
+
+void CRGraphWidget::OnTimeframeChanged()
+{
+    m_toolbarModel->SetCreateArbitraryLine(false);
+    m_toolbarModel->SetCreateHorizontalLine(false);
+}
+
+// Blank in cross-cursor mode, where the chart draws its own cross.
+void CRGraphWidget::ResetCursor()
+{
+    if (m_module->IsCrossCursorMode())
+        setCursor(Qt::BlankCursor);
+    else if (m_lineDrawing)
+        setCursor(QCursor(QPixmap(QStringLiteral(":/graphcusor.png"))));
+    else
+        setCursor(Qt::ArrowCursor);
+}
+
+void CRGraphWidget::resizeEvent(QResizeEvent* event)
+{
+    CSimpleGUIWidget::resizeEvent(event);
+    if (m_scrollBar)
+        m_scrollBar->OnResize();
+    SetAreasRects(GetChartRect());
+    update();
 }
 
 void CRGraphWidget::showEvent(QShowEvent* event)

@@ -105,6 +105,21 @@ public:
     NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
     void ShowTimeframeBar(bool show);
     bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
+    // The time-frame switches (codes 0-8 of the time-frame bar): every instrument takes the
+    // code's period. They act on a visible chart, or on a hidden one during a level switch.
+    void SwitchTimeframe(int code);
+    void OnSwitchToHour();
+    // Level 1 goes to ticks; levels 2 and 3 leave the periods they offer no button for.
+    void SwitchToCorrectTimeframe(int level);
+    // Set by the level policies around their work.
+    void SetLevelSwitch(bool on) { m_levelSwitch = on; }
+    bool IsLevelSwitch() const { return m_levelSwitch; }
+    // Kind 1: the preset period `value` for every instrument; kind 0: the view type `value`.
+    void OnPaneleStatusChanged(int kind, int value);
+    // Set while a toolbar drawing mode is on; the cursor follows it.
+    bool IsLineDrawing() const { return m_lineDrawing; }
+    void SetLineDrawing(bool on) { m_lineDrawing = on; }
+    void ResetCursor();
     // What the chart offers at the current level; null outside levels 1 to 5.
     CGraphLevelProperties* GetLevelProperties() const { return m_levelProperties.get(); }
     int GetRepaintInterval() const;
@@ -322,6 +337,8 @@ public slots:
     void OnCreateIndicatorsError();
     void OnGameModeError();
     void OnLevelChanged(int previous, int level);
+    // A new time frame ends both drawing modes.
+    void OnTimeframeChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -331,16 +348,21 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The scroll bar row and the areas follow the window's size.
+    void resizeEvent(QResizeEvent* event) override;
     // Scrolls the view: a notch is 10 bars, or one with Alt.
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The drawing-mode flag and the cursor after a tool bar drawing switch.
+    void FollowDrawingModes();
     void ApplyVisibleCount(int count);
     // The time scale's colours and height, the areas' look and the scale widths follow the window.
     void ApplyChartLook();
     bool IsPropertyPageOpen() const;
     void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
+    bool CanSwitchTimeframe() const;
     void DrawCrossCursor(QPainter& painter);
 
     CRGraphModule* m_module;
@@ -369,6 +391,10 @@ private:
     NativeTimeframeBar* m_timeframeBar = nullptr;
     std::unique_ptr<GraphGui::GraphToolBarStateManager> m_stateManager;
     bool m_timeframeBarShown = false;
+    bool m_levelSwitch = false;
+    bool m_scaleSwitch = false;
+    bool m_lineDrawing = false;
+    bool m_ticksStored = false;
     std::shared_ptr<CGraphLevelProperties> m_levelProperties;
     QTimer* m_repaintTimer = nullptr;
     std::vector<CRGraphArea*> m_areas;
