@@ -15,6 +15,7 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
@@ -143,6 +144,7 @@ private slots:
     void dealingRequestReachesTheInstantClient();
     void dealOpensAPosition();
     void closingDealGivesTheProfit();
+    void dealTypeSwitchIsAnswered();
     void gameModeOffStopsTheSession();
 
 private:
@@ -150,6 +152,8 @@ private:
     // The same quote on the server's and on the desk's instrument, as a replay tick gives both.
     void Quote(const instruments::Item* item, double price);
     bool Deal(const instruments::Item* item, DealDirections direction, int64_t lot);
+    // The notices' records as the Python struct reader decodes them, one line each.
+    QStringList DecodedNotices();
     // The open positions 16006 lists: signed amount and open price of each.
     QList<QPair<double, double>> Positions(void* session);
     int Api(unsigned message, void* p1, void* p2)
@@ -558,6 +562,26 @@ QList<QPair<double, double>> tst_DealingSession::Positions(void* session)
     return out;
 }
 
+QStringList tst_DealingSession::DecodedNotices()
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (const Event& e : m_events) {
+        if (e.code != ZQDEALING_EVENT_NOTIFY || e.record.isEmpty())
+            continue;
+        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(files.size()).arg(e.notice));
+        QFile file(files.last());
+        if (!file.open(QIODevice::WriteOnly))
+            return { QStringLiteral("cannot write ") + files.last() };
+        file.write(e.record);
+    }
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList { QStringLiteral(ZQ_NOTICE_READER) } + files);
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return { QStringLiteral("reader failed") };
+    return QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+}
+
 void tst_DealingSession::dealingRequestReachesTheInstantClient()
 {
     QVERIFY(m_window);
@@ -579,26 +603,14 @@ void tst_DealingSession::dealingRequestReachesTheInstantClient()
     QCOMPARE(Api(ZQDEALING_REQUEST, &request, nullptr), 0);
     QCOMPARE(Notices(), QList<int> { int(DealingRequestTypes::Process) });
 
-    QTemporaryDir dir;
-    QStringList files;
-    for (const Event& e : m_events) {
-        if (e.code != ZQDEALING_EVENT_NOTIFY)
-            continue;
-        QCOMPARE(e.session, static_cast<void*>(session));
-        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(files.size()).arg(e.notice));
-        QFile file(files.last());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(e.record);
-    }
-    QProcess python;
-    python.start(QStringLiteral("python3"), QStringList { QStringLiteral(ZQ_NOTICE_READER) } + files);
-    QVERIFY(python.waitForFinished(10000));
-    QCOMPARE(python.exitCode(), 0);
-    QCOMPARE(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
-        QStringLiteral(
+    for (const Event& e : m_events)
+        if (e.code == ZQDEALING_EVENT_NOTIFY)
+            QCOMPARE(e.session, static_cast<void*>(session));
+    QCOMPARE(DecodedNotices(),
+        QStringList { QStringLiteral(
             "3 lot=%1 identifier=%2 direction=1 noTakeProfit=1 takeProfit=0 noStopLoss=1 stopLoss=0")
-            .arg(buy.lot)
-            .arg(QString::fromLatin1(name)));
+                          .arg(buy.lot)
+                          .arg(QString::fromLatin1(name)) });
 
     // While that deal is out, a 16025 on the same client sends nothing and says so.
     zqdChangeExPos sell;
@@ -673,6 +685,28 @@ void tst_DealingSession::closingDealGivesTheProfit()
     const double gain = 0.0005 * std::fabs(m_openAmount) * 1e6;
     QVERIFY(gain > 0);
     QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(session->GetUserDepo(), before + gain), 20000);
+}
+
+void tst_DealingSession::dealTypeSwitchIsAnswered()
+{
+    // The account asks for request for quote and back (186); the server's 185 sets each.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const market_ranges::CMarketRanges instant = session->GetMarketRanges();
+    QCOMPARE(instant.GetDealType(), uint16_t(1));
+    market_ranges::CMarketRanges quote = instant;
+    quote.SetDealType(0);
+    int changed = 0;
+    const QMetaObject::Connection counting
+        = connect(session, &CIdsObject::ChangeTypeDeal, this, [&changed] { ++changed; });
+    QCOMPARE(session->SwitchDealType(quote), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->IsInstant(), 10000);
+    QCOMPARE(changed, 1);
+    QCOMPARE(session->SwitchDealType(instant), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(session->IsInstant(), 10000);
+    QCOMPARE(changed, 2);
+    disconnect(counting);
+    QCOMPARE(session->GetMarketRange(), instant.GetMarketRange());
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()

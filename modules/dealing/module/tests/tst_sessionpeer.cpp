@@ -11,7 +11,9 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
+#include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cgmstatistics.h"
+#include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -20,6 +22,8 @@
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 
+#include <QElapsedTimer>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtEndian>
@@ -155,6 +159,10 @@ private slots:
     void temporaryAccountCredentials_data();
     void temporaryAccountCredentials();
     void xmlInThreeChunksIsHandledOnce();
+    void stalePendingXmlIsReplaced_data();
+    void stalePendingXmlIsReplaced();
+    void confirmationsReachTheirSignals_data();
+    void confirmationsReachTheirSignals();
     void dealerMessageIsAnswered_data();
     void dealerMessageIsAnswered();
     void accountServicesSendTheirFrames_data();
@@ -454,6 +462,85 @@ void tst_SessionPeer::xmlInThreeChunksIsHandledOnce()
     QCOMPARE(Session()->GetUserDepo(), 7000.5);
     QTest::qWait(50);
     QCOMPARE(userInfo.count(), 1);
+}
+
+void tst_SessionPeer::stalePendingXmlIsReplaced_data()
+{
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("pending message still fresh") << false;
+    QTest::newRow("pending message stale") << true;
+}
+
+void tst_SessionPeer::stalePendingXmlIsReplaced()
+{
+    // A message whose end never came, then a whole one: joined to a fresh pending message, the
+    // whole one is lost in the broken text; after the lifetime it stands on its own.
+    QFETCH(bool, stale);
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QCOMPARE(Session()->GetPendingXmlLifetime(), CIdsObject::PendingXmlMilliseconds);
+    const int lifetime = stale ? 5 : CIdsObject::PendingXmlMilliseconds;
+    Session()->SetPendingXmlLifetime(lifetime);
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File MinLotUSD=\"2000\" Dep", false)));
+    QTRY_VERIFY(Session()->HasPendingXml());
+    QElapsedTimer pending;
+    pending.start();
+    if (stale)
+        QTRY_VERIFY(pending.hasExpired(lifetime));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+        Chunk("<File MinLotUSD=\"2000\" MaxLotUSD=\"900000\" MinStepUSD=\"1000\" Deposit=\"7100\"/>", true)));
+    QTRY_VERIFY(!Session()->HasPendingXml());
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(Session()->GetUserDepo() == 7100.0, stale);
+}
+
+void tst_SessionPeer::confirmationsReachTheirSignals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("instrument");
+    const auto binary = [](const char* name) { return Fixture(ZQ_PROTOCOL_FIXTURES, name); };
+    const auto xml = [](const char* name, int subNote) {
+        return Chunk(Fixture(ZQ_PROTOCOL_FIXTURES, name), true, subNote);
+    };
+    QTest::newRow("148 deal at a price") << 148 << binary("confirm_148.bin") << "deal" << 1;
+    QTest::newRow("178 deal, extended") << 178 << binary("confirm_178.bin") << "deal" << 2;
+    QTest::newRow("180 deal with commission") << 180 << binary("confirm_180.bin") << "deal" << 5;
+    QTest::newRow("149 order") << 149 << binary("confirm_148.bin") << "order" << 1;
+    QTest::newRow("179 order, extended") << 179 << binary("confirm_178.bin") << "order" << 2;
+    QTest::newRow("XML 17 deal") << 216 << xml("dealconfirm.xml", 17) << "deal" << 2;
+    QTest::newRow("XML 27 order") << 216 << xml("orderconfirm.xml", 27) << "order" << 1;
+    QTest::newRow("XML 23 price") << 216 << xml("price.xml", 23) << "price" << 2;
+    QTest::newRow("151 price") << 151 << binary("price_151.bin") << "price" << -1;
+}
+
+void tst_SessionPeer::confirmationsReachTheirSignals()
+{
+    // Deal confirmations, order changes and prices of either dialect become the signals the deal
+    // clients follow, each once.
+    QFETCH(int, type);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, signal);
+    QFETCH(int, instrument);
+    QVERIFY(!body.isEmpty());
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QMap<QString, QList<int>> seen;
+    connect(Session(), &CIdsObject::DealConfirmed, this,
+        [&seen](const CChangePosNlf& change) { seen[QStringLiteral("deal")] << change.getInstrId(); });
+    connect(Session(), &CIdsObject::OrderChange, this,
+        [&seen](const CChangePosNlf& change) { seen[QStringLiteral("order")] << change.getInstrId(); });
+    connect(Session(), &CIdsObject::DealPriceReceived, this,
+        [&seen](const CPrice& price) { seen[QStringLiteral("price")] << price.GetInstrumentId(); });
+    const DealingPeer::Link link = type == 216 ? DealingPeer::Data : DealingPeer::Dealer;
+    QVERIFY(m_peer->sendFrame(link, type, body));
+    QTRY_COMPARE(seen.value(signal).size(), 1);
+    if (instrument >= 0)
+        QCOMPARE(seen.value(signal).first(), instrument);
+    QCOMPARE(seen.size(), 1);
+    disconnect(Session(), nullptr, this, nullptr);
 }
 
 void tst_SessionPeer::dealerMessageIsAnswered_data()

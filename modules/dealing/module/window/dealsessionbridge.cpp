@@ -23,6 +23,7 @@ SessionBridge::SessionBridge(CIdsObject* session, CIdsModule* module)
 {
     SessionSignals* s = m_signals.get();
     QObject::connect(session, &CIdsObject::DealConfirmed, s, &SessionSignals::PositionChange);
+    QObject::connect(session, &CIdsObject::OrderChange, s, &SessionSignals::OrderChange);
     QObject::connect(session, &CIdsObject::RequoteReceived, s, [s](const QByteArray& body) {
         RequoteOffer offer;
         if (offer.Init(body.constData(), int(body.size())))

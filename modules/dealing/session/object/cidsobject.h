@@ -57,6 +57,8 @@ class SessionHost;
 // The trading account of one dealing window: both links, the login and its initialisation,
 // every server packet and the account's state, and the figures the forms and the dealing API
 // ask for.
+class CListChangePosNlf;
+
 class CIdsObject : public ids::CIdsBase,
                    public IdsModule::IdsInterface,
                    public IdsModule::IdsLeverageInfoDeliverer,
@@ -98,6 +100,8 @@ public:
     virtual int ReciveIDSMessage(
         std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
     bool HasPendingXml() const { return m_pendingXml != nullptr; }
+    int GetPendingXmlLifetime() const { return m_pendingXmlLifetime; }
+    void SetPendingXmlLifetime(int milliseconds) { m_pendingXmlLifetime = milliseconds; }
 
     // State.
     bool IsLogIn() const override { return m_state.IsLogIn(); }
@@ -185,6 +189,9 @@ public:
     int GetRiskAll(double lot) const;
     bool IsInstant() const { return m_marketRanges.GetDealType() == 1; }
     short GetMarketRange() const { return m_marketRanges.GetMarketRange(); }
+    const market_ranges::CMarketRanges& GetMarketRanges() const { return m_marketRanges; }
+    // Asks the dealer server for other execution settings (186); its 185 or 194 answers.
+    int SwitchDealType(const market_ranges::CMarketRanges& ranges);
     // The option on either link.
     bool HasServerOption(int key) const
     {
@@ -227,6 +234,9 @@ public:
     int ChangePassword(const char* password) override;
     int ChangePasswordNFA(const char* password) override;
     bool NeedSavePassword() const;
+    // The login and its remember flag go to the remembered logins; no password is written.
+    void SavePasswordIfNeed();
+    void SetNewPassword(const QString& password) override;
     void RequestLink(unsigned short linkType, int value);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
@@ -294,6 +304,7 @@ signals:
     void ExternalLinkWasObtained(unsigned short linkType, QString link);
     // The answers a deal waits for: a confirmation, a requote body (195), a price (151).
     void DealConfirmed(CChangePosNlf change);
+    void OrderChange(CChangePosNlf change);
     void RequoteReceived(QByteArray body);
     void DealPriceReceived(CPrice price);
 
@@ -309,6 +320,9 @@ protected:
 
 private:
     void Send(TypeConnect link, int type, const void* body, int length);
+    // The first confirmation of a packet, as a deal or as an order change.
+    void ChangePos(const CListChangePosNlf& confirmations);
+    void ChangeOrder(const CListChangePosNlf& confirmations);
     void GetLoginData(CIdsStreamPacket& packet, TypeConnect link);
     void IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link);
     // The credentials of a generated temporary account (188), logged in at once.
@@ -371,6 +385,7 @@ private:
     std::multimap<int, int> m_requests;
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
+    int m_pendingXmlLifetime = PendingXmlMilliseconds;
     struct ReportParameters
     {
         QString type;
