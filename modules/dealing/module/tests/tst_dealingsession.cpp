@@ -11,8 +11,10 @@
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
@@ -145,6 +147,7 @@ private slots:
     void dealOpensAPosition();
     void closingDealGivesTheProfit();
     void dealTypeSwitchIsAnswered();
+    void limitChangeIsConfirmedOnce();
     void gameModeOffStopsTheSession();
 
 private:
@@ -707,6 +710,38 @@ void tst_DealingSession::dealTypeSwitchIsAnswered()
     QCOMPARE(changed, 2);
     disconnect(counting);
     QCOMPARE(session->GetMarketRange(), instant.GetMarketRange());
+}
+
+void tst_DealingSession::limitChangeIsConfirmedOnce()
+{
+    // A new position gets its take-profit and stop-loss through the quote client: the server's
+    // XML order confirmation answers it, the client deals again and the orders are listed.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    Quote(item, 1.10100);
+    m_events.clear();
+    QVERIFY(Deal(item, DealBuy, item->GetMinLot()));
+    QTRY_VERIFY_WITH_TIMEOUT(Find(m_events, ZQDEALING_EVENT_POSITION_ADDED), 20000);
+    int32_t orders = -1;
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_ORDER, session, &orders), 0);
+    QCOMPARE(orders, 0);
+
+    QVERIFY(m_window->GetDealSession());
+    ExQuoteRequestClient* client = m_window->GetDealSession()->GetQuoteRequestClient();
+    QVERIFY(client);
+    int changes = 0;
+    const QMetaObject::Connection counting
+        = connect(session, &CIdsObject::OrderChange, this, [&changes] { ++changes; });
+    m_events.clear();
+    QVERIFY(client->ChangeLimits(item->GetId(), 110100, item->GetMinLot(), 50000, 30000, 0, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::DealEnabled)), 20000);
+    QCOMPARE(Notices(),
+        QList<int>({ int(DealingRequestTypes::DealDisabled), int(DealingRequestTypes::DealEnabled) }));
+    QCOMPARE(changes, 1);
+    QVERIFY(!client->IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(Api(ZQDEALING_GET_COUNT_ORDER, session, &orders) == 0 && orders == 2, 20000);
+    disconnect(counting);
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()
