@@ -2,6 +2,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/transportconfig.h"
 #include "core/api/transportmessages.h"
@@ -22,6 +23,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -304,6 +306,8 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QCOMPARE(session->GetUserDepo(), 5000.0);
     QVERIFY(session->IsInstant());
     QTRY_VERIFY(Codes().contains(ZqDealingAddAccount));
+    // The game account is not remembered.
+    QVERIFY(!QFile::exists(QDir(m_core.folder(ZqFoldHome)).filePath(QStringLiteral("etc/logins.qvd"))));
     for (const Event& e : m_events)
         if (e.code == ZqDealingAddAccount) {
             QCOMPARE(e.name, QByteArray("GameMode"));

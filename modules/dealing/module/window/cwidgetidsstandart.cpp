@@ -12,7 +12,6 @@
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
-#include "modules/dealing/deal/session/sessionsignals.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
@@ -142,12 +141,8 @@ void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
 
 void CWidgetIdsStandart::ConnectDealClients()
 {
-    if (!m_deal) {
+    if (!m_deal)
         m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
-        return;
-    }
-    // A re-login after a lost link: the clients that the loss made unavailable deal again.
-    emit m_deal->Signals()->DealerServerIsConnect();
 }
 
 void CWidgetIdsStandart::DeleteDealClients()
