@@ -10,6 +10,7 @@
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cgmstatistics.h"
@@ -161,6 +162,7 @@ private slots:
     void xmlInThreeChunksIsHandledOnce();
     void stalePendingXmlIsReplaced_data();
     void stalePendingXmlIsReplaced();
+    void dealOptionsGiveTheCancelDelay();
     void confirmationsReachTheirSignals_data();
     void confirmationsReachTheirSignals();
     void dealerMessageIsAnswered_data();
@@ -493,6 +495,24 @@ void tst_SessionPeer::stalePendingXmlIsReplaced()
     QTRY_VERIFY(!Session()->HasPendingXml());
     QTRY_COMPARE(userInfo.count(), 1);
     QCOMPARE(Session()->GetUserDepo() == 7100.0, stale);
+}
+
+void tst_SessionPeer::dealOptionsGiveTheCancelDelay()
+{
+    // The deal options (215) say how long an instant deal waits before it may be cancelled.
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QVERIFY(m_window->GetDealSession());
+    QCOMPARE(m_window->GetDealSession()->GetCancelDelay(), -1);
+    const QByteArray text = "<File BtnCancelInstant=\"2500\" AnalyticsWebRefreshCode=\"7\"/>";
+    QByteArray body(3, 0);
+    qToLittleEndian<quint16>(quint16(text.size()), body.data() + 1);
+    QSignalSpy changed(Session(), &CIdsObject::DealOptionsChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 215, body + text));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(Session()->GetDealOptions().GetButtonCancelInstant(), 2500);
+    QCOMPARE(Session()->GetDealOptions().GetAnalyticsWebRefreshCode(), 7);
+    QCOMPARE(m_window->GetDealSession()->GetCancelDelay(), 2500);
 }
 
 void tst_SessionPeer::confirmationsReachTheirSignals_data()

@@ -109,10 +109,9 @@ short SessionBridge::GetMarketRange() const
     return m_session->GetMarketRange();
 }
 
-// The deal options packet is not read yet: a deal may not be cancelled.
 int SessionBridge::GetCancelDelay() const
 {
-    return -1;
+    return m_session->GetDealOptions().GetButtonCancelInstant();
 }
 
 const instruments::Item* SessionBridge::GetInstrumentForId(int id) const

@@ -538,6 +538,7 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
         SetServiceLevels(packet);
         break;
     case 215:
+        m_dealOptions.fill<dealOptions::Packet::DealInitControl>(packet.GetBody(), packet.GetLenBody());
         emit DealOptionsChanged();
         break;
     case 216:

@@ -19,6 +19,7 @@
 #include "modules/dealing/session/account/stateuserdata.h"
 #include "modules/dealing/session/account/userinfopacket.h"
 #include "modules/dealing/session/init/vantor.h"
+#include "modules/dealing/session/options/dealoptionspacket.h"
 #include "modules/dealing/session/options/general.h"
 #include "modules/dealing/session/options/trader.h"
 #include "modules/dealing/session/rejects/clistreject.h"
@@ -102,6 +103,13 @@ public:
     bool HasPendingXml() const { return m_pendingXml != nullptr; }
     int GetPendingXmlLifetime() const { return m_pendingXmlLifetime; }
     void SetPendingXmlLifetime(int milliseconds) { m_pendingXmlLifetime = milliseconds; }
+    // The deal options of the last 215 (-1 values before one came).
+    dealOptions::Data GetDealOptions() const
+    {
+        dealOptions::Data out;
+        m_dealOptions.GetData(out);
+        return out;
+    }
 
     // State.
     bool IsLogIn() const override { return m_state.IsLogIn(); }
@@ -386,6 +394,7 @@ private:
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
     int m_pendingXmlLifetime = PendingXmlMilliseconds;
+    dealOptions::Packet m_dealOptions;
     struct ReportParameters
     {
         QString type;
