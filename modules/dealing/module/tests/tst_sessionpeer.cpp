@@ -1,4 +1,5 @@
 #include "common/files/desktop.h"
+#include "common/settings/csettings.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/gamemoderecords.h"
@@ -534,6 +535,8 @@ void tst_SessionPeer::confirmationsReachTheirSignals_data()
     QTest::newRow("XML 27 order") << 216 << xml("orderconfirm.xml", 27) << "order" << 1;
     QTest::newRow("XML 23 price") << 216 << xml("price.xml", 23) << "price" << 2;
     QTest::newRow("151 price") << 151 << binary("price_151.bin") << "price" << -1;
+    QTest::newRow("XML 18 requote, by process id")
+        << 216 << Chunk("<P Rate=\"1.2345\" TimeOut=\"3000\"/>", true, 18, 41) << "requote" << 41;
 }
 
 void tst_SessionPeer::confirmationsReachTheirSignals()
@@ -552,6 +555,8 @@ void tst_SessionPeer::confirmationsReachTheirSignals()
         [&seen](const CChangePosNlf& change) { seen[QStringLiteral("deal")] << change.getInstrId(); });
     connect(Session(), &CIdsObject::OrderChange, this,
         [&seen](const CChangePosNlf& change) { seen[QStringLiteral("order")] << change.getInstrId(); });
+    connect(Session(), &CIdsObject::XmlRequoteReceived, this,
+        [&seen](const Common::CSettings&, int processId) { seen[QStringLiteral("requote")] << processId; });
     connect(Session(), &CIdsObject::DealPriceReceived, this,
         [&seen](const CPrice& price) { seen[QStringLiteral("price")] << price.GetInstrumentId(); });
     const DealingPeer::Link link = type == 216 ? DealingPeer::Data : DealingPeer::Dealer;

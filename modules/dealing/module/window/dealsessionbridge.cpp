@@ -29,7 +29,18 @@ SessionBridge::SessionBridge(CIdsObject* session, CIdsModule* module)
         if (offer.Init(body.constData(), int(body.size())))
             emit s->RequotePosition(offer);
     });
+    QObject::connect(session, &CIdsObject::XmlRequoteReceived, s,
+        [this, s](const Common::CSettings& document, int processId) {
+            // The rate text is scaled by the precision of the deal it requotes.
+            const instruments::Item* item = m_instant ? m_instant->GetDealParams().GetInstrument() : nullptr;
+            if (!item)
+                return;
+            RequoteOffer offer;
+            offer.Init(document, processId, item->GetPrecision());
+            emit s->RequotePosition(offer);
+        });
     QObject::connect(session, &CIdsObject::DealPriceReceived, s, &SessionSignals::PriceReceived);
+    QObject::connect(session, &CIdsObject::XmlRejectMessage, s, &SessionSignals::XmlRejectMessage);
     QObject::connect(session, &CIdsObject::ServerRejectInstant, s, &SessionSignals::ServerRejectInstant);
     QObject::connect(session, &CIdsObject::ServerReject, s, &SessionSignals::ServerReject);
     QObject::connect(session, &CIdsObject::NotWorkingTime, s, &SessionSignals::NotWorkingTime);

@@ -892,6 +892,9 @@ int CIdsObject::ReciveIDSMessage(
         ChangeOrder(orders);
         break;
     }
+    case 18:
+        emit XmlRequoteReceived(message->GetParsedXml(), message->GetProcessId());
+        break;
     case 21:
     case 26: {
         // The newest document of each kind.

@@ -292,6 +292,8 @@ signals:
     // A reject document that answers no request; the validation errors of a conversion to a
     // demo account.
     void XmlRejectMessage(const Common::CSettings& document);
+    // An instant requote in XML (sub-type 18) and the process id it answers.
+    void XmlRequoteReceived(const Common::CSettings& document, int processId);
     void ConvertToDemoValidationError(const Common::CSettings& document);
     // The statement's end frame came.
     void ReportCatch(int result);
