@@ -2,12 +2,16 @@
 #include "common/settings/csettings.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportconfig.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messageproviderclient.h"
+#include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
+#include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -15,6 +19,7 @@
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cgmstatistics.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
@@ -31,6 +36,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -164,6 +171,7 @@ private slots:
     void stalePendingXmlIsReplaced_data();
     void stalePendingXmlIsReplaced();
     void dealOptionsGiveTheCancelDelay();
+    void xmlRequoteReachesItsDeal();
     void confirmationsReachTheirSignals_data();
     void confirmationsReachTheirSignals();
     void dealerMessageIsAnswered_data();
@@ -496,6 +504,46 @@ void tst_SessionPeer::stalePendingXmlIsReplaced()
     QTRY_VERIFY(!Session()->HasPendingXml());
     QTRY_COMPARE(userInfo.count(), 1);
     QCOMPARE(Session()->GetUserDepo() == 7100.0, stale);
+}
+
+void tst_SessionPeer::xmlRequoteReachesItsDeal()
+{
+    // On a server of the XML dialect an instant deal's requote comes as XML: only the one under
+    // the deal's process id is taken, its text rate scaled by the instrument's precision.
+    LogIn(QStringLiteral("d192f"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(m_window->GetDealSession());
+    ExInstantClient* client = m_window->GetDealSession()->GetInstantClient();
+    // An instrument without a position, so that the deal is sent rather than shown in the form.
+    const instruments::Item* item = nullptr;
+    for (int i = 0; i < Session()->GetCountListInstrument() && !item; ++i) {
+        CPositionNlf open;
+        const instruments::Item* candidate = Session()->GetInstruments().at(i);
+        if (candidate && !Session()->GetPosition(candidate->GetId(), open))
+            item = candidate;
+    }
+    QVERIFY(item);
+    DealingMakeDealData buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.lot = std::max<int64_t>(item->GetMinLot(), item->GetStepLot());
+    const QByteArray name = item->GetIdentifier().toLatin1();
+    std::memcpy(buy.identifier, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.withoutProfitLimit = buy.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
+    QVERIFY(client->IsBusy());
+    QTRY_COMPARE(Sent(DealingPeer::Dealer, 216).type, 216);
+    const int processId = qFromLittleEndian<qint32>(Sent(DealingPeer::Dealer, 216).body.constData());
+    QCOMPARE(processId, client->GetDealParams().GetProcessId());
+
+    const QByteArray offer = "<P Rate=\"1.2345\" TimeOut=\"3000\"/>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(offer, true, 18, processId + 1)));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(offer, true, 18, processId)));
+    QTRY_COMPARE(client->GetDealParams().GetRequoteCount(), 1);
+    QCOMPARE(
+        client->GetDealParams().GetRate(), int(std::lround(1.2345 * std::pow(10.0, item->GetPrecision()))));
+    QVERIFY(client->IsBusy());
 }
 
 void tst_SessionPeer::dealOptionsGiveTheCancelDelay()
