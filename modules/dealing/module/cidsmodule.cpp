@@ -34,6 +34,7 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
+#include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/transport/api/linkrecords.h"
@@ -419,7 +420,12 @@ int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
             return 1;
         record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
         return 0;
-    // No login is remembered, so there is nothing to forget; server links stay idle.
+    case ZQDEALING_CLEAR_SAVED_LOGINS: {
+        Gui::LoginInputModel logins;
+        logins.ClearSavedLogins();
+        return 0;
+    }
+    // Server links stay idle.
     default:
         return 0;
     }

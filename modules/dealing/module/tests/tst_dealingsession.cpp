@@ -2,6 +2,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/transportconfig.h"
 #include "core/api/transportmessages.h"
@@ -11,14 +12,18 @@
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -143,6 +148,8 @@ private slots:
     void dealingRequestReachesTheInstantClient();
     void dealOpensAPosition();
     void closingDealGivesTheProfit();
+    void dealTypeSwitchIsAnswered();
+    void limitChangeIsConfirmedOnce();
     void gameModeOffStopsTheSession();
 
 private:
@@ -150,6 +157,8 @@ private:
     // The same quote on the server's and on the desk's instrument, as a replay tick gives both.
     void Quote(const instruments::Item* item, double price);
     bool Deal(const instruments::Item* item, DealDirections direction, int64_t lot);
+    // The notices' records as the Python struct reader decodes them, one line each.
+    QStringList DecodedNotices();
     // The open positions 16006 lists: signed amount and open price of each.
     QList<QPair<double, double>> Positions(void* session);
     int Api(unsigned message, void* p1, void* p2)
@@ -297,6 +306,8 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QCOMPARE(session->GetUserDepo(), 5000.0);
     QVERIFY(session->IsInstant());
     QTRY_VERIFY(Codes().contains(ZqDealingAddAccount));
+    // The game account is not remembered.
+    QVERIFY(!QFile::exists(QDir(m_core.folder(ZqFoldHome)).filePath(QStringLiteral("etc/logins.qvd"))));
     for (const Event& e : m_events)
         if (e.code == ZqDealingAddAccount) {
             QCOMPARE(e.name, QByteArray("GameMode"));
@@ -558,6 +569,26 @@ QList<QPair<double, double>> tst_DealingSession::Positions(void* session)
     return out;
 }
 
+QStringList tst_DealingSession::DecodedNotices()
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (const Event& e : m_events) {
+        if (e.code != ZQDEALING_EVENT_NOTIFY || e.record.isEmpty())
+            continue;
+        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(files.size()).arg(e.notice));
+        QFile file(files.last());
+        if (!file.open(QIODevice::WriteOnly))
+            return { QStringLiteral("cannot write ") + files.last() };
+        file.write(e.record);
+    }
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList { QStringLiteral(ZQ_NOTICE_READER) } + files);
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return { QStringLiteral("reader failed") };
+    return QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+}
+
 void tst_DealingSession::dealingRequestReachesTheInstantClient()
 {
     QVERIFY(m_window);
@@ -579,26 +610,14 @@ void tst_DealingSession::dealingRequestReachesTheInstantClient()
     QCOMPARE(Api(ZQDEALING_REQUEST, &request, nullptr), 0);
     QCOMPARE(Notices(), QList<int> { int(DealingRequestTypes::Process) });
 
-    QTemporaryDir dir;
-    QStringList files;
-    for (const Event& e : m_events) {
-        if (e.code != ZQDEALING_EVENT_NOTIFY)
-            continue;
-        QCOMPARE(e.session, static_cast<void*>(session));
-        files << dir.filePath(QStringLiteral("%1_%2.bin").arg(files.size()).arg(e.notice));
-        QFile file(files.last());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(e.record);
-    }
-    QProcess python;
-    python.start(QStringLiteral("python3"), QStringList { QStringLiteral(ZQ_NOTICE_READER) } + files);
-    QVERIFY(python.waitForFinished(10000));
-    QCOMPARE(python.exitCode(), 0);
-    QCOMPARE(QString::fromLatin1(python.readAllStandardOutput()).trimmed(),
-        QStringLiteral(
+    for (const Event& e : m_events)
+        if (e.code == ZQDEALING_EVENT_NOTIFY)
+            QCOMPARE(e.session, static_cast<void*>(session));
+    QCOMPARE(DecodedNotices(),
+        QStringList { QStringLiteral(
             "3 lot=%1 identifier=%2 direction=1 noTakeProfit=1 takeProfit=0 noStopLoss=1 stopLoss=0")
-            .arg(buy.lot)
-            .arg(QString::fromLatin1(name)));
+                          .arg(buy.lot)
+                          .arg(QString::fromLatin1(name)) });
 
     // While that deal is out, a 16025 on the same client sends nothing and says so.
     zqdChangeExPos sell;
@@ -673,6 +692,60 @@ void tst_DealingSession::closingDealGivesTheProfit()
     const double gain = 0.0005 * std::fabs(m_openAmount) * 1e6;
     QVERIFY(gain > 0);
     QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(session->GetUserDepo(), before + gain), 20000);
+}
+
+void tst_DealingSession::dealTypeSwitchIsAnswered()
+{
+    // The account asks for request for quote and back (186); the server's 185 sets each.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const market_ranges::CMarketRanges instant = session->GetMarketRanges();
+    QCOMPARE(instant.GetDealType(), uint16_t(1));
+    market_ranges::CMarketRanges quote = instant;
+    quote.SetDealType(0);
+    int changed = 0;
+    const QMetaObject::Connection counting
+        = connect(session, &CIdsObject::ChangeTypeDeal, this, [&changed] { ++changed; });
+    QCOMPARE(session->SwitchDealType(quote), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->IsInstant(), 10000);
+    QCOMPARE(changed, 1);
+    QCOMPARE(session->SwitchDealType(instant), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(session->IsInstant(), 10000);
+    QCOMPARE(changed, 2);
+    disconnect(counting);
+    QCOMPARE(session->GetMarketRange(), instant.GetMarketRange());
+}
+
+void tst_DealingSession::limitChangeIsConfirmedOnce()
+{
+    // A new position gets its take-profit and stop-loss through the quote client: the server's
+    // XML order confirmation answers it, the client deals again and the orders are listed.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    Quote(item, 1.10100);
+    m_events.clear();
+    QVERIFY(Deal(item, DealBuy, item->GetMinLot()));
+    QTRY_VERIFY_WITH_TIMEOUT(Find(m_events, ZQDEALING_EVENT_POSITION_ADDED), 20000);
+    int32_t orders = -1;
+    QCOMPARE(Api(ZQDEALING_GET_COUNT_ORDER, session, &orders), 0);
+    QCOMPARE(orders, 0);
+
+    QVERIFY(m_window->GetDealSession());
+    ExQuoteRequestClient* client = m_window->GetDealSession()->GetQuoteRequestClient();
+    QVERIFY(client);
+    int changes = 0;
+    const QMetaObject::Connection counting
+        = connect(session, &CIdsObject::OrderChange, this, [&changes] { ++changes; });
+    m_events.clear();
+    QVERIFY(client->ChangeLimits(item->GetId(), 110100, item->GetMinLot(), 50000, 30000, 0, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::DealEnabled)), 20000);
+    QCOMPARE(Notices(),
+        QList<int>({ int(DealingRequestTypes::DealDisabled), int(DealingRequestTypes::DealEnabled) }));
+    QCOMPARE(changes, 1);
+    QVERIFY(!client->IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(Api(ZQDEALING_GET_COUNT_ORDER, session, &orders) == 0 && orders == 2, 20000);
+    disconnect(counting);
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()

@@ -1,17 +1,26 @@
 #include "common/files/desktop.h"
+#include "common/settings/csettings.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportconfig.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messageproviderclient.h"
+#include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
+#include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
+#include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cgmstatistics.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -20,11 +29,15 @@
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 
+#include <QElapsedTimer>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -155,6 +168,12 @@ private slots:
     void temporaryAccountCredentials_data();
     void temporaryAccountCredentials();
     void xmlInThreeChunksIsHandledOnce();
+    void stalePendingXmlIsReplaced_data();
+    void stalePendingXmlIsReplaced();
+    void dealOptionsGiveTheCancelDelay();
+    void xmlRequoteReachesItsDeal();
+    void confirmationsReachTheirSignals_data();
+    void confirmationsReachTheirSignals();
     void dealerMessageIsAnswered_data();
     void dealerMessageIsAnswered();
     void accountServicesSendTheirFrames_data();
@@ -454,6 +473,147 @@ void tst_SessionPeer::xmlInThreeChunksIsHandledOnce()
     QCOMPARE(Session()->GetUserDepo(), 7000.5);
     QTest::qWait(50);
     QCOMPARE(userInfo.count(), 1);
+}
+
+void tst_SessionPeer::stalePendingXmlIsReplaced_data()
+{
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("pending message still fresh") << false;
+    QTest::newRow("pending message stale") << true;
+}
+
+void tst_SessionPeer::stalePendingXmlIsReplaced()
+{
+    // A message whose end never came, then a whole one: joined to a fresh pending message, the
+    // whole one is lost in the broken text; after the lifetime it stands on its own.
+    QFETCH(bool, stale);
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QCOMPARE(Session()->GetPendingXmlLifetime(), CIdsObject::PendingXmlMilliseconds);
+    const int lifetime = stale ? 5 : CIdsObject::PendingXmlMilliseconds;
+    Session()->SetPendingXmlLifetime(lifetime);
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File MinLotUSD=\"2000\" Dep", false)));
+    QTRY_VERIFY(Session()->HasPendingXml());
+    QElapsedTimer pending;
+    pending.start();
+    if (stale)
+        QTRY_VERIFY(pending.hasExpired(lifetime));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+        Chunk("<File MinLotUSD=\"2000\" MaxLotUSD=\"900000\" MinStepUSD=\"1000\" Deposit=\"7100\"/>", true)));
+    QTRY_VERIFY(!Session()->HasPendingXml());
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(Session()->GetUserDepo() == 7100.0, stale);
+}
+
+void tst_SessionPeer::xmlRequoteReachesItsDeal()
+{
+    // On a server of the XML dialect an instant deal's requote comes as XML: only the one under
+    // the deal's process id is taken, its text rate scaled by the instrument's precision.
+    LogIn(QStringLiteral("d192f"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(m_window->GetDealSession());
+    ExInstantClient* client = m_window->GetDealSession()->GetInstantClient();
+    // An instrument without a position, so that the deal is sent rather than shown in the form.
+    const instruments::Item* item = nullptr;
+    for (int i = 0; i < Session()->GetCountListInstrument() && !item; ++i) {
+        CPositionNlf open;
+        const instruments::Item* candidate = Session()->GetInstruments().at(i);
+        if (candidate && !Session()->GetPosition(candidate->GetId(), open))
+            item = candidate;
+    }
+    QVERIFY(item);
+    DealingMakeDealData buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.lot = std::max<int64_t>(item->GetMinLot(), item->GetStepLot());
+    const QByteArray name = item->GetIdentifier().toLatin1();
+    std::memcpy(buy.identifier, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.withoutProfitLimit = buy.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
+    QVERIFY(client->IsBusy());
+    QTRY_COMPARE(Sent(DealingPeer::Dealer, 216).type, 216);
+    const int processId = qFromLittleEndian<qint32>(Sent(DealingPeer::Dealer, 216).body.constData());
+    QCOMPARE(processId, client->GetDealParams().GetProcessId());
+
+    const QByteArray offer = "<P Rate=\"1.2345\" TimeOut=\"3000\"/>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(offer, true, 18, processId + 1)));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(offer, true, 18, processId)));
+    QTRY_COMPARE(client->GetDealParams().GetRequoteCount(), 1);
+    QCOMPARE(
+        client->GetDealParams().GetRate(), int(std::lround(1.2345 * std::pow(10.0, item->GetPrecision()))));
+    QVERIFY(client->IsBusy());
+}
+
+void tst_SessionPeer::dealOptionsGiveTheCancelDelay()
+{
+    // The deal options (215) say how long an instant deal waits before it may be cancelled.
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QVERIFY(m_window->GetDealSession());
+    QCOMPARE(m_window->GetDealSession()->GetCancelDelay(), -1);
+    const QByteArray text = "<File BtnCancelInstant=\"2500\" AnalyticsWebRefreshCode=\"7\"/>";
+    QByteArray body(3, 0);
+    qToLittleEndian<quint16>(quint16(text.size()), body.data() + 1);
+    QSignalSpy changed(Session(), &CIdsObject::DealOptionsChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 215, body + text));
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(Session()->GetDealOptions().GetButtonCancelInstant(), 2500);
+    QCOMPARE(Session()->GetDealOptions().GetAnalyticsWebRefreshCode(), 7);
+    QCOMPARE(m_window->GetDealSession()->GetCancelDelay(), 2500);
+}
+
+void tst_SessionPeer::confirmationsReachTheirSignals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("instrument");
+    const auto binary = [](const char* name) { return Fixture(ZQ_PROTOCOL_FIXTURES, name); };
+    const auto xml = [](const char* name, int subNote) {
+        return Chunk(Fixture(ZQ_PROTOCOL_FIXTURES, name), true, subNote);
+    };
+    QTest::newRow("148 deal at a price") << 148 << binary("confirm_148.bin") << "deal" << 1;
+    QTest::newRow("178 deal, extended") << 178 << binary("confirm_178.bin") << "deal" << 2;
+    QTest::newRow("180 deal with commission") << 180 << binary("confirm_180.bin") << "deal" << 5;
+    QTest::newRow("149 order") << 149 << binary("confirm_148.bin") << "order" << 1;
+    QTest::newRow("179 order, extended") << 179 << binary("confirm_178.bin") << "order" << 2;
+    QTest::newRow("XML 17 deal") << 216 << xml("dealconfirm.xml", 17) << "deal" << 2;
+    QTest::newRow("XML 27 order") << 216 << xml("orderconfirm.xml", 27) << "order" << 1;
+    QTest::newRow("XML 23 price") << 216 << xml("price.xml", 23) << "price" << 2;
+    QTest::newRow("151 price") << 151 << binary("price_151.bin") << "price" << -1;
+    QTest::newRow("XML 18 requote, by process id")
+        << 216 << Chunk("<P Rate=\"1.2345\" TimeOut=\"3000\"/>", true, 18, 41) << "requote" << 41;
+}
+
+void tst_SessionPeer::confirmationsReachTheirSignals()
+{
+    // Deal confirmations, order changes and prices of either dialect become the signals the deal
+    // clients follow, each once.
+    QFETCH(int, type);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, signal);
+    QFETCH(int, instrument);
+    QVERIFY(!body.isEmpty());
+    LogIn();
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QMap<QString, QList<int>> seen;
+    connect(Session(), &CIdsObject::DealConfirmed, this,
+        [&seen](const CChangePosNlf& change) { seen[QStringLiteral("deal")] << change.getInstrId(); });
+    connect(Session(), &CIdsObject::OrderChange, this,
+        [&seen](const CChangePosNlf& change) { seen[QStringLiteral("order")] << change.getInstrId(); });
+    connect(Session(), &CIdsObject::XmlRequoteReceived, this,
+        [&seen](const Common::CSettings&, int processId) { seen[QStringLiteral("requote")] << processId; });
+    connect(Session(), &CIdsObject::DealPriceReceived, this,
+        [&seen](const CPrice& price) { seen[QStringLiteral("price")] << price.GetInstrumentId(); });
+    const DealingPeer::Link link = type == 216 ? DealingPeer::Data : DealingPeer::Dealer;
+    QVERIFY(m_peer->sendFrame(link, type, body));
+    QTRY_COMPARE(seen.value(signal).size(), 1);
+    if (instrument >= 0)
+        QCOMPARE(seen.value(signal).first(), instrument);
+    QCOMPARE(seen.size(), 1);
+    disconnect(Session(), nullptr, this, nullptr);
 }
 
 void tst_SessionPeer::dealerMessageIsAnswered_data()

@@ -122,6 +122,7 @@ void CWidgetIdsStandart::StartInterfaceIds()
         if (m_module)
             m_module->CreateAccountSettings();
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
+        m_session->SavePasswordIfNeed();
     }
     m_session->SetIsRestoringConnection(false);
 }

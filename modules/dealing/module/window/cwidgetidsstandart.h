@@ -40,6 +40,8 @@ public:
     int MakeDealByInstantClient(zqdChangeExPos* record);
     // 16051 of another module; 1 before the first completed login.
     int HandleDealingRequest(const CommonDealingRequest& request);
+    // The session as the deal clients see it; null before the first completed login.
+    Deal::SessionBridge* GetDealSession() const { return m_deal.get(); }
     void StartGameMode();
     void StopGameMode();
     void LogOut();

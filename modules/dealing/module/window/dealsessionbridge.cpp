@@ -23,12 +23,24 @@ SessionBridge::SessionBridge(CIdsObject* session, CIdsModule* module)
 {
     SessionSignals* s = m_signals.get();
     QObject::connect(session, &CIdsObject::DealConfirmed, s, &SessionSignals::PositionChange);
+    QObject::connect(session, &CIdsObject::OrderChange, s, &SessionSignals::OrderChange);
     QObject::connect(session, &CIdsObject::RequoteReceived, s, [s](const QByteArray& body) {
         RequoteOffer offer;
         if (offer.Init(body.constData(), int(body.size())))
             emit s->RequotePosition(offer);
     });
+    QObject::connect(session, &CIdsObject::XmlRequoteReceived, s,
+        [this, s](const Common::CSettings& document, int processId) {
+            // The rate text is scaled by the precision of the deal it requotes.
+            const instruments::Item* item = m_instant ? m_instant->GetDealParams().GetInstrument() : nullptr;
+            if (!item)
+                return;
+            RequoteOffer offer;
+            offer.Init(document, processId, item->GetPrecision());
+            emit s->RequotePosition(offer);
+        });
     QObject::connect(session, &CIdsObject::DealPriceReceived, s, &SessionSignals::PriceReceived);
+    QObject::connect(session, &CIdsObject::XmlRejectMessage, s, &SessionSignals::XmlRejectMessage);
     QObject::connect(session, &CIdsObject::ServerRejectInstant, s, &SessionSignals::ServerRejectInstant);
     QObject::connect(session, &CIdsObject::ServerReject, s, &SessionSignals::ServerReject);
     QObject::connect(session, &CIdsObject::NotWorkingTime, s, &SessionSignals::NotWorkingTime);
@@ -108,10 +120,9 @@ short SessionBridge::GetMarketRange() const
     return m_session->GetMarketRange();
 }
 
-// The deal options packet is not read yet: a deal may not be cancelled.
 int SessionBridge::GetCancelDelay() const
 {
-    return -1;
+    return m_session->GetDealOptions().GetButtonCancelInstant();
 }
 
 const instruments::Item* SessionBridge::GetInstrumentForId(int id) const

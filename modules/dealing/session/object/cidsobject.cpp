@@ -19,6 +19,7 @@
 #include "modules/dealing/link/info/platform.h"
 #include "modules/dealing/protocol/cbodylogin.h"
 #include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/protocol/clistchangeposnlf.h"
 #include "modules/dealing/protocol/clistprice.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
@@ -204,6 +205,20 @@ int CIdsObject::RefreshDataServer()
 {
     Send(DataConnect, 33, nullptr, 0);
     return 0;
+}
+
+void CIdsObject::ChangePos(const CListChangePosNlf& confirmations)
+{
+    CChangePosNlf change;
+    if (confirmations.getChangePos(change))
+        emit DealConfirmed(change);
+}
+
+void CIdsObject::ChangeOrder(const CListChangePosNlf& confirmations)
+{
+    CChangePosNlf change;
+    if (confirmations.getChangePos(change))
+        emit OrderChange(change);
 }
 
 void CIdsObject::Send(TypeConnect link, int type, const void* body, int length)
@@ -460,6 +475,26 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
             emit DealConfirmed(
                 CChangePosNlf::FromInstantConfirm(reinterpret_cast<const unsigned char*>(packet.GetBody())));
         break;
+    case 178:
+    case 180: {
+        CListChangePosNlf confirmations(this);
+        if (type == 178)
+            confirmations.InitPacketEx(packet);
+        else
+            confirmations.InitPacketExComm(packet);
+        ChangePos(confirmations);
+        break;
+    }
+    case 149:
+    case 179: {
+        CListChangePosNlf orders(this);
+        if (type == 149)
+            orders.InitPacket(packet);
+        else
+            orders.InitPacketEx(packet);
+        ChangeOrder(orders);
+        break;
+    }
     case 195:
         emit RequoteReceived(QByteArray(packet.GetBody(), packet.GetLenBody()));
         break;
@@ -503,6 +538,7 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
         SetServiceLevels(packet);
         break;
     case 215:
+        m_dealOptions.fill<dealOptions::Packet::DealInitControl>(packet.GetBody(), packet.GetLenBody());
         emit DealOptionsChanged();
         break;
     case 216:
@@ -787,7 +823,7 @@ void CIdsObject::ProcessXmlPacket(CIdsStreamPacket& chunk, TypeConnect link)
     const CTerminalXmlReceived part(chunk.GetBody(), chunk.GetLenBody());
     // A chunk of another message, or one after a stale message, starts a new message.
     if (!m_pendingXml || !m_pendingXml->IsPacketPart(part)
-        || m_pendingSince.hasExpired(PendingXmlMilliseconds)) {
+        || m_pendingSince.hasExpired(m_pendingXmlLifetime)) {
         m_pendingXml = std::make_unique<Packet::IdsXml>(part);
         m_pendingSince.start();
     } else {
@@ -835,6 +871,29 @@ int CIdsObject::ReciveIDSMessage(
         break;
     case 13:
         emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
+        break;
+    case 17: {
+        CListChangePosNlf confirmations(this);
+        confirmations.InitPacket(*message);
+        ChangePos(confirmations);
+        break;
+    }
+    case 23: {
+        CListPrice prices;
+        prices.InitPacket(this, *message);
+        CPrice price;
+        if (prices.GetPrice(price))
+            emit DealPriceReceived(price);
+        break;
+    }
+    case 27: {
+        CListChangePosNlf orders(this);
+        orders.ProcessXmlOrderConfirm(*message);
+        ChangeOrder(orders);
+        break;
+    }
+    case 18:
+        emit XmlRequoteReceived(message->GetParsedXml(), message->GetProcessId());
         break;
     case 21:
     case 26: {

@@ -19,6 +19,7 @@
 #include "modules/dealing/session/account/stateuserdata.h"
 #include "modules/dealing/session/account/userinfopacket.h"
 #include "modules/dealing/session/init/vantor.h"
+#include "modules/dealing/session/options/dealoptionspacket.h"
 #include "modules/dealing/session/options/general.h"
 #include "modules/dealing/session/options/trader.h"
 #include "modules/dealing/session/rejects/clistreject.h"
@@ -57,6 +58,8 @@ class SessionHost;
 // The trading account of one dealing window: both links, the login and its initialisation,
 // every server packet and the account's state, and the figures the forms and the dealing API
 // ask for.
+class CListChangePosNlf;
+
 class CIdsObject : public ids::CIdsBase,
                    public IdsModule::IdsInterface,
                    public IdsModule::IdsLeverageInfoDeliverer,
@@ -98,6 +101,15 @@ public:
     virtual int ReciveIDSMessage(
         std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
     bool HasPendingXml() const { return m_pendingXml != nullptr; }
+    int GetPendingXmlLifetime() const { return m_pendingXmlLifetime; }
+    void SetPendingXmlLifetime(int milliseconds) { m_pendingXmlLifetime = milliseconds; }
+    // The deal options of the last 215 (-1 values before one came).
+    dealOptions::Data GetDealOptions() const
+    {
+        dealOptions::Data out;
+        m_dealOptions.GetData(out);
+        return out;
+    }
 
     // State.
     bool IsLogIn() const override { return m_state.IsLogIn(); }
@@ -185,6 +197,9 @@ public:
     int GetRiskAll(double lot) const;
     bool IsInstant() const { return m_marketRanges.GetDealType() == 1; }
     short GetMarketRange() const { return m_marketRanges.GetMarketRange(); }
+    const market_ranges::CMarketRanges& GetMarketRanges() const { return m_marketRanges; }
+    // Asks the dealer server for other execution settings (186); its 185 or 194 answers.
+    int SwitchDealType(const market_ranges::CMarketRanges& ranges);
     // The option on either link.
     bool HasServerOption(int key) const
     {
@@ -227,6 +242,9 @@ public:
     int ChangePassword(const char* password) override;
     int ChangePasswordNFA(const char* password) override;
     bool NeedSavePassword() const;
+    // The login and its remember flag go to the remembered logins; no password is written.
+    void SavePasswordIfNeed();
+    void SetNewPassword(const QString& password) override;
     void RequestLink(unsigned short linkType, int value);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
@@ -274,6 +292,8 @@ signals:
     // A reject document that answers no request; the validation errors of a conversion to a
     // demo account.
     void XmlRejectMessage(const Common::CSettings& document);
+    // An instant requote in XML (sub-type 18) and the process id it answers.
+    void XmlRequoteReceived(const Common::CSettings& document, int processId);
     void ConvertToDemoValidationError(const Common::CSettings& document);
     // The statement's end frame came.
     void ReportCatch(int result);
@@ -294,6 +314,7 @@ signals:
     void ExternalLinkWasObtained(unsigned short linkType, QString link);
     // The answers a deal waits for: a confirmation, a requote body (195), a price (151).
     void DealConfirmed(CChangePosNlf change);
+    void OrderChange(CChangePosNlf change);
     void RequoteReceived(QByteArray body);
     void DealPriceReceived(CPrice price);
 
@@ -309,6 +330,9 @@ protected:
 
 private:
     void Send(TypeConnect link, int type, const void* body, int length);
+    // The first confirmation of a packet, as a deal or as an order change.
+    void ChangePos(const CListChangePosNlf& confirmations);
+    void ChangeOrder(const CListChangePosNlf& confirmations);
     void GetLoginData(CIdsStreamPacket& packet, TypeConnect link);
     void IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link);
     // The credentials of a generated temporary account (188), logged in at once.
@@ -371,6 +395,8 @@ private:
     std::multimap<int, int> m_requests;
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
+    int m_pendingXmlLifetime = PendingXmlMilliseconds;
+    dealOptions::Packet m_dealOptions;
     struct ReportParameters
     {
         QString type;

@@ -10,7 +10,9 @@
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/typelanguage.h"
+#include "modules/dealing/protocol/wirerecords.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
+#include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/shell/api/levelcheck.h"
 
@@ -201,12 +203,31 @@ bool CIdsObject::NeedSavePassword() const
     return kind == 1 || kind == 2 || kind == 21 || kind == 22;
 }
 
-// The remembered logins that would take the new account belong to the shell's login form, which
-// this module cannot reach; nothing is saved.
 void CIdsObject::OnConvertToDemoCompletedSuccessfully()
 {
     if (m_host)
         m_host->SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
+    Gui::LoginInputModel logins;
+    logins.SaveLogin(GetNameAccount(), GetPassword(), NeedSavePassword());
+}
+
+void CIdsObject::SavePasswordIfNeed()
+{
+    if (!IsLogIn() || IsInGameMode())
+        return;
+    Gui::LoginInputModel logins;
+    const QString login = GetNameAccount();
+    const QString stored = logins.GetSameLogin(login);
+    const bool remember = stored.isNull() ? NeedSavePassword() : logins.IsRememberPassword(stored);
+    if (!IsTemporaryAccount())
+        logins.SaveLogin(login, GetPassword(), remember);
+}
+
+void CIdsObject::SetNewPassword(const QString& password)
+{
+    ids::CIdsBase::SetNewPassword(password);
+    Gui::LoginInputModel logins;
+    logins.SaveLogin(GetNameAccount(), password, NeedSavePassword());
 }
 
 void CIdsObject::RequestLink(unsigned short linkType, int value)
@@ -215,6 +236,16 @@ void CIdsObject::RequestLink(unsigned short linkType, int value)
     qToLittleEndian<qint32>(value, body);
     qToLittleEndian<quint16>(linkType, body + 4);
     Send(DealerConnect, 220, body, int(sizeof body));
+}
+
+int CIdsObject::SwitchDealType(const market_ranges::CMarketRanges& ranges)
+{
+    idsChangeTypeDeal record;
+    ranges.fillProtocolData(record, GetNextProcessId());
+    unsigned char body[sizeof(idsChangeTypeDeal)];
+    WireRecords::Write(record, body);
+    Send(DealerConnect, 186, body, int(sizeof body));
+    return 0;
 }
 
 void CIdsObject::startBrennicAccount()
