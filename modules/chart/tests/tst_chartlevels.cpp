@@ -273,7 +273,8 @@ void tst_ChartLevels::hiddenChartChecksNoButton()
     QVERIFY(chart);
     if (hidden)
         chart->hide();
-    SetLevel(1);
+    // Level 2 keeps daily bars; level 1 would switch the chart to ticks.
+    SetLevel(2);
     TimeframeModel* model = chart->GetTimeframeBar()->GetModel();
     QCOMPARE(int(model->GetTimeframe()), timeframe);
     // The buttons follow the model: the full archive's only when the visible chart checked it.

@@ -9,6 +9,7 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/logtypes.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/propertymessages.h"
 #include "core/api/propertyrecords.h"
 #include "core/api/windowcomponentmessages.h"
@@ -22,6 +23,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
+#include "modules/chart/desk/chartdesk.h"
+#include "modules/chart/desk/timeframeswitch.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -258,21 +261,48 @@ bool CRGraphWidget::IsInGameMode() const
     return m_module->IsGameMode();
 }
 
-// The node content of a chart belongs to its areas and lines, which an empty chart lacks.
-void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
+void CRGraphWidget::Serialize(CXMLWorkData& work, bool reading)
+{
+    ChartDesk(*this).Serialize(work, reading);
+}
 
-// The desktop keeps the tool bar state with the chart.
 void CRGraphWidget::SaveDesktop(CXMLWorkData& work)
 {
-    m_toolbarModel->Serialize(&work, false);
-    UpdateToolButtonState();
+    ChartDesk(*this).SaveDesktop(work);
 }
 
 void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 {
-    m_loading = true;
-    m_toolbarModel->Serialize(&work, true);
-    UpdateToolButtonState();
+    ChartDesk(*this).LoadDesktop(work);
+}
+
+void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
+{
+    m_areaFont = font;
+    m_areaTitleFont = titleFont;
+}
+
+void CRGraphWidget::SetLevelList(bool present, std::set<int> ids)
+{
+    m_levelListPresent = present;
+    m_levelIds = std::move(ids);
+}
+
+bool CRGraphWidget::SwitchTimeframe(int code)
+{
+    return TimeframeSwitch(*this).Switch(code);
+}
+
+void CRGraphWidget::SwitchToCorrectTimeframe(int level)
+{
+    TimeframeSwitch(*this).SwitchToCorrectTimeframe(level);
+}
+
+void CRGraphWidget::CreateNewsIndicatorIfButtonChecked()
+{
+    SendToMainWindow(MWI_SHOW_NEWS_ON_CHART, 0, m_toolbarModel->GetShowNewsPanel() ? 1 : 0);
+    if (!m_loading)
+        UpdateNewsIndicatorState();
 }
 
 void CRGraphWidget::OnLoaded()
@@ -1240,13 +1270,43 @@ void CRGraphWidget::wheelEvent(QWheelEvent* event)
     m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 
-void CRGraphWidget::OnShowNewsLabelsChanged(bool)
+// The switch holds for every chart of the module, this one included.
+void CRGraphWidget::OnShowNewsLabelsChanged(bool showNewsOnChart)
 {
-    update();
+    if (m_loading)
+        return;
+    UpdateNewsIndicatorState();
+    for (CRGraphWidget* chart : m_module->GetWidgets())
+        chart->GetToolbarModel()->SetShowNewsOnChart(showNewsOnChart);
 }
 
-void CRGraphWidget::OnShowNewsChanged(bool)
+void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
 {
+    SendToMainWindow(MWI_SHOW_NEWS_ON_CHART, 0, m_toolbarModel->GetShowNewsPanel() ? 1 : 0);
+    UpdateNewsIndicatorState();
+    if (m_loading)
+        return;
+    for (CRGraphWidget* chart : m_module->GetWidgets()) {
+        if (chart != this)
+            chart->GetToolbarModel()->SetShowNewsPanel(showNewsPanel);
+    }
+}
+
+// The first news line follows the news-on-chart switch. The news series itself is bound by the
+// news module, which the chart does not ask yet: a chart without one stays without.
+void CRGraphWidget::UpdateNewsIndicatorState()
+{
+    if (m_loading)
+        return;
+    const bool onChart = m_toolbarModel->GetShowNewsOnChart();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines) {
+        if (line->GetType() == PRIMITIVE_NEWS) {
+            line->SetVisible(onChart);
+            break;
+        }
+    }
     update();
 }
 
@@ -1262,14 +1322,17 @@ void CRGraphWidget::OnBtnClickedAddIndicator(int index)
 // The old level's policy finishes and the new one removes what its level does not support.
 void CRGraphWidget::OnLevelChanged(int previous, int level)
 {
-    if (previous == level && m_levelProperties)
+    if (previous == level)
         return;
     if (previous >= 0 && m_levelProperties)
         m_levelProperties->FinishLevel(previous);
     m_levelProperties
         = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
+    m_levelSwitching = true;
     if (m_levelProperties)
         m_levelProperties->StartLevel(level);
+    SwitchToCorrectTimeframe(level);
+    m_levelSwitching = false;
     update();
 }
 

@@ -79,6 +79,12 @@ public:
 
     // Window state the module's messages read and set.
     bool IsLoading() const { return m_loading; }
+    void SetLoading(bool loading) { m_loading = loading; }
+    // Read from the desk only; the window never changes it.
+    bool IsManualTestMode() const { return m_manualTestMode; }
+    void SetManualTestMode(bool on) { m_manualTestMode = on; }
+    // Set while a level policy runs, so that a hidden chart still follows its level.
+    bool IsLevelSwitching() const { return m_levelSwitching; }
     bool IsHidden() const { return m_hidden; }
     void SetHidden(bool hidden) { m_hidden = hidden; }
     bool IsActiveChart() const { return m_activeChart; }
@@ -152,6 +158,7 @@ public:
     QRgb GetFontColor() const { return m_fontColor; }
     QFont GetAreaFont() const { return m_areaFont; }
     QFont GetAreaTitleFont() const { return m_areaTitleFont; }
+    void SetAreaFonts(const QFont& font, const QFont& titleFont);
     // The value scales beside every area: 0 while a scale is hidden.
     int GetLeftScaleWidth() const { return m_leftScaleWidth; }
     int GetRightScaleWidth() const { return m_rightScaleWidth; }
@@ -265,6 +272,11 @@ public:
 
     // Loading bookkeeping.
     void SerialIndListInsert(void* savedHandle, CRIndicator* group);
+    void SerialIndListClear() { m_serialIndicators.clear(); }
+    // The level node's ids, and whether the desk had a node for the current level.
+    void SetLevelList(bool present, std::set<int> ids);
+    bool HasLevelList() const { return m_levelListPresent; }
+    const std::set<int>& GetLevelIds() const { return m_levelIds; }
     CRIndicator* SerialIndListFind(void* savedHandle) const;
     void SetLimitedLoad(int limited, bool restoreAllowed, std::set<int> restore, std::set<int> exclude);
     bool NeedToRestore(int id) const;
@@ -314,6 +326,24 @@ public slots:
     void OnGameModeError();
     void OnLevelChanged(int previous, int level);
 
+    // The nine time-frame switches of the time-frame bar, codes 0 to 8.
+    void OnSwitchToHour() { SwitchTimeframe(0); }
+    void OnSwitchToDay() { SwitchTimeframe(1); }
+    void OnSwitch5Min() { SwitchTimeframe(2); }
+    void OnSwitchToWeek() { SwitchTimeframe(3); }
+    void OnSwitchToMonth() { SwitchTimeframe(4); }
+    void OnSwitchToYear() { SwitchTimeframe(5); }
+    void OnSwitchToWhole() { SwitchTimeframe(6); }
+    void OnSwitch1Month() { SwitchTimeframe(7); }
+    void OnSwithc1Year() { SwitchTimeframe(8); }
+
+public:
+    bool SwitchTimeframe(int code);
+    void SwitchToCorrectTimeframe(int level);
+    // Tells the main window the news-viewer switch (3575).
+    void CreateNewsIndicatorIfButtonChecked();
+    void UpdateNewsIndicatorState();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -337,6 +367,10 @@ private:
     CRGraphModule* m_module;
     bool m_activeChart = false;
     bool m_loading = false;
+    bool m_manualTestMode = false;
+    bool m_levelSwitching = false;
+    bool m_levelListPresent = false;
+    std::set<int> m_levelIds;
     bool m_hidden = false;
     bool m_reportChart = false;
     bool m_autoScroll = true;
