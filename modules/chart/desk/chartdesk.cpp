@@ -229,7 +229,7 @@ void ChartDesk::SaveDesktop(CXMLWorkData& node)
     m_widget.UpdateToolButtonState();
 }
 
-void ChartDesk::LoadDesktop(CXMLWorkData& node)
+int ChartDesk::ReadLevelList(CXMLWorkData& node)
 {
     node.readParameters();
     std::unique_ptr<CXMLWorkData> level(node.getFirstNode(LevelNodeName(m_widget).constData()));
@@ -241,9 +241,29 @@ void ChartDesk::LoadDesktop(CXMLWorkData& node)
         timeFrame = level->readInteger("TimeFrame", -1);
     }
     m_widget.SetLevelList(level != nullptr, std::move(restore));
+    return level ? timeFrame : kNoLevelNode;
+}
+
+void ChartDesk::LoadDesktop(CXMLWorkData& node)
+{
+    const int timeFrame = ReadLevelList(node);
     // Every line study the core lists comes back: the restore is not restricted.
     m_widget.SetLimitedLoad(0, true, {}, {});
+    LoadDesktopImp(node, timeFrame);
+}
 
+void ChartDesk::LoadLevel(CXMLWorkData& node)
+{
+    const std::vector<int> ids = ObjectIds();
+    const std::set<int> present(ids.begin(), ids.end());
+    const int timeFrame = ReadLevelList(node);
+    // Only what the level lists and the chart lacks comes back; nothing present is touched.
+    m_widget.SetLimitedLoad(1, true, m_widget.GetLevelIds(), present);
+    LoadDesktopImp(node, timeFrame);
+}
+
+void ChartDesk::LoadDesktopImp(CXMLWorkData& node, int timeFrame)
+{
     m_widget.GetTimeScale()->Serialize(&node, true);
     m_widget.SetLoading(true);
     node.readParameters();
@@ -251,7 +271,7 @@ void ChartDesk::LoadDesktop(CXMLWorkData& node)
     ReadGeneral(node);
     CTimeScrollBar* bar = ScrollBarOf(m_widget);
     int code = bar ? bar->GetCheckedButtonTimeFrame() : -1;
-    if (!m_widget.IsReportChart() && level)
+    if (!m_widget.IsReportChart() && timeFrame != kNoLevelNode)
         code = timeFrame;
     m_widget.UpdatePrimitiveCount();
     LayOutAreas();

@@ -24,6 +24,8 @@ public:
     void SaveDesktop(CXMLWorkData& node);
     // Settings and the level's time frame onto a chart whose objects exist.
     void LoadDesktop(CXMLWorkData& node);
+    // As LoadDesktop, restoring only the level's line studies that the chart does not hold.
+    void LoadLevel(CXMLWorkData& node);
 
     // The ids of every line, each in decimal and followed by one blank, ascending and unique.
     static QString IdListText(const std::vector<int>& ids);
@@ -32,6 +34,11 @@ public:
     std::vector<int> ObjectIds() const;
 
 private:
+    static constexpr int kNoLevelNode = -2;
+
+    // The current level's restore list; its "TimeFrame", or kNoLevelNode.
+    int ReadLevelList(CXMLWorkData& node);
+    void LoadDesktopImp(CXMLWorkData& node, int timeFrame);
     void Save(CXMLWorkData& graphic);
     void Load(CXMLWorkData& graphic);
     void WriteGeneral(CXMLWorkData& node);

@@ -81,6 +81,7 @@ private slots:
     void hiddenChartFollowsOnlyItsLevel_data();
     void hiddenChartFollowsOnlyItsLevel();
     void equalLevelsChangeNothing();
+    void levelRestoreTakesOnlyMissingIds();
     void newsSwitchesHoldForEveryChart();
 
 private:
@@ -426,6 +427,30 @@ void tst_ChartState::equalLevelsChangeNothing()
     chart->OnLevelChanged(2, 2);
     QCOMPARE(chart->GetLevelProperties(), policy);
     QCOMPARE(m_chart.core().count(CORE_RENAME_DPA), 0);
+}
+
+// A level restore brings back only the listed ids the chart lacks; a desk load everything.
+void tst_ChartState::levelRestoreTakesOnlyMissingIds()
+{
+    CRGraphWidget* chart = ChartWithLines('I', 60);
+    QVERIFY(chart);
+    std::vector<CRPrimitive*> lines;
+    chart->GetAllPrimitives(lines, true);
+    const int present = lines.front()->GetUniqueId();
+    ZqTest::SerializerFile file(m_chart.core(), Desk());
+    std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+    std::unique_ptr<CXMLWorkData> level(root->createNode("Level5", 0));
+    level->writeString("IdList", QStringLiteral("%1 99 ").arg(present));
+    level->writeParameters();
+
+    chart->LoadLevel(*root);
+    QVERIFY(chart->NeedToRestore(99));
+    QVERIFY(!chart->NeedToRestore(present));
+    QVERIFY(!chart->NeedToRestore(5));
+
+    chart->LoadDesktop(*root);
+    QVERIFY(chart->NeedToRestore(5));
+    QVERIFY(chart->HasLevelList());
 }
 
 // News turned on in one chart is on in every chart; the main window hears the viewer switch.

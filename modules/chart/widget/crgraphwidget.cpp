@@ -276,6 +276,11 @@ void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
     ChartDesk(*this).LoadDesktop(work);
 }
 
+void CRGraphWidget::LoadLevel(CXMLWorkData& work)
+{
+    ChartDesk(*this).LoadLevel(work);
+}
+
 void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
 {
     m_areaFont = font;

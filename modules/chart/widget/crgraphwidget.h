@@ -119,6 +119,7 @@ public:
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
+    void LoadLevel(CXMLWorkData& work);
     // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
     void SetLoadedView(int screenDataPoints, int scrollValue);
