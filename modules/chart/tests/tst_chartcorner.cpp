@@ -91,9 +91,10 @@ void tst_ChartCorner::toolbarInTheCornerWidget()
     news->click();
     QVERIFY(news->isChecked());
     QVERIFY(chart.NeedShowNews());
+    // News on the chart, turned on in one chart, are on in every chart.
     QCOMPARE(ToChart(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, two.component), 0);
-    QVERIFY(!news->isChecked());
-    QVERIFY(!chart.NeedShowNews());
+    QVERIFY(news->isChecked());
+    QVERIFY(chart.NeedShowNews());
     QCOMPARE(ToChart(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, one.component), 0);
     QVERIFY(news->isChecked());
     QVERIFY(chart.NeedShowNews());

@@ -381,7 +381,9 @@ void tst_ChartModule::stateNodes()
     QCOMPARE(m_chart.core().count(CORE_SZ_COPY_FROM_ARRAY) > 0, writes);
     QCOMPARE(chart->IsLoading(), loading);
     const bool load = !writes;
-    QCOMPARE(m_chart.core().count(ZQ_WINDOW_COMPONENT_SET_CAPTION, m_chart.window()), load ? 1 : 0);
+    // A desk save deletes the areas that hold no line, which rebuilds the title.
+    const bool titled = load || message == CORE_SAVE_DESKTOP;
+    QCOMPARE(m_chart.core().count(ZQ_WINDOW_COMPONENT_SET_CAPTION, m_chart.window()), titled ? 1 : 0);
     QCOMPARE(m_chart.core().count(MWI_CROSS_CURSOR_MODE, m_chart.window()), load ? 1 : 0);
 }
 

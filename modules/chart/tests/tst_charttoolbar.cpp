@@ -135,7 +135,7 @@ private slots:
     void modelSignalOrder_data();
     void modelSignalOrder();
     void indicatorRequestNeedsTheToolbar();
-    void desktopSavesFourAttributes();
+    void desktopSavesToolbarKeys();
     void desktopLoadReannounces_data();
     void desktopLoadReannounces();
 
@@ -316,7 +316,7 @@ void tst_ChartToolbar::indicatorRequestNeedsTheToolbar()
     QCOMPARE(created.at(0).at(0).toInt(), 3);
 }
 
-void tst_ChartToolbar::desktopSavesFourAttributes()
+void tst_ChartToolbar::desktopSavesToolbarKeys()
 {
     CRGraphWidget* chart = m_chart.create(&m_host);
     GraphToolBarModel* model = chart->GetToolbarModel();
@@ -337,8 +337,8 @@ void tst_ChartToolbar::desktopSavesFourAttributes()
 
     CXMLWorkData saved(m_chart.core().handle(), node.serializer, node.node, m_chart.core().send());
     saved.readParameters();
-    // The tool bar's four and the trade settings' node.
-    QCOMPARE(saved.getCountParamsInTag(), 5);
+    // The four tool bar keys beside the chart's six, its "TimeScale", level and trade settings' children.
+    QCOMPARE(saved.getCountParamsInTag(), 13);
     QCOMPARE(saved.readInteger("ShowType", -1), 5);
     QCOMPARE(saved.readBool("ShowNewsLabels", false), true);
     QCOMPARE(saved.readBool("ShowNews", true), false);
@@ -698,7 +698,11 @@ void tst_ChartToolbar::needShowNews()
     model->SetShowNewsPanel(panel);
     // A second chart's news do not count while the first is bound.
     CRGraphWidget* other = m_chart.create(&m_host);
-    other->GetToolbarModel()->SetShowNewsPanel(true);
+    {
+        // Switched through the model, the viewer switch would reach every chart.
+        QSignalBlocker quiet(other->GetToolbarModel());
+        other->GetToolbarModel()->SetShowNewsPanel(true);
+    }
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(chart)), 0);
     if (!bound)
         toolbar->SetToolbarModel(nullptr);

@@ -21,10 +21,11 @@ private slots:
             = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
         const int first = int(received.indexOf(QStringLiteral("create 0")));
         QVERIFY2(first >= 0, qPrintable(log));
+        // The news switch turned on in the first chart holds for the second as well.
         QCOMPARE(received.mid(first, 12),
             QStringList(
                 { "create 0", "toolbars 1 height 30 minimum 30", "again 0", "toolbars 1 height 30 minimum 30",
-                    "news button 1", "first 1 checked 1", "second 0 checked 0", "first again 1 checked 1",
+                    "news button 1", "first 1 checked 1", "second 1 checked 1", "first again 1 checked 1",
                     "delete 0", "toolbars 0 height 0 minimum 30", "without 0", "shell 3005" }));
         QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
     }

@@ -9,6 +9,7 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/logtypes.h"
+#include "core/api/mainwindowmessages.h"
 #include "core/api/propertymessages.h"
 #include "core/api/propertyrecords.h"
 #include "core/api/windowcomponentmessages.h"
@@ -22,6 +23,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
+#include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
@@ -266,23 +268,45 @@ bool CRGraphWidget::IsInGameMode() const
     return m_module->IsGameMode();
 }
 
-// The node content of a chart belongs to its areas and lines, which an empty chart lacks.
-void CRGraphWidget::Serialize(CXMLWorkData&, bool) { }
+void CRGraphWidget::Serialize(CXMLWorkData& work, bool reading)
+{
+    ChartDesk(*this).Serialize(work, reading);
+}
 
-// The desktop keeps the tool bar state with the chart.
 void CRGraphWidget::SaveDesktop(CXMLWorkData& work)
 {
-    m_toolbarModel->Serialize(&work, false);
+    ChartDesk(*this).SaveDesktop(work);
     SaveTradeData(work);
-    UpdateToolButtonState();
 }
 
 void CRGraphWidget::LoadDesktop(CXMLWorkData& work)
 {
-    m_loading = true;
-    m_toolbarModel->Serialize(&work, true);
+    ChartDesk(*this).LoadDesktop(work);
     LoadTradeData(work);
-    UpdateToolButtonState();
+}
+
+void CRGraphWidget::LoadLevel(CXMLWorkData& work)
+{
+    ChartDesk(*this).LoadLevel(work);
+}
+
+void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
+{
+    m_areaFont = font;
+    m_areaTitleFont = titleFont;
+}
+
+void CRGraphWidget::SetLevelList(bool present, std::set<int> ids)
+{
+    m_levelListPresent = present;
+    m_levelIds = std::move(ids);
+}
+
+void CRGraphWidget::CreateNewsIndicatorIfButtonChecked()
+{
+    SendToMainWindow(MWI_SHOW_NEWS_ON_CHART, 0, m_toolbarModel->GetShowNewsPanel() ? 1 : 0);
+    if (!m_loading)
+        UpdateNewsIndicatorState();
 }
 
 void CRGraphWidget::SaveTradeData(CXMLWorkData& work)
@@ -1313,13 +1337,43 @@ void CRGraphWidget::wheelEvent(QWheelEvent* event)
     m_scrollBar->setValue(m_scrollBar->GetValueCache());
 }
 
-void CRGraphWidget::OnShowNewsLabelsChanged(bool)
+// The switch holds for every chart of the module, this one included.
+void CRGraphWidget::OnShowNewsLabelsChanged(bool showNewsOnChart)
 {
-    update();
+    if (m_loading)
+        return;
+    UpdateNewsIndicatorState();
+    for (CRGraphWidget* chart : m_module->GetWidgets())
+        chart->GetToolbarModel()->SetShowNewsOnChart(showNewsOnChart);
 }
 
-void CRGraphWidget::OnShowNewsChanged(bool)
+void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
 {
+    SendToMainWindow(MWI_SHOW_NEWS_ON_CHART, 0, m_toolbarModel->GetShowNewsPanel() ? 1 : 0);
+    UpdateNewsIndicatorState();
+    if (m_loading)
+        return;
+    for (CRGraphWidget* chart : m_module->GetWidgets()) {
+        if (chart != this)
+            chart->GetToolbarModel()->SetShowNewsPanel(showNewsPanel);
+    }
+}
+
+// The first news line follows the news-on-chart switch. The news series itself is bound by the
+// news module, which the chart does not ask yet: a chart without one stays without.
+void CRGraphWidget::UpdateNewsIndicatorState()
+{
+    if (m_loading)
+        return;
+    const bool onChart = m_toolbarModel->GetShowNewsOnChart();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines) {
+        if (line->GetType() == PRIMITIVE_NEWS) {
+            line->SetVisible(onChart);
+            break;
+        }
+    }
     update();
 }
 
@@ -1346,7 +1400,7 @@ void CRGraphWidget::SetAreasLook(
 // The old level's policy finishes and the new one removes what its level does not support.
 void CRGraphWidget::OnLevelChanged(int previous, int level)
 {
-    if (previous == level && m_levelProperties)
+    if (previous == level)
         return;
     if (previous >= 0 && m_levelProperties)
         m_levelProperties->FinishLevel(previous);
@@ -1411,14 +1465,14 @@ bool CRGraphWidget::CanSwitchTimeframe() const
     return !m_areas.empty() && (isVisible() || m_levelSwitch) && !IsInGameMode();
 }
 
-void CRGraphWidget::SwitchTimeframe(int code)
+bool CRGraphWidget::SwitchTimeframe(int code)
 {
+    if (code < 0 || code > 8 || !CanSwitchTimeframe())
+        return false;
     if (code == 0) {
         OnSwitchToHour();
-        return;
+        return true;
     }
-    if (code < 0 || code > 8 || !CanSwitchTimeframe())
-        return;
     m_scaleSwitch = true;
     m_areas.front()->SetTimeFrameType(kAreaCodes[code]);
     OnPaneleStatusChanged(1, kPresets[code]);
@@ -1432,7 +1486,9 @@ void CRGraphWidget::SwitchTimeframe(int code)
         DeleteEmptyAreas();
         SetAreasRects(GetChartRect());
     }
+    CreateNewsIndicatorIfButtonChecked();
     update();
+    return true;
 }
 
 void CRGraphWidget::OnSwitchToHour()
@@ -1452,6 +1508,7 @@ void CRGraphWidget::OnSwitchToHour()
     if (m_toolbarModel->GetShowCandleGraph())
         m_toolbarModel->SetShowBloombergGraph(true);
     SetAreasRects(GetChartRect());
+    CreateNewsIndicatorIfButtonChecked();
     update();
 }
 

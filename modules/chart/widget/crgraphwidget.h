@@ -79,6 +79,10 @@ public:
 
     // Window state the module's messages read and set.
     bool IsLoading() const { return m_loading; }
+    void SetLoading(bool loading) { m_loading = loading; }
+    // Read from the desk only; the window never changes it.
+    bool IsManualTestMode() const { return m_manualTestMode; }
+    void SetManualTestMode(bool on) { m_manualTestMode = on; }
     bool IsHidden() const { return m_hidden; }
     void SetHidden(bool hidden) { m_hidden = hidden; }
     bool IsActiveChart() const { return m_activeChart; }
@@ -107,7 +111,8 @@ public:
     bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
     // The time-frame switches (codes 0-8 of the time-frame bar): every instrument takes the
     // code's period. They act on a visible chart, or on a hidden one during a level switch.
-    void SwitchTimeframe(int code);
+    // False when the chart cannot switch now (hidden outside a level switch, game mode, no area).
+    bool SwitchTimeframe(int code);
     void OnSwitchToHour();
     // Level 1 goes to ticks; levels 2 and 3 leave the periods they offer no button for.
     void SwitchToCorrectTimeframe(int level);
@@ -135,6 +140,7 @@ public:
     bool ShowsInstrument(const char* symbol) const;
     // Every layer fetches its trade objects again.
     void UpdateTradeData();
+    void LoadLevel(CXMLWorkData& work);
     // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
     void SetLoadedView(int screenDataPoints, int scrollValue);
@@ -176,6 +182,7 @@ public:
     QFont GetAreaTitleFont() const { return m_areaTitleFont; }
     // The defaults a template gives; areas keep their own look.
     void SetAreasLook(QRgb background, QRgb grid, QRgb font, const QFont& areaFont, const QFont& titleFont);
+    void SetAreaFonts(const QFont& font, const QFont& titleFont);
     // The value scales beside every area: 0 while a scale is hidden.
     int GetLeftScaleWidth() const { return m_leftScaleWidth; }
     int GetRightScaleWidth() const { return m_rightScaleWidth; }
@@ -289,6 +296,11 @@ public:
 
     // Loading bookkeeping.
     void SerialIndListInsert(void* savedHandle, CRIndicator* group);
+    void SerialIndListClear() { m_serialIndicators.clear(); }
+    // The level node's ids, and whether the desk had a node for the current level.
+    void SetLevelList(bool present, std::set<int> ids);
+    bool HasLevelList() const { return m_levelListPresent; }
+    const std::set<int>& GetLevelIds() const { return m_levelIds; }
     CRIndicator* SerialIndListFind(void* savedHandle) const;
     void SetLimitedLoad(int limited, bool restoreAllowed, std::set<int> restore, std::set<int> exclude);
     bool NeedToRestore(int id) const;
@@ -340,6 +352,21 @@ public slots:
     // A new time frame ends both drawing modes.
     void OnTimeframeChanged();
 
+    // The other eight time-frame switches of the time-frame bar, codes 1 to 8.
+    void OnSwitchToDay() { SwitchTimeframe(1); }
+    void OnSwitch5Min() { SwitchTimeframe(2); }
+    void OnSwitchToWeek() { SwitchTimeframe(3); }
+    void OnSwitchToMonth() { SwitchTimeframe(4); }
+    void OnSwitchToYear() { SwitchTimeframe(5); }
+    void OnSwitchToWhole() { SwitchTimeframe(6); }
+    void OnSwitch1Month() { SwitchTimeframe(7); }
+    void OnSwithc1Year() { SwitchTimeframe(8); }
+
+public:
+    // Tells the main window the news-viewer switch (3575).
+    void CreateNewsIndicatorIfButtonChecked();
+    void UpdateNewsIndicatorState();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -368,6 +395,9 @@ private:
     CRGraphModule* m_module;
     bool m_activeChart = false;
     bool m_loading = false;
+    bool m_manualTestMode = false;
+    bool m_levelListPresent = false;
+    std::set<int> m_levelIds;
     bool m_hidden = false;
     bool m_reportChart = false;
     bool m_autoScroll = true;
