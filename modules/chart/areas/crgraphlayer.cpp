@@ -7,6 +7,7 @@
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/interaction/layerhittest.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
@@ -332,4 +333,30 @@ CRGraphLayer* CRGraphLayer::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
     auto* layer = new CRGraphLayer(area, QString());
     area->InsertGraphLayer(index < 0 ? area->GetLayerCount() : index, layer);
     return layer;
+}
+
+bool CRGraphLayer::IsPrimitiveUnderMouse(CRPrimitive* primitive, const QPoint& point, bool select)
+{
+    return LayerHitTest(*this).IsPrimitiveUnderMouse(primitive, point, select);
+}
+
+bool CRGraphLayer::PtInLine(const QRect& rect, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInLine(rect, point, tolerance);
+}
+
+bool CRGraphLayer::PtInLine(
+    const QPoint& topLeft, const QPoint& bottomRight, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInLine(topLeft, bottomRight, point, tolerance);
+}
+
+bool CRGraphLayer::PtInRect(const QRect& rect, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInRect(rect, point, tolerance);
+}
+
+QString CRGraphLayer::GetToolTipInfo(const QPoint& point)
+{
+    return LayerHitTest(*this).GetToolTipInfo(point);
 }

@@ -74,6 +74,15 @@ public:
     void DrawGameModePanel(QPainter& painter);
     LayerPaintState& PaintState() const { return *m_paintState; }
 
+    // Hit testing and tool tips; descriptions of the bars hit collect in the tool-tip text.
+    bool IsPrimitiveUnderMouse(CRPrimitive* primitive, const QPoint& point, bool select);
+    static bool PtInLine(const QRect& rect, const QPoint& point, int tolerance);
+    static bool PtInLine(
+        const QPoint& topLeft, const QPoint& bottomRight, const QPoint& point, int tolerance);
+    static bool PtInRect(const QRect& rect, const QPoint& point, int tolerance);
+    QString GetToolTipInfo(const QPoint& point);
+    QString& ToolTipText() { return m_toolTipText; }
+
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
     void ResetAutoScaleAdjust();
     void UpdateAutoAdjustState(bool autoScale);
@@ -107,4 +116,5 @@ private:
     std::vector<CRPrimitive*> m_storedPrimitives;
     bool m_needUpdate = false;
     std::unique_ptr<LayerPaintState> m_paintState;
+    QString m_toolTipText;
 };
