@@ -1,5 +1,7 @@
 #include "modules/chart/interaction/chartinput.h"
 
+#include "modules/chart/interaction/ctextstatusbar.h"
+
 #include "core/api/dataitemmessages.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -359,6 +361,15 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
     } else if (m_borderHover) {
         m_borderHover = false;
         w->unsetCursor();
+    }
+    if (CTextStatusBar* status = w->GetModule()->GetStatusBar()) {
+        const auto& layers = area->GetLayers();
+        auto holder = std::find_if(
+            layers.begin(), layers.end(), [](const CRGraphLayer* l) { return l->GetPrimitiveCount() > 0; });
+        if (holder != layers.end())
+            status->setTextStatusBar(w, *holder, p);
+        else
+            status->clearTextStatusBar();
     }
     if (w->GetModule()->IsCrossCursorMode())
         CrossReadout(area, p);

@@ -2,7 +2,9 @@
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/api/statusbarrecords.h"
 #include "modules/chart/interaction/chartinput.h"
+#include "modules/chart/interaction/ctextstatusbar.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
@@ -13,10 +15,13 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
+#include <cfloat>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -50,6 +55,10 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void crossCursor();
+    void statusReadout_data();
+    void statusReadout();
+    void statusTimeKeptWithoutTime();
+    void statusPaneMustBeALabel();
 
 private:
     CRPrimitive* Line(CRGraphLayer* layer, PRIMITIVE_TYPES type, bool root, const QString& name = "EURUSD");
@@ -69,12 +78,29 @@ private:
     QPointer<CRGraphWidget> m_chart;
     CRPrimitive* m_main = nullptr;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
+    // The status-bar provider: the window id of each pane it is asked for.
+    void* m_statusBar = nullptr;
+    std::map<int32_t, uint32_t> m_panes;
+    QLabel m_timePane;
+    QLabel m_pricePane;
 };
 
 void tst_ChartInput::initTestCase()
 {
     m_fixture.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_statusBar = m_fixture.core().addPeer("STATUSBAR", "QUORVEL", "quorvelStatusBar");
+    m_fixture.core().answer(m_statusBar, STATUSBAR_ADD_PANE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* pane = reinterpret_cast<sbAddPane*>(p1);
+        pane->windowId = m_panes.count(pane->paneId) ? m_panes[pane->paneId] : 0;
+        return 0;
+    });
+    m_panes[SB_PANE_TIME] = uint32_t(m_timePane.winId());
+    m_panes[SB_PANE_PRICE] = uint32_t(m_pricePane.winId());
     QVERIFY(m_fixture.start());
+    QCOMPARE(ChartFixture::send(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    QVERIFY(ChartFixture::module()->GetStatusBar());
+    QCOMPARE(ChartFixture::module()->GetStatusBar()->GetTimeLabel(), &m_timePane);
+    QCOMPARE(ChartFixture::module()->GetStatusBar()->GetPriceLabel(), &m_pricePane);
     m_host.resize(600, 400);
 }
 
@@ -424,6 +450,79 @@ void tst_ChartInput::crossCursor()
     m_chart->GetInput()->UpdateCrossCursor();
     QVERIFY(!m_chart->GetCrossTimeText().isEmpty());
     QCOMPARE(m_chart->GetCrossValueText(), QString());
+}
+
+void tst_ChartInput::statusReadout_data()
+{
+    QTest::addColumn<int>("precision");
+    // The layer's range starts here, so that the bottom row + 1 reads it; NaN keeps the range.
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("point size 0.0001: 4 decimals") << 4 << qQNaN() << "%0.4f";
+    QTest::newRow("point size 0.01: 2 decimals") << 2 << qQNaN() << "%0.2f";
+    QTest::newRow("zero") << 4 << 0.0 << "0.0";
+    QTest::newRow("reads as zero") << 2 << 0.001 << "0.0";
+    QTest::newRow("largest float") << 4 << double(FLT_MAX) << "0.0";
+    QTest::newRow("lowest float") << 4 << -double(FLT_MAX) << "0.0";
+}
+
+// Mouse moves over a layer write the price and time panes the provider made.
+void tst_ChartInput::statusReadout()
+{
+    QFETCH(int, precision);
+    QFETCH(double, minimum);
+    QFETCH(QString, expected);
+    m_main->GetDpa()->precision = precision;
+    CRGraphLayer* layer = Layer();
+    QPoint p = At(layer, 150, 1.5);
+    if (!qIsNaN(minimum)) {
+        layer->SetValueRange(minimum, minimum);
+        p.setY(layer->GetRect().bottom() + 1);
+        ChartFixture::module()->GetStatusBar()->setTextStatusBar(m_chart, layer, p);
+    } else {
+        Move(p, Qt::NoButton);
+        expected = QString::asprintf(qPrintable(expected), double(float(layer->CalcPrice(p.y()))));
+    }
+    QCOMPARE(m_pricePane.text(), expected);
+    const long t = m_chart->GetTimeScale()->GetPointTime(p);
+    QCOMPARE(t, long(kStart + 150 * 3600));
+    QCOMPARE(m_timePane.text(),
+        QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(m_fixture.module()->tr("G0ddMMyyyyhhmmss")));
+}
+
+void tst_ChartInput::statusTimeKeptWithoutTime()
+{
+    CTextStatusBar* status = ChartFixture::module()->GetStatusBar();
+    CRGraphLayer* layer = Layer();
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    bar->SetScrollBarValue(bar->maximum());
+    bar->setValue(bar->maximum());
+    Paint();
+    m_timePane.setText(QStringLiteral("kept"));
+    int x = layer->GetRect().left();
+    while (x < m_chart->width() && m_chart->GetTimeScale()->GetPointTime(QPoint(x, 100)) != -1)
+        ++x;
+    QVERIFY(x < m_chart->width());
+    m_pricePane.clear();
+    status->setTextStatusBar(m_chart, layer, QPoint(x, 100));
+    QVERIFY(!m_pricePane.text().isEmpty());
+    QCOMPARE(m_timePane.text(), QStringLiteral("kept"));
+}
+
+// A provider answering with the id of a window that is not a text label gets nothing written.
+void tst_ChartInput::statusPaneMustBeALabel()
+{
+    QWidget notALabel;
+    const std::map<int32_t, uint32_t> saved = m_panes;
+    m_panes[SB_PANE_PRICE] = uint32_t(notALabel.winId());
+    m_panes[SB_PANE_TIME] = 0;
+    CTextStatusBar status(ChartFixture::module(), m_fixture.core().handle());
+    m_panes = saved;
+    QCOMPARE(status.GetPriceLabel(), nullptr);
+    QCOMPARE(status.GetTimeLabel(), nullptr);
+    status.setTextStatusBar(m_chart, Layer(), At(Layer(), 150, 1.5));
+    const auto asked = m_fixture.core().take(STATUSBAR_ADD_PANE);
+    QCOMPARE(int(asked.size()), 2);
 }
 
 QTEST_MAIN(tst_ChartInput)
