@@ -8,6 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -15,6 +16,7 @@
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/core.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -56,6 +58,92 @@ ChartInput::ChartInput(CRGraphWidget* widget)
 {
 }
 
+template <class F> void ChartInput::ForEachStudy(F f) const
+{
+    std::vector<CRPrimitive*> lines;
+    m_widget->GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines)
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+            f(study);
+}
+
+bool ChartInput::IsStudyMoving() const
+{
+    bool moving = false;
+    ForEachStudy([&](const CRLineStudy* s) { moving = moving || s->IsMoving(); });
+    return moving;
+}
+
+bool ChartInput::IsToolArmed(QByteArray* kind) const
+{
+    const GraphGui::GraphToolBarModel* model = m_widget->GetToolbarModel();
+    if (!model)
+        return false;
+    if (kind)
+        *kind = model->GetCreateHorizontalLine() ? QByteArray("Horizontal Line") : QByteArray("Line");
+    return model->GetCreateHorizontalLine() || model->GetCreateArbitraryLine();
+}
+
+void ChartInput::DisarmTool()
+{
+    if (GraphGui::GraphToolBarModel* model = m_widget->GetToolbarModel()) {
+        model->SetCreateHorizontalLine(false);
+        model->SetCreateArbitraryLine(false);
+    }
+    m_widget->unsetCursor();
+}
+
+void ChartInput::CancelCreatingLS()
+{
+    DisarmTool();
+    delete m_drawing.data();
+    if (CTimeScrollBar* bar = m_widget->GetScrollBar())
+        bar->setEnabled(true);
+    m_widget->update();
+}
+
+// A new drawing on the area's base line, when that line has more than one bar.
+bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
+{
+    QByteArray kind;
+    CRPrimitive* base = area->GetBasePrimitive();
+    if (!IsToolArmed(&kind) || !base || base->GetDataPointCount() <= 1)
+        return false;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                study->SetSelected(false);
+    void* drawing
+        = Interface::Core(m_widget->GetModule()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+    auto* study = new CRLineStudy(base, drawing, kind.constData(), p);
+    if (study->IsCreationFailed()) {
+        delete study;
+        return false;
+    }
+    m_widget->SelectAllPrimitives(false);
+    if (study->IsComplete())
+        DisarmTool();
+    else
+        m_drawing = study;
+    return true;
+}
+
+void ChartInput::ConfineCursor(QPoint& p) const
+{
+    const CRGraphWidget* w = m_widget;
+    QPoint c = p;
+    if (c.x() > w->width() - 1 - w->GetRightScaleWidth())
+        c.setX(w->width() - 2 - w->GetRightScaleWidth());
+    if (c.x() < w->GetLeftScaleWidth())
+        c.setX(w->GetLeftScaleWidth());
+    if (c.y() > w->height() - kTimeStripRows)
+        c.setY(w->height() - kTimeStripRows);
+    if (c != p) {
+        QCursor::setPos(w->mapToGlobal(c));
+        p = c;
+    }
+}
+
 int ChartInput::BarIndexAt(int x) const
 {
     const CRGraphLayer* layer = m_widget->GetAnyPrimitiveLayer();
@@ -88,6 +176,13 @@ bool ChartInput::InPlot(const QPoint& p) const
 void ChartInput::KeyPress(QKeyEvent* event)
 {
     CRGraphWidget* w = m_widget;
+    if (m_drawing) {
+        if (event->key() == Qt::Key_Escape)
+            CancelCreatingLS();
+        return;
+    }
+    if (IsStudyMoving())
+        return;
     CTimeScrollBar* bar = w->GetScrollBar();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool alt = event->modifiers() & Qt::AltModifier;
@@ -102,17 +197,15 @@ void ChartInput::KeyPress(QKeyEvent* event)
         UpdateCrossCursor();
         break;
     case Qt::Key_A:
-        if (ctrl)
+        if (ctrl) {
             w->SelectAllPrimitives(true);
+            ForEachStudy([](CRLineStudy* study) { study->SetSelected(true); });
+        }
         w->SetInputRepaint(true);
         break;
     case Qt::Key_Escape:
-        if (auto* model = w->GetToolbarModel();
-            model && (model->GetCreateHorizontalLine() || model->GetCreateArbitraryLine())) {
-            w->unsetCursor();
-            model->SetCreateHorizontalLine(false);
-            model->SetCreateArbitraryLine(false);
-        }
+        if (IsToolArmed())
+            DisarmTool();
         break;
     case Qt::Key_Home:
         if (bar)
@@ -176,6 +269,14 @@ bool ChartInput::LayerDelete(CRGraphLayer* layer)
     std::vector<CRPrimitive*> selected;
     w->GetSelectedPrimitives(selected, true);
     bool changed = false;
+    std::vector<CRLineStudy*> studies;
+    ForEachStudy([&](CRLineStudy* study) {
+        if (study->IsSelected() || study->GetPrimitive()->IsSelected())
+            studies.push_back(study);
+    });
+    for (CRLineStudy* study : studies)
+        delete study;
+    changed = !studies.empty();
     for (CRPrimitive* line : selected) {
         const CRIndicator* group = line->GetIndicator();
         if (group && !group->IsRoot() && line->GetType() != PRIMITIVE_NEWS) {
@@ -204,6 +305,10 @@ void ChartInput::MousePress(QMouseEvent* event)
     w->UpdatePrimitiveCount();
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
+        if (m_drawing) {
+            CancelCreatingLS();
+            return;
+        }
         for (int i = 0; i < w->GetAreaCount(); ++i)
             if (w->GetArea(i)->GetRect().contains(p))
                 w->SetCurrentArea(i);
@@ -211,13 +316,19 @@ void ChartInput::MousePress(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    const GraphGui::GraphToolBarModel* model = w->GetToolbarModel();
-    const bool armed = model && (model->GetCreateHorizontalLine() || model->GetCreateArbitraryLine());
-    if (!armed && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+    const bool armed = IsToolArmed();
+    if ((!armed && !m_drawing && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        || (armed && m_drawing))
         w->SelectAllPrimitives(false);
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaPress(w->GetArea(i), event);
-    if (CTimeScrollBar* bar = w->GetScrollBar())
+    CTimeScrollBar* bar = w->GetScrollBar();
+    if (m_drawing) {
+        if (bar)
+            bar->setEnabled(false);
+        return;
+    }
+    if (bar)
         bar->setEnabled(true);
     std::vector<CRPrimitive*> selected;
     w->GetSelectedPrimitives(selected, false);
@@ -240,6 +351,28 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
     if (!rect.contains(p))
         return;
     w->SetCurrentArea(area->GetIndex());
+    if (m_drawing) {
+        m_drawing->mousePressEvent(event);
+        if (m_drawing && m_drawing->IsComplete()) {
+            m_drawing = nullptr;
+            DisarmTool();
+        }
+        return;
+    }
+    if (IsToolArmed() && StartStudy(area, p))
+        return;
+    // The studies first; a study the press selects keeps the lines as they are.
+    bool studySelected = false;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                study->mousePressEvent(event);
+                studySelected = studySelected || study->IsSelected();
+            }
+    if (studySelected && !(event->modifiers() & Qt::ShiftModifier)) {
+        w->RemoveMultipleAreasSelect(area);
+        return;
+    }
     std::vector<CRPrimitive*> under;
     const auto& layers = area->GetLayers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -291,6 +424,9 @@ void ChartInput::MouseRelease(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_drawing)
+        return;
+    ForEachStudy([](CRLineStudy* study) { study->mouseReleaseEvent(); });
     CTimeScrollBar* bar = w->GetScrollBar();
     if (m_zoomRect) {
         m_zoomRect = false;
@@ -321,8 +457,12 @@ void ChartInput::MouseRelease(QMouseEvent* event)
 void ChartInput::MouseMove(QMouseEvent* event)
 {
     CRGraphWidget* w = m_widget;
-    const QPoint p = event->position().toPoint();
-    if (p.x() < 0 || p.x() > w->width() || p.y() < 0 || p.y() > w->height() || w->IsLoading())
+    QPoint p = event->position().toPoint();
+    if (p.x() < 0 || p.x() > w->width() || p.y() < 0 || p.y() > w->height())
+        return;
+    if (m_drawing || IsStudyMoving())
+        ConfineCursor(p);
+    if (w->IsLoading())
         return;
     if (m_zoomRect) {
         const CRGraphLayer* layer = w->GetAnyPrimitiveLayer();
@@ -353,6 +493,14 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
         QPoint(rect.right() + w->GetRightScaleWidth(), rect.bottom()));
     if (!band.contains(p) || !rect.contains(p))
         return;
+    for (CRGraphLayer* layer : area->GetLayers()) {
+        if (!layer->GetRect().contains(p))
+            continue;
+        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                study->mouseMoveEvent(&move);
+    }
     if (area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
         && p.x() < rect.right() - 2) {
         w->setCursor(Qt::SplitVCursor);
@@ -414,7 +562,7 @@ void ChartInput::UpdateCrossCursor()
 void ChartInput::MouseDoubleClick(QMouseEvent* event)
 {
     CRGraphWidget* w = m_widget;
-    if (w->IsLoading())
+    if (w->IsLoading() || (m_drawing && m_drawing->GetKind() != "PolyLine") || IsStudyMoving())
         return;
     const QPoint p = event->position().toPoint();
     m_menuPoint = p;
@@ -453,7 +601,7 @@ void ChartInput::LayerDoubleClick(CRGraphLayer* layer)
 
 QString ChartInput::GetToolTipInfo(const QPoint& point) const
 {
-    if (m_zoomRect)
+    if (m_zoomRect || m_drawing || IsStudyMoving())
         return QString();
     QString text;
     for (int i = 0; i < m_widget->GetAreaCount(); ++i) {

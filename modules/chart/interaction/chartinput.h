@@ -1,11 +1,16 @@
 #pragma once
 
+#include "modules/chart/linestudy/crlinestudy.h"
+
+#include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class CRGraphArea;
 class CRGraphLayer;
 class CRGraphWidget;
+class CRPrimitive;
 class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -39,9 +44,18 @@ public:
     bool IsBorderDrag() const { return m_borderDrag != nullptr; }
     // Where the last right-button release or double click happened: orders and pastes go there.
     QPoint GetMenuPoint() const { return m_menuPoint; }
+    // The drawing being placed, null when none; whether a study is being dragged.
+    CRLineStudy* GetDrawing() const { return m_drawing; }
+    bool IsStudyMoving() const;
+    void CancelCreatingLS();
 
 private:
     void Scroll(int value);
+    bool IsToolArmed(QByteArray* kind = nullptr) const;
+    void DisarmTool();
+    bool StartStudy(CRGraphArea* area, const QPoint& p);
+    void ConfineCursor(QPoint& p) const;
+    template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
     void AreaMove(CRGraphArea* area, const QPoint& p);
@@ -59,4 +73,5 @@ private:
     bool m_propertiesAfterDoubleClick = false;
     bool m_deleteMarked = false;
     QPoint m_menuPoint;
+    QPointer<CRLineStudy> m_drawing;
 };

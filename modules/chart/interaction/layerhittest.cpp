@@ -5,6 +5,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -112,7 +113,7 @@ bool LayerHitTest::ReadBar(const CRPrimitive* p, int slot, coreCalcDpa& bar) con
     if (!HasBar(p, slot))
         return false;
     std::memset(&bar, 0, sizeof bar);
-    const size_t size = std::min(size_t(std::max(p->GetDpa()->pointSize, 0)), sizeof bar);
+    const size_t size = std::min(size_t(std::max(int(p->GetDpa()->pointSize), 0)), sizeof bar);
     std::memcpy(&bar, p->GetDataPoint(p->GetPos(m_firstVisible + slot)), size);
     return true;
 }
@@ -300,8 +301,15 @@ QString LayerHitTest::GetToolTipInfo(const QPoint& point)
     if (!m_rect.normalized().contains(point))
         return QString();
     tip.clear();
-    for (CRPrimitive* p : m_layer.GetPrimitives())
+    for (CRPrimitive* p : m_layer.GetPrimitives()) {
+        for (const CRLineStudy* study : CRLineStudy::OfPrimitive(p)) {
+            const QString more = study->GetToolTipInfo(point);
+            if (!tip.isEmpty() && !more.isEmpty())
+                tip += QStringLiteral("\n\n");
+            tip += more;
+        }
         IsPrimitiveUnderMouse(p, point, false);
+    }
     // No trade objects exist until the trading overlay comes; it would add nothing here.
     return tip;
 }

@@ -236,7 +236,9 @@ void tst_ChartInput::selectAllKeys()
 void tst_ChartInput::escapeDisarmsTheTool()
 {
     GraphGui::GraphToolBarModel* model = m_chart->GetToolbarModel();
+    model->SetCreateArbitraryLineAvailable(true);
     model->SetCreateArbitraryLine(true);
+    QVERIFY(model->GetCreateArbitraryLine());
     QTest::keyClick(m_chart, Qt::Key_Escape);
     QVERIFY(!model->GetCreateArbitraryLine());
     QVERIFY(!model->GetCreateHorizontalLine());
