@@ -9,6 +9,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/interaction/layerhittest.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -158,6 +159,9 @@ void CRGraphLayer::Scale(double fraction)
 void CRGraphLayer::Draw(QPainter& painter, const QRect& rect, bool flag)
 {
     LayerPainter(*this, painter).Draw(rect, flag);
+    for (CRPrimitive* primitive : m_primitives)
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(primitive))
+            study->Draw(painter);
 }
 
 void CRGraphLayer::UpdatePaintProperties(const QRect& rect)

@@ -6,6 +6,7 @@
 #include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/clsshape.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -13,10 +14,12 @@
 
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kPlaced = 1;
@@ -227,6 +230,41 @@ bool CRLineStudy::IsHorizontalLine() const
 {
     return std::all_of(
         m_shapes.begin(), m_shapes.end(), [](const lsShape& s) { return s.kind == lsShapeKindPrice; });
+}
+
+void CRLineStudy::Draw(QPainter& painter)
+{
+    const CRGraphLayer* layer = m_primitive->GetLayer();
+    if (!m_primitive->IsVisible() || !layer || !m_object)
+        return;
+    painter.save();
+    painter.setClipRect(layer->GetRect());
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        lsShape& shape = m_shapes[i];
+        if (shape.dataCount <= 0 || !shape.data)
+            continue;
+        if (shape.kind == lsShapeKindLine && i < m_outPoints.size() && m_outPoints[i].state == kLast)
+            break;
+        if (std::unique_ptr<CLSShape> painterOfKind { CLSShape::Create(this, &shape) })
+            painterOfKind->Draw(painter);
+    }
+    if (!m_shapes.empty() && m_shapes.front().kind != lsShapeKindPrice)
+        DrawControlPoint(painter);
+    painter.restore();
+}
+
+// A selected study shows its handles through its shapes instead, unless another is being drawn.
+void CRLineStudy::DrawControlPoint(QPainter& painter)
+{
+    if (m_selected && m_complete)
+        return;
+    painter.setBrush(painter.pen().color());
+    for (const lsPointShape& p : m_outPoints) {
+        const QPoint at = ScreenPoint(p);
+        painter.drawEllipse(QRect(at.x() - 2, at.y() - 2, 5, 5));
+        if (p.state == kLast)
+            break;
+    }
 }
 
 bool CRLineStudy::PtInCP(const QPoint& point) const

@@ -16,6 +16,7 @@ class CRGraphModule;
 class CRGraphWidget;
 class CRPrimitive;
 class QMouseEvent;
+class QPainter;
 
 // The chart's host of one drawing-tool object on a line: the control points as the user placed
 // them, the corrected points and shapes the drawing-tools module returns, selection and editing.
@@ -66,6 +67,8 @@ public:
     bool UpdateShapeCount(int n);
     bool IsHorizontalLine() const;
 
+    // The shapes, then the control points unless the study is a horizontal line.
+    void Draw(QPainter& painter);
     bool PtInCP(const QPoint& point) const;
     bool PtInLS(const QPoint& point) const;
     QString GetToolTipInfo(const QPoint& point) const;
@@ -80,6 +83,7 @@ public:
 
 private:
     void Fetch();
+    void DrawControlPoint(QPainter& painter);
     void Complete();
     void Focus();
     void SetPoint(lsPointShape& point, long time, double value) const;

@@ -44,6 +44,8 @@ private slots:
     void wholeLineStaysRightOfTheFirstBar();
     void oneMoveCommandPerChangedDrag();
     void deleteKeepsTheInstrument();
+    void paintsTheShapes_data();
+    void paintsTheShapes();
 
 private:
     void Paint();
@@ -338,6 +340,41 @@ void tst_ChartLineStudy::deleteKeepsTheInstrument()
     QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
     QCOMPARE(m_chart->GetPrimitiveCount(), 1);
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 1);
+}
+
+void tst_ChartLineStudy::paintsTheShapes_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("line") << false;
+    QTest::newRow("horizontal line") << true;
+}
+
+// The window's paint draws the hosted shapes in their colour across the bars they span.
+void tst_ChartLineStudy::paintsTheShapes()
+{
+    QFETCH(bool, horizontal);
+    CRLineStudy* study = nullptr;
+    if (horizontal) {
+        m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+        m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+        Press(At(150, 1.7));
+        study = CRLineStudy::OfPrimitive(m_main).front();
+    } else {
+        study = PlaceLine(110, 190, 1.2, 1.2);
+    }
+    QVERIFY(study);
+    study->SetSelected(false);
+    m_chart->UpdatePrimitivePositions();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+    painter.end();
+    const int y = Layer()->CalcY(horizontal ? 1.7 : 1.2);
+    int run = 0;
+    for (int x = At(120, 1.0).x(); x <= At(180, 1.0).x(); ++x)
+        run += (image.pixel(x, y) & 0xFFFFFF) == 0x2040C0;
+    QCOMPARE(run, At(180, 1.0).x() - At(120, 1.0).x() + 1);
 }
 
 QTEST_MAIN(tst_ChartLineStudy)
