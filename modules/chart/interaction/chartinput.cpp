@@ -464,7 +464,8 @@ void ChartInput::MouseMove(QMouseEvent* event)
         ConfineCursor(p);
     if (w->IsLoading())
         return;
-    if (m_zoomRect) {
+    const bool studyMoving = IsStudyMoving();
+    if (m_zoomRect && !studyMoving) {
         const CRGraphLayer* layer = w->GetAnyPrimitiveLayer();
         if (layer && layer->PaintState().barsOnScreen > 0) {
             m_zoomEnd = BarIndexAt(p.x());
@@ -474,7 +475,7 @@ void ChartInput::MouseMove(QMouseEvent* event)
     }
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaMove(w->GetArea(i), p);
-    if (w->GetModule()->IsCrossCursorMode() && !m_zoomRect)
+    if ((w->GetModule()->IsCrossCursorMode() && !m_zoomRect) || studyMoving)
         w->repaint();
 }
 

@@ -64,14 +64,8 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
 // The core forgets the study when it goes; a study never completed was never registered.
 CRLineStudy::~CRLineStudy()
 {
-    if (!m_object || !m_complete || !m_alive)
-        return;
-    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr) {
-        coreLsAdd record { m_primitive->GetDpa(), m_interface, m_object };
-        void* item = m_primitive->GetIndicator() ? m_primitive->GetIndicator()->GetHandle() : nullptr;
-        send(GetModule()->GetCoreHandle(), CORE_DEL_LS, reinterpret_cast<ZQ_WPARAM>(item),
-            reinterpret_cast<ZQ_LPARAM>(&record));
-    }
+    if (m_object && m_complete && m_alive)
+        Register(CORE_DEL_LS);
 }
 
 std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
@@ -208,13 +202,49 @@ void CRLineStudy::Complete()
     m_selected = true;
     if (m_kind == "PolyLine" && m_placed > 0)
         m_points[size_t(m_placed - 1)].state = kLast;
-    if (ZQ_SEND_MESSAGE send = GetModule()->GetSendFunction()) {
+    Register(CORE_ADD_LS);
+    Focus();
+}
+
+void CRLineStudy::Register(unsigned message)
+{
+    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr) {
         coreLsAdd record { m_primitive->GetDpa(), m_interface, m_object };
         void* item = m_primitive->GetIndicator() ? m_primitive->GetIndicator()->GetHandle() : nullptr;
-        send(GetModule()->GetCoreHandle(), CORE_ADD_LS, reinterpret_cast<ZQ_WPARAM>(item),
+        send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(item),
             reinterpret_cast<ZQ_LPARAM>(&record));
     }
-    Focus();
+}
+
+// A layer without a range (largest not above smallest) leaves the values as they are.
+void CRLineStudy::ReBind(CRPrimitive* target)
+{
+    if (!target || !m_object)
+        return;
+    const CRGraphLayer* from = m_primitive->GetLayer();
+    const CRGraphLayer* to = target->GetLayer();
+    if (from && to && from->GetValueMax() > from->GetValueMin()) {
+        const double oldMin = from->GetValueMin();
+        const double oldSpan = from->GetValueMax() - oldMin;
+        for (lsPointShape& point : m_points) {
+            const double value = point.value;
+            point.value
+                = (to->GetValueMax() - to->GetValueMin()) * (value - oldMin) / oldSpan + to->GetValueMin();
+        }
+    }
+    Register(CORE_DEL_SAFE_LS);
+    if (target != m_primitive) {
+        setParent(target);
+        m_primitive = target;
+        m_alive = target;
+    }
+    Register(CORE_ADD_LS);
+    lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
+        m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
+    lsReBined rebind { target->GetDpa(), &exchange };
+    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr)
+        send(m_interface, LS_REBINED, reinterpret_cast<ZQ_WPARAM>(m_object),
+            reinterpret_cast<ZQ_LPARAM>(&rebind));
 }
 
 void CRLineStudy::SetSelected(bool selected)

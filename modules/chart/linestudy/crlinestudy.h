@@ -66,6 +66,9 @@ public:
     // True when the module asked for the study to go and it deleted itself.
     bool UpdateShapeCount(int n);
     bool IsHorizontalLine() const;
+    // Moves the study onto the target line, its values mapped from the old layer's range onto
+    // the target's; on its own line it keeps its place among the line's studies.
+    void ReBind(CRPrimitive* target);
 
     // The shapes, then the control points unless the study is a horizontal line.
     void Draw(QPainter& painter);
@@ -85,6 +88,7 @@ private:
     void Fetch();
     void DrawControlPoint(QPainter& painter);
     void Complete();
+    void Register(unsigned message);
     void Focus();
     void SetPoint(lsPointShape& point, long time, double value) const;
     bool OnLine(const lsShape& shape, const QPoint& point) const;

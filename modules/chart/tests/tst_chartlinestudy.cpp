@@ -44,6 +44,8 @@ private slots:
     void wholeLineStaysRightOfTheFirstBar();
     void oneMoveCommandPerChangedDrag();
     void deleteKeepsTheInstrument();
+    void rebindMapsTheValues();
+    void rebindOntoItsOwnLineKeepsItsPlace();
     void paintsTheShapes_data();
     void paintsTheShapes();
 
@@ -63,6 +65,7 @@ private:
     QPointer<CRGraphWidget> m_chart;
     CRPrimitive* m_main = nullptr;
     std::unique_ptr<ChartSeries> m_series;
+    std::vector<std::unique_ptr<ChartSeries>> m_other;
 };
 
 void tst_ChartLineStudy::initTestCase()
@@ -100,6 +103,7 @@ void tst_ChartLineStudy::cleanup()
 {
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    m_other.clear();
     m_fixture.core().clear();
 }
 
@@ -322,11 +326,14 @@ void tst_ChartLineStudy::oneMoveCommandPerChangedDrag()
     Press(end);
     Release(end);
     QCOMPARE(study->GetChangedDrags(), 0);
+    // Fifteen bars to the left: a drag of the study, not a zoom rectangle.
+    const int step = At(21, 1.5).x() - At(20, 1.5).x();
     Press(end);
     Move(end + QPoint(0, 30));
-    Move(end + QPoint(0, 40));
-    Release(end + QPoint(0, 40));
+    Move(end + QPoint(-15 * step, 40));
+    Release(end + QPoint(-15 * step, 40));
     QCOMPARE(study->GetChangedDrags(), 1);
+    QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), 100);
 }
 
 // Delete takes an instrument line's studies and leaves the line.
@@ -375,6 +382,44 @@ void tst_ChartLineStudy::paintsTheShapes()
     for (int x = At(120, 1.0).x(); x <= At(180, 1.0).x(); ++x)
         run += (image.pixel(x, y) & 0xFFFFFF) == 0x2040C0;
     QCOMPARE(run, At(180, 1.0).x() - At(120, 1.0).x() + 1);
+}
+
+// From a layer showing 1 to 2 onto one showing 100 to 200: 1.5 becomes 150.
+void tst_ChartLineStudy::rebindMapsTheValues()
+{
+    CRLineStudy* study = PlaceLine(150, 170, 1.5, 1.5);
+    QVERIFY(study);
+    QCOMPARE(m_chart->CreateLayer(0), 1);
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("MA"), FlatBars(300, 150.0), 2, 'I', kStart, 3600));
+    CRPrimitive* target = AddChartLine(
+        m_chart, m_chart->GetArea(0)->GetLayers()[1], m_other.back().get(), PRIMITIVE_CLOSE_LINE);
+    Layer()->SetValueRange(1.0, 2.0);
+    target->GetLayer()->SetValueRange(100.0, 200.0);
+    const double before = study->GetPoint(0).value;
+    QVERIFY(std::abs(before - 1.5) < 0.01);
+    m_fixture.core().clear();
+    study->ReBind(target);
+    QCOMPARE(study->GetPrimitive(), target);
+    QCOMPARE(study->parent(), target);
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+    QVERIFY(std::abs(study->GetPoint(0).value - (100.0 * (before - 1.0) + 100.0)) < 1e-9);
+    QVERIFY(std::abs(study->GetPoint(0).value - 150.0) < 1.0);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_SAFE_LS), 1);
+    QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 1);
+    QCOMPARE(m_fixture.core().count(LS_REBINED, m_tools->drawingInterface()), 1);
+    delete study;
+}
+
+void tst_ChartLineStudy::rebindOntoItsOwnLineKeepsItsPlace()
+{
+    CRLineStudy* first = PlaceLine(150, 170);
+    CRLineStudy* second = PlaceLine(120, 140);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(first->GetIndex(), 0);
+    first->ReBind(m_main);
+    QCOMPARE(first->GetIndex(), 0);
+    QCOMPARE(second->GetIndex(), 1);
 }
 
 QTEST_MAIN(tst_ChartLineStudy)
