@@ -35,6 +35,8 @@ private slots:
     void indexCorrection_data();
     void indexCorrection();
     void twoClicksPlaceALine();
+    void drawingIsCancelled_data();
+    void drawingIsCancelled();
     void oneClickPlacesAHorizontalLine();
     void toolTipOfATwoPointLine();
     void handleRadius_data();
@@ -207,6 +209,39 @@ void tst_ChartLineStudy::twoClicksPlaceALine()
     QVERIFY(std::abs(study->GetPoint(1).value - 1.6) < 0.01);
     QVERIFY(study->PtInLS(At(160, 1.5)));
     QVERIFY(!study->PtInLS(At(160, 1.8)));
+}
+
+void tst_ChartLineStudy::drawingIsCancelled_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("right press") << false;
+}
+
+// A line being drawn goes with Escape or a right press, and the tool is disarmed; other keys
+// do nothing meanwhile.
+void tst_ChartLineStudy::drawingIsCancelled()
+{
+    QFETCH(bool, escape);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(150, 1.4));
+    QPointer<CRLineStudy> study = m_chart->GetInput()->GetDrawing();
+    QVERIFY(study);
+    const int screenBars = m_chart->GetScrollBar()->GetScreenDataPoints();
+    QTest::keyClick(m_chart, Qt::Key_Plus);
+    QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), screenBars);
+    if (escape) {
+        QTest::keyClick(m_chart, Qt::Key_Escape);
+    } else {
+        QMouseEvent event(QEvent::MouseButtonPress, At(160, 1.5), m_chart->mapToGlobal(At(160, 1.5)),
+            Qt::RightButton, Qt::RightButton, {});
+        QCoreApplication::sendEvent(m_chart, &event);
+    }
+    QVERIFY(!study);
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
+    QVERIFY(!m_chart->GetToolbarModel()->GetCreateArbitraryLine());
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
 }
 
 void tst_ChartLineStudy::oneClickPlacesAHorizontalLine()
