@@ -10,6 +10,7 @@
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
+#include "modules/chart/widget/crgraphwidget.h"
 
 #include <QDateTime>
 
@@ -19,6 +20,8 @@
 
 namespace {
 constexpr int kTolerance = 5;
+// Range boxes are walked from this far left of the view, as the painter walks them.
+constexpr int kOutside = 500;
 
 bool Within(int v, int a, int b, int t)
 {
@@ -130,7 +133,8 @@ bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bo
     if (type == PRIMITIVE_NEWS)
         return NewsHit(p, point, nearest);
     const int slot = IsLineType(type) ? following : nearest;
-    if (m_firstVisible + slot < 0 || m_firstVisible + slot >= p->GetPosSize())
+    if (type != PRIMITIVE_RANGE_BOXES
+        && (m_firstVisible + slot < 0 || m_firstVisible + slot >= p->GetPosSize()))
         return false;
     if (IsLineType(type))
         return LineHit(p, point, nearest, following);
@@ -189,8 +193,9 @@ bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bo
             Describe(p, bar, false);
         return hit;
     }
+    case PRIMITIVE_RANGE_BOXES:
+        return RangeBoxHit(p, point, nearest);
     default:
-        // Range boxes are not hit-tested yet; lines of types 8 and 10 are never hit.
         return false;
     }
 }
@@ -216,6 +221,59 @@ bool LayerHitTest::LineHit(CRPrimitive* p, const QPoint& point, int nearest, int
         useFollowing = next - following <= following - previous;
     Describe(p, useFollowing ? a : b, p->GetType() == PRIMITIVE_INDICATOR);
     return true;
+}
+
+// The boxes as the painter walks them; the first box holding the pointer decides.
+bool LayerHitTest::RangeBoxHit(CRPrimitive* p, const QPoint& point, int nearest)
+{
+    const bool intraday = IsIntraday(p);
+    const int width = m_rect.right() - m_rect.left() + 1;
+    const auto column = [&](int i) {
+        const qint64 offset = (qint64(width) * i) / m_barsOnScreen;
+        return intraday ? int(float(m_rect.left()) + m_barWidth + float(offset))
+                        : int(m_rect.left() + offset);
+    };
+    const int future = m_layer.GetWidget() ? m_layer.GetWidget()->GetFutureSlotCount() : 0;
+    for (int i = -kOutside; i < future + m_barsOnScreen + kOutside; ++i) {
+        if (!HasBar(p, i))
+            continue;
+        const int index = m_firstVisible + i;
+        int next = -1;
+        for (int j = index + 1; j < p->GetPosSize() && next < 0; ++j)
+            if (p->GetPos(j) != -1)
+                next = j;
+        if (next < 0)
+            next = intraday ? p->GetPosSize() - future : p->GetLastSignedTimePos() + 1;
+        const int c = column(i);
+        const int cn = column(next - m_firstVisible);
+        if (c < 0 && cn < 0)
+            continue;
+        if (c == cn)
+            return false;
+        coreCalcDpa bar;
+        ReadBar(p, i, bar);
+        if (intraday && HasBar(p, next - m_firstVisible))
+            ReadBar(p, next - m_firstVisible, bar);
+        const QRect box(QPoint(std::min(c, cn), Y(bar.high)), QPoint(std::max(c, cn) - 1, Y(bar.low)));
+        if (!PtInRect(box, point, 0))
+            continue;
+        if (box.normalized().isEmpty())
+            return false;
+        int s = intraday
+            ? nearest
+            : int(float(m_barsOnScreen) * float(std::min(c, cn) - m_rect.left()) / float(width) + 0.5f);
+        if (m_firstVisible + s < 0)
+            return true;
+        if (m_firstVisible + s >= p->GetPosSize())
+            --s;
+        const int direction = i < 0 ? -1 : 1;
+        while (m_firstVisible + s >= 0 && m_firstVisible + s < p->GetPosSize() && !HasBar(p, s))
+            s += direction;
+        if (ReadBar(p, s, bar))
+            Describe(p, bar, false);
+        return true;
+    }
+    return false;
 }
 
 QRect LayerHitTest::NewsRect(int slot) const

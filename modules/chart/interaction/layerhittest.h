@@ -34,6 +34,7 @@ private:
     bool HasBar(const CRPrimitive* p, int slot) const;
     bool LineHit(CRPrimitive* p, const QPoint& point, int nearest, int following);
     bool NewsHit(CRPrimitive* p, const QPoint& point, int slot);
+    bool RangeBoxHit(CRPrimitive* p, const QPoint& point, int nearest);
     QRect NewsRect(int slot) const;
     void Describe(CRPrimitive* p, const coreCalcDpa& bar, bool unrounded);
 

@@ -33,6 +33,7 @@ private slots:
     void ptInRect();
     void hits_data();
     void hits();
+    void rangeBoxesNarrowerThanAPixel();
     void toolTipTexts_data();
     void toolTipTexts();
     void toolTipJoinsHits();
@@ -167,6 +168,8 @@ void tst_ChartHitTest::hits_data()
     QTest::newRow("bars, below the low") << PRIMITIVE_OHLC << 2 << 0 << 0.94 << false;
     QTest::newRow("bars, close tick") << PRIMITIVE_OHLC << 2 << 5 << 1.6 << true;
     QTest::newRow("type 8 never") << PRIMITIVE_RANGE_ONLY << 2 << 0 << 1.6 << false;
+    QTest::newRow("range box, inside") << PRIMITIVE_RANGE_BOXES << 2 << 0 << 1.5 << true;
+    QTest::newRow("range box, above the high") << PRIMITIVE_RANGE_BOXES << 2 << 0 << 2.06 << false;
 }
 
 // Open 1.4, high 2, low 1, close 1.6; a candle line beside every line gives the range 1 to 2.
@@ -188,6 +191,20 @@ void tst_ChartHitTest::hits()
     Layer()->ToolTipText().clear();
     QCOMPARE(Layer()->IsPrimitiveUnderMouse(line, point, false), hit);
     QCOMPARE(Layer()->ToolTipText().isEmpty(), !hit);
+}
+
+// 800 bars over 400 pixels: the walk meets a box whose two columns coincide and gives up.
+void tst_ChartHitTest::rangeBoxesNarrowerThanAPixel()
+{
+    SetChartView(m_chart, 800);
+    CRPrimitive* boxes
+        = Line(PRIMITIVE_RANGE_BOXES, std::vector<ChartBar>(800, ChartBar { 1.4, 2.0, 1.0, 1.6 }));
+    Layer()->UpdatePaintProperties(kRect);
+    QCOMPARE(Layer()->PaintState().barsOnScreen, 800);
+    QVERIFY(!Layer()->IsPrimitiveUnderMouse(boxes, QPoint(200, Layer()->CalcY(1.5)), false));
+    SetChartView(m_chart, 40);
+    Layer()->UpdatePaintProperties(kRect);
+    QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, QPoint(200, Layer()->CalcY(1.5)), false));
 }
 
 void tst_ChartHitTest::toolTipTexts_data()

@@ -50,6 +50,7 @@ private slots:
     void borderDrag_data();
     void borderDrag();
     void pressKeepsTheHigherLayer();
+    void pressOnARangeBoxAndACandle();
     void doubleClick_data();
     void doubleClick();
     void deleteKey_data();
@@ -357,6 +358,19 @@ void tst_ChartInput::pressKeepsTheHigherLayer()
     Press(p, Qt::LeftButton, Qt::ControlModifier);
     QVERIFY(upper->IsSelected());
     QVERIFY(!m_main->IsSelected());
+}
+
+// Where a range box and a candle overlap, the candle's group is selected.
+void tst_ChartInput::pressOnARangeBoxAndACandle()
+{
+    CRPrimitive* boxes = Line(Layer(), PRIMITIVE_RANGE_BOXES, false, "BOX");
+    Paint();
+    const QPoint p = At(Layer(), 150, m_series.front()->points[150].close);
+    QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, p, false));
+    QVERIFY(Layer()->IsPrimitiveUnderMouse(m_main, p, false));
+    Press(p);
+    QVERIFY(m_main->IsSelected());
+    QVERIFY(!boxes->IsSelected());
 }
 
 void tst_ChartInput::doubleClick_data()
