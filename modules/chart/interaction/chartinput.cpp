@@ -567,7 +567,6 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
         return;
     const QPoint p = event->position().toPoint();
     m_menuPoint = p;
-    m_propertiesAfterDoubleClick = true;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaDoubleClick(w->GetArea(i), p);
     if (CTimeScrollBar* bar = w->GetScrollBar())

@@ -70,7 +70,6 @@ private:
     int m_zoomEnd = 0;
     CRGraphArea* m_borderDrag = nullptr;
     bool m_borderHover = false;
-    bool m_propertiesAfterDoubleClick = false;
     bool m_deleteMarked = false;
     QPoint m_menuPoint;
     QPointer<CRLineStudy> m_drawing;

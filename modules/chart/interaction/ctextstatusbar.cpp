@@ -15,9 +15,8 @@
 #include <cfloat>
 #include <cstring>
 
-CTextStatusBar::CTextStatusBar(CRGraphModule* module, void* coreHandle)
+CTextStatusBar::CTextStatusBar(CRGraphModule* module)
     : m_module(module)
-    , m_coreHandle(coreHandle)
 {
     initTextStatusBar();
 }

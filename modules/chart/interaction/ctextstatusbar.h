@@ -14,7 +14,8 @@ class QPoint;
 class CTextStatusBar : public QObject
 {
 public:
-    CTextStatusBar(CRGraphModule* module, void* coreHandle);
+    // The interface is looked up through the module's core callback.
+    explicit CTextStatusBar(CRGraphModule* module);
 
     void initTextStatusBar();
     void setTextStatusBar(const CRGraphWidget* widget, CRGraphLayer* layer, const QPoint& point);
@@ -28,7 +29,6 @@ private:
     QLabel* RequestPane(void* statusBar, int paneId, int width);
 
     CRGraphModule* m_module;
-    void* m_coreHandle;
     QPointer<QLabel> m_timeLabel;
     QPointer<QLabel> m_priceLabel;
 };

@@ -178,7 +178,6 @@ void CRLineStudy::Fetch()
     lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
         m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
     Interface::Ls(GetModule()).GetListControlPointer(m_interface, m_object, exchange);
-    m_answer = exchange.error;
     // A shape whose buffer is smaller than its elements is not read.
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         lsShape& shape = m_shapes[i];

@@ -106,7 +106,6 @@ private:
     std::vector<lsPointShape> m_outPoints;
     std::vector<lsShape> m_shapes;
     std::vector<std::vector<unsigned char>> m_shapeData;
-    int32_t m_answer = 0;
     int m_dragIndex = 0;
     int m_dragY = 0;
     bool m_moving = false;

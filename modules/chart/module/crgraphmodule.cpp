@@ -533,7 +533,7 @@ int CRGraphModule::CoreMainwindowIsLoading()
     m_mainWindowState = 1;
     m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
     if (!m_statusBar)
-        m_statusBar = std::make_unique<CTextStatusBar>(this, GetCoreHandle());
+        m_statusBar = std::make_unique<CTextStatusBar>(this);
     return 0;
 }
 

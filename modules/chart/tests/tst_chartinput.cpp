@@ -532,7 +532,7 @@ void tst_ChartInput::statusPaneMustBeALabel()
     const std::map<int32_t, uint32_t> saved = m_panes;
     m_panes[SB_PANE_PRICE] = uint32_t(notALabel.winId());
     m_panes[SB_PANE_TIME] = 0;
-    CTextStatusBar status(ChartFixture::module(), m_fixture.core().handle());
+    CTextStatusBar status(ChartFixture::module());
     m_panes = saved;
     QCOMPARE(status.GetPriceLabel(), nullptr);
     QCOMPARE(status.GetTimeLabel(), nullptr);
