@@ -44,6 +44,8 @@ private slots:
     void pointDragSnapsToTheBar();
     void wholeLineStaysRightOfTheFirstBar_data();
     void wholeLineStaysRightOfTheFirstBar();
+    void horizontalLineLeftOfTheFirstBar_data();
+    void horizontalLineLeftOfTheFirstBar();
     void oneMoveCommandPerChangedDrag();
     void deleteKeepsTheInstrument();
     void rebindMapsTheValues();
@@ -351,6 +353,39 @@ void tst_ChartLineStudy::wholeLineStaysRightOfTheFirstBar()
     Release(QPoint(middle.x() + bars * step, middle.y()));
     QCOMPARE(int64_t(study->GetPoint(0).time), kStart + (moves ? 3 + bars : 3) * 3600);
     QCOMPARE(int64_t(study->GetPoint(1).time), kStart + (moves ? 40 + bars : 40) * 3600);
+}
+
+void tst_ChartLineStudy::horizontalLineLeftOfTheFirstBar_data()
+{
+    QTest::addColumn<bool>("ticks");
+    QTest::newRow("hourly bars: refused") << false;
+    QTest::newRow("ticks: a horizontal line may go") << true;
+}
+
+void tst_ChartLineStudy::horizontalLineLeftOfTheFirstBar()
+{
+    QFETCH(bool, ticks);
+    m_chart->GetScrollBar()->SetScrollBarValue(100);
+    m_chart->GetScrollBar()->setValue(100);
+    Paint();
+    m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+    Press(At(3, 1.5));
+    Release(At(3, 1.5));
+    CRLineStudy* study = CRLineStudy::OfPrimitive(m_main).front();
+    QVERIFY(study->IsSelected());
+    if (ticks)
+        m_series->array.name.period.lenPeriod = 0;
+    QCOMPARE(m_main->IsTickTimeFrame(), ticks);
+    const QPoint from(At(40, 1.5).x(), Layer()->CalcY(study->GetPoint(0).value));
+    Press(from);
+    QCOMPARE(study->GetMovingPoint(), -1);
+    const int step = At(21, 1.5).x() - At(20, 1.5).x();
+    Move(from - QPoint(6 * step, 0));
+    Release(from - QPoint(6 * step, 0));
+    const int index = study->UncorrectCPIndex(study->GetPoint(0).index, study->GetPoint(0).beyondLast);
+    QCOMPARE(index < 0, ticks);
+    m_series->array.name.period.lenPeriod = 60;
 }
 
 void tst_ChartLineStudy::oneMoveCommandPerChangedDrag()
