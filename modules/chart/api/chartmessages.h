@@ -36,6 +36,7 @@ constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreD
 // interface, chart}, p2 0.
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
+constexpr unsigned PROP_SHOW_PROPERTIES = 10041;       // p1 0, p2 0: to the main window before 3092
 constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
 constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057;      // p1 the page, p2 int*: 1 when it is open
 

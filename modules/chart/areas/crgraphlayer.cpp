@@ -8,7 +8,9 @@
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/interaction/layerhittest.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -165,6 +167,9 @@ void CRGraphLayer::Scale(double fraction)
 void CRGraphLayer::Draw(QPainter& painter, const QRect& rect, bool flag)
 {
     LayerPainter(*this, painter).Draw(rect, flag);
+    for (CRPrimitive* primitive : m_primitives)
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(primitive))
+            study->Draw(painter);
 }
 
 void CRGraphLayer::UpdatePaintProperties(const QRect& rect)
@@ -379,4 +384,30 @@ CRGraphLayer* CRGraphLayer::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
     auto* layer = new CRGraphLayer(area, QString());
     area->InsertGraphLayer(index < 0 ? area->GetLayerCount() : index, layer);
     return layer;
+}
+
+bool CRGraphLayer::IsPrimitiveUnderMouse(CRPrimitive* primitive, const QPoint& point, bool select)
+{
+    return LayerHitTest(*this).IsPrimitiveUnderMouse(primitive, point, select);
+}
+
+bool CRGraphLayer::PtInLine(const QRect& rect, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInLine(rect, point, tolerance);
+}
+
+bool CRGraphLayer::PtInLine(
+    const QPoint& topLeft, const QPoint& bottomRight, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInLine(topLeft, bottomRight, point, tolerance);
+}
+
+bool CRGraphLayer::PtInRect(const QRect& rect, const QPoint& point, int tolerance)
+{
+    return LayerHitTest::PtInRect(rect, point, tolerance);
+}
+
+QString CRGraphLayer::GetToolTipInfo(const QPoint& point)
+{
+    return LayerHitTest(*this).GetToolTipInfo(point);
 }

@@ -84,6 +84,15 @@ public:
     void DrawTrade(QPainter& painter);
     LayerPaintState& PaintState() const { return *m_paintState; }
 
+    // Hit testing and tool tips; descriptions of the bars hit collect in the tool-tip text.
+    bool IsPrimitiveUnderMouse(CRPrimitive* primitive, const QPoint& point, bool select);
+    static bool PtInLine(const QRect& rect, const QPoint& point, int tolerance);
+    static bool PtInLine(
+        const QPoint& topLeft, const QPoint& bottomRight, const QPoint& point, int tolerance);
+    static bool PtInRect(const QRect& rect, const QPoint& point, int tolerance);
+    QString GetToolTipInfo(const QPoint& point);
+    QString& ToolTipText() { return m_toolTipText; }
+
     std::shared_ptr<Graph::AutoAdjustState> GetAutoAdjustState() const { return m_autoAdjust; }
     Graph::ValuesScales* GetValuesScales() const { return m_valuesScales.get(); }
     void ResetAutoScaleAdjust();
@@ -121,4 +130,5 @@ private:
     std::vector<CTradePosition*> m_tradePositions;
     std::vector<CTradeOrder*> m_tradeOrders;
     std::unique_ptr<Graph::ValuesScales> m_valuesScales;
+    QString m_toolTipText;
 };

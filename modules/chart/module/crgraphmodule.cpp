@@ -23,6 +23,7 @@
 #include "gui/models/translatemodel.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/highlight/highlightmanager.h"
+#include "modules/chart/interaction/ctextstatusbar.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/skin/cskin.h"
@@ -571,6 +572,8 @@ int CRGraphModule::CoreMainwindowIsLoading()
 {
     m_mainWindowState = 1;
     m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
+    if (!m_statusBar)
+        m_statusBar = std::make_unique<CTextStatusBar>(this);
     return 0;
 }
 

@@ -14,6 +14,7 @@ class CCoreModuleWrapper;
 class CRGraphWidget;
 class CSkin;
 class CTradeModule;
+class CTextStatusBar;
 class CXMLWorkData;
 struct coreSzNode;
 struct zqwcCreateComponent;
@@ -62,6 +63,8 @@ public:
     bool IsCompetitionMode() const { return m_competitionMode; }
     bool IsShowHistory() const { return m_showHistory; }
     bool IsMainWindowLoaded() const { return m_mainWindowState != 0; }
+    // The price and time read-out, made when the main window loads; null before.
+    CTextStatusBar* GetStatusBar() const { return m_statusBar.get(); }
     int NextId() { return m_nextId++; }
     int GetGraphWidgetIndex(const QWidget* widget) const;
     void DeleteFromWidgetList(CRGraphWidget* widget);
@@ -143,6 +146,7 @@ private:
     std::unique_ptr<CCoreModuleWrapper> m_core;
     std::unique_ptr<CSkin> m_skin;
     std::unique_ptr<CTradeModule> m_trade;
+    std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.

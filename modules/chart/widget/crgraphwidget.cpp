@@ -26,6 +26,7 @@
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
+#include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -51,10 +52,14 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -127,6 +132,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
+    , m_input(std::make_unique<ChartInput>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
@@ -1335,6 +1341,47 @@ void CRGraphWidget::wheelEvent(QWheelEvent* event)
     const int step = event->modifiers() & Qt::AltModifier ? std::max(d / 120, d < -11 ? -1 : 1) : d / 12;
     m_scrollBar->SetScrollBarValue(m_scrollBar->value() - step);
     m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}
+
+void CRGraphWidget::keyPressEvent(QKeyEvent* event)
+{
+    m_input->KeyPress(event);
+}
+
+void CRGraphWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_input->MousePress(event);
+}
+
+void CRGraphWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_input->MouseRelease(event);
+}
+
+void CRGraphWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    CSimpleGUIWidget::mouseMoveEvent(event);
+    m_input->MouseMove(event);
+}
+
+void CRGraphWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_input->MouseDoubleClick(event);
+}
+
+bool CRGraphWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return m_input->ToolTip(static_cast<QHelpEvent*>(event));
+    return CSimpleGUIWidget::event(event);
+}
+
+void CRGraphWidget::SetCrossReadout(int y, const QString& value, const QString& time, const QColor& color)
+{
+    m_crossValueY = y;
+    m_crossValueText = value;
+    m_crossTimeText = time;
+    m_crossLabelColor = color;
 }
 
 // The switch holds for every chart of the module, this one included.

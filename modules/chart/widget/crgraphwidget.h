@@ -24,6 +24,7 @@ class CPrimitiveLink;
 class CRPrimitive;
 class CRTimeScale;
 class CTimeScrollBar;
+class ChartInput;
 class CXMLWorkData;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -330,6 +331,14 @@ public:
     using WarningPrompt = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     static void SetPrompts(QuestionPrompt question, WarningPrompt warning);
 
+    // Keys and mouse; the cross cursor's read-outs it writes.
+    ChartInput* GetInput() const { return m_input.get(); }
+    void SetInputRepaint(bool on) { m_inputRepaint = on; }
+    bool IsInputRepaint() const { return m_inputRepaint; }
+    void SetCrossReadout(int y, const QString& value, const QString& time, const QColor& color);
+    QString GetCrossTimeText() const { return m_crossTimeText; }
+    QString GetCrossValueText() const { return m_crossValueText; }
+
     // The indicator catalogue of every "ZQINDICATORS" interface, in its order.
     void CreateGlobalIndicatorsList();
     const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
@@ -379,6 +388,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Scrolls the view: a notch is 10 bars, or one with Alt.
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The drawing-mode flag and the cursor after a tool bar drawing switch.
@@ -460,6 +475,7 @@ private:
     QString m_crossValueText;
     int m_crossValueY = 0;
     QColor m_crossLabelColor;
+    std::unique_ptr<ChartInput> m_input;
     int m_loadedScreenDataPoints = -1;
     int m_loadedScrollValue = 0;
 };

@@ -1,0 +1,630 @@
+#include "modules/chart/interaction/chartinput.h"
+
+#include "modules/chart/interaction/ctextstatusbar.h"
+
+#include "core/api/dataitemmessages.h"
+#include "modules/chart/api/chartmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/scales/valuesscales.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/core.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int kBorderRows = 5;
+constexpr int kTimeStripRows = 41;
+constexpr int kMinZoomBars = 9;
+
+bool SameInstrument(const CRPrimitive* a, const CRPrimitive* b)
+{
+    const zqDataPointArray* x = a->GetDpa();
+    const zqDataPointArray* y = b->GetDpa();
+    return x && y && std::memcmp(x->name.name, y->name.name, sizeof x->name.name) == 0
+        && std::memcmp(x->name.type, y->name.type, sizeof x->name.type) == 0
+        && x->name.period.kind == y->name.period.kind && x->name.period.lenPeriod == y->name.period.lenPeriod;
+}
+
+int Decimals(const CRPrimitive* p)
+{
+    return p->GetDpa() ? std::clamp(int(p->GetDpa()->precision), 0, 15) : 0;
+}
+
+QString TimeText(const CRGraphModule* module, long t)
+{
+    return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(module->tr("G0ddMMyyyyhhmmss"));
+}
+} // namespace
+
+ChartInput::ChartInput(CRGraphWidget* widget)
+    : m_widget(widget)
+{
+}
+
+template <class F> void ChartInput::ForEachStudy(F f) const
+{
+    std::vector<CRPrimitive*> lines;
+    m_widget->GetAllPrimitives(lines, true);
+    for (CRPrimitive* line : lines)
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+            f(study);
+}
+
+bool ChartInput::IsStudyMoving() const
+{
+    bool moving = false;
+    ForEachStudy([&](const CRLineStudy* s) { moving = moving || s->IsMoving(); });
+    return moving;
+}
+
+bool ChartInput::IsToolArmed(QByteArray* kind) const
+{
+    const GraphGui::GraphToolBarModel* model = m_widget->GetToolbarModel();
+    if (!model)
+        return false;
+    if (kind)
+        *kind = model->GetCreateHorizontalLine() ? QByteArray("Horizontal Line") : QByteArray("Line");
+    return model->GetCreateHorizontalLine() || model->GetCreateArbitraryLine();
+}
+
+void ChartInput::DisarmTool()
+{
+    if (GraphGui::GraphToolBarModel* model = m_widget->GetToolbarModel()) {
+        model->SetCreateHorizontalLine(false);
+        model->SetCreateArbitraryLine(false);
+    }
+    m_widget->unsetCursor();
+}
+
+void ChartInput::CancelCreatingLS()
+{
+    DisarmTool();
+    delete m_drawing.data();
+    if (CTimeScrollBar* bar = m_widget->GetScrollBar())
+        bar->setEnabled(true);
+    m_widget->update();
+}
+
+// A new drawing on the area's base line, when that line has more than one bar.
+bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
+{
+    QByteArray kind;
+    CRPrimitive* base = area->GetBasePrimitive();
+    if (!IsToolArmed(&kind) || !base || base->GetDataPointCount() <= 1)
+        return false;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                study->SetSelected(false);
+    void* drawing
+        = Interface::Core(m_widget->GetModule()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+    auto* study = new CRLineStudy(base, drawing, kind.constData(), p);
+    if (study->IsCreationFailed()) {
+        delete study;
+        return false;
+    }
+    m_widget->SelectAllPrimitives(false);
+    if (study->IsComplete())
+        DisarmTool();
+    else
+        m_drawing = study;
+    return true;
+}
+
+void ChartInput::ConfineCursor(QPoint& p) const
+{
+    const CRGraphWidget* w = m_widget;
+    QPoint c = p;
+    if (c.x() > w->width() - 1 - w->GetRightScaleWidth())
+        c.setX(w->width() - 2 - w->GetRightScaleWidth());
+    if (c.x() < w->GetLeftScaleWidth())
+        c.setX(w->GetLeftScaleWidth());
+    if (c.y() > w->height() - kTimeStripRows)
+        c.setY(w->height() - kTimeStripRows);
+    if (c != p) {
+        QCursor::setPos(w->mapToGlobal(c));
+        p = c;
+    }
+}
+
+int ChartInput::BarIndexAt(int x) const
+{
+    const CRGraphLayer* layer = m_widget->GetAnyPrimitiveLayer();
+    if (!layer)
+        return 0;
+    const QRect r = layer->GetRect();
+    const LayerPaintState& state = layer->PaintState();
+    const int n = state.barsOnScreen;
+    const float slot
+        = float(n) * (float(x - r.left()) + state.barWidth * 0.5f) / float(r.right() + 1 - r.left());
+    return state.firstVisible + std::clamp(int(slot), 0, n);
+}
+
+void ChartInput::Scroll(int value)
+{
+    CTimeScrollBar* bar = m_widget->GetScrollBar();
+    if (!bar)
+        return;
+    bar->SetScrollBarValue(value);
+    bar->setValue(bar->GetValueCache());
+}
+
+bool ChartInput::InPlot(const QPoint& p) const
+{
+    const int right = m_widget->width() - 1 - m_widget->GetRightScaleWidth();
+    return p.x() <= right && p.x() >= m_widget->GetLeftScaleWidth() && p.y() >= 15
+        && p.y() <= m_widget->height() - kTimeStripRows;
+}
+
+void ChartInput::KeyPress(QKeyEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    if (m_drawing) {
+        if (event->key() == Qt::Key_Escape)
+            CancelCreatingLS();
+        return;
+    }
+    if (IsStudyMoving())
+        return;
+    CTimeScrollBar* bar = w->GetScrollBar();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        w->ZoomIn(true);
+        UpdateCrossCursor();
+        break;
+    case Qt::Key_Minus:
+        w->ZoomOut(true);
+        UpdateCrossCursor();
+        break;
+    case Qt::Key_A:
+        if (ctrl) {
+            w->SelectAllPrimitives(true);
+            ForEachStudy([](CRLineStudy* study) { study->SetSelected(true); });
+        }
+        w->SetInputRepaint(true);
+        break;
+    case Qt::Key_Escape:
+        if (IsToolArmed())
+            DisarmTool();
+        break;
+    case Qt::Key_Home:
+        if (bar)
+            Scroll(bar->minimum());
+        break;
+    case Qt::Key_End:
+        if (bar)
+            Scroll(bar->maximum());
+        break;
+    case Qt::Key_Left:
+        if (bar)
+            Scroll(ctrl ? bar->minimum() : bar->value() - (alt ? 10 : 1));
+        UpdateCrossCursor();
+        break;
+    case Qt::Key_Right:
+        if (bar)
+            Scroll(ctrl ? bar->maximum() : bar->value() + (alt ? 10 : 1));
+        UpdateCrossCursor();
+        break;
+    case Qt::Key_PageUp:
+        if (bar)
+            Scroll(bar->value() + bar->pageStep());
+        break;
+    case Qt::Key_PageDown:
+        if (bar)
+            Scroll(bar->value() - bar->pageStep());
+        break;
+    default:
+        break;
+    }
+
+    m_deleteMarked = false;
+    if (event->key() == Qt::Key_Delete) {
+        for (int i = 0; i < w->GetAreaCount(); ++i) {
+            CRGraphArea* area = w->GetArea(i);
+            for (CRGraphLayer* layer : std::vector<CRGraphLayer*>(area->GetLayers()))
+                LayerDelete(layer);
+            if (area->GetLayerCount() > 1)
+                area->DeleteUnusedLayers();
+        }
+        // The delete undo command comes with the chart's undo stack; the main window hears of it.
+        CRGraphModule* module = w->GetModule();
+        if (ZQ_SEND_MESSAGE send = module->GetSendFunction()) {
+            CORE_OBJECT_SYSTEM chart { module->GetModuleInterface(), w };
+            send(w->GetMainWindowInterface(), GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
+        }
+    }
+    w->DeleteEmptyAreas();
+    w->UpdatePrimitiveCount();
+    if (bar)
+        bar->setVisible(w->GetPrimitiveCount() > 0);
+    w->UpdatePrimitivePositions();
+    w->update();
+}
+
+// Instrument lines keep their place; their drawing tools come with the hosted line studies.
+bool ChartInput::LayerDelete(CRGraphLayer* layer)
+{
+    CRGraphWidget* w = m_widget;
+    layer->UpdatePrimitivesData();
+    std::vector<CRPrimitive*> selected;
+    w->GetSelectedPrimitives(selected, true);
+    bool changed = false;
+    std::vector<CRLineStudy*> studies;
+    ForEachStudy([&](CRLineStudy* study) {
+        if (study->IsSelected() || study->GetPrimitive()->IsSelected())
+            studies.push_back(study);
+    });
+    for (CRLineStudy* study : studies)
+        delete study;
+    changed = !studies.empty();
+    for (CRPrimitive* line : selected) {
+        const CRIndicator* group = line->GetIndicator();
+        if (group && !group->IsRoot() && line->GetType() != PRIMITIVE_NEWS) {
+            w->RemovePrimitive(line);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return false;
+    layer->UpdatePrimitivesData();
+    if (!m_deleteMarked)
+        w->UndoMilestone(QStringLiteral("keyPressEvent"));
+    m_deleteMarked = true;
+    return true;
+}
+
+void ChartInput::MousePress(QMouseEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    if (w->IsLoading())
+        return;
+    if (w->IsReportChart())
+        w->GetModule()->TakeFocus(w);
+    else
+        w->setFocus(Qt::MouseFocusReason);
+    w->UpdatePrimitiveCount();
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        if (m_drawing) {
+            CancelCreatingLS();
+            return;
+        }
+        for (int i = 0; i < w->GetAreaCount(); ++i)
+            if (w->GetArea(i)->GetRect().contains(p))
+                w->SetCurrentArea(i);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool armed = IsToolArmed();
+    if ((!armed && !m_drawing && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        || (armed && m_drawing))
+        w->SelectAllPrimitives(false);
+    for (int i = 0; i < w->GetAreaCount(); ++i)
+        AreaPress(w->GetArea(i), event);
+    CTimeScrollBar* bar = w->GetScrollBar();
+    if (m_drawing) {
+        if (bar)
+            bar->setEnabled(false);
+        return;
+    }
+    if (bar)
+        bar->setEnabled(true);
+    std::vector<CRPrimitive*> selected;
+    w->GetSelectedPrimitives(selected, false);
+    w->SetInputRepaint(!selected.empty());
+    bool overScale = false;
+    for (int i = 0; i < w->GetAreaCount(); ++i)
+        for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
+            overScale = overScale || Graph::ValuesScales(layer).Contains(p);
+    if (selected.empty() && w->GetPrimitiveCount() > 0 && !overScale && !m_borderDrag) {
+        m_zoomRect = true;
+        m_zoomStart = m_zoomEnd = BarIndexAt(p.x());
+    }
+}
+
+void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    const QPoint p = event->position().toPoint();
+    const QRect rect = area->GetRect();
+    if (!rect.contains(p))
+        return;
+    w->SetCurrentArea(area->GetIndex());
+    if (m_drawing) {
+        m_drawing->mousePressEvent(event);
+        if (m_drawing && m_drawing->IsComplete()) {
+            m_drawing = nullptr;
+            DisarmTool();
+        }
+        return;
+    }
+    if (IsToolArmed() && StartStudy(area, p))
+        return;
+    // The studies first; a study the press selects keeps the lines as they are.
+    bool studySelected = false;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                study->mousePressEvent(event);
+                studySelected = studySelected || study->IsSelected();
+            }
+    if (studySelected && !(event->modifiers() & Qt::ShiftModifier)) {
+        w->RemoveMultipleAreasSelect(area);
+        return;
+    }
+    std::vector<CRPrimitive*> under;
+    const auto& layers = area->GetLayers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const auto& lines = (*layer)->GetPrimitives();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if ((*line)->IsVisible() && (*layer)->IsPrimitiveUnderMouse(*line, p, true))
+                under.push_back(*line);
+    }
+    if (!under.empty() && w->cursor().shape() != Qt::SplitVCursor) {
+        auto chosen = std::find_if(under.begin(), under.end(),
+            [](const CRPrimitive* l) { return l->GetType() != PRIMITIVE_RANGE_BOXES; });
+        CRPrimitive* line = chosen != under.end() ? *chosen : under.front();
+        if (line->GetIndicator())
+            line->GetIndicator()->Select(true);
+    }
+    // One instrument shown twice keeps the selection in the higher layer, or the earlier line.
+    std::vector<CRPrimitive*> shown;
+    w->GetAreaPrimitives(area, shown, false);
+    std::vector<CRPrimitive*> selected;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(selected),
+        [](const CRPrimitive* l) { return l->IsSelected(); });
+    for (size_t i = 0; i < selected.size(); ++i) {
+        for (size_t j = i + 1; j < selected.size(); ++j) {
+            CRPrimitive* a = selected[i];
+            CRPrimitive* b = selected[j];
+            if (!SameInstrument(a, b) || !a->GetLayer() || !b->GetLayer())
+                continue;
+            const int la = a->GetLayer()->GetIndex();
+            const int lb = b->GetLayer()->GetIndex();
+            if (la == lb)
+                b->SetSelected(false);
+            else
+                (la < lb ? a : b)->SetSelected(false);
+        }
+    }
+    w->RemoveMultipleAreasSelect(area);
+    if (event->button() == Qt::LeftButton && !m_borderDrag && p.y() < rect.top() + kBorderRows)
+        m_borderDrag = area;
+}
+
+void ChartInput::MouseRelease(QMouseEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    if (w->IsLoading())
+        return;
+    if (event->button() == Qt::RightButton) {
+        m_menuPoint = event->position().toPoint();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_drawing)
+        return;
+    ForEachStudy([](CRLineStudy* study) { study->mouseReleaseEvent(); });
+    CTimeScrollBar* bar = w->GetScrollBar();
+    if (m_zoomRect) {
+        m_zoomRect = false;
+        const int start = std::min(m_zoomStart, m_zoomEnd);
+        const int end = std::max(m_zoomStart, m_zoomEnd);
+        m_zoomStart = start;
+        m_zoomEnd = end;
+        if (bar && end - start >= kMinZoomBars) {
+            // The scale undo command comes with the chart's undo stack.
+            bar->SetScreenDataPoints(end + 1 - start);
+            bar->setPageStep(end + 1 - start);
+            Scroll(end + 1);
+            w->SetAutoZoomOut(false);
+            CRTimeScale* scale = w->GetTimeScale();
+            const bool autoScroll = scale && scale->IsAutoScroll();
+            if (scale)
+                scale->SetAutoScrollFlag(false);
+            w->UpdatePrimitivePositions();
+            Scroll(end + 1);
+            if (scale)
+                scale->SetAutoScrollFlag(autoScroll);
+        }
+    }
+    m_borderDrag = nullptr;
+    w->update();
+}
+
+void ChartInput::MouseMove(QMouseEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    QPoint p = event->position().toPoint();
+    if (p.x() < 0 || p.x() > w->width() || p.y() < 0 || p.y() > w->height())
+        return;
+    if (m_drawing || IsStudyMoving())
+        ConfineCursor(p);
+    if (w->IsLoading())
+        return;
+    const bool studyMoving = IsStudyMoving();
+    if (m_zoomRect && !studyMoving) {
+        const CRGraphLayer* layer = w->GetAnyPrimitiveLayer();
+        if (layer && layer->PaintState().barsOnScreen > 0) {
+            m_zoomEnd = BarIndexAt(p.x());
+            if (m_zoomEnd != m_zoomStart)
+                w->repaint();
+        }
+    }
+    for (int i = 0; i < w->GetAreaCount(); ++i)
+        AreaMove(w->GetArea(i), p);
+    if ((w->GetModule()->IsCrossCursorMode() && !m_zoomRect) || studyMoving)
+        w->repaint();
+}
+
+void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
+{
+    CRGraphWidget* w = m_widget;
+    const QRect rect = area->GetRect();
+    if (m_borderDrag == area) {
+        const float f = area->GetHeightFraction() * float(rect.bottom() - p.y())
+            / float(rect.bottom() - rect.top() + 1);
+        w->ResizeArea(area, f);
+        w->SetAreasRects(w->GetChartRect());
+        w->repaint();
+    }
+    const QRect band(QPoint(rect.left() - w->GetLeftScaleWidth(), rect.top()),
+        QPoint(rect.right() + w->GetRightScaleWidth(), rect.bottom()));
+    if (!band.contains(p) || !rect.contains(p))
+        return;
+    for (CRGraphLayer* layer : area->GetLayers()) {
+        if (!layer->GetRect().contains(p))
+            continue;
+        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+        for (CRPrimitive* line : layer->GetPrimitives())
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                study->mouseMoveEvent(&move);
+    }
+    if (area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
+        && p.x() < rect.right() - 2) {
+        w->setCursor(Qt::SplitVCursor);
+        m_zoomRect = false;
+        m_borderHover = true;
+    } else if (m_borderHover) {
+        m_borderHover = false;
+        w->unsetCursor();
+    }
+    if (CTextStatusBar* status = w->GetModule()->GetStatusBar()) {
+        const auto& layers = area->GetLayers();
+        auto holder = std::find_if(
+            layers.begin(), layers.end(), [](const CRGraphLayer* l) { return l->GetPrimitiveCount() > 0; });
+        if (holder != layers.end())
+            status->setTextStatusBar(w, *holder, p);
+        else
+            status->clearTextStatusBar();
+    }
+    if (w->GetModule()->IsCrossCursorMode())
+        CrossReadout(area, p);
+}
+
+// The price of the first layer holding a line; a point outside every layer shows none.
+void ChartInput::CrossReadout(CRGraphArea* area, const QPoint& p)
+{
+    CRGraphWidget* w = m_widget;
+    const long t = w->GetTimeScale() ? w->GetTimeScale()->GetPointTime(p) : -1;
+    const QString time = t == -1 ? w->GetCrossTimeText() : TimeText(w->GetModule(), t);
+    for (CRGraphLayer* layer : area->GetLayers()) {
+        std::vector<CRPrimitive*> lines;
+        if (!layer->GetRect().contains(p) || w->GetLayerPrimitives(layer, lines, false) == 0)
+            continue;
+        const CRPrimitive* first = lines.front();
+        const double value = layer->CalcPrice(p.y());
+        const bool root = first->GetIndicator() && first->GetIndicator()->IsRoot();
+        w->SetCrossReadout(layer->CalcY(value), QString::asprintf("%0.*f", Decimals(first), value), time,
+            root ? first->GetColorUp() : first->GetColorDown());
+        return;
+    }
+    w->SetCrossReadout(0, QString(), time, QColor(Qt::black));
+}
+
+void ChartInput::UpdateCrossCursor()
+{
+    CRGraphWidget* w = m_widget;
+    if (!w->GetModule()->IsCrossCursorMode() || m_zoomRect)
+        return;
+    const QPoint p = w->mapFromGlobal(QCursor::pos());
+    for (int i = 0; i < w->GetAreaCount(); ++i) {
+        if (w->GetArea(i)->GetRect().contains(p)) {
+            CrossReadout(w->GetArea(i), p);
+            return;
+        }
+    }
+    const long t = w->GetTimeScale() ? w->GetTimeScale()->GetPointTime(p) : -1;
+    w->SetCrossReadout(0, QString(), t == -1 ? QString() : TimeText(w->GetModule(), t), QColor(Qt::black));
+}
+
+void ChartInput::MouseDoubleClick(QMouseEvent* event)
+{
+    CRGraphWidget* w = m_widget;
+    if (w->IsLoading() || (m_drawing && m_drawing->GetKind() != "PolyLine") || IsStudyMoving())
+        return;
+    const QPoint p = event->position().toPoint();
+    m_menuPoint = p;
+    for (int i = 0; i < w->GetAreaCount(); ++i)
+        AreaDoubleClick(w->GetArea(i), p);
+    if (CTimeScrollBar* bar = w->GetScrollBar())
+        bar->setEnabled(true);
+}
+
+void ChartInput::AreaDoubleClick(CRGraphArea* area, const QPoint&)
+{
+    for (CRGraphLayer* layer : area->GetLayers())
+        LayerDoubleClick(layer);
+}
+
+// Every selected line but the chart's own instrument asks its owner to show its properties.
+void ChartInput::LayerDoubleClick(CRGraphLayer* layer)
+{
+    CRGraphWidget* w = m_widget;
+    CRGraphModule* module = w->GetModule();
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    if (!send || w->IsReportChart())
+        return;
+    const bool mainLayer = layer->GetIndex() == 0 && layer->GetArea()->GetIndex() == 0;
+    const auto& lines = layer->GetPrimitives();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        CRPrimitive* line = lines[i];
+        if (!line->IsSelected() || line->GetType() == PRIMITIVE_NEWS || (mainLayer && i == 0))
+            continue;
+        send(w->GetMainWindowInterface(), PROP_SHOW_PROPERTIES, 0, 0);
+        void* item = line->GetIndicator() ? line->GetIndicator()->GetHandle() : nullptr;
+        send(module->GetCoreHandle(), CORE_NOTIFY_OWNER, reinterpret_cast<ZQ_WPARAM>(item), 0);
+    }
+}
+
+QString ChartInput::GetToolTipInfo(const QPoint& point) const
+{
+    if (m_zoomRect || m_drawing || IsStudyMoving())
+        return QString();
+    QString text;
+    for (int i = 0; i < m_widget->GetAreaCount(); ++i) {
+        QString area;
+        for (CRGraphLayer* layer : m_widget->GetArea(i)->GetLayers()) {
+            const QString tip = layer->GetToolTipInfo(point);
+            if (!area.isEmpty() && !tip.isEmpty())
+                area += QStringLiteral("\n\n");
+            area += tip;
+        }
+        text += area;
+    }
+    return text;
+}
+
+bool ChartInput::ToolTip(QHelpEvent* event)
+{
+    const QString text = GetToolTipInfo(event->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(event->globalPos(), text, m_widget);
+    }
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "modules/chart/linestudy/crlinestudy.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class CRGraphArea;
+class CRGraphLayer;
+class CRGraphWidget;
+class CRPrimitive;
+class QHelpEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+// What a chart window does with the keys and the mouse, before and after its areas and layers
+// see them: zoom and scroll keys, the zoom rectangle, pane borders, selection, Delete, double
+// clicks, the cross-cursor read-out and tool tips.
+class ChartInput
+{
+public:
+    explicit ChartInput(CRGraphWidget* widget);
+
+    void KeyPress(QKeyEvent* event);
+    void MousePress(QMouseEvent* event);
+    void MouseRelease(QMouseEvent* event);
+    void MouseMove(QMouseEvent* event);
+    void MouseDoubleClick(QMouseEvent* event);
+    // True: the event is handled, whether or not a tip shows.
+    bool ToolTip(QHelpEvent* event);
+
+    // The time and price under the cursor for the cross, in cross-cursor mode.
+    void UpdateCrossCursor();
+    // The tips of every area's layers, in order.
+    QString GetToolTipInfo(const QPoint& point) const;
+    // The bar under a widget x, from the layer of the first visible line.
+    int BarIndexAt(int x) const;
+
+    bool IsZoomRectActive() const { return m_zoomRect; }
+    int GetZoomStart() const { return m_zoomStart; }
+    int GetZoomEnd() const { return m_zoomEnd; }
+    bool IsBorderDrag() const { return m_borderDrag != nullptr; }
+    // Where the last right-button release or double click happened: orders and pastes go there.
+    QPoint GetMenuPoint() const { return m_menuPoint; }
+    // The drawing being placed, null when none; whether a study is being dragged.
+    CRLineStudy* GetDrawing() const { return m_drawing; }
+    bool IsStudyMoving() const;
+    void CancelCreatingLS();
+
+private:
+    void Scroll(int value);
+    bool IsToolArmed(QByteArray* kind = nullptr) const;
+    void DisarmTool();
+    bool StartStudy(CRGraphArea* area, const QPoint& p);
+    void ConfineCursor(QPoint& p) const;
+    template <class F> void ForEachStudy(F f) const;
+    bool InPlot(const QPoint& p) const;
+    void AreaPress(CRGraphArea* area, QMouseEvent* event);
+    void AreaMove(CRGraphArea* area, const QPoint& p);
+    void AreaDoubleClick(CRGraphArea* area, const QPoint& p);
+    void LayerDoubleClick(CRGraphLayer* layer);
+    bool LayerDelete(CRGraphLayer* layer);
+    void CrossReadout(CRGraphArea* area, const QPoint& p);
+
+    CRGraphWidget* m_widget;
+    bool m_zoomRect = false;
+    int m_zoomStart = 0;
+    int m_zoomEnd = 0;
+    CRGraphArea* m_borderDrag = nullptr;
+    bool m_borderHover = false;
+    bool m_deleteMarked = false;
+    QPoint m_menuPoint;
+    QPointer<CRLineStudy> m_drawing;
+};

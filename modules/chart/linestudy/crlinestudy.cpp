@@ -1,0 +1,498 @@
+#include "modules/chart/linestudy/crlinestudy.h"
+
+#include "core/api/dataitemmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/geometry/screen.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/clsshape.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/ls.h"
+
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr int kPlaced = 1;
+constexpr int kLast = 2;
+
+size_t ElementSize(int32_t kind)
+{
+    return kind == lsShapeKindPrice ? sizeof(double) : sizeof(lsShapeLine);
+}
+} // namespace
+
+CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const char* kind, const QPoint& at)
+    : QObject(primitive)
+    , m_primitive(primitive)
+    , m_alive(primitive)
+    , m_interface(drawingInterface)
+    , m_kind(kind)
+{
+    const Interface::Ls ls(GetModule());
+    const lsCreateRecord* record = ls.CreateObject(kind, primitive, drawingInterface);
+    if (!record || !record->object)
+        return;
+    m_object = record->object;
+    const int shapes = record->shapeCount;
+    UpdateCPCount(std::max(0, int(record->pointCount)));
+    ls.GetName(m_interface, m_object, nullptr, m_title);
+    const CRGraphLayer* layer = primitive->GetLayer();
+    const long t = Screen::GetLsTime(primitive, View(), at);
+    const double value = layer ? layer->CalcPrice(at.y()) : 0;
+    for (lsPointShape& point : m_points) {
+        SetPoint(point, std::max(0L, t), value);
+        point.state = 0;
+    }
+    if (!m_points.empty())
+        m_points.front().state = kPlaced;
+    m_placed = 1;
+    if (int(m_points.size()) <= 1)
+        Complete();
+    UpdateShapeCount(std::max(0, shapes));
+}
+
+// The core forgets the study when it goes; a study never completed was never registered.
+CRLineStudy::~CRLineStudy()
+{
+    if (m_object && m_complete && m_alive)
+        Register(CORE_DEL_LS);
+}
+
+std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
+{
+    std::vector<CRLineStudy*> studies;
+    if (!primitive)
+        return studies;
+    for (QObject* child : primitive->children())
+        if (auto* study = qobject_cast<CRLineStudy*>(child))
+            studies.push_back(study);
+    return studies;
+}
+
+CRGraphWidget* CRLineStudy::GetWidget() const
+{
+    return m_primitive ? m_primitive->GetWidget() : nullptr;
+}
+
+CRGraphModule* CRLineStudy::GetModule() const
+{
+    return m_primitive ? m_primitive->GetModule() : nullptr;
+}
+
+int CRLineStudy::GetIndex() const
+{
+    const std::vector<CRLineStudy*> studies = OfPrimitive(m_primitive);
+    const auto it = std::find(studies.begin(), studies.end(), this);
+    return it == studies.end() ? -1 : int(it - studies.begin());
+}
+
+int CRLineStudy::GetLastCandleIndex() const
+{
+    return m_primitive && m_primitive->GetDpa() ? m_primitive->GetDataPointCount() - 1 : -1;
+}
+
+int CRLineStudy::CorrectCPIndex(int i) const
+{
+    const int last = GetLastCandleIndex();
+    return i <= last ? i : i - last;
+}
+
+int CRLineStudy::CorrectCPIndex(int i, int position) const
+{
+    return position == 0 ? i : i - GetLastCandleIndex();
+}
+
+int CRLineStudy::UncorrectCPIndex(int i, int position) const
+{
+    return position == 0 ? i : i + GetLastCandleIndex();
+}
+
+int CRLineStudy::GetCPIndexType(int i) const
+{
+    return i > GetLastCandleIndex() ? 1 : 0;
+}
+
+// The full 64-bit time is kept.
+void CRLineStudy::SetPoint(lsPointShape& point, long time, double value) const
+{
+    const int index = m_primitive->GetTimeVirtualIndex(time);
+    point.time = int64_t(time);
+    point.beyondLast = GetCPIndexType(index);
+    point.index = CorrectCPIndex(index);
+    point.value = value;
+}
+
+Screen::BarView CRLineStudy::View() const
+{
+    Screen::BarView view;
+    if (const CRGraphLayer* layer = m_primitive ? m_primitive->GetLayer() : nullptr) {
+        const LayerPaintState& state = layer->PaintState();
+        view.barWidth = state.barWidth;
+        view.firstVisible = state.firstVisible;
+        view.barsOnScreen = state.barsOnScreen;
+    }
+    return view;
+}
+
+QPoint CRLineStudy::ScreenPoint(const lsPointShape& point) const
+{
+    const double x = Screen::Detail::GetScreenX(m_primitive, View(), point);
+    return QPoint(int(std::trunc(x)), int(std::trunc(Screen::Detail::GetScreenY(m_primitive, point.value))));
+}
+
+void CRLineStudy::UpdateCPCount(int n)
+{
+    m_points.assign(size_t(n), lsPointShape {});
+    m_outPoints.assign(size_t(n), lsPointShape {});
+}
+
+bool CRLineStudy::UpdateShapeCount(int n)
+{
+    m_shapeSizes.assign(size_t(n), 0);
+    lsSizeOutShape sizes { n, m_shapeSizes.data() };
+    Interface::Ls(GetModule()).GetCountOutShape(m_interface, m_object, sizes);
+    m_shapes.assign(size_t(n), lsShape {});
+    m_shapeData.assign(size_t(n), {});
+    for (int i = 0; i < n; ++i) {
+        m_shapeData[size_t(i)].assign(size_t(std::max(m_shapeSizes[size_t(i)], 0)), 0);
+        m_shapes[size_t(i)].data = m_shapeData[size_t(i)].empty() ? nullptr : m_shapeData[size_t(i)].data();
+    }
+    Fetch();
+    return false;
+}
+
+void CRLineStudy::Fetch()
+{
+    if (!m_object)
+        return;
+    lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
+        m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
+    Interface::Ls(GetModule()).GetListControlPointer(m_interface, m_object, exchange);
+    // A shape whose buffer is smaller than its elements is not read.
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        lsShape& shape = m_shapes[i];
+        const int32_t count = shape.dataCount;
+        const size_t need = size_t(std::max(count, 0)) * ElementSize(shape.kind);
+        if (shape.data != m_shapeData[i].data() || need > m_shapeData[i].size())
+            shape.dataCount = 0;
+    }
+}
+
+void CRLineStudy::Focus()
+{
+    const CRGraphArea* area = m_primitive->GetArea();
+    Interface::Ls(GetModule())
+        .Focus(m_interface, m_object, m_selected, area ? int(area->GetProperties().backgroundColor) : 0);
+}
+
+void CRLineStudy::Complete()
+{
+    m_complete = true;
+    m_selected = true;
+    if (m_kind == "PolyLine" && m_placed > 0)
+        m_points[size_t(m_placed - 1)].state = kLast;
+    Register(CORE_ADD_LS);
+    Focus();
+}
+
+void CRLineStudy::Register(unsigned message)
+{
+    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr) {
+        coreLsAdd record { m_primitive->GetDpa(), m_interface, m_object };
+        void* item = m_primitive->GetIndicator() ? m_primitive->GetIndicator()->GetHandle() : nullptr;
+        send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(item),
+            reinterpret_cast<ZQ_LPARAM>(&record));
+    }
+}
+
+// A layer without a range (largest not above smallest) leaves the values as they are.
+void CRLineStudy::ReBind(CRPrimitive* target)
+{
+    if (!target || !m_object)
+        return;
+    const CRGraphLayer* from = m_primitive->GetLayer();
+    const CRGraphLayer* to = target->GetLayer();
+    if (from && to && from->GetValueMax() > from->GetValueMin()) {
+        const double oldMin = from->GetValueMin();
+        const double oldSpan = from->GetValueMax() - oldMin;
+        for (lsPointShape& point : m_points) {
+            const double value = point.value;
+            point.value
+                = (to->GetValueMax() - to->GetValueMin()) * (value - oldMin) / oldSpan + to->GetValueMin();
+        }
+    }
+    Register(CORE_DEL_SAFE_LS);
+    if (target != m_primitive) {
+        setParent(target);
+        m_primitive = target;
+        m_alive = target;
+    }
+    Register(CORE_ADD_LS);
+    lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
+        m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
+    lsReBined rebind { target->GetDpa(), &exchange };
+    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr)
+        send(m_interface, LS_REBINED, reinterpret_cast<ZQ_WPARAM>(m_object),
+            reinterpret_cast<ZQ_LPARAM>(&rebind));
+}
+
+void CRLineStudy::SetSelected(bool selected)
+{
+    if (selected == m_selected || !m_primitive->IsVisible())
+        return;
+    m_selected = selected;
+    m_moving = false;
+    Focus();
+}
+
+bool CRLineStudy::IsHorizontalLine() const
+{
+    return std::all_of(
+        m_shapes.begin(), m_shapes.end(), [](const lsShape& s) { return s.kind == lsShapeKindPrice; });
+}
+
+void CRLineStudy::Draw(QPainter& painter)
+{
+    const CRGraphLayer* layer = m_primitive->GetLayer();
+    if (!m_primitive->IsVisible() || !layer || !m_object)
+        return;
+    painter.save();
+    painter.setClipRect(layer->GetRect());
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        lsShape& shape = m_shapes[i];
+        if (shape.dataCount <= 0 || !shape.data)
+            continue;
+        if (shape.kind == lsShapeKindLine && i < m_outPoints.size() && m_outPoints[i].state == kLast)
+            break;
+        if (std::unique_ptr<CLSShape> painterOfKind { CLSShape::Create(this, &shape) })
+            painterOfKind->Draw(painter);
+    }
+    if (!m_shapes.empty() && m_shapes.front().kind != lsShapeKindPrice)
+        DrawControlPoint(painter);
+    painter.restore();
+}
+
+// A selected study shows its handles through its shapes instead, unless another is being drawn.
+void CRLineStudy::DrawControlPoint(QPainter& painter)
+{
+    if (m_selected && m_complete)
+        return;
+    painter.setBrush(painter.pen().color());
+    for (const lsPointShape& p : m_outPoints) {
+        const QPoint at = ScreenPoint(p);
+        painter.drawEllipse(QRect(at.x() - 2, at.y() - 2, 5, 5));
+        if (p.state == kLast)
+            break;
+    }
+}
+
+bool CRLineStudy::PtInCP(const QPoint& point) const
+{
+    for (const lsPointShape& p : m_outPoints) {
+        const QPoint at = ScreenPoint(p);
+        if (CRGraphLayer::PtInRect(QRect(at.x() - 3, at.y() - 3, 7, 7), point, 0))
+            return true;
+        if (p.state == kLast)
+            break;
+    }
+    return false;
+}
+
+bool CRLineStudy::OnLine(const lsShape& shape, const QPoint& point) const
+{
+    const CRGraphLayer* layer = m_primitive->GetLayer();
+    const int tolerance = shape.width + 2;
+    if (shape.kind == lsShapeKindPrice) {
+        const int y = layer->CalcY(*static_cast<const double*>(shape.data));
+        const QRect rect = layer->GetRect();
+        return CRGraphLayer::PtInLine(QPoint(rect.left(), y), QPoint(rect.right(), y), point, tolerance);
+    }
+    const auto* line = static_cast<const lsShapeLine*>(shape.data);
+    if (line->p1.time < 0 || line->p2.time < 0)
+        return false;
+    const QPoint a = ScreenPoint(line->p1);
+    const QPoint b = ScreenPoint(line->p2);
+    if (CRGraphLayer::PtInLine(a, b, point, tolerance))
+        return true;
+    const QRect rect = layer->GetRect();
+    const QPoint& right = a.x() > b.x() ? a : b;
+    const QPoint& left = a.x() > b.x() ? b : a;
+    const auto at = [&](int x) {
+        return QPoint(x, int(a.y() + double(b.y() - a.y()) * (x - a.x()) / double(b.x() - a.x())));
+    };
+    if (line->rightRay
+        && CRGraphLayer::PtInLine(
+            right, a.x() == b.x() ? QPoint(right.x(), 0) : at(rect.width()), point, tolerance))
+        return true;
+    return line->leftRay
+        && CRGraphLayer::PtInLine(
+            left, a.x() == b.x() ? QPoint(left.x(), rect.height()) : at(rect.left()), point, tolerance);
+}
+
+bool CRLineStudy::PtInLS(const QPoint& point) const
+{
+    if (!m_primitive->GetLayer() || View().barsOnScreen <= 0)
+        return false;
+    for (const lsShape& shape : m_shapes) {
+        if (shape.dataCount <= 0 || !shape.data)
+            continue;
+        if (OnLine(shape, point))
+            return true;
+    }
+    return PtInCP(point);
+}
+
+QString CRLineStudy::GetToolTipInfo(const QPoint& point) const
+{
+    if (!PtInLS(point))
+        return QString();
+    const CRGraphModule* module = GetModule();
+    const int precision = std::clamp(Interface::Ls(GetModule()).GetPrecision(m_interface, m_object), 0, 15);
+    QString text = m_title;
+    for (const lsPointShape& p : m_outPoints) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(p.time, Qt::UTC);
+        text += QStringLiteral("\n%1\n%2\n%3\n")
+                    .arg(at.toString(module->tr("G0ddMMyyyy")), at.toString(module->tr("G0hhmmss")),
+                        QString::asprintf("%0.*f", precision, p.value));
+        if (p.state == kLast)
+            break;
+    }
+    return text;
+}
+
+void CRLineStudy::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_object || m_primitive->GetDataPointCount() < 2)
+        return;
+    const QPoint p = event->position().toPoint();
+    const bool before = m_selected;
+    if (!m_complete) {
+        m_selected = true;
+        if (m_placed < int(m_points.size())) {
+            const long t = Screen::GetLsTime(m_primitive, View(), p);
+            if (t >= 0)
+                SetPoint(m_points[size_t(m_placed)], t, m_primitive->GetLayer()->CalcPrice(p.y()));
+            m_points[size_t(m_placed++)].state = kPlaced;
+        }
+        if (m_placed >= int(m_points.size())) {
+            Complete();
+            Fetch();
+        }
+        return;
+    }
+    const bool hit = PtInLS(p);
+    if (hit && !m_selected) {
+        SetSelected(true);
+        return;
+    }
+    if (!hit && !(event->modifiers() & Qt::ShiftModifier))
+        SetSelected(false);
+    if (m_selected) {
+        m_moving = true;
+        m_movingPoint = -1;
+        for (size_t i = 0; i < m_outPoints.size(); ++i) {
+            const QPoint at = ScreenPoint(m_outPoints[i]);
+            // The move handle: the 20 x 20 square around the point.
+            if (p.x() >= at.x() - 10 && p.x() <= at.x() + 9 && p.y() >= at.y() - 10 && p.y() <= at.y() + 9) {
+                m_movingPoint = int(i);
+                break;
+            }
+            if (m_outPoints[i].state == kLast)
+                break;
+        }
+        const long t = Screen::Detail::PointTime(m_primitive, View(), p);
+        if (t < 0) {
+            m_moving = false;
+            return;
+        }
+        m_dragIndex = m_primitive->GetTimeVirtualIndex(t);
+        m_dragY = p.y();
+        m_snapshot = m_points;
+    }
+    if (before != m_selected && m_kind != "PolyLine")
+        Focus();
+}
+
+void CRLineStudy::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_points.empty() || !m_object)
+        return;
+    const QPoint p = event->position().toPoint();
+    CRGraphLayer* layer = m_primitive->GetLayer();
+    if (!m_complete) {
+        const long t = Screen::GetLsTime(m_primitive, View(), p);
+        if (t < 0 || m_placed >= int(m_points.size()))
+            return;
+        SetPoint(m_points[size_t(m_placed)], t, layer->CalcPrice(p.y()));
+        Fetch();
+        return;
+    }
+    if (!m_moving)
+        return;
+    const long t = Screen::Detail::PointTime(m_primitive, View(), p);
+    if (t < 0)
+        return;
+    if (m_movingPoint < 0) {
+        const int i = m_primitive->GetTimeVirtualIndex(t);
+        const int d = i - m_dragIndex;
+        const bool ticks = m_primitive->IsTickTimeFrame() && IsHorizontalLine();
+        const bool beforeFirst = std::any_of(m_points.begin(), m_points.end(),
+            [&](const lsPointShape& q) { return UncorrectCPIndex(q.index, q.beyondLast) + d < 0; });
+        if (beforeFirst && !ticks)
+            return;
+        if (d != 0) {
+            for (lsPointShape& q : m_points) {
+                const int index = UncorrectCPIndex(q.index, q.beyondLast) + d;
+                q.time = int64_t(m_primitive->GetIndexVirtualTime(index));
+                q.beyondLast = GetCPIndexType(index);
+                q.index = CorrectCPIndex(index);
+            }
+            m_dragIndex = i;
+        }
+        const double shift = layer->GetScale() != 0 ? (p.y() - m_dragY) / layer->GetScale() : 0;
+        if (shift != 0) {
+            for (lsPointShape& q : m_points)
+                q.value -= shift;
+            m_dragY = p.y();
+        }
+    } else if (m_movingPoint < int(m_points.size())) {
+        long snapped = t;
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(t, Qt::UTC);
+        const long step = m_primitive->GetTimeStep();
+        if (at.time() != QTime(23, 59, 59) && step > 0)
+            snapped = t - t % step;
+        if (snapped != 0) {
+            const int index = m_primitive->GetTimeVirtualIndex(snapped);
+            SetPoint(m_points[size_t(m_movingPoint)], m_primitive->GetIndexVirtualTime(index),
+                layer->CalcPrice(p.y()));
+        }
+    }
+    Fetch();
+}
+
+void CRLineStudy::mouseReleaseEvent()
+{
+    if (!m_moving)
+        return;
+    m_moving = false;
+    m_movingPoint = -1;
+    const bool changed = m_snapshot.size() != m_points.size()
+        || !std::equal(m_points.begin(), m_points.end(), m_snapshot.begin(),
+            [](const lsPointShape& a, const lsPointShape& b) {
+                return a.state == b.state && a.index == b.index && a.time == b.time
+                    && std::abs(a.value - b.value) < 1e-5;
+            });
+    if (changed)
+        ++m_changedDrags;
+    m_snapshot.clear();
+}

@@ -1,0 +1,545 @@
+#include "core/api/dataitemmessages.h"
+#include "core/api/windowcomponentmessages.h"
+#include "core/api/xmlrecords.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/api/statusbarrecords.h"
+#include "modules/chart/interaction/chartinput.h"
+#include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/painting/layerpainter.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "testsupport/serializerfile.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QtTest>
+
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int64_t kStart = 1700000000 / 3600 * 3600;
+} // namespace
+
+// Keys and the mouse on chart windows of real hourly bars, on the module over the kit's fake
+// core: zoom and scroll keys, the zoom rectangle, pane borders, selection, double clicks,
+// Delete and the cross-cursor read-out.
+class tst_ChartInput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keys_data();
+    void keys();
+    void selectAllKeys_data();
+    void selectAllKeys();
+    void escapeDisarmsTheTool();
+    void zoomRectangle_data();
+    void zoomRectangle();
+    void rightPressSetsTheActiveArea();
+    void borderDrag_data();
+    void borderDrag();
+    void pressKeepsTheHigherLayer();
+    void pressOnARangeBoxAndACandle();
+    void doubleClick_data();
+    void doubleClick();
+    void deleteKey_data();
+    void deleteKey();
+    void crossCursor();
+    void statusReadout_data();
+    void statusReadout();
+    void statusTimeKeptWithoutTime();
+    void statusPaneMustBeALabel();
+
+private:
+    CRPrimitive* Line(CRGraphLayer* layer, PRIMITIVE_TYPES type, bool root, const QString& name = "EURUSD");
+    // Lays the window out and paints it once, so that every layer knows its rectangle.
+    void Paint();
+    CRGraphLayer* Layer(int area = 0, int layer = 0) const
+    {
+        return m_chart->GetArea(area)->GetLayers()[size_t(layer)];
+    }
+    QPoint At(CRGraphLayer* layer, int slot, double value) const;
+    void Press(const QPoint& p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+    void Move(const QPoint& p, Qt::MouseButtons buttons = Qt::LeftButton);
+    void Release(const QPoint& p, Qt::MouseButton button = Qt::LeftButton);
+
+    ChartFixture m_fixture;
+    QWidget m_host;
+    QPointer<CRGraphWidget> m_chart;
+    CRPrimitive* m_main = nullptr;
+    std::vector<std::unique_ptr<ChartSeries>> m_series;
+    // The status-bar provider: the window id of each pane it is asked for.
+    void* m_statusBar = nullptr;
+    std::map<int32_t, uint32_t> m_panes;
+    QLabel m_timePane;
+    QLabel m_pricePane;
+};
+
+void tst_ChartInput::initTestCase()
+{
+    m_fixture.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_statusBar = m_fixture.core().addPeer("STATUSBAR", "QUORVEL", "quorvelStatusBar");
+    m_fixture.core().answer(m_statusBar, STATUSBAR_ADD_PANE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* pane = reinterpret_cast<sbAddPane*>(p1);
+        pane->windowId = m_panes.count(pane->paneId) ? m_panes[pane->paneId] : 0;
+        return 0;
+    });
+    m_panes[SB_PANE_TIME] = uint32_t(m_timePane.winId());
+    m_panes[SB_PANE_PRICE] = uint32_t(m_pricePane.winId());
+    QVERIFY(m_fixture.start());
+    QCOMPARE(ChartFixture::send(CORE_MAIN_WINDOW_IS_LOADING), 0);
+    QVERIFY(ChartFixture::module()->GetStatusBar());
+    QCOMPARE(ChartFixture::module()->GetStatusBar()->GetTimeLabel(), &m_timePane);
+    QCOMPARE(ChartFixture::module()->GetStatusBar()->GetPriceLabel(), &m_pricePane);
+    m_host.resize(600, 400);
+}
+
+void tst_ChartInput::init()
+{
+    m_chart = m_fixture.create(&m_host);
+    QVERIFY(m_chart);
+    m_chart->resize(600, 400);
+    m_chart->SetAutoScroll(false);
+    m_chart->GetTimeScale()->SetAutoScrollFlag(false);
+    m_main = Line(Layer(), PRIMITIVE_CANDLES, true);
+    m_chart->CreateScrollBar();
+    m_chart->GetScrollBar()->SetScreenDataPoints(100);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->GetScrollBar()->SetScrollBarValue(200);
+    m_chart->GetScrollBar()->setValue(200);
+    Paint();
+}
+
+void tst_ChartInput::cleanup()
+{
+    if (m_chart)
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    m_series.clear();
+    m_fixture.core().clear();
+}
+
+// 300 hourly bars from 1 to 2 and back.
+CRPrimitive* tst_ChartInput::Line(CRGraphLayer* layer, PRIMITIVE_TYPES type, bool root, const QString& name)
+{
+    std::vector<ChartBar> bars;
+    for (int i = 0; i < 300; ++i) {
+        const double v = 1.5 + 0.4 * std::sin(i / 20.0);
+        bars.push_back({ v - 0.05, v + 0.1, v - 0.1, v + 0.05 });
+    }
+    m_series.push_back(std::make_unique<ChartSeries>(name, bars, 4, 'I', kStart, 3600));
+    m_series.back()->array.name.period.lenPeriod = 60;
+    CRPrimitive* line = AddChartLine(m_chart, layer, m_series.back().get(), type, root);
+    line->ClearPos();
+    return line;
+}
+
+void tst_ChartInput::Paint()
+{
+    m_chart->UpdatePrimitivePositions();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+}
+
+QPoint tst_ChartInput::At(CRGraphLayer* layer, int slot, double value) const
+{
+    const LayerPaintState& s = layer->PaintState();
+    return QPoint(LayerPainter::Column(layer->GetRect(), s.barWidth, s.barsOnScreen, slot - s.firstVisible),
+        layer->CalcY(value));
+}
+
+void tst_ChartInput::Press(const QPoint& p, Qt::MouseButton button, Qt::KeyboardModifiers m)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, p, m_chart->mapToGlobal(p), button, button, m);
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+void tst_ChartInput::Move(const QPoint& p, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, p, m_chart->mapToGlobal(p), Qt::NoButton, buttons, {});
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+void tst_ChartInput::Release(const QPoint& p, Qt::MouseButton button)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, p, m_chart->mapToGlobal(p), button, Qt::NoButton, {});
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+void tst_ChartInput::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("screenBars");
+    // -1: the scroll bar's minimum, -2: its maximum.
+    QTest::addColumn<int>("value");
+    QTest::newRow("+ zooms in") << int(Qt::Key_Plus) << 0 << 76 << 200;
+    QTest::newRow("= zooms in") << int(Qt::Key_Equal) << 0 << 76 << 200;
+    QTest::newRow("- zooms out") << int(Qt::Key_Minus) << 0 << 130 << 200;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 100 << -1;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << 100 << -2;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 100 << 199;
+    QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << 100 << 190;
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << 100 << -1;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 100 << 201;
+    QTest::newRow("Alt+Right") << int(Qt::Key_Right) << int(Qt::AltModifier) << 100 << 210;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 100 << -2;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 100 << 300;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 100 << 100;
+}
+
+void tst_ChartInput::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, screenBars);
+    QFETCH(int, value);
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    QCOMPARE(bar->value(), 200);
+    QCOMPARE(bar->pageStep(), 100);
+    QTest::keyClick(m_chart, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bar->GetScreenDataPoints(), screenBars);
+    QCOMPARE(bar->value(), value == -1 ? bar->minimum() : value == -2 ? bar->maximum() : value);
+    QVERIFY(bar->minimum() < 200 && bar->maximum() > 300);
+}
+
+void tst_ChartInput::selectAllKeys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Ctrl+A selects everything") << int(Qt::ControlModifier) << true;
+    QTest::newRow("A alone only repaints") << 0 << false;
+}
+
+void tst_ChartInput::selectAllKeys()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    CRPrimitive* indicator = Line(Layer(), PRIMITIVE_CLOSE_LINE, false, "MA");
+    m_chart->SetInputRepaint(false);
+    QTest::keyClick(m_chart, Qt::Key_A, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_main->IsSelected(), selected);
+    QCOMPARE(indicator->IsSelected(), selected);
+    QVERIFY(m_chart->IsInputRepaint());
+}
+
+void tst_ChartInput::escapeDisarmsTheTool()
+{
+    GraphGui::GraphToolBarModel* model = m_chart->GetToolbarModel();
+    model->SetCreateArbitraryLineAvailable(true);
+    model->SetCreateArbitraryLine(true);
+    QVERIFY(model->GetCreateArbitraryLine());
+    QTest::keyClick(m_chart, Qt::Key_Escape);
+    QVERIFY(!model->GetCreateArbitraryLine());
+    QVERIFY(!model->GetCreateHorizontalLine());
+}
+
+void tst_ChartInput::zoomRectangle_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<bool>("zooms");
+    QTest::newRow("nine bars: only ends the drag") << 8 << false;
+    QTest::newRow("ten bars") << 9 << true;
+    QTest::newRow("forty bars, dragged leftwards") << -40 << true;
+}
+
+// A drag from empty chart space over ten bars or more shows just those bars.
+void tst_ChartInput::zoomRectangle()
+{
+    QFETCH(int, span);
+    QFETCH(bool, zooms);
+    ChartInput* input = m_chart->GetInput();
+    const QPoint from(At(Layer(), 150, 2.3).x(), Layer()->GetRect().top() + 20);
+    const int first = input->BarIndexAt(from.x());
+    int x = from.x();
+    while (input->BarIndexAt(x) != first + span)
+        x += span > 0 ? 1 : -1;
+    const QPoint to(x, from.y() + 30);
+    Press(from);
+    QVERIFY(input->IsZoomRectActive());
+    QCOMPARE(input->GetZoomStart(), first);
+    Move(to);
+    QCOMPARE(input->GetZoomEnd(), first + span);
+    Release(to);
+    QVERIFY(!input->IsZoomRectActive());
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    const int start = std::min(first, first + span);
+    const int end = std::max(first, first + span);
+    if (!zooms) {
+        QCOMPARE(bar->GetScreenDataPoints(), 100);
+        QCOMPARE(bar->value(), 200);
+        return;
+    }
+    QCOMPARE(bar->GetScreenDataPoints(), end + 1 - start);
+    QCOMPARE(bar->pageStep(), end + 1 - start);
+    QCOMPARE(bar->value(), end + 1);
+    QVERIFY(!m_chart->IsAutoZoomOut());
+    Paint();
+    QCOMPARE(Layer()->PaintState().firstVisible, start);
+}
+
+void tst_ChartInput::rightPressSetsTheActiveArea()
+{
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    m_chart->SetCurrentArea(0);
+    const QRect second = m_chart->GetArea(1)->GetRect();
+    Press(second.center(), Qt::RightButton);
+    QCOMPARE(m_chart->GetCurrentArea(), 1);
+    Release(second.center(), Qt::RightButton);
+    QCOMPARE(m_chart->GetInput()->GetMenuPoint(), second.center());
+}
+
+void tst_ChartInput::borderDrag_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("second area, 10 up") << 1 << -10 << true;
+    QTest::newRow("second area, far down: kept at 0.03") << 1 << 400 << true;
+    QTest::newRow("first area has no border") << 0 << 10 << false;
+}
+
+void tst_ChartInput::borderDrag()
+{
+    QFETCH(int, area);
+    QFETCH(int, dy);
+    QFETCH(bool, moves);
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    CRGraphArea* first = m_chart->GetArea(0);
+    CRGraphArea* second = m_chart->GetArea(1);
+    const float before = second->GetHeightFraction();
+    const float pair = first->GetHeightFraction() + before;
+    const QRect rect = m_chart->GetArea(area)->GetRect();
+    const QPoint press(rect.center().x(), rect.top() + 2);
+    Press(press);
+    QVERIFY(m_chart->GetInput()->IsBorderDrag());
+    const QPoint to(press.x(), std::min(press.y() + dy, m_chart->height()));
+    Move(to);
+    Release(to);
+    QVERIFY(!m_chart->GetInput()->IsBorderDrag());
+    QVERIFY(qAbs(first->GetHeightFraction() + second->GetHeightFraction() - pair) < 1e-6);
+    if (!moves) {
+        QCOMPARE(second->GetHeightFraction(), before);
+        return;
+    }
+    const float expected
+        = std::max(0.03f, before * float(rect.bottom() - to.y()) / float(rect.bottom() - rect.top() + 1));
+    QCOMPARE(second->GetHeightFraction(), expected);
+    if (dy < 0)
+        QVERIFY(second->GetHeightFraction() > before);
+    else
+        QCOMPARE(second->GetHeightFraction(), 0.03f);
+}
+
+// One instrument selected in two layers of an area keeps the selection in the higher layer.
+void tst_ChartInput::pressKeepsTheHigherLayer()
+{
+    QCOMPARE(m_chart->CreateLayer(0), 1);
+    CRPrimitive* upper = Line(Layer(0, 1), PRIMITIVE_CANDLES, false);
+    Paint();
+    m_main->SetSelected(true);
+    const QPoint p = At(Layer(0, 1), 150, m_series.back()->points[150].close);
+    QVERIFY(Layer(0, 1)->IsPrimitiveUnderMouse(upper, p, false));
+    Press(p, Qt::LeftButton, Qt::ControlModifier);
+    QVERIFY(upper->IsSelected());
+    QVERIFY(!m_main->IsSelected());
+}
+
+// Where a range box and a candle overlap, the candle's group is selected.
+void tst_ChartInput::pressOnARangeBoxAndACandle()
+{
+    CRPrimitive* boxes = Line(Layer(), PRIMITIVE_RANGE_BOXES, false, "BOX");
+    Paint();
+    const QPoint p = At(Layer(), 150, m_series.front()->points[150].close);
+    QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, p, false));
+    QVERIFY(Layer()->IsPrimitiveUnderMouse(m_main, p, false));
+    Press(p);
+    QVERIFY(m_main->IsSelected());
+    QVERIFY(!boxes->IsSelected());
+}
+
+void tst_ChartInput::doubleClick_data()
+{
+    QTest::addColumn<bool>("mainLine");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("the main instrument line") << true << 0;
+    QTest::newRow("a selected indicator line") << false << 1;
+}
+
+// Only lines other than the chart's own instrument ask their owner for a property page.
+void tst_ChartInput::doubleClick()
+{
+    QFETCH(bool, mainLine);
+    QFETCH(int, pages);
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    CRPrimitive* indicator = Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    (mainLine ? m_main : indicator)->SetSelected(true);
+    m_fixture.core().clear();
+    const QPoint p = m_chart->GetArea(mainLine ? 0 : 1)->GetRect().center();
+    QTest::mouseDClick(m_chart, Qt::LeftButton, {}, p);
+    QCOMPARE(m_fixture.core().count(PROP_SHOW_PROPERTIES, m_fixture.window()), pages);
+    const auto owners = m_fixture.core().take(CORE_NOTIFY_OWNER);
+    QCOMPARE(int(owners.size()), pages);
+    if (pages)
+        QCOMPARE(owners.front().p1, ZQ_WPARAM(indicator->GetIndicator()->GetHandle()));
+    QCOMPARE(m_chart->GetInput()->GetMenuPoint(), p);
+}
+
+void tst_ChartInput::deleteKey_data()
+{
+    QTest::addColumn<bool>("instrumentSelected");
+    QTest::addColumn<bool>("indicatorSelected");
+    QTest::addColumn<int>("milestones");
+    QTest::newRow("an instrument line stays") << true << false << 0;
+    QTest::newRow("an indicator line goes") << false << true << 1;
+    QTest::newRow("both selected: only the indicator goes") << true << true << 1;
+}
+
+void tst_ChartInput::deleteKey()
+{
+    QFETCH(bool, instrumentSelected);
+    QFETCH(bool, indicatorSelected);
+    QFETCH(int, milestones);
+    QCOMPARE(m_chart->CreateLayer(0), 1);
+    QPointer<CRPrimitive> indicator = Line(Layer(0, 1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    m_main->SetSelected(instrumentSelected);
+    indicator->SetSelected(indicatorSelected);
+    m_fixture.core().clear();
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    std::vector<CRPrimitive*> lines;
+    m_chart->GetAllPrimitives(lines, true);
+    QCOMPARE(int(lines.size()), indicatorSelected ? 1 : 2);
+    QCOMPARE(lines.front(), m_main);
+    int marks = 0;
+    for (const auto& m : m_fixture.core().take(ZQ_WINDOW_COMPONENT_CHANGE_SHOW))
+        marks += QByteArray(m.as<zqwcChangeShow>().text) == "keyPressEvent";
+    QCOMPARE(marks, milestones);
+    QCOMPARE(m_fixture.core().count(GRAPH_CONTENT_CHANGED, m_fixture.window()), 1);
+}
+
+// The time under the cursor in UTC and the price with the instrument's four decimals; outside
+// every layer the time alone.
+void tst_ChartInput::crossCursor()
+{
+    ZqTest::SerializerFile file(m_fixture.core(), m_fixture.core().root() + QStringLiteral("/cross.xml"));
+    std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+    coreSzNode node {};
+    root->fillNodeData(node);
+    m_fixture.crossCursorMode = 1;
+    QCOMPARE(ChartFixture::send(CORE_LOAD_REQUEST, P(m_chart.data()), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
+    m_fixture.crossCursorMode = 0;
+    QVERIFY(ChartFixture::module()->IsCrossCursorMode());
+    m_chart->GetScrollBar()->SetScreenDataPoints(100);
+    m_chart->GetScrollBar()->SetScrollBarValue(200);
+    m_chart->GetScrollBar()->setValue(200);
+    Paint();
+    const QPoint p = At(Layer(), 150, 1.5);
+    Move(p, Qt::NoButton);
+    const long t = m_chart->GetTimeScale()->GetPointTime(p);
+    QCOMPARE(t, long(kStart + 150 * 3600));
+    QCOMPARE(m_chart->GetCrossTimeText(),
+        QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(m_fixture.module()->tr("G0ddMMyyyyhhmmss")));
+    QCOMPARE(m_chart->GetCrossValueText(), QString::number(Layer()->CalcPrice(p.y()), 'f', 4));
+    QCOMPARE(m_chart->GetCrossValueText().split('.').value(1).size(), 4);
+
+    const QPoint below(p.x(), Layer()->GetRect().bottom() + 5);
+    QCursor::setPos(m_chart->mapToGlobal(below));
+    if (m_chart->mapFromGlobal(QCursor::pos()) != below)
+        QSKIP("the platform does not place the cursor");
+    m_chart->GetInput()->UpdateCrossCursor();
+    QVERIFY(!m_chart->GetCrossTimeText().isEmpty());
+    QCOMPARE(m_chart->GetCrossValueText(), QString());
+}
+
+void tst_ChartInput::statusReadout_data()
+{
+    QTest::addColumn<int>("precision");
+    // The layer's range starts here, so that the bottom row + 1 reads it; NaN keeps the range.
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("point size 0.0001: 4 decimals") << 4 << qQNaN() << "%0.4f";
+    QTest::newRow("point size 0.01: 2 decimals") << 2 << qQNaN() << "%0.2f";
+    QTest::newRow("zero") << 4 << 0.0 << "0.0";
+    QTest::newRow("reads as zero") << 2 << 0.001 << "0.0";
+    QTest::newRow("largest float") << 4 << double(FLT_MAX) << "0.0";
+    QTest::newRow("lowest float") << 4 << -double(FLT_MAX) << "0.0";
+}
+
+// Mouse moves over a layer write the price and time panes the provider made.
+void tst_ChartInput::statusReadout()
+{
+    QFETCH(int, precision);
+    QFETCH(double, minimum);
+    QFETCH(QString, expected);
+    m_main->GetDpa()->precision = precision;
+    CRGraphLayer* layer = Layer();
+    QPoint p = At(layer, 150, 1.5);
+    if (!qIsNaN(minimum)) {
+        layer->SetValueRange(minimum, minimum);
+        p.setY(layer->GetRect().bottom() + 1);
+        ChartFixture::module()->GetStatusBar()->setTextStatusBar(m_chart, layer, p);
+    } else {
+        Move(p, Qt::NoButton);
+        expected = QString::asprintf(qPrintable(expected), double(float(layer->CalcPrice(p.y()))));
+    }
+    QCOMPARE(m_pricePane.text(), expected);
+    const long t = m_chart->GetTimeScale()->GetPointTime(p);
+    QCOMPARE(t, long(kStart + 150 * 3600));
+    QCOMPARE(m_timePane.text(),
+        QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(m_fixture.module()->tr("G0ddMMyyyyhhmmss")));
+}
+
+void tst_ChartInput::statusTimeKeptWithoutTime()
+{
+    CTextStatusBar* status = ChartFixture::module()->GetStatusBar();
+    CRGraphLayer* layer = Layer();
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    bar->SetScrollBarValue(bar->maximum());
+    bar->setValue(bar->maximum());
+    Paint();
+    m_timePane.setText(QStringLiteral("kept"));
+    int x = layer->GetRect().left();
+    while (x < m_chart->width() && m_chart->GetTimeScale()->GetPointTime(QPoint(x, 100)) != -1)
+        ++x;
+    QVERIFY(x < m_chart->width());
+    m_pricePane.clear();
+    status->setTextStatusBar(m_chart, layer, QPoint(x, 100));
+    QVERIFY(!m_pricePane.text().isEmpty());
+    QCOMPARE(m_timePane.text(), QStringLiteral("kept"));
+}
+
+// A provider answering with the id of a window that is not a text label gets nothing written.
+void tst_ChartInput::statusPaneMustBeALabel()
+{
+    QWidget notALabel;
+    const std::map<int32_t, uint32_t> saved = m_panes;
+    m_panes[SB_PANE_PRICE] = uint32_t(notALabel.winId());
+    m_panes[SB_PANE_TIME] = 0;
+    CTextStatusBar status(ChartFixture::module());
+    m_panes = saved;
+    QCOMPARE(status.GetPriceLabel(), nullptr);
+    QCOMPARE(status.GetTimeLabel(), nullptr);
+    status.setTextStatusBar(m_chart, Layer(), At(Layer(), 150, 1.5));
+    const auto asked = m_fixture.core().take(STATUSBAR_ADD_PANE);
+    QCOMPARE(int(asked.size()), 2);
+}
+
+QTEST_MAIN(tst_ChartInput)
+#include "tst_chartinput.moc"

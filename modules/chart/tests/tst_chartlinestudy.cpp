@@ -1,0 +1,496 @@
+#include "core/api/dataitemmessages.h"
+#include "modules/chart/geometry/screen.h"
+#include "modules/chart/interaction/chartinput.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartfixture.h"
+#include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "testsupport/fixtures/linestudiesfixture.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int64_t kStart = 1700000000 / 3600 * 3600;
+} // namespace
+
+// Drawing tools hosted on the lines of a chart window of 300 hourly bars, with the kit's fake
+// core and its drawing-tools fixture: placing, hit testing, tool tips and mouse editing.
+class tst_ChartLineStudy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void indexCorrection_data();
+    void indexCorrection();
+    void twoClicksPlaceALine();
+    void drawingIsCancelled_data();
+    void drawingIsCancelled();
+    void oneClickPlacesAHorizontalLine();
+    void toolTipOfATwoPointLine();
+    void handleRadius_data();
+    void handleRadius();
+    void pointDragSnapsToTheBar();
+    void wholeLineStaysRightOfTheFirstBar_data();
+    void wholeLineStaysRightOfTheFirstBar();
+    void horizontalLineLeftOfTheFirstBar_data();
+    void horizontalLineLeftOfTheFirstBar();
+    void oneMoveCommandPerChangedDrag();
+    void deleteKeepsTheInstrument();
+    void rebindMapsTheValues();
+    void rebindOntoItsOwnLineKeepsItsPlace();
+    void paintsTheShapes_data();
+    void paintsTheShapes();
+
+private:
+    void Paint();
+    QPoint At(int bar, double value) const;
+    void Press(const QPoint& p, Qt::KeyboardModifiers m = {});
+    void Move(const QPoint& p, Qt::MouseButtons buttons = Qt::LeftButton);
+    void Release(const QPoint& p);
+    // A complete, selected line from bar a to bar b.
+    CRLineStudy* PlaceLine(int a, int b, double from = 1.4, double to = 1.6);
+    CRGraphLayer* Layer() const { return m_chart->GetArea(0)->GetLayers().front(); }
+
+    ChartFixture m_fixture;
+    std::unique_ptr<ZqTest::LineStudiesFixture> m_tools;
+    QWidget m_host;
+    QPointer<CRGraphWidget> m_chart;
+    CRPrimitive* m_main = nullptr;
+    std::unique_ptr<ChartSeries> m_series;
+    std::vector<std::unique_ptr<ChartSeries>> m_other;
+};
+
+void tst_ChartLineStudy::initTestCase()
+{
+    m_tools = std::make_unique<ZqTest::LineStudiesFixture>(m_fixture.core());
+    QVERIFY(m_fixture.start());
+    m_host.resize(600, 400);
+}
+
+void tst_ChartLineStudy::init()
+{
+    m_chart = m_fixture.create(&m_host);
+    QVERIFY(m_chart);
+    m_chart->resize(600, 400);
+    m_chart->SetAutoScroll(false);
+    m_chart->GetTimeScale()->SetAutoScrollFlag(false);
+    std::vector<ChartBar> bars;
+    for (int i = 0; i < 300; ++i) {
+        const double v = 1.5 + 0.4 * std::sin(i / 20.0);
+        bars.push_back({ v - 0.05, v + 0.1, v - 0.1, v + 0.05 });
+    }
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), bars, 4, 'I', kStart, 3600);
+    m_series->array.name.period.lenPeriod = 60;
+    m_main = AddChartLine(m_chart, Layer(), m_series.get(), PRIMITIVE_CANDLES, true);
+    m_main->ClearPos();
+    m_chart->CreateScrollBar();
+    m_chart->GetScrollBar()->SetScreenDataPoints(100);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->GetScrollBar()->SetScrollBarValue(200);
+    m_chart->GetScrollBar()->setValue(200);
+    Paint();
+}
+
+void tst_ChartLineStudy::cleanup()
+{
+    if (m_chart)
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    m_other.clear();
+    m_fixture.core().clear();
+}
+
+void tst_ChartLineStudy::Paint()
+{
+    m_chart->UpdatePrimitivePositions();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+}
+
+QPoint tst_ChartLineStudy::At(int bar, double value) const
+{
+    const LayerPaintState& s = Layer()->PaintState();
+    const Screen::BarView view { s.barWidth, s.firstVisible, s.barsOnScreen };
+    return QPoint(int(Screen::Detail::BarX(Layer(), view, bar)), Layer()->CalcY(value));
+}
+
+void tst_ChartLineStudy::Press(const QPoint& p, Qt::KeyboardModifiers m)
+{
+    QMouseEvent event(
+        QEvent::MouseButtonPress, p, m_chart->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, m);
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+void tst_ChartLineStudy::Move(const QPoint& p, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, p, m_chart->mapToGlobal(p), Qt::NoButton, buttons, {});
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+void tst_ChartLineStudy::Release(const QPoint& p)
+{
+    QMouseEvent event(
+        QEvent::MouseButtonRelease, p, m_chart->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(m_chart, &event);
+}
+
+CRLineStudy* tst_ChartLineStudy::PlaceLine(int a, int b, double from, double to)
+{
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(a, from));
+    Release(At(a, from));
+    Move(At(b, to), Qt::NoButton);
+    Press(At(b, to));
+    Release(At(b, to));
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(m_main);
+    return studies.empty() ? nullptr : studies.back();
+}
+
+void tst_ChartLineStudy::indexCorrection_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("corrected");
+    QTest::addColumn<int>("position");
+    QTest::newRow("the last bar") << 299 << 299 << 0;
+    QTest::newRow("three past the last bar") << 302 << 3 << 1;
+    QTest::newRow("first bar") << 0 << 0 << 0;
+}
+
+// With 300 bars the last index is 299; points past it are kept as the distance from it.
+void tst_ChartLineStudy::indexCorrection()
+{
+    QFETCH(int, index);
+    QFETCH(int, corrected);
+    QFETCH(int, position);
+    CRLineStudy* study = PlaceLine(150, 160);
+    QVERIFY(study);
+    QCOMPARE(study->GetLastCandleIndex(), 299);
+    QCOMPARE(study->CorrectCPIndex(index), corrected);
+    QCOMPARE(study->GetCPIndexType(index), position);
+    QCOMPARE(study->CorrectCPIndex(index, position), corrected);
+    QCOMPARE(study->UncorrectCPIndex(corrected, position), index);
+}
+
+// The first click creates the object; the second completes it: registered, focused, computed.
+void tst_ChartLineStudy::twoClicksPlaceALine()
+{
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(150, 1.4));
+    QCOMPARE(m_fixture.core().count(LS_CREATE_OBJECT, m_tools->drawingInterface()), 1);
+    CRLineStudy* study = m_chart->GetInput()->GetDrawing();
+    QVERIFY(study);
+    QVERIFY(!study->IsComplete());
+    QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 0);
+    m_fixture.core().clear();
+    Move(At(170, 1.6), Qt::NoButton);
+    Press(At(170, 1.6));
+    QVERIFY(study->IsComplete());
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
+    QCOMPARE(m_fixture.core().count(LS_CREATE_OBJECT, m_tools->drawingInterface()), 0);
+    QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 1);
+    QVERIFY(m_fixture.core().count(LS_FOCUS, m_tools->drawingInterface()) >= 1);
+    QVERIFY(m_fixture.core().count(LS_GET_LIST_CONTROL_POINTER, m_tools->drawingInterface()) >= 1);
+    QVERIFY(m_tools->objects().back()->focused);
+    QVERIFY(!m_chart->GetToolbarModel()->GetCreateArbitraryLine());
+    QCOMPARE(int64_t(study->GetPoint(0).time), kStart + 150 * 3600);
+    QCOMPARE(int64_t(study->GetPoint(1).time), kStart + 170 * 3600);
+    QVERIFY(std::abs(study->GetPoint(1).value - 1.6) < 0.01);
+    QVERIFY(study->PtInLS(At(160, 1.5)));
+    QVERIFY(!study->PtInLS(At(160, 1.8)));
+}
+
+void tst_ChartLineStudy::drawingIsCancelled_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("right press") << false;
+}
+
+// A line being drawn goes with Escape or a right press, and the tool is disarmed; other keys
+// do nothing meanwhile.
+void tst_ChartLineStudy::drawingIsCancelled()
+{
+    QFETCH(bool, escape);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(150, 1.4));
+    QPointer<CRLineStudy> study = m_chart->GetInput()->GetDrawing();
+    QVERIFY(study);
+    const int screenBars = m_chart->GetScrollBar()->GetScreenDataPoints();
+    QTest::keyClick(m_chart, Qt::Key_Plus);
+    QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), screenBars);
+    if (escape) {
+        QTest::keyClick(m_chart, Qt::Key_Escape);
+    } else {
+        QMouseEvent event(QEvent::MouseButtonPress, At(160, 1.5), m_chart->mapToGlobal(At(160, 1.5)),
+            Qt::RightButton, Qt::RightButton, {});
+        QCoreApplication::sendEvent(m_chart, &event);
+    }
+    QVERIFY(!study);
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
+    QVERIFY(!m_chart->GetToolbarModel()->GetCreateArbitraryLine());
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+}
+
+void tst_ChartLineStudy::oneClickPlacesAHorizontalLine()
+{
+    m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+    Press(At(150, 1.7));
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(m_main);
+    QCOMPARE(int(studies.size()), 1);
+    QVERIFY(studies.front()->IsComplete());
+    QVERIFY(studies.front()->IsHorizontalLine());
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
+    QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 1);
+    QVERIFY(studies.front()->PtInLS(QPoint(Layer()->GetRect().left() + 5, Layer()->CalcY(1.7) + 2)));
+    QVERIFY(!studies.front()->PtInLS(QPoint(Layer()->GetRect().left() + 5, Layer()->CalcY(1.7) + 4)));
+}
+
+void tst_ChartLineStudy::toolTipOfATwoPointLine()
+{
+    CRLineStudy* study = PlaceLine(150, 170);
+    QVERIFY(study);
+    const QString tip = study->GetToolTipInfo(At(160, 1.5));
+    const QStringList blocks = tip.split('\n');
+    // The title, then date, time and value of each point.
+    QCOMPARE(blocks.size(), 1 + 2 * 4);
+    QCOMPARE(blocks.front(), QStringLiteral("Line"));
+    QCOMPARE(blocks[3], QString::asprintf("%0.5f", study->GetOutPoint(0).value));
+    QCOMPARE(blocks[7], QString::asprintf("%0.5f", study->GetOutPoint(1).value));
+    QCOMPARE(blocks[2], QDateTime::fromSecsSinceEpoch(kStart + 150 * 3600, Qt::UTC).toString("h:mm:ss"));
+    QVERIFY(tip.endsWith('\n'));
+    QCOMPARE(study->GetToolTipInfo(At(160, 1.9)), QString());
+    QVERIFY(Layer()->GetToolTipInfo(At(160, 1.5)).startsWith(tip));
+}
+
+void tst_ChartLineStudy::handleRadius_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("movingPoint");
+    QTest::newRow("9 pixels right and below") << 9 << 0;
+    QTest::newRow("10 pixels right and below") << 10 << -1;
+}
+
+// A press near a point of the selected line takes that point; farther off, the whole line.
+void tst_ChartLineStudy::handleRadius()
+{
+    QFETCH(int, offset);
+    QFETCH(int, movingPoint);
+    CRLineStudy* study = PlaceLine(150, 190);
+    QVERIFY(study && study->IsSelected());
+    const QPoint end = study->ScreenPoint(study->GetOutPoint(0));
+    Press(end + QPoint(offset, offset), Qt::ShiftModifier);
+    QVERIFY(study->IsMoving());
+    QCOMPARE(study->GetMovingPoint(), movingPoint);
+}
+
+// A point dragged to 37 minutes past the hour on an hourly chart lands on that hour's bar.
+void tst_ChartLineStudy::pointDragSnapsToTheBar()
+{
+    m_chart->GetScrollBar()->SetScreenDataPoints(10);
+    m_chart->GetScrollBar()->setPageStep(10);
+    m_chart->GetScrollBar()->SetScrollBarValue(165);
+    m_chart->GetScrollBar()->setValue(165);
+    Paint();
+    CRLineStudy* study = PlaceLine(156, 162, m_series->points[156].close, m_series->points[162].close);
+    QVERIFY(study);
+    Press(study->ScreenPoint(study->GetOutPoint(0)));
+    QCOMPARE(study->GetMovingPoint(), 0);
+    const Screen::BarView view = study->View();
+    int x = At(158, 1.5).x();
+    auto minute
+        = [&](int px) { return (Screen::Detail::PointTime(m_main, view, QPoint(px, 100)) % 3600) / 60; };
+    // A pixel is about 74 seconds here: the first one at 10:37 or just after.
+    while (minute(x) < 37 && x < At(159, 1.5).x())
+        ++x;
+    QVERIFY(minute(x) >= 37 && minute(x) <= 38);
+    const int y = Layer()->CalcY(m_series->points[158].close);
+    Move(QPoint(x, y));
+    Release(QPoint(x, y));
+    QCOMPARE(int64_t(study->GetPoint(0).time), kStart + 158 * 3600);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(study->GetPoint(0).time, Qt::UTC).time().minute(), 0);
+}
+
+void tst_ChartLineStudy::wholeLineStaysRightOfTheFirstBar_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("one bar left") << -1 << true;
+    QTest::newRow("past the first bar") << -5 << false;
+}
+
+void tst_ChartLineStudy::wholeLineStaysRightOfTheFirstBar()
+{
+    QFETCH(int, bars);
+    QFETCH(bool, moves);
+    m_chart->GetScrollBar()->SetScrollBarValue(100);
+    m_chart->GetScrollBar()->setValue(100);
+    Paint();
+    CRLineStudy* study = PlaceLine(3, 40);
+    QVERIFY(study);
+    const QPoint middle((At(3, 1.4).x() + At(40, 1.6).x()) / 2, (At(3, 1.4).y() + At(40, 1.6).y()) / 2);
+    QVERIFY(study->PtInLS(middle));
+    Press(middle);
+    QVERIFY(study->IsMoving());
+    QCOMPARE(study->GetMovingPoint(), -1);
+    const int step = At(21, 1.5).x() - At(20, 1.5).x();
+    Move(QPoint(middle.x() + bars * step, middle.y()));
+    Release(QPoint(middle.x() + bars * step, middle.y()));
+    QCOMPARE(int64_t(study->GetPoint(0).time), kStart + (moves ? 3 + bars : 3) * 3600);
+    QCOMPARE(int64_t(study->GetPoint(1).time), kStart + (moves ? 40 + bars : 40) * 3600);
+}
+
+void tst_ChartLineStudy::horizontalLineLeftOfTheFirstBar_data()
+{
+    QTest::addColumn<bool>("ticks");
+    QTest::newRow("hourly bars: refused") << false;
+    QTest::newRow("ticks: a horizontal line may go") << true;
+}
+
+void tst_ChartLineStudy::horizontalLineLeftOfTheFirstBar()
+{
+    QFETCH(bool, ticks);
+    m_chart->GetScrollBar()->SetScrollBarValue(100);
+    m_chart->GetScrollBar()->setValue(100);
+    Paint();
+    m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+    Press(At(3, 1.5));
+    Release(At(3, 1.5));
+    CRLineStudy* study = CRLineStudy::OfPrimitive(m_main).front();
+    QVERIFY(study->IsSelected());
+    if (ticks)
+        m_series->array.name.period.lenPeriod = 0;
+    QCOMPARE(m_main->IsTickTimeFrame(), ticks);
+    const QPoint from(At(40, 1.5).x(), Layer()->CalcY(study->GetPoint(0).value));
+    Press(from);
+    QCOMPARE(study->GetMovingPoint(), -1);
+    const int step = At(21, 1.5).x() - At(20, 1.5).x();
+    Move(from - QPoint(6 * step, 0));
+    Release(from - QPoint(6 * step, 0));
+    const int index = study->UncorrectCPIndex(study->GetPoint(0).index, study->GetPoint(0).beyondLast);
+    QCOMPARE(index < 0, ticks);
+    m_series->array.name.period.lenPeriod = 60;
+}
+
+void tst_ChartLineStudy::oneMoveCommandPerChangedDrag()
+{
+    CRLineStudy* study = PlaceLine(150, 190);
+    QVERIFY(study);
+    const QPoint end = study->ScreenPoint(study->GetOutPoint(1));
+    Press(end);
+    Release(end);
+    QCOMPARE(study->GetChangedDrags(), 0);
+    // Fifteen bars to the left: a drag of the study, not a zoom rectangle.
+    const int step = At(21, 1.5).x() - At(20, 1.5).x();
+    Press(end);
+    Move(end + QPoint(0, 30));
+    Move(end + QPoint(-15 * step, 40));
+    Release(end + QPoint(-15 * step, 40));
+    QCOMPARE(study->GetChangedDrags(), 1);
+    QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), 100);
+}
+
+// Delete takes an instrument line's studies and leaves the line.
+void tst_ChartLineStudy::deleteKeepsTheInstrument()
+{
+    QPointer<CRLineStudy> study = PlaceLine(150, 190);
+    QVERIFY(study);
+    m_fixture.core().clear();
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QVERIFY(!study);
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+    QCOMPARE(m_chart->GetPrimitiveCount(), 1);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 1);
+}
+
+void tst_ChartLineStudy::paintsTheShapes_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("line") << false;
+    QTest::newRow("horizontal line") << true;
+}
+
+// The window's paint draws the hosted shapes in their colour across the bars they span.
+void tst_ChartLineStudy::paintsTheShapes()
+{
+    QFETCH(bool, horizontal);
+    CRLineStudy* study = nullptr;
+    if (horizontal) {
+        m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+        m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+        Press(At(150, 1.7));
+        study = CRLineStudy::OfPrimitive(m_main).front();
+    } else {
+        study = PlaceLine(110, 190, 1.2, 1.2);
+    }
+    QVERIFY(study);
+    study->SetSelected(false);
+    m_chart->UpdatePrimitivePositions();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+    painter.end();
+    const int y = Layer()->CalcY(horizontal ? 1.7 : 1.2);
+    int run = 0;
+    for (int x = At(120, 1.0).x(); x <= At(180, 1.0).x(); ++x)
+        run += (image.pixel(x, y) & 0xFFFFFF) == 0x2040C0;
+    QCOMPARE(run, At(180, 1.0).x() - At(120, 1.0).x() + 1);
+}
+
+// From a layer showing 1 to 2 onto one showing 100 to 200: 1.5 becomes 150.
+void tst_ChartLineStudy::rebindMapsTheValues()
+{
+    CRLineStudy* study = PlaceLine(150, 170, 1.5, 1.5);
+    QVERIFY(study);
+    QCOMPARE(m_chart->CreateLayer(0), 1);
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("MA"), FlatBars(300, 150.0), 2, 'I', kStart, 3600));
+    CRPrimitive* target = AddChartLine(
+        m_chart, m_chart->GetArea(0)->GetLayers()[1], m_other.back().get(), PRIMITIVE_CLOSE_LINE);
+    Layer()->SetValueRange(1.0, 2.0);
+    target->GetLayer()->SetValueRange(100.0, 200.0);
+    const double before = study->GetPoint(0).value;
+    QVERIFY(std::abs(before - 1.5) < 0.01);
+    m_fixture.core().clear();
+    study->ReBind(target);
+    QCOMPARE(study->GetPrimitive(), target);
+    QCOMPARE(study->parent(), target);
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+    QVERIFY(std::abs(study->GetPoint(0).value - (100.0 * (before - 1.0) + 100.0)) < 1e-9);
+    QVERIFY(std::abs(study->GetPoint(0).value - 150.0) < 1.0);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_SAFE_LS), 1);
+    QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 1);
+    QCOMPARE(m_fixture.core().count(LS_REBINED, m_tools->drawingInterface()), 1);
+    delete study;
+}
+
+void tst_ChartLineStudy::rebindOntoItsOwnLineKeepsItsPlace()
+{
+    CRLineStudy* first = PlaceLine(150, 170);
+    CRLineStudy* second = PlaceLine(120, 140);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(first->GetIndex(), 0);
+    first->ReBind(m_main);
+    QCOMPARE(first->GetIndex(), 0);
+    QCOMPARE(second->GetIndex(), 1);
+}
+
+QTEST_MAIN(tst_ChartLineStudy)
+#include "tst_chartlinestudy.moc"
