@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QWidget;
+struct zqDataPointArray;
 
 constexpr unsigned ZQ_WINDOW_COMPONENT_ADD_DPA = 5006;                  // p1 chart, p2 zqwcDataSourceList*
 constexpr unsigned ZQ_WINDOW_COMPONENT_PRINT = 5012;                    // p1 chart
@@ -32,6 +33,9 @@ constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreS
 constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
 
+// From the main window's panel: p1 a CORE_OBJECT_SYSTEM {chart module interface, chart}, p2 int[2]
+// {kind, value}: kind 1 a period entry, kind 0 a view type.
+constexpr unsigned GRAPH_MWI_CHANGE_PANEL_STATUS = 3518;
 // To the main window after the chart's content changed: p1 a CORE_OBJECT_SYSTEM {chart module
 // interface, chart}, p2 0.
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
@@ -57,5 +61,13 @@ struct zqwcGetCaption
 };
 static_assert(offsetof(zqwcGetCaption, component) == 8, "zqwcGetCaption layout");
 static_assert(sizeof(zqwcGetCaption) == 20, "zqwcGetCaption layout");
+
+// p2 of 5014: the kind of the dragged object and, for a chart line, the array it draws.
+struct zqDNDStruct
+{
+    char kind[256];
+    zqDataPointArray* array;
+};
+static_assert(offsetof(zqDNDStruct, array) == 256, "zqDNDStruct layout");
 
 #pragma pack(pop)

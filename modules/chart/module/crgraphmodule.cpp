@@ -1,5 +1,10 @@
 #include "modules/chart/module/crgraphmodule.h"
 
+#include "modules/chart/groups/clinechanges.h"
+#include "modules/chart/module/cgamemodeswitch.h"
+#include "modules/chart/module/clevelcheck.h"
+#include "modules/shell/api/levelcheck.h"
+
 #include "common/files/folders.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
@@ -167,10 +172,7 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         return 0;
     }
     for (CRGraphWidget* widget : m_widgets) {
-        // Game mode draws the filled line only; the switch comes before the rules close it.
-        if (m_gameMode)
-            widget->GetToolbarModel()->SetShowBloombergGraph(true);
-        widget->UpdateToolButtonState();
+        CGameModeSwitch::SwitchToGameMode(widget, m_gameMode || m_competitionMode);
         if (!widget->IsStopped())
             widget->update();
     }
@@ -248,15 +250,19 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return CoreLoadDesktop(p1, p2);
         case MWI_LEVEL_CHANGED:
             return MwiLevelChanged();
+        case MWI_CHECK_LEVEL_CHANGE:
+            return MwiCheckItemLevel(p1);
         // Window messages whose operations need the chart's lines and objects: an empty chart
         // has nothing to update, rename, print into or select.
         case CORE_UPDATE_LS:
         case CORE_REBUILD_DPA:
         case CORE_RENAME_DPA:
-        case CORE_UNDO_START:
         case GRAPH_CREATE_DEALING_INDICATOR:
-            return EmptyChart(
-                message == CORE_UNDO_START && p1 ? ZQ_WPARAM(record<coreUndoStart>(p1)->ownerObject) : p1, 0);
+            return EmptyChart(p1, 0);
+        case CORE_UNDO_START:
+            return UndoStart(p1);
+        case GRAPH_MWI_CHANGE_PANEL_STATUS:
+            return ChangePanelStatus(p1, p2);
         case CORE_ST_COPY_FOR_GRAPH_DATA:
         case CORE_ST_PASTE_FOR_GRAPH_DATA: {
             CRGraphWidget* widget = Find(p1);
@@ -280,8 +286,9 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return Resize(p1);
         case ZQ_WINDOW_COMPONENT_ADD_MDPA:
             return AddMdpa(p1, p2);
-        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
+            return AcceptDnd(p1, p2);
+        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
         case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
@@ -370,6 +377,45 @@ int CRGraphModule::NeedShowNews(ZQ_WPARAM p1) const
 int CRGraphModule::EmptyChart(ZQ_WPARAM p1, int answer)
 {
     return Find(p1) ? answer : 1;
+}
+
+// The window restores what its undo commands read, then hands the record back to the core.
+int CRGraphModule::UndoStart(ZQ_WPARAM p1)
+{
+    const auto* undo = record<coreUndoStart>(p1);
+    CRGraphWidget* widget = undo ? Find(ZQ_WPARAM(undo->ownerObject)) : nullptr;
+    if (!widget)
+        return 1;
+    if (widget->IsLoading())
+        return 0;
+    CLineChanges::UndoPop(widget, undo);
+    if (ZQ_SEND_MESSAGE send = GetSendFunction())
+        send(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(undo->record), 0);
+    return 0;
+}
+
+int CRGraphModule::ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const auto* chart = record<CORE_OBJECT_SYSTEM>(p1);
+    const auto* status = reinterpret_cast<const int32_t*>(p2);
+    if (!chart || !status)
+        return 1;
+    CRGraphWidget* widget = Find(ZQ_WPARAM(chart->m_object));
+    if (!widget) {
+        LogError(QStringLiteral("MWI_SET_PANEL_STATE: wParam is not a GraphWidget |GraphModule.cpp|1423"));
+        return 1;
+    }
+    CLineChanges::OnPaneleStatusChanged(widget, status[0], status[1]);
+    return 0;
+}
+
+int CRGraphModule::AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    CLineChanges::AcceptDND(widget, reinterpret_cast<const zqDNDStruct*>(p2));
+    return 0;
 }
 
 int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
@@ -539,6 +585,26 @@ int CRGraphModule::CoreMwindowSessionClose()
     const std::vector<CRGraphWidget*> widgets = m_widgets;
     for (CRGraphWidget* widget : widgets)
         widget->ClearAll();
+    return 0;
+}
+
+// A refusal names the requested level; a record without a reply to take it fails the message.
+int CRGraphModule::MwiCheckItemLevel(ZQ_WPARAM p1)
+{
+    const auto* record = reinterpret_cast<const mwiCheckItemLevel*>(p1);
+    if (!record)
+        return 0;
+    const int current = record->currentLevel;
+    const int requested = record->newLevel;
+    if (CLevelCheck::IsPossibleToChangeLevel(current, requested, CLevelCheck::Collect(m_widgets, requested)))
+        return 0;
+    const auto* callback = static_cast<const LevelCheckCallback*>(record->callback);
+    if (!callback || !*callback) {
+        LogError(QStringLiteral("MWI_CHECK_LEVEL_CHANGE: no reply callback"));
+        return 1;
+    }
+    const LevelCheckCallback reply = *callback;
+    reply(tr("G0214") + QStringLiteral(" %1.").arg(requested), CallbackStatus(4));
     return 0;
 }
 

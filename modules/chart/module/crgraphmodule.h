@@ -53,6 +53,9 @@ public:
     bool IsShowHistory() const { return m_showHistory; }
     bool IsMainWindowLoaded() const { return m_mainWindowState != 0; }
     int NextId() { return m_nextId++; }
+    // The folder the user last saved a chart picture into; empty before the first picture.
+    QString GetChartPictureFolder() const { return m_chartPictureFolder; }
+    void SetChartPictureFolder(const QString& folder) { m_chartPictureFolder = folder; }
     int GetGraphWidgetIndex(const QWidget* widget) const;
     void DeleteFromWidgetList(CRGraphWidget* widget);
     const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
@@ -82,6 +85,10 @@ private:
     int CoreMainwindowIsLoading();
     int CoreMwindowSessionClose();
     int MwiLevelChanged();
+    int MwiCheckItemLevel(ZQ_WPARAM p1);
+    int UndoStart(ZQ_WPARAM p1);
+    int ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2);
     void ReadCrossCursorMode();
 
     int Create(zqwcCreateComponent* record);
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<CCoreModuleWrapper> m_core;
     std::unique_ptr<CSkin> m_skin;
     int m_nextId = 1;
+    QString m_chartPictureFolder;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;

@@ -22,6 +22,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
+#include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -1228,12 +1229,14 @@ void CRGraphWidget::OnShowNewsChanged(bool)
     update();
 }
 
-// The indicator itself joins the chart through the indicator catalogue's creation.
+// The level event is reported even when the chart has no instrument to take the indicator.
 void CRGraphWidget::OnBtnClickedAddIndicator(int index)
 {
     const int number = GraphGui::GraphToolBarIndicatorsModel::GetLevelSwitchNumber(index);
-    if (number >= 0)
-        m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
+    if (!isVisible() || number < 0)
+        return;
+    CIndicatorCreator(this).AddIndicator(CIndicatorCreator::ButtonIndicatorName(index));
+    m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
     update();
 }
 
