@@ -169,6 +169,18 @@ void CIndicatorCreator::Finish(CRIndicator* group, void* handle, bool dropUnused
 void* CIndicatorCreator::CreateIndicator(void* owner, const char16_t* name, const CRPrimitive* base,
     long mask, const coreSzNode* node, void* handle, bool dropUnusedLayers)
 {
+    return Create(owner, name, base, mask, node, handle, dropUnusedLayers, false, nullptr);
+}
+
+void* CIndicatorCreator::CreateIndicatorPasteFromUndo(void* owner, const char16_t* name,
+    const CRPrimitive* base, const coreSzNode* node, void* handle, CRGraphLayer* targetLayer)
+{
+    return Create(owner, name, base, 0, node, handle, true, true, targetLayer);
+}
+
+void* CIndicatorCreator::Create(void* owner, const char16_t* name, const CRPrimitive* base, long mask,
+    const coreSzNode* node, void* handle, bool dropUnusedLayers, bool paste, CRGraphLayer* targetLayer)
+{
     if (base && base->IsTickTimeFrame())
         return nullptr;
     CRGraphModule* module = m_widget->GetModule();
@@ -185,9 +197,11 @@ void* CIndicatorCreator::CreateIndicator(void* owner, const char16_t* name, cons
             return nullptr;
     }
 
+    // An item read back from a node already knows its inputs.
     int32_t need = 1;
-    Send(CORE_GET_NEED_COUNT_IN_DATA_POINT, handle, &need);
-    if (need > 0) {
+    if (!paste)
+        Send(CORE_GET_NEED_COUNT_IN_DATA_POINT, handle, &need);
+    if (!paste && need > 0) {
         if (!base)
             return nullptr;
         std::vector<zqDataPointArray*> inputs(size_t(need), nullptr);
@@ -222,10 +236,10 @@ void* CIndicatorCreator::CreateIndicator(void* owner, const char16_t* name, cons
             layer = base ? base->GetLayer() : FirstLayer(m_widget->GetArea(target));
         } else if (placement == OwnLayer) {
             layer = NewLayer(m_widget->GetArea(target), QString());
-            failure = "|GraphWidget.cpp|4521";
+            failure = paste ? "|GraphWidget.cpp|4722" : "|GraphWidget.cpp|4521";
         } else if (m_widget->GetArea(m_widget->GetCurrentArea())) {
             layer = NewLayer(m_widget->GetArea(m_widget->GetCurrentArea()), QString());
-            failure = "|GraphWidget.cpp|4542";
+            failure = paste ? "|GraphWidget.cpp|4743" : "|GraphWidget.cpp|4542";
         } else {
             layer = FirstLayer(m_widget->GetArea(m_widget->CreateArea(-1)));
         }
@@ -238,6 +252,8 @@ void* CIndicatorCreator::CreateIndicator(void* owner, const char16_t* name, cons
             m_widget->RemoveIndicator(group);
             return nullptr;
         }
+        if (targetLayer)
+            layer = targetLayer;
         CRPrimitive* line = group->AddPrimitive(layer, module->NextId(), i, LineTypeOf(output));
         if (!line) {
             m_widget->RemoveIndicator(group);
@@ -246,6 +262,10 @@ void* CIndicatorCreator::CreateIndicator(void* owner, const char16_t* name, cons
         line->SetHandle(handle);
         line->Create(output);
         line->TakePointCount();
+        if (paste) {
+            std::memcpy(line->GetExData().name, output->name.name, sizeof output->name.name);
+            Send(CORE_GET_EXNAME_DPA, handle, &line->GetExData());
+        }
     }
     Finish(group, handle, dropUnusedLayers);
     m_widget->UndoMilestone(module->tr("Add indicator"));

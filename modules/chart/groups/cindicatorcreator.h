@@ -26,6 +26,10 @@ public:
     // Mask 0 draws every output, otherwise output i only when bit i is set. Answers the item or null.
     void* CreateIndicator(void* owner, const char16_t* name, const CRPrimitive* base, long mask,
         const coreSzNode* node, void* handle, bool dropUnusedLayers);
+    // Clipboard and undo: no inputs are attached, every line goes into `targetLayer` when given,
+    // every line gets its external name and unused layers always go.
+    void* CreateIndicatorPasteFromUndo(void* owner, const char16_t* name, const CRPrimitive* base,
+        const coreSzNode* node, void* handle, CRGraphLayer* targetLayer);
     // The toolbar's and the window component's form: an own pane becomes a new area of its own.
     void* AddSecondaryPrimitive(
         const char16_t* name, void* owner, CRPrimitive* base, void* handle, bool ownPane);
@@ -40,6 +44,8 @@ public:
     static void ResetAreaShares(CRGraphWidget* widget);
 
 private:
+    void* Create(void* owner, const char16_t* name, const CRPrimitive* base, long mask,
+        const coreSzNode* node, void* handle, bool dropUnusedLayers, bool paste, CRGraphLayer* targetLayer);
     int Send(unsigned message, const void* p1, void* p2) const;
     int TargetArea(const CRPrimitive* base) const;
     // The steps after the lines are made: levels, links, scales, axis, repaint, milestone.

@@ -1,10 +1,5 @@
 #include "modules/chart/module/crgraphmodule.h"
 
-#include "modules/chart/groups/clinechanges.h"
-#include "modules/chart/module/cgamemodeswitch.h"
-#include "modules/chart/module/clevelcheck.h"
-#include "modules/shell/api/levelcheck.h"
-
 #include "common/files/folders.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
@@ -26,12 +21,16 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/groups/clinechanges.h"
+#include "modules/chart/module/cgamemodeswitch.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
+#include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QLayout>
@@ -168,6 +167,9 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         m_gameMode = false;
         m_competitionMode = true;
         break;
+    case ZQ_DELAY_CHANGE_LEVEL_EVENT:
+        MwiDelaySwitchLevelReply(event);
+        return 0;
     default:
         return 0;
     }
@@ -606,6 +608,19 @@ int CRGraphModule::MwiCheckItemLevel(ZQ_WPARAM p1)
     const LevelCheckCallback reply = *callback;
     reply(tr("G0214") + QStringLiteral(" %1.").arg(requested), CallbackStatus(4));
     return 0;
+}
+
+// The chart never holds a level change back; a payload without a reply is only logged.
+void CRGraphModule::MwiDelaySwitchLevelReply(const ZQEvent& event)
+{
+    const auto* record = static_cast<const mwiCheckItemLevel*>(event.data);
+    const auto* callback = record ? static_cast<const DelayedLevelCheckCallback*>(record->callback) : nullptr;
+    if (!callback || !*callback) {
+        LogError(QStringLiteral("DelayChangeLevelEvent: no reply callback"));
+        return;
+    }
+    const DelayedLevelCheckCallback reply = *callback;
+    reply(tr("G0214") + QStringLiteral(" %1.").arg(record->newLevel), CallbackReady, this);
 }
 
 int CRGraphModule::MwiLevelChanged()

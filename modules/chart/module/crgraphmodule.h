@@ -86,6 +86,7 @@ private:
     int CoreMwindowSessionClose();
     int MwiLevelChanged();
     int MwiCheckItemLevel(ZQ_WPARAM p1);
+    void MwiDelaySwitchLevelReply(const ZQEvent& event);
     int UndoStart(ZQ_WPARAM p1);
     int ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2);

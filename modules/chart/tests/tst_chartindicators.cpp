@@ -2,8 +2,10 @@
 // the base instrument, the indicator fixture owns items whose placement codes it writes.
 
 #include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/eventmessages.h"
 #include "core/api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/areas/cchooselayerdialog.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -66,6 +69,7 @@ private slots:
     void placement_data();
     void placement();
     void maskPicksOutputs();
+    void pasteFromUndo();
     void ownPaneShares_data();
     void ownPaneShares();
     void tickBaseTakesOnlyNews_data();
@@ -79,6 +83,7 @@ private slots:
     void levelCheck();
     void levelTable_data();
     void levelTable();
+    void delayedLevelReply();
 
 private:
     void SetLevel(int level);
@@ -228,6 +233,25 @@ void tst_ChartIndicators::maskPicksOutputs()
     QCOMPARE((*group)[0]->GetType(), PRIMITIVE_INDICATOR);
     QCOMPARE((*group)[1]->GetType(), PRIMITIVE_DOTS);
     QCOMPARE((*group)[1]->GetLayer(), m_base->GetLayer());
+}
+
+// A pasted item attaches no inputs; its line goes into the given layer with its external name.
+void tst_ChartIndicators::pasteFromUndo()
+{
+    QVERIFY(NewChart());
+    m_chart->SetCurrentArea(-1);
+    auto* target = new CRGraphLayer(m_chart->GetArea(0), QStringLiteral("target"));
+    m_chart->GetArea(0)->AddGraphLayer(target);
+    void* item = CIndicatorCreator(m_chart).CreateIndicatorPasteFromUndo(
+        m_indicators, u"OwnArea", m_base, nullptr, nullptr, target);
+    QVERIFY(item);
+    QVERIFY(Log().filter(QStringLiteral("ind 3046")).isEmpty());
+    CRPrimitive* line = (*m_chart->FindIndicator(item))[0];
+    QCOMPARE(line->GetLayer(), target);
+    QCOMPARE(QString::fromUtf16(line->GetExData().name), QStringLiteral("OwnArea 0"));
+    // The area its placement made stays empty.
+    QCOMPARE(m_chart->GetAreaCount(), 2);
+    QCOMPARE(m_chart->GetAreaPrimitivesCount(m_chart->GetArea(1), true), 0);
 }
 
 void tst_ChartIndicators::ownPaneShares_data()
@@ -473,6 +497,42 @@ void tst_ChartIndicators::levelTable()
     parameters.unsupportedDrawings = found.contains(QLatin1Char('u'));
     parameters.horizontalLines = found.contains(QLatin1Char('h'));
     QCOMPARE(CLevelCheck::IsPossibleToChangeLevel(current, requested, parameters), allowed);
+}
+
+// The delayed check through the core's event: the chart agrees at once and names the level.
+void tst_ChartIndicators::delayedLevelReply()
+{
+    QVERIFY(NewChart());
+    QStringList replies;
+    void* replier = nullptr;
+    DelayedLevelCheckCallback reply = [&](const QString& text, CallbackStatus status, void* object) {
+        replies << QStringLiteral("%1|%2").arg(text).arg(int(status));
+        replier = object;
+    };
+    mwiCheckItemLevel record { &reply, 4, 2 };
+    coreGetEvents get;
+    std::memset(&get, 0, sizeof get);
+    std::strncpy(get.name, ZQ_DELAY_CHANGE_LEVEL_EVENT_NAME, sizeof get.name - 1);
+    QCOMPARE(
+        ZqTest::InProcessCore::Send(m_core.get(), CORE_EVENT_GET, reinterpret_cast<ZQ_WPARAM>(&get), 0), 0);
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.event = get.event;
+    event.code = ZQ_DELAY_CHANGE_LEVEL_EVENT;
+    event.data = &record;
+    event.length = int32_t(sizeof record);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_EMIT_EVENT,
+                 reinterpret_cast<ZQ_WPARAM>(get.event), reinterpret_cast<ZQ_LPARAM>(&event)),
+        0);
+    QCOMPARE(replies, QStringList(m_chart->GetModule()->tr("G0214") + QStringLiteral(" 2.|1")));
+    QCOMPARE(replier, static_cast<void*>(m_chart->GetModule()));
+    // A payload without a reply reaches nothing and breaks nothing.
+    mwiCheckItemLevel bare { nullptr, 4, 2 };
+    event.data = &bare;
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_EMIT_EVENT,
+                 reinterpret_cast<ZQ_WPARAM>(get.event), reinterpret_cast<ZQ_LPARAM>(&event)),
+        0);
+    QCOMPARE(replies.size(), 1);
 }
 
 QTEST_MAIN(tst_ChartIndicators)

@@ -39,6 +39,7 @@
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cdrawingtoolarming.h"
 #include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/formmessage.h"
 
@@ -119,6 +120,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
+    , m_arming(std::make_unique<CDrawingToolArming>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
@@ -610,14 +612,22 @@ void CRGraphWidget::OnShowTypeChanged()
     update();
 }
 
-void CRGraphWidget::OnCreateHLineChanged(bool)
+void CRGraphWidget::OnCreateHLineChanged(bool createHorizontalLine)
 {
+    m_arming->OnCreateHLineChanged(createHorizontalLine);
     update();
 }
 
-void CRGraphWidget::OnCreateLineChanged(bool)
+void CRGraphWidget::OnCreateLineChanged(bool createArbitraryLine)
 {
+    m_arming->OnCreateLineChanged(createArbitraryLine);
     update();
+}
+
+void CRGraphWidget::enterEvent(QEnterEvent* event)
+{
+    m_arming->Enter();
+    CSimpleGUIWidget::enterEvent(event);
 }
 
 void CRGraphWidget::OnAutoScaleChanged(bool)
