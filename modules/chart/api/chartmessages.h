@@ -39,6 +39,8 @@ constexpr unsigned GRAPH_MWI_CHANGE_PANEL_STATUS = 3518;
 // To the main window after the chart's content changed: p1 a CORE_OBJECT_SYSTEM {chart module
 // interface, chart}, p2 0.
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
+// From the main window: p1 the price type code (0 "Middle", 1 "Bid", any other "Ask").
+constexpr unsigned GRAPH_MWI_CONVERT_TO_TYPE = 3545;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
 constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
 constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057;      // p1 the page, p2 int*: 1 when it is open

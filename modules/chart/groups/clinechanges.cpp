@@ -11,6 +11,7 @@
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -90,6 +91,28 @@ void CLineChanges::OnPaneleStatusChanged(CRGraphWidget* widget, int kind, int va
     if (CTimeScrollBar* bar = widget->GetScrollBar())
         bar->setValue(bar->maximum());
     widget->update();
+}
+
+void CLineChanges::ResetType(CRGraphWidget* widget, const QString& type)
+{
+    const QByteArray text = type.toLocal8Bit();
+    for (int i = 0; i < widget->GetIndicatorCount(); ++i) {
+        CRIndicator* group = widget->GetIndicator(i);
+        if (!group->IsRoot())
+            continue;
+        for (int n = 0; n < group->GetCount(); ++n) {
+            const zqDataPointArray* array = (*group)[n]->GetDpa();
+            if (!array)
+                continue;
+            auto record = std::make_unique<unsigned char[]>(kRenameRecordSize);
+            std::memset(record.get(), 0, kRenameRecordSize);
+            coreNameInstrument key = array->name;
+            std::memset(key.type, 0, sizeof key.type);
+            std::memcpy(key.type, text.constData(), std::min(size_t(text.size()), sizeof key.type - 1));
+            std::memcpy(record.get(), &key, sizeof key);
+            Send(widget, CORE_RENAME_DPA, array->item, record.get());
+        }
+    }
 }
 
 void CLineChanges::AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CRGraphWidget;
 struct coreUndoStart;
 struct namePeriod;
@@ -13,6 +15,8 @@ public:
     static void OnPaneleStatusChanged(CRGraphWidget* widget, int kind, int value);
     // The panel's period entries; false for an entry that keeps the line's period.
     static bool PanelPeriod(int value, namePeriod* period);
+    // Every instrument line asks the core for the same key with price type `type` (3130).
+    static void ResetType(CRGraphWidget* widget, const QString& type);
     // A line dragged to another window leaves this one.
     static void AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd);
     // The chart's undo commands restore nothing yet; the window re-reads its lines either way.

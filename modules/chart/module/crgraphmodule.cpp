@@ -265,6 +265,15 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return UndoStart(p1);
         case GRAPH_MWI_CHANGE_PANEL_STATUS:
             return ChangePanelStatus(p1, p2);
+        case GRAPH_MWI_CONVERT_TO_TYPE: {
+            const int code = int(p1);
+            const QString type = code == 0 ? QStringLiteral("Middle")
+                : code == 1                ? QStringLiteral("Bid")
+                                           : QStringLiteral("Ask");
+            for (CRGraphWidget* widget : m_widgets)
+                CLineChanges::ResetType(widget, type);
+            return 0;
+        }
         case CORE_ST_COPY_FOR_GRAPH_DATA:
         case CORE_ST_PASTE_FOR_GRAPH_DATA: {
             CRGraphWidget* widget = Find(p1);

@@ -35,6 +35,7 @@ std::vector<std::pair<unsigned, ZQ_WPARAM>> g_sent;
 // The periods the renames ask for, as "EURUSD I0"; the view types 3131 asks for.
 QStringList g_renames;
 QList<int> g_viewTypes;
+QStringList g_renameTypes;
 // While set, a rename re-keys the item's array and gives it this view type, as an owner would.
 int g_ownerLook = 0;
 
@@ -45,6 +46,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         const auto* name = reinterpret_cast<const coreNameInstrument*>(p2);
         g_renames << QString::fromUtf16(name->name) + QLatin1Char(' ') + QLatin1Char(name->period.kind)
                 + QString::number(name->period.lenPeriod);
+        g_renameTypes << QString::fromLatin1(name->type);
         if (g_ownerLook) {
             zqDataPointArray* array = nullptr;
             coreListCreateData outputs { 1, &array };
@@ -82,6 +84,8 @@ private slots:
     void panelPeriod();
     void panelViewType();
     void panelRefusals();
+    void convertToType_data();
+    void convertToType();
     void drop_data();
     void drop();
     void undo();
@@ -274,6 +278,35 @@ void tst_ChartLineChanges::panelRefusals()
     QCOMPARE(ToChart(GRAPH_MWI_CHANGE_PANEL_STATUS, nullptr, nullptr), 1);
     QVERIFY(g_renames.isEmpty());
     ToChart(ZQ_WINDOW_COMPONENT_DELETE, chart, nullptr);
+}
+
+void tst_ChartLineChanges::convertToType_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("0") << 0 << "Middle";
+    QTest::newRow("1") << 1 << "Bid";
+    QTest::newRow("2") << 2 << "Ask";
+    QTest::newRow("7") << 7 << "Ask";
+}
+
+// 3545 converts every chart's instruments, keeping their symbol and period.
+void tst_ChartLineChanges::convertToType()
+{
+    QFETCH(int, code);
+    QFETCH(QString, type);
+    QWidget firstHost;
+    QWidget secondHost;
+    CRGraphWidget* first = NewChart(&firstHost);
+    CRGraphWidget* second = NewChart(&secondHost);
+    QVERIFY(first && second);
+    g_renames.clear();
+    g_renameTypes.clear();
+    QCOMPARE(ZqTest::InProcessCore::Send(m_chartInterface, GRAPH_MWI_CONVERT_TO_TYPE, ZQ_WPARAM(code), 0), 0);
+    QCOMPARE(g_renameTypes, (QStringList { type, type }));
+    QCOMPARE(g_renames, (QStringList { QStringLiteral("EURUSD I60"), QStringLiteral("EURUSD I60") }));
+    ToChart(ZQ_WINDOW_COMPONENT_DELETE, first, nullptr);
+    ToChart(ZQ_WINDOW_COMPONENT_DELETE, second, nullptr);
 }
 
 void tst_ChartLineChanges::drop_data()
