@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QWidget;
+struct zqDataPointArray;
 
 constexpr unsigned ZQ_WINDOW_COMPONENT_ADD_DPA = 5006;                  // p1 chart, p2 zqwcDataSourceList*
 constexpr unsigned ZQ_WINDOW_COMPONENT_PRINT = 5012;                    // p1 chart
@@ -32,9 +33,14 @@ constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreS
 constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
 
+// From the main window's panel: p1 a CORE_OBJECT_SYSTEM {chart module interface, chart}, p2 int[2]
+// {kind, value}: kind 1 a period entry, kind 0 a view type.
+constexpr unsigned GRAPH_MWI_CHANGE_PANEL_STATUS = 3518;
 // To the main window after the chart's content changed: p1 a CORE_OBJECT_SYSTEM {chart module
 // interface, chart}, p2 0.
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
+// From the main window: p1 the price type code (0 "Middle", 1 "Bid", any other "Ask").
+constexpr unsigned GRAPH_MWI_CONVERT_TO_TYPE = 3545;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
 constexpr unsigned PROP_SHOW_PROPERTIES = 10041;       // p1 0, p2 0: to the main window before 3092
 constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
@@ -58,5 +64,13 @@ struct zqwcGetCaption
 };
 static_assert(offsetof(zqwcGetCaption, component) == 8, "zqwcGetCaption layout");
 static_assert(sizeof(zqwcGetCaption) == 20, "zqwcGetCaption layout");
+
+// p2 of 5014: the kind of the dragged object and, for a chart line, the array it draws.
+struct zqDNDStruct
+{
+    char kind[256];
+    zqDataPointArray* array;
+};
+static_assert(offsetof(zqDNDStruct, array) == 256, "zqDNDStruct layout");
 
 #pragma pack(pop)

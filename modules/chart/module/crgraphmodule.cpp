@@ -22,9 +22,12 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/module/cgamemodeswitch.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
+#include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/tips/ctipsmanager.h"
@@ -32,6 +35,7 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QLayout>
@@ -204,14 +208,14 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         m_gameMode = false;
         m_competitionMode = true;
         break;
+    case ZQ_DELAY_CHANGE_LEVEL_EVENT:
+        MwiDelaySwitchLevelReply(event);
+        return 0;
     default:
         return 0;
     }
     for (CRGraphWidget* widget : m_widgets) {
-        // Game mode draws the filled line only; the switch comes before the rules close it.
-        if (m_gameMode)
-            widget->GetToolbarModel()->SetShowBloombergGraph(true);
-        widget->UpdateToolButtonState();
+        CGameModeSwitch::SwitchToGameMode(widget, m_gameMode || m_competitionMode);
         if (!widget->IsStopped())
             widget->update();
     }
@@ -289,15 +293,28 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return CoreLoadDesktop(p1, p2);
         case MWI_LEVEL_CHANGED:
             return MwiLevelChanged();
+        case MWI_CHECK_LEVEL_CHANGE:
+            return MwiCheckItemLevel(p1);
         // Window messages whose operations need the chart's lines and objects: an empty chart
         // has nothing to update, rename, print into or select.
         case CORE_UPDATE_LS:
         case CORE_REBUILD_DPA:
         case CORE_RENAME_DPA:
-        case CORE_UNDO_START:
         case GRAPH_CREATE_DEALING_INDICATOR:
-            return EmptyChart(
-                message == CORE_UNDO_START && p1 ? ZQ_WPARAM(record<coreUndoStart>(p1)->ownerObject) : p1, 0);
+            return EmptyChart(p1, 0);
+        case CORE_UNDO_START:
+            return UndoStart(p1);
+        case GRAPH_MWI_CHANGE_PANEL_STATUS:
+            return ChangePanelStatus(p1, p2);
+        case GRAPH_MWI_CONVERT_TO_TYPE: {
+            const int code = int(p1);
+            const QString type = code == 0 ? QStringLiteral("Middle")
+                : code == 1                ? QStringLiteral("Bid")
+                                           : QStringLiteral("Ask");
+            for (CRGraphWidget* widget : m_widgets)
+                CLineChanges::ResetType(widget, type);
+            return 0;
+        }
         case CORE_ST_COPY_FOR_GRAPH_DATA:
         case CORE_ST_PASTE_FOR_GRAPH_DATA: {
             CRGraphWidget* widget = Find(p1);
@@ -321,8 +338,9 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return Resize(p1);
         case ZQ_WINDOW_COMPONENT_ADD_MDPA:
             return AddMdpa(p1, p2);
-        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
+            return AcceptDnd(p1, p2);
+        case ZQ_WINDOW_COMPONENT_ADD_DPA:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
         case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
@@ -411,6 +429,45 @@ int CRGraphModule::NeedShowNews(ZQ_WPARAM p1) const
 int CRGraphModule::EmptyChart(ZQ_WPARAM p1, int answer)
 {
     return Find(p1) ? answer : 1;
+}
+
+// The window restores what its undo commands read, then hands the record back to the core.
+int CRGraphModule::UndoStart(ZQ_WPARAM p1)
+{
+    const auto* undo = record<coreUndoStart>(p1);
+    CRGraphWidget* widget = undo ? Find(ZQ_WPARAM(undo->ownerObject)) : nullptr;
+    if (!widget)
+        return 1;
+    if (widget->IsLoading())
+        return 0;
+    CLineChanges::UndoPop(widget, undo);
+    if (ZQ_SEND_MESSAGE send = GetSendFunction())
+        send(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(undo->record), 0);
+    return 0;
+}
+
+int CRGraphModule::ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const auto* chart = record<CORE_OBJECT_SYSTEM>(p1);
+    const auto* status = reinterpret_cast<const int32_t*>(p2);
+    if (!chart || !status)
+        return 1;
+    CRGraphWidget* widget = Find(ZQ_WPARAM(chart->m_object));
+    if (!widget) {
+        LogError(QStringLiteral("MWI_SET_PANEL_STATE: wParam is not a GraphWidget |GraphModule.cpp|1423"));
+        return 1;
+    }
+    CLineChanges::OnPaneleStatusChanged(widget, status[0], status[1]);
+    return 0;
+}
+
+int CRGraphModule::AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    CLineChanges::AcceptDND(widget, reinterpret_cast<const zqDNDStruct*>(p2));
+    return 0;
 }
 
 int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
@@ -583,6 +640,39 @@ int CRGraphModule::CoreMwindowSessionClose()
     for (CRGraphWidget* widget : widgets)
         widget->ClearAll();
     return 0;
+}
+
+// A refusal names the requested level; a record without a reply to take it fails the message.
+int CRGraphModule::MwiCheckItemLevel(ZQ_WPARAM p1)
+{
+    const auto* record = reinterpret_cast<const mwiCheckItemLevel*>(p1);
+    if (!record)
+        return 0;
+    const int current = record->currentLevel;
+    const int requested = record->newLevel;
+    if (CLevelCheck::IsPossibleToChangeLevel(current, requested, CLevelCheck::Collect(m_widgets, requested)))
+        return 0;
+    const auto* callback = static_cast<const LevelCheckCallback*>(record->callback);
+    if (!callback || !*callback) {
+        LogError(QStringLiteral("MWI_CHECK_LEVEL_CHANGE: no reply callback"));
+        return 1;
+    }
+    const LevelCheckCallback reply = *callback;
+    reply(tr("G0214") + QStringLiteral(" %1.").arg(requested), CallbackStatus(4));
+    return 0;
+}
+
+// The chart never holds a level change back; a payload without a reply is only logged.
+void CRGraphModule::MwiDelaySwitchLevelReply(const ZQEvent& event)
+{
+    const auto* record = static_cast<const mwiCheckItemLevel*>(event.data);
+    const auto* callback = record ? static_cast<const DelayedLevelCheckCallback*>(record->callback) : nullptr;
+    if (!callback || !*callback) {
+        LogError(QStringLiteral("DelayChangeLevelEvent: no reply callback"));
+        return;
+    }
+    const DelayedLevelCheckCallback reply = *callback;
+    reply(tr("G0214") + QStringLiteral(" %1.").arg(record->newLevel), CallbackReady, this);
 }
 
 int CRGraphModule::MwiLevelChanged()

@@ -66,6 +66,9 @@ public:
     // The price and time read-out, made when the main window loads; null before.
     CTextStatusBar* GetStatusBar() const { return m_statusBar.get(); }
     int NextId() { return m_nextId++; }
+    // The folder the user last saved a chart picture into; empty before the first picture.
+    QString GetChartPictureFolder() const { return m_chartPictureFolder; }
+    void SetChartPictureFolder(const QString& folder) { m_chartPictureFolder = folder; }
     int GetGraphWidgetIndex(const QWidget* widget) const;
     void DeleteFromWidgetList(CRGraphWidget* widget);
     const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
@@ -110,6 +113,11 @@ private:
     int CoreMainwindowIsLoading();
     int CoreMwindowSessionClose();
     int MwiLevelChanged();
+    int MwiCheckItemLevel(ZQ_WPARAM p1);
+    void MwiDelaySwitchLevelReply(const ZQEvent& event);
+    int UndoStart(ZQ_WPARAM p1);
+    int ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2);
     void ReadCrossCursorMode();
 
     int Create(zqwcCreateComponent* record);
@@ -148,6 +156,7 @@ private:
     std::unique_ptr<CTradeModule> m_trade;
     std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
+    QString m_chartPictureFolder;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;

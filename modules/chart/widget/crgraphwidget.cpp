@@ -24,6 +24,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
+#include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/chartinput.h"
@@ -43,6 +44,7 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cdrawingtoolarming.h"
 #include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
@@ -133,6 +135,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
     , m_input(std::make_unique<ChartInput>(this))
+    , m_arming(std::make_unique<CDrawingToolArming>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
@@ -703,16 +706,15 @@ void CRGraphWidget::OnShowTypeChanged()
     update();
 }
 
-void CRGraphWidget::OnCreateHLineChanged(bool)
+void CRGraphWidget::OnCreateHLineChanged(bool createHorizontalLine)
 {
-    if (isVisible())
-        common::AutoLevelSwitchManager().OnDrawHorizontalLine();
+    m_arming->OnCreateHLineChanged(createHorizontalLine);
     FollowDrawingModes();
 }
 
-void CRGraphWidget::OnCreateLineChanged(bool)
+void CRGraphWidget::OnCreateLineChanged(bool createArbitraryLine)
 {
-    common::AutoLevelSwitchManager().OnDrawAnyLine();
+    m_arming->OnCreateLineChanged(createArbitraryLine);
     FollowDrawingModes();
 }
 
@@ -721,6 +723,12 @@ void CRGraphWidget::FollowDrawingModes()
     m_lineDrawing = m_toolbarModel->GetCreateHorizontalLine() || m_toolbarModel->GetCreateArbitraryLine();
     ResetCursor();
     update();
+}
+
+void CRGraphWidget::enterEvent(QEnterEvent* event)
+{
+    m_arming->Enter();
+    CSimpleGUIWidget::enterEvent(event);
 }
 
 void CRGraphWidget::OnAutoScaleChanged(bool)
@@ -1424,12 +1432,14 @@ void CRGraphWidget::UpdateNewsIndicatorState()
     update();
 }
 
-// The indicator itself joins the chart through the indicator catalogue's creation.
+// The level event is reported even when the chart has no instrument to take the indicator.
 void CRGraphWidget::OnBtnClickedAddIndicator(int index)
 {
     const int number = GraphGui::GraphToolBarIndicatorsModel::GetLevelSwitchNumber(index);
-    if (number >= 0)
-        m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
+    if (!isVisible() || number < 0)
+        return;
+    CIndicatorCreator(this).AddIndicator(CIndicatorCreator::ButtonIndicatorName(index));
+    m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
     update();
 }
 
@@ -1639,7 +1649,7 @@ void CRGraphWidget::ResetCursor()
     if (m_module->IsCrossCursorMode())
         setCursor(Qt::BlankCursor);
     else if (m_lineDrawing)
-        setCursor(QCursor(QPixmap(QStringLiteral(":/graphcusor.png"))));
+        setCursor(CDrawingToolArming::DrawingCursor());
     else
         setCursor(Qt::ArrowCursor);
 }

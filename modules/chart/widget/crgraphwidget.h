@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class CDrawingToolArming;
 class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
@@ -101,6 +102,8 @@ public:
     bool SetShowNewsMode(int mode);
     bool IsInGameMode() const;
     GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
+    // The tool bar's drawing modes as this window follows them.
+    CDrawingToolArming* GetArming() const { return m_arming.get(); }
     const std::shared_ptr<GraphGui::GraphToolBarModel>& GetSharedToolbarModel() const
     {
         return m_toolbarModel;
@@ -378,6 +381,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // A drop is copied and posted to the widget itself, to be handled once the drag is over.
@@ -456,6 +460,7 @@ private:
     std::set<int> m_restoreIds;
     std::set<int> m_excludeIds;
     std::unique_ptr<CRTimeScale> m_timeScale;
+    std::unique_ptr<CDrawingToolArming> m_arming;
     CTimeScrollBar* m_scrollBar = nullptr;
     int m_futureSlots = 0;
     // What the axis was last built from: see AxisSignature.
