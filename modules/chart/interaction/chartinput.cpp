@@ -90,7 +90,7 @@ void ChartInput::DisarmTool()
         model->SetCreateHorizontalLine(false);
         model->SetCreateArbitraryLine(false);
     }
-    m_widget->unsetCursor();
+    m_widget->ResetCursor();
 }
 
 void ChartInput::CancelCreatingLS()

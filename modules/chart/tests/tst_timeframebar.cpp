@@ -56,6 +56,8 @@ private slots:
     void buttonType();
     void piecesPaintTheButton();
     void barMovesToAnotherParent();
+    void rebuiltWhileShown_data();
+    void rebuiltWhileShown();
 
 private:
     ChartFixture m_chart;
@@ -212,6 +214,32 @@ void tst_TimeframeBar::buttonsPerLevel()
     bar.GetModel()->OnChangeLevel(level == 4 ? 2 : 4);
     bar.GetModel()->OnChangeLevel(level);
     QCOMPARE(bar.findChildren<QAction*>().size(), owned);
+}
+
+void tst_TimeframeBar::rebuiltWhileShown_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("3 to 5") << 3 << 5;
+    QTest::newRow("4 to 5") << 4 << 5;
+    QTest::newRow("5 to 2") << 5 << 2;
+}
+
+// The old separators are deleted later than their actions; their styles must last as long.
+void tst_TimeframeBar::rebuiltWhileShown()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QWidget parent;
+    NativeTimeframeBar bar(&parent);
+    bar.GetModel()->OnChangeLevel(from);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    bar.GetModel()->OnChangeLevel(to);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+    bar.repaint();
+    QCOMPARE(Buttons(bar).size(), to >= 4 ? 9 : 6);
 }
 
 void tst_TimeframeBar::separatorsBesideTheCheckedButton_data()
