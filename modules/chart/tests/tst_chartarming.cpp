@@ -205,7 +205,7 @@ void tst_ChartArming::cursor()
     QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
     QCoreApplication::sendEvent(m_widget, &enter);
     QCOMPARE(int(m_widget->cursor().shape()), onEnter);
-    m_widget->GetArming()->ResetCursor();
+    m_widget->ResetCursor();
     QCOMPARE(int(m_widget->cursor().shape()), onReset);
     if (crossMode)
         ReadCrossCursorMode(0);

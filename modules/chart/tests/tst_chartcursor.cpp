@@ -37,8 +37,8 @@ QPoint PointerLocation()
     return at;
 }
 
-// In the child on the X server: a line is being drawn while the pointer goes to the bottom right
-// corner of the window; prints the pointer in window coordinates and the region's limits.
+// In the child on the X server: a line is being drawn while the pointer goes into the
+// value strip and below the drawing region; prints the pointer in window coordinates and the limits.
 int DrawAndPushThePointer()
 {
     ChartFixture fixture;
@@ -81,18 +81,26 @@ int DrawAndPushThePointer()
     QTest::mousePress(chart, Qt::LeftButton, {}, start);
     if (!chart->GetInput()->GetDrawing())
         return 5;
-    const QPoint corner = chart->mapToGlobal(QPoint(chart->width() - 1, chart->height() - 3));
-    QProcess::execute(QStringLiteral("xdotool"),
-        { QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()) });
     const int limitX = chart->width() - 2 - chart->GetRightScaleWidth();
     const int limitY = chart->height() - 41;
-    QPoint at;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QTest::qWait(20);
-        at = chart->mapFromGlobal(PointerLocation());
-    } while ((at.x() > limitX || at.y() > limitY) && timer.elapsed() < 5000);
+    // Into the value strip, then into the time strip: the chart's own painting, where no child
+    // widget of the scroll bar row takes the pointer's moves.
+    const auto pushTo = [&](const QPoint& target) {
+        const QPoint global = chart->mapToGlobal(target);
+        QProcess::execute(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
+        QPoint now;
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QTest::qWait(20);
+            now = chart->mapFromGlobal(PointerLocation());
+        } while ((now.x() > limitX || now.y() > limitY) && timer.elapsed() < 5000);
+        return now;
+    };
+    const QPoint right = pushTo(QPoint(chart->width() - 3, 150));
+    const QPoint below = pushTo(QPoint(300, chart->height() - 30));
+    const QPoint at(right.x(), below.y());
     std::printf("%d %d %d %d\n", at.x(), at.y(), limitX, limitY);
     ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart));
     return 0;

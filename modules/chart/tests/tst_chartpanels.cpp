@@ -318,8 +318,9 @@ private slots:
         QCOMPARE(counter.presses, 0);
         SetLevel(2);
         QVERIFY(button.IsVisible());
-        // A disabled button is as inert.
+        // A disabled button is as inert; the new level's policy has reset the cursor.
         button.SetEnabled(false);
+        m_widget->setCursor(Qt::CrossCursor);
         Move(button, QPoint(5, 5));
         QCOMPARE(m_widget->cursor().shape(), Qt::CrossCursor);
         QVERIFY(CPicButton(nullptr, Picture(4, 4), QString(), QString(), 0).IsVisible());

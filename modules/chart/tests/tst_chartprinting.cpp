@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -267,8 +268,8 @@ void tst_ChartPrinting::windowDrawsValueLabels()
     QVERIFY(chart->GetRightScaleWidth() > 0);
     QVERIFY(chart->GetLeftScaleWidth() > 0);
     const QRegularExpression label(QStringLiteral("^1\\.\\d{4}$"));
-    std::vector<std::pair<double, double>> right;
-    int left = 0;
+    std::vector<std::pair<double, QString>> strip;
+    QSet<QString> leftTexts;
     for (const RecordingEngine::Text& text : device.engine.texts) {
         if (!label.match(text.text).hasMatch())
             continue;
@@ -276,12 +277,18 @@ void tst_ChartPrinting::windowDrawsValueLabels()
         QVERIFY2(value > layer->GetValueMin() && value < layer->GetValueMax(), qPrintable(text.text));
         if (text.baseline.x() > plot.right()
             && text.baseline.x() + text.width <= plot.right() + chart->GetRightScaleWidth() + 1)
-            right.push_back({ text.baseline.y(), value });
+            strip.push_back({ text.baseline.y(), text.text });
         else if (text.baseline.x() + text.width <= plot.left())
-            ++left;
+            leftTexts.insert(text.text);
+    }
+    // The right strip also holds the lines' last-value labels; the scale's labels are on both sides.
+    std::vector<std::pair<double, double>> right;
+    for (const auto& [y, text] : strip) {
+        if (leftTexts.contains(text))
+            right.push_back({ y, text.toDouble() });
     }
     QVERIFY2(right.size() > 3, qPrintable(QString::number(right.size())));
-    QCOMPARE(left, int(right.size()));
+    QCOMPARE(int(leftTexts.size()), int(right.size()));
     std::sort(right.begin(), right.end());
     for (size_t i = 1; i < right.size(); ++i)
         QVERIFY(right[i].second < right[i - 1].second);
@@ -292,11 +299,19 @@ void tst_ChartPrinting::windowDrawsValueLabels()
     QVERIFY(qAbs(rows - pixels) < 1.0);
 
     const QImage image = chart->grab().toImage();
-    const QRgb text = chart->GetArea(0)->GetProperties().textColor & 0xFFFFFF;
+    // Ink in the value strip: pixels nearer the text colour than the background, so the labels'
+    // antialiased strokes count too.
+    const QColor text(QRgb(chart->GetArea(0)->GetProperties().textColor));
+    const QColor background(QRgb(chart->GetArea(0)->GetProperties().backgroundColor));
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
     int inStrip = 0;
     for (int x = plot.right() + 1; x <= plot.right() + chart->GetRightScaleWidth(); ++x)
-        for (int y = plot.top(); y <= plot.bottom(); ++y)
-            inStrip += (image.pixel(x, y) & 0xFFFFFF) == text ? 1 : 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            inStrip += distance(pixel, text) < distance(pixel, background) ? 1 : 0;
+        }
     QVERIFY2(inStrip > 20, qPrintable(QString::number(inStrip)));
 }
 

@@ -644,7 +644,8 @@ void tst_ChartTradeView::desktopNodeHoldsTheSettings()
         ZqTest::SerializerFile file(m_chart.core(), path);
         QVERIFY(file.isOpen());
         auto node = file.node("Chart");
-        m_widget->SaveDesktop(*node);
+        // The trade part of the desk save: a whole save would drop this chart's empty area.
+        m_widget->SaveTradeData(*node);
         node->writeParameters();
     }
     QProcess lint;

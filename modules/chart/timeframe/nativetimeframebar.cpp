@@ -99,7 +99,7 @@ void NativeTimeframeBar::CreateSeparator()
     QAction* separator = addSeparator();
     separator->setCheckable(true);
     if (QWidget* widget = widgetForAction(separator)) {
-        widget->setStyle(new GuiStyles::TimeframeSeparatorStyle(separator));
+        widget->setStyle(new GuiStyles::TimeframeSeparatorStyle(separator, widget));
         widget->setFixedWidth(1);
     }
     m_width += 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/dealingrecords.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "properties/model/cpropertyhead.h"
@@ -25,9 +26,6 @@ class QPainter;
 struct PROPERTY_CHANGE;
 struct TradeProp;
 struct ZQEvent;
-
-// Sent to the main window before a page is shown in the property host.
-constexpr unsigned PROP_SHOW_PROPERTIES = 10041;
 
 // The chart's link to the dealing desk: the logged-in accounts' positions and orders as trade
 // objects on the charts of their instruments, kept in step with "DealingEvent", repainted on

@@ -1508,12 +1508,6 @@ coreTypeShow TypeShowOf(const zqDataPointArray& array)
     return show;
 }
 
-// The rename record: the instrument key at the start of a zeroed buffer of the size the core reads.
-struct RenameRecord
-{
-    coreNameInstrument name;
-    unsigned char rest[2620 - sizeof(coreNameInstrument)];
-};
 } // namespace
 
 bool CRGraphWidget::CanSwitchTimeframe() const
@@ -1611,15 +1605,14 @@ void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
         }
         if (kind != 1)
             continue;
-        RenameRecord record {};
-        record.name = array->name;
-        PresetPeriod(value, record.name.period);
+        coreNameInstrument key = array->name;
+        PresetPeriod(value, key.period);
         if (m_scaleSwitch)
             array->count = 0;
         const PRIMITIVE_TYPES type = line->GetType();
         const coreTypeShow show = TypeShowOf(*array);
-        send(m_module->GetCoreHandle(), CORE_RENAME_DPA, reinterpret_cast<ZQ_WPARAM>(item),
-            reinterpret_cast<ZQ_LPARAM>(&record));
+        // The core reads a whole creation record with the new key.
+        CCoreModuleWrapper().CoreRenameDpa(item, key);
         // The core may have rebuilt the chart's lines while it re-keyed the item.
         std::vector<CRPrimitive*> now;
         GetCurrentInstrumentList(now);

@@ -7,8 +7,9 @@
 
 namespace GuiStyles {
 
-TimeframeSeparatorStyle::TimeframeSeparatorStyle(QObject* parent)
+TimeframeSeparatorStyle::TimeframeSeparatorStyle(const QAction* action, QObject* parent)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , m_action(action)
 {
     setParent(parent);
 }
@@ -21,9 +22,8 @@ void TimeframeSeparatorStyle::drawPrimitive(
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // The style belongs to the separator's action, which is checked beside the checked button.
-    const auto* action = qobject_cast<const QAction*>(parent());
-    const bool lit = action && action->isChecked();
+    // The separator's action is checked beside the checked button.
+    const bool lit = m_action && m_action->isChecked();
     const QPixmap piece(lit ? QStringLiteral(":/RectButtonSeparatorAboutPressed.png")
                             : QStringLiteral(":/RectButtonSeparatorNormal.png"));
     if (!piece.isNull())

@@ -1,19 +1,25 @@
 #pragma once
 
+#include <QAction>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace GuiStyles {
 
-// Paints a timeframe bar's separator; parented to its action, it is lit while that is checked.
+// Paints a timeframe bar's separator, lit while its action is checked. It belongs to the
+// separator's widget, which the tool bar deletes later than the action.
 class TimeframeSeparatorStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
     // Over Fusion, as the buttons.
-    explicit TimeframeSeparatorStyle(QObject* parent = nullptr);
+    TimeframeSeparatorStyle(const QAction* action, QObject* parent);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
+
+private:
+    QPointer<const QAction> m_action;
 };
 
 } // namespace GuiStyles
