@@ -3,8 +3,7 @@
 // account logs in by itself on the local servers, a bought position is confirmed by the local
 // dealing server, listed, closed again, and the terminal ends with exit code 0.
 
-#include "testsupport/freeport.h"
-#include "testsupport/terminalbundle.h"
+#include "testsupport/gamebundle.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -17,53 +16,14 @@ private slots:
     void startsInGameModeAndTrades();
 };
 
-namespace {
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The default game with a gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not
-// meet on the shipped ones.
-bool Prepare(TerminalBundle& bundle)
-{
-    const char* modules[] = { "libShellModule.so", "libLinkModule.so", "libBarStoreModule.so",
-        "libArenaModule.so", "libArenaDealing.so", "libDealDeskModule.so", "libChartModule2.so",
-        "libQuotesModule.so", "libPositionsModule.so" };
-    for (const char* name : modules)
-        if (!bundle.addModule(
-                QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)))
-            return false;
-    if (!bundle.addModule(
-            QStringLiteral(ZQ_FIXTURE_DIR "/libGameRunProbe.so"), QStringLiteral("libGameRunProbe.so")))
-        return false;
-    const QString etc = bundle.resources() + QStringLiteral("/etc");
-    if (!QDir().mkpath(etc)
-        || !QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")))
-        return false;
-    QFile shipped(QStringLiteral(ZQ_GAME_CONFIG));
-    if (!shipped.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray config = shipped.readAll();
-    for (const char* port : { "1048", "1049", "1050", "1051" })
-        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(ZqTest::FreePort()) + '"');
-    return WriteFile(etc + QStringLiteral("/gm.cfg"), config);
-}
-} // namespace
-
 void tst_GameModeRun::startsInGameModeAndTrades()
 {
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
-    QVERIFY(Prepare(bundle));
+    QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
+        QStringLiteral("libGameRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
     QProcess terminal;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
-    env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
+    QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     terminal.setProcessEnvironment(env);
     terminal.setWorkingDirectory(bundle.workFolder());
     terminal.setProcessChannelMode(QProcess::MergedChannels);

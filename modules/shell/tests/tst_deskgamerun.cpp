@@ -6,8 +6,7 @@
 // to the local dealing server's position; then levels 5 and 2. The window is grabbed at each
 // level into ZQ_DESK_SHOTS when set.
 
-#include "testsupport/freeport.h"
-#include "testsupport/terminalbundle.h"
+#include "testsupport/gamebundle.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -21,38 +20,6 @@ private slots:
 };
 
 namespace {
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The default game with a gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not
-// meet on the shipped ones.
-bool Prepare(TerminalBundle& bundle)
-{
-    const char* modules[] = { "libShellModule.so", "libLinkModule.so", "libBarStoreModule.so",
-        "libArenaModule.so", "libArenaDealing.so", "libDealDeskModule.so", "libChartModule2.so",
-        "libQuotesModule.so", "libPositionsModule.so" };
-    for (const char* name : modules)
-        if (!bundle.addModule(
-                QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)))
-            return false;
-    if (!bundle.addModule(
-            QStringLiteral(ZQ_FIXTURE_DIR "/libDeskRunProbe.so"), QStringLiteral("libDeskRunProbe.so")))
-        return false;
-    const QString etc = bundle.resources() + QStringLiteral("/etc");
-    if (!QDir().mkpath(etc)
-        || !QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")))
-        return false;
-    QFile shipped(QStringLiteral(ZQ_GAME_CONFIG));
-    if (!shipped.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray config = shipped.readAll();
-    for (const char* port : { "1048", "1049", "1050", "1051" })
-        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(ZqTest::FreePort()) + '"');
-    return WriteFile(etc + QStringLiteral("/gm.cfg"), config);
-}
 
 int Number(const QStringList& lines, const QString& pattern)
 {
@@ -70,14 +37,10 @@ void tst_DeskGameRun::deskShowsTheReplay()
 {
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
-    QVERIFY(Prepare(bundle));
+    QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
+        QStringLiteral("libDeskRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
     QProcess terminal;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
-    env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
+    QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     terminal.setProcessEnvironment(env);
     terminal.setWorkingDirectory(bundle.workFolder());
     terminal.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "testsupport/freeport.h"
+#include "testsupport/terminalbundle.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace ZqTest {
+
+// The game-mode desk's modules and one probe fixture in the bundle, with the game file and a
+// gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not meet on the shipped ones.
+inline bool PrepareGameBundle(TerminalBundle& bundle, const QString& probeFolder, const QString& probe,
+    const QString& gameFile, const QString& gameConfig)
+{
+    const char* modules[] = { "libShellModule.so", "libLinkModule.so", "libBarStoreModule.so",
+        "libArenaModule.so", "libArenaDealing.so", "libDealDeskModule.so", "libChartModule2.so",
+        "libQuotesModule.so", "libPositionsModule.so" };
+    for (const char* name : modules)
+        if (!bundle.addModule(
+                QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)))
+            return false;
+    if (!bundle.addModule(probeFolder + QLatin1Char('/') + probe, probe))
+        return false;
+    const QString etc = bundle.resources() + QStringLiteral("/etc");
+    if (!QDir().mkpath(etc) || !QFile::copy(gameFile, etc + QStringLiteral("/GMData.qgf")))
+        return false;
+    QFile shipped(gameConfig);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray config = shipped.readAll();
+    for (const char* port : { "1048", "1049", "1050", "1051" })
+        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(FreePort()) + '"');
+    QFile file(etc + QStringLiteral("/gm.cfg"));
+    return file.open(QIODevice::WriteOnly) && file.write(config) == config.size();
+}
+
+// A terminal run in the bundle: offscreen unless a platform is set, the bundle's own home and
+// the fixtures' record file.
+inline QProcessEnvironment GameRunEnvironment(const TerminalBundle& bundle)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
+    env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
+    return env;
+}
+
+} // namespace ZqTest
