@@ -45,6 +45,32 @@ template <class T> void Zero(T& value)
     std::memset(static_cast<void*>(&value), 0, sizeof value);
 }
 
+// The records a count request and a list request give, fewer when the list is shorter; none when
+// either fails or the count cannot be held.
+template <class Record, class List, class SendFunction>
+std::vector<Record> FetchRecords(
+    const SendFunction& send, unsigned countMessage, unsigned listMessage, const void* account)
+{
+    int32_t n = 0;
+    if (send(countMessage, account, &n) != 0 || n <= 0)
+        return {};
+    std::vector<Record> records;
+    try {
+        records.resize(size_t(n));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    for (Record& record : records)
+        Zero(record);
+    List request {};
+    request.count = n;
+    request.entries = records.data();
+    if (send(listMessage, account, &request) != 0)
+        return {};
+    records.resize(size_t(std::clamp(int(request.count), 0, int(n))));
+    return records;
+}
+
 ZQ_WPARAM Param(const void* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -284,53 +310,26 @@ bool CTradeModule::GetOrderPositionList()
             continue;
         const int filled = std::clamp(int(list.count), 0, windows);
         const size_t first = m_accounts.size();
+        const auto send = [this, dealing](unsigned message, const void* p1, const void* p2) {
+            return Send(dealing, message, p1, p2);
+        };
         for (int a = 0; a < filled; ++a) {
             m_accounts.push_back({ dealing, records[size_t(a)] });
             const acc_interf_struct& account = m_accounts.back();
-            int32_t n = 0;
-            if (Send(dealing, ZQDEALING_GET_COUNT_POSITION, account.account.account, &n) != 0 || n <= 0)
-                continue;
-            std::vector<zqdPosition> positions;
-            try {
-                positions.resize(size_t(n));
-            } catch (const std::bad_alloc&) {
-                continue;
-            }
-            for (zqdPosition& p : positions)
-                Zero(p);
-            zqdListPositions request {};
-            request.count = n;
-            request.entries = positions.data();
-            if (Send(dealing, ZQDEALING_GET_LIST_POSITION, account.account.account, &request) != 0)
-                continue;
-            const int got = std::clamp(int(request.count), 0, int(n));
-            for (int i = 0; i < got; ++i) {
-                m_positions.push_back(MakePosition(account, &positions[size_t(i)]));
-                RegisterCallback(&positions[size_t(i)]);
+            std::vector<zqdPosition> positions = FetchRecords<zqdPosition, zqdListPositions>(
+                send, ZQDEALING_GET_COUNT_POSITION, ZQDEALING_GET_LIST_POSITION, account.account.account);
+            for (zqdPosition& position : positions) {
+                m_positions.push_back(MakePosition(account, &position));
+                RegisterCallback(&position);
             }
         }
         for (size_t a = first; a < m_accounts.size(); ++a) {
             const acc_interf_struct account = m_accounts[a];
-            int32_t n = 0;
-            if (Send(dealing, ZQDEALING_GET_COUNT_ORDER, account.account.account, &n) != 0 || n <= 0)
-                continue;
-            std::vector<zqdOrder> orders;
-            try {
-                orders.resize(size_t(n));
-            } catch (const std::bad_alloc&) {
-                continue;
-            }
-            for (zqdOrder& o : orders)
-                Zero(o);
-            zqdListOrder request {};
-            request.count = n;
-            request.entries = orders.data();
-            if (Send(dealing, ZQDEALING_GET_LIST_ORDER, account.account.account, &request) != 0)
-                continue;
-            const int got = std::clamp(int(request.count), 0, int(n));
-            for (int i = 0; i < got; ++i)
-                m_orders.push_back(new CTradeOrder(
-                    m_module, &account.account, account.dealingInterface, &orders[size_t(i)]));
+            std::vector<zqdOrder> orders = FetchRecords<zqdOrder, zqdListOrder>(
+                send, ZQDEALING_GET_COUNT_ORDER, ZQDEALING_GET_LIST_ORDER, account.account.account);
+            for (zqdOrder& order : orders)
+                m_orders.push_back(
+                    new CTradeOrder(m_module, &account.account, account.dealingInterface, &order));
         }
         ClearLinks();
     }
