@@ -235,7 +235,6 @@ int ChartDesk::ReadLevelList(CXMLWorkData& node)
     std::set<int> restore;
     int timeFrame = -1;
     if (level) {
-        level->readParameters();
         restore = ParseIdList(level->readString("IdList", QString()));
         timeFrame = level->readInteger("TimeFrame", -1);
     }

@@ -1,5 +1,6 @@
 #include "modules/chart/groups/cindicatorcreator.h"
 
+#include "common/text/fixedcopy.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/dpalinkrecords.h"
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-void CopyName(coreNameInstrument& key, const char16_t* name)
-{
-    for (int i = 0; name && i < 254 && name[i]; ++i)
-        key.name[i] = name[i];
-}
 
 bool IsNamed(const char16_t* name, const char16_t* expected)
 {
@@ -188,7 +183,7 @@ void* CIndicatorCreator::Create(void* owner, const char16_t* name, const CRPrimi
         auto request = std::make_unique<coreDemandsIndicator>();
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
         request->owner = owner;
-        CopyName(request->name, name);
+        Common::CopyFixed(request->name.name, name);
         if (node)
             request->node = *node;
         Send(CORE_CREATE_DPA_ITEM, request.get(), nullptr);
@@ -286,7 +281,7 @@ void* CIndicatorCreator::AddSecondaryPrimitive(
         auto request = std::make_unique<coreDemandsIndicator>();
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
         request->owner = owner;
-        CopyName(request->name, name);
+        Common::CopyFixed(request->name.name, name);
         // The base instrument key sits at byte 1320 of the record, inside its unused tail.
         if (base && base->GetDpa()) {
             static_assert(offsetof(coreDemandsIndicator, unused) + sizeof(coreDemandsIndicator::unused)

@@ -460,11 +460,11 @@ void ChartInput::MouseMove(QMouseEvent* event)
     QPoint p = event->position().toPoint();
     if (p.x() < 0 || p.x() > w->width() || p.y() < 0 || p.y() > w->height())
         return;
-    if (m_drawing || IsStudyMoving())
+    const bool studyMoving = IsStudyMoving();
+    if (m_drawing || studyMoving)
         ConfineCursor(p);
     if (w->IsLoading())
         return;
-    const bool studyMoving = IsStudyMoving();
     if (m_zoomRect && !studyMoving) {
         const CRGraphLayer* layer = w->GetAnyPrimitiveLayer();
         if (layer && layer->PaintState().barsOnScreen > 0) {

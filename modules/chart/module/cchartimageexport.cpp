@@ -1,6 +1,7 @@
 #include "modules/chart/module/cchartimageexport.h"
 
 #include "common/files/filenames.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/api/logtypes.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -20,14 +21,6 @@ CChartImageExport::SaveDialog& InstalledDialog()
 {
     static CChartImageExport::SaveDialog dialog;
     return dialog;
-}
-
-QString Utf16(const char16_t* text, int capacity)
-{
-    int n = 0;
-    while (n < capacity && text[n])
-        ++n;
-    return QString::fromUtf16(text, n);
 }
 
 } // namespace
@@ -56,7 +49,7 @@ QString CChartImageExport::DefaultFileName(CRGraphWidget* widget, const QString&
             continue;
         CRPrimitive* line = (*group)[0];
         const coreQuestExData& ex = line->GetExData();
-        const QString instrument = Utf16(ex.alias, 255) + Utf16(ex.secondName, 255);
+        const QString instrument = Common::FixedUtf16Text(ex.alias) + Common::FixedUtf16Text(ex.secondName);
         QString period;
         if (const zqDataPointArray* array = line->GetDpa())
             period = QStringLiteral("%1%2")

@@ -2,8 +2,8 @@
 
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/module/crgraphmodule.h"
-#include "modules/chart/panels/customevent.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/customevent.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -24,7 +24,6 @@ constexpr double kRangeTolerance = 2.220446049250313e-16;
 
 ValuesScale::ValuesScale(CRGraphLayer* layer)
     : m_layer(layer)
-    , m_metrics(QFont())
     , m_manualIcon(QStringLiteral(":/auto.png"))
 {
 }
@@ -113,7 +112,6 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     if (auto fonts = m_layer->GetModule()->GetProvider<Model::FontModel>())
         font = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
     painter.setFont(font);
-    m_metrics = QFontMetrics(font);
     for (int i = 1; i <= ticks.count; ++i) {
         const double value = ticks.first + i * ticks.step;
         m_tickY = m_layer->CalcY(value);

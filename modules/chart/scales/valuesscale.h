@@ -66,7 +66,6 @@ private:
     void DrawManualScalingIcon(QPainter& painter);
 
     CRGraphLayer* m_layer;
-    QFontMetrics m_metrics;
     QRect m_chartRect;
     int m_tickY = 0;
     QPixmap m_manualIcon;

@@ -87,11 +87,6 @@ bool SameSymbol(const char* a, size_t widthA, const char* b, size_t widthB)
     return FixedText(a, widthA) == FixedText(b, widthB);
 }
 
-bool AsksForCorridors(const zqdDealAccount& account)
-{
-    return account.reserved1 == 1;
-}
-
 // The English texts of the settings, registered left column first.
 const char* const kDefaultTexts[][2] = {
     { "G0089", "Chart trading" },
@@ -278,7 +273,7 @@ void CTradeModule::ClearTradePrimitives()
 
 CTradePosition* CTradeModule::MakePosition(const acc_interf_struct& account, const zqdPosition* record) const
 {
-    if (AsksForCorridors(account.account))
+    if (CTradePosCorr::AsksForCorridors(account.account))
         return new CTradePosCorr(m_module, &account.account, account.dealingInterface, record);
     return new CTradePosition(m_module, &account.account, account.dealingInterface, record);
 }
@@ -819,7 +814,6 @@ QString CTradeModule::GetToolTipInfo(const QPoint& point, CRGraphLayer* layer)
             text += order->GetToolTipInfo();
         }
     }
-    m_toolTip = text;
     return text;
 }
 
@@ -1204,34 +1198,41 @@ void CTradeModule::ChangePrimitivesParameters(void* chart)
     if (!s)
         return;
     for (CTradePosition* position : m_positions)
-        position->SetAttr(long((position->GetAmount() > 0 ? s->BuyColor : s->SellColor).rgb() & 0xFFFFFF), 2,
-            s->ShowAccount, s->ShowInstr, s->ShowLot, s->ShowPrice, s->ShowCorridorOnChart, s->ShowCor,
-            s->FillCor, long(s->CorridorLineColor.rgb() & 0xFFFFFF),
-            long(s->CorridorLineUpColor.rgb() & 0xFFFFFF), long(s->CorridorLineDownColor.rgb() & 0xFFFFFF),
-            long(s->CorridorFillColor.rgb() & 0xFFFFFF));
-    for (CTradeOrder* order : m_orders) {
-        QColor colour = s->ActiveColor;
-        int pen = s->StandbyLineType;
-        switch (order->GetStatus()) {
-        case CTradeOrder::Active:
-            pen = s->ActiveOrderLineType;
-            break;
-        case CTradeOrder::Done:
-            colour = s->DoneColor;
-            pen = s->DoneLineType;
-            break;
-        case CTradeOrder::Removed:
-            colour = s->RemovedColor;
-            pen = s->CancelledLineType;
-            break;
-        case CTradeOrder::Pending:
-            colour = s->PendingColor;
-            pen = s->StandbyLineType;
-            break;
-        default:
-            break;
-        }
-        order->SetAttr(
-            long(colour.rgb() & 0xFFFFFF), 2, pen, s->ShowAccount, s->ShowInstr, s->ShowLot, s->ShowPrice);
+        ApplyParameters(position, *s);
+    for (CTradeOrder* order : m_orders)
+        ApplyParameters(order, *s);
+}
+
+void CTradeModule::ApplyParameters(CTradePosition* position, const TradeProp& s)
+{
+    position->SetAttr(long((position->GetAmount() > 0 ? s.BuyColor : s.SellColor).rgb() & 0xFFFFFF), 2,
+        s.ShowAccount, s.ShowInstr, s.ShowLot, s.ShowPrice, s.ShowCorridorOnChart, s.ShowCor, s.FillCor,
+        long(s.CorridorLineColor.rgb() & 0xFFFFFF), long(s.CorridorLineUpColor.rgb() & 0xFFFFFF),
+        long(s.CorridorLineDownColor.rgb() & 0xFFFFFF), long(s.CorridorFillColor.rgb() & 0xFFFFFF));
+}
+
+void CTradeModule::ApplyParameters(CTradeOrder* order, const TradeProp& s)
+{
+    QColor colour = s.ActiveColor;
+    int pen = s.StandbyLineType;
+    switch (order->GetStatus()) {
+    case CTradeOrder::Active:
+        pen = s.ActiveOrderLineType;
+        break;
+    case CTradeOrder::Done:
+        colour = s.DoneColor;
+        pen = s.DoneLineType;
+        break;
+    case CTradeOrder::Removed:
+        colour = s.RemovedColor;
+        pen = s.CancelledLineType;
+        break;
+    case CTradeOrder::Pending:
+        colour = s.PendingColor;
+        pen = s.StandbyLineType;
+        break;
+    default:
+        break;
     }
+    order->SetAttr(long(colour.rgb() & 0xFFFFFF), 2, pen, s.ShowAccount, s.ShowInstr, s.ShowLot, s.ShowPrice);
 }

@@ -126,6 +126,9 @@ public:
     void SetPropertyMessage(int group, int item, const QVariant& value);
     int CreatePropertyPage(const QString& title, const QString& text);
     void ChangePrimitivesParameters(void* chart);
+    // One object's look from a chart's settings.
+    static void ApplyParameters(CTradePosition* position, const TradeProp& settings);
+    static void ApplyParameters(CTradeOrder* order, const TradeProp& settings);
     // The defaults file's path: the user folder's "/etc/graph_ids.qvd"; empty when no folder.
     QString DefaultsPath() const;
     int PageId() const { return m_pageId; }
@@ -154,7 +157,6 @@ private:
     std::map<void*, TradeProp*> m_settings;
     // The chart whose settings page the host shows; null when none is open.
     void* m_pageChart = nullptr;
-    QString m_toolTip;
     QPixmap m_goodSmile;
     QPixmap m_badSmile;
     QString m_imageFolder;

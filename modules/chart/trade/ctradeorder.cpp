@@ -6,6 +6,7 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/tradeprop.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -173,4 +174,9 @@ void CTradeOrder::DrawLimitsLine(QPainter& painter, CRGraphLayer* layer, int row
     const int w = metrics.horizontalAdvance(text);
     const int right = rect.left() + rect.width() - 26;
     painter.drawText(QRect(QPoint(right - w + 1, row - h - 5), QPoint(right, row - 6)), Qt::AlignLeft, text);
+}
+
+void CTradeOrder::TakeSettings(const TradeProp& settings)
+{
+    CTradeModule::ApplyParameters(this, settings);
 }

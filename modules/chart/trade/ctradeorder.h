@@ -15,6 +15,7 @@ public:
         const zqdOrder* order);
 
     bool IsDrawn(CRGraphLayer* layer) const override;
+    void TakeSettings(const TradeProp& settings) override;
     void Update(const zqdOrder* order);
     void SetAttr(long colour, int width, int pen, bool account, bool instrument, bool lot, bool price);
     bool NameIs(const char* symbol) const;

@@ -10,14 +10,6 @@
 
 #include <cstring>
 
-namespace {
-// The corridor flag is the int that follows the account type.
-bool AsksForCorridors(const zqdDealAccount& account)
-{
-    return account.reserved1 == 1;
-}
-} // namespace
-
 CTradePosCorr::CTradePosCorr(const CRGraphModule* module, const zqdDealAccount* account,
     void* dealingInterface, const zqdPosition* position)
     : CTradePosition(module, account, dealingInterface, position)
@@ -56,7 +48,7 @@ bool CTradePosCorr::IsDrawn(CRGraphLayer* layer) const
 bool CTradePosCorr::IsDrawnTunnel(CRGraphLayer* layer) const
 {
     const TradeProp* settings = ApplySettings(layer);
-    return settings && AsksForCorridors(m_account) && settings->ShowCorridorOnChart;
+    return settings && CTradePosCorr::AsksForCorridors(m_account) && settings->ShowCorridorOnChart;
 }
 
 bool CTradePosCorr::IsUnderMouse(double, const QPoint& point, const CRGraphLayer* layer) const

@@ -8,6 +8,8 @@ class CTradePosCorr : public CTradePosition
 {
     Q_OBJECT
 public:
+    // The account's corridor flag, the int after its type.
+    static bool AsksForCorridors(const zqdDealAccount& account) { return account.reserved1 == 1; }
     CTradePosCorr(const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface,
         const zqdPosition* position);
 

@@ -202,3 +202,8 @@ void CTradePosition::Draw(QPainter& painter, CRGraphLayer* layer)
         box.setHeight(button.height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, description);
 }
+
+void CTradePosition::TakeSettings(const TradeProp& settings)
+{
+    CTradeModule::ApplyParameters(this, settings);
+}

@@ -15,6 +15,7 @@ public:
         const zqdPosition* position);
 
     bool IsDrawn(CRGraphLayer* layer) const override;
+    void TakeSettings(const TradeProp& settings) override;
     virtual void SetAttr(long colour, int width, bool account, bool instrument, bool lot, bool price,
         bool showCorridor, bool showLevel, bool fill, long levelColour, long upColour, long downColour,
         long fillColour);

@@ -103,9 +103,11 @@ TradeProp* CTradePrimitive::ApplySettings(const CRGraphLayer* layer) const
     CTradeModule* manager = Manager();
     if (!manager || !layer)
         return nullptr;
-    void* chart = static_cast<QWidget*>(layer->GetWidget());
-    manager->ChangePrimitivesParameters(chart);
-    return manager->FindProperty(chart);
+    TradeProp* settings = manager->FindProperty(static_cast<QWidget*>(layer->GetWidget()));
+    // The look is a copy of the chart's settings, taken again before each use.
+    if (settings)
+        const_cast<CTradePrimitive*>(this)->TakeSettings(*settings);
+    return settings;
 }
 
 void CTradePrimitive::Draw(double price, const sTradeShape* shape, QPainter& painter, CRGraphLayer* layer)

@@ -59,8 +59,10 @@ public:
     static QString PriceText(double price, int digits);
 
 protected:
-    // The chart's settings, applied to every trade object first; null without a record.
+    // The chart's settings, applied to this object first; null without a record.
     TradeProp* ApplySettings(const CRGraphLayer* layer) const;
+    // Takes the look the settings give this kind of object.
+    virtual void TakeSettings(const TradeProp& settings) = 0;
     CTradeModule* Manager() const;
     void WritePriceText(double price, int digits);
     static int Half(int width) { return width / 2; }

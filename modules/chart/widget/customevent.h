@@ -8,7 +8,7 @@
 class CustomEvent : public QEvent
 {
 public:
-    CustomEvent(int type, int32_t value, void* data)
+    CustomEvent(int type, int32_t value = 0, void* data = nullptr)
         : QEvent(QEvent::Type(type))
         , m_value(value)
         , m_data(data)

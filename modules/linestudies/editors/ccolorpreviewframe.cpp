@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace LineStudies {
+
 CColorPreviewFrame::CColorPreviewFrame(QWidget* parent, const QColor& color, CBaseClassLS* object)
     : QWidget(parent)
     , m_color(color)
@@ -45,3 +47,5 @@ void CColorPreviewFrame::setNewColorFrame(const QColor& color)
     if (m_object)
         m_object->changeColor(m_color);
 }
+
+} // namespace LineStudies

@@ -5,6 +5,8 @@
 
 class CBaseClassLS;
 
+namespace LineStudies {
+
 // A colour frame bound to a drawing object: a click opens the colour dialog and a choice goes
 // to the object.
 class CColorPreviewFrame : public QWidget
@@ -25,3 +27,5 @@ private:
     QColor m_color;
     CBaseClassLS* m_object;
 };
+
+} // namespace LineStudies

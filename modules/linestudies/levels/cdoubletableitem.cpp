@@ -6,6 +6,8 @@
 #include <QDoubleValidator>
 #include <QLocale>
 
+namespace LineStudies {
+
 CDoubleTableItem::CDoubleTableItem(int precision, QTableWidget*, int editKind, bool nonNegative)
     : CZqPropDoubleTableItem(editKind == 3 ? Qt::NoItemFlags : Qt::ItemIsEditable)
     , m_nonNegative(nonNegative)
@@ -59,3 +61,5 @@ void CDoubleTableItem::LostFocusImpl()
     if (!edit->text().isEmpty())
         SetLevelValue(GetLevelValue(), m_precision);
 }
+
+} // namespace LineStudies

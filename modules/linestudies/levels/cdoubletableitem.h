@@ -4,6 +4,8 @@
 
 class QTableWidget;
 
+namespace LineStudies {
+
 // The value cell of a level: typing into the empty last row adds a level, emptying the last
 // level removes the empty row below it.
 class CDoubleTableItem : public CZqPropDoubleTableItem
@@ -25,3 +27,5 @@ private:
     bool m_nonNegative;
     int m_precision;
 };
+
+} // namespace LineStudies

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+namespace LineStudies {
+
 namespace {
 constexpr int kValueColumn = 1;
 constexpr int kMarkColumn = 2;
@@ -109,3 +111,5 @@ void CPropertyTable::itemClickedSlot(QTableWidgetItem* clicked)
         return;
     deleteTableRow(clicked->row());
 }
+
+} // namespace LineStudies

@@ -2,6 +2,8 @@
 
 #include "modules/linestudies/levels/czqtablewidget.h"
 
+namespace LineStudies {
+
 // A table of levels in percent: label, value, delete mark, and an empty last row that adds a
 // level as soon as a value is typed into it.
 class CPropertyTable : public CZqTableWidget
@@ -26,3 +28,5 @@ private:
     bool m_filling = false;
     bool m_firstTwoFixed;
 };
+
+} // namespace LineStudies

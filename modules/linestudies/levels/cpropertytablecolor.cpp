@@ -69,7 +69,8 @@ void CPropertyTableColor::InitRows(int count, const double* values, const QColor
     setRowCount(n + 1);
     for (int row = 0; row < n; ++row) {
         addRow(row, colors[row]);
-        static_cast<CDoubleTableItem*>(item(row, kValueColumn))->SetLevelValue(values[row], m_precision);
+        static_cast<LineStudies::CDoubleTableItem*>(item(row, kValueColumn))
+            ->SetLevelValue(values[row], m_precision);
         setMark(row, kMarkColumn, true);
     }
     addRow(n, Qt::white);
@@ -81,7 +82,7 @@ void CPropertyTableColor::getLevel(int count, double* values) const
     if (!values || count < 0 || rowCount() != count + 1)
         return;
     for (int row = 0; row < count; ++row)
-        values[row] = static_cast<CDoubleTableItem*>(item(row, kValueColumn))->GetLevelValue();
+        values[row] = static_cast<LineStudies::CDoubleTableItem*>(item(row, kValueColumn))->GetLevelValue();
 }
 
 void CPropertyTableColor::getLevelColor(int count, QColor* colors) const
@@ -97,7 +98,8 @@ void CPropertyTableColor::changeValue(int, const double* values)
     if (!values)
         return;
     for (int row = 0; row < rowCount() - 1; ++row)
-        static_cast<CDoubleTableItem*>(item(row, kValueColumn))->SetLevelValue(values[row], m_precision);
+        static_cast<LineStudies::CDoubleTableItem*>(item(row, kValueColumn))
+            ->SetLevelValue(values[row], m_precision);
 }
 
 void CPropertyTableColor::setColorToAllLevels(const QColor& color)

@@ -47,9 +47,10 @@ void CZqTableWidget::setLabel(int row, int number)
     setItem(row, 0, label);
 }
 
-CDoubleTableItem* CZqTableWidget::addValueCell(int row, int column, int precision, bool nonNegative)
+LineStudies::CDoubleTableItem* CZqTableWidget::addValueCell(
+    int row, int column, int precision, bool nonNegative)
 {
-    auto* value = new CDoubleTableItem(precision, this, 0, nonNegative);
+    auto* value = new LineStudies::CDoubleTableItem(precision, this, 0, nonNegative);
     setItem(row, column, value);
     value->CreateLineEdit();
     value->CreateValidator();

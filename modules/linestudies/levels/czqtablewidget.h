@@ -2,7 +2,9 @@
 
 #include <QTableWidget>
 
+namespace LineStudies {
 class CDoubleTableItem;
+}
 
 // The base of the level tables: selected cells keep their colours and show a frame instead; the
 // rows' shared cells.
@@ -19,7 +21,7 @@ protected:
     // "Level n", not editable.
     void setLabel(int row, int number);
     // A value cell with its line edit, validator and reactions.
-    CDoubleTableItem* addValueCell(int row, int column, int precision, bool nonNegative);
+    LineStudies::CDoubleTableItem* addValueCell(int row, int column, int precision, bool nonNegative);
     // The last column's item, with or without the delete mark.
     void setMark(int row, int column, bool marked);
     bool hasMark(int row, int column) const;

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+using LineStudies::CColorPreviewFrame;
+
 namespace {
 
 // Answers the next modal colour dialog once it is up: a colour, or cancel for an invalid one.

@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+using LineStudies::CDoubleTableItem;
+using LineStudies::CPropertyTable;
+
 namespace {
 
 // Answers the next modal colour dialog once it is up.
