@@ -8,14 +8,14 @@ class CSettings;
 
 namespace MainGui {
 
-// One remembered login. The stored password is coded under a key made from the login; how it is
-// coded stays inside this class.
+// One remembered login. Its password lives in memory only: the file holds the login and the
+// remember flag, since a coder whose key is the login itself would keep the password readable.
 class LoginRecord
 {
 public:
     LoginRecord() = default;
     LoginRecord(const QString& login, const QString& password, bool rememberPassword);
-    // An "Item" node of the logins file.
+    // An "Item" node of the logins file; a "Password" an older version wrote there is not read.
     explicit LoginRecord(const Common::CSettings& node);
 
     void Save(Common::CSettings& node) const;
@@ -28,8 +28,6 @@ public:
     bool operator!=(const LoginRecord& other) const { return !(*this == other); }
 
 private:
-    static QString Key(const QString& login);
-
     QString m_login;
     QString m_password;
     bool m_rememberPassword = false;

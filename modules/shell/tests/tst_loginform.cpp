@@ -221,8 +221,6 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QStringList>("tabs");
 
-        const QStringList full { QStringLiteral("passwordField"), QStringLiteral("loginButton"),
-            QStringLiteral("loginField") };
         QTest::newRow("no logins file: the login field")
             << QByteArray() << QStringLiteral("loginField")
             << QStringList { QStringLiteral("passwordField"), QStringLiteral("loginField") };
@@ -230,14 +228,14 @@ private slots:
             << QByteArray("<File><Logins LastSelectedLogin=\"ann\"><Item Login=\"ann\"/></Logins></File>")
             << QStringLiteral("passwordField")
             << QStringList { QStringLiteral("loginField"), QStringLiteral("passwordField") };
-        // Made by fixtures/logins/make_password.sh TRADER14 Pa55word.
-        QTest::newRow("remembered password: the button") << QByteArray(
-            "<File><Logins LastSelectedLogin=\"Trader1\"><Item Login=\"Trader1\" IsRememberPassword=\"true\" "
-            "Password=\"1CD3E4F89147251585E014576ACCE3C4\"/></Logins></File>")
-                                                         << QStringLiteral("loginButton")
-                                                         << QStringList { QStringLiteral("loginField"),
-                                                                QStringLiteral("passwordField"),
-                                                                QStringLiteral("loginButton") };
+        // A password an older version stored (fixtures/logins/make_password.sh TRADER14 Pa55word)
+        // is not read, so the form asks for it.
+        QTest::newRow("stored password is not read: the password")
+            << QByteArray("<File><Logins LastSelectedLogin=\"Trader1\"><Item Login=\"Trader1\" "
+                          "IsRememberPassword=\"true\" Password=\"1CD3E4F89147251585E014576ACCE3C4\"/>"
+                          "</Logins></File>")
+            << QStringLiteral("passwordField")
+            << QStringList { QStringLiteral("loginField"), QStringLiteral("passwordField") };
     }
 
     void firstFocusAndTabOrder()

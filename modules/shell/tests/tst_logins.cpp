@@ -16,7 +16,8 @@
 ZQ_DECLARE_MODULE(ShellModule)
 
 namespace {
-// Made by fixtures/logins/make_password.sh TRADER14 Pa55word (openssl des-ecb).
+// A password an older version stored, made by fixtures/logins/make_password.sh TRADER14 Pa55word
+// (openssl des-ecb): it must neither be read nor written back.
 constexpr char kTraderPassword[] = "1CD3E4F89147251585E014576ACCE3C4";
 } // namespace
 
@@ -78,13 +79,13 @@ private slots:
                           "<Item Login=\"bob\" IsRememberPassword=\"true\" Password=\"\"/></Logins></File>")
             << QStringList { QStringLiteral("bob") } << QStringLiteral("bob") << QStringLiteral("bob")
             << QString() << true;
-        QTest::newRow("openssl password reads back")
+        QTest::newRow("a stored password is not read")
             << QByteArray("<File><Logins LastSelectedLogin=\"Trader1\">"
                           "<Item Login=\"zed\"/><Item Login=\"\" IsRememberPassword=\"true\"/>"
                           "<Item Login=\"Trader1\" IsRememberPassword=\"true\" Password=\"")
                 + kTraderPassword + "\"/></Logins></File>"
             << QStringList { QStringLiteral("Trader1"), QStringLiteral("zed") } << QStringLiteral("Trader1")
-            << QStringLiteral("Trader1") << QStringLiteral("Pa55word") << true;
+            << QStringLiteral("Trader1") << QString() << true;
         QTest::newRow("password of an unremembered login is not read")
             << QByteArray("<File><Logins><Item Login=\"carl\" IsRememberPassword=\"false\" Password=\"")
                 + kTraderPassword + "\"/></Logins></File>"
@@ -114,9 +115,8 @@ private slots:
 
     void passwordLookupIsExact()
     {
-        Write(QByteArray("<File><Logins><Item Login=\"Trader1\" IsRememberPassword=\"true\" Password=\"")
-            + kTraderPassword + "\"/></Logins></File>");
         MainGui::LoginInputModel model;
+        model.SaveLogin(QStringLiteral("Trader1"), QStringLiteral("Pa55word"), true);
         QSignalSpy changed(&model, &MainGui::LoginInputModel::CurrentLoginChanged);
         model.SetCurrentLogin(QStringLiteral("TRADER1"));
         QCOMPARE(model.GetCurrentPassword(), QString());
@@ -125,6 +125,20 @@ private slots:
         model.SetCurrentLogin(QStringLiteral("Trader1"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(model.GetCurrentPassword(), QStringLiteral("Pa55word"));
+        // The password stays with this model only.
+        MainGui::LoginInputModel reread;
+        reread.SetCurrentLogin(QStringLiteral("Trader1"));
+        QVERIFY(reread.IsRememberPassword(QStringLiteral("Trader1")));
+        QCOMPARE(reread.GetCurrentPassword(), QString());
+        QVERIFY(!Read().contains(" Password="));
+    }
+
+    void unrememberedPasswordIsNotKept()
+    {
+        MainGui::LoginInputModel model;
+        model.SaveLogin(QStringLiteral("ann"), QStringLiteral("pw"), false);
+        model.SetCurrentLogin(QStringLiteral("ann"));
+        QCOMPARE(model.GetCurrentPassword(), QString());
     }
 
     void saveLogin_data()
@@ -133,7 +147,7 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<bool>("rememberPassword");
         QTest::addColumn<bool>("written");
-        QTest::addColumn<bool>("passwordKept");
+        QTest::addColumn<bool>("remembered");
 
         QTest::newRow("switch off, new login: nothing")
             << false << QStringLiteral("newcomer") << false << false << true;
@@ -151,7 +165,7 @@ private slots:
         QFETCH(QString, login);
         QFETCH(bool, rememberPassword);
         QFETCH(bool, written);
-        QFETCH(bool, passwordKept);
+        QFETCH(bool, remembered);
         const QByteArray original
             = QByteArray("<File><Logins><Item Login=\"Trader1\" IsRememberPassword=\"true\" "
                          "Password=\"")
@@ -164,12 +178,13 @@ private slots:
         MainGui::LoginInputModel reread;
         QCOMPARE(reread.GetLoginsCount(), 1u);
         QCOMPARE(reread.GetLogin(0), QStringLiteral("Trader1"));
-        QCOMPARE(reread.IsRememberPassword(QStringLiteral("Trader1")), passwordKept);
+        QCOMPARE(reread.IsRememberPassword(QStringLiteral("Trader1")), remembered);
         reread.SetCurrentLogin(QStringLiteral("Trader1"));
-        QCOMPARE(reread.GetCurrentPassword(), passwordKept ? QStringLiteral("Pa55word") : QString());
+        QCOMPARE(reread.GetCurrentPassword(), QString());
         if (written && switchOn)
             QCOMPARE(reread.GetLastLogin(), QStringLiteral("Trader1"));
-        QVERIFY(!Read().contains("Pa55word"));
+        // A rewritten file drops the password an older version stored.
+        QCOMPARE(Read().contains(" Password="), !written);
     }
 
     void clearLeavesEmptyLogins()

@@ -74,10 +74,7 @@ void LoginInputModel::SaveLogin(const QString& login, const QString& password, b
         return;
     if (!m_rememberLogin && (!ContainsLogin(login) || rememberPassword))
         return;
-    // No password is written here: one the file holds stays only while it is still the right one.
-    const LoginRecord* stored = GetRecord(GetSameLogin(login));
-    const QString kept = stored && stored->HasPassword(password) ? stored->GetCodedPassword() : QString();
-    AddLogin(LoginRecord(login, rememberPassword, kept));
+    AddLogin(LoginRecord(login, rememberPassword));
     if (m_rememberLogin)
         m_lastLogin = GetSameLogin(login);
     SaveLogins();

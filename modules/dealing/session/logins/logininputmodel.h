@@ -20,7 +20,7 @@ public:
     QString GetFileName() const;
 
     // After a sign-in: the login and its remember flag. The password only tells that a sign-in
-    // happened and whether a password the file already holds for the login is still right.
+    // happened; the rewritten file drops any password an older version stored.
     void SaveLogin(const QString& login, const QString& password, bool rememberPassword);
     // False when nothing changed.
     bool AddLogin(const LoginRecord& record);

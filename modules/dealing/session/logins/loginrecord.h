@@ -8,20 +8,17 @@ class CSettings;
 
 namespace Gui {
 
-// One remembered login of "etc/logins.qvd". The desk never writes a password: a coded password
-// that another writer stored is carried as the file holds it.
+// One remembered login of "etc/logins.qvd": the login and its remember flag. No password is read
+// or written: a coder keyed by the login would keep it readable to anyone with the file.
 class LoginRecord
 {
 public:
     LoginRecord() = default;
-    LoginRecord(const QString& login, bool rememberPassword, const QString& codedPassword = QString());
+    LoginRecord(const QString& login, bool rememberPassword);
     explicit LoginRecord(const Common::CSettings& item);
 
     const QString& GetLogin() const { return m_login; }
     bool IsRememberPassword() const { return m_rememberPassword; }
-    const QString& GetCodedPassword() const { return m_codedPassword; }
-    // The stored password is still the given one.
-    bool HasPassword(const QString& password) const;
     void Save(Common::CSettings& item) const;
 
     // Logins compare ignoring case.
@@ -31,7 +28,6 @@ public:
 private:
     QString m_login;
     bool m_rememberPassword = false;
-    QString m_codedPassword;
 };
 
 } // namespace Gui

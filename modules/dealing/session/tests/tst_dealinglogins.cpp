@@ -42,7 +42,7 @@ QString Expand(QString text)
 } // namespace
 
 // The remembered logins the desk keeps in the work folder: what a sign-in and a password change
-// leave in the file, and that no password of the desk's own ever reaches it.
+// leave in the file, and that no password reaches it or stays in it.
 class tst_DealingLogins : public QObject
 {
     Q_OBJECT
@@ -125,18 +125,17 @@ void tst_DealingLogins::saveLogin_data()
                                                     << "pw" << true << true << "Trader;Trader|true|-";
     QTest::newRow("new login, password not remembered") << QString() << "Trader"
                                                         << "pw" << false << true << "Trader;Trader|false|-";
-    QTest::newRow("stored password still right stays")
-        << trader << "TRADER"
-        << "pw" << true << true << "Trader;Trader|true|{Trader:pw}";
-    QTest::newRow("stored password changed since is dropped")
+    QTest::newRow("stored password is dropped") << trader << "TRADER"
+                                                << "pw" << true << true << "Trader;Trader|true|-";
+    QTest::newRow("login in other case keeps its spelling, its password dropped")
         << trader << "trader"
-        << "new" << true << true << "Trader;trader|true|-";
+        << "new" << true << true << "Trader;Trader|true|-";
     QTest::newRow("password no longer remembered is dropped")
         << trader << "Trader"
         << "pw" << false << true << "Trader;Trader|false|-";
-    QTest::newRow("another login's password is carried")
+    QTest::newRow("another login's stored password is dropped")
         << other << "Trader"
-        << "pw" << true << true << "Trader;Other|true|{Other:secret};Trader|true|-";
+        << "pw" << true << true << "Trader;Other|true|-;Trader|true|-";
     QTest::newRow("remember login off adds no login")
         << other << "Trader"
         << "pw" << false << false << ";Other|true|{Other:secret}";
@@ -181,7 +180,6 @@ void tst_DealingLogins::loadSkipsItemsWithoutLogin()
     QVERIFY(logins.IsRememberPassword(QStringLiteral("b")));
     QVERIFY(!logins.IsRememberPassword(QStringLiteral("B")));
     QCOMPARE(logins.GetSameLogin(QStringLiteral("a")), QStringLiteral("A"));
-    QVERIFY(logins.GetRecord(QStringLiteral("b"))->GetCodedPassword().isEmpty());
 }
 
 void tst_DealingLogins::clearSavedLogins()
