@@ -303,6 +303,7 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
     CRGraphWidget* widget = GetWidget();
     auto levels = GetModule()->GetProvider<levels::LevelsManager>();
     const int level = levels ? levels->CurrentLevel() : 0;
+    std::vector<CRIndicator*> groups;
     for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("Primitive")); child;
          child.reset(node->getNextNode())) {
         child->readParameters();
@@ -353,7 +354,12 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         line->SyncInternalData();
         if (parked)
             line->SetVisible(false);
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
     }
+    // The core has restored the items' drawing tools with them.
+    for (CRIndicator* group : groups)
+        group->RequestLS();
 }
 
 bool CRGraphLayer::ToXml(CXMLWorkData* parent) const

@@ -7,6 +7,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -153,14 +154,18 @@ void ChartDesk::LayOutAreas()
 
 std::vector<int> ChartDesk::ObjectIds() const
 {
-    // Drawing tools are not hosted by the chart's lines yet: the lines give every id.
     std::vector<int> ids;
+    std::vector<int> tools;
     for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
         for (const CRGraphLayer* layer : m_widget.GetArea(i)->GetLayers()) {
-            for (const CRPrimitive* line : layer->GetPrimitives())
+            for (const CRPrimitive* line : layer->GetPrimitives()) {
                 ids.push_back(line->GetUniqueId());
+                for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                    tools.push_back(study->GetUniqueId());
+            }
         }
     }
+    ids.insert(ids.end(), tools.begin(), tools.end());
     return ids;
 }
 
@@ -220,6 +225,14 @@ void ChartDesk::SaveDesktop(CXMLWorkData& node)
     std::unique_ptr<CXMLWorkData> studies(level->createNode("LineStudyList", 0));
     if (studies) {
         studies->clearNode();
+        for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
+            for (const CRGraphLayer* layer : m_widget.GetArea(i)->GetLayers()) {
+                for (const CRPrimitive* line : layer->GetPrimitives()) {
+                    for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                        study->WriteDesk(*studies);
+                }
+            }
+        }
         studies->writeParameters();
     }
     level->writeParameters();

@@ -27,10 +27,11 @@ public:
     // As LoadDesktop, restoring only the level's line studies that the chart does not hold.
     void LoadLevel(CXMLWorkData& node);
 
-    // The ids of every line, each in decimal and followed by one blank, ascending and unique.
+    // The ids, each in decimal and followed by one blank, ascending and unique.
     static QString IdListText(const std::vector<int>& ids);
     // Blank-separated decimal ids; empty and unreadable parts are skipped.
     static std::set<int> ParseIdList(const QString& text);
+    // Every line's id, then every hosted drawing tool's.
     std::vector<int> ObjectIds() const;
 
 private:

@@ -149,6 +149,7 @@ void CIndicatorCreator::Finish(CRIndicator* group, void* handle, bool dropUnused
     for (int i = 0; i < group->GetCount(); ++i)
         (*group)[i]->SyncInternalData();
     group->RequestLinks();
+    group->RequestLS();
     if (dropUnusedLayers) {
         for (int i = 0; i < m_widget->GetAreaCount(); ++i)
             m_widget->GetArea(i)->DeleteUnusedLayers();

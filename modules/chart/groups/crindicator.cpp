@@ -6,6 +6,7 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"
+#include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -277,6 +278,11 @@ void CRIndicator::RequestHLines()
     if (Send(CORE_DPA_GET_HORIZONTAL_LINE, m_handle, &levels) < 0)
         return;
     SetHLines(&levels);
+}
+
+void CRIndicator::RequestLS()
+{
+    LineStudyHosting::Request(*this);
 }
 
 void CRIndicator::RequestLinks()

@@ -52,6 +52,8 @@ public:
     void SetHLines(const coreHorizontLine* levels);
     // The fills between two of the group's lines, as the item's owner lists them (3051, 3052).
     void RequestLinks();
+    // Hosts the drawing-tool objects the core lists with the group's lines.
+    void RequestLS();
     void SetLinks(const coreListIndicatorLinks* list);
     // Appends the links whose two lines are both visible in the layer.
     void GetPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>* out) const;

@@ -96,7 +96,8 @@ void ChartInput::DisarmTool()
 void ChartInput::CancelCreatingLS()
 {
     DisarmTool();
-    delete m_drawing.data();
+    if (m_drawing)
+        m_drawing->Delete();
     if (CTimeScrollBar* bar = m_widget->GetScrollBar())
         bar->setEnabled(true);
     m_widget->update();
@@ -275,7 +276,7 @@ bool ChartInput::LayerDelete(CRGraphLayer* layer)
             studies.push_back(study);
     });
     for (CRLineStudy* study : studies)
-        delete study;
+        study->Delete();
     changed = !studies.empty();
     for (CRPrimitive* line : selected) {
         const CRIndicator* group = line->GetIndicator();

@@ -1,6 +1,9 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 
 #include "core/api/dataitemmessages.h"
+#include "core/api/modulemessages.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/geometry/screen.h"
@@ -10,6 +13,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/core.h"
 #include "modules/chart/wrappers/ls.h"
 
 #include <QDateTime>
@@ -37,6 +41,7 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     , m_alive(primitive)
     , m_interface(drawingInterface)
     , m_kind(kind)
+    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
 {
     const Interface::Ls ls(GetModule());
     const lsCreateRecord* record = ls.CreateObject(kind, primitive, drawingInterface);
@@ -61,11 +66,91 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     UpdateShapeCount(std::max(0, shapes));
 }
 
+CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* object)
+    : QObject(primitive)
+    , m_primitive(primitive)
+    , m_alive(primitive)
+    , m_interface(drawingInterface)
+    , m_object(object)
+    , m_complete(true)
+    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
+{
+    const Interface::Ls ls(GetModule());
+    ls.GetName(m_interface, m_object, &m_kind, m_title);
+    const int points = std::max(0, ls.GetCountControlPoint(m_interface, m_object));
+    lsSizeOutShape sizes { 0, nullptr };
+    ls.GetCountOutShape(m_interface, m_object, sizes);
+    UpdateCPCount(points);
+    for (lsPointShape& point : m_points)
+        point.state = kPlaced;
+    m_placed = points;
+    UpdateShapeCount(std::max(0, int(sizes.count)));
+    ReBind(primitive);
+    Fetch();
+}
+
 // The core forgets the study when it goes; a study never completed was never registered.
 CRLineStudy::~CRLineStudy()
 {
-    if (m_object && m_complete && m_alive)
-        Register(CORE_DEL_LS);
+    if (m_object && m_complete && m_alive && !m_released)
+        Interface::Core(GetModule()).DelLs(Item(), m_object);
+}
+
+void CRLineStudy::Delete()
+{
+    if (m_object && m_alive) {
+        Interface::Ls(GetModule()).DeleteObject(m_interface, m_object);
+        if (m_complete)
+            Interface::Core(GetModule()).DelLs(Item(), m_object);
+    }
+    m_released = true;
+    delete this;
+}
+
+void CRLineStudy::ShowProperties()
+{
+    ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr;
+    if (!m_object || !send)
+        return;
+    UpdateCPCount(int(m_points.size()));
+    UpdateShapeCount(int(m_shapes.size()));
+    lsPropertyDialog request { m_interface, m_object, CMainWindowModuleWrapper().GetWindow() };
+    send(m_interface, CORE_SHOW_PROPERTY_DIALOG, reinterpret_cast<ZQ_WPARAM>(&request), 0);
+}
+
+void* CRLineStudy::Item() const
+{
+    const CRIndicator* group = m_primitive ? m_primitive->GetIndicator() : nullptr;
+    return group ? group->GetHandle() : nullptr;
+}
+
+void CRLineStudy::WriteDesk(CXMLWorkData& list) const
+{
+    std::unique_ptr<CXMLWorkData> node(list.createNode("LineStudy", 1));
+    if (!node)
+        return;
+    node->writeInteger("id", m_uniqueId);
+    node->writeInteger("parent", m_primitive ? m_primitive->GetUniqueId() : -1);
+    node->writeString("name", m_kind.constData());
+    std::unique_ptr<CXMLWorkData> points(node->createNode("cpList", 0));
+    if (points) {
+        points->clearNode();
+        points->writeInteger("type", m_complete ? 1 : 0);
+        points->writeInteger("count", int(m_points.size()));
+        for (const lsPointShape& p : m_points) {
+            std::unique_ptr<CXMLWorkData> cp(points->createNode("cp", 1));
+            if (!cp)
+                continue;
+            cp->writeInteger("typePoint", p.state);
+            cp->writeInt64("xTime", p.time);
+            cp->writeInteger("xIndex", p.index);
+            cp->writeDouble("y", p.value, 8);
+            cp->writeInteger("pointPosition", p.beyondLast);
+            cp->writeParameters();
+        }
+        points->writeParameters();
+    }
+    node->writeParameters();
 }
 
 std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
@@ -150,9 +235,10 @@ QPoint CRLineStudy::ScreenPoint(const lsPointShape& point) const
     return QPoint(int(std::trunc(x)), int(std::trunc(Screen::Detail::GetScreenY(m_primitive, point.value))));
 }
 
+// The input points are kept as far as they go; the module computes the output afresh.
 void CRLineStudy::UpdateCPCount(int n)
 {
-    m_points.assign(size_t(n), lsPointShape {});
+    m_points.resize(size_t(n), lsPointShape {});
     m_outPoints.assign(size_t(n), lsPointShape {});
 }
 
@@ -201,16 +287,15 @@ void CRLineStudy::Complete()
     m_selected = true;
     if (m_kind == "PolyLine" && m_placed > 0)
         m_points[size_t(m_placed - 1)].state = kLast;
-    Register(CORE_ADD_LS);
+    Register();
     Focus();
 }
 
-void CRLineStudy::Register(unsigned message)
+void CRLineStudy::Register()
 {
     if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr) {
         coreLsAdd record { m_primitive->GetDpa(), m_interface, m_object };
-        void* item = m_primitive->GetIndicator() ? m_primitive->GetIndicator()->GetHandle() : nullptr;
-        send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(item),
+        send(GetModule()->GetCoreHandle(), CORE_ADD_LS, reinterpret_cast<ZQ_WPARAM>(Item()),
             reinterpret_cast<ZQ_LPARAM>(&record));
     }
 }
@@ -231,13 +316,14 @@ void CRLineStudy::ReBind(CRPrimitive* target)
                 = (to->GetValueMax() - to->GetValueMin()) * (value - oldMin) / oldSpan + to->GetValueMin();
         }
     }
-    Register(CORE_DEL_SAFE_LS);
+    if (m_complete)
+        Interface::Core(GetModule()).DelSafeLs(Item(), m_object);
     if (target != m_primitive) {
         setParent(target);
         m_primitive = target;
         m_alive = target;
     }
-    Register(CORE_ADD_LS);
+    Register();
     lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
         m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
     lsReBined rebind { target->GetDpa(), &exchange };

@@ -15,6 +15,7 @@ class CRGraphLayer;
 class CRGraphModule;
 class CRGraphWidget;
 class CRPrimitive;
+class CXMLWorkData;
 class QMouseEvent;
 class QPainter;
 
@@ -27,6 +28,9 @@ class CRLineStudy : public QObject
 public:
     // A new drawing started by a click at `at`: every point there, the first one placed.
     CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const char* kind, const QPoint& at);
+    // A host for an object the module holds already (restored from the core's list): every
+    // point placed, complete, bound to the line.
+    CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* object);
     ~CRLineStudy() override;
     CRLineStudy(const CRLineStudy&) = delete;
     CRLineStudy& operator=(const CRLineStudy&) = delete;
@@ -35,6 +39,16 @@ public:
     static std::vector<CRLineStudy*> OfPrimitive(const CRPrimitive* primitive);
 
     bool IsCreationFailed() const { return m_object == nullptr; }
+    void* GetInterface() const { return m_interface; }
+    int GetUniqueId() const { return m_uniqueId; }
+    // The core no longer lists the study: the destructor leaves the core alone.
+    void SetReleased() { m_released = true; }
+    // The module and the core forget the object, and the study is destroyed.
+    void Delete();
+    // The module's property form of the object, over the main window.
+    void ShowProperties();
+    // One "LineStudy" child of the desk's list: ids, kind and the control points.
+    void WriteDesk(CXMLWorkData& list) const;
     bool IsComplete() const { return m_complete; }
     bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected);
@@ -85,10 +99,13 @@ public:
     Screen::BarView View() const;
 
 private:
+    // The data item of the host line.
+    void* Item() const;
     void Fetch();
     void DrawControlPoint(QPainter& painter);
     void Complete();
-    void Register(unsigned message);
+    // The core lists the study with its line's array.
+    void Register();
     void Focus();
     void SetPoint(lsPointShape& point, long time, double value) const;
     bool OnLine(const lsShape& shape, const QPoint& point) const;
@@ -111,6 +128,8 @@ private:
     bool m_moving = false;
     int m_movingPoint = -1;
     bool m_complete = false;
+    bool m_released = false;
+    int m_uniqueId = 0;
     int m_placed = 0;
     std::vector<lsPointShape> m_snapshot;
     int m_changedDrags = 0;

@@ -5,7 +5,9 @@
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/linestudyrecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/transportmessages.h"
 #include "core/api/undorecords.h"
@@ -304,6 +306,10 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return EmptyChart(p1, 0);
         case CORE_UNDO_START:
             return UndoStart(p1);
+        case CORE_STRONG_DEL_LS:
+            if (CRGraphWidget* widget = Find(p1))
+                widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
+            return 0;
         case GRAPH_MWI_CHANGE_PANEL_STATUS:
             return ChangePanelStatus(p1, p2);
         case GRAPH_MWI_CONVERT_TO_TYPE: {

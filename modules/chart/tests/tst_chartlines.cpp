@@ -1042,6 +1042,10 @@ void tst_ChartLines::coreWrapper()
     QVERIFY(none.GetFullPathHandleDpa(item).empty());
     QCOMPARE(none.GetInterface("CANDLE", "", ""), nullptr);
     QCOMPARE(int(core.messages().size()), 0);
+    // The answers above read this test's locals: later loads list no studies.
+    core.answer(CORE_GET_COUNT_LS, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+    core.answer(CORE_GET_DATA_LS, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+    core.answer(CORE_GET_FULL_PATH_HANDLE, [](ZQ_WPARAM, ZQ_LPARAM) { return -1; });
 }
 
 // The line's node: its keys, and tokens (never addresses) for the item, the area and the line.

@@ -1,5 +1,9 @@
 #include "core/api/dataitemmessages.h"
+#include "core/api/modulemessages.h"
+#include "framework/levels/levelsmanager.h"
+#include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/geometry/screen.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -15,7 +19,9 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,6 +58,13 @@ private slots:
     void rebindOntoItsOwnLineKeepsItsPlace();
     void paintsTheShapes_data();
     void paintsTheShapes();
+    void requestHostsListedObjects_data();
+    void requestHostsListedObjects();
+    void strongDeleteTakesTheFirstHost();
+    void deleteTellsTheModuleAndTheCore();
+    void deskListsTheStudies();
+    void propertiesKeepThePoints();
+    void selectionStaysInOneArea();
 
 private:
     void Paint();
@@ -62,6 +75,10 @@ private:
     // A complete, selected line from bar a to bar b.
     CRLineStudy* PlaceLine(int a, int b, double from = 1.4, double to = 1.6);
     CRGraphLayer* Layer() const { return m_chart->GetArea(0)->GetLayers().front(); }
+    // A group of two lines on their own arrays; the core lists `object` with the arrays of
+    // the lines `listed` names (bit 0 the first, bit 1 the second).
+    CRIndicator* ListedGroup(void* object, int listed);
+    void* ExistingObject(const char* kind);
 
     ChartFixture m_fixture;
     std::unique_ptr<ZqTest::LineStudiesFixture> m_tools;
@@ -233,6 +250,7 @@ void tst_ChartLineStudy::drawingIsCancelled()
     const int screenBars = m_chart->GetScrollBar()->GetScreenDataPoints();
     QTest::keyClick(m_chart, Qt::Key_Plus);
     QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), screenBars);
+    m_fixture.core().clear();
     if (escape) {
         QTest::keyClick(m_chart, Qt::Key_Escape);
     } else {
@@ -244,6 +262,9 @@ void tst_ChartLineStudy::drawingIsCancelled()
     QVERIFY(!m_chart->GetInput()->GetDrawing());
     QVERIFY(!m_chart->GetToolbarModel()->GetCreateArbitraryLine());
     QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+    // The module drops the object; the core never listed it.
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), 1);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 0);
 }
 
 void tst_ChartLineStudy::oneClickPlacesAHorizontalLine()
@@ -490,6 +511,201 @@ void tst_ChartLineStudy::rebindOntoItsOwnLineKeepsItsPlace()
     first->ReBind(m_main);
     QCOMPARE(first->GetIndex(), 0);
     QCOMPARE(second->GetIndex(), 1);
+}
+
+CRIndicator* tst_ChartLineStudy::ListedGroup(void* object, int listed)
+{
+    for (int k = 0; k < 2; ++k)
+        m_other.push_back(std::make_unique<ChartSeries>(
+            QStringLiteral("MA%1").arg(k), FlatBars(300, 1.5), 4, 'I', kStart, 3600));
+    ChartSeries* first = m_other[m_other.size() - 2].get();
+    ChartSeries* second = m_other.back().get();
+    CRIndicator* group = m_chart->AddIndicator(first);
+    std::vector<zqDataPointArray*> arrays;
+    for (ChartSeries* series : { first, second }) {
+        CRPrimitive* line = group->AddPrimitive(Layer(), 0, group->GetCount(), PRIMITIVE_CLOSE_LINE);
+        line->SetHandle(first);
+        line->Create(&series->array);
+        line->TakePointCount();
+        line->SyncInternalData();
+        for (int i = 0; i < series->array.count; ++i)
+            line->AddPos(i);
+        if (listed & (1 << (group->GetCount() - 1)))
+            arrays.push_back(&series->array);
+    }
+    const auto isListed = [arrays](const zqDataPointArray* array) {
+        return std::find(arrays.begin(), arrays.end(), array) != arrays.end();
+    };
+    m_fixture.core().answer(CORE_GET_COUNT_LS, [isListed](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* count = reinterpret_cast<coreLsCountForDpa*>(p2);
+        count->count = isListed(count->array) ? 1 : 0;
+        return 0;
+    });
+    m_fixture.core().answer(CORE_GET_DATA_LS, [isListed, object](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreLsListForDpa*>(p2);
+        const bool on = isListed(list->array) && list->count >= 1;
+        if (on)
+            list->objects[0] = object;
+        list->count = on ? 1 : 0;
+        return 0;
+    });
+    return group;
+}
+
+void* tst_ChartLineStudy::ExistingObject(const char* kind)
+{
+    lsCreateRecord record {};
+    std::strncpy(record.kind, kind, sizeof record.kind - 1);
+    ZqTest::FakeCore::Send(
+        m_tools->drawingInterface(), LS_CREATE_OBJECT, reinterpret_cast<ZQ_WPARAM>(&record), 0);
+    return record.object;
+}
+
+void tst_ChartLineStudy::requestHostsListedObjects_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("hosts");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("second line after one without") << QByteArray("Line") << 3 << false << 2 << 2 << false;
+    QTest::newRow("first line") << QByteArray("Line") << 3 << false << 1 << 1 << false;
+    QTest::newRow("trend line at level 2") << QByteArray("Line") << 2 << false << 2 << 0 << false;
+    QTest::newRow("horizontal line at level 2")
+        << QByteArray("Horizontal Line") << 2 << false << 2 << 2 << false;
+    QTest::newRow("horizontal line at level 1")
+        << QByteArray("Horizontal Line") << 1 << false << 2 << 0 << false;
+    QTest::newRow("level restore without a list") << QByteArray("Line") << 3 << true << 2 << 0 << true;
+}
+
+// `hosts` counts the line (1 the first, 2 the second) that hosts the object, 0 for none.
+void tst_ChartLineStudy::requestHostsListedObjects()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(int, level);
+    QFETCH(bool, limited);
+    QFETCH(int, listed);
+    QFETCH(int, hosts);
+    QFETCH(bool, deleted);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    const int before = levels->CurrentLevel();
+    levels->ChangeLevel(level);
+    void* object = ExistingObject(kind.constData());
+    CRIndicator* group = ListedGroup(object, listed);
+    if (limited)
+        m_chart->SetLimitedLoad(1, false, {}, {});
+    m_fixture.core().clear();
+    group->RequestLS();
+    // Asked again, a line keeps one host per object.
+    if (!limited)
+        group->RequestLS();
+    m_chart->SetLimitedLoad(0, true, {}, {});
+    levels->ChangeLevel(before);
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive((*group)[i]);
+        QCOMPARE(int(studies.size()), hosts == i + 1 ? 1 : 0);
+        if (hosts == i + 1) {
+            QCOMPARE(studies.front()->GetObject(), object);
+            QCOMPARE(studies.front()->GetKind(), kind);
+            QVERIFY(studies.front()->IsComplete());
+        }
+    }
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), deleted ? 1 : 0);
+    const std::vector<ZqTest::FakeCore::Message> detached = m_fixture.core().take(CORE_DEL_LS);
+    QCOMPARE(int(detached.size()), deleted ? 1 : 0);
+    if (deleted)
+        QCOMPARE(reinterpret_cast<void*>(detached.front().p2), object);
+}
+
+// 3229 for an object hosted twice drops the first host only, and the core is not told again.
+void tst_ChartLineStudy::strongDeleteTakesTheFirstHost()
+{
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    const int before = levels->CurrentLevel();
+    levels->ChangeLevel(3);
+    void* object = ExistingObject("Line");
+    CRIndicator* group = ListedGroup(object, 3);
+    group->RequestLS();
+    levels->ChangeLevel(before);
+    QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[0]).size()), 1);
+    QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[1]).size()), 1);
+    m_fixture.core().clear();
+    coreDelLsFromModule record { 0, group->GetHandle(), m_tools->drawingInterface(), object };
+    QCOMPARE(ChartFixture::send(CORE_STRONG_DEL_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&record)),
+        0);
+    QVERIFY(CRLineStudy::OfPrimitive((*group)[0]).empty());
+    QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[1]).size()), 1);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 0);
+    record.object = nullptr;
+    QCOMPARE(ChartFixture::send(CORE_STRONG_DEL_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&record)),
+        0);
+    QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[1]).size()), 1);
+}
+
+// The module drops the object and the core detaches it from the line's item, by the object.
+void tst_ChartLineStudy::deleteTellsTheModuleAndTheCore()
+{
+    QPointer<CRLineStudy> study = PlaceLine(150, 190);
+    QVERIFY(study);
+    void* object = study->GetObject();
+    m_fixture.core().clear();
+    study->Delete();
+    QVERIFY(!study);
+    const std::vector<ZqTest::FakeCore::Message> dropped = m_fixture.core().take(LS_DELETE_OBJECT);
+    QCOMPARE(int(dropped.size()), 1);
+    QCOMPARE(reinterpret_cast<void*>(dropped.front().p1), object);
+    const std::vector<ZqTest::FakeCore::Message> detached = m_fixture.core().take(CORE_DEL_LS);
+    QCOMPARE(int(detached.size()), 1);
+    QCOMPARE(reinterpret_cast<void*>(detached.front().p1), static_cast<void*>(m_series.get()));
+    QCOMPARE(reinterpret_cast<void*>(detached.front().p2), object);
+}
+
+// The desk's ids: the lines', then the hosted tools'.
+void tst_ChartLineStudy::deskListsTheStudies()
+{
+    CRLineStudy* study = PlaceLine(150, 190, 1.4, 1.6);
+    QVERIFY(study);
+    const std::vector<int> ids = ChartDesk(*m_chart).ObjectIds();
+    QCOMPARE(int(ids.size()), 2);
+    QCOMPARE(ids.front(), m_main->GetUniqueId());
+    QCOMPARE(ids.back(), study->GetUniqueId());
+    QVERIFY(study->GetUniqueId() != m_main->GetUniqueId());
+}
+
+// The module's form is asked for with the object; the placed points stay as they were.
+void tst_ChartLineStudy::propertiesKeepThePoints()
+{
+    CRLineStudy* study = PlaceLine(150, 190, 1.4, 1.6);
+    QVERIFY(study);
+    const lsPointShape before = study->GetPoint(1);
+    m_fixture.core().clear();
+    m_fixture.core().copyRecord(CORE_SHOW_PROPERTY_DIALOG, sizeof(lsPropertyDialog));
+    study->ShowProperties();
+    const std::vector<ZqTest::FakeCore::Message> asked = m_fixture.core().take(CORE_SHOW_PROPERTY_DIALOG);
+    QCOMPARE(int(asked.size()), 1);
+    QCOMPARE(asked.front().object, m_tools->drawingInterface());
+    const auto request = asked.front().as<lsPropertyDialog>();
+    QCOMPARE(request.drawingInterface, m_tools->drawingInterface());
+    QCOMPARE(request.object, study->GetObject());
+    const lsPointShape after = study->GetPoint(1);
+    QCOMPARE(+after.time, +before.time);
+    QCOMPARE(+after.index, +before.index);
+    QCOMPARE(+after.value, +before.value);
+    QCOMPARE(+study->GetOutPoint(1).time, +before.time);
+}
+
+void tst_ChartLineStudy::selectionStaysInOneArea()
+{
+    CRLineStudy* study = PlaceLine(150, 190, 1.4, 1.6);
+    QVERIFY(study);
+    QVERIFY(study->IsSelected());
+    m_chart->RemoveMultipleAreasSelect(m_chart->GetArea(0));
+    QVERIFY(study->IsSelected());
+    m_chart->RemoveMultipleAreasSelect(nullptr);
+    QVERIFY(!study->IsSelected());
 }
 
 QTEST_MAIN(tst_ChartLineStudy)

@@ -8,6 +8,7 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/linestudyrecords.h"
 #include "core/api/logtypes.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/propertymessages.h"
@@ -30,6 +31,7 @@
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
@@ -2114,8 +2116,12 @@ void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area)
     std::vector<CRPrimitive*> lines;
     GetAllPrimitives(lines, true);
     for (CRPrimitive* line : lines) {
-        if (line->IsSelected() && line->GetArea() != area)
+        if (line->GetArea() == area)
+            continue;
+        if (line->IsSelected())
             line->SetSelected(false);
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+            study->SetSelected(false);
     }
 }
 
@@ -2177,6 +2183,33 @@ void CRGraphWidget::SetLimitedLoad(
     m_restoreAllowed = restoreAllowed;
     m_restoreIds = std::move(restore);
     m_excludeIds = std::move(exclude);
+}
+
+CRLineStudy* CRGraphWidget::FindLS(const void* object) const
+{
+    if (!object)
+        return nullptr;
+    for (int g = 0; g < GetIndicatorCount(); ++g) {
+        const CRIndicator* group = GetIndicator(g);
+        for (int i = 0; i < group->GetCount(); ++i) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
+                if (study->GetObject() == object)
+                    return study;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CRGraphWidget::CoreStrongDelLS(const coreDelLsFromModule* record)
+{
+    if (!record)
+        return;
+    if (CRLineStudy* study = FindLS(record->object)) {
+        study->SetReleased();
+        delete study;
+        update();
+    }
 }
 
 bool CRGraphWidget::NeedToRestore(int id) const

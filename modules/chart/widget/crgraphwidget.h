@@ -21,6 +21,7 @@ class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
 class CRIndicator;
+class CRLineStudy;
 class CPrimitiveLink;
 class CRPrimitive;
 class CRTimeScale;
@@ -33,6 +34,7 @@ class QDropEvent;
 class QPrinter;
 class QTimer;
 struct coreCoreUpdateDpaData;
+struct coreDelLsFromModule;
 struct coreSzNode;
 struct namePeriod;
 struct zqDataPointArray;
@@ -292,6 +294,7 @@ public:
     void ClearAll();
     void UpdatePrimitiveCountState();
     bool SelectAllPrimitives(bool select);
+    // Deselects every line outside the area and the drawing tools those lines host.
     void RemoveMultipleAreasSelect(const CRGraphArea* area);
     int FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const;
     // 3013 and 3014 for this window; the core's answer, -1 without a core.
@@ -308,6 +311,13 @@ public:
     CRIndicator* SerialIndListFind(void* savedHandle) const;
     void SetLimitedLoad(int limited, bool restoreAllowed, std::set<int> restore, std::set<int> exclude);
     bool NeedToRestore(int id) const;
+    // Objects the core lists with a restored line come back unless a level restore runs
+    // without a list for the level.
+    bool NeedToRestoreStudies() const { return !m_limitedLoad || m_restoreAllowed; }
+    // The first hosted study of the drawing object, searched group by group, line by line.
+    CRLineStudy* FindLS(const void* object) const;
+    // The module dropped the object (3229): its first host goes, the core already forgot it.
+    void CoreStrongDelLS(const coreDelLsFromModule* record);
 
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,

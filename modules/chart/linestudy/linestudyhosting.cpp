@@ -1,0 +1,74 @@
+#include "modules/chart/linestudy/linestudyhosting.h"
+
+#include "framework/levels/levelsmanager.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/core.h"
+#include "modules/chart/wrappers/ls.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+bool Hosts(const CRPrimitive* line, const void* drawing, const void* object)
+{
+    for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+        if (study->GetInterface() == drawing && study->GetObject() == object)
+            return true;
+    }
+    return false;
+}
+
+// Users below level 2 see no horizontal lines, and at level 2 or below no trend lines: such
+// objects stay listed by the core (and so in the desk) without a host.
+bool ShownAtLevel(const QByteArray& kind, int level)
+{
+    if (kind == "Horizontal Line")
+        return level >= 2;
+    if (kind == "Line")
+        return level > 2;
+    return true;
+}
+
+} // namespace
+
+void LineStudyHosting::Request(CRIndicator& group)
+{
+    CRGraphWidget* widget = group.GetWidget();
+    CRGraphModule* module = widget ? widget->GetModule() : nullptr;
+    if (!module)
+        return;
+    const Interface::Core core(module);
+    const Interface::Ls ls(module);
+    void* drawing = core.GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+    auto levels = module->GetProvider<levels::LevelsManager>();
+    const int level = levels ? levels->CurrentLevel() : 0;
+    std::map<void*, std::pair<void*, void*>> dropped;
+    for (int i = 0; i < group.GetCount(); ++i) {
+        CRPrimitive* line = group[i];
+        const int count = core.GetCountLs(line);
+        if (count <= 0 || !drawing)
+            continue;
+        for (void* object : core.GetListLs(line, count)) {
+            if (!object || Hosts(line, drawing, object))
+                continue;
+            if (!widget->NeedToRestoreStudies()) {
+                dropped.emplace(object, std::make_pair(group.GetHandle(), drawing));
+                continue;
+            }
+            QByteArray kind;
+            QString title;
+            ls.GetName(drawing, object, &kind, title);
+            if (ShownAtLevel(kind, level))
+                new CRLineStudy(line, drawing, object);
+        }
+    }
+    for (const auto& [object, owner] : dropped) {
+        ls.DeleteObject(owner.second, object);
+        core.DelLs(owner.first, object);
+    }
+}
