@@ -137,6 +137,8 @@ private slots:
     void gameModePanel_data();
     void gameModePanel();
     void nothingWhileLoadingOrEmpty();
+    void columnsStepAsColumn_data();
+    void columnsStepAsColumn();
     void stampedLinesMatchDrawnLines_data();
     void stampedLinesMatchDrawnLines();
 
@@ -626,6 +628,31 @@ void tst_ChartPainting::nothingWhileLoadingOrEmpty()
     QCOMPARE(ChartFixture::send(CORE_LOAD_DESKTOP, P(m_chart.data()), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
     QVERIFY(m_chart->IsLoading());
     QCOMPARE(Count(Paint(), kWhite), 400 * 200);
+}
+
+void tst_ChartPainting::columnsStepAsColumn_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("more bars than pixels") << QRect(60, 0, 1797, 900) << 100000;
+    QTest::newRow("wide bars") << QRect(3, 0, 397, 200) << 40;
+    QTest::newRow("one bar") << QRect(0, 0, 1920, 10) << 1;
+    QTest::newRow("width a multiple of the bars") << QRect(10, 0, 400, 10) << 200;
+    QTest::newRow("empty rectangle") << QRect(50, 0, 0, 10) << 7;
+    QTest::newRow("inverted rectangle") << QRect(QPoint(300, 0), QPoint(100, 10)) << 9;
+    QTest::newRow("no bars") << QRect(0, 0, 300, 10) << 0;
+}
+
+// The painter's pass walks the columns slot by slot; each must be the one Column computes,
+// past the screen too, where the lines' outside slots are.
+void tst_ChartPainting::columnsStepAsColumn()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, bars);
+    const float barWidth = bars > 0 ? float(rect.right() - rect.left() + 1) / float(bars) : 0.0f;
+    LayerPainter::Columns columns(rect, barWidth, bars);
+    for (int i = 0; i < bars + 500; ++i, columns.Next())
+        QCOMPARE(columns.Get(), LayerPainter::Column(rect, barWidth, bars, i));
 }
 
 void tst_ChartPainting::stampedLinesMatchDrawnLines_data()

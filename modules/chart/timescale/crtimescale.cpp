@@ -255,7 +255,7 @@ void CRTimeScale::DrawRow(
     QDateTime labelled = Utc(rememberedTime);
     int bx = 0;
     int lastYearX = 0;
-    int lastX = 0;
+    int lastSlot = -1;
 
     auto text = [&](const QDateTime& at, bool longForm) {
         return at.toString(longForm ? row.longPattern : row.shortPattern);
@@ -317,8 +317,7 @@ void CRTimeScale::DrawRow(
         const long time = GetPosTime(std::min(first + i, n - 1));
         if (row.fit == LabelRow::HourMinute && time > candlesLast)
             break;
-        const int x = geometry.SlotToX(i, axisLeft);
-        lastX = x;
+        lastSlot = i;
         if (time == rememberedTime)
             continue;
         walked = walked.Moved(time);
@@ -332,6 +331,7 @@ void CRTimeScale::DrawRow(
         }
         remembered = at;
         rememberedTime = time;
+        const int x = geometry.SlotToX(i, axisLeft);
         if (bx != 0 && !labelInterval(x, false))
             continue;
         painter.setPen(tick);
@@ -343,7 +343,10 @@ void CRTimeScale::DrawRow(
     }
     if (bx == 0)
         return;
-    const int end = row.fit == LabelRow::HourMinute ? lastX : geometry.SlotToX(geometry.count - 1, axisLeft);
+    // The x of a slot is found only where a label may go; the fine row ends at the last candle's.
+    const int end = row.fit == LabelRow::HourMinute
+        ? (lastSlot < 0 ? 0 : geometry.SlotToX(lastSlot, axisLeft))
+        : geometry.SlotToX(geometry.count - 1, axisLeft);
     labelInterval(end, true);
 }
 
