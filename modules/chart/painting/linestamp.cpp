@@ -32,17 +32,11 @@ bool LineStamp::CanStamp(const QPainter& painter, const QPoint& from, const QPoi
     if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255
         || pen.widthF() > kWidestPen)
         return false;
-    // The engine starts the pattern where a line enters the device, so a line that leaves it
-    // is drawn as it stands.
-    const int margin = Margin(pen);
+    // The engine starts the pattern where a line enters the device, so a line with an end
+    // outside it is drawn as it stands.
     const QPaintDevice* device = engine->paintDevice();
-    const QRect line = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
-    return QRect(0, 0, device->width(), device->height()).contains(transform.mapRect(line));
-}
-
-int LineStamp::Margin(const QPen& pen)
-{
-    return int(std::ceil(pen.widthF())) + 2;
+    const QRect bounds(0, 0, device->width(), device->height());
+    return bounds.contains(transform.map(from)) && bounds.contains(transform.map(to));
 }
 
 const LineStamp::Entry& LineStamp::Find(const QPen& pen, const QPoint& span)
@@ -58,7 +52,8 @@ const LineStamp::Entry& LineStamp::Find(const QPen& pen, const QPoint& span)
     Entry entry;
     entry.pen = pen;
     entry.span = span;
-    const int margin = Margin(pen);
+    // Room for the caps of the widest pen.
+    const int margin = int(std::ceil(pen.widthF())) + 2;
     entry.origin = QPoint(margin - std::min(span.x(), 0), margin - std::min(span.y(), 0));
     entry.image = QImage(std::abs(span.x()) + 2 * margin + 1, std::abs(span.y()) + 2 * margin + 1,
         QImage::Format_ARGB32_Premultiplied);

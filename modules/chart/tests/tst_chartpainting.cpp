@@ -688,6 +688,12 @@ void tst_ChartPainting::stampedLinesMatchDrawnLines_data()
                                 << none << argb << QPoint();
     QTest::newRow("past the edge") << QPoint(-30, 70) << QPoint(250, 70) << 1.0 << int(Qt::DotLine) << false
                                    << none << rgb << QPoint();
+    QTest::newRow("row from the left edge")
+        << QPoint(0, 0) << QPoint(199, 0) << 2.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("column to the bottom edge")
+        << QPoint(0, 0) << QPoint(0, 119) << 1.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("column at the right edge")
+        << QPoint(199, 119) << QPoint(199, 1) << 2.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
     QTest::newRow("shifted painter") << QPoint(3, 20) << QPoint(150, 20) << 2.0 << int(Qt::DotLine) << false
                                      << none << rgb << QPoint(7, -3);
     QTest::newRow("shifted past the edge") << QPoint(3, 20) << QPoint(150, 20) << 1.0 << int(Qt::DotLine)
