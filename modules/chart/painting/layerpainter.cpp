@@ -261,21 +261,31 @@ bool LayerPainter::ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) co
     const void* point = p->GetDataPoint(index);
     if (!point)
         return false;
+    CopyBar(p, point, bar);
+    return true;
+}
+
+void LayerPainter::CopyBar(const CRPrimitive* p, const void* point, coreCalcDpa& bar)
+{
     std::memset(&bar, 0, sizeof bar);
     const size_t size = std::min(size_t(p->GetDpa()->pointSize), sizeof bar);
     std::memcpy(&bar, point, size);
-    return true;
+}
+
+const void* LayerPainter::VisiblePoint(const CRPrimitive* p, int i) const
+{
+    if (p->GetDataPointCount() <= 0 || p->IsPosEmpty() || p->GetWidth() == 0)
+        return nullptr;
+    const int index = m_state.firstVisible + i;
+    if (index < 0 || index >= p->GetPosSize())
+        return nullptr;
+    const int pos = p->GetPos(index);
+    return pos != -1 ? p->GetDataPoint(pos) : nullptr;
 }
 
 bool LayerPainter::TakesPart(const CRPrimitive* p, int i) const
 {
-    if (p->GetDataPointCount() <= 0 || p->IsPosEmpty() || p->GetWidth() == 0)
-        return false;
-    const int index = m_state.firstVisible + i;
-    if (index < 0 || index >= p->GetPosSize())
-        return false;
-    const int pos = p->GetPos(index);
-    return pos != -1 && p->GetDataPoint(pos);
+    return VisiblePoint(p, i) != nullptr;
 }
 
 int LayerPainter::PreviousIndex(const CRPrimitive* p, int index) const
@@ -668,10 +678,11 @@ void LayerPainter::SeriesPass()
             const bool drawn = type == PRIMITIVE_DOTS || type == PRIMITIVE_HISTOGRAM
                 || type == PRIMITIVE_CLOSE_LINE || type == PRIMITIVE_TICK_LINE || type == PRIMITIVE_CANDLES
                 || type == PRIMITIVE_OHLC || type == PRIMITIVE_VALUE_DOTS;
-            if (!drawn || !TakesPart(p, i))
+            const void* point = drawn ? VisiblePoint(p, i) : nullptr;
+            if (!point)
                 continue;
             coreCalcDpa bar;
-            ReadBar(p, p->GetPos(fv + i), bar);
+            CopyBar(p, point, bar);
             switch (type) {
             case PRIMITIVE_DOTS:
             case PRIMITIVE_VALUE_DOTS:

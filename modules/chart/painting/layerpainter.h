@@ -72,7 +72,10 @@ private:
     int X(int i) const;
     int Y(double value) const;
     bool TakesPart(const CRPrimitive* p, int i) const;
+    // The bar of screen slot i when the line takes part there, else null.
+    const void* VisiblePoint(const CRPrimitive* p, int i) const;
     bool ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) const;
+    static void CopyBar(const CRPrimitive* p, const void* point, coreCalcDpa& bar);
     // The nearest lower screen index with a bar of the line, or -1.
     int PreviousIndex(const CRPrimitive* p, int index) const;
     QPen BlinkPen(const QPen& pen) const;
