@@ -181,7 +181,7 @@ double AnchorFrame(const Walk& walk, int bars)
             QPainter painter(&image);
             view.render(&painter);
         },
-        3);
+        5);
 }
 
 long ResidentBytes()

@@ -116,6 +116,40 @@ int LayerPainter::Column(const QRect& rect, float barWidth, int barsOnScreen, in
     return int(float(rect.left()) + barWidth * 0.5f + float(offset));
 }
 
+LayerPainter::Columns::Columns(const QRect& rect, float barWidth, int barsOnScreen)
+    : m_rect(rect)
+    , m_barWidth(barWidth)
+    , m_bars(barsOnScreen)
+    , m_stepping(barsOnScreen > 0 && rect.right() - rect.left() + 1 >= 0)
+{
+    if (m_stepping) {
+        const qint64 width = rect.right() - rect.left() + 1;
+        m_stepQuotient = width / m_bars;
+        m_stepRemainder = width % m_bars;
+    }
+}
+
+int LayerPainter::Columns::Get() const
+{
+    if (!m_stepping)
+        return Column(m_rect, m_barWidth, m_bars, m_slot);
+    return int(float(m_rect.left()) + m_barWidth * 0.5f + float(m_quotient));
+}
+
+// width × slot = quotient × bars + remainder, kept from one slot to the next.
+void LayerPainter::Columns::Next()
+{
+    ++m_slot;
+    if (!m_stepping)
+        return;
+    m_quotient += m_stepQuotient;
+    m_remainder += m_stepRemainder;
+    if (m_remainder >= m_bars) {
+        m_remainder -= m_bars;
+        ++m_quotient;
+    }
+}
+
 int LayerPainter::X(int i) const
 {
     return Column(m_rect, m_state.barWidth, m_state.barsOnScreen, i);
@@ -227,21 +261,31 @@ bool LayerPainter::ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) co
     const void* point = p->GetDataPoint(index);
     if (!point)
         return false;
+    CopyBar(p, point, bar);
+    return true;
+}
+
+void LayerPainter::CopyBar(const CRPrimitive* p, const void* point, coreCalcDpa& bar)
+{
     std::memset(&bar, 0, sizeof bar);
     const size_t size = std::min(size_t(p->GetDpa()->pointSize), sizeof bar);
     std::memcpy(&bar, point, size);
-    return true;
+}
+
+const void* LayerPainter::VisiblePoint(const CRPrimitive* p, int i) const
+{
+    if (p->GetDataPointCount() <= 0 || p->IsPosEmpty() || p->GetWidth() == 0)
+        return nullptr;
+    const int index = m_state.firstVisible + i;
+    if (index < 0 || index >= p->GetPosSize())
+        return nullptr;
+    const int pos = p->GetPos(index);
+    return pos != -1 ? p->GetDataPoint(pos) : nullptr;
 }
 
 bool LayerPainter::TakesPart(const CRPrimitive* p, int i) const
 {
-    if (p->GetDataPointCount() <= 0 || p->IsPosEmpty() || p->GetWidth() == 0)
-        return false;
-    const int index = m_state.firstVisible + i;
-    if (index < 0 || index >= p->GetPosSize())
-        return false;
-    const int pos = p->GetPos(index);
-    return pos != -1 && p->GetDataPoint(pos);
+    return VisiblePoint(p, i) != nullptr;
 }
 
 int LayerPainter::PreviousIndex(const CRPrimitive* p, int index) const
@@ -625,17 +669,20 @@ void LayerPainter::DrawLevels(bool zero)
 void LayerPainter::SeriesPass()
 {
     const int fv = m_state.firstVisible;
-    for (int i = 0; i < m_state.barsOnScreen + kOutside; ++i) {
-        const int x = X(i);
-        for (CRPrimitive* p : m_lines) {
+    Columns columns(m_rect, m_state.barWidth, m_state.barsOnScreen);
+    for (int i = 0; i < m_state.barsOnScreen + kOutside; ++i, columns.Next()) {
+        const int x = columns.Get();
+        for (size_t k = 0; k < m_lines.size(); ++k) {
+            CRPrimitive* p = m_lines[k];
             const PRIMITIVE_TYPES type = p->GetType();
             const bool drawn = type == PRIMITIVE_DOTS || type == PRIMITIVE_HISTOGRAM
                 || type == PRIMITIVE_CLOSE_LINE || type == PRIMITIVE_TICK_LINE || type == PRIMITIVE_CANDLES
                 || type == PRIMITIVE_OHLC || type == PRIMITIVE_VALUE_DOTS;
-            if (!drawn || !TakesPart(p, i))
+            const void* point = drawn ? VisiblePoint(p, i) : nullptr;
+            if (!point)
                 continue;
             coreCalcDpa bar;
-            ReadBar(p, p->GetPos(fv + i), bar);
+            CopyBar(p, point, bar);
             switch (type) {
             case PRIMITIVE_DOTS:
             case PRIMITIVE_VALUE_DOTS:
@@ -645,7 +692,7 @@ void LayerPainter::SeriesPass()
                 DrawHistogram(p, x, bar);
                 break;
             case PRIMITIVE_CANDLES:
-                DrawCandle(p, x, bar);
+                DrawCandle(p, m_lineStates[k], x, bar);
                 break;
             case PRIMITIVE_OHLC:
                 DrawBar(p, x, bar);
@@ -718,9 +765,8 @@ void LayerPainter::FlushNarrowSpan(CRPrimitive* p, const QPen& pen)
 
 // Candles narrower than a pixel become one vertical span per column; each line keeps its own
 // column, so no other series drawn at the same bar can move it.
-void LayerPainter::DrawCandle(CRPrimitive* p, int x, const coreCalcDpa& bar)
+void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar)
 {
-    LineState& s = State(p);
     const QColor down = p->GetColorDown();
     const float w = m_state.barWidth * 0.9f;
     const int yHigh = Y(bar.high);
@@ -736,9 +782,14 @@ void LayerPainter::DrawCandle(CRPrimitive* p, int x, const coreCalcDpa& bar)
         s.spanColumn = x;
         return;
     }
-    QPen spanPen = s.down;
-    spanPen.setColor(down);
-    FlushNarrowSpan(p, p->IsSelected() ? ChartPen(kSelection, p->GetWidth(), Qt::SolidLine) : spanPen);
+    if (s.HasSpan()) {
+        QPen spanPen = s.down;
+        spanPen.setColor(down);
+        FlushNarrowSpan(p, p->IsSelected() ? ChartPen(kSelection, p->GetWidth(), Qt::SolidLine) : spanPen);
+    } else {
+        s.ResetSpan();
+        s.spanColumn = -1;
+    }
 
     const int h = int(w * 0.5f);
     const int border = w < 3.1f ? 0 : 1;

@@ -32,6 +32,26 @@ public:
     // Column of slot i counted from the first visible bar.
     static int Column(const QRect& rect, float barWidth, int barsOnScreen, int i);
 
+    // The columns of slots 0, 1, 2 ... as Column gives them, without a division a slot.
+    class Columns
+    {
+    public:
+        Columns(const QRect& rect, float barWidth, int barsOnScreen);
+        int Get() const;
+        void Next();
+
+    private:
+        QRect m_rect;
+        float m_barWidth;
+        int m_bars;
+        bool m_stepping;
+        int m_slot = 0;
+        qint64 m_quotient = 0;
+        qint64 m_remainder = 0;
+        qint64 m_stepQuotient = 0;
+        qint64 m_stepRemainder = 0;
+    };
+
 private:
     // The pens and the pending span of one line, rebuilt at every paint.
     struct LineState
@@ -52,7 +72,10 @@ private:
     int X(int i) const;
     int Y(double value) const;
     bool TakesPart(const CRPrimitive* p, int i) const;
+    // The bar of screen slot i when the line takes part there, else null.
+    const void* VisiblePoint(const CRPrimitive* p, int i) const;
     bool ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) const;
+    static void CopyBar(const CRPrimitive* p, const void* point, coreCalcDpa& bar);
     // The nearest lower screen index with a bar of the line, or -1.
     int PreviousIndex(const CRPrimitive* p, int index) const;
     QPen BlinkPen(const QPen& pen) const;
@@ -71,7 +94,7 @@ private:
     void SeriesPass();
     void DrawDots(CRPrimitive* p, int x, const coreCalcDpa& bar);
     void DrawHistogram(CRPrimitive* p, int x, const coreCalcDpa& bar);
-    void DrawCandle(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar);
     void DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar);
     void FlushNarrowSpan(CRPrimitive* p, const QPen& pen);
     void DrawNews();

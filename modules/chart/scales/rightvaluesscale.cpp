@@ -35,10 +35,10 @@ void RightValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds
 void RightValuesScale::DrawHorizontalAxis(QPainter& painter)
 {
     const QRect& chart = GetChartRect();
-    painter.drawLine(chart.right() - 2, GetTickY(), chart.right() + 4, GetTickY());
+    DrawLine(painter, QPoint(chart.right() - 2, GetTickY()), QPoint(chart.right() + 4, GetTickY()));
     const CRGraphWidget* widget = GetLayer()->GetWidget();
     if (widget && widget->IsHorizontalGrid())
-        painter.drawLine(chart.left() - 3, GetTickY(), chart.right() - 2, GetTickY());
+        DrawLine(painter, QPoint(chart.left() - 3, GetTickY()), QPoint(chart.right() - 2, GetTickY()));
 }
 
 int RightValuesScale::GetVerticalAxisX() const

@@ -151,7 +151,7 @@ void ValuesScale::DrawVerticalAxis(QPainter& painter)
     painter.setPen(QPen(
         QColor(QRgb(GetArea()->GetProperties().gridColor)), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
     const int x = GetVerticalAxisX();
-    painter.drawLine(x, m_chartRect.top(), x, m_chartRect.bottom() + 1);
+    DrawLine(painter, QPoint(x, m_chartRect.top()), QPoint(x, m_chartRect.bottom() + 1));
 }
 
 void ValuesScale::DrawManualScalingIcon(QPainter& painter)

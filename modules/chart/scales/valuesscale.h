@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/chart/painting/linestamp.h"
+
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QRect>
@@ -57,6 +59,11 @@ protected:
     const QRect& GetChartRect() const { return m_chartRect; }
     int GetTickY() const { return m_tickY; }
     const QPixmap& GetManualIcon() const { return m_manualIcon; }
+    // A tick or grid line with the painter's pen.
+    void DrawLine(QPainter& painter, const QPoint& from, const QPoint& to)
+    {
+        m_lines.DrawLine(painter, from, to);
+    }
 
 private:
     void DrawHorizontalAxes(QPainter& painter);
@@ -69,6 +76,7 @@ private:
     QRect m_chartRect;
     int m_tickY = 0;
     QPixmap m_manualIcon;
+    LineStamp m_lines;
 };
 
 } // namespace Graph

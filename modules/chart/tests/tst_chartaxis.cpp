@@ -15,6 +15,7 @@
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
+#include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/cfinddatedata.h"
@@ -120,6 +121,8 @@ private slots:
     void autoscrollButtonToggles();
     void timeStrip_data();
     void timeStrip();
+    void calendarFields_data();
+    void calendarFields();
     void noFineLabelPastTheLastCandle();
     void wheel_data();
     void wheel();
@@ -1160,6 +1163,48 @@ void tst_ChartAxis::applyPropertyPage()
     QCOMPARE(chart->GetTimeScale()->GetBackgroundColor(), QRgb(0x102030));
     QCOMPARE(chart->GetArea(0)->GetProperties().backgroundColor, 0x102030u);
     QCOMPARE(Milestones(), QList<QByteArray> { "Apply property page" });
+}
+
+void tst_ChartAxis::calendarFields_data()
+{
+    QTest::addColumn<qint64>("secs");
+    QTest::addColumn<int>("steps");
+    auto utc = [](int y, int m, int d, int h, int min, int sec = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, min, sec), Qt::UTC).toSecsSinceEpoch();
+    };
+    QTest::newRow("epoch") << qint64(0) << 1;
+    QTest::newRow("a second before") << qint64(-1) << 1;
+    QTest::newRow("a day and a minute before") << qint64(-86460) << 1;
+    QTest::newRow("1900-03-01") << utc(1900, 3, 1, 0, 0) << 1;
+    QTest::newRow("leap day 2000") << utc(2000, 2, 29, 23, 59, 59) << 1;
+    QTest::newRow("after leap day 2000") << utc(2000, 3, 1, 0, 0) << 1;
+    QTest::newRow("end of 2016") << utc(2016, 12, 31, 23, 59) << 1;
+    QTest::newRow("2100-02-28") << utc(2100, 2, 28, 12, 30) << 1;
+    QTest::newRow("2100-03-01") << utc(2100, 3, 1, 1, 1) << 1;
+    QTest::newRow("year 1") << utc(1, 1, 1, 6, 7) << 1;
+    // An hour and a minute apart across four years, one of them a leap year.
+    QTest::newRow("2019 to 2022") << utc(2019, 1, 1, 0, 0) << 4 * 366 * 24;
+}
+
+// The fields the time strip compares for every slot, against QDateTime in UTC.
+void tst_ChartAxis::calendarFields()
+{
+    QFETCH(qint64, secs);
+    QFETCH(int, steps);
+    // Each time on its own and moved on from the one before, as the strip walks its slots.
+    CivilTime walked = CivilTime::FromUtc(secs - 86400);
+    for (int i = 0; i < steps; ++i) {
+        const qint64 t = secs + qint64(i) * 3660;
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(t, Qt::UTC);
+        walked = walked.Moved(t);
+        for (const CivilTime& fields : { CivilTime::FromUtc(t), walked }) {
+            QCOMPARE(fields.year, qint64(at.date().year()));
+            QCOMPARE(fields.month, at.date().month());
+            QCOMPARE(fields.day, at.date().day());
+            QCOMPARE(fields.hour, at.time().hour());
+            QCOMPARE(fields.minute, at.time().minute());
+        }
+    }
 }
 
 QTEST_MAIN(tst_ChartAxis)

@@ -9,6 +9,7 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/painting/linestamp.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/indicators/api/indicatormessages.h"
@@ -136,6 +137,10 @@ private slots:
     void gameModePanel_data();
     void gameModePanel();
     void nothingWhileLoadingOrEmpty();
+    void columnsStepAsColumn_data();
+    void columnsStepAsColumn();
+    void stampedLinesMatchDrawnLines_data();
+    void stampedLinesMatchDrawnLines();
 
 private:
     CRPrimitive* Line(PRIMITIVE_TYPES type, const std::vector<Bar>& bars, QRgb down = kDown, QRgb up = kUp,
@@ -623,6 +628,130 @@ void tst_ChartPainting::nothingWhileLoadingOrEmpty()
     QCOMPARE(ChartFixture::send(CORE_LOAD_DESKTOP, P(m_chart.data()), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
     QVERIFY(m_chart->IsLoading());
     QCOMPARE(Count(Paint(), kWhite), 400 * 200);
+}
+
+void tst_ChartPainting::columnsStepAsColumn_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("more bars than pixels") << QRect(60, 0, 1797, 900) << 100000;
+    QTest::newRow("wide bars") << QRect(3, 0, 397, 200) << 40;
+    QTest::newRow("one bar") << QRect(0, 0, 1920, 10) << 1;
+    QTest::newRow("width a multiple of the bars") << QRect(10, 0, 400, 10) << 200;
+    QTest::newRow("empty rectangle") << QRect(50, 0, 0, 10) << 7;
+    QTest::newRow("inverted rectangle") << QRect(QPoint(300, 0), QPoint(100, 10)) << 9;
+    QTest::newRow("no bars") << QRect(0, 0, 300, 10) << 0;
+}
+
+// The painter's pass walks the columns slot by slot; each must be the one Column computes,
+// past the screen too, where the lines' outside slots are.
+void tst_ChartPainting::columnsStepAsColumn()
+{
+    QFETCH(QRect, rect);
+    QFETCH(int, bars);
+    const float barWidth = bars > 0 ? float(rect.right() - rect.left() + 1) / float(bars) : 0.0f;
+    LayerPainter::Columns columns(rect, barWidth, bars);
+    for (int i = 0; i < bars + 500; ++i, columns.Next())
+        QCOMPARE(columns.Get(), LayerPainter::Column(rect, barWidth, bars, i));
+}
+
+void tst_ChartPainting::stampedLinesMatchDrawnLines_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QPoint>("origin");
+    const QRect none;
+    const int rgb = QImage::Format_RGB32;
+    const int argb = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("dotted row") << QPoint(3, 20) << QPoint(190, 20) << 1.0 << int(Qt::DotLine) << false
+                                << none << rgb << QPoint();
+    QTest::newRow("bold dotted row") << QPoint(3, 21) << QPoint(191, 21) << 2.0 << int(Qt::DotLine) << false
+                                     << none << rgb << QPoint();
+    QTest::newRow("row drawn right to left")
+        << QPoint(150, 9) << QPoint(7, 9) << 1.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("dotted column") << QPoint(40, 2) << QPoint(40, 110) << 1.0 << int(Qt::DotLine) << false
+                                   << none << rgb << QPoint();
+    QTest::newRow("column drawn upwards")
+        << QPoint(41, 100) << QPoint(41, 3) << 2.0 << int(Qt::DashLine) << false << none << rgb << QPoint();
+    QTest::newRow("solid tick") << QPoint(10, 30) << QPoint(16, 30) << 1.0 << int(Qt::SolidLine) << false
+                                << none << rgb << QPoint();
+    QTest::newRow("a point") << QPoint(10, 30) << QPoint(10, 30) << 1.0 << int(Qt::DotLine) << false << none
+                             << rgb << QPoint();
+    QTest::newRow("clipped") << QPoint(0, 50) << QPoint(199, 50) << 2.0 << int(Qt::DotLine) << false
+                             << QRect(33, 40, 101, 30) << rgb << QPoint();
+    QTest::newRow("onto alpha") << QPoint(5, 60) << QPoint(180, 60) << 1.0 << int(Qt::DashDotLine) << false
+                                << none << argb << QPoint();
+    QTest::newRow("past the edge") << QPoint(-30, 70) << QPoint(250, 70) << 1.0 << int(Qt::DotLine) << false
+                                   << none << rgb << QPoint();
+    QTest::newRow("row from the left edge")
+        << QPoint(0, 0) << QPoint(199, 0) << 2.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("column to the bottom edge")
+        << QPoint(0, 0) << QPoint(0, 119) << 1.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("column at the right edge")
+        << QPoint(199, 119) << QPoint(199, 1) << 2.0 << int(Qt::DotLine) << false << none << rgb << QPoint();
+    QTest::newRow("shifted painter") << QPoint(3, 20) << QPoint(150, 20) << 2.0 << int(Qt::DotLine) << false
+                                     << none << rgb << QPoint(7, -3);
+    QTest::newRow("shifted past the edge") << QPoint(3, 20) << QPoint(150, 20) << 1.0 << int(Qt::DotLine)
+                                           << false << none << rgb << QPoint(-5, 0);
+    QTest::newRow("slanted, drawn") << QPoint(3, 3) << QPoint(150, 90) << 1.0 << int(Qt::DotLine) << false
+                                    << none << rgb << QPoint();
+    QTest::newRow("antialiased, drawn")
+        << QPoint(3, 80) << QPoint(150, 80) << 2.0 << int(Qt::DotLine) << true << none << rgb << QPoint();
+}
+
+// The same line at odd and even offsets, with another pen between, so that the copies come from
+// the kept strips: every pixel as drawLine paints it.
+void tst_ChartPainting::stampedLinesMatchDrawnLines()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(double, width);
+    QFETCH(int, style);
+    QFETCH(bool, antialiased);
+    QFETCH(QRect, clip);
+    QFETCH(int, format);
+    QFETCH(QPoint, origin);
+    const QPen pen(QBrush(QColor(0x335577)), width, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin);
+    const QPen other(QBrush(QColor(0xCC2200)), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+    const QList<QPoint> shifts { QPoint(0, 0), QPoint(1, 3), QPoint(6, 0), QPoint(0, 0), QPoint(-3, 7) };
+    auto paint = [&](bool stamped) {
+        QImage image(200, 120, QImage::Format(format));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(
+                    x, y, qRgba(x, y, (x * y) & 0xFF, format == QImage::Format_RGB32 ? 255 : 255 - y));
+        LineStamp stamp;
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.translate(origin);
+        if (clip.isValid())
+            painter.setClipRect(clip);
+        for (const QPoint& shift : shifts) {
+            painter.setPen(pen);
+            stamped ? stamp.DrawLine(painter, from + shift, to + shift)
+                    : painter.drawLine(from + shift, to + shift);
+            painter.setPen(other);
+            const QPoint a(5 + shift.x(), 100 + shift.y());
+            const QPoint b(120 + shift.x(), 100 + shift.y());
+            stamped ? stamp.DrawLine(painter, a, b) : painter.drawLine(a, b);
+        }
+        return image;
+    };
+    const QImage drawn = paint(false);
+    const QImage stamped = paint(true);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != stamped.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: drawn %3, stamped %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(drawn.pixel(x, y), 8, 16)
+                                     .arg(stamped.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(tst_ChartPainting)

@@ -8,6 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -189,19 +190,19 @@ void CRTimeScale::ChangeAutoScrollStatus(bool on)
 namespace {
 enum class Unit { Date, Month, Year, Hour, Minute };
 
-bool Differs(Unit unit, const QDateTime& a, const QDateTime& b)
+bool Differs(Unit unit, const CivilTime& a, const CivilTime& b)
 {
     switch (unit) {
     case Unit::Date:
-        return a.date() != b.date();
+        return !a.SameDate(b);
     case Unit::Month:
-        return a.date().month() != b.date().month() || a.date().year() != b.date().year();
+        return a.month != b.month || a.year != b.year;
     case Unit::Year:
-        return a.date().year() != b.date().year();
+        return a.year != b.year;
     case Unit::Hour:
-        return a.time().hour() != b.time().hour();
+        return a.hour != b.hour;
     case Unit::Minute:
-        return a.time().minute() != b.time().minute();
+        return a.minute != b.minute;
     }
     return false;
 }
@@ -248,11 +249,13 @@ void CRTimeScale::DrawRow(
     const int tickBottom = row.coarse ? m_rect.bottom() + 1 : int(m_rect.top() + m_height * 0.5);
     const QRect panes = m_widget->GetAreasRect();
 
-    QDateTime remembered = Utc(GetPosTime(first));
-    QDateTime labelled = remembered;
+    long rememberedTime = GetPosTime(first);
+    CivilTime remembered = CivilTime::FromUtc(rememberedTime);
+    CivilTime walked = remembered;
+    QDateTime labelled = Utc(rememberedTime);
     int bx = 0;
     int lastYearX = 0;
-    int lastX = 0;
+    int lastSlot = -1;
 
     auto text = [&](const QDateTime& at, bool longForm) {
         return at.toString(longForm ? row.longPattern : row.shortPattern);
@@ -314,29 +317,36 @@ void CRTimeScale::DrawRow(
         const long time = GetPosTime(std::min(first + i, n - 1));
         if (row.fit == LabelRow::HourMinute && time > candlesLast)
             break;
-        const int x = geometry.SlotToX(i, axisLeft);
-        lastX = x;
-        const QDateTime at = Utc(time);
+        lastSlot = i;
+        if (time == rememberedTime)
+            continue;
+        walked = walked.Moved(time);
+        const CivilTime& at = walked;
         if (!Differs(row.unit, at, remembered))
             continue;
         if (row.multiple > 1) {
-            const int value = row.unit == Unit::Hour ? at.time().hour() : at.time().minute();
+            const int value = row.unit == Unit::Hour ? at.hour : at.minute;
             if (value % row.multiple != 0)
                 continue;
         }
         remembered = at;
+        rememberedTime = time;
+        const int x = geometry.SlotToX(i, axisLeft);
         if (bx != 0 && !labelInterval(x, false))
             continue;
         painter.setPen(tick);
-        painter.drawLine(x, m_rect.top(), x, tickBottom);
+        m_lines.DrawLine(painter, QPoint(x, m_rect.top()), QPoint(x, tickBottom));
         if (m_widget->IsVerticalGrid() && panes.isValid())
-            painter.drawLine(x, panes.top(), x, panes.bottom());
-        labelled = at;
+            m_lines.DrawLine(painter, QPoint(x, panes.top()), QPoint(x, panes.bottom()));
+        labelled = Utc(time);
         bx = x;
     }
     if (bx == 0)
         return;
-    const int end = row.fit == LabelRow::HourMinute ? lastX : geometry.SlotToX(geometry.count - 1, axisLeft);
+    // The x of a slot is found only where a label may go; the fine row ends at the last candle's.
+    const int end = row.fit == LabelRow::HourMinute
+        ? (lastSlot < 0 ? 0 : geometry.SlotToX(lastSlot, axisLeft))
+        : geometry.SlotToX(geometry.count - 1, axisLeft);
     labelInterval(end, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/painting/linestamp.h"
 #include "modules/chart/timescale/timeaxisgeometry.h"
 
 #include <QFont>
@@ -86,4 +87,5 @@ private:
     bool m_autoScroll = true;
     int m_autoScrollPositions = 0;
     std::vector<long> m_times;
+    LineStamp m_lines;
 };
