@@ -863,8 +863,14 @@ void tst_ChartIndicators::testerSigns()
     QVERIFY(report->FindIndicator(instrument));
     QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN, report, &foreign), 0);
     QCOMPARE(report->GetIndicatorCount(), 1);
+    // The instrument takes the indicators computed on it along, and the core is asked to drop
+    // the items no one uses.
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN, report, series), 0);
+    QCOMPARE(report->GetIndicatorCount(), 2);
+    g_sent.clear();
     QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN, report, instrument), 0);
     QCOMPARE(report->GetIndicatorCount(), 0);
+    QCOMPARE(Taken(CORE_CHECK_EMPTY_DATA_ITEM).size(), size_t(1));
     QCOMPARE(report->GetAreaCount(), 1);
     // The chart the items came from keeps them.
     QVERIFY(m_chart->FindIndicator(series));
