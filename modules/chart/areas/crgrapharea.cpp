@@ -9,6 +9,7 @@
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -67,6 +68,7 @@ CRGraphArea::CRGraphArea(CRGraphWidget* widget, float heightFraction, const QStr
     , m_heightFraction(heightFraction)
     , m_name(name)
     , m_token(widget->GetModule()->NextId())
+    , m_panels(std::make_unique<IndicatorPanelList>(this))
 {
     if (!m_widget->IsLoading())
         AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
@@ -74,11 +76,38 @@ CRGraphArea::CRGraphArea(CRGraphWidget* widget, float heightFraction, const QStr
 
 CRGraphArea::~CRGraphArea()
 {
+    // The panels go at once: no event loop may turn again before the window goes too.
+    m_panels->Clear();
     for (CRGraphLayer* layer : m_layers) {
         m_widget->DeleteLayerPrimitives(layer);
         delete layer;
     }
     m_layers.clear();
+}
+
+void CRGraphArea::AddIndicatorPanel(CRPrimitive* primitive)
+{
+    m_panels->AddIndicatorPanel(primitive);
+}
+
+void CRGraphArea::RemoveIndicatorPanel(const CRPrimitive* primitive)
+{
+    m_panels->RemoveIndicatorPanel(primitive);
+}
+
+void CRGraphArea::DeleteIndicator(const void* item)
+{
+    m_panels->DeleteIndicator(item);
+}
+
+void CRGraphArea::UpdateIndicatorPanelsVisiblity()
+{
+    m_panels->UpdateIndicatorPanelsVisiblity();
+}
+
+void CRGraphArea::OnResize()
+{
+    m_panels->OnResize();
 }
 
 CRPrimitive* CRGraphArea::GetBasePrimitive() const

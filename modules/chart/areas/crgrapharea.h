@@ -5,9 +5,11 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class CRGraphLayer;
+class IndicatorPanelList;
 class CRPrimitive;
 class CRGraphModule;
 class CRGraphWidget;
@@ -69,9 +71,14 @@ public:
     // one the user picks or a new one; null when the choice is cancelled.
     CRGraphLayer* GetLayer(int index, const QString& name);
 
-    // The indicator caption panels come with the chart front end; an area without panels has
-    // nothing to place.
-    void OnResize() { }
+    // One caption panel per indicator group drawn here (not instruments, not news).
+    void AddIndicatorPanel(CRPrimitive* primitive);
+    void RemoveIndicatorPanel(const CRPrimitive* primitive);
+    void DeleteIndicator(const void* item);
+    void UpdateIndicatorPanelsVisiblity();
+    IndicatorPanelList* GetIndicatorPanels() const { return m_panels.get(); }
+    // Places the indicator panels after the area's rectangle changed.
+    void OnResize();
 
     void Draw(QPainter& painter, bool lastBarOnly);
     // The family and size of the chart label font.
@@ -95,4 +102,5 @@ private:
     QString m_name;
     int m_token;
     int m_timeFrameType = 0;
+    std::unique_ptr<IndicatorPanelList> m_panels;
 };

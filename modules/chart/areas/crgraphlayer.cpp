@@ -51,10 +51,14 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
 // Hidden lines stay with their group; they lose the layer that goes.
 CRGraphLayer::~CRGraphLayer()
 {
-    for (CRPrimitive* primitive : m_primitives)
+    for (CRPrimitive* primitive : m_primitives) {
+        m_area->RemoveIndicatorPanel(primitive);
         primitive->SetLayer(nullptr);
-    for (CRPrimitive* primitive : m_storedPrimitives)
+    }
+    for (CRPrimitive* primitive : m_storedPrimitives) {
+        m_area->RemoveIndicatorPanel(primitive);
         primitive->SetLayer(nullptr);
+    }
 }
 
 void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
@@ -63,8 +67,10 @@ void CRGraphLayer::AddPrimitive(CRPrimitive* primitive)
         m_primitives.push_back(primitive);
 }
 
+// A line that leaves takes its caption panel along.
 void CRGraphLayer::RemovePrimitive(const CRPrimitive* primitive)
 {
+    m_area->RemoveIndicatorPanel(primitive);
     m_primitives.erase(std::remove(m_primitives.begin(), m_primitives.end(), primitive), m_primitives.end());
     m_storedPrimitives.erase(std::remove(m_storedPrimitives.begin(), m_storedPrimitives.end(), primitive),
         m_storedPrimitives.end());
@@ -354,6 +360,8 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         line->SyncInternalData();
         if (parked)
             line->SetVisible(false);
+        else
+            m_area->AddIndicatorPanel((*group)[0]);
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
     }

@@ -48,6 +48,7 @@ public:
     void StoreIndicators();
     void RestoreIndicators();
     int GetStoredPrimitiveCount() const { return int(m_storedPrimitives.size()); }
+    const std::vector<CRPrimitive*>& GetStoredPrimitives() const { return m_storedPrimitives; }
     bool ContainInstrument(const char16_t* name) const;
     bool IsNeedUpdate() const { return m_needUpdate; }
     void SetNeedUpdate(bool need) { m_needUpdate = need; }

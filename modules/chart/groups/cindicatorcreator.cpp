@@ -148,6 +148,11 @@ void CIndicatorCreator::Finish(CRIndicator* group, void* handle, bool dropUnused
     m_widget->SubscribeIndicator(handle);
     for (int i = 0; i < group->GetCount(); ++i)
         (*group)[i]->SyncInternalData();
+    if (group->GetCount() > 0) {
+        CRGraphLayer* last = (*group)[group->GetCount() - 1]->GetLayer();
+        if (last)
+            last->GetArea()->AddIndicatorPanel((*group)[0]);
+    }
     group->RequestLinks();
     group->RequestLS();
     if (dropUnusedLayers) {

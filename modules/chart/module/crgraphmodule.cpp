@@ -24,6 +24,8 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/groups/cdatasourceadd.h"
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
@@ -31,6 +33,7 @@
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/tips/ctipsmanager.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
@@ -229,6 +232,10 @@ int CRGraphModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
     if (!p1 || !GetProvider(PropertyManagerType))
         return 1;
     CModule::SetPropertyContainer(p1, p2);
+    for (CRGraphWidget* widget : m_widgets) {
+        for (int i = 0; i < widget->GetAreaCount(); ++i)
+            widget->GetArea(i)->UpdateIndicatorPanelsVisiblity();
+    }
     return 0;
 }
 
@@ -347,6 +354,13 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
             return AcceptDnd(p1, p2);
         case ZQ_WINDOW_COMPONENT_ADD_DPA:
+            return AddDpa(p1, p2);
+        case ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN:
+            return CStSign::CreateSymbol(Find(p1), reinterpret_cast<void*>(p2));
+        case ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN:
+            return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2));
+        case ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN:
+            return CStSign::Destroy(Find(p1), reinterpret_cast<void*>(p2));
         case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
         case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
         case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
@@ -517,6 +531,14 @@ int CRGraphModule::AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
     widget->ChangeDesktop();
     widget->SetPositionsDirty(true);
     return 0;
+}
+
+int CRGraphModule::AddDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    return CDataSourceAdd(widget).AddDpa(record<zqwcDataSourceList>(p2));
 }
 
 int CRGraphModule::CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -53,6 +53,8 @@ public:
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
     void* GetMainWindowInterface() const { return m_mainWindowInterface; }
+    // The module log and the core's log file.
+    void LogError(const QString& text);
     void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
     void* GetModuleInterface() const { return m_interface; }
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
@@ -122,6 +124,7 @@ private:
 
     int Create(zqwcCreateComponent* record);
     int AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int AddDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int Delete(ZQ_WPARAM p1);
     int Resize(ZQ_WPARAM p1);
     int TakeFocusMessage(ZQ_WPARAM p1);
@@ -136,7 +139,6 @@ private:
     int CreateModuleToolbar(ZQ_WPARAM p1);
     int DeleteModuleToolbar();
     int NeedShowNews(ZQ_WPARAM p1) const;
-    void LogError(const QString& text);
 
     void* m_mainWindowInterface = nullptr;
     void* m_newsIndicatorEvent = nullptr;

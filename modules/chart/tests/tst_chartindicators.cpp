@@ -1,13 +1,17 @@
 // Indicators over a chart line through a real core of this process: the price owner fixture gives
 // the base instrument, the indicator fixture owns items whose placement codes it writes.
 
+#include "common/files/folders.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/eventmessages.h"
+#include "core/api/folderrecords.h"
 #include "core/api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
+#include "framework/levels/propertymanager.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/cchooselayerdialog.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -15,13 +19,21 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/panels/indicatorpanellist.h"
+#include "modules/chart/panels/indicatorpanelview.h"
+#include "modules/chart/sign/cstsign.h"
+#include "modules/chart/tests/corefolders.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/indicators/api/indicatormessages.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,10 +51,13 @@ struct Sent
     ZQ_WPARAM p1 = 0;
 };
 std::vector<Sent> g_sent;
+std::vector<std::pair<void*, indShowPropertyDialog>> g_dialogs;
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     g_sent.push_back({ message, p1 });
+    if (message == CORE_SHOW_PROPERTY_DIALOG && p1)
+        g_dialogs.emplace_back(object, *reinterpret_cast<const indShowPropertyDialog*>(p1));
     return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
@@ -84,8 +99,20 @@ private slots:
     void levelTable_data();
     void levelTable();
     void delayedLevelReply();
+    void captionPanels();
+    void panelHiding_data();
+    void panelHiding();
+    void propertiesButton();
+    void coreDeletionTakesThePanel();
+    void addDpaIndicators();
+    void addDpaTemplate_data();
+    void addDpaTemplate();
+    void testerSigns();
 
 private:
+    // Sends 5006 with one description, answering every dialog it opens; the boxes' texts come back.
+    int AddDpa(const QString& display, const QString& instrument, int kind, QStringList* boxes);
+    void* AddOverlay();
     void SetLevel(int level);
     CRGraphWidget* NewChart(int minutes = 60);
     QStringList Log() const;
@@ -105,6 +132,8 @@ void tst_ChartIndicators::initTestCase()
 {
     qputenv("ZQ_FIXTURE_LOG", QFile::encodeName(m_prefix.filePath(QStringLiteral("fixture.log"))));
     m_core.SetDataPrefix(m_prefix.path());
+    SetTemplateFolders(
+        m_core, m_prefix.filePath(QStringLiteral("home")), m_prefix.filePath(QStringLiteral("common")));
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_FIXTURE),
                             QStringLiteral(ZQ_CHART_MODULE) },
                 &RecordingSend)
@@ -125,6 +154,7 @@ void tst_ChartIndicators::init()
     ZqTest::InProcessCore::Send(m_indicators, FIXTURE_DIALOG_ANSWER, 1, 0);
     QFile::remove(m_prefix.filePath(QStringLiteral("fixture.log")));
     g_sent.clear();
+    g_dialogs.clear();
 }
 
 void tst_ChartIndicators::cleanup()
@@ -135,6 +165,7 @@ void tst_ChartIndicators::cleanup()
     m_chart = nullptr;
     m_base = nullptr;
     m_host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_ChartIndicators::cleanupTestCase()
@@ -537,3 +568,313 @@ void tst_ChartIndicators::delayedLevelReply()
 
 QTEST_MAIN(tst_ChartIndicators)
 #include "tst_chartindicators.moc"
+
+void* tst_ChartIndicators::AddOverlay()
+{
+    return CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"Overlay", m_base, 0, nullptr, nullptr, false);
+}
+
+// Indicators get one panel each, named after the group, stacked below each other at the right;
+// instruments and news get none, and a deleted panel's index is never given again.
+void tst_ChartIndicators::captionPanels()
+{
+    QVERIFY(NewChart());
+    m_chart->SetCurrentArea(-1);
+    CRGraphArea* area = m_chart->GetArea(0);
+    IndicatorPanelList* panels = area->GetIndicatorPanels();
+    QCOMPARE(panels->GetCount(), 0);
+    QVERIFY(CIndicatorCreator(m_chart).AddSecondaryPrimitive(
+        u"Dow Jones (English)", m_indicators, m_base, nullptr, false));
+    QCOMPARE(panels->GetCount(), 0);
+    std::vector<void*> items { AddOverlay(), AddOverlay(), AddOverlay() };
+    QCOMPARE(panels->GetCount(), 3);
+    m_chart->SetAreasRects(QRect(0, 0, 500, 300));
+    const int x = 499 - 149 - m_chart->GetRightScaleWidth() - 20;
+    for (int i = 0; i < 3; ++i) {
+        IndicatorPanelView* panel = panels->GetPanel(i);
+        QCOMPARE(panel->GetIndex(), i);
+        QCOMPARE(panel->parentWidget(), m_chart);
+        QCOMPARE(panel->name(), m_chart->FindIndicator(items[size_t(i)])->GetName());
+        QCOMPARE(panels->GetPrimitive(i), (*m_chart->FindIndicator(items[size_t(i)]))[0]);
+        QCOMPARE(panel->pos(), QPoint(x, 20 + i * 24));
+        QVERIFY(panel->isVisibleTo(m_chart));
+    }
+    // The delete button takes the group and its subscription along.
+    const QPointer<IndicatorPanelView> second = panels->GetPanel(1);
+    second->OnDelete();
+    QVERIFY(!m_chart->FindIndicator(items[1]));
+    QVERIFY(!second->parentWidget());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QCOMPARE(Taken(CORE_DEL_WINDOW_COMPONENT).size(), size_t(1));
+    QCOMPARE(panels->GetCount(), 2);
+    items.push_back(AddOverlay());
+    QCOMPARE(panels->GetCount(), 3);
+    QCOMPARE(panels->GetPanel(1)->GetIndex(), 2);
+    QCOMPARE(panels->GetPanel(2)->GetIndex(), 3);
+    m_chart->SetAreasRects(QRect(0, 0, 500, 300));
+    QCOMPARE(panels->GetPanel(2)->pos(), QPoint(x, 68));
+    // A line that leaves another way takes its panel too.
+    m_chart->RemovePrimitive((*m_chart->FindIndicator(items[0]))[0]);
+    QCOMPARE(panels->GetCount(), 2);
+    QCOMPARE(panels->GetPanel(0)->GetIndex(), 2);
+}
+
+void tst_ChartIndicators::panelHiding_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("ticks");
+    QTest::addColumn<bool>("switchedOn");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("all fit") << 300 << false << true << QList<bool> { true, true };
+    // The second panel would reach row 63 of an area ending at row 59.
+    QTest::newRow("second below the area") << 60 << false << true << QList<bool> { true, false };
+    QTest::newRow("second ends on the last row") << 64 << false << true << QList<bool> { true, true };
+    QTest::newRow("zero height") << 0 << false << true << QList<bool> { false, false };
+    QTest::newRow("stored for ticks") << 300 << true << true << QList<bool> { false, false };
+    QTest::newRow("switched off") << 300 << false << false << QList<bool> { false, false };
+}
+
+void tst_ChartIndicators::panelHiding()
+{
+    QFETCH(int, height);
+    QFETCH(bool, ticks);
+    QFETCH(bool, switchedOn);
+    QFETCH(QList<bool>, shown);
+    QVERIFY(NewChart());
+    AddOverlay();
+    AddOverlay();
+    auto properties = m_chart->GetModule()->GetProvider<levels::PropertyManager>();
+    QVERIFY(properties);
+    properties->SetProperty(levels::Property(6, 0, switchedOn));
+    m_chart->GetArea(0)->UpdateIndicatorPanelsVisiblity();
+    if (ticks)
+        m_chart->StoreOnSwitchToTicks();
+    m_chart->SetAreasRects(QRect(0, 0, 500, height));
+    IndicatorPanelList* panels = m_chart->GetArea(0)->GetIndicatorPanels();
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(panels->GetPanel(i)->isVisibleTo(m_chart) == shown[i], qPrintable(QString::number(i)));
+    if (ticks)
+        m_chart->RestoreOnSwitchFromTicks();
+    properties->SetProperty(levels::Property(6, 0, true));
+}
+
+// The properties button asks the indicators' owner to open the dialog of the panel's item.
+void tst_ChartIndicators::propertiesButton()
+{
+    QVERIFY(NewChart());
+    AddOverlay();
+    void* item = AddOverlay();
+    IndicatorPanelList* panels = m_chart->GetArea(0)->GetIndicatorPanels();
+    panels->GetPanel(1)->OnProperties();
+    QCOMPARE(g_dialogs.size(), size_t(1));
+    QCOMPARE(g_dialogs[0].first, m_indicators);
+    QCOMPARE(g_dialogs[0].second.owner, item);
+    QCOMPARE(panels->GetCount(), 2);
+}
+
+// An item the core deletes takes its panel and lines along.
+void tst_ChartIndicators::coreDeletionTakesThePanel()
+{
+    QVERIFY(NewChart());
+    void* first = AddOverlay();
+    void* second = AddOverlay();
+    CRGraphArea* area = m_chart->GetArea(0);
+    area->DeleteIndicator(second);
+    QVERIFY(!m_chart->FindIndicator(second));
+    QVERIFY(m_chart->FindIndicator(first));
+    QCOMPARE(area->GetIndicatorPanels()->GetCount(), 1);
+    area->DeleteIndicator(m_base->GetHandle());
+    QCOMPARE(area->GetIndicatorPanels()->GetCount(), 1);
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+}
+
+int tst_ChartIndicators::AddDpa(
+    const QString& display, const QString& instrument, int kind, QStringList* boxes)
+{
+    auto list = std::make_unique<zqwcDataSourceItem>();
+    std::memset(list.get(), 0, sizeof(zqwcDataSourceItem));
+    list->dataSource = m_indicators;
+    const std::u16string shown = display.toStdU16String();
+    std::memcpy(list->reserved, shown.data(), sizeof(char16_t) * std::min<size_t>(shown.size(), 254));
+    const std::u16string name = instrument.toStdU16String();
+    std::memcpy(list->instrument.name, name.data(), sizeof(char16_t) * std::min<size_t>(name.size(), 254));
+    std::memcpy(list->tail, &kind, sizeof kind);
+    zqwcDataSourceList sources { 1, list.get() };
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [boxes] {
+        // The plug-in's own layer chooser asks too; its first answer is taken.
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            boxes->append(box->text());
+        if (dialog)
+            dialog->accept();
+    });
+    closer.start(20);
+    return ZqTest::InProcessCore::Send(m_chartInterface, ZQ_WINDOW_COMPONENT_ADD_DPA,
+        reinterpret_cast<ZQ_WPARAM>(m_chart), reinterpret_cast<ZQ_LPARAM>(&sources));
+}
+
+// Indicator descriptions go onto the chart's lines; a chart without lines takes none.
+void tst_ChartIndicators::addDpaIndicators()
+{
+    QVERIFY(NewChart());
+    QStringList boxes;
+    QCOMPARE(AddDpa(QString(), QStringLiteral("Overlay"), 0, &boxes), 0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    QVERIFY(!m_chart->GetIndicator(1)->IsRoot());
+    QCOMPARE(
+        Log().filter(QStringLiteral("ind 3046")), QStringList(QStringLiteral("ind 3046 Overlay EURUSD")));
+    m_chart->ClearAll();
+    QCOMPARE(AddDpa(QString(), QStringLiteral("Overlay"), 0, &boxes), 0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 0);
+    QVERIFY(boxes.isEmpty());
+}
+
+void tst_ChartIndicators::addDpaTemplate_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("box");
+    const QString none;
+    QTest::newRow("template folder") << "own" << none << 60 << false << 0 << true << none;
+    QTest::newRow("common folder only") << "common" << none << 60 << false << 0 << true << none;
+    QTest::newRow("path in the template folder")
+        << none << "@own/own.tpl" << 60 << false << 0 << true << none;
+    QTest::newRow("empty chart") << "own" << none << 60 << true << 1 << false << "G0185";
+    QTest::newRow("tick line") << "own" << none << 0 << false << 0 << false << "G0212";
+    QTest::newRow("missing") << "gone" << none << 60 << false << 1 << false << "G0203 @common/gone.tpl";
+    QTest::newRow("path outside the folders")
+        << none << "@outside/own.tpl" << 60 << false << 1 << false << "G0203 @outside/own.tpl";
+    QTest::newRow("outside through ..") << none << "@own/../../outside/own.tpl" << 60 << false << 1 << false
+                                        << "G0203 @own/../../outside/own.tpl";
+    QTest::newRow("not a template") << none << "@own/own.txt" << 60 << false << 1 << false
+                                    << "G0203 @own/own.txt";
+}
+
+// 5006 with a template description: the file is found by name in the user's or the common
+// template folder, or named by path, and read only when it really lies in one of them.
+void tst_ChartIndicators::addDpaTemplate()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, instrument);
+    QFETCH(int, minutes);
+    QFETCH(bool, empty);
+    QFETCH(int, answer);
+    QFETCH(bool, applied);
+    QFETCH(QString, box);
+    QVERIFY(NewChart(minutes));
+    void* core = m_chart->GetModule()->GetCoreHandle();
+    const QString own = Common::GetPathByFolderType(&ZqTest::InProcessCore::Send, core, ZqFoldTemplate);
+    const QString common
+        = Common::GetPathByFolderType(&ZqTest::InProcessCore::Send, core, ZqFoldCommTemplate);
+    const QString outside = m_prefix.filePath(QStringLiteral("outside"));
+    QVERIFY2(
+        !own.isEmpty() && !common.isEmpty() && own != common, qPrintable(own + QLatin1Char(' ') + common));
+    const QByteArray look = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<IndicatorTemplates AreasBackgroundColor=\"3170352\"/>\n";
+    for (const QString& file :
+        { own + "/own.tpl", own + "/own.txt", common + "/common.tpl", outside + "/own.tpl" }) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(look);
+    }
+    const auto expand = [&](QString text) {
+        return text.replace(QStringLiteral("@own"), own)
+            .replace(QStringLiteral("@common"), common)
+            .replace(QStringLiteral("@outside"), outside);
+    };
+    if (empty)
+        m_chart->ClearAll();
+    const QRgb before = m_chart->GetBackgroundColor();
+    QStringList boxes;
+    QCOMPARE(AddDpa(display, expand(instrument), 5, &boxes), answer);
+    QCOMPARE(m_chart->GetBackgroundColor() == 0x306030u, applied);
+    if (!applied)
+        QCOMPARE(m_chart->GetBackgroundColor(), before);
+    QStringList expected;
+    if (!box.isEmpty()) {
+        const QString key = box.section(QLatin1Char(' '), 0, 0);
+        const QString text = m_chart->GetModule()->tr(key.toLatin1().constData());
+        expected << (key == QStringLiteral("G0203") ? text.arg(expand(box.section(QLatin1Char(' '), 1)))
+                                                    : text);
+    }
+    QCOMPARE(boxes, expected);
+}
+
+// A tester puts its instrument and a series on a report chart and takes them off again.
+void tst_ChartIndicators::testerSigns()
+{
+    QVERIFY(NewChart());
+    void* instrument = m_base->GetHandle();
+    void* series = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"OwnArea", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(series);
+    QWidget host;
+    zqwcCreateComponent create { &host, nullptr, nullptr, 1 };
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_chartInterface, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0),
+        0);
+    auto* report = static_cast<CRGraphWidget*>(create.component);
+    QVERIFY(report->IsReportChart());
+    // The plug-in's own layer chooser asks where the series goes; its first answer is taken.
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    chooser.start(20);
+    const auto send = [&](unsigned message, QWidget* window, void* item) {
+        return ZqTest::InProcessCore::Send(m_chartInterface, message, reinterpret_cast<ZQ_WPARAM>(window),
+            reinterpret_cast<ZQ_LPARAM>(item));
+    };
+    QWidget foreign;
+    for (unsigned message : { ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN,
+             ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN, ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN })
+        QCOMPARE(send(message, &foreign, instrument), 1);
+
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN, report, instrument), 0);
+    CRIndicator* symbol = report->FindIndicator(instrument);
+    QVERIFY(symbol);
+    QVERIFY(symbol->IsRoot());
+    CRPrimitive* line = (*symbol)[0];
+    QVERIFY(line->IsSysTester());
+    QVERIFY(!CStSign::MayBeDeleted(line));
+    QCOMPARE(report->GetAreaCount(), 1);
+    QCOMPARE(line->GetLayer()->GetArea(), report->GetArea(0));
+    QCOMPARE(report->GetArea(0)->GetLayerCount(), 1);
+
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN, report, series), 0);
+    CRIndicator* added = report->FindIndicator(series);
+    QVERIFY(added);
+    QVERIFY(!added->IsRoot());
+    QVERIFY((*added)[0]->IsSysTester());
+    QCOMPARE(report->GetIndicatorCount(), 2);
+
+    g_sent.clear();
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN, report, series), 0);
+    QVERIFY(!report->FindIndicator(series));
+    QVERIFY(report->FindIndicator(instrument));
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN, report, &foreign), 0);
+    QCOMPARE(report->GetIndicatorCount(), 1);
+    // The instrument takes the indicators computed on it along, and the core is asked to drop
+    // the items no one uses.
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN, report, series), 0);
+    QCOMPARE(report->GetIndicatorCount(), 2);
+    g_sent.clear();
+    QCOMPARE(send(ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN, report, instrument), 0);
+    QCOMPARE(report->GetIndicatorCount(), 0);
+    QCOMPARE(Taken(CORE_CHECK_EMPTY_DATA_ITEM).size(), size_t(1));
+    QCOMPARE(report->GetAreaCount(), 1);
+    // The chart the items came from keeps them.
+    QVERIFY(m_chart->FindIndicator(series));
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_chartInterface, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(report), 0),
+        0);
+}

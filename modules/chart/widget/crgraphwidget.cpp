@@ -1839,6 +1839,11 @@ void CRGraphWidget::DeleteEmptyAreas()
     }
 }
 
+void CRGraphWidget::ShowWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    Warning()(parent, title, text);
+}
+
 void CRGraphWidget::SetPrompts(QuestionPrompt question, WarningPrompt warning)
 {
     if (question)

@@ -343,6 +343,7 @@ public:
         const QString& first, const QString& second)>;
     using WarningPrompt = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     static void SetPrompts(QuestionPrompt question, WarningPrompt warning);
+    static void ShowWarning(QWidget* parent, const QString& title, const QString& text);
 
     // Keys and mouse; the cross cursor's read-outs it writes.
     ChartInput* GetInput() const { return m_input.get(); }
