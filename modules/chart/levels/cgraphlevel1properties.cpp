@@ -6,6 +6,7 @@ void CGraphLevel1Properties::StartLevel(int level)
 {
     Widget()->SetLevelSwitch(true);
     SwitchNewsOff();
+    DeleteLineStudies(false);
     RemoveIndicators(false);
     Widget()->OnSwitchToHour();
     Widget()->ResetCursor();

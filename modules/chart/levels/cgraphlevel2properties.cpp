@@ -5,6 +5,7 @@
 void CGraphLevel2Properties::StartLevel(int level)
 {
     Widget()->SetLevelSwitch(true);
+    DeleteLineStudies(true);
     RemoveIndicators(true);
     Widget()->SetLineDrawing(false);
     Widget()->ResetCursor();

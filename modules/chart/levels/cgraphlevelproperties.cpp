@@ -4,13 +4,16 @@
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevel1properties.h"
 #include "modules/chart/levels/cgraphlevel2properties.h"
 #include "modules/chart/levels/cgraphlevel3properties.h"
 #include "modules/chart/levels/cgraphlevel4properties.h"
 #include "modules/chart/levels/cgraphlevel5properties.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -94,7 +97,9 @@ int CGraphLevelProperties::CurrentLevel() const
 // Run last by every level: the timeframe buttons follow the level, the periods what it offers.
 void CGraphLevelProperties::StartLevel(int)
 {
-    if (NativeTimeframeBar* bar = m_widget->GetTimeframeBar())
+    if (CTimeScrollBar* scrollBar = m_widget->GetScrollBar())
+        scrollBar->UpdateLevel(m_manager, m_widget);
+    else if (NativeTimeframeBar* bar = m_widget->GetTimeframeBar())
         bar->GetModel()->OnChangeLevel(CurrentLevel());
     m_widget->SwitchToCorrectTimeframe(CurrentLevel());
     UpdateLayers();
@@ -179,14 +184,40 @@ int CGraphLevelProperties::GetUnsupportedIndCount(int level, CRGraphWidget* widg
     return 0;
 }
 
-// Line studies are not hosted by the chart's lines yet: there is none to count.
-int CGraphLevelProperties::GetUnsupportedLsCount(int, CRGraphWidget*)
+// Level 1 removes every study and level 2 all but the horizontal lines; levels 3 to 5 keep them.
+int CGraphLevelProperties::GetUnsupportedLsCount(int level, CRGraphWidget* widget)
 {
+    if (level == 1)
+        return int(LineStudies(widget, Studies::All).size());
+    if (level == 2)
+        return int(LineStudies(widget, Studies::NotHorizontal).size());
     return 0;
 }
 
-// Line studies are not hosted by the chart's lines yet: there is none to count.
-int CGraphLevelProperties::GetHorizontalLinesCount(CRGraphWidget*)
+int CGraphLevelProperties::GetHorizontalLinesCount(CRGraphWidget* widget)
 {
-    return 0;
+    return int(LineStudies(widget, Studies::Horizontal).size());
+}
+
+std::vector<CRLineStudy*> CGraphLevelProperties::LineStudies(CRGraphWidget* widget, Studies which)
+{
+    std::vector<CRLineStudy*> found;
+    for (int g = 0; widget && g < widget->GetIndicatorCount(); ++g) {
+        const CRIndicator* group = widget->GetIndicator(g);
+        for (int i = 0; i < group->GetCount(); ++i) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
+                const bool horizontal = study->IsHorizontalLine();
+                if (which == Studies::All || (which == Studies::Horizontal) == horizontal)
+                    found.push_back(study);
+            }
+        }
+    }
+    return found;
+}
+
+// All are collected before the first goes.
+void CGraphLevelProperties::DeleteLineStudies(bool keepHorizontal)
+{
+    for (CRLineStudy* study : LineStudies(m_widget, keepHorizontal ? Studies::NotHorizontal : Studies::All))
+        delete study;
 }

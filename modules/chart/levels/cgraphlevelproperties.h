@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class CRGraphWidget;
+class CRLineStudy;
 
 namespace levels {
 class LevelsManager;
@@ -43,9 +45,12 @@ protected:
     void CheckTimeframeButton();
     void ApplyTickRule();
     void UpdateLayers();
+    void DeleteLineStudies(bool keepHorizontal);
 
 private:
     static constexpr int kFlags = 11;
+    enum class Studies { All, Horizontal, NotHorizontal };
+    static std::vector<CRLineStudy*> LineStudies(CRGraphWidget* widget, Studies which);
 
     bool m_flags[kFlags];
     CRGraphWidget* m_widget;

@@ -242,6 +242,21 @@ void CRLineStudy::UpdateCPCount(int n)
     m_outPoints.assign(size_t(n), lsPointShape {});
 }
 
+void CRLineStudy::FinishPaste()
+{
+    if (!m_object)
+        return;
+    const Interface::Ls ls(GetModule());
+    UpdateCPCount(std::max(0, ls.GetCountControlPoint(m_interface, m_object)));
+    // Placed points without a time are the ones the module fills from the object it read.
+    for (lsPointShape& point : m_points)
+        point.state = kPlaced;
+    m_placed = int(m_points.size());
+    if (!m_complete)
+        Complete();
+    UpdateShapeCount(std::max(0, ls.GetCountShape(m_interface, m_object)));
+}
+
 bool CRLineStudy::UpdateShapeCount(int n)
 {
     m_shapeSizes.assign(size_t(n), 0);

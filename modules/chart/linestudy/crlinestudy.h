@@ -55,6 +55,7 @@ public:
     bool IsMoving() const { return m_moving; }
     int GetMovingPoint() const { return m_movingPoint; }
     void* GetObject() const { return m_object; }
+    void* GetInterface() const { return m_interface; }
     QByteArray GetKind() const { return m_kind; }
     QString GetTitle() const { return m_title; }
     CRPrimitive* GetPrimitive() const { return m_primitive; }
@@ -77,6 +78,9 @@ public:
     int GetCPIndexType(int i) const;
 
     void UpdateCPCount(int n);
+    // After the drawing module read a pasted object: its points and shapes as the module holds
+    // them, complete and registered with the core.
+    void FinishPaste();
     // True when the module asked for the study to go and it deleted itself.
     bool UpdateShapeCount(int n);
     bool IsHorizontalLine() const;

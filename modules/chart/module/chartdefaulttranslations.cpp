@@ -220,7 +220,7 @@ const ChartTranslation kChartTranslations[] = {
     { "C0049Ok", "OK" },
     { "G0157", "Remember the date" },
     { "G0158", "Jump to date" },
-    { "G0159", "The date is out of the chart's range." },
+    { "G0159", "It is not possible to cat/copy created by System Tester objects" },
     { "G0160", "Show base data" },
     { "G0161", "Hide base data" },
     { "G0162", "Instrument" },

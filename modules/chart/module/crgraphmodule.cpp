@@ -26,6 +26,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cdatasourceadd.h"
+#include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr const char* kZone = "CTranslateGraphic";
@@ -367,7 +369,7 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case ZQ_WINDOW_COMPONENT_RENAME_DPA:
             return EmptyChart(p1, 0);
         case ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS:
-            return p2 ? EmptyChart(p1, 0) : 1;
+            return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2));
         case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
             return TakeFocusMessage(p1);
         case ZQ_WINDOW_COMPONENT_SHOW:
@@ -477,7 +479,7 @@ int CRGraphModule::ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2)
         LogError(QStringLiteral("MWI_SET_PANEL_STATE: wParam is not a GraphWidget |GraphModule.cpp|1423"));
         return 1;
     }
-    CLineChanges::OnPaneleStatusChanged(widget, status[0], status[1]);
+    widget->OnPaneleStatusChanged(status[0], status[1]);
     return 0;
 }
 
@@ -505,6 +507,33 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
     widget->MoveGraphics2Autopos();
     widget->repaint();
     return 0;
+}
+
+int CRGraphModule::ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record)
+{
+    if (!widget || !record)
+        return 1;
+    auto item = std::make_unique<zqwcDataSourceItem>();
+    std::memset(item.get(), 0, sizeof(zqwcDataSourceItem));
+    item->dataSource = record->firstSource;
+    item->instrument = record->firstInstrument;
+    zqwcDataSourceList list { 1, item.get() };
+    if (AddMdpa(reinterpret_cast<ZQ_WPARAM>(widget), reinterpret_cast<ZQ_LPARAM>(&list)) == 1)
+        return 1;
+    // The news series goes over the line of the instrument it is for.
+    std::vector<CRPrimitive*> lines;
+    widget->GetAllPrimitives(lines, true);
+    CRPrimitive* host = nullptr;
+    for (CRPrimitive* line : lines) {
+        if (!host && line->NameIs(record->firstInstrument.name))
+            host = line;
+    }
+    if (!host)
+        host = widget->GetAnyPrimitive();
+    return CIndicatorCreator(widget).AddSecondaryPrimitive(
+               record->secondInstrument.name, record->secondSource, host, nullptr, false)
+        ? 0
+        : 1;
 }
 
 int CRGraphModule::AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -12,6 +12,7 @@
 
 class CCoreModuleWrapper;
 class CRGraphWidget;
+struct zqwcShowNews;
 class CSkin;
 class CTradeModule;
 class CTextStatusBar;
@@ -93,6 +94,9 @@ public:
     // Every chart re-reads its trade objects and repaints.
     void UpdateAllTradeData();
     void UpdateScreenFromTrade();
+    // 5036: the record's first instrument and, for it, the news module's series of the second
+    // key bound to the window; 1 when the window is unknown or a binding fails.
+    int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record);
 
 private:
     CRGraphWidget* Find(ZQ_WPARAM window) const;

@@ -105,9 +105,21 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // With a scroll bar the bar's level update registers the model, without one the window does.
+    void levelTwoHighlightsTheTimeframeBarUntilItChanges_data()
+    {
+        QTest::addColumn<bool>("scrollBar");
+        QTest::newRow("no scroll bar") << false;
+        QTest::newRow("scroll bar") << true;
+    }
     void levelTwoHighlightsTheTimeframeBarUntilItChanges()
     {
+        QFETCH(bool, scrollBar);
+        // A user of its own: the store keeps what an earlier row registered.
+        Login(scrollBar ? "trader with a scroll bar" : "trader");
         CRGraphWidget* chart = OpenChart();
+        if (scrollBar)
+            QVERIFY(chart->CreateScrollBar());
         GraphGui::HighlightModel model(*Manager());
         QSignalSpy state(&model, &GraphGui::HighlightModel::StateChanged);
         SetLevel(2);

@@ -8,10 +8,12 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "testsupport/fixtures/linestudiesfixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -91,7 +93,11 @@ private:
     void SetLevel(int level);
     void AnswerRenames();
 
+    // The kinds of the studies the chart hosts, in order.
+    QStringList StudyKinds() const;
+
     ChartFixture m_chart;
+    ZqTest::LineStudiesFixture m_tools { m_chart.core() };
     QWidget m_host;
     QPointer<CRGraphWidget> m_current;
     std::vector<std::unique_ptr<Item>> m_items;
@@ -166,7 +172,21 @@ CRPrimitive* tst_ChartLevels::AddLine(CRGraphWidget* chart, Item* item, PRIMITIV
     return primitive;
 }
 
-// EURUSD, an RSI line and a news series, with news switched on.
+QStringList tst_ChartLevels::StudyKinds() const
+{
+    QStringList kinds;
+    for (int g = 0; m_current && g < m_current->GetIndicatorCount(); ++g) {
+        const CRIndicator* group = m_current->GetIndicator(g);
+        for (int i = 0; i < group->GetCount(); ++i) {
+            for (const CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i]))
+                kinds << QString::fromLatin1(study->GetKind());
+        }
+    }
+    return kinds;
+}
+
+// EURUSD with a line and a horizontal line drawn on it, an RSI line and a news series, with news
+// switched on.
 CRGraphWidget* tst_ChartLevels::ChartWithLines(char kind, int length)
 {
     m_current = m_chart.create(&m_host);
@@ -176,6 +196,9 @@ CRGraphWidget* tst_ChartLevels::ChartWithLines(char kind, int length)
         return nullptr;
     AddLine(chart, NewItem(QStringLiteral("RSI"), kind, length), PRIMITIVE_INDICATOR);
     AddLine(chart, NewItem(QStringLiteral("News"), kind, length), PRIMITIVE_NEWS);
+    CRPrimitive* price = chart->GetIndicator(0)->operator[](0);
+    new CRLineStudy(price, m_tools.drawingInterface(), "Line", QPoint(40, 40));
+    new CRLineStudy(price, m_tools.drawingInterface(), "Horizontal Line", QPoint(60, 60));
     chart->GetToolbarModel()->SetShowNewsPanel(true);
     chart->GetToolbarModel()->SetShowNewsOnChart(true);
     return chart;
@@ -194,17 +217,20 @@ void tst_ChartLevels::startLevel_data()
     QTest::addColumn<bool>("barShown");
     QTest::addColumn<bool>("news");
     QTest::addColumn<int>("priceType");
+    QTest::addColumn<QStringList>("studies");
     const QStringList all { "EURUSD", "RSI", "News" };
-    QTest::newRow("1 ticks") << 1 << 'I' << QStringList { "EURUSD" } << false << false << int(PRIMITIVE_AREA);
+    const QStringList both { "Line", "Horizontal Line" };
+    QTest::newRow("1 ticks") << 1 << 'I' << QStringList { "EURUSD" } << false << false << int(PRIMITIVE_AREA)
+                             << QStringList();
     QTest::newRow("1 minutes") << 1 << 'M' << QStringList { "EURUSD" } << false << false
-                               << int(PRIMITIVE_CLOSE_LINE);
+                               << int(PRIMITIVE_CLOSE_LINE) << QStringList();
     QTest::newRow("2 ticks") << 2 << 'I' << QStringList { "EURUSD", "News" } << true << true
-                             << int(PRIMITIVE_AREA);
+                             << int(PRIMITIVE_AREA) << QStringList { "Horizontal Line" };
     QTest::newRow("3 minutes") << 3 << 'M' << QStringList { "EURUSD", "News" } << true << true
-                               << int(PRIMITIVE_CLOSE_LINE);
-    QTest::newRow("4 ticks") << 4 << 'I' << all << true << true << int(PRIMITIVE_AREA);
-    QTest::newRow("4 minutes") << 4 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE);
-    QTest::newRow("5 again") << 5 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE);
+                               << int(PRIMITIVE_CLOSE_LINE) << both;
+    QTest::newRow("4 ticks") << 4 << 'I' << all << true << true << int(PRIMITIVE_AREA) << both;
+    QTest::newRow("4 minutes") << 4 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE) << both;
+    QTest::newRow("5 again") << 5 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE) << both;
 }
 
 void tst_ChartLevels::startLevel()
@@ -215,6 +241,7 @@ void tst_ChartLevels::startLevel()
     QFETCH(bool, barShown);
     QFETCH(bool, news);
     QFETCH(int, priceType);
+    QFETCH(QStringList, studies);
     // 'I' 0 is the tick chart, 'M' 1 a month chart.
     CRGraphWidget* chart = ChartWithLines(kind, kind == 'I' ? 0 : 1);
     QVERIFY(chart);
@@ -224,6 +251,7 @@ void tst_ChartLevels::startLevel()
     for (CRPrimitive* line : Graph::WalkPrimitives(chart, lines).found)
         names << QString::fromUtf16(line->GetDpa()->name.name);
     QCOMPARE(names, kept);
+    QCOMPARE(StudyKinds(), studies);
     QCOMPARE(chart->IsTimeframeBarShown(), barShown);
     QCOMPARE(chart->GetToolbarModel()->GetShowNewsPanel(), news);
     QCOMPARE(chart->GetToolbarModel()->GetShowNewsOnChart(), news);
@@ -240,12 +268,13 @@ void tst_ChartLevels::counts_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("indicators");
-    QTest::newRow("1") << 1 << 2;
-    QTest::newRow("2") << 2 << 1;
-    QTest::newRow("3") << 3 << 1;
-    QTest::newRow("4") << 4 << 0;
-    QTest::newRow("5") << 5 << 0;
-    QTest::newRow("0") << 0 << 0;
+    QTest::addColumn<int>("studies");
+    QTest::newRow("1") << 1 << 2 << 2;
+    QTest::newRow("2") << 2 << 1 << 1;
+    QTest::newRow("3") << 3 << 1 << 0;
+    QTest::newRow("4") << 4 << 0 << 0;
+    QTest::newRow("5") << 5 << 0 << 0;
+    QTest::newRow("0") << 0 << 0 << 0;
 }
 
 // What lowering to a level would remove; counting changes nothing.
@@ -253,11 +282,14 @@ void tst_ChartLevels::counts()
 {
     QFETCH(int, level);
     QFETCH(int, indicators);
+    QFETCH(int, studies);
     CRGraphWidget* chart = ChartWithLines('I', 60);
     QVERIFY(chart);
     QCOMPARE(CGraphLevelProperties::GetUnsupportedIndCount(level, chart), indicators);
-    QCOMPARE(CGraphLevelProperties::GetUnsupportedLsCount(level, chart), 0);
-    QCOMPARE(CGraphLevelProperties::GetHorizontalLinesCount(chart), 0);
+    QCOMPARE(CGraphLevelProperties::GetUnsupportedLsCount(level, chart), studies);
+    QCOMPARE(CGraphLevelProperties::GetHorizontalLinesCount(chart), 1);
+    QCOMPARE(CGraphLevelProperties::GetHorizontalLinesCount(nullptr), 0);
+    QCOMPARE(StudyKinds().size(), 2);
     Graph::FindWidgetPrimitives lines;
     QCOMPARE(int(Graph::WalkPrimitives(chart, lines).found.size()), 3);
     QCOMPARE(CGraphLevelProperties::GetUnsupportedIndCount(1, nullptr), 0);

@@ -3,6 +3,7 @@
 #include "core/api/instrumentrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
@@ -99,6 +100,16 @@ void CTimeScrollBar::ShowTimeFrameBar(bool show)
     if (m_timeFrameBar)
         m_timeFrameBar->setVisible(show);
     OnResize();
+}
+
+void CTimeScrollBar::UpdateLevel(const levels::LevelsManager* manager, QWidget*)
+{
+    const int level = manager ? manager->CurrentLevel() : 0;
+    TimeframeModel* model = m_timeFrameBar ? m_timeFrameBar->GetModel() : nullptr;
+    if (GraphGui::HighlightManager* highlight = GetModule() ? GetModule()->GetHighlightManager() : nullptr)
+        highlight->ChangeLevel(level, model);
+    if (model)
+        model->OnChangeLevel(level);
 }
 
 void CTimeScrollBar::SetRBtnState(bool on)

@@ -9,6 +9,9 @@ class CXMLWorkData;
 class NativeTimeframeBar;
 class QCursor;
 struct namePeriod;
+namespace levels {
+class LevelsManager;
+}
 
 // The scroll bar under the time strip: the number of bars on screen and the slot one past
 // the last visible bar, with the time-frame bar on its left and the autoscroll button on
@@ -43,6 +46,9 @@ public:
     void SetTimeFrameBar(NativeTimeframeBar* bar);
     NativeTimeframeBar* GetTimeFrameBar() const { return m_timeFrameBar; }
     void ShowTimeFrameBar(bool show);
+    // A new user level: the module's highlight manager registers the bar's model for it, then
+    // the model takes the level. The widget is not read.
+    void UpdateLevel(const levels::LevelsManager* manager, QWidget* widget);
     AutoscrollButtonView* GetAutoscrollButton() const { return m_autoscrollButton; }
     void SetRBtnState(bool on);
     void SetAutoScroll(bool on);

@@ -22,6 +22,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/clipboard/chartclipboard.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
@@ -50,6 +51,8 @@
 #include "modules/chart/widget/cfinddatedata.h"
 #include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
+#include "modules/chart/wrappers/core.h"
+#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -137,6 +140,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
     , m_input(std::make_unique<ChartInput>(this))
+    , m_clipboard(std::make_unique<ChartClipboard>(this))
     , m_arming(std::make_unique<CDrawingToolArming>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
@@ -672,6 +676,38 @@ void CRGraphWidget::ShowMessageError(const QString& text, const QString& title)
         core ? core->GetChatSupportLink() : QString(), m_module->tr("C0049Ok"));
     Gui::ResizableQmlFormDialog dialog(m_module->GetMainWindow(), form);
     dialog.exec();
+}
+
+void CRGraphWidget::ShowWarningAndLog(const QString& text)
+{
+    Warning()(m_module->GetMainWindow(), m_module->tr("C0071Warn"), text);
+    m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+}
+
+void CRGraphWidget::CopyObjects(bool asText)
+{
+    m_clipboard->CopyObjects(asText);
+}
+
+void CRGraphWidget::CutObjects(bool asText)
+{
+    m_clipboard->CutObjects(asText);
+}
+
+void CRGraphWidget::OnCutObjects()
+{
+    m_clipboard->CutObjects(false);
+}
+
+// The point is not read: a study pasted on its own goes to the menu point.
+void CRGraphWidget::PasteObjects(QPoint*)
+{
+    m_clipboard->PasteObjects();
+}
+
+void CRGraphWidget::DeleteObjects()
+{
+    m_clipboard->DeleteObjects();
 }
 
 void CRGraphWidget::ShowErrorOrGameMode(const char* text, const char* title)
@@ -1416,20 +1452,71 @@ void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
     }
 }
 
-// The first news line follows the news-on-chart switch. The news series itself is bound by the
-// news module, which the chart does not ask yet: a chart without one stays without.
+// The news of the first instrument: the news module's "Dow Jones (English)" series for it, bound by
+// the module as a line of type 12.
+void CRGraphWidget::CreateNewsIndicators()
+{
+    std::vector<CRPrimitive*> instruments;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; group->IsRoot() && i < group->GetCount(); ++i) {
+            if ((*group)[i] && (*group)[i]->GetDpa())
+                instruments.push_back((*group)[i]);
+        }
+    }
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (instruments.empty() || !send)
+        return;
+    const zqDataPointArray* array = instruments.front()->GetDpa();
+    auto owner = std::make_unique<coreNameInterface>();
+    std::memset(owner.get(), 0, sizeof(coreNameInterface));
+    void* source = nullptr;
+    owner->count = 1;
+    owner->handles = &source;
+    send(m_module->GetCoreHandle(), CORE_GET_OWNER_INTERFACE_NAME,
+        reinterpret_cast<ZQ_WPARAM>(instruments.front()->GetIndicator()->GetHandle()),
+        reinterpret_cast<ZQ_LPARAM>(owner.get()));
+    if (!source)
+        source = m_module->GetInterface(QStringLiteral("CANDLE"), QString(), QString());
+    auto record = std::make_unique<zqwcShowNews>();
+    std::memset(record.get(), 0, sizeof(zqwcShowNews));
+    record->firstSource = source;
+    record->firstInstrument = array->name;
+    record->secondSource
+        = Interface::Core(m_module).GetInterface("Windowcomponent", "QUORVEL", "zqNewsVantor");
+    record->secondInstrument = array->name;
+    std::memset(record->secondInstrument.name, 0, sizeof record->secondInstrument.name);
+    Common::CopyFixed(record->secondInstrument.name, u"Dow Jones (English)");
+    m_module->ZqWindowComponentShowGraphNews(this, record.get());
+}
+
+// The news line follows both switches: shown with news on the chart, kept hidden while only the
+// viewer wants it.
 void CRGraphWidget::UpdateNewsIndicatorState()
 {
     if (m_loading)
         return;
     const bool onChart = m_toolbarModel->GetShowNewsOnChart();
-    std::vector<CRPrimitive*> lines;
-    GetAllPrimitives(lines, true);
-    for (CRPrimitive* line : lines) {
-        if (line->GetType() == PRIMITIVE_NEWS) {
-            line->SetVisible(onChart);
-            break;
+    auto firstNews = [this]() -> CRPrimitive* {
+        std::vector<CRPrimitive*> lines;
+        GetAllPrimitives(lines, true);
+        for (CRPrimitive* line : lines) {
+            if (line->GetType() == PRIMITIVE_NEWS)
+                return line;
         }
+        return nullptr;
+    };
+    CRPrimitive* news = firstNews();
+    if (onChart || m_toolbarModel->GetShowNewsPanel()) {
+        if (!news) {
+            CreateNewsIndicators();
+            if ((news = firstNews()) && !onChart)
+                news->SetVisible(false);
+        } else {
+            // The news viewer's event record is the news module's and not declared yet: no 3214.
+            news->SetVisible(onChart);
+        }
+    } else if (news) {
+        news->SetVisible(false);
     }
     update();
 }
@@ -1467,7 +1554,9 @@ void CRGraphWidget::OnLevelChanged(int previous, int level)
         = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
     if (m_levelProperties)
         m_levelProperties->StartLevel(level);
-    if (GraphGui::HighlightManager* highlight = m_module->GetHighlightManager())
+    // With a scroll bar the level policy's start told the highlight manager already.
+    GraphGui::HighlightManager* highlight = m_module->GetHighlightManager();
+    if (highlight && !(m_scrollBar && m_levelProperties))
         highlight->ChangeLevel(level, m_timeframeBar ? m_timeframeBar->GetModel() : nullptr);
     update();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDrawingToolArming;
+class ChartClipboard;
 class CRGraphArea;
 class CRGraphLayer;
 class CRGraphModule;
@@ -179,6 +180,16 @@ public:
 
     // Shows an error box unless the window is hidden, not visible or loading.
     void ShowMessageError(const QString& text, const QString& title);
+    // The warning box titled "C0071Warn" with the text, which also goes to the module log.
+    void ShowWarningAndLog(const QString& text);
+
+    // The clipboard: the selection copied as the chart's tree (or as text), pasted back in the
+    // current area, and the selected studies, indicator lines and trade objects deleted.
+    void CopyObjects(bool asText);
+    void CutObjects(bool asText);
+    void PasteObjects(QPoint* point);
+    void DeleteObjects();
+    ChartClipboard* GetClipboard() const { return m_clipboard.get(); }
 
     // The default colours and font of a new area.
     QRgb GetBackgroundColor() const { return m_backgroundColor; }
@@ -374,6 +385,10 @@ public slots:
     void OnLevelChanged(int previous, int level);
     // A new time frame ends both drawing modes.
     void OnTimeframeChanged();
+    void OnCopyObjects() { CopyObjects(false); }
+    void OnCutObjects();
+    // Studies pasted on their own go to the menu point.
+    void OnPasteObjects() { PasteObjects(nullptr); }
 
     // The other eight time-frame switches of the time-frame bar, codes 1 to 8.
     void OnSwitchToDay() { SwitchTimeframe(1); }
@@ -389,6 +404,7 @@ public:
     // Tells the main window the news-viewer switch (3575).
     void CreateNewsIndicatorIfButtonChecked();
     void UpdateNewsIndicatorState();
+    void CreateNewsIndicators();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -492,6 +508,7 @@ private:
     int m_crossValueY = 0;
     QColor m_crossLabelColor;
     std::unique_ptr<ChartInput> m_input;
+    std::unique_ptr<ChartClipboard> m_clipboard;
     int m_loadedScreenDataPoints = -1;
     int m_loadedScrollValue = 0;
 };
