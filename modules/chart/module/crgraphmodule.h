@@ -116,6 +116,8 @@ private:
     int MwiCheckItemLevel(ZQ_WPARAM p1);
     void MwiDelaySwitchLevelReply(const ZQEvent& event);
     int UndoStart(ZQ_WPARAM p1);
+    // 10054: the page's owner, a chart window or the trading overlay, applies or drops it.
+    int PropertyChangeData(ZQ_WPARAM p1);
     int ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2);
     void ReadCrossCursorMode();

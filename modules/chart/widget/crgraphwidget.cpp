@@ -24,6 +24,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
+#include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
@@ -34,6 +35,8 @@
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/templates/graphtemplate.h"
+#include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -1645,6 +1648,72 @@ void CRGraphWidget::ResetCursor()
         setCursor(CDrawingToolArming::DrawingCursor());
     else
         setCursor(Qt::ArrowCursor);
+}
+
+void CRGraphWidget::SelectPrimitive(const QString& title, const QString& source, void* data,
+    const coreNameInstrument* instrument, bool templateMode)
+{
+    if (m_selectPanel)
+        return;
+    setCursor(QCursor(Pixmap::fromMimeSource(QStringLiteral("graphcusor.png"))));
+    m_selectPanel
+        = new CSelectPrimitiveWidget(this, title, source, data, QString(), instrument, templateMode);
+    m_selectPanel->show();
+}
+
+void CRGraphWidget::OnSelectPrimitive()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    CSelectPrimitiveWidget* panel = m_selectPanel;
+    m_selectPanel = nullptr;
+    panel->hide();
+    panel->deleteLater();
+    CRPrimitive* line = panel->GetCurrentPrimitive();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    // Placing the source on the line belongs to the indicator owners, who listen for this.
+    if (line && std::find(lines.begin(), lines.end(), line) != lines.end())
+        emit PrimitiveSelected(line, panel->GetSource(), panel->GetData());
+}
+
+void CRGraphWidget::OnApplyTemplate()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    CSelectPrimitiveWidget* panel = m_selectPanel;
+    m_selectPanel = nullptr;
+    panel->hide();
+    panel->deleteLater();
+    CRPrimitive* line = panel->GetCurrentPrimitive();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    if (!line || std::find(lines.begin(), lines.end(), line) == lines.end())
+        return;
+    try {
+        GraphTemplate::Apply(*this, panel->GetSource(), line);
+    } catch (const GraphTemplate::XMLWorkData::Exception& e) {
+        m_module->ShowLogInfo(
+            LogTypeError, LogLevel5, QStringLiteral("OnApplyTemplate: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CRGraphWidget::OnShowTradeProperties()
+{
+    if (CTradeModule* trade = m_module->GetTradeModule())
+        trade->ShowPropertyPage(static_cast<QWidget*>(this));
+}
+
+void CRGraphWidget::OnCancelSelectPrimitive()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    m_selectPanel->hide();
+    m_selectPanel->deleteLater();
+    m_selectPanel = nullptr;
 }
 
 void CRGraphWidget::resizeEvent(QResizeEvent* event)
