@@ -53,14 +53,11 @@ void TimeFrameForm::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void TimeFrameForm::SetupForReport()
+void TimeFrameForm::SetupForReport(const QStringList& entries)
 {
     const CModule* module = GetModule();
     m_comboBox->clear();
-    m_comboBox->addItems({ QStringLiteral("1 ") + module->tr("G0199"),
-        QStringLiteral("5 ") + module->tr("G0200"), QStringLiteral("10 ") + module->tr("G0200"),
-        module->tr("M0254"), module->tr("M0255"), module->tr("C0014Day"), module->tr("C0044Week"),
-        module->tr("C0027Month"), module->tr("C0045Year") });
+    m_comboBox->addItems(entries);
     m_comboBox->setCurrentIndex(3);
     m_label->setText(module->tr("G0197"));
     m_ok->setText(module->tr("C0049Ok"));

@@ -3,6 +3,7 @@
 #include "core/api/instrumentrecords.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QComboBox;
 class QEvent;
@@ -21,8 +22,8 @@ public:
     TimeFrameForm(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
         Qt::WindowFlags flags = {});
 
-    // The chart's texts and the nine time frames, entry 3 (one hour) current.
-    void SetupForReport();
+    // The chart's texts and the nine time-frame names, entry 3 (one hour) current.
+    void SetupForReport(const QStringList& entries);
     // The period of entry 0-8: 1, 5, 10, 60, 180 minutes, a day, a week, a month, a year.
     static namePeriod EntryPeriod(int entry);
     namePeriod CurrentPeriod() const;

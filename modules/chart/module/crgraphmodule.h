@@ -3,6 +3,7 @@
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "modules/chart/tester/norenderhint.h"
+#include "modules/chart/widget/cfinddatedata.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -52,6 +53,9 @@ public:
     int OnLanguageChanged() override;
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
+    // The jump-to-date choice every chart of the module starts from.
+    const GraphModule::CFindDateData& GetFindDateData() const { return m_findDate; }
+    void SetFindDateData(const GraphModule::CFindDateData& data) { m_findDate = data; }
     void* GetMainWindowInterface() const { return m_mainWindowInterface; }
     void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
     void* GetModuleInterface() const { return m_interface; }
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<CCoreModuleWrapper> m_core;
     std::unique_ptr<CSkin> m_skin;
     std::unique_ptr<CTradeModule> m_trade;
+    GraphModule::CFindDateData m_findDate;
     std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
     QString m_chartPictureFolder;

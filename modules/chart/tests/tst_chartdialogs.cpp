@@ -12,8 +12,10 @@
 #include "modules/chart/dialogs/selectsymdlg.h"
 #include "modules/chart/dialogs/timeframeform.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/customevent.h"
 #include "testsupport/fixtures/linestudiesfixture.h"
 
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -46,6 +49,8 @@ private slots:
     void chooseLayerStartRow();
     void dateTimeData_data();
     void dateTimeData();
+    void jumpToDate_data();
+    void jumpToDate();
     void lineStudyScopeAndTypes();
     void checkRules_data();
     void checkRules();
@@ -76,6 +81,8 @@ private:
     CRLineStudy* AddStudy(CRPrimitive* line, const char* kind);
     // The texts of the rows of a tree's column, top level rows only.
     static QStringList Column(const QTreeWidget* tree, int column);
+    // The chart's nine time-frame names, as a report chart fills the form.
+    QStringList TimeFrameNames() const;
 
     ChartFixture m_fixture;
     std::unique_ptr<ZqTest::LineStudiesFixture> m_tools;
@@ -243,6 +250,70 @@ void tst_ChartDialogs::dateTimeData()
     QCOMPARE(result.GetSavedDateTime().timeSpec(), Qt::UTC);
     QCOMPARE(result.GetSavedDateTime(), QDateTime(QDate(2023, 12, 31), shown, Qt::UTC));
     QCOMPARE(result.IsSaveDateTime(), !remember);
+}
+
+void tst_ChartDialogs::jumpToDate_data()
+{
+    QTest::addColumn<char>("period");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QTime>("shownTime");
+    // 300 bars from 2023-11-14 22:00 UTC: the last hourly bar is at 09:00.
+    QTest::newRow("hourly bars, accepted") << 'I' << 60 << true << QTime(9, 0);
+    QTest::newRow("hourly bars, cancelled") << 'I' << 60 << false << QTime(9, 0);
+    QTest::newRow("daily bars keep the editor's time") << 'D' << 1 << true << QTime(0, 0);
+}
+
+// The dialog starts at the chart's last bar; OK stores the choice with the module and moves the view.
+void tst_ChartDialogs::jumpToDate()
+{
+    QFETCH(char, period);
+    QFETCH(int, length);
+    QFETCH(bool, accept);
+    QFETCH(QTime, shownTime);
+    const int64_t start = 1700000000 / 3600 * 3600;
+    const int64_t step = period == 'I' ? 3600 : 86400;
+    m_series.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), FlatBars(300, 1.5), 4, period, start, step));
+    m_series.back()->array.name.period.lenPeriod = length;
+    CRPrimitive* line = AddChartLine(m_chart, Layer(0, 0), m_series.back().get(), PRIMITIVE_CANDLES, true);
+    line->ClearPos();
+    m_chart->CreateScrollBar();
+    m_chart->GetScrollBar()->SetScreenDataPoints(50);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->GetScrollBar()->SetScrollBarValue(300);
+    m_chart->GetScrollBar()->setValue(300);
+    const int before = m_chart->GetScrollBar()->value();
+    ChartFixture::module()->SetFindDateData(GraphModule::CFindDateData());
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(start + 299 * step, Qt::UTC);
+    const QDateTime target(last.date().addDays(period == 'I' ? -5 : -100), QTime(0, 0), Qt::UTC);
+    QDate shownDate;
+    QTime shown;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<DateTimeDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        shownDate = dialog->Date();
+        shown = dialog->Time();
+        dialog->SetDate(target.date());
+        dialog->SetTime(QTime(0, 0));
+        accept ? dialog->accept() : dialog->reject();
+    });
+    answer.start();
+    m_chart->OnJumpToDate();
+    QCOMPARE(shownDate, last.date());
+    QCOMPARE(shown, shownTime);
+    const QDateTime stored = ChartFixture::module()->GetFindDateData().GetSavedDateTime();
+    if (!accept) {
+        QVERIFY(!stored.isValid());
+        QCOMPARE(m_chart->GetScrollBar()->value(), before);
+        return;
+    }
+    QCOMPARE(stored, target);
+    QVERIFY(m_chart->GetScrollBar()->value() < before);
 }
 
 // Two trend lines and a horizontal line in one layer, one trend line in the second area.
@@ -576,6 +647,14 @@ void tst_ChartDialogs::timeFrameEntries_data()
     QTest::newRow("8") << 8 << "Year" << 'Y' << 1;
 }
 
+QStringList tst_ChartDialogs::TimeFrameNames() const
+{
+    QStringList names;
+    for (int i = 0; i < TimeFrameForm::kEntryCount; ++i)
+        names << m_chart->GetComboboxItemTextByIndex(i);
+    return names;
+}
+
 void tst_ChartDialogs::timeFrameEntries()
 {
     QFETCH(int, entry);
@@ -583,7 +662,7 @@ void tst_ChartDialogs::timeFrameEntries()
     QFETCH(char, kind);
     QFETCH(int, length);
     TimeFrameForm form(&m_host);
-    form.SetupForReport();
+    form.SetupForReport(TimeFrameNames());
     QCOMPARE(form.GetComboBox()->count(), TimeFrameForm::kEntryCount);
     QCOMPARE(form.GetComboBox()->currentIndex(), 3);
     QCOMPARE(form.GetComboBox()->itemText(entry), text);
@@ -602,7 +681,7 @@ void tst_ChartDialogs::timeFrameFormTexts()
     QCOMPARE(form.GetLabel()->text(), QStringLiteral("Choose time frame for report graph:"));
     QCOMPARE(form.minimumSize(), QSize(351, 110));
     QVERIFY(form.GetOkButton()->isDefault());
-    form.SetupForReport();
+    form.SetupForReport(TimeFrameNames());
     QCOMPARE(form.windowTitle(), QStringLiteral("report"));
     QCOMPARE(form.GetOkButton()->text(), QStringLiteral("OK"));
     QCOMPARE(form.GetCancelButton()->text(), QStringLiteral("Cancel"));

@@ -24,6 +24,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
+#include "modules/chart/dialogs/datetimedlg.h"
 #include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
@@ -1704,6 +1705,36 @@ void CRGraphWidget::OnShowTradeProperties()
 {
     if (CTradeModule* trade = m_module->GetTradeModule())
         trade->ShowPropertyPage(static_cast<QWidget*>(this));
+}
+
+void CRGraphWidget::OnJumpToDate()
+{
+    GraphModule::CFindDateData data = m_module->GetFindDateData();
+    CRPrimitive* line = nullptr;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->GetCount() > 0) {
+            line = (*group)[0];
+            break;
+        }
+    }
+    int amount = 0;
+    const bool intraday = line && line->GetTimeInterval(amount) == DATE_INTRADAY;
+    if (!data.GetSavedDateTime().isValid())
+        data.SetSavedDateTime(QDateTime::fromSecsSinceEpoch(GetCandlesLastTime() / 60 * 60, Qt::UTC));
+    DateTimeDlg dialog(this);
+    dialog.SetData(data, intraday);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    data = dialog.GetData();
+    if (!data.GetSavedDateTime().isValid()) {
+        const QString text = QStringLiteral("Invalid date/time");
+        Warning()(this, m_module->tr("C0071Warn"), text);
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+        return;
+    }
+    m_module->SetFindDateData(data);
+    JumpToDate(data, line, false, false);
+    update();
 }
 
 void CRGraphWidget::OnCancelSelectPrimitive()

@@ -365,6 +365,8 @@ public slots:
     void OnCancelSelectPrimitive();
     // The trading overlay's "Chart trading" page for this window.
     void OnShowTradeProperties();
+    // Asks for a date and time and moves the chart there.
+    void OnJumpToDate();
     void OnShowTypeChanged();
     void OnCreateHLineChanged(bool createHorizontalLine);
     void OnCreateLineChanged(bool createArbitraryLine);
