@@ -28,7 +28,6 @@ public:
     void FillListBox(const coreNameInstrument* instrument);
     // The line of the current entry; null when the list is empty.
     CRPrimitive* GetCurrentPrimitive() const;
-    void SelectPrimitiveInCombo(CRPrimitive*) { }
     void Cancel();
 
     QString GetSource() const { return m_source; }
