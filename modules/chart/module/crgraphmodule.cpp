@@ -9,6 +9,8 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/linestudyrecords.h"
 #include "core/api/mainwindowmessages.h"
+#include "core/api/propertymessages.h"
+#include "core/api/propertyrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
@@ -319,6 +321,8 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             if (CRGraphWidget* widget = Find(p1))
                 widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
             return 0;
+        case PROP_PROPERTY_CHANGE_DATA:
+            return PropertyChangeData(p1);
         case GRAPH_MWI_CHANGE_PANEL_STATUS:
             return ChangePanelStatus(p1, p2);
         case GRAPH_MWI_CONVERT_TO_TYPE: {
@@ -397,6 +401,22 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         LogError(QStringLiteral("CRGraphModule: unknown exception in message %1").arg(message));
         return 1;
     }
+}
+
+int CRGraphModule::PropertyChangeData(ZQ_WPARAM p1)
+{
+    auto* change = reinterpret_cast<PROPERTY_CHANGE*>(p1);
+    if (!change || !change->object)
+        return 1;
+    if (CRGraphWidget* widget = Find(ZQ_WPARAM(change->object))) {
+        widget->ApplyPropertyPage(change);
+        return 0;
+    }
+    if (m_trade && change->object == static_cast<void*>(m_trade.get())) {
+        m_trade->ApplyPropertyPage(change);
+        return 0;
+    }
+    return 1;
 }
 
 // A second request replaces the first tool bar. The active chart binds its model at once, so

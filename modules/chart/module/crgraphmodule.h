@@ -3,6 +3,7 @@
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "modules/chart/tester/norenderhint.h"
+#include "modules/chart/widget/cfinddatedata.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +54,9 @@ public:
     int OnLanguageChanged() override;
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
+    // The jump-to-date choice every chart of the module starts from.
+    const GraphModule::CFindDateData& GetFindDateData() const { return m_findDate; }
+    void SetFindDateData(const GraphModule::CFindDateData& data) { m_findDate = data; }
     void* GetMainWindowInterface() const { return m_mainWindowInterface; }
     // The module log and the core's log file.
     void LogError(const QString& text);
@@ -122,6 +126,8 @@ private:
     int MwiCheckItemLevel(ZQ_WPARAM p1);
     void MwiDelaySwitchLevelReply(const ZQEvent& event);
     int UndoStart(ZQ_WPARAM p1);
+    // 10054: the page's owner, a chart window or the trading overlay, applies or drops it.
+    int PropertyChangeData(ZQ_WPARAM p1);
     int ChangePanelStatus(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int AcceptDnd(ZQ_WPARAM p1, ZQ_LPARAM p2);
     void ReadCrossCursorMode();
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<CCoreModuleWrapper> m_core;
     std::unique_ptr<CSkin> m_skin;
     std::unique_ptr<CTradeModule> m_trade;
+    GraphModule::CFindDateData m_findDate;
     std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
     QString m_chartPictureFolder;

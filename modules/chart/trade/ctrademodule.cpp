@@ -973,13 +973,25 @@ void CTradeModule::ClosePage()
     if (!m_pageChart)
         return;
     m_pageChart = nullptr;
+    ForgetPage();
     Send(m_module ? m_module->GetMainWindowInterface() : nullptr, PROP_PAGE_CLOSED, &page(), nullptr);
+}
+
+// A forgotten page leaves its host too, so that the next one does not lie over it.
+void CTradeModule::ForgetPage()
+{
+    if (CTradePropWidget* page = m_page) {
+        m_page = nullptr;
+        page->hide();
+        page->deleteLater();
+    }
 }
 
 void CTradeModule::RemoveProperty(void* chart)
 {
     Send(m_module ? m_module->GetMainWindowInterface() : nullptr, PROP_PAGE_CLOSED, &page(), nullptr);
     m_pageChart = nullptr;
+    ForgetPage();
     auto it = m_settings.find(chart);
     if (it == m_settings.end())
         return;
@@ -1153,7 +1165,6 @@ void CTradeModule::InitDefaultStrings()
         translation->InsertTranslate(pair[0], pair[1]);
 }
 
-// Until the settings page is built, the host is told of the page and no page is made.
 void CTradeModule::ShowPropertyPage(void* chart)
 {
     void* window = m_module ? m_module->GetMainWindowInterface() : nullptr;
@@ -1162,6 +1173,18 @@ void CTradeModule::ShowPropertyPage(void* chart)
         ClosePage();
     Send(window, PROP_SHOW_PROPERTY_PAGE, &page(), nullptr);
     m_pageChart = chart;
+    if (m_page)
+        return;
+    // The host fills in the native id of the widget item's container.
+    const PROPERTY* item = getPropertyItem(m_generalGroup, m_widgetItem);
+    if (!item || item->kind != PropertyKindWidget || !item->value)
+        return;
+    const int32_t id = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
+    QWidget* host = id <= 0 ? nullptr : QWidget::find(WId(id));
+    if (!host)
+        return;
+    m_page = new CTradePropWidget(host, chart, FindProperty(chart), QColor(240, 240, 233));
+    m_page->show();
 }
 
 void CTradeModule::ApplyPropertyPage(PROPERTY_CHANGE* change)
@@ -1175,6 +1198,9 @@ void CTradeModule::ApplyPropertyPage(PROPERTY_CHANGE* change)
     CopyPage(*change->page);
     if (!m_pageChart)
         return;
+    if (m_page && m_page->GetChart() == m_pageChart)
+        if (TradeProp* settings = FindProperty(m_pageChart))
+            m_page->Get(settings);
     const bool asDefault = GetPropertyItem(m_defaultsGroup, m_defaultsItem).toBool();
     ChangePrimitivesParameters(m_pageChart);
     if (m_module)

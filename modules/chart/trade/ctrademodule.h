@@ -2,12 +2,14 @@
 
 #include "core/api/dealingrecords.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/trade/ctradepropwidget.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "properties/model/cpropertyhead.h"
 
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -135,12 +137,15 @@ public:
     int DefaultsGroup() const { return m_defaultsGroup; }
     int DefaultsItem() const { return m_defaultsItem; }
     void* PageChart() const { return m_pageChart; }
+    // The open settings page; null when none is shown.
+    CTradePropWidget* GetPage() const { return m_page; }
 
 private:
     int Send(void* to, unsigned message, const void* p1, const void* p2) const;
     void Log(const QString& text) const;
     void ClearAndReload();
     void ClosePage();
+    void ForgetPage();
     CTradePosition* MakePosition(const acc_interf_struct& account, const zqdPosition* record) const;
     bool KnowsInterface(const void* handle);
     const acc_interf_struct* AccountOfSession(const void* session) const;
@@ -157,6 +162,7 @@ private:
     std::map<void*, TradeProp*> m_settings;
     // The chart whose settings page the host shows; null when none is open.
     void* m_pageChart = nullptr;
+    QPointer<CTradePropWidget> m_page;
     QPixmap m_goodSmile;
     QPixmap m_badSmile;
     QString m_imageFolder;

@@ -26,6 +26,8 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
+#include "modules/chart/dialogs/datetimedlg.h"
+#include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
@@ -37,6 +39,8 @@
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/templates/graphtemplate.h"
+#include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -1736,6 +1740,102 @@ void CRGraphWidget::ResetCursor()
         setCursor(CDrawingToolArming::DrawingCursor());
     else
         setCursor(Qt::ArrowCursor);
+}
+
+void CRGraphWidget::SelectPrimitive(const QString& title, const QString& source, void* data,
+    const coreNameInstrument* instrument, bool templateMode)
+{
+    if (m_selectPanel)
+        return;
+    setCursor(QCursor(Pixmap::fromMimeSource(QStringLiteral("graphcusor.png"))));
+    m_selectPanel
+        = new CSelectPrimitiveWidget(this, title, source, data, QString(), instrument, templateMode);
+    m_selectPanel->show();
+}
+
+void CRGraphWidget::OnSelectPrimitive()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    CSelectPrimitiveWidget* panel = m_selectPanel;
+    m_selectPanel = nullptr;
+    panel->hide();
+    panel->deleteLater();
+    CRPrimitive* line = panel->GetCurrentPrimitive();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    // Placing the source on the line belongs to the indicator owners, who listen for this.
+    if (line && std::find(lines.begin(), lines.end(), line) != lines.end())
+        emit PrimitiveSelected(line, panel->GetSource(), panel->GetData());
+}
+
+void CRGraphWidget::OnApplyTemplate()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    CSelectPrimitiveWidget* panel = m_selectPanel;
+    m_selectPanel = nullptr;
+    panel->hide();
+    panel->deleteLater();
+    CRPrimitive* line = panel->GetCurrentPrimitive();
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    if (!line || std::find(lines.begin(), lines.end(), line) == lines.end())
+        return;
+    try {
+        GraphTemplate::Apply(*this, panel->GetSource(), line);
+    } catch (const GraphTemplate::XMLWorkData::Exception& e) {
+        m_module->ShowLogInfo(
+            LogTypeError, LogLevel5, QStringLiteral("OnApplyTemplate: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CRGraphWidget::OnShowTradeProperties()
+{
+    if (CTradeModule* trade = m_module->GetTradeModule())
+        trade->ShowPropertyPage(static_cast<QWidget*>(this));
+}
+
+void CRGraphWidget::OnJumpToDate()
+{
+    GraphModule::CFindDateData data = m_module->GetFindDateData();
+    CRPrimitive* line = nullptr;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->GetCount() > 0) {
+            line = (*group)[0];
+            break;
+        }
+    }
+    int amount = 0;
+    const bool intraday = line && line->GetTimeInterval(amount) == DATE_INTRADAY;
+    if (!data.GetSavedDateTime().isValid())
+        data.SetSavedDateTime(QDateTime::fromSecsSinceEpoch(GetCandlesLastTime() / 60 * 60, Qt::UTC));
+    DateTimeDlg dialog(this);
+    dialog.SetData(data, intraday);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    data = dialog.GetData();
+    if (!data.GetSavedDateTime().isValid()) {
+        const QString text = QStringLiteral("Invalid date/time");
+        Warning()(this, m_module->tr("C0071Warn"), text);
+        m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+        return;
+    }
+    m_module->SetFindDateData(data);
+    JumpToDate(data, line, false, false);
+    update();
+}
+
+void CRGraphWidget::OnCancelSelectPrimitive()
+{
+    if (!m_selectPanel)
+        return;
+    ResetCursor();
+    m_selectPanel->hide();
+    m_selectPanel->deleteLater();
+    m_selectPanel = nullptr;
 }
 
 void CRGraphWidget::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/widget/csimpleguiwidget.h"
 #include "modules/chart/widget/globalindicator.h"
@@ -36,6 +37,7 @@ class QPrinter;
 class QTimer;
 struct coreCoreUpdateDpaData;
 struct coreDelLsFromModule;
+struct coreNameInstrument;
 struct coreSzNode;
 struct namePeriod;
 struct zqDataPointArray;
@@ -364,11 +366,29 @@ public:
     QString GetCrossTimeText() const { return m_crossTimeText; }
     QString GetCrossValueText() const { return m_crossValueText; }
 
+    // The select-object panel, one at a time, shown without blocking: on which line a data source
+    // or (with `templateMode`, no data) the template at `source` goes.
+    void SelectPrimitive(const QString& title, const QString& source, void* data,
+        const coreNameInstrument* instrument, bool templateMode = false);
+    CSelectPrimitiveWidget* GetSelectPanel() const { return m_selectPanel; }
+
     // The indicator catalogue of every "ZQINDICATORS" interface, in its order.
     void CreateGlobalIndicatorsList();
     const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
 
+signals:
+    // The user chose the line for a data source on the select-object panel.
+    void PrimitiveSelected(CRPrimitive* line, const QString& source, void* data);
+
 public slots:
+    // The select-object panel's choice, template choice and cancel.
+    void OnSelectPrimitive();
+    void OnApplyTemplate();
+    void OnCancelSelectPrimitive();
+    // The trading overlay's "Chart trading" page for this window.
+    void OnShowTradeProperties();
+    // Asks for a date and time and moves the chart there.
+    void OnJumpToDate();
     void OnShowTypeChanged();
     void OnCreateHLineChanged(bool createHorizontalLine);
     void OnCreateLineChanged(bool createArbitraryLine);
@@ -458,6 +478,7 @@ private:
     int m_fontColorItem = 0;
     int m_autoscrollItem = 0;
     QPointer<CZqAutoscrollProperty> m_autoscrollProperty;
+    QPointer<CSelectPrimitiveWidget> m_selectPanel;
     QRgb m_backgroundColor = 0xF8F8F8;
     QRgb m_gridColor = 0xECE9D8;
     QRgb m_fontColor = 0x7C7B68;

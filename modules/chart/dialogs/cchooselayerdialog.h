@@ -10,18 +10,20 @@ class CRGraphArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Asks in which layer of an area a new data source goes: one row per layer and a last row
-// for a new layer.
+// Asks in which layer of an area a new data source goes: one row per layer, the last layer
+// first, and a last row for a new layer.
 class CChooseLayerDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The chosen row (-1 or the layer count for a new layer), or nothing when cancelled.
+    // The chosen layer index (-1 for a new layer), or nothing when cancelled.
     using Chooser = std::function<std::optional<int>(const CRGraphArea* area, int row, const QString& name)>;
 
     CChooseLayerDialog(const CRGraphArea* area, int row, const QString& name, QWidget* parent = nullptr);
 
+    // The chosen layer index; -1 for a new layer.
     int GetResult() const { return m_result; }
+    QTreeWidget* GetTree() const { return m_tree; }
 
     // Runs the dialog modally, or the chooser set in its place.
     static std::optional<int> Choose(const CRGraphArea* area, int row, const QString& name);
@@ -33,6 +35,7 @@ public slots:
     void OnDoubleClicked(QTreeWidgetItem* item, int column);
 
 private:
+    int m_layerCount;
     QTreeWidget* m_tree;
     int m_result;
 };
