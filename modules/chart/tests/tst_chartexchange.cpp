@@ -255,11 +255,16 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
         = "<HandleInfo sNameInterface.nameIntreface=\"ZQINDICATORS\" sNameInterface.nameProvider=\"QUORVEL\" "
           "sNameInterface.nameObject=\"BinIndicators\" sNameInstrument.m_szNameSymbol=\"%1\" "
           "sPrimName=\"%2\"/>";
-    auto child = [&](const char* handle, int area, const char* name, const char* owner = "ZQINDICATORS") {
+    auto child = [&](const char* handle, int area, const char* name, const char* owner = "ZQINDICATORS",
+                     const char* provider = "QUORVEL") {
         QByteArray text = "<Primitive nAreaIndex=\"" + QByteArray::number(area)
             + "\" nLayerIndex=\"0\" hHandle=\"" + handle + "\" hIndHandle=\"" + handle
             + "\" bInstrument=\"0\">"
-            + QByteArray(info).replace("%1", name).replace("%2", "").replace("ZQINDICATORS", owner)
+            + QByteArray(info)
+                  .replace("%1", name)
+                  .replace("%2", "")
+                  .replace("ZQINDICATORS", owner)
+                  .replace("QUORVEL", provider)
             + "<Data/></Primitive>";
         return text;
     };
@@ -267,7 +272,8 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
         = "<IndicatorTemplates><PrimitiveTree><Primitive hHandle=\"-1412567295\" bInstrument=\"1\">"
           "<HandleInfo/><Data/>"
         + child("305419896", 0, "SMA") + child("-559038737", 16, "RSI")
-        + child("4660", 0, "ATR", "LineStudies") + "</Primitive></PrimitiveTree></IndicatorTemplates>";
+        + child("4660", 0, "ATR", "LineStudies") + child("4661", 0, "MACD", "ZQINDICATORS", "NOBODY")
+        + "</Primitive></PrimitiveTree></IndicatorTemplates>";
     const QString path = m_prefix.filePath(QStringLiteral("old.tpl"));
     WriteFile(path, text);
     CRGraphWidget* target = NewChart(0, 3);
@@ -276,6 +282,8 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
     GraphTemplate::Apply(*target, path, (*target->GetIndicator(0))[0]);
     QCOMPARE(g_created, (QStringList { QStringLiteral("SMA") }));
     QCOMPARE(target->GetAreaCount(), 1);
+    // An owner that is not loaded leaves its mark for the template's caller.
+    QVERIFY(target->IsMissingModule());
 }
 
 void tst_ChartExchange::testerMessages_data()

@@ -48,6 +48,7 @@ struct RecordNode
 std::vector<unsigned> g_sent;
 std::vector<coreUndoAtom> g_copies;
 std::vector<coreUndoAtom> g_pastes;
+std::vector<coreUndoRefresh> g_refreshes;
 void* g_openSerializer = nullptr;
 void* g_openRecord = nullptr;
 std::vector<RecordNode> g_nodes;
@@ -60,6 +61,8 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         g_copies.push_back(*reinterpret_cast<const coreUndoAtom*>(p1));
     if (message == CORE_UNDO_PASTE && p1)
         g_pastes.push_back(*reinterpret_cast<const coreUndoAtom*>(p1));
+    if (message == CORE_UNDO_REFRESH && p1)
+        g_refreshes.push_back(*reinterpret_cast<const coreUndoRefresh*>(p1));
     if (message == CORE_CREATE_UNDO_STOP && reinterpret_cast<void*>(p1) == g_openRecord && g_openSerializer) {
         CXMLWorkData root(object, g_openSerializer, "Node", &ZqTest::InProcessCore::Send);
         g_nodes.clear();
@@ -100,6 +103,7 @@ private slots:
     void deleteNothingSelected();
     void deleteIndicator_data();
     void deleteIndicator();
+    void selectedInstrumentIsNotDoubled();
     void deleteArea();
     void deleteLayer();
     void zoom_data();
@@ -145,6 +149,7 @@ void tst_ChartUndo::init()
     g_sent.clear();
     g_copies.clear();
     g_pastes.clear();
+    g_refreshes.clear();
     g_nodes.clear();
     g_zoomType = -1;
 }
@@ -308,10 +313,36 @@ void tst_ChartUndo::deleteIndicator()
     if (itemGone) {
         void* pasted = g_pastes.front().m_object;
         QCOMPARE(pasted, back->GetHandle());
+        // Older records that name the deleted item are pointed at the new one.
+        for (const coreUndoRefresh& refresh : g_refreshes) {
+            void* oldObject = refresh.oldObject.m_object;
+            void* oldOwner = refresh.oldObject.m_if;
+            void* newObject = refresh.newObject.m_object;
+            QCOMPARE(oldObject, item);
+            QCOMPARE(oldOwner, m_indicators);
+            QCOMPARE(newObject, back->GetHandle());
+        }
     } else {
         ZqTest::InProcessCore::Send(m_core.get(), CORE_DEL_WINDOW_COMPONENT,
             reinterpret_cast<ZQ_WPARAM>(item), reinterpret_cast<ZQ_LPARAM>(&holder));
     }
+}
+
+// Delete keeps instrument lines; recorded with the selection, they are not made again on undo.
+void tst_ChartUndo::selectedInstrumentIsNotDoubled()
+{
+    void* item = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"Overlay", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(item);
+    m_chart->SelectAllPrimitives(true);
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QCOMPARE(Types(), (QList<int> { 0, 101 }));
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    Undo();
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    std::vector<CRPrimitive*> lines;
+    QCOMPARE(m_chart->GetAllPrimitives(lines, true), 2);
+    QCOMPARE(lines.front(), m_base);
 }
 
 // An area with an indicator of its own: the area node, then the line with undo item 0; undo

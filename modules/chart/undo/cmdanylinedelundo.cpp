@@ -101,11 +101,16 @@ int CmdAnyLineDelUndo::UnExecute(int, void* target, void* startRecord, void* dat
     auto* widget = static_cast<CRGraphWidget*>(target);
     const auto* start = static_cast<const coreUndoStart*>(startRecord);
     auto* data = static_cast<coreUndoData*>(dataRecord);
-    if (!widget || !start || !start->serializer)
+    if (!widget || !start)
         return 0;
+    if (data) {
+        data->record = start->record;
+        data->ownerInterface = start->ownerInterface;
+        data->ownerObject = start->ownerObject;
+    }
     CRGraphModule* module = widget->GetModule();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
-    if (!send)
+    if (!send || !start->serializer)
         return 0;
     CXMLWorkData root(module->GetCoreHandle(), start->serializer, "Node", send);
     UndoPopPrimitive primitives(widget, start, widget->GetCurrentArea());
@@ -118,11 +123,6 @@ int CmdAnyLineDelUndo::UnExecute(int, void* target, void* startRecord, void* dat
         it->refresh.record = start->record;
         if (!Same(it->refresh.oldObject, it->refresh.newObject))
             send(module->GetCoreHandle(), CORE_UNDO_REFRESH, reinterpret_cast<ZQ_WPARAM>(&it->refresh), 0);
-    }
-    if (data) {
-        data->record = start->record;
-        data->ownerInterface = start->ownerInterface;
-        data->ownerObject = start->ownerObject;
     }
     return 1;
 }

@@ -108,8 +108,9 @@ void* UndoPopPrimitive::Instrument(CXMLWorkData* node, void* owner, void* found,
     const int a = node->readInteger("nArea", -1);
     const int l = node->readInteger("nLayer", -1);
     CRGraphArea* area = m_widget->GetArea(a);
-    // A node that names no existing area is refused: nothing is made.
-    if (!area)
+    // A node that names no existing area is refused, and an instrument the chart still shows
+    // (recorded with a selection but kept by the deletion) is not made twice.
+    if (!area || (found && m_widget->FindIndicator(found)))
         return nullptr;
     CRGraphLayer* layer = l >= 0 && l < area->GetLayerCount() ? area->GetLayers()[size_t(l)] : nullptr;
     if (!layer) {
@@ -172,7 +173,9 @@ void* UndoPopPrimitive::BindFound(void* item, CRGraphLayer* layer, int lineIndex
     Send(CORE_GET_OUT_DATA_ARRAY, item, &outputs);
     if (added)
         m_widget->SubscribeIndicator(item);
-    if (layer && lineIndex >= 0 && lineIndex < count && arrays[size_t(lineIndex)]) {
+    // A line the chart still shows is not added again.
+    if (layer && lineIndex >= 0 && lineIndex < count && arrays[size_t(lineIndex)]
+        && !group->FindByLineIndex(lineIndex)) {
         zqDataPointArray* array = arrays[size_t(lineIndex)];
         CRPrimitive* line = group->AddPrimitive(
             layer, m_widget->GetModule()->NextId(), lineIndex, CIndicatorCreator::LineTypeOf(array));

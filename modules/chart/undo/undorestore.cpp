@@ -26,19 +26,19 @@ struct TypeVisitor
 bool RestoreNodesOfType(CRGraphWidget* widget, const coreUndoStart* start, coreUndoData* data, int type,
     const std::function<void(CXMLWorkData*)>& restore)
 {
-    if (!widget || !start || !start->serializer)
+    if (!widget || !start)
         return false;
-    CRGraphModule* module = widget->GetModule();
-    ZQ_SEND_MESSAGE send = module->GetSendFunction();
-    if (!send)
-        return false;
-    CXMLWorkData root(module->GetCoreHandle(), start->serializer, "Node", send);
-    TypeVisitor visitor { type, restore };
-    XMLTreeWalker<TypeVisitor>(&root, visitor).Walk();
     if (data) {
         data->record = start->record;
         data->ownerInterface = start->ownerInterface;
         data->ownerObject = start->ownerObject;
     }
+    CRGraphModule* module = widget->GetModule();
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    if (!send || !start->serializer)
+        return false;
+    CXMLWorkData root(module->GetCoreHandle(), start->serializer, "Node", send);
+    TypeVisitor visitor { type, restore };
+    XMLTreeWalker<TypeVisitor>(&root, visitor).Walk();
     return true;
 }

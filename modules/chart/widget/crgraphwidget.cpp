@@ -1119,22 +1119,6 @@ void CRGraphWidget::OnDeleteArea(int index)
     UpdatePrimitivePositions();
 }
 
-void CRGraphWidget::OnDeletePrimitive(CRPrimitive* primitive)
-{
-    std::vector<CRPrimitive*> lines;
-    GetAllPrimitives(lines, true);
-    if (std::find(lines.begin(), lines.end(), primitive) == lines.end())
-        return;
-    SelectAllPrimitives(false);
-    primitive->SetSelected(true);
-    RunCommand(CommandFactory::AnyLineDel, 0, this);
-    RemovePrimitive(primitive);
-    DeleteUnusedLayers();
-    UpdatePrimitiveCount();
-    UpdatePrimitivePositions();
-    update();
-}
-
 bool CRGraphWidget::StWriteToXml(const coreStCopyPasteData* record)
 {
     return StSerialize::WriteToXml(this, record);

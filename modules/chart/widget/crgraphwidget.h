@@ -157,7 +157,6 @@ public:
     void UndoPop(const coreUndoStart* record, coreUndoData* answer);
     // Deletion on request, recorded first so that it can be undone.
     void OnDeleteArea(int index);
-    void OnDeletePrimitive(CRPrimitive* primitive);
     // One undo command of the factory, run before the change it records.
     static void RunCommand(int kind, int value, void* target);
 
