@@ -76,6 +76,7 @@ private slots:
     void templateRoundTrip();
     void twoLineIndicatorMadeOnce();
     void oldHandlesAndBadIndexes();
+    void placingAddsAreas();
     void testerMessages_data();
     void testerMessages();
 
@@ -284,6 +285,39 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
     QCOMPARE(target->GetAreaCount(), 1);
     // An owner that is not loaded leaves its mark for the template's caller.
     QVERIFY(target->IsMissingModule());
+}
+
+// A line stored in area 2 of a one-area chart of share s: two areas are added, the shares
+// become s/2, s/4 and s/4, and the line goes into the last.
+void tst_ChartExchange::placingAddsAreas()
+{
+    CRGraphWidget* source = NewChart(0, 3);
+    QVERIFY(source);
+    CRPrimitive* base = (*source->GetIndicator(0))[0];
+    QVERIFY(
+        CIndicatorCreator(source).CreateIndicator(m_indicators, u"SMA", base, 0, nullptr, nullptr, false));
+    const QString path = m_prefix.filePath(QStringLiteral("areas.tpl"));
+    GraphTemplate::Create(*source, path, base, {});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray key = "nAreaIndex=\"0\"";
+    const int child = int(text.indexOf(key, text.indexOf(key) + 1));
+    QVERIFY(child > 0);
+    text.replace(child, key.size(), "nAreaIndex=\"2\"");
+    WriteFile(path, text);
+
+    CRGraphWidget* target = NewChart(0, 3);
+    QVERIFY(target);
+    QCOMPARE(target->GetAreaCount(), 1);
+    const float share = target->GetArea(0)->GetHeightFraction();
+    GraphTemplate::Apply(*target, path, (*target->GetIndicator(0))[0]);
+    QCOMPARE(target->GetAreaCount(), 3);
+    QCOMPARE(target->GetArea(0)->GetHeightFraction(), share / 2);
+    QCOMPARE(target->GetArea(1)->GetHeightFraction(), share / 4);
+    QCOMPARE(target->GetArea(2)->GetHeightFraction(), share / 4);
+    QCOMPARE((*target->GetIndicator(1))[0]->GetArea(), target->GetArea(2));
 }
 
 void tst_ChartExchange::testerMessages_data()
