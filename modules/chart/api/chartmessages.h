@@ -4,6 +4,7 @@
 // (modules/shell/api/windowcomponentmessages.h) and the core's, and their records.
 
 #include "core/api/chartmessages.h"
+#include "core/api/xmlrecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -72,5 +73,15 @@ struct zqDNDStruct
     zqDataPointArray* array;
 };
 static_assert(offsetof(zqDNDStruct, array) == 256, "zqDNDStruct layout");
+
+// p2 of 3184 and 3185, owned by the sender: the element the tree is written under or read from,
+// and the paste mode (0 what hangs on instruments, 1 what hangs on tester series, 2 both).
+struct coreStCopyPasteData
+{
+    coreSzNode node;
+    int32_t mode;
+};
+static_assert(offsetof(coreStCopyPasteData, mode) == 20, "coreStCopyPasteData layout");
+static_assert(sizeof(coreStCopyPasteData) == 24, "coreStCopyPasteData layout");
 
 #pragma pack(pop)

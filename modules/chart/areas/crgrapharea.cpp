@@ -11,6 +11,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QColor>
@@ -202,6 +203,19 @@ void CRGraphArea::DeleteGraphLayer(int index, bool)
     m_widget->DeleteLayerPrimitives(layer);
     m_layers.erase(m_layers.begin() + index);
     delete layer;
+}
+
+void CRGraphArea::OnDeleteLayer(int index)
+{
+    if (index < 0 || index >= GetLayerCount())
+        return;
+    CRGraphWidget::RunCommand(CommandFactory::LayerDel, index, this);
+    DeleteGraphLayer(index, true);
+    if (m_layers.empty())
+        AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
+    m_widget->UpdatePrimitiveCount();
+    m_widget->UpdatePrimitivePositions();
+    m_widget->update();
 }
 
 void CRGraphArea::DeleteUnusedLayers()

@@ -67,6 +67,8 @@ public:
     void InsertGraphLayer(int index, CRGraphLayer* layer);
     void DeleteGraphLayer(int index, bool notify);
     void DeleteUnusedLayers();
+    // Deletion on request, recorded first so that it can be undone; an area keeps one layer.
+    void OnDeleteLayer(int index);
     // The layer that takes a new data source: the only, empty layer without asking, else the
     // one the user picks or a new one; null when the choice is cancelled.
     CRGraphLayer* GetLayer(int index, const QString& name);

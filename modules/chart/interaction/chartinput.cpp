@@ -15,6 +15,7 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
 
@@ -240,6 +241,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
 
     m_deleteMarked = false;
     if (event->key() == Qt::Key_Delete) {
+        CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, w);
         for (int i = 0; i < w->GetAreaCount(); ++i) {
             CRGraphArea* area = w->GetArea(i);
             for (CRGraphLayer* layer : std::vector<CRGraphLayer*>(area->GetLayers()))
@@ -436,7 +438,7 @@ void ChartInput::MouseRelease(QMouseEvent* event)
         m_zoomStart = start;
         m_zoomEnd = end;
         if (bar && end - start >= kMinZoomBars) {
-            // The scale undo command comes with the chart's undo stack.
+            CRGraphWidget::RunCommand(CommandFactory::Scale, 2, w);
             bar->SetScreenDataPoints(end + 1 - start);
             bar->setPageStep(end + 1 - start);
             Scroll(end + 1);

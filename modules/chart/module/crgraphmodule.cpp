@@ -337,7 +337,15 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case CORE_ST_COPY_FOR_GRAPH_DATA:
         case CORE_ST_PASTE_FOR_GRAPH_DATA: {
             CRGraphWidget* widget = Find(p1);
-            return widget && widget->IsReportChart() ? 0 : 1;
+            const auto* exchange = record<coreStCopyPasteData>(p2);
+            if (!widget || !widget->IsReportChart() || !exchange)
+                return 1;
+            const bool done = message == CORE_ST_COPY_FOR_GRAPH_DATA ? widget->StWriteToXml(exchange)
+                                                                     : widget->StReadFromXml(exchange);
+            if (!done)
+                return 1;
+            widget->UpdateTitle();
+            return 0;
         }
         case ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE: {
             CRGraphWidget* widget = Find(p1);
@@ -482,9 +490,10 @@ int CRGraphModule::UndoStart(ZQ_WPARAM p1)
         return 1;
     if (widget->IsLoading())
         return 0;
-    CLineChanges::UndoPop(widget, undo);
+    coreUndoData answer;
+    widget->UndoPop(undo, &answer);
     if (ZQ_SEND_MESSAGE send = GetSendFunction())
-        send(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(undo->record), 0);
+        send(GetCoreHandle(), CORE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(answer.record), 0);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/api/mainwindowmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/czqgraphfont.h"
@@ -86,9 +87,13 @@ void Create(CRGraphWidget& widget, const QString& path, const CRPrimitive* primi
                 widget.GetArea(i)->GetHeightFraction(), kHeightPrecision);
         heights->writeParameters();
     }
+    if (primitive) {
+        if (std::unique_ptr<CXMLWorkData> tree { root.createNode("PrimitiveTree", 1) })
+            StSerialize::WriteToXml(&widget, tree.get(), const_cast<CRPrimitive*>(primitive));
+    }
 }
 
-void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive*)
+void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
 {
     if (widget.IsLoading())
         return;
@@ -125,36 +130,37 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive*)
     if (CRTimeScale* scale = widget.GetTimeScale())
         scale->SetColors(ReadColour(root, "TimeScaleBackgroundColor", scale->GetBackgroundColor()),
             ReadColour(root, "TimeScaleGridColor", scale->GetGridColor()), scale->GetTextColor());
-    if (areaCount < 0)
-        return;
-
-    while (widget.GetAreaCount() < areaCount) {
-        if (widget.CreateArea(-1) < 0)
-            break;
-    }
-    std::unique_ptr<CXMLWorkData> node(root.getFirstNode("Area"));
-    for (int i = 0; i < int(layerCounts.size()) && node && i < widget.GetAreaCount(); ++i) {
-        CRGraphArea* area = widget.GetArea(i);
-        if (std::unique_ptr<CXMLWorkData> look { node->getFirstNode("Node") }) {
-            CRGraphArea::Properties properties = area->GetProperties();
-            properties.FromXml(look.get());
-            area->SetProperties(properties);
+    if (areaCount >= 0) {
+        while (widget.GetAreaCount() < areaCount) {
+            if (widget.CreateArea(-1) < 0)
+                break;
         }
-        while (area->GetLayerCount() < layerCounts[size_t(i)])
-            area->AddGraphLayer(new CRGraphLayer(area, module.tr("G0034") + QStringLiteral(" 1")));
-        node.reset(root.getNextNode());
-    }
+        std::unique_ptr<CXMLWorkData> node(root.getFirstNode("Area"));
+        for (int i = 0; i < int(layerCounts.size()) && node && i < widget.GetAreaCount(); ++i) {
+            CRGraphArea* area = widget.GetArea(i);
+            if (std::unique_ptr<CXMLWorkData> look { node->getFirstNode("Node") }) {
+                CRGraphArea::Properties properties = area->GetProperties();
+                properties.FromXml(look.get());
+                area->SetProperties(properties);
+            }
+            while (area->GetLayerCount() < layerCounts[size_t(i)])
+                area->AddGraphLayer(new CRGraphLayer(area, module.tr("G0034") + QStringLiteral(" 1")));
+            node.reset(root.getNextNode());
+        }
 
-    if (std::unique_ptr<CXMLWorkData> heights { root.getFirstNode("AreaHeightList") }) {
-        if (heights->readInteger("Count", -1) == widget.GetAreaCount()) {
-            for (int i = 0; i < widget.GetAreaCount(); ++i) {
-                const float fraction
-                    = heights->readFloat(QStringLiteral("a%1").arg(i).toLatin1().constData(), -1.0f);
-                if (fraction >= 0)
-                    widget.GetArea(i)->SetHeightFraction(fraction);
+        if (std::unique_ptr<CXMLWorkData> heights { root.getFirstNode("AreaHeightList") }) {
+            if (heights->readInteger("Count", -1) == widget.GetAreaCount()) {
+                for (int i = 0; i < widget.GetAreaCount(); ++i) {
+                    const float fraction
+                        = heights->readFloat(QStringLiteral("a%1").arg(i).toLatin1().constData(), -1.0f);
+                    if (fraction >= 0)
+                        widget.GetArea(i)->SetHeightFraction(fraction);
+                }
             }
         }
     }
+    if (std::unique_ptr<CXMLWorkData> tree { root.getFirstNode("PrimitiveTree") })
+        StSerialize::ReadFromXml(&widget, tree.get(), primitive);
     widget.OnResizeAreas();
     widget.update();
 }

@@ -13,6 +13,7 @@
 #include "core/api/mainwindowmessages.h"
 #include "core/api/propertymessages.h"
 #include "core/api/propertyrecords.h"
+#include "core/api/undorecords.h"
 #include "core/api/windowcomponentmessages.h"
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
@@ -28,7 +29,9 @@
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/dialogs/datetimedlg.h"
 #include "modules/chart/geometry/chartutil.h"
+#include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/groups/cindicatorcreator.h"
+#include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/chartinput.h"
@@ -50,6 +53,8 @@
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/undo/command.h"
+#include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cdrawingtoolarming.h"
 #include "modules/chart/widget/cfinddatedata.h"
@@ -1102,10 +1107,10 @@ void CRGraphWidget::ZoomIn(bool undoable)
 {
     if (m_indicators.empty())
         return;
-    // The scale undo command comes with the chart's undo stack; the zoom itself needs none.
-    Q_UNUSED(undoable);
     if (!m_scrollBar && !CreateScrollBar())
         return;
+    if (undoable)
+        RunCommand(CommandFactory::Scale, 0, this);
     const int count = int(double(m_scrollBar->GetScreenDataPoints()) / 1.3);
     ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
     m_autoZoomOut = false;
@@ -1118,15 +1123,59 @@ void CRGraphWidget::ZoomOut(bool undoable)
 {
     if (m_indicators.empty())
         return;
-    Q_UNUSED(undoable);
     if (!m_scrollBar && !CreateScrollBar())
         return;
+    if (undoable)
+        RunCommand(CommandFactory::Scale, 1, this);
     const int count = int(float(m_scrollBar->GetScreenDataPoints()) * 1.3f);
     ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
     m_autoZoomOut = false;
     UpdatePrimitivePositions();
     update();
     UndoMilestone(m_module->tr("C0047ZoomOut"));
+}
+
+void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)
+{
+    std::memset(answer, 0, sizeof(coreUndoData));
+    for (CRGraphArea* area : m_areas)
+        area->DeleteUnusedLayers();
+    for (int kind : { CommandFactory::Scale, CommandFactory::AreaDel, CommandFactory::LayerDel,
+             CommandFactory::AnyLineDel, CommandFactory::LsMove }) {
+        std::unique_ptr<Command> command(CommandFactory::Instance().Create(kind));
+        if (command)
+            command->UnExecute(0, this, const_cast<coreUndoStart*>(record), answer, nullptr);
+    }
+    CLineChanges::UndoPop(this, record);
+}
+
+void CRGraphWidget::OnDeleteArea(int index)
+{
+    if (!GetArea(index))
+        return;
+    RunCommand(CommandFactory::AreaDel, index, this);
+    DeleteGraphArea(index);
+    if (m_areas.empty())
+        CreateFirstArea(this);
+    UpdatePrimitiveCount();
+    UpdatePrimitivePositions();
+}
+
+bool CRGraphWidget::StWriteToXml(const coreStCopyPasteData* record)
+{
+    return StSerialize::WriteToXml(this, record);
+}
+
+bool CRGraphWidget::StReadFromXml(const coreStCopyPasteData* record)
+{
+    return StSerialize::ReadFromXml(this, record);
+}
+
+void CRGraphWidget::RunCommand(int kind, int value, void* target)
+{
+    std::unique_ptr<Command> command(CommandFactory::Instance().Create(kind));
+    if (command)
+        command->Execute(value, target, nullptr, nullptr, nullptr);
 }
 
 void CRGraphWidget::ChangeXScale(int)

@@ -39,6 +39,9 @@ struct coreCoreUpdateDpaData;
 struct coreDelLsFromModule;
 struct coreNameInstrument;
 struct coreSzNode;
+struct coreStCopyPasteData;
+struct coreUndoData;
+struct coreUndoStart;
 struct namePeriod;
 struct zqDataPointArray;
 
@@ -153,6 +156,21 @@ public:
     // 3062: the view the load read, or autoscroll, once the window is read.
     void OnLoaded();
     void SetLoadedView(int screenDataPoints, int scrollValue);
+
+    // Restores one undo record of this chart: every command of the factory picks its own nodes.
+    // The answer names the record for 3141.
+    void UndoPop(const coreUndoStart* record, coreUndoData* answer);
+    // Deletion on request, recorded first so that it can be undone.
+    void OnDeleteArea(int index);
+    // One undo command of the factory, run before the change it records.
+    static void RunCommand(int kind, int value, void* target);
+
+    // Set when an object of a document could not be made: its owner module is missing.
+    bool IsMissingModule() const { return m_missingModule; }
+    void SetMissingModule(bool missing) { m_missingModule = missing; }
+    // 3184 and 3185: the price series with everything computed on it as exchange XML.
+    bool StWriteToXml(const coreStCopyPasteData* record);
+    bool StReadFromXml(const coreStCopyPasteData* record);
 
     // 5033 with the title; the title.
     QString UpdateTitle();
@@ -462,6 +480,7 @@ private:
     bool m_activeChart = false;
     bool m_loading = false;
     bool m_manualTestMode = false;
+    bool m_missingModule = false;
     bool m_levelListPresent = false;
     std::set<int> m_levelIds;
     bool m_hidden = false;

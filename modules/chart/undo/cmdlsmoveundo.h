@@ -1,0 +1,11 @@
+#pragma once
+
+#include "modules/chart/undo/command.h"
+
+// Moving line studies: their state when the drag began. Execute(0, area).
+class CmdLsMoveUndo : public Command
+{
+public:
+    int Execute(int, void*, void*, void*, void*) override;
+    int UnExecute(int, void*, void*, void*, void*) override;
+};
