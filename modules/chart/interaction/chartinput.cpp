@@ -359,10 +359,12 @@ void ChartInput::MousePress(QMouseEvent* event)
         w->SelectAllPrimitives(false);
     if (CTradeModule* trade = w->GetModule()->GetTradeModule())
         trade->SelectAll(false);
+    const bool drawing = m_drawing || armed;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaPress(w->GetArea(i), event);
-    // A press on a close button closes that position, as a double click on it does.
-    for (int i = 0; i < w->GetAreaCount(); ++i) {
+    // A press on a close button is that position's double click; a study in the making takes
+    // the press instead.
+    for (int i = 0; i < w->GetAreaCount() && !drawing; ++i) {
         for (CRGraphLayer* layer : w->GetArea(i)->GetLayers()) {
             if (!layer->GetRect().contains(p))
                 continue;
@@ -412,7 +414,8 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         }
         return;
     }
-    if (TradePress(area, p, IsToolArmed()))
+    // An armed tool's press starts a study, even on a trade object's line.
+    if (!IsToolArmed() && TradePress(area, p))
         return;
     if (IsToolArmed() && StartStudy(area, p))
         return;
@@ -468,7 +471,7 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         m_borderDrag = area;
 }
 
-bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p, bool armed)
+bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)
 {
     CRGraphWidget* w = m_widget;
     CTradeModule* trade = w->GetModule()->GetTradeModule();
@@ -484,9 +487,7 @@ bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p, bool armed)
         if (trade->IsSomeSelected()) {
             for (CRGraphWidget* chart : w->GetModule()->GetWidgets())
                 chart->SelectAllPrimitives(false);
-            if (armed || !m_drawing)
-                return true;
-            break;
+            return true;
         }
     }
     auto clear = [](CTradePrimitive* object) {

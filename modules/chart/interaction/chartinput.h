@@ -64,8 +64,8 @@ private:
     void AreaMove(CRGraphArea* area, const QPoint& p);
     void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);
     void LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled);
-    // A press on a trade object selects it; true when the press ends there.
-    bool TradePress(CRGraphArea* area, const QPoint& p, bool armed);
+    // A press on a trade object selects it and deselects every line; true when one was hit.
+    bool TradePress(CRGraphArea* area, const QPoint& p);
     void TradeDelete(CRGraphLayer* layer, std::vector<const CTradeOrder*>& handled);
     // A double click on a pending order opens its change form; true when one was hit.
     bool DoubleClickOrder(const QPoint& p);
