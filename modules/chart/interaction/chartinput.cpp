@@ -3,6 +3,7 @@
 #include "modules/chart/interaction/ctextstatusbar.h"
 
 #include "core/api/dataitemmessages.h"
+#include "core/api/logtypes.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -15,6 +16,9 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/ctradeorder.h"
+#include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
@@ -242,10 +246,14 @@ void ChartInput::KeyPress(QKeyEvent* event)
     m_deleteMarked = false;
     if (event->key() == Qt::Key_Delete) {
         CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, w);
+        std::vector<const CTradeOrder*> handled;
         for (int i = 0; i < w->GetAreaCount(); ++i) {
             CRGraphArea* area = w->GetArea(i);
-            for (CRGraphLayer* layer : std::vector<CRGraphLayer*>(area->GetLayers()))
+            for (CRGraphLayer* layer : std::vector<CRGraphLayer*>(area->GetLayers())) {
+                if (!m_drawing)
+                    TradeDelete(layer, handled);
                 LayerDelete(layer);
+            }
             if (area->GetLayerCount() > 1)
                 area->DeleteUnusedLayers();
         }
@@ -262,6 +270,35 @@ void ChartInput::KeyPress(QKeyEvent* event)
         bar->setVisible(w->GetPrimitiveCount() > 0);
     w->UpdatePrimitivePositions();
     w->update();
+}
+
+// The selected position is closed once per key; each selected order is cancelled once.
+void ChartInput::TradeDelete(CRGraphLayer* layer, std::vector<const CTradeOrder*>& handled)
+{
+    CRGraphModule* module = m_widget->GetModule();
+    CTradeModule* trade = module->GetTradeModule();
+    if (!trade || !module->IsTradeDataAvailable())
+        return;
+    bool found = false;
+    for (const CTradePosition* position : layer->GetTradePositions()) {
+        if (position->IsSelected()) {
+            trade->GraphEventDelete();
+            found = true;
+            break;
+        }
+    }
+    for (const CTradeOrder* order : layer->GetTradeOrders()) {
+        if (!order->IsSelected())
+            continue;
+        found = true;
+        if (std::find(handled.begin(), handled.end(), order) == handled.end()) {
+            trade->GraphEventDelete();
+            handled.push_back(order);
+        }
+        break;
+    }
+    if (found)
+        module->UpdateAllTradeData();
 }
 
 // Instrument lines keep their place; their drawing tools come with the hosted line studies.
@@ -323,8 +360,26 @@ void ChartInput::MousePress(QMouseEvent* event)
     if ((!armed && !m_drawing && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         || (armed && m_drawing))
         w->SelectAllPrimitives(false);
+    if (CTradeModule* trade = w->GetModule()->GetTradeModule())
+        trade->SelectAll(false);
+    const bool drawing = m_drawing || armed;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaPress(w->GetArea(i), event);
+    // A press on a close button is that position's double click; a study in the making takes
+    // the press instead.
+    for (int i = 0; i < w->GetAreaCount() && !drawing; ++i) {
+        for (CRGraphLayer* layer : w->GetArea(i)->GetLayers()) {
+            if (!layer->GetRect().contains(p))
+                continue;
+            for (CTradePosition* position : std::vector<CTradePosition*>(layer->GetTradePositions())) {
+                position->mousePressOnBtnCloseDeal(p, layer, true);
+                if (position->GetStateBtnCloseDeal() == 2) {
+                    MouseDoubleClick(event);
+                    return;
+                }
+            }
+        }
+    }
     CTimeScrollBar* bar = w->GetScrollBar();
     if (m_drawing) {
         if (bar)
@@ -362,6 +417,9 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         }
         return;
     }
+    // An armed tool's press starts a study, even on a trade object's line.
+    if (!IsToolArmed() && TradePress(area, p))
+        return;
     if (IsToolArmed() && StartStudy(area, p))
         return;
     // The studies first; a study the press selects keeps the lines as they are.
@@ -416,6 +474,36 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         m_borderDrag = area;
 }
 
+bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)
+{
+    CRGraphWidget* w = m_widget;
+    CTradeModule* trade = w->GetModule()->GetTradeModule();
+    if (!trade)
+        return false;
+    for (CRGraphLayer* layer : area->GetLayers()) {
+        for (CTradePosition* position : layer->GetTradePositions())
+            if (position->IsUnderMouse(p, layer))
+                trade->SelectOne(position);
+        for (CTradeOrder* order : layer->GetTradeOrders())
+            if (order->IsUnderMouse(p, layer))
+                trade->SelectOne(order);
+        if (trade->IsSomeSelected()) {
+            for (CRGraphWidget* chart : w->GetModule()->GetWidgets())
+                chart->SelectAllPrimitives(false);
+            return true;
+        }
+    }
+    auto clear = [](CTradePrimitive* object) {
+        object->SetSelected(false);
+        object->SetLinked(false);
+    };
+    for (CRGraphLayer* layer : area->GetLayers()) {
+        std::for_each(layer->GetTradePositions().begin(), layer->GetTradePositions().end(), clear);
+        std::for_each(layer->GetTradeOrders().begin(), layer->GetTradeOrders().end(), clear);
+    }
+    return false;
+}
+
 void ChartInput::MouseRelease(QMouseEvent* event)
 {
     CRGraphWidget* w = m_widget;
@@ -423,6 +511,8 @@ void ChartInput::MouseRelease(QMouseEvent* event)
         return;
     if (event->button() == Qt::RightButton) {
         m_menuPoint = event->position().toPoint();
+        if (!m_drawing && !IsStudyMoving())
+            w->RightMouseMenu(m_menuPoint);
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -497,6 +587,9 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
         QPoint(rect.right() + w->GetRightScaleWidth(), rect.bottom()));
     if (!band.contains(p) || !rect.contains(p))
         return;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CTradePosition* position : layer->GetTradePositions())
+            position->mousePressOnBtnCloseDeal(p, layer, false);
     for (CRGraphLayer* layer : area->GetLayers()) {
         if (!layer->GetRect().contains(p))
             continue;
@@ -569,24 +662,78 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
     if (w->IsLoading() || (m_drawing && m_drawing->GetKind() != "PolyLine") || IsStudyMoving())
         return;
     const QPoint p = event->position().toPoint();
+    CRGraphModule* module = w->GetModule();
+    if (!module->IsTradeDataAvailable()) {
+        const QString text = module->tr("Tr0177");
+        w->ShowInformation(module->tr("C0071Warn"), text);
+        module->ShowLogInfo(LogTypeInfo, LogLevel5, text);
+        return;
+    }
     m_menuPoint = p;
+    CTradeModule* trade = module->GetTradeModule();
+    bool handled = false;
+    if (trade && !trade->Accounts().empty() && w->GetIndicatorCount() > 0) {
+        std::vector<CRPrimitive*> selected;
+        w->GetSelectedPrimitives(selected, true);
+        bool studySelected = false;
+        ForEachStudy(
+            [&studySelected](CRLineStudy* study) { studySelected = studySelected || study->IsSelected(); });
+        handled = DoubleClickOrder(p);
+        CRIndicator* first = w->GetIndicator(0);
+        if (!handled && selected.empty() && !studySelected && first->GetCount() > 0)
+            w->ShowDealingWindow(event, first);
+    }
     for (int i = 0; i < w->GetAreaCount(); ++i)
-        AreaDoubleClick(w->GetArea(i), p);
+        AreaDoubleClick(w->GetArea(i), p, handled);
     if (CTimeScrollBar* bar = w->GetScrollBar())
         bar->setEnabled(true);
 }
 
-void ChartInput::AreaDoubleClick(CRGraphArea* area, const QPoint&)
+// The order's own account and instrument: the first account's first instrument would change
+// another order, or none.
+bool ChartInput::DoubleClickOrder(const QPoint& p)
 {
-    for (CRGraphLayer* layer : area->GetLayers())
-        LayerDoubleClick(layer);
+    CRGraphWidget* w = m_widget;
+    CTradeModule* trade = w->GetModule()->GetTradeModule();
+    for (int i = 0; i < w->GetAreaCount(); ++i) {
+        for (CRGraphLayer* layer : w->GetArea(i)->GetLayers()) {
+            for (CTradeOrder* order : layer->GetTradeOrders()) {
+                if (!order->IsDrawn(layer) || !(order->Contains(p, layer) || order->IsAbovePicture(p, layer)))
+                    continue;
+                trade->SelectOne(order);
+                trade->GraphEventChange();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
-// Every selected line but the chart's own instrument asks its owner to show its properties.
-void ChartInput::LayerDoubleClick(CRGraphLayer* layer)
+void ChartInput::AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled)
+{
+    for (CRGraphLayer* layer : area->GetLayers())
+        LayerDoubleClick(layer, p, orderHandled);
+}
+
+// A selected trade object under the point opens its change form; otherwise every selected
+// line but the chart's own instrument asks its owner to show its properties.
+void ChartInput::LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled)
 {
     CRGraphWidget* w = m_widget;
     CRGraphModule* module = w->GetModule();
+    CTradeModule* trade = module->GetTradeModule();
+    if (m_drawing || IsStudyMoving())
+        return;
+    if (const CTradePrimitive* selected = trade ? trade->GetSelected() : nullptr) {
+        if (selected->IsUnderMouse(p, layer)) {
+            // The order's own form is open already.
+            if (!orderHandled)
+                trade->GraphEventChange();
+            m_borderDrag = nullptr;
+            m_zoomRect = false;
+            return;
+        }
+    }
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || w->IsReportChart())
         return;

@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class CRGraphArea;
 class CRGraphLayer;
 class CRGraphWidget;
 class CRPrimitive;
+class CTradeOrder;
 class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -59,8 +62,13 @@ private:
     bool InPlot(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
     void AreaMove(CRGraphArea* area, const QPoint& p);
-    void AreaDoubleClick(CRGraphArea* area, const QPoint& p);
-    void LayerDoubleClick(CRGraphLayer* layer);
+    void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);
+    void LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled);
+    // A press on a trade object selects it and deselects every line; true when one was hit.
+    bool TradePress(CRGraphArea* area, const QPoint& p);
+    void TradeDelete(CRGraphLayer* layer, std::vector<const CTradeOrder*>& handled);
+    // A double click on a pending order opens its change form; true when one was hit.
+    bool DoubleClickOrder(const QPoint& p);
     bool LayerDelete(CRGraphLayer* layer);
     void CrossReadout(CRGraphArea* area, const QPoint& p);
 

@@ -10,6 +10,7 @@
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
+#include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QDateTime>
@@ -368,6 +369,11 @@ QString LayerHitTest::GetToolTipInfo(const QPoint& point)
         }
         IsPrimitiveUnderMouse(p, point, false);
     }
-    // No trade objects exist until the trading overlay comes; it would add nothing here.
+    if (CTradeModule* trade = m_layer.GetModule() ? m_layer.GetModule()->GetTradeModule() : nullptr) {
+        const QString more = trade->GetToolTipInfo(point, &m_layer);
+        if (!tip.isEmpty() && !more.isEmpty())
+            tip += QStringLiteral("\r\n\r\n");
+        tip += more;
+    }
     return tip;
 }

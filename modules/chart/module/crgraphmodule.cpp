@@ -171,6 +171,24 @@ void CRGraphModule::SetupTransportCfg()
     m_showHistory = show;
 }
 
+bool CRGraphModule::IsSimpleDeal() const
+{
+    return DealingProperty(0, false);
+}
+
+bool CRGraphModule::IsSimpleChange() const
+{
+    return DealingProperty(2, true);
+}
+
+bool CRGraphModule::DealingProperty(int id, bool defaultValue) const
+{
+    auto levels = GetProvider<levels::LevelsManager>();
+    void* dealing
+        = levels && m_core ? m_core->CoreGetInterface("DEALING", "QUORVEL", "VantorDealingQuorvel") : nullptr;
+    return dealing ? levels->GetModuleProperty<bool>(dealing, 0, id, defaultValue) : defaultValue;
+}
+
 int CRGraphModule::OnStopModule()
 {
     std::vector<CRGraphWidget*> widgets;

@@ -92,7 +92,11 @@ public:
 
     // The trade overlay; null once the module has stopped.
     CTradeModule* GetTradeModule() const { return m_trade.get(); }
+    // True while the user is logged in to dealing: the chart offers and runs deal entries.
     bool IsTradeDataAvailable() const { return m_tradeData; }
+    // The dealing module's level settings (0, 0) and (0, 2); false and true without them.
+    bool IsSimpleDeal() const;
+    bool IsSimpleChange() const;
     // The chart windows, only those showing the instrument when a symbol is given.
     std::vector<QWidget*> GetWidgetList(const char* symbol) const;
     // Every chart re-reads its trade objects and repaints.
@@ -107,6 +111,7 @@ private:
     void InitDefaultStrings();
     void SetupTransportCfg();
     CTradeModule& TradeModule();
+    bool DealingProperty(int id, bool defaultValue) const;
 
     int CoreUpdateDpa(ZQ_WPARAM p1);
     int CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2);

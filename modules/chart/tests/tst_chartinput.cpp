@@ -11,6 +11,8 @@
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "testsupport/fixtures/fixturetradedesk.h"
 #include "testsupport/serializerfile.h"
 
 #include <QDateTime>
@@ -73,6 +75,7 @@ private:
     void Press(const QPoint& p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = {});
     void Move(const QPoint& p, Qt::MouseButtons buttons = Qt::LeftButton);
     void Release(const QPoint& p, Qt::MouseButton button = Qt::LeftButton);
+    void SetDealingLogin();
 
     ChartFixture m_fixture;
     QWidget m_host;
@@ -375,17 +378,31 @@ void tst_ChartInput::pressOnARangeBoxAndACandle()
 
 void tst_ChartInput::doubleClick_data()
 {
+    QTest::addColumn<bool>("loggedIn");
     QTest::addColumn<bool>("mainLine");
     QTest::addColumn<int>("pages");
-    QTest::newRow("the main instrument line") << true << 0;
-    QTest::newRow("a selected indicator line") << false << 1;
+    QTest::newRow("the main instrument line") << true << true << 0;
+    QTest::newRow("a selected indicator line") << true << false << 1;
+    QTest::newRow("not logged in to dealing: the warning only") << false << false << 0;
 }
 
-// Only lines other than the chart's own instrument ask their owner for a property page.
+// Only lines other than the chart's own instrument ask their owner for a property page; without
+// a dealing login a double click only says so.
 void tst_ChartInput::doubleClick()
 {
+    QFETCH(bool, loggedIn);
     QFETCH(bool, mainLine);
     QFETCH(int, pages);
+    QStringList boxes;
+    CRGraphWidget::SetInformationPrompt(
+        [&boxes](QWidget*, const QString& title, const QString& text) { boxes << title + '|' + text; });
+    std::unique_ptr<FixtureTradeDesk> desk;
+    if (loggedIn) {
+        desk = std::make_unique<FixtureTradeDesk>(m_fixture.core());
+        desk->AddAccount("demo");
+    }
+    SetDealingLogin();
+    QCOMPARE(ChartFixture::module()->IsTradeDataAvailable(), loggedIn);
     QCOMPARE(m_chart->CreateArea(0), 1);
     CRPrimitive* indicator = Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
     Paint();
@@ -398,7 +415,26 @@ void tst_ChartInput::doubleClick()
     QCOMPARE(int(owners.size()), pages);
     if (pages)
         QCOMPARE(owners.front().p1, ZQ_WPARAM(indicator->GetIndicator()->GetHandle()));
+    QCOMPARE(boxes.size(), loggedIn ? 0 : 1);
+    if (!loggedIn)
+        return;
     QCOMPARE(m_chart->GetInput()->GetMenuPoint(), p);
+    // A line was selected, so no deal was asked for.
+    QCOMPARE(m_fixture.core().count(ZQDEALING_SET_POSITION), 0);
+    m_fixture.core().removePeers("DEALING");
+    desk.reset();
+    SetDealingLogin();
+    QVERIFY(!ChartFixture::module()->IsTradeDataAvailable());
+}
+
+// The module reads the dealing login when a chart window is made.
+void tst_ChartInput::SetDealingLogin()
+{
+    ChartFixture::module()->GetTradeModule()->GetDealingInterface();
+    QWidget host;
+    QPointer<CRGraphWidget> chart = m_fixture.create(&host);
+    QVERIFY(chart);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart.data()));
 }
 
 void tst_ChartInput::deleteKey_data()

@@ -280,9 +280,10 @@ CTradePosition* CTradeModule::MakePosition(const acc_interf_struct& account, con
 
 bool CTradeModule::GetOrderPositionList()
 {
+    // Accounts of a dealing module that has gone would be sent commands.
+    m_accounts.clear();
     if (m_interfaces.empty() || !m_module)
         return false;
-    m_accounts.clear();
     for (void* dealing : m_interfaces) {
         zqdCountAccount count {};
         if (Send(dealing, ZQDEALING_GET_COUNT_ACCOUNT, &count, nullptr) != 0)

@@ -38,6 +38,8 @@
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/menu/graphwidgetcontextmenu.h"
+#include "modules/chart/module/cchartimageexport.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
@@ -53,6 +55,7 @@
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/undo/command.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -63,6 +66,7 @@
 #include "modules/chart/wrappers/core.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -81,6 +85,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,6 +132,21 @@ CRGraphWidget::WarningPrompt& Warning()
               QMessageBox::warning(parent, title, text);
           };
     return prompt;
+}
+
+CRGraphWidget::InformationPrompt& Information()
+{
+    static CRGraphWidget::InformationPrompt prompt
+        = [](QWidget* parent, const QString& title, const QString& text) {
+              QMessageBox::information(parent, title, text, QMessageBox::Ok);
+          };
+    return prompt;
+}
+
+// The instrument name of a line's array, cut at its first NUL.
+QString LineInstrument(const CRPrimitive* line)
+{
+    return line && line->GetDpa() ? Common::FixedUtf16Text(line->GetDpa()->name.name) : QString();
 }
 
 bool IsTick(const zqDataPointArray* array)
@@ -227,6 +247,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     connect(m_repaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_repaintTimer->start(kRepaintMs);
 
+    m_contextMenu = new GraphGui::GraphWidgetContextMenu(this);
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
     LoadSkinData();
@@ -2088,6 +2109,190 @@ void CRGraphWidget::SetPrompts(QuestionPrompt question, WarningPrompt warning)
         Question() = std::move(question);
     if (warning)
         Warning() = std::move(warning);
+}
+
+void CRGraphWidget::SetInformationPrompt(InformationPrompt information)
+{
+    if (information)
+        Information() = std::move(information);
+}
+
+void CRGraphWidget::ShowInformation(const QString& title, const QString& text)
+{
+    Information()(m_module->GetMainWindow(), title, text);
+}
+
+void CRGraphWidget::RightMouseMenu(const QPoint& position)
+{
+    if (m_loading)
+        return;
+    m_contextMenu->Clear();
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
+        m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
+    m_contextMenu->AddGraphMenuItems();
+    m_contextMenu->AddTestMenuItems(position);
+    m_contextMenu->ShowPopup(mapToGlobal(position));
+}
+
+QStringList CRGraphWidget::GetInstrumentsNames() const
+{
+    QStringList names;
+    const CRGraphArea* active = GetArea(m_currentArea);
+    if (!active)
+        return names;
+    auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    };
+    auto inActive = [active](const CRPrimitive* line) {
+        return line && line->GetLayer() && line->GetLayer()->GetArea() == active;
+    };
+    for (const CRIndicator* group : m_indicators)
+        if (group->IsRoot() && group->GetCount() > 0 && inActive((*group)[0]))
+            add(LineInstrument((*group)[0]));
+    const Interface::Core core(m_module);
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsRoot())
+            continue;
+        bool shown = false;
+        for (int i = 0; i < group->GetCount() && !shown; ++i)
+            shown = inActive((*group)[i]);
+        if (!shown)
+            continue;
+        const std::vector<void*> path = core.GetFullPathHandleDpa(group->GetHandle());
+        CCoreModuleWrapper* wrapper = m_module->GetCoreModuleWrapper();
+        if (path.empty() || !path.back() || !wrapper)
+            continue;
+        auto description = std::make_unique<coreFullNameDpa>();
+        std::memset(static_cast<void*>(description.get()), 0, sizeof(coreFullNameDpa));
+        if (!wrapper->CoreGetDpaDesc(path.back(), *description))
+            continue;
+        // The name lies at an odd offset of the packed record.
+        char16_t name[sizeof(coreNameInstrument::name) / sizeof(char16_t)];
+        std::memcpy(name, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
+            sizeof name);
+        add(Common::FixedUtf16Text(name));
+    }
+    return names;
+}
+
+bool CRGraphWidget::IsPositionExists() const
+{
+    const CTradeModule* trade = m_module->GetTradeModule();
+    const CRIndicator* first = GetIndicator(0);
+    if (!trade || !first || first->GetCount() == 0 || !(*first)[0]->GetDpa())
+        return false;
+    const QByteArray name = LineInstrument((*first)[0]).toLocal8Bit();
+    for (const CTradePosition* position : trade->Positions())
+        if (position->NameIs(name.constData()))
+            return true;
+    return false;
+}
+
+void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
+{
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (!event || !group || !trade || group->GetCount() == 0)
+        return;
+    const int x = event->position().toPoint().x();
+    if (x >= width() - m_rightScaleWidth && x <= width())
+        return;
+    const QByteArray instrument = LineInstrument((*group)[0]).toLocal8Bit();
+    const char* account = trade->GetAccName(0);
+    const bool exists = IsPositionExists();
+    zqdChangePos request;
+    std::memset(static_cast<void*>(&request), 0, sizeof request);
+    if (exists && !trade->IsSomeSelected())
+        trade->ClosePosition(account, instrument.constData(), true, request);
+    else if (!exists)
+        trade->AddPosition(account, instrument.constData(), true, request);
+}
+
+float CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
+{
+    const QPoint point = m_input->GetMenuPoint();
+    std::vector<char16_t> name(size_t(instrument.size()) + 1, u'\0');
+    std::memcpy(name.data(), instrument.utf16(), size_t(instrument.size()) * sizeof(char16_t));
+    for (const CRGraphArea* area : m_areas) {
+        if (!area->GetRect().contains(point))
+            continue;
+        for (const CRGraphLayer* layer : area->GetLayers())
+            if (layer->GetRect().contains(point) && layer->ContainInstrument(name.data()))
+                return float(layer->GetValueByPoint(point));
+    }
+    return 0.0f;
+}
+
+void CRGraphWidget::activatedComponentMenu(int index)
+{
+    if (index < 0 || index >= int(m_dealMenuItems.size()))
+        return;
+    if (!m_module->IsTradeDataAvailable()) {
+        const QString text = m_module->tr("Tr0177");
+        ShowInformation(m_module->tr("C0071Warn"), text);
+        m_module->ShowLogInfo(LogTypeInfo, LogLevel5, text);
+        return;
+    }
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (!trade)
+        return;
+    // A copy: the overlay's messages may come back and refill the list.
+    const AccValStruct entry = m_dealMenuItems[size_t(index)];
+    const QByteArray account = entry.account.toLocal8Bit();
+    const QByteArray instrument = entry.instrument.toLocal8Bit();
+    zqdChangePos position;
+    std::memset(static_cast<void*>(&position), 0, sizeof position);
+    switch (entry.type) {
+    case AccValStruct::Deal:
+        trade->AddPosition(account.constData(), instrument.constData(), true, position);
+        break;
+    case AccValStruct::Order: {
+        zqdChangeOrder order;
+        std::memset(static_cast<void*>(&order), 0, sizeof order);
+        trade->AddOrder(
+            account.constData(), instrument.constData(), GetMenuPointPrice(entry.instrument), true, order);
+        break;
+    }
+    case AccValStruct::Close:
+        trade->ClosePosition(account.constData(), instrument.constData(), true, position);
+        break;
+    case AccValStruct::Change:
+        trade->ChangePosition(account.constData(), instrument.constData(), true, position);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRGraphWidget::activatedComponentMenu(QAction* action)
+{
+    if (!action)
+        return;
+    bool ok = false;
+    const int index = action->data().toInt(&ok);
+    if (ok)
+        activatedComponentMenu(index);
+}
+
+void CRGraphWidget::OnBnClickedZoomIn()
+{
+    ZoomIn(true);
+}
+
+void CRGraphWidget::OnBnClickedZoomOut()
+{
+    ZoomOut(true);
+}
+
+void CRGraphWidget::OnBnClickedClipboard()
+{
+    CChartImageExport::CopyToClipboard(this);
+}
+
+void CRGraphWidget::OnSaveImgToFile()
+{
+    CChartImageExport::SaveImgToFile(this);
 }
 
 int CRGraphWidget::GetAllPrimitives(std::vector<CRPrimitive*>& out, bool all) const

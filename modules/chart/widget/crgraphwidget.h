@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/chart/dialogs/cselectprimitivewidget.h"
+#include "modules/chart/menu/accvalstruct.h"
 #include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/widget/csimpleguiwidget.h"
 #include "modules/chart/widget/globalindicator.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -30,6 +32,7 @@ class CRTimeScale;
 class CTimeScrollBar;
 class ChartInput;
 class CXMLWorkData;
+class QAction;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -50,6 +53,7 @@ class NativeTimeframeBar;
 
 namespace GraphGui {
 class GraphToolBarModel;
+class GraphWidgetContextMenu;
 class GraphToolBarStateManager;
 } // namespace GraphGui
 namespace GraphModule {
@@ -375,6 +379,26 @@ public:
     using WarningPrompt = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     static void SetPrompts(QuestionPrompt question, WarningPrompt warning);
     static void ShowWarning(QWidget* parent, const QString& title, const QString& text);
+    // The Ok box of a refused deal; tests replace it.
+    using InformationPrompt = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+    static void SetInformationPrompt(InformationPrompt information);
+    // The Ok box over the main window.
+    void ShowInformation(const QString& title, const QString& text);
+
+    // Dealing from the chart: the context menu, its deal entries and the double-click deal.
+    GraphGui::GraphWidgetContextMenu* GetContextMenu() const { return m_contextMenu; }
+    std::vector<AccValStruct>& GetDealMenuItems() { return m_dealMenuItems; }
+    // Builds and pops up the menu at a window point; nothing while loading.
+    void RightMouseMenu(const QPoint& position);
+    // The distinct instruments of the active area: price series first, then the indicators' roots.
+    QStringList GetInstrumentsNames() const;
+    // The overlay has an open position in the chart's main instrument.
+    bool IsPositionExists() const;
+    // Opens a deal, or closes the position when there is one and no trade object is selected;
+    // nothing on the right value scale.
+    void ShowDealingWindow(QMouseEvent* event, CRIndicator* group);
+    // The value at the menu point of the first layer under it that shows the instrument; 0 when none.
+    float GetMenuPointPrice(const QString& instrument) const;
 
     // Keys and mouse; the cross cursor's read-outs it writes.
     ChartInput* GetInput() const { return m_input.get(); }
@@ -407,6 +431,13 @@ public slots:
     void OnShowTradeProperties();
     // Asks for a date and time and moves the chart there.
     void OnJumpToDate();
+    // Runs deal entry [index]; the action form takes the index from the action's data.
+    void activatedComponentMenu(int index);
+    void activatedComponentMenu(QAction* action);
+    void OnBnClickedZoomIn();
+    void OnBnClickedZoomOut();
+    void OnBnClickedClipboard();
+    void OnSaveImgToFile();
     void OnShowTypeChanged();
     void OnCreateHLineChanged(bool createHorizontalLine);
     void OnCreateLineChanged(bool createArbitraryLine);
@@ -549,6 +580,8 @@ private:
     QColor m_crossLabelColor;
     std::unique_ptr<ChartInput> m_input;
     std::unique_ptr<ChartClipboard> m_clipboard;
+    GraphGui::GraphWidgetContextMenu* m_contextMenu = nullptr;
+    std::vector<AccValStruct> m_dealMenuItems;
     int m_loadedScreenDataPoints = -1;
     int m_loadedScrollValue = 0;
 };

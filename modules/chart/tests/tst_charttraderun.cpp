@@ -1,0 +1,66 @@
+// The whole terminal in game mode on the local servers, on an X server of its own (xvfb-run):
+// a position bought through the dealing interface shows on the desk's chart as a line in the buy
+// colour with its close button at the right, and nothing of it is left once the lot is sold. A
+// probe module in the terminal deals and reads the grabbed chart window.
+
+#include "testsupport/gamebundle.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+class tst_ChartTradeRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positionShowsOnTheChart();
+};
+
+void tst_ChartTradeRun::positionShowsOnTheChart()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        QSKIP("xvfb-run is needed (scripts/setup installs it)");
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
+        QStringLiteral("libChartTradeProbe.so"), QStringLiteral(ZQ_GAME_FILE),
+        QStringLiteral(ZQ_GAME_CONFIG)));
+    QProcess terminal;
+    QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No OpenGL: Mesa's JIT under the sanitizers' full unwinding can dead-lock.
+    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    const QString shot = qEnvironmentVariable("ZQ_CHART_TRADE_SHOT");
+    if (!shot.isEmpty())
+        env.insert(QStringLiteral("ZQ_CHART_TRADE_SHOT"), shot);
+    terminal.setProcessEnvironment(env);
+    terminal.setWorkingDirectory(bundle.workFolder());
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(QStringLiteral("xvfb-run"),
+        { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+            bundle.terminal(), QStringLiteral("--game-mode") });
+    QVERIFY(terminal.waitForStarted());
+    const bool finished = terminal.waitForFinished(150000);
+    if (!finished) {
+        terminal.kill();
+        terminal.waitForFinished();
+    }
+    const QStringList received = bundle.received();
+    const QByteArray output = terminal.readAll();
+    const QString log
+        = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(output.right(20000));
+    QVERIFY2(finished, qPrintable(log));
+    for (const char* line :
+        { "main window", "login GameMode", "16051 0", "line 1", "button 1", "16025 0", "gone 1", "done" })
+        QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
+    QVERIFY2(!received.filter(QStringLiteral("added ")).isEmpty(), qPrintable(log));
+    QVERIFY2(!received.filter(QStringLiteral("deleted ")).isEmpty(), qPrintable(log));
+    QVERIFY2(terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0, qPrintable(log));
+    QVERIFY2(
+        !output.contains("ERROR: AddressSanitizer") && !output.contains("runtime error"), qPrintable(log));
+}
+
+QTEST_GUILESS_MAIN(tst_ChartTradeRun)
+#include "tst_charttraderun.moc"
