@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace ZqTest {
 
@@ -49,6 +51,46 @@ inline QProcessEnvironment GameRunEnvironment(const TerminalBundle& bundle)
     env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
     env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
     return env;
+}
+
+// What a terminal run left: whether it started and ended in time, the fixtures' records, and
+// those with the output's tail for failure messages.
+struct GameRun
+{
+    bool started = false;
+    bool finished = false;
+    // Exited by itself with status 0.
+    bool cleanExit = false;
+    QByteArray output;
+    QStringList received;
+    QString log;
+};
+
+// Runs program (the bundle's terminal, or a wrapper starting it) in the bundle's work folder to
+// its end, killed after timeoutMs.
+inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvironment& env,
+    const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    GameRun run;
+    QProcess terminal;
+    terminal.setProcessEnvironment(env);
+    terminal.setWorkingDirectory(bundle.workFolder());
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(program, arguments);
+    run.started = terminal.waitForStarted();
+    if (!run.started)
+        return run;
+    run.finished = terminal.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        terminal.kill();
+        terminal.waitForFinished();
+    }
+    run.cleanExit = terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0;
+    run.output = terminal.readAll();
+    run.received = bundle.received();
+    run.log
+        = run.received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(run.output.right(20000));
+    return run;
 }
 
 } // namespace ZqTest

@@ -1,5 +1,6 @@
 #include "modules/chart/clipboard/chartclipboard.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/instrumentrecords.h"
@@ -34,14 +35,6 @@
 #include <memory>
 
 namespace {
-
-template <size_t N> QString Utf16(const char16_t (&text)[N])
-{
-    size_t n = 0;
-    while (n < N && text[n])
-        ++n;
-    return QString::fromUtf16(text, qsizetype(n));
-}
 
 template <size_t N> QString Latin(const char (&text)[N])
 {
@@ -191,8 +184,8 @@ std::vector<objCopyNode> ChartClipboard::Collect(QString* text) const
             return;
         QString data;
         line->GetStringRepresentation(data);
-        *text += Utf16(line->GetDpa()->name.name) + QLatin1Char(' ') + Latin(line->GetDpa()->name.type)
-            + QLatin1Char('\n') + data;
+        *text += Common::FixedUtf16Text(line->GetDpa()->name.name) + QLatin1Char(' ')
+            + Latin(line->GetDpa()->name.type) + QLatin1Char('\n') + data;
     };
     for (int g = 0; g < m_widget->GetIndicatorCount(); ++g) {
         CRIndicator* group = m_widget->GetIndicator(g);
@@ -319,7 +312,7 @@ void ChartClipboard::WriteNode(objCopyNode& entry, CXMLWorkData* parent, void* s
     owner->count = 1;
     owner->handles = &ownerHandle;
     if (entry.type == 0) {
-        node->writeString("ObjectName", array ? Utf16(array->name.name) : QString());
+        node->writeString("ObjectName", array ? Common::FixedUtf16Text(array->name.name) : QString());
         node->writeString("ObjectViewType", array ? Latin(array->name.type) : QString());
         namePeriod period = array ? array->name.period : namePeriod { 'I', 1, 0 };
         ask(CORE_GET_REAL_NAME_PERIOD, item, &period);
@@ -330,7 +323,7 @@ void ChartClipboard::WriteNode(objCopyNode& entry, CXMLWorkData* parent, void* s
         auto key = std::make_unique<coreNameInstrument>();
         std::memset(key.get(), 0, sizeof(coreNameInstrument));
         ask(CORE_GET_NAME_INSTRUMENT, item, key.get());
-        node->writeString("ObjectName", Utf16(key->name));
+        node->writeString("ObjectName", Common::FixedUtf16Text(key->name));
         node->writeInteger("ObjectLineIndex", entry.lineIndex);
         node->writeInteger("ObjectLines", int(entry.mask));
     } else {
@@ -610,7 +603,7 @@ void ChartClipboard::PasteIndicator(CXMLWorkData* node, CXMLWorkData* parent)
     const bool known = ClipboardTree::FitsName(name)
         && std::any_of(m_widget->GetGlobalIndicators().begin(), m_widget->GetGlobalIndicators().end(),
             [&](const GlobalIndicator& g) {
-                return g.interfaceHandle == owner && Utf16(g.entry.name) == name;
+                return g.interfaceHandle == owner && Common::FixedUtf16Text(g.entry.name) == name;
             });
     if (!known) {
         Skip(node,

@@ -16,38 +16,6 @@
 
 #include <map>
 
-class SelectLsDlg::ListViewItem : public QTreeWidgetItem
-{
-public:
-    ListViewItem(QTreeWidget* tree, const QString& text, int kind, void* object)
-        : QTreeWidgetItem(tree, QStringList(text))
-        , kind(kind)
-        , object(object)
-    {
-    }
-    ListViewItem(QTreeWidgetItem* parent, const QString& text, int kind, void* object)
-        : QTreeWidgetItem(parent, QStringList(text))
-        , kind(kind)
-        , object(object)
-    {
-    }
-    const int kind;
-    void* const object;
-};
-
-class SelectLsDlg::CheckListItem : public QTreeWidgetItem
-{
-public:
-    CheckListItem(QTreeWidget* list, const QString& text, const QString& name)
-        : QTreeWidgetItem(list, QStringList(text))
-        , name(name)
-    {
-        setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setCheckState(0, Qt::Unchecked);
-    }
-    const QString name;
-};
-
 namespace {
 std::vector<CRLineStudy*> LayerStudies(const CRGraphWidget* chart, const CRGraphLayer* layer)
 {
@@ -84,43 +52,19 @@ void SelectLsDlg::Create(CRGraphWidget* chart)
     setWindowTitle(module->tr("G0153"));
     setWindowIcon(QIcon(QStringLiteral(":/graphlogo.png")));
 
-    m_scopeTree = new QTreeWidget(this);
-    m_scopeTree->setGeometry(10, 10, 230, 150);
-    m_scopeTree->setRootIsDecorated(false);
-    m_scopeTree->setToolTip(QString());
-    m_scopeTree->setAllColumnsShowFocus(true);
-    m_scopeTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_scopeTree->setHeaderLabels({ module->tr("G0154"), module->tr("G0155") });
-    auto* root = new ListViewItem(m_scopeTree, module->tr("G0019"), 1, chart);
     // First line study of each kind, by kind name.
     std::map<QByteArray, CRLineStudy*> kinds;
-    for (int i = 0; i < chart->GetAreaCount(); ++i) {
-        CRGraphArea* area = chart->GetArea(i);
-        auto* areaRow = new ListViewItem(
-            root, module->tr("G0017") + QLatin1Char(' ') + QString::number(i + 1), 2, area);
-        int j = 0;
-        for (CRGraphLayer* layer : area->GetLayers()) {
-            auto* layerRow = new ListViewItem(
-                areaRow, module->tr("G0034") + QLatin1Char(' ') + QString::number(++j), 3, layer);
-            QStringList names;
-            for (CRLineStudy* study : LayerStudies(chart, layer)) {
-                names << study->GetTitle();
-                kinds.emplace(study->GetKind(), study);
-            }
-            layerRow->setText(1, ChartDialogs::CountedNames(names));
+    m_scopeTree = ChartDialogs::MakeScopeTree(this, chart, [&](CRGraphLayer* layer) {
+        QStringList names;
+        for (CRLineStudy* study : LayerStudies(chart, layer)) {
+            names << study->GetTitle();
+            kinds.emplace(study->GetKind(), study);
         }
-    }
-    m_scopeTree->expandAll();
-    root->setSelected(true);
-
-    m_typeList = new QTreeWidget(this);
-    m_typeList->setGeometry(10, 170, 230, 100);
-    m_typeList->setHeaderLabels({ module->tr("G0156") });
-    m_typeList->setRootIsDecorated(false);
-    m_typeList->setSortingEnabled(false);
-    new CheckListItem(m_typeList, QStringLiteral("All"), QStringLiteral("All"));
+        return names;
+    });
+    m_typeList = ChartDialogs::MakeTypeList(this, chart);
     for (const auto& [kind, study] : kinds)
-        new CheckListItem(m_typeList, study->GetTitle(), QString::fromUtf8(kind));
+        ChartDialogs::AddTypeRow(m_typeList, study->GetTitle(), QString::fromUtf8(kind));
 
     const int width = m_scopeTree->width();
     m_scopeTree->setColumnWidth(0, width / 2 - 1);
@@ -152,17 +96,6 @@ void SelectLsDlg::OnCheckItem(QTreeWidgetItem* item, int)
 
 void SelectLsDlg::OnOK()
 {
-    m_scopes.clear();
-    m_types.clear();
-    for (QTreeWidgetItemIterator it(m_scopeTree); *it; ++it)
-        if ((*it)->isSelected()) {
-            const auto* row = static_cast<const ListViewItem*>(*it);
-            m_scopes.emplace_back(row->kind, row->object);
-        }
-    for (int i = 1; i < m_typeList->topLevelItemCount(); ++i) {
-        const auto* row = static_cast<const CheckListItem*>(m_typeList->topLevelItem(i));
-        if (row->checkState(0) != Qt::Unchecked)
-            m_types << row->name;
-    }
+    ChartDialogs::ReadChoices(m_scopeTree, m_typeList, m_scopes, m_types);
     accept();
 }

@@ -36,9 +36,6 @@ public slots:
     void OnOK();
 
 private:
-    class ListViewItem;
-    class CheckListItem;
-
     QTreeWidget* m_scopeTree = nullptr;
     QTreeWidget* m_typeList = nullptr;
     std::vector<Scope> m_scopes;

@@ -1,5 +1,6 @@
 #include "modules/chart/exchange/stserialize.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/datapointrecords.h"
@@ -26,14 +27,6 @@ using Tree = gx::tree_t<Key, CRPrimitive*>;
 constexpr int kNameUnits = 255;
 constexpr int kSymbolUnits = 254;
 
-QString Utf16(const char16_t* text, int capacity)
-{
-    int n = 0;
-    while (n < capacity && text[n])
-        ++n;
-    return QString::fromUtf16(text, n);
-}
-
 QString Local8(const char* text, size_t capacity)
 {
     return QString::fromLocal8Bit(text, int(strnlen(text, capacity)));
@@ -42,7 +35,7 @@ QString Local8(const char* text, size_t capacity)
 QString SeriesName(const CRPrimitive* primitive)
 {
     const zqDataPointArray* array = primitive->GetDpa();
-    return array ? Utf16(array->name.name, kNameUnits) : QString();
+    return array ? Common::FixedUtf16Text(array->name.name, kNameUnits) : QString();
 }
 
 // The system tester's own series: found on the chart, never created.
@@ -174,7 +167,8 @@ public:
             info->writeInteger(
                 "sNameInstrument.m_periods.period", int(static_cast<unsigned char>(name.period.kind)));
             info->writeInteger("sNameInstrument.m_periods.startTime", name.period.startTimePeriod);
-            info->writeString("sNameInstrument.m_szNameSymbol", Utf16(name.name, kSymbolUnits));
+            info->writeString(
+                "sNameInstrument.m_szNameSymbol", Common::FixedUtf16Text(name.name, kSymbolUnits));
             info->writeString("sNameInstrument.m_szType", Local8(name.type, sizeof name.type));
             info->writeString("sNameInterface.nameIntreface", Local8(triple.type, sizeof triple.type));
             info->writeString("sNameInterface.nameObject", Local8(triple.name, sizeof triple.name));

@@ -55,7 +55,6 @@ public:
     bool IsMoving() const { return m_moving; }
     int GetMovingPoint() const { return m_movingPoint; }
     void* GetObject() const { return m_object; }
-    void* GetInterface() const { return m_interface; }
     QByteArray GetKind() const { return m_kind; }
     QString GetTitle() const { return m_title; }
     CRPrimitive* GetPrimitive() const { return m_primitive; }

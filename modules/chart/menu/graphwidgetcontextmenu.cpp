@@ -85,14 +85,14 @@ void GraphWidgetContextMenu::AddTradeMenuItems(bool positionExists, std::vector<
     const CTradeModule* trade = module->GetTradeModule();
     const int accounts = std::max(1, trade ? int(trade->Accounts().size()) : 0);
     const QStringList instruments = m_chart->GetInstrumentsNames();
+    const bool simpleDeal = module->IsSimpleDeal();
+    const bool simpleChange = module->IsSimpleChange();
     for (int a = 0; a < accounts; ++a) {
         AccValStruct entry;
         if (trade && !trade->Accounts().empty())
             entry.account = QString::fromLocal8Bit(trade->GetAccName(a));
         for (const QString& instrument : instruments) {
             entry.instrument = instrument;
-            const bool simpleDeal = module->IsSimpleDeal();
-            const bool simpleChange = module->IsSimpleChange();
             entry.type = AccValStruct::Deal;
             AddTradeMenuItem(
                 entries, entry, !(positionExists && simpleDeal), QString(), module->tr("Tr0038Deal"));

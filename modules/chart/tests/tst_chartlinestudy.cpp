@@ -590,6 +590,8 @@ void tst_ChartLineStudy::requestHostsListedObjects()
     QFETCH(bool, deleted);
     auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
     const int before = levels->CurrentLevel();
+    // The level policies drop studies when the level goes back: restore it after the checks.
+    const auto restore = qScopeGuard([&] { levels->ChangeLevel(before); });
     levels->ChangeLevel(level);
     void* object = ExistingObject(kind.constData());
     CRIndicator* group = ListedGroup(object, listed);
@@ -601,7 +603,6 @@ void tst_ChartLineStudy::requestHostsListedObjects()
     if (!limited)
         group->RequestLS();
     m_chart->SetLimitedLoad(0, true, {}, {});
-    levels->ChangeLevel(before);
     for (int i = 0; i < 2; ++i) {
         const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive((*group)[i]);
         QCOMPARE(int(studies.size()), hosts == i + 1 ? 1 : 0);
@@ -623,11 +624,11 @@ void tst_ChartLineStudy::strongDeleteTakesTheFirstHost()
 {
     auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
     const int before = levels->CurrentLevel();
+    const auto restore = qScopeGuard([&] { levels->ChangeLevel(before); });
     levels->ChangeLevel(3);
     void* object = ExistingObject("Line");
     CRIndicator* group = ListedGroup(object, 3);
     group->RequestLS();
-    levels->ChangeLevel(before);
     QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[0]).size()), 1);
     QCOMPARE(int(CRLineStudy::OfPrimitive((*group)[1]).size()), 1);
     m_fixture.core().clear();

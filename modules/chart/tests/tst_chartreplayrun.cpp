@@ -4,7 +4,6 @@
 
 #include "testsupport/gamebundle.h"
 
-#include <QProcess>
 #include <QtTest>
 
 class tst_ChartReplayRun : public QObject
@@ -22,35 +21,25 @@ void tst_ChartReplayRun::chartDrawsTheReplay()
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libChartReplayProbe.so"), QStringLiteral(ZQ_GAME_FILE),
         QStringLiteral(ZQ_GAME_CONFIG)));
-    QProcess terminal;
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     const QString shot = qEnvironmentVariable("ZQ_CHART_SHOT");
     if (!shot.isEmpty())
         env.insert(QStringLiteral("ZQ_CHART_SHOT"), shot);
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(bundle.workFolder());
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(bundle.terminal(), { QStringLiteral("--game-mode") });
-    QVERIFY(terminal.waitForStarted());
-    const bool finished = terminal.waitForFinished(120000);
-    if (!finished) {
-        terminal.kill();
-        terminal.waitForFinished();
-    }
-    const QStringList received = bundle.received();
-    const QByteArray output = terminal.readAll();
-    const QString log
-        = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(output.right(20000));
-    QVERIFY2(finished, qPrintable(log));
+    const ZqTest::GameRun run
+        = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
+    QVERIFY(run.started);
+    const QStringList& received = run.received;
+    const QString& log = run.log;
+    QVERIFY2(run.finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("main window")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("row 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("value labels 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("time labels 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("newest in view 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("done")), qPrintable(log));
-    QVERIFY2(terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0, qPrintable(log));
-    QVERIFY2(
-        !output.contains("ERROR: AddressSanitizer") && !output.contains("runtime error"), qPrintable(log));
+    QVERIFY2(run.cleanExit, qPrintable(log));
+    QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
+        qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(tst_ChartReplayRun)

@@ -5,7 +5,6 @@
 
 #include "testsupport/gamebundle.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -26,7 +25,6 @@ void tst_ChartTradeRun::positionShowsOnTheChart()
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libChartTradeProbe.so"), QStringLiteral(ZQ_GAME_FILE),
         QStringLiteral(ZQ_GAME_CONFIG)));
-    QProcess terminal;
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // No OpenGL: Mesa's JIT under the sanitizers' full unwinding can dead-lock.
@@ -35,31 +33,22 @@ void tst_ChartTradeRun::positionShowsOnTheChart()
     const QString shot = qEnvironmentVariable("ZQ_CHART_TRADE_SHOT");
     if (!shot.isEmpty())
         env.insert(QStringLiteral("ZQ_CHART_TRADE_SHOT"), shot);
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(bundle.workFolder());
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(QStringLiteral("xvfb-run"),
+    const ZqTest::GameRun run = ZqTest::RunGameTerminal(bundle, env, QStringLiteral("xvfb-run"),
         { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-            bundle.terminal(), QStringLiteral("--game-mode") });
-    QVERIFY(terminal.waitForStarted());
-    const bool finished = terminal.waitForFinished(150000);
-    if (!finished) {
-        terminal.kill();
-        terminal.waitForFinished();
-    }
-    const QStringList received = bundle.received();
-    const QByteArray output = terminal.readAll();
-    const QString log
-        = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(output.right(20000));
-    QVERIFY2(finished, qPrintable(log));
+            bundle.terminal(), QStringLiteral("--game-mode") },
+        150000);
+    QVERIFY(run.started);
+    const QStringList& received = run.received;
+    const QString& log = run.log;
+    QVERIFY2(run.finished, qPrintable(log));
     for (const char* line :
         { "main window", "login GameMode", "16051 0", "line 1", "button 1", "16025 0", "gone 1", "done" })
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
     QVERIFY2(!received.filter(QStringLiteral("added ")).isEmpty(), qPrintable(log));
     QVERIFY2(!received.filter(QStringLiteral("deleted ")).isEmpty(), qPrintable(log));
-    QVERIFY2(terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0, qPrintable(log));
-    QVERIFY2(
-        !output.contains("ERROR: AddressSanitizer") && !output.contains("runtime error"), qPrintable(log));
+    QVERIFY2(run.cleanExit, qPrintable(log));
+    QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
+        qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(tst_ChartTradeRun)

@@ -14,7 +14,6 @@
 #include "modules/chart/wrappers/core.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -183,8 +182,7 @@ void* UndoPopPrimitive::BindFound(void* item, CRGraphLayer* layer, int lineIndex
             line->SetHandle(item);
             line->Create(array);
             line->TakePointCount();
-            std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
-            Send(CORE_GET_EXNAME_DPA, item, &line->GetExData());
+            line->SyncExNameData();
             line->SyncInternalData();
             line->SetOrderInLayer(order);
         }

@@ -1823,36 +1823,38 @@ void CRGraphWidget::SelectPrimitive(const QString& title, const QString& source,
     m_selectPanel->show();
 }
 
-void CRGraphWidget::OnSelectPrimitive()
+CSelectPrimitiveWidget* CRGraphWidget::CloseSelectPanel(CRPrimitive*& line)
 {
+    line = nullptr;
     if (!m_selectPanel)
-        return;
+        return nullptr;
     ResetCursor();
     CSelectPrimitiveWidget* panel = m_selectPanel;
     m_selectPanel = nullptr;
     panel->hide();
     panel->deleteLater();
-    CRPrimitive* line = panel->GetCurrentPrimitive();
     std::vector<CRPrimitive*> lines;
     GetAllPrimitives(lines, true);
+    CRPrimitive* chosen = panel->GetCurrentPrimitive();
+    if (chosen && std::find(lines.begin(), lines.end(), chosen) != lines.end())
+        line = chosen;
+    return panel;
+}
+
+void CRGraphWidget::OnSelectPrimitive()
+{
+    CRPrimitive* line = nullptr;
+    CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
     // Placing the source on the line belongs to the indicator owners, who listen for this.
-    if (line && std::find(lines.begin(), lines.end(), line) != lines.end())
+    if (line)
         emit PrimitiveSelected(line, panel->GetSource(), panel->GetData());
 }
 
 void CRGraphWidget::OnApplyTemplate()
 {
-    if (!m_selectPanel)
-        return;
-    ResetCursor();
-    CSelectPrimitiveWidget* panel = m_selectPanel;
-    m_selectPanel = nullptr;
-    panel->hide();
-    panel->deleteLater();
-    CRPrimitive* line = panel->GetCurrentPrimitive();
-    std::vector<CRPrimitive*> lines;
-    GetAllPrimitives(lines, true);
-    if (!line || std::find(lines.begin(), lines.end(), line) == lines.end())
+    CRPrimitive* line = nullptr;
+    CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
+    if (!line)
         return;
     try {
         GraphTemplate::Apply(*this, panel->GetSource(), line);

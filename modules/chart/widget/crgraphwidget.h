@@ -504,6 +504,9 @@ private:
     bool IsPropertyPageOpen() const;
     void MoveCursorToBar(CRPrimitive* line, long t, int slot);
     void ShowErrorOrGameMode(const char* text, const char* title);
+    // Closes the select-object panel (deleted later) and gives the line it chose while that is
+    // still on the chart.
+    CSelectPrimitiveWidget* CloseSelectPanel(CRPrimitive*& line);
     bool CanSwitchTimeframe() const;
     void DrawCrossCursor(QPainter& painter);
 

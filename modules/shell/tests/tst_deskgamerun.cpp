@@ -8,7 +8,6 @@
 
 #include "testsupport/gamebundle.h"
 
-#include <QProcess>
 #include <QtTest>
 
 class tst_DeskGameRun : public QObject
@@ -39,24 +38,14 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libDeskRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
-    QProcess terminal;
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
-    terminal.setProcessEnvironment(env);
-    terminal.setWorkingDirectory(bundle.workFolder());
-    terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(bundle.terminal(), { QStringLiteral("--game-mode") });
-    QVERIFY(terminal.waitForStarted());
-    const bool finished = terminal.waitForFinished(120000);
-    if (!finished) {
-        terminal.kill();
-        terminal.waitForFinished();
-    }
-    const QStringList received = bundle.received();
-    const QByteArray output = terminal.readAll();
-    const QString log
-        = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(output.right(20000));
+    const ZqTest::GameRun run
+        = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
+    QVERIFY(run.started);
+    const QStringList& received = run.received;
+    const QString& log = run.log;
     qInfo().noquote() << received.join('\n');
-    QVERIFY2(finished, qPrintable(log));
+    QVERIFY2(run.finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("login GameMode")), qPrintable(log));
 
     // A row per instrument of the account; the replayed ones moved Time Mid and most of them Mid
@@ -105,9 +94,9 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY2(received.contains(QStringLiteral("level 2 trade table gone 1")), qPrintable(log));
 
     QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));
-    QVERIFY2(terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0, qPrintable(log));
-    QVERIFY2(
-        !output.contains("ERROR: AddressSanitizer") && !output.contains("runtime error"), qPrintable(log));
+    QVERIFY2(run.cleanExit, qPrintable(log));
+    QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
+        qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(tst_DeskGameRun)
