@@ -686,16 +686,16 @@ void LayerPainter::SeriesPass()
             switch (type) {
             case PRIMITIVE_DOTS:
             case PRIMITIVE_VALUE_DOTS:
-                DrawDots(p, x, bar);
+                DrawDots(p, m_lineStates[k], x, bar);
                 break;
             case PRIMITIVE_HISTOGRAM:
-                DrawHistogram(p, x, bar);
+                DrawHistogram(p, m_lineStates[k], x, bar);
                 break;
             case PRIMITIVE_CANDLES:
                 DrawCandle(p, m_lineStates[k], x, bar);
                 break;
             case PRIMITIVE_OHLC:
-                DrawBar(p, x, bar);
+                DrawBar(p, m_lineStates[k], x, bar);
                 break;
             default: {
                 const int index = fv + i;
@@ -706,7 +706,8 @@ void LayerPainter::SeriesPass()
                     break;
                 coreCalcDpa before;
                 ReadBar(p, p->GetPos(previous), before);
-                const QPen pen = IsRoot(p) ? ChartPen(p->GetColorDown(), 2, Qt::SolidLine) : State(p).down;
+                const QPen pen
+                    = IsRoot(p) ? ChartPen(p->GetColorDown(), 2, Qt::SolidLine) : m_lineStates[k].down;
                 MergePoint(p, x, Y(bar.close), X(previous - fv), Y(before.close), pen);
                 break;
             }
@@ -715,9 +716,9 @@ void LayerPainter::SeriesPass()
     }
 }
 
-void LayerPainter::DrawDots(CRPrimitive* p, int x, const coreCalcDpa& bar)
+void LayerPainter::DrawDots(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar)
 {
-    const QPen& pen = State(p).down;
+    const QPen& pen = s.down;
     const QBrush saved = m_painter.brush();
     m_painter.setPen(pen);
     m_painter.setBrush(QBrush(pen.color(), p->IsSelected() ? Qt::Dense3Pattern : Qt::SolidPattern));
@@ -731,12 +732,12 @@ void LayerPainter::DrawDots(CRPrimitive* p, int x, const coreCalcDpa& bar)
     m_painter.setBrush(saved);
 }
 
-void LayerPainter::DrawHistogram(CRPrimitive* p, int x, const coreCalcDpa& bar)
+void LayerPainter::DrawHistogram(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar)
 {
     const zqDataPointArray* array = p->GetDpa();
     const double v = Common::RoundDouble(bar.close, array->precision);
     const int b = std::min(m_layer.GetWidget()->GetChartRect().bottom(), Y(array->typeBorder));
-    const QPen& pen = State(p).down;
+    const QPen& pen = s.down;
     m_painter.setPen(p->IsSelected() ? BlinkPen(pen.color(), p->GetWidth()) : pen);
     const int yv = Y(v);
     if (yv == b)
@@ -752,9 +753,8 @@ void LayerPainter::DrawHistogram(CRPrimitive* p, int x, const coreCalcDpa& bar)
         m_painter.drawLine(x, yv - w2, x, b + w2);
 }
 
-void LayerPainter::FlushNarrowSpan(CRPrimitive* p, const QPen& pen)
+void LayerPainter::FlushNarrowSpan(LineState& s, const QPen& pen)
 {
-    LineState& s = State(p);
     if (s.HasSpan()) {
         m_painter.setPen(pen);
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
@@ -785,7 +785,7 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
     if (s.HasSpan()) {
         QPen spanPen = s.down;
         spanPen.setColor(down);
-        FlushNarrowSpan(p, p->IsSelected() ? ChartPen(kSelection, p->GetWidth(), Qt::SolidLine) : spanPen);
+        FlushNarrowSpan(s, p->IsSelected() ? ChartPen(kSelection, p->GetWidth(), Qt::SolidLine) : spanPen);
     } else {
         s.ResetSpan();
         s.spanColumn = -1;
@@ -819,9 +819,8 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
     m_painter.drawRect(QRect(QPoint(x - h, yClose), QPoint(x - h + body - 1, yOpen - 1)));
 }
 
-void LayerPainter::DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar)
+void LayerPainter::DrawBar(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar)
 {
-    LineState& s = State(p);
     const QPen spanPen = p->IsSelected() ? ChartPen(kSelection, p->GetWidth(), Qt::SolidLine) : s.down;
     if (m_state.barWidth <= 1) {
         s.Fold(Y(bar.high));
@@ -834,7 +833,7 @@ void LayerPainter::DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar)
         s.spanColumn = x;
         return;
     }
-    FlushNarrowSpan(p, spanPen);
+    FlushNarrowSpan(s, spanPen);
     const QPen& pen = bar.open > bar.close ? s.down : s.up;
     m_painter.setPen(p->IsSelected() ? BlinkPen(pen) : pen);
     const int tick = int(m_state.barWidth * 0.5f);

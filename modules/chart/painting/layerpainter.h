@@ -92,11 +92,11 @@ private:
     void LinkPass();
     void DrawLevels(bool zero);
     void SeriesPass();
-    void DrawDots(CRPrimitive* p, int x, const coreCalcDpa& bar);
-    void DrawHistogram(CRPrimitive* p, int x, const coreCalcDpa& bar);
+    void DrawDots(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar);
+    void DrawHistogram(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar);
     void DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar);
-    void DrawBar(CRPrimitive* p, int x, const coreCalcDpa& bar);
-    void FlushNarrowSpan(CRPrimitive* p, const QPen& pen);
+    void DrawBar(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar);
+    void FlushNarrowSpan(LineState& s, const QPen& pen);
     void DrawNews();
 
     CRGraphLayer& m_layer;
