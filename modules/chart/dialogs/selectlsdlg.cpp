@@ -7,7 +7,6 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/chart/widget/customevent.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,18 +29,8 @@ std::vector<CRLineStudy*> LayerStudies(const CRGraphWidget* chart, const CRGraph
 } // namespace
 
 SelectLsDlg::SelectLsDlg(QWidget* parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DeleteByTypeDialog(parent)
 {
-    setModal(true);
-}
-
-void SelectLsDlg::customEvent(QEvent* event)
-{
-    if (int(event->type()) == 1001)
-        if (const auto* custom = dynamic_cast<const CustomEvent*>(event))
-            if (auto* chart = static_cast<CRGraphWidget*>(custom->GetData()))
-                Create(chart);
 }
 
 void SelectLsDlg::Create(CRGraphWidget* chart)
@@ -79,23 +68,8 @@ void SelectLsDlg::Create(CRGraphWidget* chart)
     auto* cancel = new QPushButton(module->tr("C0007Cancel"), bar);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    connect(ok, &QPushButton::clicked, this, &SelectLsDlg::OnOK);
+    connect(ok, &QPushButton::clicked, this, &DeleteByTypeDialog::OnOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_typeList, &QTreeWidget::itemChanged, this, &SelectLsDlg::OnCheckItem);
+    connect(m_typeList, &QTreeWidget::itemChanged, this, &DeleteByTypeDialog::OnCheckItem);
     setFixedSize(250, 320);
-}
-
-void SelectLsDlg::OnCheckItem(QTreeWidgetItem* item, int)
-{
-    if (m_busy)
-        return;
-    m_busy = true;
-    ChartDialogs::KeepCheckRowsInStep(m_typeList, item);
-    m_busy = false;
-}
-
-void SelectLsDlg::OnOK()
-{
-    ChartDialogs::ReadChoices(m_scopeTree, m_typeList, m_scopes, m_types);
-    accept();
 }

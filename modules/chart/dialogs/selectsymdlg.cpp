@@ -7,7 +7,6 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/chart/widget/customevent.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -33,18 +32,8 @@ std::vector<CRIndicator*> LayerIndicators(const CRGraphWidget* chart, const CRGr
 } // namespace
 
 SelectSymDlg::SelectSymDlg(QWidget* parent)
-    : QDialog(parent,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DeleteByTypeDialog(parent)
 {
-    setModal(true);
-}
-
-void SelectSymDlg::customEvent(QEvent* event)
-{
-    if (int(event->type()) == 1001)
-        if (const auto* custom = dynamic_cast<const CustomEvent*>(event))
-            if (auto* chart = static_cast<CRGraphWidget*>(custom->GetData()))
-                Create(chart);
 }
 
 void SelectSymDlg::Create(CRGraphWidget* chart)
@@ -79,23 +68,8 @@ void SelectSymDlg::Create(CRGraphWidget* chart)
     ok->setGeometry(10, 280, 110, 30);
     auto* cancel = new QPushButton(module->tr("C0007Cancel"), this);
     cancel->setGeometry(130, 280, 110, 30);
-    connect(ok, &QPushButton::clicked, this, &SelectSymDlg::OnOK);
+    connect(ok, &QPushButton::clicked, this, &DeleteByTypeDialog::OnOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_typeList, &QTreeWidget::itemChanged, this, &SelectSymDlg::OnCheckItem);
+    connect(m_typeList, &QTreeWidget::itemChanged, this, &DeleteByTypeDialog::OnCheckItem);
     setFixedSize(250, 320);
-}
-
-void SelectSymDlg::OnCheckItem(QTreeWidgetItem* item, int)
-{
-    if (m_busy)
-        return;
-    m_busy = true;
-    ChartDialogs::KeepCheckRowsInStep(m_typeList, item);
-    m_busy = false;
-}
-
-void SelectSymDlg::OnOK()
-{
-    ChartDialogs::ReadChoices(m_scopeTree, m_typeList, m_scopes, m_types);
-    accept();
 }
