@@ -146,7 +146,8 @@ function(zq_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${ARG_ENV}")
   if(ARG_RELEASE)
-    set_tests_properties(${name} PROPERTIES LABELS release)
+    # The whole-bundle runs are the longest: started first, they do not end a parallel run alone.
+    set_tests_properties(${name} PROPERTIES LABELS release COST 60)
   endif()
 endfunction()
 
