@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -387,6 +388,7 @@ void tst_ChartShapes::arcTooWideIsNotDrawn_data()
     QTest::newRow("radius 1490") << 1490.0 << true;
     QTest::newRow("radius 1500") << 1500.0 << false;
     QTest::newRow("radius 4000") << 4000.0 << false;
+    QTest::newRow("radius beyond an int") << 1e12 << false;
 }
 
 // The arc's top is brought into the image by moving the painter.
@@ -401,7 +403,7 @@ void tst_ChartShapes::arcTooWideIsNotDrawn()
     // A hair over the radius, so that the diameter's truncation lands on the row's figure.
     lsShapeArc arc { (radius + 0.01) / std::hypot(distance, dy) * 100.0, 0 };
     lsShape shape = Shape(lsShapeKindArc, &arc);
-    const QPoint top = centre - QPoint(0, int(radius));
+    const QPoint top = centre - QPoint(0, int(std::min(radius, 1e6)));
     const QPoint shift = QPoint(300, 200) - top;
     QCOMPARE(InkNear(Render(shape, shift), QPoint(300, 200), 3), drawn);
 }

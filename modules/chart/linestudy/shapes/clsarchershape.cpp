@@ -35,9 +35,10 @@ void CLsArcherShape::DrawLineStudy(QPainter& painter)
     const double dx = cx - Screen::Detail::GetScreenX(host, view, from);
     const double dy = cy - row(from.value);
     const double r = data->percent / 100.0 * std::sqrt(dx * dx + dy * dy);
-    const int diameter = int(std::trunc(2 * r));
-    if (diameter >= kMaxDiameter)
+    // Compared before the cast, so that no size beyond an int (or not a number) is converted.
+    if (!(2 * r < kMaxDiameter))
         return;
+    const int diameter = int(std::trunc(2 * r));
     painter.drawArc(QRect(int(std::trunc(cx - r)), int(std::trunc(cy - r)), diameter, diameter), 0,
         data->down ? -kHalfCircle : kHalfCircle);
 }
