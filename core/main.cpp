@@ -1,11 +1,11 @@
 #include "core/host/ccore.h"
+#include "core/host/graphicsbackend.h"
 #include "core/host/terminationrequest.h"
 #include "core/host/vantorapplication.h"
 #include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
 
 #include <QPalette>
-#include <QQuickWindow>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -50,10 +50,9 @@ int main(int argc, char** argv)
     core->log()->AddMessage(QStringLiteral("Start program"), QStringLiteral("main"), 1, 0);
     xercesc::XMLPlatformUtils::Initialize("en_US");
 
-    // Web views are opened by modules later, which load Qt WebEngine then: it wants shared
-    // OpenGL contexts and Qt Quick on OpenGL set before the application object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    // Web views are opened by modules later, which load Qt WebEngine then; its OpenGL wishes
+    // must be settled before the application object.
+    GraphicsBackend::Apply();
     auto application = std::make_unique<VantorApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));

@@ -578,6 +578,11 @@ int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
             item->ReShow(*record<coreTypeUpdateDpa>(p2));
         return 0;
     }
+    return receiveOther(message, p1, p2, handled);
+}
+
+int CZqCoreDataTable::receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+{
     switch (message) {
     case CORE_CREATE_DPA_ITEM: {
         auto* request = record<coreDemandsIndicator>(p1);

@@ -102,6 +102,9 @@ public:
     void noteGraphChange() { ++m_graphChanges; }
 
 private:
+    // Every message but the owners' updates, apart so that an update's path saves no registers
+    // the others need.
+    __attribute__((noinline)) int receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
     // The outermost walk returned: drops the records that left meanwhile and runs the passes asked for.
     void finishWalk();
     void appendItem(CZqCoreDataItem* item);

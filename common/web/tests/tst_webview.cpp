@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -240,7 +241,13 @@ void tst_WebView::settingsReachTheView()
 
 int main(int argc, char** argv)
 {
+#ifdef WEB_VIEW_WITHOUT_GPU
+    // As the terminal starts where it finds no GPU: no shared OpenGL contexts, Qt Quick on its
+    // software renderer, and the web engine brought in only after the application object.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#else
     QtWebEngineQuick::initialize();
+#endif
     QApplication app(argc, argv);
     tst_WebView test;
     return QTest::qExec(&test, argc, argv);
