@@ -206,7 +206,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
     case Qt::Key_A:
         if (ctrl) {
             w->SelectAllPrimitives(true);
-            ForEachStudy([](CRLineStudy* study) { study->SetSelected(true); });
+            w->SelectAllLS(true);
         }
         w->SetInputRepaint(true);
         break;
