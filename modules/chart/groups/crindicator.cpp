@@ -185,6 +185,7 @@ int CRIndicator::DeletePrimitive(int i)
     if (!line)
         return -1;
     line->SetVisible(false);
+    RebindPrimitiveLS(line);
     m_lines.erase(m_lines.begin() + i);
     Retire(line);
     delete line;
@@ -202,6 +203,7 @@ int CRIndicator::DeletePrimitive(const CRPrimitive* line)
         return -1;
     CRPrimitive* gone = *it;
     gone->SetVisible(false);
+    RebindPrimitiveLS(gone);
     m_lines.erase(it);
     Retire(gone);
     if (m_widget) {
@@ -210,6 +212,16 @@ int CRIndicator::DeletePrimitive(const CRPrimitive* line)
     }
     delete gone;
     return int(m_lines.size());
+}
+
+bool CRIndicator::NeedRebindPrimitiveLS(const CRPrimitive* line) const
+{
+    return LineStudyHosting::NeedRebind(line);
+}
+
+void CRIndicator::RebindPrimitiveLS(CRPrimitive* line)
+{
+    LineStudyHosting::Rebind(line);
 }
 
 void CRIndicator::Select(bool on)

@@ -54,6 +54,9 @@ public:
     void RequestLinks();
     // Hosts the drawing-tool objects the core lists with the group's lines.
     void RequestLS();
+    // The studies of a line that goes from the group: kept on a similar line when there is one.
+    bool NeedRebindPrimitiveLS(const CRPrimitive* line) const;
+    void RebindPrimitiveLS(CRPrimitive* line);
     void SetLinks(const coreListIndicatorLinks* list);
     // Appends the links whose two lines are both visible in the layer.
     void GetPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>* out) const;

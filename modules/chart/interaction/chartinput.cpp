@@ -12,6 +12,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -230,7 +231,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
     case Qt::Key_A:
         if (ctrl) {
             w->SelectAllPrimitives(true);
-            ForEachStudy([](CRLineStudy* study) { study->SetSelected(true); });
+            w->SelectAllLS(true);
         }
         w->SetInputRepaint(true);
         break;
@@ -553,7 +554,7 @@ void ChartInput::MouseRelease(QMouseEvent* event)
     for (int i = 0; i < w->GetAreaCount(); ++i)
         for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
             layer->GetValuesScales()->OnMouseReleaseEvent();
-    ForEachStudy([](CRLineStudy* study) { study->mouseReleaseEvent(); });
+    LineStudyHosting::Release(w);
     CTimeScrollBar* bar = w->GetScrollBar();
     if (m_zoomRect) {
         m_zoomRect = false;
@@ -714,6 +715,22 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
     CRGraphWidget* w = m_widget;
     if (w->IsLoading() || (m_drawing && m_drawing->GetKind() != "PolyLine") || IsStudyMoving())
         return;
+    // A polyline takes the double click: one being drawn ends, a complete one edits its vertices.
+    if (m_drawing) {
+        m_drawing->mouseDblClickEvent(event);
+        if (m_drawing->IsComplete()) {
+            m_drawing = nullptr;
+            DisarmTool();
+        }
+        w->update();
+        return;
+    }
+    bool polyline = false;
+    ForEachStudy([&](CRLineStudy* study) { polyline = study->mouseDblClickEvent(event) || polyline; });
+    if (polyline) {
+        w->update();
+        return;
+    }
     const QPoint p = event->position().toPoint();
     CRGraphModule* module = w->GetModule();
     if (!module->IsTradeDataAvailable()) {

@@ -2,6 +2,7 @@
 
 #include "core/api/dataitemmessages.h"
 #include "core/api/modulemessages.h"
+#include "core/api/undorecords.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -12,6 +13,7 @@
 #include "modules/chart/linestudy/shapes/clsshape.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/undo/crlinestudydata.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/chart/wrappers/ls.h"
@@ -28,6 +30,7 @@
 namespace {
 constexpr int kPlaced = 1;
 constexpr int kLast = 2;
+constexpr int kMaxVertices = 9;
 
 size_t ElementSize(int32_t kind)
 {
@@ -89,6 +92,54 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* o
     Fetch();
 }
 
+CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const char* kind)
+    : QObject(primitive)
+    , m_primitive(primitive)
+    , m_alive(primitive)
+    , m_interface(drawingInterface)
+    , m_kind(kind)
+    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
+{
+    const Interface::Ls ls(GetModule());
+    const lsCreateRecord* record = ls.CreateObject(kind, primitive, drawingInterface);
+    if (!record || !record->object)
+        return;
+    m_object = record->object;
+    const int shapes = record->shapeCount;
+    UpdateCPCount(std::max(0, int(record->pointCount)));
+    ls.GetName(m_interface, m_object, nullptr, m_title);
+    for (lsPointShape& point : m_points)
+        point = lsPointShape { kPlaced, 0, 0, 0, 0 };
+    m_placed = int(m_points.size());
+    m_complete = true;
+    Register();
+    Focus();
+    UpdateShapeCount(std::max(0, shapes));
+}
+
+// The buffers are the ghost's own: the source goes on changing its shapes while it is dragged.
+CRLineStudy::CRLineStudy(const CRLineStudy* source)
+    : m_selected(true)
+    , m_primitive(source->m_primitive)
+    , m_interface(nullptr)
+    , m_object(source->m_object)
+    , m_kind(source->m_kind)
+    , m_title(source->m_title)
+    , m_shapeSizes(source->m_shapeSizes)
+    , m_points(source->m_points)
+    , m_outPoints(source->m_outPoints)
+    , m_shapes(source->m_shapes)
+    , m_shapeData(source->m_shapeData)
+    , m_complete(source->m_complete)
+    , m_released(true)
+    , m_uniqueId(source->m_uniqueId)
+    , m_placed(source->m_placed)
+    , m_ghostCopy(true)
+{
+    for (size_t i = 0; i < m_shapes.size(); ++i)
+        m_shapes[i].data = m_shapeData[i].empty() ? nullptr : m_shapeData[i].data();
+}
+
 // The core forgets the study when it goes; a study never completed was never registered.
 CRLineStudy::~CRLineStudy()
 {
@@ -98,6 +149,8 @@ CRLineStudy::~CRLineStudy()
 
 void CRLineStudy::Delete()
 {
+    if (m_ghostCopy)
+        return;
     if (m_object && m_alive) {
         Interface::Ls(GetModule()).DeleteObject(m_interface, m_object);
         if (m_complete)
@@ -110,7 +163,7 @@ void CRLineStudy::Delete()
 void CRLineStudy::ShowProperties()
 {
     ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr;
-    if (!m_object || !send)
+    if (!m_object || !send || m_ghostCopy)
         return;
     UpdateCPCount(int(m_points.size()));
     UpdateShapeCount(int(m_shapes.size()));
@@ -257,7 +310,7 @@ void CRLineStudy::FinishPaste()
     UpdateShapeCount(std::max(0, ls.GetCountShape(m_interface, m_object)));
 }
 
-bool CRLineStudy::UpdateShapeCount(int n)
+int CRLineStudy::UpdateShapeCount(int n)
 {
     m_shapeSizes.assign(size_t(n), 0);
     lsSizeOutShape sizes { n, m_shapeSizes.data() };
@@ -268,16 +321,20 @@ bool CRLineStudy::UpdateShapeCount(int n)
         m_shapeData[size_t(i)].assign(size_t(std::max(m_shapeSizes[size_t(i)], 0)), 0);
         m_shapes[size_t(i)].data = m_shapeData[size_t(i)].empty() ? nullptr : m_shapeData[size_t(i)].data();
     }
-    Fetch();
-    return false;
+    return Fetch();
 }
 
-void CRLineStudy::Fetch()
+lsControlPointsShapes CRLineStudy::Exchange()
 {
-    if (!m_object)
-        return;
-    lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
+    return lsControlPointsShapes { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
         m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
+}
+
+int CRLineStudy::Fetch()
+{
+    if (!m_object || m_ghostCopy)
+        return 0;
+    lsControlPointsShapes exchange = Exchange();
     Interface::Ls(GetModule()).GetListControlPointer(m_interface, m_object, exchange);
     // A shape whose buffer is smaller than its elements is not read.
     for (size_t i = 0; i < m_shapes.size(); ++i) {
@@ -287,6 +344,7 @@ void CRLineStudy::Fetch()
         if (shape.data != m_shapeData[i].data() || need > m_shapeData[i].size())
             shape.dataCount = 0;
     }
+    return exchange.error;
 }
 
 void CRLineStudy::Focus()
@@ -308,11 +366,7 @@ void CRLineStudy::Complete()
 
 void CRLineStudy::Register()
 {
-    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr) {
-        coreLsAdd record { m_primitive->GetDpa(), m_interface, m_object };
-        send(GetModule()->GetCoreHandle(), CORE_ADD_LS, reinterpret_cast<ZQ_WPARAM>(Item()),
-            reinterpret_cast<ZQ_LPARAM>(&record));
-    }
+    Interface::Core(GetModule()).AddLs(this);
 }
 
 // A layer without a range (largest not above smallest) leaves the values as they are.
@@ -339,8 +393,7 @@ void CRLineStudy::ReBind(CRPrimitive* target)
         m_alive = target;
     }
     Register();
-    lsControlPointsShapes exchange { int32_t(m_points.size()), m_points.data(), int32_t(m_outPoints.size()),
-        m_outPoints.data(), int32_t(m_shapes.size()), m_shapes.data(), m_complete ? 1 : 0, 0 };
+    lsControlPointsShapes exchange = Exchange();
     lsReBined rebind { target->GetDpa(), &exchange };
     if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr)
         send(m_interface, LS_REBINED, reinterpret_cast<ZQ_WPARAM>(m_object),
@@ -381,6 +434,8 @@ void CRLineStudy::Draw(QPainter& painter)
     if (!m_shapes.empty() && m_shapes.front().kind != lsShapeKindPrice)
         DrawControlPoint(painter);
     painter.restore();
+    if (m_ghost)
+        m_ghost->Draw(painter);
 }
 
 // A selected study shows its handles through its shapes instead, unless another is being drawn.
@@ -518,10 +573,13 @@ void CRLineStudy::mousePressEvent(QMouseEvent* event)
         }
         m_dragIndex = m_primitive->GetTimeVirtualIndex(t);
         m_dragY = p.y();
-        m_snapshot = m_points;
     }
     if (before != m_selected && m_kind != "PolyLine")
         Focus();
+    if (m_selected) {
+        m_snapshot = std::make_unique<CRLineStudyData>(this);
+        m_ghost.reset(new CRLineStudy(this));
+    }
 }
 
 void CRLineStudy::mouseMoveEvent(QMouseEvent* event)
@@ -581,19 +639,193 @@ void CRLineStudy::mouseMoveEvent(QMouseEvent* event)
     Fetch();
 }
 
-void CRLineStudy::mouseReleaseEvent()
+bool CRLineStudy::mouseReleaseEvent()
 {
-    if (!m_moving)
-        return;
+    m_ghost.reset();
+    if (!m_moving || !m_snapshot)
+        return false;
     m_moving = false;
     m_movingPoint = -1;
-    const bool changed = m_snapshot.size() != m_points.size()
-        || !std::equal(m_points.begin(), m_points.end(), m_snapshot.begin(),
+    const std::vector<lsPointShape>& before = m_snapshot->m_points;
+    const bool changed = before.size() != m_points.size()
+        || !std::equal(m_points.begin(), m_points.end(), before.begin(),
             [](const lsPointShape& a, const lsPointShape& b) {
                 return a.state == b.state && a.index == b.index && a.time == b.time
                     && std::abs(a.value - b.value) < 1e-5;
             });
     if (changed)
         ++m_changedDrags;
-    m_snapshot.clear();
+    return changed;
+}
+
+int CRLineStudy::GetShownVertices() const
+{
+    int shown = 0;
+    for (const lsPointShape& p : m_outPoints) {
+        if (p.state == 0)
+            break;
+        ++shown;
+        if (p.state == kLast)
+            break;
+    }
+    return shown;
+}
+
+bool CRLineStudy::mouseDblClickEvent(QMouseEvent* event)
+{
+    CRGraphLayer* layer = m_primitive->GetLayer();
+    if (m_kind != "PolyLine" || !m_object || m_ghostCopy || !layer)
+        return false;
+    const QPoint p = event->position().toPoint();
+    if (!m_complete) {
+        const long t = Screen::GetLsTime(m_primitive, View(), p);
+        if (m_placed <= 0 || t < 0)
+            return true;
+        SetPoint(m_points[size_t(m_placed - 1)], t, layer->CalcPrice(p.y()));
+        Complete();
+        Fetch();
+        return true;
+    }
+    const bool hit = PtInLS(p);
+    if (hit)
+        m_selected = true;
+    else if (!(event->modifiers() & Qt::ShiftModifier))
+        m_selected = false;
+    const int shown = GetShownVertices();
+    int vertex = -1;
+    for (int i = 0; shown >= 2 && i < shown && vertex < 0; ++i) {
+        const QPoint at = ScreenPoint(m_outPoints[size_t(i)]);
+        if (CRGraphLayer::PtInRect(QRect(at.x() - 3, at.y() - 3, 7, 7), p, 0))
+            vertex = i;
+    }
+    if (vertex >= 0)
+        RemoveVertex(vertex, shown);
+    else if (shown <= kMaxVertices - 1 && m_selected)
+        InsertVertex(p, shown);
+    UpdateShapeCount(int(m_shapes.size()));
+    Focus();
+    return hit;
+}
+
+// The last vertex (the tenth too) makes the one before it the last; another one goes and the
+// following ones move up.
+void CRLineStudy::RemoveVertex(int i, int shown)
+{
+    if (i == shown - 1) {
+        m_points[size_t(i - 1)].state = kLast;
+        m_points[size_t(i)].state = 0;
+        return;
+    }
+    m_points.erase(m_points.begin() + i);
+    m_points.push_back(lsPointShape {});
+}
+
+void CRLineStudy::InsertVertex(const QPoint& at, int shown)
+{
+    const CRGraphLayer* layer = m_primitive->GetLayer();
+    for (int j = 0; j + 1 < shown; ++j) {
+        const lsShape* shape = m_shapes.empty() ? nullptr : &m_shapes.front();
+        const int tolerance = (shape ? shape->width : 1) + 2;
+        if (!CRGraphLayer::PtInLine(
+                ScreenPoint(m_outPoints[size_t(j)]), ScreenPoint(m_outPoints[size_t(j + 1)]), at, tolerance))
+            continue;
+        const long t = Screen::GetLsTime(m_primitive, View(), at);
+        if (t < 0)
+            return;
+        if (int(m_points.size()) <= shown)
+            UpdateCPCount(shown + 1);
+        lsPointShape point {};
+        SetPoint(point, t, layer->CalcPrice(at.y()));
+        point.state = kPlaced;
+        m_points.insert(m_points.begin() + j + 1, point);
+        m_points.pop_back();
+        return;
+    }
+}
+
+void CRLineStudy::DropSnapshot()
+{
+    m_snapshot.reset();
+}
+
+void CRLineStudy::RestorePoint(int k, int state, int64_t time, double value)
+{
+    if (k < 0 || k >= int(m_points.size()))
+        return;
+    lsPointShape& point = m_points[size_t(k)];
+    SetPoint(point, long(time), value);
+    point.state = state;
+}
+
+void CRLineStudy::SendUpdate()
+{
+    ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr;
+    if (!m_object || !send || m_ghostCopy)
+        return;
+    lsControlPointsShapes exchange = Exchange();
+    send(m_interface, LS_UPDATE, reinterpret_cast<ZQ_WPARAM>(m_object),
+        reinterpret_cast<ZQ_LPARAM>(&exchange));
+}
+
+CXMLWorkData* CRLineStudy::ToXml(CXMLWorkData* parent) const
+{
+    return CRLineStudyData(this).ToXml(parent);
+}
+
+CRLineStudy* CRLineStudy::FromXml(
+    CRGraphWidget* widget, CXMLWorkData* node, const coreUndoAtom* item, coreUndoRefresh& refresh)
+{
+    if (!widget || !node)
+        return nullptr;
+    node->readParameters();
+    if (node->readInteger("ObjectCreated", 0) != 0)
+        return nullptr;
+    const CRGraphArea* area = widget->GetArea(node->readInteger("nArea", -1));
+    const int layerIndex = node->readInteger("nLayer", -1);
+    const int lineIndex = node->readInteger("nPrimitive", -1);
+    if (!area || layerIndex < 0 || layerIndex >= int(area->GetLayers().size()))
+        return nullptr;
+    const CRGraphLayer* layer = area->GetLayers()[size_t(layerIndex)];
+    if (lineIndex < 0 || lineIndex >= int(layer->GetPrimitives().size()))
+        return nullptr;
+    CRPrimitive* line = layer->GetPrimitives()[size_t(lineIndex)];
+    const QByteArray kind = node->readString("ObjectName", QString()).toLatin1();
+    const QByteArray type = node->readString("InterfaceName", QString()).toLatin1();
+    const QByteArray provider = node->readString("ProviderName", QString()).toLatin1();
+    const QByteArray name = node->readString("InterfaceObjectName", QString()).toLatin1();
+    CRGraphModule* module = widget->GetModule();
+    void* owner
+        = Interface::Core(module).GetInterface(type.constData(), provider.constData(), name.constData());
+    if (!owner || kind.isEmpty())
+        return nullptr;
+    auto* study = new CRLineStudy(line, owner, kind.constData());
+    if (study->IsCreationFailed()) {
+        delete study;
+        return nullptr;
+    }
+    // The record's item holds the object older records name; the node only a token of it.
+    void* old = item ? item->m_object : nullptr;
+    refresh.oldObject = CORE_OBJECT_SYSTEM { owner, old };
+    refresh.newObject = CORE_OBJECT_SYSTEM { owner, study->m_object };
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    if (send) {
+        coreUndoAtom paste { owner, study->m_object, item ? item->serializer : nullptr };
+        send(owner, CORE_UNDO_PASTE, reinterpret_cast<ZQ_WPARAM>(&paste), 0);
+    }
+    const int count = node->readInteger("ctrlPointCount", -1);
+    if (count >= 0) {
+        study->UpdateCPCount(count);
+        int k = 0;
+        for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("Node")); child && k < count;
+             child.reset(node->getNextNode()), ++k) {
+            child->readParameters();
+            study->RestorePoint(k, child->readInteger("m_typePoint", 0), child->readInt64("m_xTime", 0),
+                child->readDouble("m_y", 0));
+        }
+    }
+    study->UpdateShapeCount(std::max(0, Interface::Ls(module).GetCountShape(owner, study->m_object)));
+    study->SendUpdate();
+    node->writeInteger("ObjectCreated", 1);
+    node->writeParameters();
+    return study;
 }

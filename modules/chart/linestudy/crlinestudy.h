@@ -9,15 +9,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class CRGraphLayer;
 class CRGraphModule;
+class CRLineStudyData;
 class CRGraphWidget;
 class CRPrimitive;
 class CXMLWorkData;
 class QMouseEvent;
 class QPainter;
+struct coreUndoAtom;
+struct coreUndoRefresh;
 
 // The chart's host of one drawing-tool object on a line: the control points as the user placed
 // them, the corrected points and shapes the drawing-tools module returns, selection and editing.
@@ -31,6 +35,9 @@ public:
     // A host for an object the module holds already (restored from the core's list): every
     // point placed, complete, bound to the line.
     CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* object);
+    // A new object of the kind for an undo or a paste: every point placed, complete, registered
+    // with the core and focused, not selected.
+    CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const char* kind);
     ~CRLineStudy() override;
     CRLineStudy(const CRLineStudy&) = delete;
     CRLineStudy& operator=(const CRLineStudy&) = delete;
@@ -49,6 +56,14 @@ public:
     void ShowProperties();
     // One "LineStudy" child of the desk's list: ids, kind and the control points.
     void WriteDesk(CXMLWorkData& list) const;
+    // The study's snapshot node under `parent`; the caller deletes the accessor.
+    CXMLWorkData* ToXml(CXMLWorkData* parent) const;
+    // Re-creates the study a snapshot node describes on its line, with the owner's state from
+    // the undo item's memo and the node's points; fills `refresh` with the old and new object
+    // and marks the node "ObjectCreated". Null when the node names no line or owner, or was
+    // restored already.
+    static CRLineStudy* FromXml(
+        CRGraphWidget* widget, CXMLWorkData* node, const coreUndoAtom* item, coreUndoRefresh& refresh);
     bool IsComplete() const { return m_complete; }
     bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected);
@@ -66,8 +81,17 @@ public:
     const lsPointShape& GetOutPoint(int i) const { return m_outPoints[size_t(i)]; }
     int GetShapeCount() const { return int(m_shapes.size()); }
     const lsShape& GetShape(int i) const { return m_shapes[size_t(i)]; }
-    // Drags that changed the points; the move command itself comes with the chart's undo stack.
+    // Drags that changed the points.
     int GetChangedDrags() const { return m_changedDrags; }
+    // The state when the last drag began, kept until the chart has recorded the move.
+    const CRLineStudyData* GetSnapshot() const { return m_snapshot.get(); }
+    void DropSnapshot();
+    // The copy drawn at the old place while the study is dragged; null otherwise.
+    const CRLineStudy* GetGhost() const { return m_ghost.get(); }
+    // Control point k set from a stored time (its bar and side recomputed) and value.
+    void RestorePoint(int k, int state, int64_t time, double value);
+    // The module recomputes the object from the points as they stand (4514).
+    void SendUpdate();
 
     // Indices past the last bar are kept as the distance from it.
     int GetLastCandleIndex() const;
@@ -80,8 +104,9 @@ public:
     // After the drawing module read a pasted object: its points and shapes as the module holds
     // them, complete and registered with the core.
     void FinishPaste();
-    // True when the module asked for the study to go and it deleted itself.
-    bool UpdateShapeCount(int n);
+    // Shape buffers for n shapes, filled by the module; answers the module's answer word (1: the
+    // object cannot compute now, and the study stays as it is).
+    int UpdateShapeCount(int n);
     bool IsHorizontalLine() const;
     // Moves the study onto the target line, its values mapped from the old layer's range onto
     // the target's; on its own line it keeps its place among the line's studies.
@@ -95,21 +120,36 @@ public:
 
     void mousePressEvent(QMouseEvent* event);
     void mouseMoveEvent(QMouseEvent* event);
-    void mouseReleaseEvent();
+    // True when the drag changed a point against the snapshot.
+    bool mouseReleaseEvent();
+    // Only a polyline: ends one being drawn at the click; on a complete one a double click on a
+    // vertex removes it, elsewhere on a selected one inserts a vertex after the segment under
+    // it, up to nine. True when the polyline took the click.
+    bool mouseDblClickEvent(QMouseEvent* event);
+    // The vertices shown: the output points up to the last.
+    int GetShownVertices() const;
 
     // Screen x and y of a point, corrected index and position taken into account.
     QPoint ScreenPoint(const lsPointShape& point) const;
     Screen::BarView View() const;
 
 private:
+    // The ghost: a private copy of the source's points and shapes; it talks to nobody.
+    explicit CRLineStudy(const CRLineStudy* source);
+    // The exchange record over the study's own arrays.
+    lsControlPointsShapes Exchange();
     // The data item of the host line.
     void* Item() const;
-    void Fetch();
+    // 4510; answers the module's answer word. Word 1 says the object cannot compute now: the
+    // study stays as it is.
+    int Fetch();
     void DrawControlPoint(QPainter& painter);
     void Complete();
     // The core lists the study with its line's array.
     void Register();
     void Focus();
+    void RemoveVertex(int i, int shown);
+    void InsertVertex(const QPoint& at, int shown);
     void SetPoint(lsPointShape& point, long time, double value) const;
     bool OnLine(const lsShape& shape, const QPoint& point) const;
 
@@ -134,6 +174,8 @@ private:
     bool m_released = false;
     int m_uniqueId = 0;
     int m_placed = 0;
-    std::vector<lsPointShape> m_snapshot;
+    bool m_ghostCopy = false;
+    std::unique_ptr<CRLineStudyData> m_snapshot;
+    std::unique_ptr<CRLineStudy> m_ghost;
     int m_changedDrags = 0;
 };

@@ -1,18 +1,39 @@
 #include "modules/chart/linestudy/linestudyhosting.h"
 
 #include "framework/levels/levelsmanager.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/undo/commandfactory.h"
+#include "modules/chart/undo/undoselection.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/chart/wrappers/ls.h"
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The first visible similar line of the lowest data level, null when none.
+CRPrimitive* RebindTarget(const CRPrimitive* line)
+{
+    CRGraphWidget* widget = line->GetWidget();
+    std::vector<CRPrimitive*> similar;
+    if (!widget || widget->FindSimilarPrimitives(line, &similar) == 0)
+        return nullptr;
+    CRPrimitive* target = nullptr;
+    for (CRPrimitive* other : similar) {
+        if (!other->IsVisible() || !other->GetDpa())
+            continue;
+        if (!target || other->GetDpa()->level < target->GetDpa()->level)
+            target = other;
+    }
+    return target;
+}
 
 bool Hosts(const CRPrimitive* line, const void* drawing, const void* object)
 {
@@ -70,5 +91,41 @@ void LineStudyHosting::Request(CRIndicator& group)
     for (const auto& [object, owner] : dropped) {
         ls.DeleteObject(owner.second, object);
         core.DelLs(owner.first, object);
+    }
+}
+
+void LineStudyHosting::Release(CRGraphWidget* widget)
+{
+    if (!widget)
+        return;
+    CRGraphArea* area = nullptr;
+    UndoSelection::ForEachLineStudy(widget, [&area](CRLineStudy* study) {
+        const CRGraphLayer* layer = study->GetPrimitive()->GetLayer();
+        if (study->mouseReleaseEvent() && !area && layer)
+            area = layer->GetArea();
+    });
+    if (area)
+        CRGraphWidget::RunCommand(CommandFactory::LsMove, 0, area);
+    UndoSelection::ForEachLineStudy(widget, [](CRLineStudy* study) { study->DropSnapshot(); });
+}
+
+bool LineStudyHosting::NeedRebind(const CRPrimitive* line)
+{
+    return line && !CRLineStudy::OfPrimitive(line).empty() && RebindTarget(line);
+}
+
+void LineStudyHosting::Rebind(CRPrimitive* line)
+{
+    if (!line)
+        return;
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(line);
+    if (studies.empty())
+        return;
+    CRPrimitive* target = RebindTarget(line);
+    for (CRLineStudy* study : studies) {
+        if (target)
+            study->ReBind(target);
+        else
+            study->Delete();
     }
 }

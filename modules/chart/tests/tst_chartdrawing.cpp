@@ -1,6 +1,6 @@
 // The chart and the drawing tools in a real core of this process, beside the price fixture's
 // hourly bars: a trend line placed with the mouse, dragged, saved with the desk
-// and restored onto a new window.
+// and restored onto a new window; drags and deletions undone through the core's undo list.
 
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
@@ -9,6 +9,7 @@
 #include "core/api/dataitemrecords.h"
 #include "core/api/linestudyrecords.h"
 #include "core/api/mainwindowrecords.h"
+#include "core/api/undorecords.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlmessages.h"
 #include "core/api/xmlrecords.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -78,9 +80,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void placeDragSaveRestore();
+    void undoOfDragAndDelete();
 
 private:
     CRGraphWidget* CreateChart(QWidget* host);
+    // EURUSD of 150 hourly bars on the window, laid out: its line, or null.
+    CRPrimitive* ShowBars(CRGraphWidget* chart);
+    // A trend line placed with two clicks; null unless it is the line's one complete study.
+    CRLineStudy* PlaceLine(CRGraphWidget* chart, CRPrimitive* line, const QPoint& a, const QPoint& b);
+    // A press on the middle of the line, a move by `bars` bars and `dy` pixels, no release:
+    // where the move ended.
+    QPoint Drag(CRGraphWidget* chart, const CRLineStudy* study, int bars, int dy);
+    QString UndoTop() const;
     CRPrimitive* MainLine(CRGraphWidget* chart) const;
     QPoint At(CRGraphWidget* chart, int bar, double value) const;
     void Mouse(CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons);
@@ -150,6 +161,64 @@ void tst_ChartDrawing::Mouse(
     QCoreApplication::sendEvent(chart, &event);
 }
 
+CRPrimitive* tst_ChartDrawing::ShowBars(CRGraphWidget* chart)
+{
+    // 150 hourly bars up to the current hour on every item of the price fixture.
+    if (::SendMessage(m_price, kPushHistory, 0, 150) != 0)
+        return nullptr;
+    auto source = std::make_unique<zqwcDataSourceItem>();
+    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
+    source->dataSource = m_price;
+    source->instrument = Key();
+    zqwcDataSourceList list { 1, source.get() };
+    if (::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, P(chart), reinterpret_cast<ZQ_LPARAM>(&list))
+        != 0)
+        return nullptr;
+    CRPrimitive* line = MainLine(chart);
+    if (!line || line->GetPointCount() != 150)
+        return nullptr;
+    chart->UpdatePrimitivePositions();
+    chart->grab();
+    return line;
+}
+
+CRLineStudy* tst_ChartDrawing::PlaceLine(
+    CRGraphWidget* chart, CRPrimitive* line, const QPoint& a, const QPoint& b)
+{
+    // The window's tool bar model arms the trend line.
+    chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Mouse(chart, QEvent::MouseButtonPress, a, Qt::LeftButton);
+    Mouse(chart, QEvent::MouseButtonRelease, a, Qt::NoButton);
+    Mouse(chart, QEvent::MouseMove, b, Qt::NoButton);
+    Mouse(chart, QEvent::MouseButtonPress, b, Qt::LeftButton);
+    Mouse(chart, QEvent::MouseButtonRelease, b, Qt::NoButton);
+    const std::vector<CRLineStudy*> placed = Studies(line);
+    return placed.size() == 1 && placed.front()->IsComplete() ? placed.front() : nullptr;
+}
+
+QPoint tst_ChartDrawing::Drag(CRGraphWidget* chart, const CRLineStudy* study, int bars, int dy)
+{
+    const QPoint from = study->ScreenPoint(study->GetOutPoint(0));
+    const QPoint to = study->ScreenPoint(study->GetOutPoint(1));
+    // On the line at its middle bar, then that many bars on.
+    const int m = (study->GetPoint(0).index + study->GetPoint(1).index) / 2;
+    const int x = At(chart, m, 1.2).x();
+    const QPoint middle(x, from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
+    Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    const QPoint target(At(chart, m + bars, 1.2).x(), middle.y() + dy);
+    Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
+    return target;
+}
+
+QString tst_ChartDrawing::UndoTop() const
+{
+    auto top = std::make_unique<coreUndoData>();
+    std::memset(top.get(), 0, sizeof(coreUndoData));
+    ::SendMessage(m_core.get(), CORE_GET_UNDO_TOP, P(top.get()), 0);
+    return QString::fromUtf16(top->name);
+}
+
 void* tst_ChartDrawing::StartFile(const QString& path)
 {
     coreSzCreate record;
@@ -187,28 +256,10 @@ void tst_ChartDrawing::placeDragSaveRestore()
     CRGraphWidget* chart = CreateChart(&host);
     QVERIFY(chart);
 
-    // 150 hourly bars up to the current hour on every item of the price fixture.
-    QCOMPARE(::SendMessage(m_price, kPushHistory, 0, 150), 0);
-    auto source = std::make_unique<zqwcDataSourceItem>();
-    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
-    source->dataSource = m_price;
-    source->instrument = Key();
-    zqwcDataSourceList list { 1, source.get() };
-    QCOMPARE(
-        ::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, P(chart), reinterpret_cast<ZQ_LPARAM>(&list)),
-        0);
-    CRPrimitive* line = MainLine(chart);
+    CRPrimitive* line = ShowBars(chart);
     QVERIFY(line);
-
-    QCOMPARE(line->GetPointCount(), 150);
     const int64_t hour = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
     const auto barTime = [hour](int i) { return int64_t(hour - 3600 * (149 - i)); };
-    chart->UpdatePrimitivePositions();
-    chart->grab();
-
-    // The window's tool bar model arms the trend line; two clicks place it.
-    chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
-    chart->GetToolbarModel()->SetCreateArbitraryLine(true);
     const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
     const int first = layer->PaintState().firstVisible;
     const int shown = layer->PaintState().barsOnScreen;
@@ -219,15 +270,8 @@ void tst_ChartDrawing::placeDragSaveRestore()
         qPrintable(QStringLiteral("%1 + %2").arg(first).arg(shown)));
     const QPoint pa = At(chart, a, 1.18);
     const QPoint pb = At(chart, b, 1.22);
-    Mouse(chart, QEvent::MouseButtonPress, pa, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, pa, Qt::NoButton);
-    Mouse(chart, QEvent::MouseMove, pb, Qt::NoButton);
-    Mouse(chart, QEvent::MouseButtonPress, pb, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, pb, Qt::NoButton);
-    std::vector<CRLineStudy*> placed = Studies(line);
-    QCOMPARE(int(placed.size()), 1);
-    CRLineStudy* study = placed.front();
-    QVERIFY(study->IsComplete());
+    CRLineStudy* study = PlaceLine(chart, line, pa, pb);
+    QVERIFY(study);
     QCOMPARE(study->GetKind(), QByteArray("Line"));
     QVERIFY(!chart->GetToolbarModel()->GetCreateArbitraryLine());
     coreLsCountForDpa count { line->GetDpa(), 0, 0 };
@@ -238,16 +282,8 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(+study->GetOutPoint(1).time, barTime(b));
 
     // A drag of the whole line by five bars: both points five hours on.
-    // On the line at the middle bar, then at the bar five on.
-    const int m = (a + b) / 2;
-    const QPoint from = study->ScreenPoint(study->GetOutPoint(0));
-    const QPoint to = study->ScreenPoint(study->GetOutPoint(1));
-    const int x = At(chart, m, 1.2).x();
-    const QPoint middle(x, from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
-    const QPoint target(At(chart, m + 5, 1.2).x(), middle.y() - 20);
-    Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    const QPoint target = Drag(chart, study, 5, -20);
     QCOMPARE(study->GetMovingPoint(), -1);
-    Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
     Mouse(chart, QEvent::MouseButtonRelease, target, Qt::NoButton);
     QCOMPARE(study->GetChangedDrags(), 1);
     const lsPointShape moved[2] = { study->GetPoint(0), study->GetPoint(1) };
@@ -306,6 +342,83 @@ void tst_ChartDrawing::placeDragSaveRestore()
         QVERIFY(std::abs(back.front()->GetPoint(i).value - moved[i].value) < 1e-6);
     }
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(restored), 0), 0);
+}
+
+// A drag is undone to the points of the press; a deleted line comes back with its points, and the
+// drag before the deletion then moves the object the undo made.
+void tst_ChartDrawing::undoOfDragAndDelete()
+{
+    QWidget host;
+    host.resize(700, 450);
+    host.show();
+    CRGraphWidget* chart = CreateChart(&host);
+    QVERIFY(chart);
+    CRPrimitive* line = ShowBars(chart);
+    QVERIFY(line);
+    const LayerPaintState& view = chart->GetArea(0)->GetLayers().front()->PaintState();
+    const int a = view.firstVisible + view.barsOnScreen / 4;
+    const int b = view.firstVisible + view.barsOnScreen * 3 / 4;
+    CRLineStudy* study = PlaceLine(chart, line, At(chart, a, 1.18), At(chart, b, 1.22));
+    QVERIFY(study);
+    const auto points = [](const CRLineStudy* s) {
+        QList<QPair<qint64, double>> out;
+        for (int i = 0; i < s->GetPointCount(); ++i)
+            out << qMakePair(qint64(s->GetPoint(i).time), std::round(s->GetPoint(i).value * 1e6) / 1e6);
+        return out;
+    };
+    const auto placed = points(study);
+    QCOMPARE(placed.size(), 2);
+    int32_t records = 0;
+    ::SendMessage(m_core.get(), CORE_GET_UNDO_COUNT, P(&records), 0);
+
+    // While the line is dragged its ghost stays where the press found it.
+    QPoint end = Drag(chart, study, 5, -20);
+    QVERIFY(study->GetGhost());
+    QCOMPARE(points(study->GetGhost()), placed);
+    QVERIFY(points(study) != placed);
+    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    QVERIFY(!study->GetGhost() && !study->GetSnapshot());
+    int32_t now = 0;
+    ::SendMessage(m_core.get(), CORE_GET_UNDO_COUNT, P(&now), 0);
+    QCOMPARE(now, records + 1);
+    const QString moveName = UndoTop();
+    QVERIFY(!moveName.isEmpty());
+    ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
+    QCOMPARE(points(study), placed);
+    // The module computed the line from the points put back.
+    QCOMPARE(+study->GetOutPoint(1).time, +study->GetPoint(1).time);
+
+    // A press and release that move nothing record nothing.
+    end = Drag(chart, study, 0, 0);
+    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    ::SendMessage(m_core.get(), CORE_GET_UNDO_COUNT, P(&now), 0);
+    QCOMPARE(now, records);
+
+    end = Drag(chart, study, 3, 0);
+    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    const auto moved = points(study);
+    QCOMPARE(moved[0].first, placed[0].first + 3 * 3600);
+    void* old = study->GetObject();
+    QVERIFY(study->IsSelected());
+    QTest::keyClick(chart, Qt::Key_Delete);
+    QVERIFY(Studies(line).empty());
+    QVERIFY(UndoTop() != moveName);
+    ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
+    const std::vector<CRLineStudy*> back = Studies(line);
+    QCOMPARE(int(back.size()), 1);
+    QVERIFY(back.front()->GetObject() != old);
+    QCOMPARE(back.front()->GetKind(), QByteArray("Line"));
+    QCOMPARE(points(back.front()), moved);
+    coreLsCountForDpa count { line->GetDpa(), 0, 0 };
+    ::SendMessage(m_core.get(), CORE_GET_COUNT_LS, P(line->GetIndicator()->GetHandle()),
+        reinterpret_cast<ZQ_LPARAM>(&count));
+    QCOMPARE(count.count, 1);
+
+    // The drag's record names the object the undo made.
+    QCOMPARE(UndoTop(), moveName);
+    ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
+    QCOMPARE(points(back.front()), placed);
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0), 0);
 }
 
 QTEST_MAIN(tst_ChartDrawing)

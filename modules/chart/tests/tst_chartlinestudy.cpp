@@ -1,5 +1,6 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/modulemessages.h"
+#include "core/api/undomessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/geometry/screen.h"
@@ -65,6 +66,10 @@ private slots:
     void deskListsTheStudies();
     void propertiesKeepThePoints();
     void selectionStaysInOneArea();
+    void polylineDoubleClick_data();
+    void polylineDoubleClick();
+    void deletedLineHandsItsStudiesOn_data();
+    void deletedLineHandsItsStudiesOn();
 
 private:
     void Paint();
@@ -414,16 +419,21 @@ void tst_ChartLineStudy::oneMoveCommandPerChangedDrag()
     CRLineStudy* study = PlaceLine(150, 190);
     QVERIFY(study);
     const QPoint end = study->ScreenPoint(study->GetOutPoint(1));
+    m_fixture.core().clear();
     Press(end);
     Release(end);
     QCOMPARE(study->GetChangedDrags(), 0);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), 0);
     // Fifteen bars to the left: a drag of the study, not a zoom rectangle.
     const int step = At(21, 1.5).x() - At(20, 1.5).x();
     Press(end);
+    QVERIFY(study->GetSnapshot());
     Move(end + QPoint(0, 30));
     Move(end + QPoint(-15 * step, 40));
     Release(end + QPoint(-15 * step, 40));
     QCOMPARE(study->GetChangedDrags(), 1);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), 1);
+    QVERIFY(!study->GetSnapshot());
     QCOMPARE(m_chart->GetScrollBar()->GetScreenDataPoints(), 100);
 }
 
@@ -707,6 +717,90 @@ void tst_ChartLineStudy::selectionStaysInOneArea()
     QVERIFY(study->IsSelected());
     m_chart->RemoveMultipleAreasSelect(nullptr);
     QVERIFY(!study->IsSelected());
+}
+
+void tst_ChartLineStudy::polylineDoubleClick_data()
+{
+    QTest::addColumn<QList<int>>("vertices");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<int>>("after");
+    const QList<int> three { 150, 170, 190 };
+    QTest::newRow("inserted on a segment") << three << 160 << 1.5 << QList<int> { 150, 160, 170, 190 };
+    QTest::newRow("nine get no tenth") << QList<int> { 150, 170, 190, 200, 210, 220, 230, 240, 250 } << 160
+                                       << 1.5 << QList<int> { 150, 170, 190, 200, 210, 220, 230, 240, 250 };
+    QTest::newRow("a middle vertex goes") << three << 170 << 1.6 << QList<int> { 150, 190 };
+    QTest::newRow("the last vertex goes") << three << 190 << 1.4 << QList<int> { 150, 170 };
+    QTest::newRow("a miss deselects") << three << 100 << 1.9 << three;
+}
+
+// A double click on a complete polyline: a vertex goes, or one is added on the segment under the
+// click while fewer than nine are shown.
+void tst_ChartLineStudy::polylineDoubleClick()
+{
+    QFETCH(QList<int>, vertices);
+    QFETCH(int, bar);
+    QFETCH(double, value);
+    QFETCH(QList<int>, after);
+    // A miss goes on to the chart's own double click, which warns without trade data.
+    CRGraphWidget::SetInformationPrompt([](QWidget*, const QString&, const QString&) {});
+    auto* study = new CRLineStudy(m_main, m_tools->drawingInterface(), "PolyLine");
+    QVERIFY(!study->IsCreationFailed() && study->IsComplete());
+    study->UpdateCPCount(10);
+    const double values[] = { 1.4, 1.6 };
+    for (int k = 0; k < vertices.size(); ++k)
+        study->RestorePoint(
+            k, k + 1 == vertices.size() ? 2 : 1, kStart + 3600 * int64_t(vertices[k]), values[k % 2]);
+    study->UpdateShapeCount(1);
+    study->SetSelected(true);
+    QCOMPARE(study->GetShownVertices(), vertices.size());
+    const QPoint at = At(bar, value);
+    QMouseEvent event(
+        QEvent::MouseButtonDblClick, at, m_chart->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_chart, &event);
+    QList<int> shown;
+    for (int k = 0; k < study->GetShownVertices(); ++k)
+        shown << study->GetPoint(k).index;
+    QCOMPARE(shown, after);
+    QCOMPARE(+study->GetPoint(after.size() - 1).state, 2);
+    QCOMPARE(study->IsSelected(), bar != 100);
+    delete study;
+}
+
+void tst_ChartLineStudy::deletedLineHandsItsStudiesOn_data()
+{
+    QTest::addColumn<bool>("similarShown");
+    QTest::newRow("onto the similar line") << true;
+    QTest::newRow("no similar line") << false;
+}
+
+// A line that leaves its group hands its studies to a shown line of the same values of its item,
+// the one of the lowest level; without one they go from the module and the core.
+void tst_ChartLineStudy::deletedLineHandsItsStudiesOn()
+{
+    QFETCH(bool, similarShown);
+    CRIndicator* group = ListedGroup(nullptr, 0);
+    QVERIFY(group && group->GetCount() == 2);
+    CRPrimitive* gone = (*group)[0];
+    CRPrimitive* target = (*group)[1];
+    // The instrument line shows the same values, one level deeper.
+    m_main->GetDpa()->level = 2;
+    target->GetDpa()->level = 1;
+    if (!similarShown) {
+        target->SetVisible(false);
+        m_main->GetDpa()->coordinate = 7;
+    }
+    QPointer<CRLineStudy> study = new CRLineStudy(gone, m_tools->drawingInterface(), "Line");
+    QVERIFY(!study->IsCreationFailed());
+    QCOMPARE(group->NeedRebindPrimitiveLS(gone), similarShown);
+    m_fixture.core().clear();
+    QVERIFY(group->DeletePrimitive(0) >= 0);
+    QCOMPARE(bool(study), similarShown);
+    QCOMPARE(m_fixture.core().count(LS_REBINED, m_tools->drawingInterface()), similarShown ? 1 : 0);
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), similarShown ? 0 : 1);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), similarShown ? 0 : 1);
+    if (similarShown)
+        QCOMPARE(study->GetPrimitive(), target);
 }
 
 QTEST_MAIN(tst_ChartLineStudy)

@@ -65,6 +65,29 @@ void WritePrimitives(UndoRecord& record)
     });
 }
 
+// Re-creates the deleted studies of a record's nodes on their lines, after the lines came back.
+struct UndoPopLineStudy
+{
+    CRGraphWidget* widget;
+    const coreUndoStart* start;
+    std::vector<CoreUndoRefreshWrap> list;
+
+    void Visit(CXMLWorkData* node)
+    {
+        node->readParameters();
+        const int index = node->readInteger("nodeIndex", -1);
+        if (node->readInteger("ObjectType", -1) != 2 || node->readInteger("DeleteLS", 0) == 0 || index == -1)
+            return;
+        const coreUndoAtom* item
+            = index >= 0 && index < start->count && start->entries ? &start->entries[index] : nullptr;
+        CoreUndoRefreshWrap wrap {};
+        if (!CRLineStudy::FromXml(widget, node, item, wrap.refresh))
+            return;
+        wrap.nodeIndex = index;
+        list.push_back(wrap);
+    }
+};
+
 bool Same(const CORE_OBJECT_SYSTEM& a, const CORE_OBJECT_SYSTEM& b)
 {
     return a.m_if == b.m_if && a.m_object == b.m_object;
@@ -116,7 +139,11 @@ int CmdAnyLineDelUndo::UnExecute(int, void* target, void* startRecord, void* dat
     UndoPopPrimitive primitives(widget, start, widget->GetCurrentArea());
     XMLTreeWalker<UndoPopPrimitive>(&root, primitives).Walk();
 
+    UndoPopLineStudy studies { widget, start, {} };
+    XMLTreeWalker<UndoPopLineStudy>(&root, studies).Walk();
+
     std::vector<CoreUndoRefreshWrap> list = primitives.List();
+    list.insert(list.end(), studies.list.begin(), studies.list.end());
     std::stable_sort(list.begin(), list.end(), CoreUndoRefreshWrapLess());
     int left = start->count;
     for (auto it = list.rbegin(); it != list.rend() && left > 0; ++it, --left) {

@@ -2,7 +2,8 @@
 
 #include "modules/chart/undo/command.h"
 
-// Moving line studies: their state when the drag began. Execute(0, area).
+// Moving line studies: their state when the drag began. Execute(0, area); UnExecute(0, widget,
+// coreUndoStart, coreUndoData) puts the studies' points back.
 class CmdLsMoveUndo : public Command
 {
 public:

@@ -41,9 +41,12 @@ void BasePoint(const CRGraphWidget* widget, CRLineStudyData& data)
             return;
         for (int i = 0; i < study->GetPointCount(); ++i) {
             const lsPointShape& point = study->GetPoint(i);
+            // The record is packed: its fields are read by value.
+            const int64_t pointTime = point.time;
+            const double pointValue = point.value;
             any = true;
-            time = std::min(time, point.time);
-            value = std::min(value, point.value);
+            time = std::min(time, pointTime);
+            value = std::min(value, pointValue);
             const QPoint at = study->ScreenPoint(point);
             left = std::min(left, at.x());
             top = std::min(top, at.y());

@@ -2560,6 +2560,19 @@ bool CRGraphWidget::SelectAllPrimitives(bool select)
     return true;
 }
 
+bool CRGraphWidget::SelectAllLS(bool select)
+{
+    for (CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if (!(*group)[i]->IsVisible())
+                continue;
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i]))
+                study->SetSelected(select);
+        }
+    }
+    return true;
+}
+
 // Hosted drawing tools come with the line studies; the lines outside the area lose their
 // selection here.
 void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area)

@@ -329,6 +329,8 @@ public:
     void ClearAll();
     void UpdatePrimitiveCountState();
     bool SelectAllPrimitives(bool select);
+    // Every line study hosted by a visible line.
+    bool SelectAllLS(bool select);
     // Deselects every line outside the area and the drawing tools those lines host.
     void RemoveMultipleAreasSelect(const CRGraphArea* area);
     int FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const;

@@ -9,6 +9,7 @@
 #include "framework/module/cmodule.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,6 +52,16 @@ std::vector<void*> Core::GetListLs(const CRPrimitive* primitive, int capacity) c
     }
     objects.resize(size_t(std::clamp<int32_t>(list.count, 0, capacity)));
     return objects;
+}
+
+int Core::AddLs(const CRLineStudy* study) const
+{
+    const CRPrimitive* line = study ? study->GetPrimitive() : nullptr;
+    if (!line)
+        return -1;
+    zqDataPointArray* array = line->GetDpa();
+    coreLsAdd record { array, study->GetInterface(), study->GetObject() };
+    return Send(CORE_ADD_LS, array ? array->item : nullptr, &record);
 }
 
 int Core::DelLs(void* item, void* object) const

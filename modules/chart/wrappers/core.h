@@ -3,6 +3,7 @@
 #include <vector>
 
 class CModule;
+class CRLineStudy;
 class CRPrimitive;
 struct zqDataPointArray;
 
@@ -22,6 +23,8 @@ public:
     int GetCountLs(const CRPrimitive* primitive) const;
     // Up to `capacity` line-study objects on the line's array.
     std::vector<void*> GetListLs(const CRPrimitive* primitive, int capacity) const;
+    // 3068: the core lists the study with its host line's array, under the array's item.
+    int AddLs(const CRLineStudy* study) const;
     int DelLs(void* item, void* object) const;
     int DelSafeLs(void* item, void* object) const;
     int GetNumberPointArray(zqDataPointArray* array) const;
