@@ -5,13 +5,29 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ZqTest {
+
+// The bundle's gm.cfg: the shipped one with every port replaced by a free one.
+inline bool WriteGameConfig(TerminalBundle& bundle, const QString& gameConfig)
+{
+    QFile shipped(gameConfig);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray config = shipped.readAll();
+    for (const char* port : { "1048", "1049", "1050", "1051" })
+        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(FreePort()) + '"');
+    QFile file(bundle.resources() + QStringLiteral("/etc/gm.cfg"));
+    return file.open(QIODevice::WriteOnly) && file.write(config) == config.size();
+}
 
 // The game-mode desk's modules and one probe fixture in the bundle, with the game file and a
 // gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not meet on the shipped ones.
@@ -30,14 +46,7 @@ inline bool PrepareGameBundle(TerminalBundle& bundle, const QString& probeFolder
     const QString etc = bundle.resources() + QStringLiteral("/etc");
     if (!QDir().mkpath(etc) || !QFile::copy(gameFile, etc + QStringLiteral("/GMData.qgf")))
         return false;
-    QFile shipped(gameConfig);
-    if (!shipped.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray config = shipped.readAll();
-    for (const char* port : { "1048", "1049", "1050", "1051" })
-        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(FreePort()) + '"');
-    QFile file(etc + QStringLiteral("/gm.cfg"));
-    return file.open(QIODevice::WriteOnly) && file.write(config) == config.size();
+    return WriteGameConfig(bundle, gameConfig);
 }
 
 // A terminal run in the bundle: offscreen unless a platform is set, the bundle's own home and
@@ -67,9 +76,10 @@ struct GameRun
 };
 
 // Runs program (the bundle's terminal, or a wrapper starting it) in the bundle's work folder to
-// its end, killed after timeoutMs.
+// its end, killed after timeoutMs. With terminateAt, the terminal is sent SIGTERM as soon as a
+// fixture records that line, as a desktop session does when it ends.
 inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvironment& env,
-    const QString& program, const QStringList& arguments, int timeoutMs)
+    const QString& program, const QStringList& arguments, int timeoutMs, const QString& terminateAt = {})
 {
     GameRun run;
     QProcess terminal;
@@ -80,7 +90,17 @@ inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvir
     run.started = terminal.waitForStarted();
     if (!run.started)
         return run;
-    run.finished = terminal.waitForFinished(timeoutMs);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool ended = false;
+    if (!terminateAt.isEmpty()) {
+        while (!(ended = terminal.waitForFinished(100)) && elapsed.elapsed() < timeoutMs)
+            if (bundle.received().contains(terminateAt)) {
+                terminal.terminate();
+                break;
+            }
+    }
+    run.finished = ended || terminal.waitForFinished(int(std::max<qint64>(0, timeoutMs - elapsed.elapsed())));
     if (!run.finished) {
         terminal.kill();
         terminal.waitForFinished();

@@ -1,10 +1,14 @@
 // The whole terminal as a user starts it with no broker: the real modules of the default desk
 // and the start option --game-mode. Game mode comes on through the dealing module, the game
 // account logs in by itself on the local servers, a bought position is confirmed by the local
-// dealing server, listed, closed again, and the terminal ends with exit code 0.
+// dealing server, listed, closed again, and the terminal ends with exit code 0. Before that, the
+// same bundle is started once and ended by SIGTERM while the replay runs: it ends cleanly and
+// leaves its desk and settings whole for the start that trades.
 
 #include "testsupport/gamebundle.h"
 
+#include <QDirIterator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class tst_GameModeRun : public QObject
@@ -15,6 +19,28 @@ private slots:
     void startsInGameModeAndTrades();
 };
 
+namespace {
+// Every settings file under folder (all are XML), each with whether it reads to its end without an
+// error.
+QMap<QString, bool> XmlFiles(const QString& folder)
+{
+    QMap<QString, bool> files;
+    QDirIterator it(folder, { QStringLiteral("*.xml"), QStringLiteral("*.qvd"), QStringLiteral("*.qxf") },
+        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QXmlStreamReader reader;
+        if (file.open(QIODevice::ReadOnly))
+            reader.setDevice(&file);
+        bool root = false;
+        while (file.isOpen() && !reader.atEnd())
+            root = reader.readNext() == QXmlStreamReader::StartElement || root;
+        files.insert(QDir(folder).relativeFilePath(it.filePath()), root && !reader.hasError());
+    }
+    return files;
+}
+} // namespace
+
 void tst_GameModeRun::startsInGameModeAndTrades()
 {
     TerminalBundle bundle;
@@ -22,6 +48,32 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libGameRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
+
+    QProcessEnvironment watching = env;
+    watching.insert(QStringLiteral("ZQ_GAME_RUN_STEPS"), QStringLiteral("watch"));
+    const ZqTest::GameRun ended = ZqTest::RunGameTerminal(bundle, watching, bundle.terminal(),
+        { QStringLiteral("--game-mode") }, 120000, QStringLiteral("quote 1"));
+    QVERIFY(ended.started);
+    QVERIFY2(ended.finished && ended.cleanExit, qPrintable(ended.log));
+    QVERIFY2(ended.received.contains(QStringLiteral("login GameMode")), qPrintable(ended.log));
+    QVERIFY2(!ended.output.contains("ERROR: AddressSanitizer") && !ended.output.contains("runtime error"),
+        qPrintable(ended.log));
+    // The window's and the game account's desks and the settings, each whole; the start below
+    // reads the window's desk and the settings.
+    const QMap<QString, bool> written = XmlFiles(bundle.path());
+    for (const QString& name : { QStringLiteral("maindesktop.xml"), QStringLiteral("userdesktop.xml") })
+        QVERIFY2(std::any_of(written.keyBegin(), written.keyEnd(),
+                     [&](const QString& path) { return path.endsWith(name); }),
+            qPrintable(name));
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        QVERIFY2(it.value(), qPrintable(it.key()));
+    QVERIFY(QFile::remove(bundle.recordFile()));
+    // The servers of the ended run closed their connections first, so their ports may wait out
+    // TIME_WAIT; the next start takes fresh ones.
+    QVERIFY(ZqTest::WriteGameConfig(bundle, QStringLiteral(ZQ_GAME_CONFIG)));
+    // The trading start begins from the default desk of the game account.
+    QVERIFY(QFile::remove(bundle.userData() + QStringLiteral("/users/GameMode/userdesktop.xml")));
+
     const ZqTest::GameRun run
         = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
     QVERIFY(run.started);
@@ -41,6 +93,9 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY2(received.indexOf(QStringLiteral("listed 0"), deleted) > deleted, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("logged out"), deleted) > deleted, qPrintable(log));
     QVERIFY2(run.cleanExit, qPrintable(log));
+    const QMap<QString, bool> rewritten = XmlFiles(bundle.path());
+    for (auto it = rewritten.cbegin(); it != rewritten.cend(); ++it)
+        QVERIFY2(it.value(), qPrintable(it.key()));
     QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
         qPrintable(log));
 }

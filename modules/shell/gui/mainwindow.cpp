@@ -97,6 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::All, backgroundRole(), QColor(QStringLiteral("#DADADA")));
     setPalette(palette);
+    connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &MainWindow::ApplicationQuits);
 }
 
 void MainWindow::InitStartPage()
@@ -221,8 +223,12 @@ void MainWindow::LoadDesktopData()
 
 void MainWindow::SaveDesktopData()
 {
+    // A fresh user folder has no temporary folder yet, and the window's place would be lost.
+    const QString folder = LocalTempFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
     serialize_user_data::Serialize document;
-    if (document.OpenMainDesktop(LocalTempFolder()) && document.getRoot()) {
+    if (document.OpenMainDesktop(folder) && document.getRoot()) {
         CXMLWorkData* root = document.getRoot();
         root->clearNode();
         std::unique_ptr<CXMLWorkData> position(root->createNode("Position", 0));
@@ -300,12 +306,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    FinishClosing();
+    setVisible(false);
+    event->accept();
+}
+
+void MainWindow::FinishClosing()
+{
     m_status = Closing;
     SaveDesktopData();
     Send(CORE_MAIN_WINDOW_IS_CLOSING, 0);
     m_status = Closed;
-    setVisible(false);
-    event->accept();
+}
+
+void MainWindow::ApplicationQuits()
+{
+    if (m_status != Open)
+        return;
+    if (ShellModule* module = Shell())
+        module->SaveAccountDesktops();
+    FinishClosing();
 }
 
 bool MainWindow::SetActiveGraphPage(const QString& name)

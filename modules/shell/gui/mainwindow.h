@@ -120,6 +120,11 @@ public:
 private:
     // Runs a form in a modal dialog over the window; true when it ended accepted.
     bool RunDialog(BaseQmlForm* form);
+    // The steps of a close once the user agreed: the window's desk, then every module is told.
+    void FinishClosing();
+    // The event loop ended without the window closing (a termination signal): what a close keeps
+    // is written all the same, without asking.
+    void ApplicationQuits();
 
     TabWidget* m_tabWidget = nullptr;
     MainTabPage* m_mainTabPage = nullptr;

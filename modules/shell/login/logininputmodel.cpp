@@ -1,22 +1,15 @@
 #include "modules/shell/login/logininputmodel.h"
 
-#include "common/files/folders.h"
-#include "common/settings/csettingsio.h"
+#include "common/login/loginsfile.h"
 #include "framework/module/cmodule.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "modules/shell/properties/mainpropertymanager.h"
-
-#include <QDir>
 
 #include <any>
 
 namespace MainGui {
 
 namespace {
-const QString kRoot = QStringLiteral("File");
-const QString kLogins = QStringLiteral("Logins");
-const QString kItem = QStringLiteral("Item");
-const QString kLastSelected = QStringLiteral("LastSelectedLogin");
 constexpr int kRememberGroup = 0;
 constexpr int kRememberId = 2;
 } // namespace
@@ -89,34 +82,19 @@ void LoginInputModel::SaveLogin(const QString& login, const QString& password, b
 
 void LoginInputModel::SaveLogins()
 {
-    Common::CSettingsIO file(Common::CSettings::Create, kRoot);
-    Common::CSettings logins = file.AddChild(kLogins);
-    logins.SetAttribute(kLastSelected, m_lastLogin);
-    for (const auto& entry : m_records) {
-        Common::CSettings item = logins.AddChild(kItem);
-        entry.second.Save(item);
-    }
-    const QString path = GetFileName();
-    Common::CSettingsIO::CreatePathIfNotExist(path);
-    file.Save(path);
+    Common::LoginsFile file;
+    file.lastLogin = m_lastLogin;
+    for (const auto& entry : m_records)
+        file.entries.push_back({ entry.second.GetLogin(), entry.second.IsRememberPassword() });
+    file.Write(GetFileName());
 }
 
 void LoginInputModel::LoadLogins()
 {
-    Common::CSettingsIO file(Common::CSettings::ReturnDummy, kRoot);
-    const QString path = GetFileName();
-    if (QFileInfo::exists(path))
-        file.Open(path, Common::CSettings::ReturnDummy);
-    const Common::CSettings logins = file.GetChild(kLogins);
-    if (!logins.IsDummy()) {
-        m_lastLogin = logins.GetAttribute(kLastSelected);
-        for (Common::CSettings item = logins.GetChild(kItem); !item.IsDummy();
-             item = item.GetNextSibling(kItem)) {
-            const LoginRecord record(item);
-            if (!record.GetLogin().isEmpty())
-                AddLogin(record);
-        }
-    }
+    const Common::LoginsFile file = Common::LoginsFile::Read(GetFileName());
+    m_lastLogin = file.lastLogin;
+    for (const Common::LoginsFile::Entry& entry : file.entries)
+        AddLogin(LoginRecord(entry.login, QString(), entry.rememberPassword));
     m_currentLogin = m_lastLogin;
 }
 
@@ -130,13 +108,7 @@ void LoginInputModel::ClearSavedLogins()
 
 QString LoginInputModel::GetFileName() const
 {
-    CModule* module = GetModule();
-    const QString folder = module && module->GetSendFunction()
-        ? Common::GetPathByFolderType(*module, module->GetCoreHandle(), ZqFoldHome)
-        : QString();
-    if (folder.isEmpty())
-        return QStringLiteral("etc/logins.qvd");
-    return QDir(QDir::fromNativeSeparators(folder)).filePath(QStringLiteral("etc/logins.qvd"));
+    return Common::LoginsFile::PathFor(GetModule());
 }
 
 QString LoginInputModel::GetLogin(unsigned index) const

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace Common {
-class CSettings;
-}
-
 namespace MainGui {
 
 // One remembered login. Its password lives in memory only: the file holds the login and the
@@ -15,10 +11,6 @@ class LoginRecord
 public:
     LoginRecord() = default;
     LoginRecord(const QString& login, const QString& password, bool rememberPassword);
-    // An "Item" node of the logins file; a "Password" an older version wrote there is not read.
-    explicit LoginRecord(const Common::CSettings& node);
-
-    void Save(Common::CSettings& node) const;
 
     QString GetLogin() const { return m_login; }
     QString GetPassword() const { return m_password; }

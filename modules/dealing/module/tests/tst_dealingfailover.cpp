@@ -1,3 +1,4 @@
+#include "common/login/loginsfile.h"
 #include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
@@ -5,6 +6,7 @@
 #include "core/api/folderrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/transportrecords.h"
+#include "framework/levels/propertymanager.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/core/instruments/item.h"
@@ -235,6 +237,25 @@ void tst_DealingFailover::signInIsRememberedWithoutPassword()
     QVERIFY2(saved.contains("Login=\"Trader7\""), saved.constData());
     QVERIFY(!saved.contains("pw7secret"));
     QVERIFY(!saved.contains(" Password="));
+
+    // The remember-password choice becomes the module's setting (group 0, id 3) and the file's
+    // flag; a later change of the setting is followed by the file.
+    const auto manager = Module()->GetProvider<levels::PropertyManager>();
+    QVERIFY(manager && manager->GetProvider());
+    const bool remember = m_session->NeedSavePassword();
+    QCOMPARE(manager->GetProvider()->GetProperties().GetProperty<bool>(0, 3, !remember), remember);
+    const auto flag = [this] {
+        const Common::LoginsFile file = Common::LoginsFile::Read(
+            QDir(m_core.folder(ZqFoldHome)).filePath(QStringLiteral("etc/logins.qvd")));
+        return file.entries.size() == 1 ? int(file.entries.front().rememberPassword) : -1;
+    };
+    QCOMPARE(flag(), int(remember));
+    manager->SetProperty(levels::Property(0, 3, std::any(!remember)));
+    manager->OnPropertyChanged(0, 3);
+    QCOMPARE(flag(), int(!remember));
+    manager->SetProperty(levels::Property(0, 3, std::any(remember)));
+    manager->OnPropertyChanged(0, 3);
+    QCOMPARE(flag(), int(remember));
 }
 
 void tst_DealingFailover::positionWithLimitsIsOpened()

@@ -304,6 +304,9 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QCOMPARE(m_initSystem->count(), 1);
     QCOMPARE(session->GetCountListInstrument(), 13);
     QCOMPARE(session->GetUserDepo(), 5000.0);
+    // Nothing open yet: the whole deposit is available.
+    QCOMPARE(session->GetUsedMarginLeverage(), 0.0);
+    QCOMPARE(session->GetAvailableMargin(), 5000.0);
     QVERIFY(session->IsInstant());
     QTRY_VERIFY(Codes().contains(ZqDealingAddAccount));
     // The game account is not remembered.
@@ -663,6 +666,9 @@ void tst_DealingSession::dealOpensAPosition()
     QCOMPARE(positions[0].second, 1.10000);
     CPositionNlf open;
     QVERIFY(session->GetPosition(item->GetId(), open));
+    // The position holds margin, and the available margin is smaller by it.
+    QVERIFY(session->GetUsedMarginLeverage() > 0);
+    QVERIFY(session->GetAvailableMargin() < session->GetUserDepo());
 }
 
 void tst_DealingSession::closingDealGivesTheProfit()
@@ -692,6 +698,9 @@ void tst_DealingSession::closingDealGivesTheProfit()
     const double gain = 0.0005 * std::fabs(m_openAmount) * 1e6;
     QVERIFY(gain > 0);
     QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(session->GetUserDepo(), before + gain), 20000);
+    // The closed position frees its margin.
+    QCOMPARE(session->GetUsedMarginLeverage(), 0.0);
+    QCOMPARE(session->GetAvailableMargin(), session->GetUserDepo());
 }
 
 void tst_DealingSession::dealTypeSwitchIsAnswered()

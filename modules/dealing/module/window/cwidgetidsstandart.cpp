@@ -4,6 +4,7 @@
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -22,12 +23,16 @@
 
 #include <QLayout>
 
+#include <any>
 #include <cstring>
 
 namespace {
 
 // The main window's message about a partner account (p1 1) or another one (p1 0).
 constexpr unsigned kMainWindowBrennicAccount = 3540;
+// The module property that keeps whether passwords are remembered.
+constexpr int kRememberPasswordGroup = 0;
+constexpr int kRememberPasswordId = 3;
 
 } // namespace
 
@@ -119,8 +124,12 @@ void CWidgetIdsStandart::StartInterfaceIds()
     m_session->SetAuthorizationChangeLevel(true);
     ConnectDealClients();
     if (!m_session->IsRestoringConnection()) {
-        if (m_module)
+        if (m_module) {
             m_module->CreateAccountSettings();
+            if (auto manager = m_module->GetProvider<levels::PropertyManager>())
+                connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
+                    &CIdsObject::PropertyChanged);
+        }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         m_session->SavePasswordIfNeed();
     }
@@ -332,4 +341,23 @@ void CWidgetIdsStandart::SendBrennicAccount(bool partner)
     void* mainWindow = GetMainWindowInterface();
     if (m_module && m_module->GetSendFunction() && mainWindow)
         m_module->GetSendFunction()(mainWindow, kMainWindowBrennicAccount, ZQ_WPARAM(partner ? 1 : 0), 0);
+}
+
+bool CWidgetIdsStandart::GetRememberPassword(bool fallback) const
+{
+    auto manager = m_module ? m_module->GetProvider<levels::PropertyManager>() : nullptr;
+    if (!manager || !manager->GetProvider())
+        return fallback;
+    return manager->GetProvider()->GetProperties().GetProperty<bool>(
+        kRememberPasswordGroup, kRememberPasswordId, fallback);
+}
+
+void CWidgetIdsStandart::SetRememberPassword(bool remember)
+{
+    auto manager = m_module ? m_module->GetProvider<levels::PropertyManager>() : nullptr;
+    if (!manager)
+        return;
+    manager->SetProperty(levels::Property(kRememberPasswordGroup, kRememberPasswordId, std::any(remember)));
+    manager->OnPropertyChanged(kRememberPasswordGroup, kRememberPasswordId);
+    CMainWindowModuleWrapper().SaveProperties();
 }

@@ -68,6 +68,8 @@ public:
     void EmitEventOrder(zqdOrder& record, int event) const override;
     bool IsShowNumAccount() const override;
     void SendBrennicAccount(bool partner) override;
+    bool GetRememberPassword(bool fallback) const override;
+    void SetRememberPassword(bool remember) override;
 
 protected:
     void customEvent(QEvent* event) override;

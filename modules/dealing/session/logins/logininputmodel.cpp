@@ -1,23 +1,11 @@
 #include "modules/dealing/session/logins/logininputmodel.h"
 
-#include "common/files/folders.h"
-#include "common/settings/csettingsio.h"
+#include "common/login/loginsfile.h"
 #include "framework/module/cmodule.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <iterator>
 
 namespace Gui {
-
-namespace {
-const QString kRoot = QStringLiteral("File");
-const QString kLogins = QStringLiteral("Logins");
-const QString kItem = QStringLiteral("Item");
-const QString kLastSelected = QStringLiteral("LastSelectedLogin");
-const QString kFile = QStringLiteral("etc/logins.qvd");
-} // namespace
 
 LoginInputModel::LoginInputModel()
 {
@@ -26,46 +14,25 @@ LoginInputModel::LoginInputModel()
 
 QString LoginInputModel::GetFileName() const
 {
-    CModule* module = GetModule();
-    const QString folder = module && module->GetSendFunction()
-        ? Common::GetPathByFolderType(*module, module->GetCoreHandle(), ZqFoldHome)
-        : QString();
-    if (folder.isEmpty())
-        return kFile;
-    return QDir(QDir::fromNativeSeparators(folder)).filePath(kFile);
+    return Common::LoginsFile::PathFor(GetModule());
 }
 
 void LoginInputModel::LoadLogins()
 {
     m_records.clear();
-    m_lastLogin.clear();
-    Common::CSettingsIO file(Common::CSettings::ReturnDummy, kRoot);
-    const QString path = GetFileName();
-    if (QFileInfo::exists(path))
-        file.Open(path, Common::CSettings::ReturnDummy);
-    const Common::CSettings logins = file.GetChild(kLogins);
-    if (logins.IsDummy())
-        return;
-    m_lastLogin = logins.GetAttribute(kLastSelected);
-    for (Common::CSettings item = logins.GetChild(kItem); !item.IsDummy(); item = item.GetNextSibling()) {
-        const LoginRecord record(item);
-        if (!record.GetLogin().isEmpty())
-            AddLogin(record);
-    }
+    const Common::LoginsFile file = Common::LoginsFile::Read(GetFileName());
+    m_lastLogin = file.lastLogin;
+    for (const Common::LoginsFile::Entry& entry : file.entries)
+        AddLogin(LoginRecord(entry.login, entry.rememberPassword));
 }
 
 void LoginInputModel::SaveLogins() const
 {
-    Common::CSettingsIO file(Common::CSettings::Create, kRoot);
-    Common::CSettings logins = file.AddChild(kLogins);
-    logins.SetAttribute(kLastSelected, m_lastLogin);
-    for (const auto& entry : m_records) {
-        Common::CSettings item = logins.AddChild(kItem);
-        entry.second.Save(item);
-    }
-    const QString path = GetFileName();
-    Common::CSettingsIO::CreatePathIfNotExist(path);
-    file.Save(path);
+    Common::LoginsFile file;
+    file.lastLogin = m_lastLogin;
+    for (const auto& entry : m_records)
+        file.entries.push_back({ entry.second.GetLogin(), entry.second.IsRememberPassword() });
+    file.Write(GetFileName());
 }
 
 void LoginInputModel::SaveLogin(const QString& login, const QString& password, bool rememberPassword)

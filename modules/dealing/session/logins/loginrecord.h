@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace Common {
-class CSettings;
-}
-
 namespace Gui {
 
 // One remembered login of "etc/logins.qvd": the login and its remember flag. No password is read
@@ -15,11 +11,9 @@ class LoginRecord
 public:
     LoginRecord() = default;
     LoginRecord(const QString& login, bool rememberPassword);
-    explicit LoginRecord(const Common::CSettings& item);
 
     const QString& GetLogin() const { return m_login; }
     bool IsRememberPassword() const { return m_rememberPassword; }
-    void Save(Common::CSettings& item) const;
 
     // Logins compare ignoring case.
     bool operator==(const LoginRecord& other) const;

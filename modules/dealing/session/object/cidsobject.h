@@ -245,6 +245,9 @@ public:
     // The login and its remember flag go to the remembered logins; no password is written.
     void SavePasswordIfNeed();
     void SetNewPassword(const QString& password) override;
+    // The module's properties changed: a signed-in account keeps its login with the current
+    // remember-password setting.
+    void PropertyChanged();
     void RequestLink(unsigned short linkType, int value);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
@@ -330,6 +333,8 @@ protected:
 
 private:
     void Send(TypeConnect link, int type, const void* body, int length);
+    // The module's remember-password setting, NeedSavePassword() when it is unset.
+    bool RememberPassword() const;
     // The first confirmation of a packet, as a deal or as an order change.
     void ChangePos(const CListChangePosNlf& confirmations);
     void ChangeOrder(const CListChangePosNlf& confirmations);

@@ -207,8 +207,11 @@ void CIdsObject::OnConvertToDemoCompletedSuccessfully()
 {
     if (m_host)
         m_host->SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
+    const bool remember = RememberPassword();
+    if (m_host)
+        m_host->SetRememberPassword(remember);
     Gui::LoginInputModel logins;
-    logins.SaveLogin(GetNameAccount(), GetPassword(), NeedSavePassword());
+    logins.SaveLogin(GetNameAccount(), GetPassword(), remember);
 }
 
 void CIdsObject::SavePasswordIfNeed()
@@ -219,6 +222,8 @@ void CIdsObject::SavePasswordIfNeed()
     const QString login = GetNameAccount();
     const QString stored = logins.GetSameLogin(login);
     const bool remember = stored.isNull() ? NeedSavePassword() : logins.IsRememberPassword(stored);
+    if (m_host)
+        m_host->SetRememberPassword(remember);
     if (!IsTemporaryAccount())
         logins.SaveLogin(login, GetPassword(), remember);
 }
@@ -227,7 +232,20 @@ void CIdsObject::SetNewPassword(const QString& password)
 {
     ids::CIdsBase::SetNewPassword(password);
     Gui::LoginInputModel logins;
-    logins.SaveLogin(GetNameAccount(), password, NeedSavePassword());
+    logins.SaveLogin(GetNameAccount(), password, RememberPassword());
+}
+
+void CIdsObject::PropertyChanged()
+{
+    if (!IsLogIn() || IsInGameMode() || !IsAuthorizationCompleted() || IsTemporaryAccount())
+        return;
+    Gui::LoginInputModel logins;
+    logins.SaveLogin(GetNameAccount(), GetPassword(), RememberPassword());
+}
+
+bool CIdsObject::RememberPassword() const
+{
+    return m_host ? m_host->GetRememberPassword(NeedSavePassword()) : NeedSavePassword();
 }
 
 void CIdsObject::RequestLink(unsigned short linkType, int value)

@@ -52,6 +52,10 @@ public:
     virtual bool IsShowNumAccount() const = 0;
     // p1 of the main window's partner-account message 3540.
     virtual void SendBrennicAccount(bool partner) = 0;
+    // The module's remember-password setting (property group 0, id 3); fallback when it is unset.
+    virtual bool GetRememberPassword(bool fallback) const = 0;
+    // Stores that setting, tells its listeners and has the main window save the properties.
+    virtual void SetRememberPassword(bool remember) = 0;
 };
 
 } // namespace ids
