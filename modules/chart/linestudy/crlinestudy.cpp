@@ -11,6 +11,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/shapes/clsshape.h"
+#include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/undo/crlinestudydata.h"
@@ -34,7 +35,19 @@ constexpr int kMaxVertices = 9;
 
 size_t ElementSize(int32_t kind)
 {
-    return kind == lsShapeKindPrice ? sizeof(double) : sizeof(lsShapeLine);
+    switch (kind) {
+    case lsShapeKindPrice:
+        return sizeof(double);
+    case lsShapeKindText:
+    case lsShapeKindSymbol:
+        return sizeof(lsShapeText);
+    case lsShapeKindVLine:
+        return sizeof(lsShapeVLine);
+    case lsShapeKindArc:
+        return sizeof(lsShapeArc);
+    default:
+        return sizeof(lsShapeLine);
+    }
 }
 } // namespace
 

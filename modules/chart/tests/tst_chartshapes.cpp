@@ -107,6 +107,8 @@ private slots:
     void pictureStandsOnItsAnchor();
     void verticalLine_data();
     void verticalLine();
+    void smallShapesAreKept_data();
+    void smallShapesAreKept();
     void arcHalves_data();
     void arcHalves();
     void arcTooWideIsNotDrawn_data();
@@ -189,6 +191,8 @@ void tst_ChartShapes::Click(const QPoint& p)
 void tst_ChartShapes::cleanup()
 {
     m_tools->title.clear();
+    m_tools->shapeKind = lsShapeKindLine;
+    m_tools->shapeData.clear();
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_study = nullptr;
@@ -356,6 +360,39 @@ void tst_ChartShapes::verticalLine()
     QVERIFY(rect.bottom() < image.height() - 1);
     const QRect expected = allAreas ? QRect(x, 0, 1, image.height()) : QRect(x, rect.top(), 1, rect.height());
     QCOMPARE(Ink(image), expected);
+}
+
+// Shapes smaller than a line's record come through the module's exchange whole.
+void tst_ChartShapes::smallShapesAreKept_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("data");
+    const lsShapeVLine line { int32_t(kStart + 180 * 3600), 180, 0, 0, 0 };
+    const lsShapeArc arc { 50.0, 0 };
+    QTest::newRow("vertical line") << int(lsShapeKindVLine)
+                                   << QByteArray(reinterpret_cast<const char*>(&line), sizeof line);
+    QTest::newRow("arc") << int(lsShapeKindArc)
+                         << QByteArray(reinterpret_cast<const char*>(&arc), sizeof arc);
+}
+
+void tst_ChartShapes::smallShapesAreKept()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, data);
+    m_tools->shapeKind = kind;
+    m_tools->shapeData.assign(data.begin(), data.end());
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Click(At(180, 1.5));
+    Click(At(190, 1.5));
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(m_main);
+    QVERIFY(!studies.empty());
+    CRLineStudy* study = studies.back();
+    QVERIFY(study != m_study);
+    QCOMPARE(study->GetShapeCount(), 1);
+    QCOMPARE(study->GetShape(0).kind, kind);
+    QCOMPARE(study->GetShape(0).dataCount, 1);
+    QCOMPARE(QByteArray(static_cast<const char*>(study->GetShape(0).data), data.size()), data);
 }
 
 void tst_ChartShapes::arcHalves_data()
