@@ -1,15 +1,19 @@
 #include "modules/chart/areas/crgrapharea.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "fonts/manager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/indicatorpanellist.h"
+#include "modules/chart/panels/instrumentpanel.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -73,6 +77,7 @@ CRGraphArea::CRGraphArea(CRGraphWidget* widget, float heightFraction, const QStr
 {
     if (!m_widget->IsLoading())
         AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
+    m_instrumentPanel = std::make_unique<InstrumentPanel>(this);
 }
 
 CRGraphArea::~CRGraphArea()
@@ -109,6 +114,37 @@ void CRGraphArea::UpdateIndicatorPanelsVisiblity()
 void CRGraphArea::OnResize()
 {
     m_panels->OnResize();
+}
+
+void CRGraphArea::UpdateInstrumentPanelParameters(CRPrimitive* primitive)
+{
+    if (!primitive)
+        return;
+    const QString name = primitive->GetDisplayName();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
+        primitive->SyncExNameData();
+        primitive->SyncInternalData();
+    }
+    const QString instrument = Common::FixedUtf16Text(primitive->GetExData().description);
+    const CTimeScrollBar* bar = m_widget->GetScrollBar();
+    const QString timeframe = bar ? bar->GetCheckedButtonString() : QString();
+    if (m_instrumentPanel) {
+        m_instrumentPanel->SetInstrumentName(instrument);
+        m_instrumentPanel->SetTimeframeName(timeframe);
+    }
+}
+
+void CRGraphArea::DrawInstrumentPanel(QPainter& painter)
+{
+    if (!m_widget->isVisible() || GetIndex() != 0 || !m_instrumentPanel)
+        return;
+    std::vector<CRPrimitive*> lines;
+    if (m_widget->GetAreaPrimitives(this, lines, true) > 0) {
+        const auto root = std::find_if(lines.begin(), lines.end(),
+            [](const CRPrimitive* line) { return line->GetIndicator() && line->GetIndicator()->IsRoot(); });
+        UpdateInstrumentPanelParameters(root != lines.end() ? *root : nullptr);
+    }
+    m_instrumentPanel->Draw(painter);
 }
 
 CRPrimitive* CRGraphArea::GetBasePrimitive() const

@@ -10,6 +10,7 @@
 
 class CRGraphLayer;
 class IndicatorPanelList;
+class InstrumentPanel;
 class CRPrimitive;
 class CRGraphModule;
 class CRGraphWidget;
@@ -81,6 +82,10 @@ public:
     IndicatorPanelList* GetIndicatorPanels() const { return m_panels.get(); }
     // Places the indicator panels after the area's rectangle changed.
     void OnResize();
+    // The caption of the first area: the instrument of the given line and the checked timeframe.
+    void UpdateInstrumentPanelParameters(CRPrimitive* primitive);
+    void DrawInstrumentPanel(QPainter& painter);
+    InstrumentPanel* GetInstrumentPanel() const { return m_instrumentPanel.get(); }
 
     void Draw(QPainter& painter, bool lastBarOnly);
     // The family and size of the chart label font.
@@ -105,4 +110,5 @@ private:
     int m_token;
     int m_timeFrameType = 0;
     std::unique_ptr<IndicatorPanelList> m_panels;
+    std::unique_ptr<InstrumentPanel> m_instrumentPanel;
 };

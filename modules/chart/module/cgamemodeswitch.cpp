@@ -6,6 +6,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -41,6 +42,7 @@ void CGameModeSwitch::SwitchToGameMode(CRGraphWidget* widget, bool on)
             widget->GetArea(i)->SetTimeFrameType(1);
     } else {
         widget->UpdateToolButtonState();
+        widget->GetViewQuotesButton()->SetEnabled(widget->GetModule()->IsShowHistory());
     }
     for (int i = 0; i < widget->GetAreaCount(); ++i) {
         for (CRGraphLayer* layer : widget->GetArea(i)->GetLayers())

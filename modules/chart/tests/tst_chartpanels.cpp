@@ -3,7 +3,9 @@
 // window of the real module on the kit's fake core.
 
 #include "chartfixture.h"
+#include "chartseries.h"
 
+#include "core/api/corerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "gui/combo/clickablelabel.h"
 #include "modules/chart/panels/cpicbutton.h"
@@ -326,7 +328,61 @@ private slots:
         QVERIFY(CPicButton(nullptr, Picture(4, 4), QString(), QString(), 0).IsVisible());
     }
 
+    // A chart window draws its first area's caption from the instrument line and the "View
+    // Quotes" button below it; in game mode a press disables the button and sends nothing.
+    void windowDrawsCaptionAndViewQuotes()
+    {
+        SetLevel(4);
+        ChartSeries series(QStringLiteral("EURUSD"), FlatBars(30, 1.1), 4);
+        QWidget host;
+        host.resize(400, 300);
+        host.show();
+        CRGraphWidget* chart = m_chart.create(&host);
+        QVERIFY(chart);
+        AddChartLine(chart, chart->GetArea(0)->GetLayers().front(), &series, PRIMITIVE_CLOSE_LINE, true,
+            QStringLiteral("EURUSD"));
+        SetChartView(chart, 30);
+        const QImage image = chart->grab().toImage();
+        const Strokes name = Probe(image.copy(0, 0, 160, 100), 27, 53);
+        QVERIFY(name.hasBlue() && name.hasBlack());
+        QVERIFY(name.blueLeft > name.blackRight - 2);
+
+        CPicButton* button = chart->GetViewQuotesButton();
+        const QRect rect = button->GetRect();
+        QCOMPARE(rect.topLeft(), QPoint(10, 84));
+        QVERIFY(rect.width() > 16);
+        int accent = 0;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                accent += image.pixelColor(x, y) == QColor(0x00, 0x33, 0xcc);
+        QVERIFY(accent > 10);
+
+        PressCounter counter;
+        chart->installEventFilter(&counter);
+        QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
+        QCOMPARE(counter.presses, 1);
+        SendEvent(1001, "Quorvel Game Mode");
+        QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
+        QCOMPARE(counter.presses, 1);
+        QVERIFY(!button->IsEnabled());
+        SendEvent(1002, "Quorvel Game Mode");
+        QVERIFY(button->IsEnabled());
+        QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
+        chart->removeEventFilter(&counter);
+        QCOMPARE(counter.presses, 2);
+    }
+
 private:
+    static void SendEvent(int code, const char* name)
+    {
+        ZQEvent record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.receiverInterface = ChartFixture::module()->GetModuleInterface();
+        record.receiverObject = ChartFixture::module();
+        record.code = code;
+        std::strncpy(record.text, name, sizeof record.text - 1);
+        QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&record)), 0);
+    }
     static void SetLevel(int level)
     {
         ChartFixture::module()->GetProvider<levels::LevelsManager>()->ChangeLevel(level);

@@ -1,6 +1,7 @@
 // The whole terminal in game mode on the local servers, on an X server of its own (xvfb-run):
-// a position bought through the dealing interface shows on the desk's chart as a line in the buy
-// colour with its close button at the right, and nothing of it is left once the lot is sold. A
+// a position bought through the dealing interface with both limits shows on the desk's chart as a
+// line in the buy colour with its close button at the right, the dealing module reports its two
+// limit orders, and nothing of it is left once the lot is sold. A
 // probe module in the terminal deals and reads the grabbed chart window.
 
 #include "testsupport/gamebundle.h"
@@ -46,6 +47,8 @@ void tst_ChartTradeRun::positionShowsOnTheChart()
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
     QVERIFY2(!received.filter(QStringLiteral("added ")).isEmpty(), qPrintable(log));
     QVERIFY2(!received.filter(QStringLiteral("deleted ")).isEmpty(), qPrintable(log));
+    QCOMPARE(received.filter(QStringLiteral("order added")).size(), 2);
+    QCOMPARE(received.filter(QStringLiteral("order deleted")).size(), 2);
     QVERIFY2(run.cleanExit, qPrintable(log));
     QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
         qPrintable(log));

@@ -43,6 +43,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
+#include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/templates/graphtemplate.h"
@@ -99,6 +100,8 @@
 
 namespace {
 constexpr int kRepaintMs = 1000;
+// Below the first area's caption box.
+constexpr QPoint kViewQuotesAt(10, 84);
 constexpr int kMinVisible = 10;
 // The data kind of an array of news items.
 constexpr int kNewsArray = 3;
@@ -249,6 +252,11 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     m_repaintTimer->start(kRepaintMs);
 
     m_contextMenu = new GraphGui::GraphWidgetContextMenu(this);
+    const QString viewQuotes = QStringLiteral("View Quotes");
+    m_viewQuotesButton = std::make_unique<CPicButton>(this, QPixmap(QStringLiteral(":/btn1.png")), viewQuotes,
+        viewQuotes, CPicButton::kShowCaption | CPicButton::kUnderline);
+    m_viewQuotesButton->SetPosition(kViewQuotesAt);
+    m_viewQuotesButton->SetEnabled(module->IsShowHistory());
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
     LoadSkinData();
@@ -620,6 +628,10 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
     if (m_module->IsCrossCursorMode())
         DrawCrossCursor(painter);
+    for (CRGraphArea* area : m_areas)
+        area->DrawInstrumentPanel(painter);
+    if (!m_areas.empty())
+        m_viewQuotesButton->Draw(painter);
     m_pictureValid = true;
 }
 
@@ -1472,6 +1484,17 @@ void CRGraphWidget::keyPressEvent(QKeyEvent* event)
 void CRGraphWidget::mousePressEvent(QMouseEvent* event)
 {
     m_input->MousePress(event);
+    if (m_loading || event->button() != Qt::LeftButton
+        || !m_viewQuotesButton->GetRect().contains(event->position().toPoint()))
+        return;
+    const bool game = m_module->IsGameMode();
+    const bool competition = m_module->IsCompetitionMode();
+    if (game || competition)
+        m_viewQuotesButton->SetEnabled(false);
+    if (m_module->IsShowHistory() && !(game && competition) && !m_showNewsMode) {
+        m_viewQuotesButton->mousePressEvent(event);
+        mouseReleaseEvent(event);
+    }
 }
 
 void CRGraphWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -1483,11 +1506,21 @@ void CRGraphWidget::mouseMoveEvent(QMouseEvent* event)
 {
     CSimpleGUIWidget::mouseMoveEvent(event);
     m_input->MouseMove(event);
+    if (!(m_module->IsGameMode() && m_module->IsCompetitionMode()))
+        m_viewQuotesButton->mouseMoveEvent(event);
 }
 
 void CRGraphWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_input->MouseDoubleClick(event);
+}
+
+void CRGraphWidget::customEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Type(CPicButton::kPressEvent))
+        return CSimpleGUIWidget::customEvent(event);
+    UpdatePrimitivePositions();
+    update();
 }
 
 bool CRGraphWidget::event(QEvent* event)

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDrawingToolArming;
+class CPicButton;
 class ChartClipboard;
 class CRGraphArea;
 class CRGraphLayer;
@@ -111,6 +112,8 @@ public:
     void StopWork(ZQ_LPARAM item);
     void StartWork(ZQ_LPARAM item);
     bool IsShowNewsMode() const { return m_showNewsMode; }
+    // The "View Quotes" button below the first area's caption; shown while it is enabled.
+    CPicButton* GetViewQuotesButton() const { return m_viewQuotesButton.get(); }
     bool SetShowNewsMode(int mode);
     bool IsInGameMode() const;
     GraphGui::GraphToolBarModel* GetToolbarModel() const { return m_toolbarModel.get(); }
@@ -496,6 +499,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     // The drawing-mode flag and the cursor after a tool bar drawing switch.
@@ -539,6 +543,7 @@ private:
     QRgb m_fontColor = 0x7C7B68;
     QFont m_areaFont;
     QFont m_areaTitleFont;
+    std::unique_ptr<CPicButton> m_viewQuotesButton;
     std::shared_ptr<GraphGui::GraphToolBarModel> m_toolbarModel;
     NativeTimeframeBar* m_timeframeBar = nullptr;
     std::unique_ptr<GraphGui::GraphToolBarStateManager> m_stateManager;

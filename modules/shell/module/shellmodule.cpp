@@ -18,6 +18,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/loadingstate.h"
+#include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
@@ -29,6 +30,7 @@
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
+#include "modules/shell/tips/ctipsmanager.h"
 
 #include "framework/log/loghelper.h"
 
@@ -48,6 +50,8 @@ namespace {
 constexpr const char* kZone = "CTranslateMainGui";
 constexpr const char* kLevelDelayEvent = "DelayChangeLevelEvent";
 constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
+// "Tips window event": the message store asks for the tips of the level.
+constexpr int kShowTipsEvent = 3003;
 
 template <class T> T* record(ZQ_WPARAM p)
 {
@@ -102,6 +106,8 @@ ShellModule::ShellModule()
 
 ShellModule::~ShellModule()
 {
+    m_tipsManager.reset();
+    m_tipsClient.reset();
     m_mainWindow.reset();
 }
 
@@ -219,8 +225,9 @@ int ShellModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     ReadTypeAccount();
     m_core.CoreEventSubscribe(QString::fromLatin1(kHighlightEvent));
     m_core.CoreEventSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME));
-    // The message store's tips and message windows, and the tips and highlight managers, come
-    // with the message store and main window issues.
+    m_tipsClient = std::make_shared<Msg::TipsWindowClient>(this);
+    m_tipsClient->SubscribeEvents();
+    m_tipsManager = std::make_shared<MainGui::CTipsManager>(this, m_tipsClient);
     return 0;
 }
 
@@ -667,9 +674,15 @@ int ShellModule::DoCoreReciveEvent(const ZQEvent& event)
     case ZQDEALING_EVENT_NOTIFY:
         ZqDealingNotify(event);
         break;
+    case kShowTipsEvent:
+        if (m_tipsManager)
+            m_tipsManager->ShowTips(m_mainWindow.get());
+        break;
     default:
         break;
     }
+    if (m_tipsClient)
+        m_tipsClient->ProcessEvent(&event);
     return 0;
 }
 

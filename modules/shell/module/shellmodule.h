@@ -23,6 +23,14 @@ namespace mainshell {
 class MainModuleProperties;
 }
 
+namespace MainGui {
+class CTipsManager;
+}
+
+namespace Msg {
+class TipsWindowClient;
+}
+
 // The main GUI module: the terminal's "MAINWINDOW" interface, its accounts view, its texts and
 // its level, module and main properties.
 class ShellModule : public CModule
@@ -52,6 +60,8 @@ public:
     QString GetProgramName() const { return m_programName; }
     QString GetMainSettingsPath() const;
     bool IsGameMode() const { return m_gameMode; }
+    std::weak_ptr<Msg::TipsWindowClient> GetTipsWndClient() const { return m_tipsClient; }
+    std::weak_ptr<MainGui::CTipsManager> GetTipsManager() const { return m_tipsManager; }
 
     // Login, logout and the account desktops.
     void OnAuthorizationCompleted();
@@ -153,6 +163,9 @@ private:
 
     std::unique_ptr<ShellModuleEventHandler> m_eventHandler;
     std::unique_ptr<Gui::MainWindow> m_mainWindow;
+    // Released before the main window, the manager first.
+    std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
+    std::shared_ptr<MainGui::CTipsManager> m_tipsManager;
     bool m_gameMode = false;
     bool m_instrumentComponents = false;
     CCoreModuleWrapper m_core;

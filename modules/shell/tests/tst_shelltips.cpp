@@ -1,0 +1,183 @@
+// The main window's onboarding tips on the kit's fake core: which controls each level's tips
+// point at, as the message store receives them, and the status bar's tips switch.
+
+#include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/module/moduleexports.h"
+#include "framework/tips/msgstoretipwindow.h"
+#include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/statusbar/mainwindowstatusbar.h"
+#include "modules/shell/statusbar/qmlstatusbar.h"
+#include "modules/shell/tips/ctipsmanager.h"
+#include "modules/shell/toolbar/maintoolbar.h"
+#include "shelltexts.h"
+#include "testsupport/fakecore.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+#include <cstring>
+
+ZQ_DECLARE_MODULE(ShellModule)
+
+namespace {
+
+struct Tip
+{
+    const void* pointed;
+    int classType;
+    int number;
+    QString text;
+    const void* view;
+};
+
+QString Text(const char* key)
+{
+    for (size_t i = 0; i < kShellTranslationCount; ++i)
+        if (std::strcmp(kShellTranslations[i].key, key) == 0)
+            return QString::fromUtf8(kShellTranslations[i].text);
+    return QString();
+}
+
+} // namespace
+
+class tst_ShellTips : public QObject
+{
+    Q_OBJECT
+
+private:
+    ZqTest::FakeCore m_core;
+    ShellTexts m_texts;
+    std::vector<Tip> m_tips;
+    int m_open = 0;
+
+    ShellModule& Shell() { return *ShellModule::Instance(); }
+    Gui::MainWindow& Window() { return *Shell().GetMainWindow(); }
+    Gui::QmlStatusBar* View() { return Window().StatusBar()->GetView(); }
+    void SetLevel(int level) { Shell().GetProvider<levels::LevelsManager>()->ChangeLevel(level); }
+    void SendTipsEvent(int code, void* data = nullptr, int length = 0)
+    {
+        ZQEvent record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.receiverInterface = Shell().GetEventInterface();
+        record.receiverObject = static_cast<CModule*>(&Shell());
+        record.code = code;
+        record.data = data;
+        record.length = length;
+        std::strncpy(record.text, "Tips window event", sizeof record.text - 1);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::installTranslator(&m_texts);
+        void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+        m_core.answer(store, MSG_STORE_SHOW_HINT_WINDOW, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            const auto* window = reinterpret_cast<const MsgStoreTipWindow*>(p1);
+            const QString text = window->text
+                ? QString::fromUtf16(window->text, qsizetype(std::max(window->textLength - 1, 0)))
+                : QString();
+            m_tips.push_back({ window->pointed, int(window->classType), window->number, text, window->view });
+            *reinterpret_cast<int*>(p2) = int(m_tips.size());
+            return 0;
+        });
+        m_core.answer(store, MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+            *reinterpret_cast<int*>(p2) = m_open;
+            return 0;
+        });
+        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MAIN_WINDOW, 0, 0), 0);
+        Window().SetStatusBar();
+        Window().resize(1022, 700);
+        Window().StatusBar()->show();
+        QVERIFY(!Shell().GetTipsManager().expired());
+        QVERIFY(!Shell().GetTipsWndClient().expired());
+    }
+
+    void cleanupTestCase()
+    {
+        ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void init() { m_tips.clear(); }
+
+    // The controls a level's tips point at; the corner button and the chart's tool bar are not
+    // on this window, so their tips are left out and the others still come.
+    void tipsOfTheLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("pointed");
+        QTest::newRow("1") << 1 << QStringList { Text("ma0331"), Text("ma0332") }
+                           << QStringList { "dealButton", "hints" };
+        QTest::newRow("4") << 4 << QStringList { Text("ma0340") } << QStringList { "dealButton" };
+        QTest::newRow("5") << 5 << QStringList() << QStringList();
+    }
+    void tipsOfTheLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, pointed);
+        SetLevel(level);
+        View()->setHintStatus(Gui::QmlStatusBar::Show);
+        m_tips.clear();
+        SendTipsEvent(3003);
+        QCOMPARE(int(m_tips.size()), texts.size());
+        const auto [hints, view] = Window().StatusBar()->GetElementByType(Gui::StatusBarHintsElement);
+        QVERIFY(hints);
+        for (int i = 0; i < texts.size(); ++i) {
+            QCOMPARE(m_tips[size_t(i)].text, texts[i]);
+            QVERIFY(m_tips[size_t(i)].number > 0);
+            if (pointed[i] == QLatin1String("hints")) {
+                QCOMPARE(m_tips[size_t(i)].pointed, static_cast<const void*>(hints));
+                QCOMPARE(m_tips[size_t(i)].classType, int(QDeclarativeItemClass));
+                QCOMPARE(m_tips[size_t(i)].view, static_cast<const void*>(view));
+            } else {
+                QCOMPARE(m_tips[size_t(i)].pointed,
+                    static_cast<const void*>(Window().GetToolBar()->findChild<QObject*>(pointed[i])));
+                QCOMPARE(m_tips[size_t(i)].classType, int(QWidgetClass));
+            }
+        }
+        // Asking for the tips turns the switch on, even when the level has none.
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+    }
+
+    // The switch flips back only when the last tip window has closed.
+    void lastClosedTipTurnsTheSwitchOff()
+    {
+        SetLevel(1);
+        SendTipsEvent(3003);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+        int32_t open = 2;
+        SendTipsEvent(3015, &open, sizeof open);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+        SendTipsEvent(3015);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+        open = 0;
+        SendTipsEvent(3015, &open, sizeof open);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+    }
+
+    // A tip at one tab of a tab bar points at that tab's centre.
+    void tabTipPointsAtItsTab()
+    {
+        auto manager = Shell().GetTipsManager().lock();
+        QWidget bar;
+        bar.resize(300, 20);
+        MsgGui::MessageDesc desc(&bar, QWidgetClass, nullptr);
+        desc.shift = QPoint(3, 1);
+        manager->CorrectMessageForRegion(desc, QRect(200, 0, 61, 20));
+        QCOMPARE(desc.shift, QPoint(3 + 200 + 30 - 150, 1));
+        manager->CorrectMessageForRegion(desc, QRect());
+        QCOMPARE(desc.shift, QPoint(3 + 200 + 30 - 150, 1));
+    }
+};
+
+QTEST_MAIN(tst_ShellTips)
+#include "tst_shelltips.moc"
