@@ -2,8 +2,8 @@
 
 namespace Properties {
 
-BaseVisualPropertyWidget::BaseVisualPropertyWidget(QWidget* parent)
-    : QWidget(parent)
+BaseVisualPropertyWidget::BaseVisualPropertyWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
 }
 

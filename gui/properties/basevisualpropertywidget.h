@@ -9,7 +9,7 @@ class BaseVisualPropertyWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BaseVisualPropertyWidget(QWidget* parent = nullptr);
+    explicit BaseVisualPropertyWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 };
 
 } // namespace Properties

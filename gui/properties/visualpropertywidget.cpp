@@ -7,4 +7,13 @@ VisualPropertyWidget::VisualPropertyWidget(QWidget* parent)
 {
 }
 
+VisualPropertyWidget::VisualPropertyWidget(
+    QWidget* parent, const QString& title, WidgetPropertyProvider& provider, int columnWidth)
+    : BaseVisualPropertyWidget(parent)
+    , m_columnWidth(columnWidth)
+    , m_provider(&provider)
+{
+    setWindowTitle(title);
+}
+
 } // namespace Properties

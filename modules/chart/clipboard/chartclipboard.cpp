@@ -17,6 +17,7 @@
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeorder.h"
@@ -106,7 +107,7 @@ void ChartClipboard::DeselectTesterObjects(bool asText)
     m_widget->GetAllPrimitives(lines, true);
     bool deselected = false;
     for (CRPrimitive* line : lines) {
-        if (!line->IsSelected() || !line->IsSysTester())
+        if (!line->IsSelected() || CStSign::MayBeDeleted(line))
             continue;
         const QString name = line->GetDisplayName();
         if (asText && (name == QLatin1String("St") || name == QLatin1String("St deal")))

@@ -4,6 +4,8 @@
 
 #include "core/api/dataitemmessages.h"
 #include "core/api/logtypes.h"
+#include "core/api/mainwindowmessages.h"
+#include "core/api/modulemessages.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -22,11 +24,13 @@
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
+#include "modules/indicators/api/indicatormessages.h"
 
 #include <QCursor>
 #include <QDateTime>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -189,9 +193,30 @@ void ChartInput::KeyPress(QKeyEvent* event)
     }
     if (IsStudyMoving())
         return;
+    // A modifier pressed on its own is not a key yet: it would delete the only, empty area of a
+    // new window before its Ctrl+V arrives.
+    switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return;
+    default:
+        break;
+    }
     CTimeScrollBar* bar = w->GetScrollBar();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool alt = event->modifiers() & Qt::AltModifier;
+    // The platform's copy, cut and paste keys reach the clipboard slots the menus use.
+    const bool cut = event->matches(QKeySequence::Cut);
+    if (event->matches(QKeySequence::Copy))
+        w->OnCopyObjects();
+    else if (cut)
+        w->OnCutObjects();
+    else if (event->matches(QKeySequence::Paste))
+        w->OnPasteObjects();
+    // None of them is a key of the table below.
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -244,7 +269,8 @@ void ChartInput::KeyPress(QKeyEvent* event)
     }
 
     m_deleteMarked = false;
-    if (event->key() == Qt::Key_Delete) {
+    // Shift+Delete is a cut key on some platforms: it already deleted the selection.
+    if (!cut && event->key() == Qt::Key_Delete) {
         CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, w);
         std::vector<const CTradeOrder*> handled;
         for (int i = 0; i < w->GetAreaCount(); ++i) {
@@ -365,6 +391,11 @@ void ChartInput::MousePress(QMouseEvent* event)
     const bool drawing = m_drawing || armed;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaPress(w->GetArea(i), event);
+    // The value strips anchor a range drag, but not while a study is drawn or dragged.
+    if (!m_drawing && !IsStudyMoving())
+        for (int i = 0; i < w->GetAreaCount(); ++i)
+            for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
+                layer->GetValuesScales()->OnMousePressEvent(event);
     // A press on a close button is that position's double click; a study in the making takes
     // the press instead.
     for (int i = 0; i < w->GetAreaCount() && !drawing; ++i) {
@@ -519,6 +550,9 @@ void ChartInput::MouseRelease(QMouseEvent* event)
         return;
     if (m_drawing)
         return;
+    for (int i = 0; i < w->GetAreaCount(); ++i)
+        for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
+            layer->GetValuesScales()->OnMouseReleaseEvent();
     ForEachStudy([](CRLineStudy* study) { study->mouseReleaseEvent(); });
     CTimeScrollBar* bar = w->GetScrollBar();
     if (m_zoomRect) {
@@ -567,12 +601,25 @@ void ChartInput::MouseMove(QMouseEvent* event)
         }
     }
     for (int i = 0; i < w->GetAreaCount(); ++i)
-        AreaMove(w->GetArea(i), p);
+        AreaMove(w->GetArea(i), p, event->modifiers());
     if ((w->GetModule()->IsCrossCursorMode() && !m_zoomRect) || studyMoving)
         w->repaint();
 }
 
-void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
+// A move over a value strip, or the first one off it, belongs to the strips; with Ctrl a drag
+// stretches the range, else it shifts it.
+bool ChartInput::ScaleMove(CRGraphLayer* layer, const QPoint& p, Qt::KeyboardModifiers modifiers)
+{
+    Graph::ValuesScales* scales = layer->GetValuesScales();
+    const bool over = scales->Contains(p);
+    if (!over && m_scaleHover != layer)
+        return false;
+    m_scaleHover = over ? layer : nullptr;
+    QMouseEvent move(QEvent::MouseMove, p, m_widget->mapToGlobal(p), Qt::NoButton, Qt::NoButton, modifiers);
+    return scales->OnMouseMoveEvent(&move);
+}
+
+void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers)
 {
     CRGraphWidget* w = m_widget;
     const QRect rect = area->GetRect();
@@ -585,12 +632,18 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p)
     }
     const QRect band(QPoint(rect.left() - w->GetLeftScaleWidth(), rect.top()),
         QPoint(rect.right() + w->GetRightScaleWidth(), rect.bottom()));
-    if (!band.contains(p) || !rect.contains(p))
+    if (!band.contains(p))
         return;
+    std::vector<CRGraphLayer*> layers;
     for (CRGraphLayer* layer : area->GetLayers())
+        if (!ScaleMove(layer, p, modifiers))
+            layers.push_back(layer);
+    if (!rect.contains(p))
+        return;
+    for (CRGraphLayer* layer : layers)
         for (CTradePosition* position : layer->GetTradePositions())
             position->mousePressOnBtnCloseDeal(p, layer, false);
-    for (CRGraphLayer* layer : area->GetLayers()) {
+    for (CRGraphLayer* layer : layers) {
         if (!layer->GetRect().contains(p))
             continue;
         QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
@@ -683,10 +736,60 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
         if (!handled && selected.empty() && !studySelected && first->GetCount() > 0)
             w->ShowDealingWindow(event, first);
     }
+    m_propertiesAfterDoubleClick = true;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaDoubleClick(w->GetArea(i), p, handled);
     if (CTimeScrollBar* bar = w->GetScrollBar())
         bar->setEnabled(true);
+    const QRect chart = w->GetChartRect();
+    const QRect plot(QPoint(chart.left() + w->GetLeftScaleWidth(), chart.top()),
+        QPoint(chart.right() - w->GetRightScaleWidth(), chart.bottom()));
+    if (plot.contains(p) && m_propertiesAfterDoubleClick)
+        ShowProperties();
+}
+
+// The property form of the first selected line that is not news (through its indicator's
+// owner, then the news module), else of the first selected drawing object.
+void ChartInput::ShowProperties()
+{
+    CRGraphWidget* w = m_widget;
+    CRGraphModule* module = w->GetModule();
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    if (!send)
+        return;
+    std::vector<CRPrimitive*> selected;
+    w->GetSelectedPrimitives(selected, true);
+    const auto line = std::find_if(selected.begin(), selected.end(),
+        [](const CRPrimitive* p) { return p->GetType() != PRIMITIVE_NEWS && p->GetIndicator(); });
+    CRLineStudy* study = nullptr;
+    if (line == selected.end()) {
+        std::vector<CRPrimitive*> lines;
+        w->GetAllPrimitives(lines, true);
+        for (size_t i = 0; i < lines.size() && !study; ++i)
+            for (CRLineStudy* hosted : CRLineStudy::OfPrimitive(lines[i]))
+                if (hosted->IsSelected() && !study)
+                    study = hosted;
+        if (!study)
+            return;
+    }
+    if (CTimeScrollBar* bar = w->GetScrollBar())
+        bar->SetScrollBarValue(bar->value());
+    if (study) {
+        study->ShowProperties();
+        return;
+    }
+    QWidget* window = nullptr;
+    if (void* mainWindow = module->GetMainWindowInterface())
+        send(mainWindow, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+    indShowPropertyDialog request { 0, (*line)->GetIndicator()->GetHandle(), window };
+    Interface::Core core(module);
+    void* indicators = core.GetInterface("ZQINDICATORS", "QUORVEL", "BinIndicators");
+    if (!indicators
+        || send(indicators, CORE_SHOW_PROPERTY_DIALOG, reinterpret_cast<ZQ_WPARAM>(&request), 0) != 1)
+        return;
+    // Not an indicator: the news module may own the item.
+    if (void* news = core.GetInterface("Windowcomponent", "QUORVEL", "zqNewsVantor"))
+        send(news, CORE_SHOW_PROPERTY_DIALOG, reinterpret_cast<ZQ_WPARAM>(&request), 0);
 }
 
 // The order's own account and instrument: the first account's first instrument would change
@@ -734,6 +837,9 @@ void ChartInput::LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool ord
             return;
         }
     }
+    // A double click on a value strip gives the layer back the range mode it had before a drag.
+    QMouseEvent click(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+    layer->GetValuesScales()->OnMouseDoubleClick(&click);
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || w->IsReportChart())
         return;

@@ -51,6 +51,11 @@ public:
     CRLineStudy* GetDrawing() const { return m_drawing; }
     bool IsStudyMoving() const;
     void CancelCreatingLS();
+    // The property form of the selection, as the chart's properties button opens it.
+    void ShowProperties();
+    // Set by every double click before the areas see it; a study that takes the click clears it.
+    bool GetPropertiesAfterDoubleClick() const { return m_propertiesAfterDoubleClick; }
+    void SetPropertiesAfterDoubleClick(bool on) { m_propertiesAfterDoubleClick = on; }
 
 private:
     void Scroll(int value);
@@ -61,7 +66,8 @@ private:
     template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
-    void AreaMove(CRGraphArea* area, const QPoint& p);
+    void AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers);
+    bool ScaleMove(CRGraphLayer* layer, const QPoint& p, Qt::KeyboardModifiers modifiers);
     void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);
     void LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled);
     // A press on a trade object selects it and deselects every line; true when one was hit.
@@ -78,7 +84,10 @@ private:
     int m_zoomEnd = 0;
     CRGraphArea* m_borderDrag = nullptr;
     bool m_borderHover = false;
+    // The layer whose value strip the pointer was last over; compared, never dereferenced.
+    const CRGraphLayer* m_scaleHover = nullptr;
     bool m_deleteMarked = false;
+    bool m_propertiesAfterDoubleClick = false;
     QPoint m_menuPoint;
     QPointer<CRLineStudy> m_drawing;
 };

@@ -2,19 +2,24 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/geometry/screen.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigeom.h"
 #include "modules/chart/labels/lvigroup.h"
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/linestudies/api/drawingrecords.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace Lvi {
 
@@ -68,10 +73,46 @@ std::vector<std::shared_ptr<Item>> Painter::GetPrimitiveItems() const
     return items;
 }
 
+std::vector<std::shared_ptr<Item>> Painter::GetLineStudyItems() const
+{
+    std::vector<std::shared_ptr<Item>> items;
+    const CRGraphArea* area = m_context->GetArea();
+    const QColor text(QRgb(area->GetProperties().backgroundColor));
+    for (const CRGraphLayer* layer : area->GetLayers()) {
+        for (const CRPrimitive* line : layer->GetPrimitives()) {
+            for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                for (int i = 0; i < study->GetShapeCount(); ++i) {
+                    const lsShape& shape = study->GetShape(i);
+                    if (!shape.data || shape.dataCount <= 0
+                        || (shape.kind != lsShapeKindLine && shape.kind != lsShapeKindPrice))
+                        continue;
+                    const lsTitle& title = shape.titles[1];
+                    if (strnlen(title.text, sizeof title.text) == 0)
+                        continue;
+                    double value = 0;
+                    if (shape.kind == lsShapeKindPrice) {
+                        std::memcpy(&value, shape.data, sizeof value);
+                    } else {
+                        lsShapeLine ends;
+                        std::memcpy(&ends, shape.data, sizeof ends);
+                        value = ends.p1.index > ends.p2.index ? ends.p1.value : ends.p2.value;
+                    }
+                    const int y = int(std::trunc(Screen::Detail::GetScreenY(line, value)));
+                    items.push_back(std::make_shared<Item>(value, double(line->GetPointValue()), y,
+                        QColor(QRgb(uint32_t(shape.color))), text, Item::Other));
+                }
+            }
+        }
+    }
+    return items;
+}
+
 void Painter::CreateList()
 {
     m_groups.clear();
     std::vector<std::shared_ptr<Item>> items = GetPrimitiveItems();
+    const std::vector<std::shared_ptr<Item>> studies = GetLineStudyItems();
+    items.insert(items.end(), studies.begin(), studies.end());
     if (items.empty())
         return;
     std::stable_sort(items.begin(), items.end(), Private::ItemGreater);

@@ -22,6 +22,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<Item>> GetPrimitiveItems() const;
+    // Straight and horizontal lines of the drawing tools that carry a title.
+    std::vector<std::shared_ptr<Item>> GetLineStudyItems() const;
     void SplitToGroups(const std::vector<std::shared_ptr<Item>>& items);
     int FindMainGroup() const;
     void ExpandAndMoveGroups(int g);

@@ -9,7 +9,7 @@
 #include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/linestudy/clsshape.h"
+#include "modules/chart/linestudy/shapes/clsshape.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/widget/crgraphwidget.h"

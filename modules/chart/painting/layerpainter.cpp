@@ -11,6 +11,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -366,9 +367,15 @@ void LayerPainter::Draw(const QRect& rect, bool flag)
     int column = 0;
     int row = 0;
     DrawIndicators(m_rect, 0, m_state.barsOnScreen, nullptr, column, row);
+    m_testerHistogram = nullptr;
+    m_testerLargest = -DBL_MAX;
+    m_testerSmallest = DBL_MAX;
     SeriesPass();
     ++m_state.blinkPhase;
     DrawLevels(true);
+    static const CStSign sign;
+    sign.DrawZeroLine(m_painter, m_testerHistogram, m_rect, m_layer.GetScale(), m_layer.GetValueMin(),
+        m_testerLargest, m_testerSmallest, kSelection);
     DrawNews();
     m_layer.DrawTrade(m_painter);
     m_painter.setClipping(false);
@@ -736,6 +743,11 @@ void LayerPainter::DrawHistogram(CRPrimitive* p, const LineState& s, int x, cons
 {
     const zqDataPointArray* array = p->GetDpa();
     const double v = Common::RoundDouble(bar.close, array->precision);
+    if (CStSign::IsSt(p)) {
+        m_testerHistogram = p;
+        m_testerLargest = std::max(m_testerLargest, bar.close);
+        m_testerSmallest = std::min(m_testerSmallest, bar.close);
+    }
     const int b = std::min(m_layer.GetWidget()->GetChartRect().bottom(), Y(array->typeBorder));
     const QPen& pen = s.down;
     m_painter.setPen(p->IsSelected() ? BlinkPen(pen.color(), p->GetWidth()) : pen);

@@ -106,4 +106,8 @@ private:
     std::vector<CRPrimitive*> m_lines;
     std::vector<LineState> m_lineStates;
     QPolygon m_areaOutline;
+    // The tester's histogram of the series pass and the range of its closes, for its zero line.
+    const CRPrimitive* m_testerHistogram = nullptr;
+    double m_testerLargest = 0;
+    double m_testerSmallest = 0;
 };

@@ -200,7 +200,7 @@ void CStSign::DrawZeroLine(QPainter& painter, const CRPrimitive* primitive, cons
 {
     if (!primitive || !((upper > 0 && lower < 0) || upper == 0 || lower == 0))
         return;
-    QPen pen(primitive->IsSelected() ? selectedColour : primitive->GetColorUp());
+    QPen pen(primitive->IsSelected() ? selectedColour : primitive->GetColorDown());
     pen.setWidth(primitive->GetWidth() + (primitive->IsSelected() ? 2 : 0));
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::SquareCap);

@@ -4,6 +4,7 @@
 #include "core/api/dpalinkrecords.h"
 #include "core/api/registrymessages.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/clipboard/chartclipboard.h"
 #include "modules/chart/clipboard/clipboardtree.h"
 #include "modules/chart/groups/cindicatorcreator.h"
@@ -128,6 +129,10 @@ private slots:
     void untrustedTrees_data();
     void untrustedTrees();
     void cutDeletesWhatDeleteWould();
+    void clipboardKeys_data();
+    void clipboardKeys();
+    void pasteKeys_data();
+    void pasteKeys();
     void systemClipboard();
 
 private:
@@ -663,6 +668,64 @@ void tst_ChartClipboard::cutDeletesWhatDeleteWould()
     QCOMPARE(int(lines.size()), 2);
     QCOMPARE(lines[0], m_price);
     QCOMPARE(lines[1]->GetLineNumber(), 1);
+}
+
+// The platform's copy and cut keys on a chart: what the menu entries do, the selection
+// deleted once; a plain letter copies nothing.
+void tst_ChartClipboard::clipboardKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("contentChanges");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << 3 << 4 << 0;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << 3 << 4 << 0;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << 3 << 2 << 1;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << 3 << 2 << 1;
+    QTest::newRow("C") << int(Qt::Key_C) << int(Qt::NoModifier) << 0 << 4 << 0;
+}
+
+void tst_ChartClipboard::clipboardKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, copied);
+    QFETCH(int, lines);
+    QFETCH(int, contentChanges);
+    BuildSource();
+    QPointer<CRLineStudy> study = m_study;
+    m_chart.core().take(GRAPH_CONTENT_CHANGED);
+    QTest::keyClick(m_source, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(int(ReadTree(Copied()).size()), copied);
+    QCOMPARE(LineCount(m_source), lines);
+    QCOMPARE(study.isNull(), lines == 2);
+    QCOMPARE(int(m_chart.core().take(GRAPH_CONTENT_CHANGED).size()), contentChanges);
+}
+
+// The platform's paste keys re-create the copied objects in another chart.
+void tst_ChartClipboard::pasteKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+}
+
+void tst_ChartClipboard::pasteKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    BuildSource();
+    QTest::keyClick(m_source, Qt::Key_C, Qt::ControlModifier);
+    // A new window: the modifier's own key press leaves its one empty area in place.
+    CRGraphWidget* target = Chart();
+    m_created.clear();
+    const int studies = int(m_tools->objects().size());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_created, (std::vector<QString> { QStringLiteral("EURUSD"), QStringLiteral("RSI") }));
+    QCOMPARE(int(m_tools->objects().size()), studies + 1);
+    QCOMPARE(LineCount(target), 3);
 }
 
 QByteArray tst_ChartClipboard::Run(

@@ -1,18 +1,25 @@
 #include "core/api/dataitemmessages.h"
+#include "core/api/modulemessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/statusbarrecords.h"
+#include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/indicators/api/indicatormessages.h"
+#include "modules/linestudies/api/drawingrecords.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
+#include "testsupport/fixtures/linestudiesfixture.h"
 #include "testsupport/serializerfile.h"
 
 #include <QDateTime>
@@ -23,6 +30,7 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,10 +59,15 @@ private slots:
     void rightPressSetsTheActiveArea();
     void borderDrag_data();
     void borderDrag();
+    void valueStripDrag_data();
+    void valueStripDrag();
+    void valueStripDoubleClickRestoresTheMode();
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void doubleClick_data();
     void doubleClick();
+    void doubleClickShowsTheProperties_data();
+    void doubleClickShowsTheProperties();
     void deleteKey_data();
     void deleteKey();
     void crossCursor();
@@ -349,6 +362,69 @@ void tst_ChartInput::borderDrag()
         QCOMPARE(second->GetHeightFraction(), 0.03f);
 }
 
+void tst_ChartInput::valueStripDrag_data()
+{
+    QTest::addColumn<bool>("fromStrip");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<double>("shiftMin");
+    QTest::addColumn<double>("shiftMax");
+    // Parts of the range height per pixel dragged up.
+    QTest::newRow("up on the strip shifts the range") << true << int(Qt::NoModifier) << -1.0 << -1.0;
+    QTest::newRow("Ctrl stretches it") << true << int(Qt::ControlModifier) << 1.0 << -1.0;
+    QTest::newRow("a press in the plot drags nothing") << false << int(Qt::NoModifier) << 0.0 << 0.0;
+}
+
+// A drag on a layer's value strip fixes the range and moves or stretches it by the distance.
+void tst_ChartInput::valueStripDrag()
+{
+    QFETCH(bool, fromStrip);
+    QFETCH(int, modifiers);
+    QFETCH(double, shiftMin);
+    QFETCH(double, shiftMax);
+    CRGraphLayer* layer = Layer();
+    const QRect rect = layer->GetRect();
+    const QPoint strip(rect.right() + 5, rect.center().y());
+    QVERIFY(layer->GetValuesScales()->Contains(strip));
+    const double min = layer->GetValueMin();
+    const double max = layer->GetValueMax();
+    QVERIFY(max > min);
+    const QPoint press = fromStrip ? strip : rect.center();
+    Press(press, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_chart->GetInput()->IsZoomRectActive(), !fromStrip);
+    QMouseEvent move(QEvent::MouseMove, strip - QPoint(0, 20), m_chart->mapToGlobal(strip - QPoint(0, 20)),
+        Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(m_chart, &move);
+    const double d = (max - min) * 20 / rect.height();
+    QVERIFY(qAbs(layer->GetValueMin() - (min + shiftMin * d)) < 1e-9);
+    QVERIFY(qAbs(layer->GetValueMax() - (max + shiftMax * d)) < 1e-9);
+    QCOMPARE(layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed), fromStrip);
+    Release(strip - QPoint(0, 20));
+    // The drag ends with the button: the next move over the strip changes nothing.
+    const double after = layer->GetValueMin();
+    Move(strip - QPoint(0, 40), Qt::NoButton);
+    QCOMPARE(layer->GetValueMin(), after);
+}
+
+// The range mode a strip drag fixed comes back with a double click on the strip.
+void tst_ChartInput::valueStripDoubleClickRestoresTheMode()
+{
+    auto desk = std::make_unique<FixtureTradeDesk>(m_fixture.core());
+    desk->AddAccount("demo");
+    SetDealingLogin();
+    CRGraphLayer* layer = Layer();
+    const QPoint strip(layer->GetRect().right() + 5, layer->GetRect().center().y());
+    const bool fixedBefore = layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed);
+    Press(strip);
+    Move(strip - QPoint(0, 20));
+    Release(strip - QPoint(0, 20));
+    QVERIFY(layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed));
+    QTest::mouseDClick(m_chart, Qt::LeftButton, {}, strip - QPoint(0, 20));
+    QCOMPARE(layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed), fixedBefore);
+    m_fixture.core().removePeers("DEALING");
+    desk.reset();
+    SetDealingLogin();
+}
+
 // One instrument selected in two layers of an area keeps the selection in the higher layer.
 void tst_ChartInput::pressKeepsTheHigherLayer()
 {
@@ -425,6 +501,94 @@ void tst_ChartInput::doubleClick()
     desk.reset();
     SetDealingLogin();
     QVERIFY(!ChartFixture::module()->IsTradeDataAvailable());
+}
+
+void tst_ChartInput::doubleClickShowsTheProperties_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("onTheStrip");
+    QTest::addColumn<int>("indicatorsAnswer");
+    QTest::addColumn<int>("indicatorForms");
+    QTest::addColumn<int>("newsForms");
+    QTest::addColumn<int>("drawingForms");
+    QTest::newRow("an indicator line") << "indicator" << false << 0 << 1 << 0 << 0;
+    QTest::newRow("a line the indicators do not own: the news module")
+        << "indicator" << false << 1 << 1 << 1 << 0;
+    QTest::newRow("a drawing object") << "study" << false << 0 << 0 << 0 << 1;
+    QTest::newRow("on the value strip") << "indicator" << true << 0 << 0 << 0 << 0;
+    QTest::newRow("a news line only") << "news" << false << 0 << 0 << 0 << 0;
+    QTest::newRow("nothing selected") << "" << false << 0 << 0 << 0 << 0;
+}
+
+// A double click in the plot opens the form of the selection: the first selected line's through
+// its indicator's owner, else the first selected drawing object's.
+void tst_ChartInput::doubleClickShowsTheProperties()
+{
+    QFETCH(QString, selected);
+    QFETCH(bool, onTheStrip);
+    QFETCH(int, indicatorsAnswer);
+    QFETCH(int, indicatorForms);
+    QFETCH(int, newsForms);
+    QFETCH(int, drawingForms);
+    ZqTest::FakeCore& core = m_fixture.core();
+    void* indicators = core.addPeer("ZQINDICATORS", "QUORVEL", "BinIndicators");
+    void* news = core.addPeer("Windowcomponent", "QUORVEL", "zqNewsVantor");
+    ZqTest::LineStudiesFixture tools(core);
+    std::vector<void*> owners;
+    std::vector<void*> objects;
+    for (void* peer : { indicators, news })
+        core.answer(peer, CORE_SHOW_PROPERTY_DIALOG,
+            [&owners, peer, indicators, indicatorsAnswer](ZQ_WPARAM p1, ZQ_LPARAM) {
+                indShowPropertyDialog request;
+                std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
+                void* owner = request.owner;
+                owners.push_back(owner);
+                return peer == indicators ? indicatorsAnswer : 0;
+            });
+    core.answer(tools.drawingInterface(), CORE_SHOW_PROPERTY_DIALOG, [&objects](ZQ_WPARAM p1, ZQ_LPARAM) {
+        lsPropertyDialog request;
+        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
+        void* object = request.object;
+        objects.push_back(object);
+        return 0;
+    });
+    auto desk = std::make_unique<FixtureTradeDesk>(core);
+    desk->AddAccount("demo");
+    SetDealingLogin();
+    QPointer<CRLineStudy> study;
+    // The peers and the study go with this row, also when a check fails.
+    struct Undo
+    {
+        std::function<void()> run;
+        ~Undo() { run(); }
+    } undo { [&] {
+        if (study)
+            study->Delete();
+        for (const char* type : { "ZQINDICATORS", "Windowcomponent", "LineStudies", "DEALING" })
+            core.removePeers(type);
+        desk.reset();
+        SetDealingLogin();
+    } };
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    CRPrimitive* indicator = Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    study = new CRLineStudy(m_main, tools.drawingInterface(), "Horizontal Line", Layer()->GetRect().center());
+    QVERIFY(study->IsComplete());
+    study->SetSelected(selected == QLatin1String("study"));
+    indicator->SetSelected(selected == QLatin1String("indicator"));
+    if (selected == QLatin1String("news"))
+        Line(Layer(1), PRIMITIVE_NEWS, false, "News")->SetSelected(true);
+    const QRect rect = Layer(1)->GetRect();
+    const QPoint p = onTheStrip ? QPoint(rect.right() + 5, rect.center().y()) : rect.center();
+    QMouseEvent click(
+        QEvent::MouseButtonDblClick, p, m_chart->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_chart, &click);
+    QCOMPARE(int(owners.size()), indicatorForms + newsForms);
+    for (void* owner : owners)
+        QCOMPARE(owner, indicator->GetIndicator()->GetHandle());
+    QCOMPARE(int(objects.size()), drawingForms);
+    if (drawingForms)
+        QCOMPARE(objects.front(), static_cast<void*>(tools.objects().front().get()));
 }
 
 // The module reads the dealing login when a chart window is made.

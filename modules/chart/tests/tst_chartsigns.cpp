@@ -2,15 +2,19 @@
 // zero line, hit tests and the protection of tester lines on a report chart.
 
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/visitors/chartvisitors.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,6 +65,11 @@ private slots:
     void indexByValue();
     void testerLinesStayOnReportCharts_data();
     void testerLinesStayOnReportCharts();
+    void testerLineVisitors_data();
+    void testerLineVisitors();
+    void testerSeriesVisitors();
+    void layerZeroLine_data();
+    void layerZeroLine();
 
 private:
     CRPrimitive* Line(const std::vector<double>& values, PRIMITIVE_TYPES type = PRIMITIVE_INDICATOR,
@@ -270,7 +279,7 @@ void tst_ChartSigns::zeroLine()
     QCOMPARE(box.center().y(), 70);
     QVERIFY(box.left() <= 0 && box.right() >= 100);
     const QRgb colour = image.pixel(50, 70) & 0xFFFFFF;
-    QCOMPARE(colour, selected ? QRgb(0xFF0000) : QRgb(line->GetColorUp().rgb() & 0xFFFFFF));
+    QCOMPARE(colour, selected ? QRgb(0xFF0000) : QRgb(line->GetColorDown().rgb() & 0xFFFFFF));
 }
 
 void tst_ChartSigns::indexByValue()
@@ -304,6 +313,112 @@ void tst_ChartSigns::testerLinesStayOnReportCharts()
     line->SetSysTester(flagged);
     QCOMPARE(CStSign::MayBeDeleted(line), deletable);
     QVERIFY(CStSign::MayBeDeleted(nullptr));
+
+    // The Delete key removes the selected line only where it may go.
+    line->SetSelected(true);
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    std::vector<CRPrimitive*> lines;
+    m_chart->GetAllPrimitives(lines, true);
+    QCOMPARE(std::count(lines.begin(), lines.end(), line), deletable ? 0 : 1);
+}
+
+void tst_ChartSigns::testerLineVisitors_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("flagged");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("selectedTester");
+    QTest::addColumn<bool>("reportTester");
+    QTest::newRow("report chart, selected tester line") << true << true << true << true << true;
+    QTest::newRow("report chart, tester line") << true << true << false << false << true;
+    QTest::newRow("chart, selected tester line") << false << true << true << true << false;
+    QTest::newRow("report chart, selected other line") << true << false << true << false << false;
+}
+
+// A tester line in area 0, layer 0: found by its own area and layer index only.
+void tst_ChartSigns::testerLineVisitors()
+{
+    QFETCH(bool, report);
+    QFETCH(bool, flagged);
+    QFETCH(bool, selected);
+    QFETCH(bool, selectedTester);
+    QFETCH(bool, reportTester);
+    m_chart->SetReportChart(report);
+    CRPrimitive* line = Line({ 1.0 });
+    line->SetSysTester(flagged);
+    line->SetSelected(selected);
+    Graph::FindSelAndSysTesterPrim selection;
+    QCOMPARE(Graph::WalkPrimitives(m_chart, selection).found, selectedTester);
+    for (int index : { 0, 1 }) {
+        Graph::FindSysTesterPrimInArea area { index };
+        Graph::FindSysTesterPrimInLayer layer { index };
+        QCOMPARE(Graph::WalkPrimitives(m_chart, area).found, reportTester && index == 0);
+        QCOMPARE(Graph::WalkPrimitives(m_chart, layer).found, reportTester && index == 0);
+    }
+}
+
+// The first series and deal series of types 0 and 2 are the tester's; a type-1 "St" is not.
+void tst_ChartSigns::testerSeriesVisitors()
+{
+    Graph::FindStPrim none;
+    Graph::FindStIndicator noGroup;
+    QVERIFY(!Graph::WalkPrimitives(m_chart, none).st && !none.stDeal);
+    QVERIFY(!Graph::WalkPrimitives(m_chart, noGroup).found);
+
+    Line({ 1.0 }, PRIMITIVE_DOTS, QStringLiteral("St"));
+    CRPrimitive* deal = Line({ 1.0 }, PRIMITIVE_INDICATOR, QStringLiteral("St deal"));
+    CRPrimitive* st = Line({ 1.0 }, PRIMITIVE_HISTOGRAM, QStringLiteral("St"));
+    Line({ 1.0 }, PRIMITIVE_INDICATOR, QStringLiteral("St"));
+    Graph::FindStPrim found;
+    Graph::WalkPrimitives(m_chart, found);
+    QCOMPARE(found.st, st);
+    QCOMPARE(found.stDeal, deal);
+    Graph::FindStIndicator group;
+    QCOMPARE(Graph::WalkPrimitives(m_chart, group).found, deal->GetIndicator());
+}
+
+void tst_ChartSigns::layerZeroLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("tester histogram across zero") << "St" << int(PRIMITIVE_HISTOGRAM) << -2.0 << true;
+    QTest::newRow("tester histogram above zero") << "St" << int(PRIMITIVE_HISTOGRAM) << 1.0 << false;
+    QTest::newRow("other histogram") << "MACD" << int(PRIMITIVE_HISTOGRAM) << -2.0 << false;
+    QTest::newRow("tester series as a line") << "St" << int(PRIMITIVE_INDICATOR) << -2.0 << false;
+}
+
+// A painted window: the tester histogram's zero row is drawn across its layer in its colour.
+void tst_ChartSigns::layerZeroLine()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(double, low);
+    QFETCH(bool, drawn);
+    m_chart->resize(600, 400);
+    std::vector<double> values;
+    for (int i = 0; i < 6; ++i)
+        values.push_back(i % 2 ? 3.0 : low);
+    Line(values, PRIMITIVE_TYPES(type), name);
+    m_chart->UpdatePrimitivePositions();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+    painter.end();
+    const CRGraphLayer* layer = m_chart->GetArea(0)->GetLayers().front();
+    const QRect rect = layer->GetRect();
+    const int y = rect.bottom() + 1 - int(std::trunc((0 - layer->GetValueMin()) * layer->GetScale()));
+    int run = 0;
+    if (rect.top() <= y && y <= rect.bottom()) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            run += (image.pixel(x, y) & 0xFFFFFF) == 0xC01010;
+    }
+    if (drawn)
+        QCOMPARE(run, rect.width());
+    else
+        QVERIFY2(run < rect.width() / 2, qPrintable(QString::number(run)));
 }
 
 QTEST_MAIN(tst_ChartSigns)

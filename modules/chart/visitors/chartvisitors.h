@@ -8,6 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPoint>
@@ -257,6 +258,63 @@ struct FindEmptyAreas
     void Visit(CRPrimitive* p)
     {
         areas.erase(std::remove(areas.begin(), areas.end(), p->GetArea()), areas.end());
+    }
+};
+
+// The tester's series and deal series; the first of each stays.
+struct FindStPrim
+{
+    CRPrimitive* st = nullptr;
+    CRPrimitive* stDeal = nullptr;
+    void Visit(CRPrimitive* p)
+    {
+        if (!st && CStSign::IsSt(p))
+            st = p;
+        if (!stDeal && CStSign::IsStDeal(p))
+            stDeal = p;
+    }
+};
+using FindStPrimByInd = FindStPrim;
+
+struct FindStIndicator
+{
+    CRIndicator* found = nullptr;
+    void Visit(CRPrimitive* p)
+    {
+        if (!found && (CStSign::IsSt(p) || CStSign::IsStDeal(p)))
+            found = p->GetIndicator();
+    }
+};
+
+inline bool IsTesterLineOfReport(const CRPrimitive* p)
+{
+    const CRGraphLayer* layer = p->GetLayer();
+    return p->IsSysTester() && layer && layer->GetWidget() && layer->GetWidget()->IsReportChart();
+}
+
+struct FindSelAndSysTesterPrim
+{
+    bool found = false;
+    void Visit(CRPrimitive* p) { found |= p->IsSelected() && p->IsSysTester(); }
+};
+
+struct FindSysTesterPrimInArea
+{
+    int area;
+    bool found = false;
+    void Visit(CRPrimitive* p)
+    {
+        found |= p->GetArea() && p->GetArea()->GetIndex() == area && IsTesterLineOfReport(p);
+    }
+};
+
+struct FindSysTesterPrimInLayer
+{
+    int layer;
+    bool found = false;
+    void Visit(CRPrimitive* p)
+    {
+        found |= p->GetLayer() && p->GetLayer()->GetIndex() == layer && IsTesterLineOfReport(p);
     }
 };
 

@@ -43,6 +43,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/templates/xmlworkdata.h"
@@ -2341,7 +2342,7 @@ int CRGraphWidget::GetSelectedPrimitives(std::vector<CRPrimitive*>& out, bool al
     GetAllPrimitives(lines, all);
     out.clear();
     for (CRPrimitive* line : lines) {
-        if (line->IsSelected() && !line->IsSysTester())
+        if (line->IsSelected() && CStSign::MayBeDeleted(line))
             out.push_back(line);
     }
     return int(out.size());

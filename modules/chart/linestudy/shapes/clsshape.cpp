@@ -1,8 +1,12 @@
-#include "modules/chart/linestudy/clsshape.h"
+#include "modules/chart/linestudy/shapes/clsshape.h"
 
-#include "modules/chart/linestudy/clshlineshape.h"
-#include "modules/chart/linestudy/clslineshape.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/linestudy/shapes/clsarchershape.h"
+#include "modules/chart/linestudy/shapes/clshlineshape.h"
+#include "modules/chart/linestudy/shapes/clslineshape.h"
+#include "modules/chart/linestudy/shapes/clstextshape.h"
+#include "modules/chart/linestudy/shapes/clsvlineshape.h"
+#include "modules/chart/linestudy/shapes/lsshapedata.h"
 
 #include <QPainter>
 #include <QPen>
@@ -14,8 +18,15 @@ CLSShape* CLSShape::Create(CRLineStudy* study, lsShape* shape)
     switch (shape->kind) {
     case lsShapeKindLine:
         return new CLsLineShape(study, shape);
+    case lsShapeKindText:
+    case lsShapeKindSymbol:
+        return new CLsTextShape(study, shape);
     case lsShapeKindPrice:
         return new CLsHLineShape(study, shape);
+    case lsShapeKindVLine:
+        return new CLsVLineShape(study, shape);
+    case lsShapeKindArc:
+        return new CLsArcherShape(study, shape);
     default:
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/chart/linestudy/clsshape.h"
+#include "modules/chart/linestudy/shapes/clsshape.h"
 
 #include <QPoint>
 #include <QRect>

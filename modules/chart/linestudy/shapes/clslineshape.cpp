@@ -1,4 +1,4 @@
-#include "modules/chart/linestudy/clslineshape.h"
+#include "modules/chart/linestudy/shapes/clslineshape.h"
 
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/lines/crprimitive.h"
