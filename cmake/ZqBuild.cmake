@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+
 # Build functions shared by every folder of the tree.
 
 # Precompiled Qt headers for a library or program.
@@ -24,6 +26,12 @@ function(zq_add_library name)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
   list(FILTER srcs INCLUDE REGEX "\\.cpp$|\\.h$|\\.qrc$")
+  foreach(src ${srcs})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    if(rel IN_LIST ZQ_UNITY_SKIP)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   set(cpps ${srcs} ${ARG_EXTRA})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT cpps)
@@ -33,7 +41,9 @@ function(zq_add_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs} ${ARG_EXTRA})
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Units compiled together parse the Qt headers once a batch, several times faster.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   zq_use_pch(${name})
 endfunction()
