@@ -24,7 +24,7 @@ set(ZQ_UNITY_SKIP
   modules/chart/interaction/layerhittest.cpp
   modules/chart/labels/lvigroup.cpp
   modules/chart/lines/crprimitive.cpp
-  modules/chart/linestudy/clslineshape.cpp
+  modules/chart/linestudy/shapes/clslineshape.cpp
   modules/chart/painting/layerpainter.cpp
   modules/chart/panels/linestudypanelview.cpp
   modules/chart/skin/cskin.cpp
