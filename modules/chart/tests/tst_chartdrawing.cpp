@@ -2,7 +2,6 @@
 // hourly bars: a trend line placed with the mouse, dragged, saved with the desk
 // and restored onto a new window.
 
-#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
@@ -10,18 +9,15 @@
 #include "core/api/linestudyrecords.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/windowcomponentmessages.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
-#include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartcorerun.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
@@ -39,34 +35,9 @@
 
 namespace {
 
-// The price fixture's history switch.
-constexpr unsigned kPushHistory = 4991;
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-coreNameInstrument Key()
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    const char16_t name[] = u"EURUSD";
-    std::memcpy(key.name, name, sizeof name);
-    Common::CopyFixed(key.type, "Bid");
-    key.period = { 'I', 60, 0 };
-    return key;
-}
-
-// The plug-in's studies: its class is not the one this test links, so no qobject_cast.
-std::vector<CRLineStudy*> Studies(const CRPrimitive* line)
-{
-    std::vector<CRLineStudy*> studies;
-    for (QObject* child : line->children()) {
-        if (qstrcmp(child->metaObject()->className(), "CRLineStudy") == 0)
-            studies.push_back(static_cast<CRLineStudy*>(child));
-    }
-    return studies;
 }
 
 } // namespace
@@ -80,18 +51,12 @@ private slots:
     void placeDragSaveRestore();
 
 private:
-    CRGraphWidget* CreateChart(QWidget* host);
     CRPrimitive* MainLine(CRGraphWidget* chart) const;
-    QPoint At(CRGraphWidget* chart, int bar, double value) const;
-    void Mouse(CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons);
-    void* StartFile(const QString& path);
-    // The window's state and desk nodes, saved or loaded through the chart's interface.
-    void Desk(CRGraphWidget* chart, const QString& path, bool save);
 
     QTemporaryDir m_prefix;
     ZqTest::InProcessCore m_core;
+    std::unique_ptr<ChartCoreRun> m_run;
     void* m_chart = nullptr;
-    void* m_price = nullptr;
 };
 
 void tst_ChartDrawing::initTestCase()
@@ -103,9 +68,9 @@ void tst_ChartDrawing::initTestCase()
                 &::SendMessage)
         >= 0);
     m_core.StartObjects();
-    m_chart = m_core.Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
-    m_price = m_core.Interface("CANDLE", "QUORVEL", "");
-    QVERIFY(m_chart && m_price);
+    m_run = std::make_unique<ChartCoreRun>(m_core);
+    m_chart = m_run->ChartInterface();
+    QVERIFY(m_chart && m_run->PriceInterface());
     QVERIFY(m_core.Interface("LineStudies", "QUORVEL", "zqLineStudies"));
     // Trend lines are drawn from level 3 on.
     mwiLevelChanged level { 3, 1 };
@@ -117,66 +82,10 @@ void tst_ChartDrawing::cleanupTestCase()
     m_core.Stop();
 }
 
-CRGraphWidget* tst_ChartDrawing::CreateChart(QWidget* host)
-{
-    zqwcCreateComponent create { host, nullptr, nullptr, 0 };
-    if (::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0) != 0)
-        return nullptr;
-    auto* chart = static_cast<CRGraphWidget*>(create.component);
-    chart->resize(host->size());
-    ::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(chart), 0);
-    return chart;
-}
-
 CRPrimitive* tst_ChartDrawing::MainLine(CRGraphWidget* chart) const
 {
     const CRIndicator* group = chart->GetIndicatorCount() == 1 ? chart->GetIndicator(0) : nullptr;
     return group && group->GetCount() == 1 ? (*group)[0] : nullptr;
-}
-
-QPoint tst_ChartDrawing::At(CRGraphWidget* chart, int bar, double value) const
-{
-    const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
-    const LayerPaintState& s = layer->PaintState();
-    const Screen::BarView view { s.barWidth, s.firstVisible, s.barsOnScreen };
-    return QPoint(int(Screen::Detail::BarX(layer, view, bar)), layer->CalcY(value));
-}
-
-void tst_ChartDrawing::Mouse(
-    CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, chart->mapToGlobal(p), button, buttons, {});
-    QCoreApplication::sendEvent(chart, &event);
-}
-
-void* tst_ChartDrawing::StartFile(const QString& path)
-{
-    coreSzCreate record;
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
-    return ::SendMessage(m_core.get(), CORE_SZ_START, P(&record), 0) == 0 ? record.serializer : nullptr;
-}
-
-void tst_ChartDrawing::Desk(CRGraphWidget* chart, const QString& path, bool save)
-{
-    void* serializer = StartFile(path);
-    QVERIFY(serializer);
-    {
-        CXMLWorkData root(m_core.get(), serializer, "Desktop", &::SendMessage);
-        for (const auto& [name, message] :
-            { std::make_pair("Chart", save ? CORE_SAVE_REQUEST : CORE_LOAD_REQUEST),
-                std::make_pair("ChartDesk", save ? CORE_SAVE_DESKTOP : CORE_LOAD_DESKTOP) }) {
-            std::unique_ptr<CXMLWorkData> node(save ? root.createNode(name, 0) : root.getFirstNode(name));
-            QVERIFY(node);
-            coreSzNode reference {};
-            node->fillNodeData(reference);
-            QCOMPARE(::SendMessage(m_chart, message, P(chart), reinterpret_cast<ZQ_LPARAM>(&reference)), 0);
-        }
-        if (save)
-            root.writeParameters();
-    }
-    QCOMPARE(::SendMessage(m_core.get(), CORE_SZ_STOP, P(serializer), 0), 0);
 }
 
 void tst_ChartDrawing::placeDragSaveRestore()
@@ -184,20 +93,11 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QWidget host;
     host.resize(700, 450);
     host.show();
-    CRGraphWidget* chart = CreateChart(&host);
+    CRGraphWidget* chart = m_run->CreateChart(&host);
     QVERIFY(chart);
 
-    // 150 hourly bars up to the current hour on every item of the price fixture.
-    QCOMPARE(::SendMessage(m_price, kPushHistory, 0, 150), 0);
-    auto source = std::make_unique<zqwcDataSourceItem>();
-    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
-    source->dataSource = m_price;
-    source->instrument = Key();
-    zqwcDataSourceList list { 1, source.get() };
-    QCOMPARE(
-        ::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, P(chart), reinterpret_cast<ZQ_LPARAM>(&list)),
-        0);
-    CRPrimitive* line = MainLine(chart);
+    // 150 hourly bars up to the current hour.
+    CRPrimitive* line = m_run->AddInstrument(chart, 150);
     QVERIFY(line);
 
     QCOMPARE(line->GetPointCount(), 150);
@@ -207,8 +107,6 @@ void tst_ChartDrawing::placeDragSaveRestore()
     chart->grab();
 
     // The window's tool bar model arms the trend line; two clicks place it.
-    chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
-    chart->GetToolbarModel()->SetCreateArbitraryLine(true);
     const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
     const int first = layer->PaintState().firstVisible;
     const int shown = layer->PaintState().barsOnScreen;
@@ -217,16 +115,10 @@ void tst_ChartDrawing::placeDragSaveRestore()
     const int b = first + shown * 3 / 4;
     QVERIFY2(shown >= 40 && b + 5 < line->GetPointCount(),
         qPrintable(QStringLiteral("%1 + %2").arg(first).arg(shown)));
-    const QPoint pa = At(chart, a, 1.18);
-    const QPoint pb = At(chart, b, 1.22);
-    Mouse(chart, QEvent::MouseButtonPress, pa, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, pa, Qt::NoButton);
-    Mouse(chart, QEvent::MouseMove, pb, Qt::NoButton);
-    Mouse(chart, QEvent::MouseButtonPress, pb, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, pb, Qt::NoButton);
-    std::vector<CRLineStudy*> placed = Studies(line);
-    QCOMPARE(int(placed.size()), 1);
-    CRLineStudy* study = placed.front();
+    CRLineStudy* study = ChartCoreRun::PlaceTrendLine(
+        chart, line, ChartCoreRun::At(chart, a, 1.18), ChartCoreRun::At(chart, b, 1.22));
+    QVERIFY(study);
+    QCOMPARE(int(ChartCoreRun::Studies(line).size()), 1);
     QVERIFY(study->IsComplete());
     QCOMPARE(study->GetKind(), QByteArray("Line"));
     QVERIFY(!chart->GetToolbarModel()->GetCreateArbitraryLine());
@@ -242,13 +134,13 @@ void tst_ChartDrawing::placeDragSaveRestore()
     const int m = (a + b) / 2;
     const QPoint from = study->ScreenPoint(study->GetOutPoint(0));
     const QPoint to = study->ScreenPoint(study->GetOutPoint(1));
-    const int x = At(chart, m, 1.2).x();
+    const int x = ChartCoreRun::At(chart, m, 1.2).x();
     const QPoint middle(x, from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
-    const QPoint target(At(chart, m + 5, 1.2).x(), middle.y() - 20);
-    Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    const QPoint target(ChartCoreRun::At(chart, m + 5, 1.2).x(), middle.y() - 20);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
     QCOMPARE(study->GetMovingPoint(), -1);
-    Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, target, Qt::NoButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, target, Qt::NoButton);
     QCOMPARE(study->GetChangedDrags(), 1);
     const lsPointShape moved[2] = { study->GetPoint(0), study->GetPoint(1) };
     // The module computed the line from the moved points.
@@ -262,7 +154,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
 
     // The desk keeps the line with the window, and the core keeps the object with the item.
     const QString path = m_prefix.filePath(QStringLiteral("desktop.qvd"));
-    Desk(chart, path, true);
+    QVERIFY(m_run->Desk(chart, path, true));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QDomDocument document;
@@ -291,13 +183,13 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(owned.count(), 1);
     QCOMPARE(owned.at(0).toElement().attribute(QStringLiteral("NameLs")), QStringLiteral("Line"));
 
-    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0), 0);
-    CRGraphWidget* restored = CreateChart(&host);
+    QVERIFY(m_run->DeleteChart(chart));
+    CRGraphWidget* restored = m_run->CreateChart(&host);
     QVERIFY(restored);
-    Desk(restored, path, false);
+    QVERIFY(m_run->Desk(restored, path, false));
     CRPrimitive* again = MainLine(restored);
     QVERIFY(again);
-    const std::vector<CRLineStudy*> back = Studies(again);
+    const std::vector<CRLineStudy*> back = ChartCoreRun::Studies(again);
     QCOMPARE(int(back.size()), 1);
     QCOMPARE(back.front()->GetKind(), QByteArray("Line"));
     QCOMPARE(back.front()->GetPointCount(), 2);
@@ -305,7 +197,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
         QCOMPARE(+back.front()->GetPoint(i).time, +moved[i].time);
         QVERIFY(std::abs(back.front()->GetPoint(i).value - moved[i].value) < 1e-6);
     }
-    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(restored), 0), 0);
+    QVERIFY(m_run->DeleteChart(restored));
 }
 
 QTEST_MAIN(tst_ChartDrawing)
