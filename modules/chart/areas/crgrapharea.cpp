@@ -243,7 +243,8 @@ void CRGraphArea::DeleteGraphLayer(int index, bool)
 
 void CRGraphArea::OnDeleteLayer(int index)
 {
-    if (index < 0 || index >= GetLayerCount())
+    if (index < 0 || index >= GetLayerCount()
+        || m_widget->RefusesTesterDeletion(this, m_layers[size_t(index)], "G0144"))
         return;
     CRGraphWidget::RunCommand(CommandFactory::LayerDel, index, this);
     DeleteGraphLayer(index, true);

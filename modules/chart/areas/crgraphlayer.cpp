@@ -336,8 +336,12 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         child->fillNodeData(reference);
         SendToCore(CORE_LOAD_REQUEST, item, &reference);
         CRIndicator* group = widget->FindIndicator(item);
-        if (!group)
+        if (!group) {
             group = widget->AddIndicator(item);
+            // The window holds the item like one it made: its removal lets the item go.
+            if (group)
+                widget->SubscribeIndicator(item);
+        }
         if (!group)
             continue;
         if (saved)

@@ -35,6 +35,19 @@ CTimeScrollBar* ScrollBarOf(CRGraphWidget& widget)
     return widget.GetScrollBar() ? widget.GetScrollBar() : widget.CreateScrollBar();
 }
 
+// The time frame the chart shows: its checked button, else its first instrument's period.
+int ShownTimeframe(const CRGraphWidget& widget, const CTimeScrollBar* bar)
+{
+    if (bar)
+        return bar->GetCheckedButtonTimeFrame();
+    for (int i = 0; i < widget.GetIndicatorCount(); ++i) {
+        const CRIndicator* group = widget.GetIndicator(i);
+        if (group->IsRoot() && group->GetCount() > 0 && (*group)[0]->GetDpa())
+            return CTimeScrollBar::TimeframeTypeOf((*group)[0]->GetDpa()->name.period);
+    }
+    return -1;
+}
+
 } // namespace
 
 void ChartDesk::Serialize(CXMLWorkData& node, bool reading)
@@ -281,12 +294,15 @@ void ChartDesk::LoadDesktopImp(CXMLWorkData& node, int timeFrame)
     m_widget.GetToolbarModel()->Serialize(&node, true);
     ReadGeneral(node);
     CTimeScrollBar* bar = ScrollBarOf(m_widget);
-    int code = bar ? bar->GetCheckedButtonTimeFrame() : -1;
+    const int checked = ShownTimeframe(m_widget, bar);
+    int code = checked;
     if (!m_widget.IsReportChart() && timeFrame != kNoLevelNode)
         code = timeFrame;
     m_widget.UpdatePrimitiveCount();
     LayOutAreas();
-    if (code >= 0 && code <= 8)
+    // A switch to the period already shown would only re-key every instrument, and the core
+    // would drop the indicator items the chart has just restored on them.
+    if (code >= 0 && code <= 8 && code != checked)
         m_widget.SwitchTimeframe(code);
     m_widget.UpdateToolButtonState();
     m_widget.DeleteUnusedLayers();

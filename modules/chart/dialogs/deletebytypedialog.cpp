@@ -6,6 +6,26 @@
 
 #include <QTreeWidget>
 
+#include <utility>
+
+namespace {
+DeleteByTypeDialog::Runner& TheRunner()
+{
+    static DeleteByTypeDialog::Runner runner;
+    return runner;
+}
+} // namespace
+
+void DeleteByTypeDialog::SetRunner(Runner runner)
+{
+    TheRunner() = std::move(runner);
+}
+
+int DeleteByTypeDialog::Run(DeleteByTypeDialog& dialog)
+{
+    return TheRunner() ? TheRunner()(dialog) : dialog.exec();
+}
+
 DeleteByTypeDialog::DeleteByTypeDialog(QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint)

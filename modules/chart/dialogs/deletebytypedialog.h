@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
 
     // Builds the dialog's controls for the chart, once.
     virtual void Create(CRGraphWidget* chart) = 0;
+
+    // Runs the dialog modally and answers its result; a test may answer instead.
+    using Runner = std::function<int(DeleteByTypeDialog&)>;
+    static void SetRunner(Runner runner);
+    static int Run(DeleteByTypeDialog& dialog);
 
     const std::vector<Scope>& GetScopes() const { return m_scopes; }
     const QStringList& GetTypes() const { return m_types; }

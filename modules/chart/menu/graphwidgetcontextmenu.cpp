@@ -113,6 +113,10 @@ void GraphWidgetContextMenu::AddGraphMenuItems()
         AddSeparator();
         AddItem(QString(), module->tr("C0046ZoomIN"), &CRGraphWidget::OnBnClickedZoomIn, true);
         AddItem(QString(), module->tr("C0047ZoomOut"), &CRGraphWidget::OnBnClickedZoomOut, true);
+        AddItem(QString(), module->tr("G0142"), &CRGraphWidget::OnJumpToDate, true);
+        AddSeparator();
+        AddItem(QString(), module->tr("G0153"), &CRGraphWidget::OnDeleteLsByType, true);
+        AddItem(QString(), module->tr("G0157"), &CRGraphWidget::OnDeleteIndByType, true);
     }
     AddSeparator();
     AddItem(QString(), module->tr("C0010CopyToClip"), &CRGraphWidget::OnBnClickedClipboard, true);

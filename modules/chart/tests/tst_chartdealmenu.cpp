@@ -189,7 +189,8 @@ void tst_ChartDealMenu::entryTable_data()
     QTest::addColumn<QStringList>("entries");
     const QString copy = QStringLiteral("Copy to clipboard");
     const QString save = QStringLiteral("Save screenshot to file");
-    const QStringList chart { "-", "Zoom In", "Zoom Out", "-", copy, save };
+    const QStringList chart { "-", "Zoom In", "Zoom Out", "Choose date and time to go to", "-",
+        "Delete lines by type", "Delete indicators by type", "-", copy, save };
     QTest::newRow("no position, simple deal") << false << true << false << QStringList { "Deal" } + chart;
     QTest::newRow("no position, defaults") << false << false << true << QStringList { "Deal" } + chart;
     QTest::newRow("position, simple deal, no simple change")
@@ -228,9 +229,10 @@ void tst_ChartDealMenu::entryTable()
     }
     const QStringList names { "Deal", "Change Position", "Close Position", "Change Limits" };
     int key = 0;
+    // The chart's own ten entries, separators included, close the menu.
     for (const QAction* action : Actions()) {
         const int index = m_widget->GetContextMenu()->GetTradeIndex(action->data().toInt());
-        if (action->isSeparator() || key >= entries.size() - 6)
+        if (action->isSeparator() || key >= entries.size() - 10)
             continue;
         QCOMPARE(action->data().toInt(), key);
         QVERIFY(index >= 0);

@@ -2,15 +2,19 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/uiservicemessages.h"
+#include "core/api/undomessages.h"
 #include "modules/chart/dialogs/buttoncancel.h"
 #include "modules/chart/dialogs/buttonhelp.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
 #include "modules/chart/dialogs/cmyframe.h"
 #include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/dialogs/datetimedlg.h"
+#include "modules/chart/dialogs/deletebytypedialog.h"
 #include "modules/chart/dialogs/selectlsdlg.h"
 #include "modules/chart/dialogs/selectsymdlg.h"
 #include "modules/chart/dialogs/timeframeform.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/tests/chartfixture.h"
@@ -55,6 +59,9 @@ private slots:
     void checkRules_data();
     void checkRules();
     void indicatorScopeAndTypes();
+    void deleteStudiesByType();
+    void deleteIndicatorsByType();
+    void deleteByTypeCancelled();
     void createdByTheChartEvent();
     void panelListSkipsDealSeries();
     void panelPreselectsTheInstrument_data();
@@ -429,6 +436,111 @@ void tst_ChartDialogs::indicatorScopeAndTypes()
     const std::vector<SelectSymDlg::Scope> expected { { 3, Layer(1, 1) } };
     QVERIFY(dialog.GetScopes() == expected);
     QCOMPARE(dialog.GetTypes(), QStringList({ "Bands" }));
+}
+
+namespace {
+// Answers a delete-by-type dialog: selects the scope row at `path` (child indexes under the
+// chart row; empty keeps the chart row) and checks the type rows named, then OK.
+void AnswerDeleteByType(const QList<int>& path, const QStringList& types)
+{
+    DeleteByTypeDialog::SetRunner([path, types](DeleteByTypeDialog& dialog) {
+        QTreeWidgetItem* row = dialog.GetScopeTree()->topLevelItem(0);
+        for (int i : path)
+            row = row->child(i);
+        dialog.GetScopeTree()->clearSelection();
+        row->setSelected(true);
+        QTreeWidget* list = dialog.GetTypeList();
+        for (int i = 1; i < list->topLevelItemCount(); ++i)
+            if (types.contains(list->topLevelItem(i)->text(0)))
+                list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        dialog.OnOK();
+        return dialog.result();
+    });
+}
+} // namespace
+
+// Only the checked kind in the chosen area goes; it alone is selected while the deletion is
+// recorded, and the selection from before comes back.
+void tst_ChartDialogs::deleteStudiesByType()
+{
+    m_chart->CreateArea(-1);
+    CRPrimitive* euro = AddLine(Layer(0, 0), QStringLiteral("EURUSD"), true);
+    CRPrimitive* pound = AddLine(Layer(1, 0), QStringLiteral("GBPUSD"), true);
+    CRLineStudy* euroLine = AddStudy(euro, "Line");
+    CRLineStudy* level = AddStudy(euro, "Horizontal Line");
+    CRLineStudy* poundLine = AddStudy(pound, "Line");
+    CRLineStudy* poundLevel = AddStudy(pound, "Horizontal Line");
+    for (CRLineStudy* study : { euroLine, poundLine, poundLevel })
+        study->SetSelected(false);
+    level->SetSelected(true);
+    euro->SetSelected(true);
+    std::vector<CRLineStudy*> recorded;
+    bool linesSelected = false;
+    m_fixture.core().answer(CORE_CREATE_UNDO_START, [&](ZQ_WPARAM, ZQ_LPARAM) {
+        for (CRPrimitive* line : { euro, pound })
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                if (study->IsSelected())
+                    recorded.push_back(study);
+        linesSelected = euro->IsSelected() || pound->IsSelected();
+        return 0;
+    });
+    AnswerDeleteByType({ 1 }, { "Line" });
+    m_chart->OnDeleteLsByType();
+    DeleteByTypeDialog::SetRunner(nullptr);
+    QVERIFY(recorded == std::vector<CRLineStudy*> { poundLine });
+    QVERIFY(!linesSelected);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(euro).size()), 2);
+    QVERIFY(CRLineStudy::OfPrimitive(pound) == std::vector<CRLineStudy*> { poundLevel });
+    QVERIFY(level->IsSelected() && euro->IsSelected());
+    QVERIFY(!euroLine->IsSelected() && !poundLevel->IsSelected());
+}
+
+// Indicator lines of the checked name in the chosen layer go, instruments and others stay.
+void tst_ChartDialogs::deleteIndicatorsByType()
+{
+    m_chart->CreateArea(-1);
+    m_chart->CreateLayer(1);
+    CRPrimitive* euro = AddLine(Layer(0, 0), QStringLiteral("EURUSD"), true);
+    CRPrimitive* kept = AddLine(Layer(0, 0), QStringLiteral("Average"), false);
+    AddLine(Layer(1, 1), QStringLiteral("Average"), false);
+    CRPrimitive* momentum = AddLine(Layer(1, 1), QStringLiteral("Momentum"), false);
+    euro->SetSelected(true);
+    CRPrimitive* gone = Layer(1, 1)->GetPrimitives().front();
+    int records = 0;
+    std::vector<CRPrimitive*> recorded;
+    m_fixture.core().answer(CORE_CREATE_UNDO_START, [&](ZQ_WPARAM, ZQ_LPARAM) {
+        ++records;
+        m_chart->GetSelectedPrimitives(recorded, true);
+        return 0;
+    });
+    AnswerDeleteByType({ 1, 1 }, { "Average" });
+    m_chart->OnDeleteIndByType();
+    DeleteByTypeDialog::SetRunner(nullptr);
+    QCOMPARE(records, 1);
+    QVERIFY(recorded == std::vector<CRPrimitive*> { gone });
+    std::vector<CRPrimitive*> lines;
+    m_chart->GetAllPrimitives(lines, true);
+    QVERIFY((lines == std::vector<CRPrimitive*> { euro, kept, momentum }));
+    QVERIFY(euro->IsSelected() && !kept->IsSelected());
+}
+
+// Cancel, or OK with no kind checked, records and deletes nothing.
+void tst_ChartDialogs::deleteByTypeCancelled()
+{
+    CRPrimitive* euro = AddLine(Layer(0, 0), QStringLiteral("EURUSD"), true);
+    AddLine(Layer(0, 0), QStringLiteral("Average"), false);
+    AddStudy(euro, "Line");
+    DeleteByTypeDialog::SetRunner([](DeleteByTypeDialog&) { return int(QDialog::Rejected); });
+    m_chart->OnDeleteLsByType();
+    m_chart->OnDeleteIndByType();
+    AnswerDeleteByType({}, {});
+    m_chart->OnDeleteLsByType();
+    m_chart->OnDeleteIndByType();
+    DeleteByTypeDialog::SetRunner(nullptr);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), 0);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(euro).size()), 1);
+    std::vector<CRPrimitive*> lines;
+    QCOMPARE(m_chart->GetAllPrimitives(lines, true), 2);
 }
 
 // The chart sends event 1001 with itself; only then do the dialogs have content.

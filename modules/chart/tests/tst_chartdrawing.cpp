@@ -2,7 +2,6 @@
 // hourly bars: a trend line placed with the mouse, dragged, saved with the desk
 // and restored onto a new window; drags and deletions undone through the core's undo list.
 
-#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
@@ -11,18 +10,15 @@
 #include "core/api/mainwindowrecords.h"
 #include "core/api/undorecords.h"
 #include "core/api/windowcomponentmessages.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
-#include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartcorerun.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
@@ -41,34 +37,9 @@
 
 namespace {
 
-// The price fixture's history switch.
-constexpr unsigned kPushHistory = 4991;
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-coreNameInstrument Key()
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    const char16_t name[] = u"EURUSD";
-    std::memcpy(key.name, name, sizeof name);
-    Common::CopyFixed(key.type, "Bid");
-    key.period = { 'I', 60, 0 };
-    return key;
-}
-
-// The plug-in's studies: its class is not the one this test links, so no qobject_cast.
-std::vector<CRLineStudy*> Studies(const CRPrimitive* line)
-{
-    std::vector<CRLineStudy*> studies;
-    for (QObject* child : line->children()) {
-        if (qstrcmp(child->metaObject()->className(), "CRLineStudy") == 0)
-            studies.push_back(static_cast<CRLineStudy*>(child));
-    }
-    return studies;
 }
 
 } // namespace
@@ -83,26 +54,16 @@ private slots:
     void undoOfDragAndDelete();
 
 private:
-    CRGraphWidget* CreateChart(QWidget* host);
-    // EURUSD of 150 hourly bars on the window, laid out: its line, or null.
-    CRPrimitive* ShowBars(CRGraphWidget* chart);
-    // A trend line placed with two clicks; null unless it is the line's one complete study.
-    CRLineStudy* PlaceLine(CRGraphWidget* chart, CRPrimitive* line, const QPoint& a, const QPoint& b);
+    CRPrimitive* MainLine(CRGraphWidget* chart) const;
     // A press on the middle of the line, a move by `bars` bars and `dy` pixels, no release:
     // where the move ended.
     QPoint Drag(CRGraphWidget* chart, const CRLineStudy* study, int bars, int dy);
     QString UndoTop() const;
-    CRPrimitive* MainLine(CRGraphWidget* chart) const;
-    QPoint At(CRGraphWidget* chart, int bar, double value) const;
-    void Mouse(CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons);
-    void* StartFile(const QString& path);
-    // The window's state and desk nodes, saved or loaded through the chart's interface.
-    void Desk(CRGraphWidget* chart, const QString& path, bool save);
 
     QTemporaryDir m_prefix;
     ZqTest::InProcessCore m_core;
+    std::unique_ptr<ChartCoreRun> m_run;
     void* m_chart = nullptr;
-    void* m_price = nullptr;
 };
 
 void tst_ChartDrawing::initTestCase()
@@ -114,9 +75,9 @@ void tst_ChartDrawing::initTestCase()
                 &::SendMessage)
         >= 0);
     m_core.StartObjects();
-    m_chart = m_core.Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
-    m_price = m_core.Interface("CANDLE", "QUORVEL", "");
-    QVERIFY(m_chart && m_price);
+    m_run = std::make_unique<ChartCoreRun>(m_core);
+    m_chart = m_run->ChartInterface();
+    QVERIFY(m_chart && m_run->PriceInterface());
     QVERIFY(m_core.Interface("LineStudies", "QUORVEL", "zqLineStudies"));
     // Trend lines are drawn from level 3 on.
     mwiLevelChanged level { 3, 1 };
@@ -128,73 +89,10 @@ void tst_ChartDrawing::cleanupTestCase()
     m_core.Stop();
 }
 
-CRGraphWidget* tst_ChartDrawing::CreateChart(QWidget* host)
-{
-    zqwcCreateComponent create { host, nullptr, nullptr, 0 };
-    if (::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0) != 0)
-        return nullptr;
-    auto* chart = static_cast<CRGraphWidget*>(create.component);
-    chart->resize(host->size());
-    ::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(chart), 0);
-    return chart;
-}
-
 CRPrimitive* tst_ChartDrawing::MainLine(CRGraphWidget* chart) const
 {
     const CRIndicator* group = chart->GetIndicatorCount() == 1 ? chart->GetIndicator(0) : nullptr;
     return group && group->GetCount() == 1 ? (*group)[0] : nullptr;
-}
-
-QPoint tst_ChartDrawing::At(CRGraphWidget* chart, int bar, double value) const
-{
-    const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
-    const LayerPaintState& s = layer->PaintState();
-    const Screen::BarView view { s.barWidth, s.firstVisible, s.barsOnScreen };
-    return QPoint(int(Screen::Detail::BarX(layer, view, bar)), layer->CalcY(value));
-}
-
-void tst_ChartDrawing::Mouse(
-    CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, chart->mapToGlobal(p), button, buttons, {});
-    QCoreApplication::sendEvent(chart, &event);
-}
-
-CRPrimitive* tst_ChartDrawing::ShowBars(CRGraphWidget* chart)
-{
-    // 150 hourly bars up to the current hour on every item of the price fixture.
-    if (::SendMessage(m_price, kPushHistory, 0, 150) != 0)
-        return nullptr;
-    auto source = std::make_unique<zqwcDataSourceItem>();
-    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
-    source->dataSource = m_price;
-    source->instrument = Key();
-    zqwcDataSourceList list { 1, source.get() };
-    if (::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, P(chart), reinterpret_cast<ZQ_LPARAM>(&list))
-        != 0)
-        return nullptr;
-    CRPrimitive* line = MainLine(chart);
-    if (!line || line->GetPointCount() != 150)
-        return nullptr;
-    chart->UpdatePrimitivePositions();
-    chart->grab();
-    return line;
-}
-
-CRLineStudy* tst_ChartDrawing::PlaceLine(
-    CRGraphWidget* chart, CRPrimitive* line, const QPoint& a, const QPoint& b)
-{
-    // The window's tool bar model arms the trend line.
-    chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
-    chart->GetToolbarModel()->SetCreateArbitraryLine(true);
-    Mouse(chart, QEvent::MouseButtonPress, a, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, a, Qt::NoButton);
-    Mouse(chart, QEvent::MouseMove, b, Qt::NoButton);
-    Mouse(chart, QEvent::MouseButtonPress, b, Qt::LeftButton);
-    Mouse(chart, QEvent::MouseButtonRelease, b, Qt::NoButton);
-    const std::vector<CRLineStudy*> placed = Studies(line);
-    return placed.size() == 1 && placed.front()->IsComplete() ? placed.front() : nullptr;
 }
 
 QPoint tst_ChartDrawing::Drag(CRGraphWidget* chart, const CRLineStudy* study, int bars, int dy)
@@ -203,11 +101,11 @@ QPoint tst_ChartDrawing::Drag(CRGraphWidget* chart, const CRLineStudy* study, in
     const QPoint to = study->ScreenPoint(study->GetOutPoint(1));
     // On the line at its middle bar, then that many bars on.
     const int m = (study->GetPoint(0).index + study->GetPoint(1).index) / 2;
-    const int x = At(chart, m, 1.2).x();
+    const int x = ChartCoreRun::At(chart, m, 1.2).x();
     const QPoint middle(x, from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
-    Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
-    const QPoint target(At(chart, m + bars, 1.2).x(), middle.y() + dy);
-    Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    const QPoint target(ChartCoreRun::At(chart, m + bars, 1.2).x(), middle.y() + dy);
+    ChartCoreRun::Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
     return target;
 }
 
@@ -219,47 +117,25 @@ QString tst_ChartDrawing::UndoTop() const
     return QString::fromUtf16(top->name);
 }
 
-void* tst_ChartDrawing::StartFile(const QString& path)
-{
-    coreSzCreate record;
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
-    return ::SendMessage(m_core.get(), CORE_SZ_START, P(&record), 0) == 0 ? record.serializer : nullptr;
-}
-
-void tst_ChartDrawing::Desk(CRGraphWidget* chart, const QString& path, bool save)
-{
-    void* serializer = StartFile(path);
-    QVERIFY(serializer);
-    {
-        CXMLWorkData root(m_core.get(), serializer, "Desktop", &::SendMessage);
-        for (const auto& [name, message] :
-            { std::make_pair("Chart", save ? CORE_SAVE_REQUEST : CORE_LOAD_REQUEST),
-                std::make_pair("ChartDesk", save ? CORE_SAVE_DESKTOP : CORE_LOAD_DESKTOP) }) {
-            std::unique_ptr<CXMLWorkData> node(save ? root.createNode(name, 0) : root.getFirstNode(name));
-            QVERIFY(node);
-            coreSzNode reference {};
-            node->fillNodeData(reference);
-            QCOMPARE(::SendMessage(m_chart, message, P(chart), reinterpret_cast<ZQ_LPARAM>(&reference)), 0);
-        }
-        if (save)
-            root.writeParameters();
-    }
-    QCOMPARE(::SendMessage(m_core.get(), CORE_SZ_STOP, P(serializer), 0), 0);
-}
-
 void tst_ChartDrawing::placeDragSaveRestore()
 {
     QWidget host;
     host.resize(700, 450);
     host.show();
-    CRGraphWidget* chart = CreateChart(&host);
+    CRGraphWidget* chart = m_run->CreateChart(&host);
     QVERIFY(chart);
 
-    CRPrimitive* line = ShowBars(chart);
+    // 150 hourly bars up to the current hour.
+    CRPrimitive* line = m_run->AddInstrument(chart, 150);
     QVERIFY(line);
+
+    QCOMPARE(line->GetPointCount(), 150);
     const int64_t hour = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
     const auto barTime = [hour](int i) { return int64_t(hour - 3600 * (149 - i)); };
+    chart->UpdatePrimitivePositions();
+    chart->grab();
+
+    // The window's tool bar model arms the trend line; two clicks place it.
     const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
     const int first = layer->PaintState().firstVisible;
     const int shown = layer->PaintState().barsOnScreen;
@@ -268,10 +144,11 @@ void tst_ChartDrawing::placeDragSaveRestore()
     const int b = first + shown * 3 / 4;
     QVERIFY2(shown >= 40 && b + 5 < line->GetPointCount(),
         qPrintable(QStringLiteral("%1 + %2").arg(first).arg(shown)));
-    const QPoint pa = At(chart, a, 1.18);
-    const QPoint pb = At(chart, b, 1.22);
-    CRLineStudy* study = PlaceLine(chart, line, pa, pb);
+    CRLineStudy* study = ChartCoreRun::PlaceTrendLine(
+        chart, line, ChartCoreRun::At(chart, a, 1.18), ChartCoreRun::At(chart, b, 1.22));
     QVERIFY(study);
+    QCOMPARE(int(ChartCoreRun::Studies(line).size()), 1);
+    QVERIFY(study->IsComplete());
     QCOMPARE(study->GetKind(), QByteArray("Line"));
     QVERIFY(!chart->GetToolbarModel()->GetCreateArbitraryLine());
     coreLsCountForDpa count { line->GetDpa(), 0, 0 };
@@ -282,9 +159,17 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(+study->GetOutPoint(1).time, barTime(b));
 
     // A drag of the whole line by five bars: both points five hours on.
-    const QPoint target = Drag(chart, study, 5, -20);
+    // On the line at the middle bar, then at the bar five on.
+    const int m = (a + b) / 2;
+    const QPoint from = study->ScreenPoint(study->GetOutPoint(0));
+    const QPoint to = study->ScreenPoint(study->GetOutPoint(1));
+    const int x = ChartCoreRun::At(chart, m, 1.2).x();
+    const QPoint middle(x, from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
+    const QPoint target(ChartCoreRun::At(chart, m + 5, 1.2).x(), middle.y() - 20);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonPress, middle, Qt::LeftButton);
     QCOMPARE(study->GetMovingPoint(), -1);
-    Mouse(chart, QEvent::MouseButtonRelease, target, Qt::NoButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseMove, target, Qt::LeftButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, target, Qt::NoButton);
     QCOMPARE(study->GetChangedDrags(), 1);
     const lsPointShape moved[2] = { study->GetPoint(0), study->GetPoint(1) };
     // The module computed the line from the moved points.
@@ -298,7 +183,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
 
     // The desk keeps the line with the window, and the core keeps the object with the item.
     const QString path = m_prefix.filePath(QStringLiteral("desktop.qvd"));
-    Desk(chart, path, true);
+    QVERIFY(m_run->Desk(chart, path, true));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QDomDocument document;
@@ -327,13 +212,13 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(owned.count(), 1);
     QCOMPARE(owned.at(0).toElement().attribute(QStringLiteral("NameLs")), QStringLiteral("Line"));
 
-    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0), 0);
-    CRGraphWidget* restored = CreateChart(&host);
+    QVERIFY(m_run->DeleteChart(chart));
+    CRGraphWidget* restored = m_run->CreateChart(&host);
     QVERIFY(restored);
-    Desk(restored, path, false);
+    QVERIFY(m_run->Desk(restored, path, false));
     CRPrimitive* again = MainLine(restored);
     QVERIFY(again);
-    const std::vector<CRLineStudy*> back = Studies(again);
+    const std::vector<CRLineStudy*> back = ChartCoreRun::Studies(again);
     QCOMPARE(int(back.size()), 1);
     QCOMPARE(back.front()->GetKind(), QByteArray("Line"));
     QCOMPARE(back.front()->GetPointCount(), 2);
@@ -341,24 +226,25 @@ void tst_ChartDrawing::placeDragSaveRestore()
         QCOMPARE(+back.front()->GetPoint(i).time, +moved[i].time);
         QVERIFY(std::abs(back.front()->GetPoint(i).value - moved[i].value) < 1e-6);
     }
-    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(restored), 0), 0);
+    QVERIFY(m_run->DeleteChart(restored));
 }
 
-// A drag is undone to the points of the press; a deleted line comes back with its points, and the
-// drag before the deletion then moves the object the undo made.
 void tst_ChartDrawing::undoOfDragAndDelete()
 {
     QWidget host;
     host.resize(700, 450);
     host.show();
-    CRGraphWidget* chart = CreateChart(&host);
+    CRGraphWidget* chart = m_run->CreateChart(&host);
     QVERIFY(chart);
-    CRPrimitive* line = ShowBars(chart);
+    CRPrimitive* line = m_run->AddInstrument(chart, 150);
     QVERIFY(line);
+    chart->UpdatePrimitivePositions();
+    chart->grab();
     const LayerPaintState& view = chart->GetArea(0)->GetLayers().front()->PaintState();
     const int a = view.firstVisible + view.barsOnScreen / 4;
     const int b = view.firstVisible + view.barsOnScreen * 3 / 4;
-    CRLineStudy* study = PlaceLine(chart, line, At(chart, a, 1.18), At(chart, b, 1.22));
+    CRLineStudy* study = ChartCoreRun::PlaceTrendLine(
+        chart, line, ChartCoreRun::At(chart, a, 1.18), ChartCoreRun::At(chart, b, 1.22));
     QVERIFY(study);
     const auto points = [](const CRLineStudy* s) {
         QList<QPair<qint64, double>> out;
@@ -376,7 +262,7 @@ void tst_ChartDrawing::undoOfDragAndDelete()
     QVERIFY(study->GetGhost());
     QCOMPARE(points(study->GetGhost()), placed);
     QVERIFY(points(study) != placed);
-    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
     QVERIFY(!study->GetGhost() && !study->GetSnapshot());
     int32_t now = 0;
     ::SendMessage(m_core.get(), CORE_GET_UNDO_COUNT, P(&now), 0);
@@ -390,21 +276,21 @@ void tst_ChartDrawing::undoOfDragAndDelete()
 
     // A press and release that move nothing record nothing.
     end = Drag(chart, study, 0, 0);
-    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
     ::SendMessage(m_core.get(), CORE_GET_UNDO_COUNT, P(&now), 0);
     QCOMPARE(now, records);
 
     end = Drag(chart, study, 3, 0);
-    Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
     const auto moved = points(study);
     QCOMPARE(moved[0].first, placed[0].first + 3 * 3600);
     void* old = study->GetObject();
     QVERIFY(study->IsSelected());
     QTest::keyClick(chart, Qt::Key_Delete);
-    QVERIFY(Studies(line).empty());
+    QVERIFY(ChartCoreRun::Studies(line).empty());
     QVERIFY(UndoTop() != moveName);
     ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
-    const std::vector<CRLineStudy*> back = Studies(line);
+    const std::vector<CRLineStudy*> back = ChartCoreRun::Studies(line);
     QCOMPARE(int(back.size()), 1);
     QVERIFY(back.front()->GetObject() != old);
     QCOMPARE(back.front()->GetKind(), QByteArray("Line"));
@@ -418,7 +304,7 @@ void tst_ChartDrawing::undoOfDragAndDelete()
     QCOMPARE(UndoTop(), moveName);
     ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
     QCOMPARE(points(back.front()), placed);
-    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0), 0);
+    QVERIFY(m_run->DeleteChart(chart));
 }
 
 QTEST_MAIN(tst_ChartDrawing)

@@ -306,7 +306,7 @@ void tst_ChartState::levelNodeLoad_data()
     QTest::addColumn<bool>("present");
     QTest::newRow("5 minutes") << QStringLiteral("Level5") << 2 << 2 << 1 << true;
     QTest::newRow("a code of no switch") << QStringLiteral("Level5") << 9 << 6 << 0 << true;
-    QTest::newRow("another level's node") << QStringLiteral("Level3") << 2 << 6 << 1 << false;
+    QTest::newRow("another level's node") << QStringLiteral("Level3") << 2 << 6 << 0 << false;
 }
 
 // 3217 takes the current level's "TimeFrame" and "IdList".
@@ -330,7 +330,7 @@ void tst_ChartState::levelNodeLoad()
                  }),
         0);
     QCOMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), checked);
-    // Without a node of its level the chart switches to the frame it shows: the line is re-keyed.
+    // Without a node of its level the chart keeps the frame it shows: the line is not re-keyed.
     QCOMPARE(m_chart.core().count(CORE_RENAME_DPA), renames);
     QCOMPARE(chart->HasLevelList(), present);
     const std::set<int> ids = present ? std::set<int> { 7, 12 } : std::set<int> {};

@@ -53,6 +53,7 @@ void* g_openSerializer = nullptr;
 void* g_openRecord = nullptr;
 std::vector<RecordNode> g_nodes;
 int g_zoomType = -1;
+QStringList g_warnings;
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
@@ -106,6 +107,8 @@ private slots:
     void selectedInstrumentIsNotDoubled();
     void deleteArea();
     void deleteLayer();
+    void reportChartKeepsTesterPanes_data();
+    void reportChartKeepsTesterPanes();
     void zoom_data();
     void zoom();
 
@@ -141,6 +144,8 @@ void tst_ChartUndo::initTestCase()
         0);
     CChooseLayerDialog::SetChooser(
         [](const CRGraphArea*, int, const QString&) { return std::optional<int>(-1); });
+    CRGraphWidget::SetPrompts(
+        nullptr, [](QWidget*, const QString&, const QString& text) { g_warnings << text; });
 }
 
 void tst_ChartUndo::init()
@@ -384,6 +389,48 @@ void tst_ChartUndo::deleteLayer()
     QCOMPARE(m_chart->GetIndicatorCount(), 2);
     CRIndicator* back = m_chart->GetIndicator(1);
     QCOMPARE((*back)[0]->GetLayer(), area->GetLayers()[1]);
+}
+
+void tst_ChartUndo::reportChartKeepsTesterPanes_data()
+{
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<bool>("tester");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("area") << "OwnArea" << true
+                          << "The area could not be deleted because it contains objects\nwhich were "
+                             "created in System Tester.";
+    QTest::newRow("layer") << "OwnLayer" << true << "Delete area";
+    QTest::newRow("area without tester lines") << "OwnArea" << false << "";
+    QTest::newRow("layer without tester lines") << "OwnLayer" << false << "";
+}
+
+// A report chart keeps a pane that shows system-tester lines, warns, and records nothing.
+void tst_ChartUndo::reportChartKeepsTesterPanes()
+{
+    QFETCH(QString, indicator);
+    QFETCH(bool, tester);
+    QFETCH(QString, warning);
+    g_warnings.clear();
+    m_chart->SetCurrentArea(-1);
+    void* item = CIndicatorCreator(m_chart).CreateIndicator(m_indicators,
+        reinterpret_cast<const char16_t*>(indicator.utf16()), m_base, 0, nullptr, nullptr, false);
+    QVERIFY(item);
+    CRPrimitive* line = (*m_chart->FindIndicator(item))[0];
+    line->SetSysTester(tester);
+    m_chart->SetReportChart(true);
+    const int records = UndoCount();
+    const bool area = indicator == QLatin1String("OwnArea");
+    CRGraphArea* pane = line->GetArea();
+    const int panes = area ? m_chart->GetAreaCount() : pane->GetLayerCount();
+    if (area)
+        m_chart->OnDeleteArea(pane->GetIndex());
+    else
+        pane->OnDeleteLayer(line->GetLayer()->GetIndex());
+    m_chart->SetReportChart(false);
+    QCOMPARE(g_warnings, tester ? QStringList { warning } : QStringList {});
+    QCOMPARE(area ? m_chart->GetAreaCount() : pane->GetLayerCount(), tester ? panes : panes - 1);
+    QCOMPARE(UndoCount(), tester ? records : records + 1);
+    QCOMPARE(m_chart->FindIndicator(item) != nullptr, tester);
 }
 
 void tst_ChartUndo::zoom_data()

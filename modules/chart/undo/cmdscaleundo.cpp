@@ -34,14 +34,13 @@ int CmdScaleUndo::UnExecute(int, void* target, void* start, void* data, void*)
                    CTimeScrollBar* bar = widget->GetScrollBar();
                    if (!bar)
                        return;
-                   // Any other change puts the number of bars back; zooms in and out step back.
+                   // Zooms in and out step back; the rounding of a step must not leave the
+                   // chart a few bars off the count it had, so every kind ends on that count.
                    const int bars = node->readInteger("m_nScreenDataPoints", -1);
-                   if (node->readInteger("nZoomType", -1) == kOtherZoom) {
-                       if (bars > 0)
-                           widget->ChangeZoom(-bars);
-                   } else {
+                   if (node->readInteger("nZoomType", -1) != kOtherZoom)
                        bar->FromXml(node);
-                   }
+                   if (bars > 0 && bar->GetScreenDataPoints() != bars)
+                       widget->ChangeZoom(-bars);
                })
         ? 1
         : 0;

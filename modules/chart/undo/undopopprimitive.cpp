@@ -20,6 +20,20 @@ namespace {
 
 constexpr int kInstrument = 0;
 constexpr int kIndicator = 1;
+// A record names at most this many areas: a node cannot make more.
+constexpr int kMaxAreas = 16;
+
+// The area at `index`; an area the deletion tidied away (it held nothing else) comes back at the
+// end, so the restored line lands where it was.
+CRGraphArea* AreaFor(CRGraphWidget* widget, int index)
+{
+    if (index < 0 || index >= kMaxAreas)
+        return nullptr;
+    while (widget->GetAreaCount() <= index)
+        if (widget->CreateArea(-1) < 0)
+            return nullptr;
+    return widget->GetArea(index);
+}
 
 bool IsZero(const coreUndoRefresh& refresh)
 {
@@ -106,7 +120,7 @@ void* UndoPopPrimitive::Instrument(CXMLWorkData* node, void* owner, void* found,
 {
     const int a = node->readInteger("nArea", -1);
     const int l = node->readInteger("nLayer", -1);
-    CRGraphArea* area = m_widget->GetArea(a);
+    CRGraphArea* area = AreaFor(m_widget, a);
     // A node that names no existing area is refused, and an instrument the chart still shows
     // (recorded with a selection but kept by the deletion) is not made twice.
     if (!area || (found && m_widget->FindIndicator(found)))
@@ -137,7 +151,7 @@ void* UndoPopPrimitive::Instrument(CXMLWorkData* node, void* owner, void* found,
 CRGraphLayer* UndoPopPrimitive::IndicatorLayer(CXMLWorkData* node) const
 {
     const int l = node->readInteger("nLayer", -1);
-    CRGraphArea* area = m_widget->GetArea(node->readInteger("nArea", -1));
+    CRGraphArea* area = AreaFor(m_widget, node->readInteger("nArea", -1));
     if (!area || l < 0)
         return nullptr;
     if (node->readInteger("nPrimCount", -1) == 1) {

@@ -28,6 +28,8 @@
 #include "modules/chart/data/period.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/dialogs/datetimedlg.h"
+#include "modules/chart/dialogs/selectlsdlg.h"
+#include "modules/chart/dialogs/selectsymdlg.h"
 #include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/cindicatorcreator.h"
@@ -63,12 +65,14 @@
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cdrawingtoolarming.h"
 #include "modules/chart/widget/cfinddatedata.h"
+#include "modules/chart/widget/customevent.h"
 #include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -220,8 +224,8 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 
     m_timeframeBar = new NativeTimeframeBar(this);
     m_timeframeBar->hide();
-    m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
-        module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(), m_toolbarModel.get());
+    // The scroll bar comes on demand; until then the window's tool bar states need a manager too.
+    CreateToolbarStateManager();
 
     if (auto levels = module->GetProvider<levels::LevelsManager>()) {
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &CRGraphWidget::OnLevelChanged);
@@ -836,6 +840,14 @@ void CRGraphWidget::SetAutoScroll(bool on)
         m_scrollBar->SetAutoScroll(on);
 }
 
+void CRGraphWidget::CreateToolbarStateManager()
+{
+    m_stateManager.reset();
+    m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
+        m_module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(),
+        m_toolbarModel.get());
+}
+
 CTimeScrollBar* CRGraphWidget::CreateScrollBar()
 {
     if (m_loading)
@@ -849,6 +861,7 @@ CTimeScrollBar* CRGraphWidget::CreateScrollBar()
         bar->SetTimeFrameBar(m_timeframeBar);
         bar->ShowTimeFrameBar(m_timeframeBarShown);
         m_scrollBar = bar.release();
+        CreateToolbarStateManager();
     } catch (const std::exception&) {
         m_module->ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("CRGraphWidget::CreateScrollBar: Can't create ScrollBar|GraphWidget.cpp|6148"));
@@ -1137,6 +1150,16 @@ void CRGraphWidget::ChangeZoom(int n)
     update();
 }
 
+void CRGraphWidget::OnChangeZoom(int nScreenDataPoints)
+{
+    if (m_loading || m_indicators.empty())
+        return;
+    if (m_zoomChanged)
+        RunCommand(CommandFactory::Scale, 2, this);
+    m_zoomChanged = true;
+    ChangeZoom(-nScreenDataPoints);
+}
+
 void CRGraphWidget::ZoomIn(bool undoable)
 {
     if (m_indicators.empty())
@@ -1174,6 +1197,8 @@ void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)
     std::memset(answer, 0, sizeof(coreUndoData));
     for (CRGraphArea* area : m_areas)
         area->DeleteUnusedLayers();
+    // Lines made again scroll the chart to its end; the view stays where the user left it.
+    const int scrolled = m_scrollBar ? m_scrollBar->value() : -1;
     for (int kind : { CommandFactory::Scale, CommandFactory::AreaDel, CommandFactory::LayerDel,
              CommandFactory::AnyLineDel, CommandFactory::LsMove }) {
         std::unique_ptr<Command> command(CommandFactory::Instance().Create(kind));
@@ -1181,11 +1206,144 @@ void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)
             command->UnExecute(0, this, const_cast<coreUndoStart*>(record), answer, nullptr);
     }
     CLineChanges::UndoPop(this, record);
+    if (m_scrollBar && scrolled >= m_scrollBar->minimum() && scrolled <= m_scrollBar->maximum()
+        && m_scrollBar->value() != scrolled) {
+        m_scrollBar->SetScrollBarValue(scrolled);
+        m_scrollBar->setValue(scrolled);
+        UpdatePrimitivePositions();
+        update();
+    }
+}
+
+bool CRGraphWidget::RefusesTesterDeletion(const CRGraphArea* area, const CRGraphLayer* layer, const char* key)
+{
+    if (!m_reportChart || !area)
+        return false;
+    for (const CRGraphLayer* l : area->GetLayers()) {
+        if (layer && l != layer)
+            continue;
+        for (const CRPrimitive* line : l->GetPrimitives()) {
+            if (line->IsSysTester()) {
+                ShowWarningAndLog(m_module->tr(key));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+// The layers of the scopes chosen in a delete-by-type dialog, each once, in chart order.
+std::vector<CRGraphLayer*> ScopeLayers(
+    const CRGraphWidget* chart, const std::vector<DeleteByTypeDialog::Scope>& scopes)
+{
+    std::vector<CRGraphLayer*> layers;
+    for (int a = 0; a < chart->GetAreaCount(); ++a) {
+        CRGraphArea* area = chart->GetArea(a);
+        for (CRGraphLayer* layer : area->GetLayers()) {
+            const bool chosen
+                = std::any_of(scopes.begin(), scopes.end(), [&](const DeleteByTypeDialog::Scope& s) {
+                      return s.first == 1 || (s.first == 2 && s.second == area)
+                          || (s.first == 3 && s.second == layer);
+                  });
+            if (chosen)
+                layers.push_back(layer);
+        }
+    }
+    return layers;
+}
+} // namespace
+
+void CRGraphWidget::OnDeleteLsByType()
+{
+    SelectLsDlg dialog(this);
+    CustomEvent create(1001, -1, this);
+    QCoreApplication::sendEvent(&dialog, &create);
+    if (DeleteByTypeDialog::Run(dialog) != QDialog::Accepted || dialog.GetTypes().isEmpty())
+        return;
+    std::vector<CRLineStudy*> chosen;
+    for (CRGraphLayer* layer : ScopeLayers(this, dialog.GetScopes())) {
+        std::vector<CRPrimitive*> lines;
+        GetLayerPrimitives(layer, lines, true);
+        for (const CRPrimitive* line : lines)
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                if (dialog.GetTypes().contains(QString::fromUtf8(study->GetKind())))
+                    chosen.push_back(study);
+    }
+    if (chosen.empty())
+        return;
+    // Exactly the chosen studies are selected while the command records them.
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
+    std::vector<std::pair<CRLineStudy*, bool>> studySelection;
+    for (CRPrimitive* line : lines) {
+        lineSelection.emplace_back(line, line->IsSelected());
+        line->SetSelected(false);
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+            studySelection.emplace_back(study, study->IsSelected());
+            study->SetSelected(std::find(chosen.begin(), chosen.end(), study) != chosen.end());
+        }
+    }
+    RunCommand(CommandFactory::AnyLineDel, 0, this);
+    for (const auto& [line, selected] : lineSelection)
+        line->SetSelected(selected);
+    for (const auto& [study, selected] : studySelection)
+        study->SetSelected(selected);
+    for (CRLineStudy* study : chosen)
+        study->Delete();
+    UpdatePrimitivePositions();
+    update();
+}
+
+void CRGraphWidget::OnDeleteIndByType()
+{
+    SelectSymDlg dialog(this);
+    CustomEvent create(1001, -1, this);
+    QCoreApplication::sendEvent(&dialog, &create);
+    if (DeleteByTypeDialog::Run(dialog) != QDialog::Accepted || dialog.GetTypes().isEmpty())
+        return;
+    std::vector<CRPrimitive*> chosen;
+    for (CRGraphLayer* layer : ScopeLayers(this, dialog.GetScopes())) {
+        std::vector<CRPrimitive*> lines;
+        GetLayerPrimitives(layer, lines, true);
+        for (CRPrimitive* line : lines) {
+            const CRIndicator* group = line->GetIndicator();
+            if (group && !group->IsRoot() && dialog.GetTypes().contains(group->GetName()))
+                chosen.push_back(line);
+        }
+    }
+    if (chosen.empty())
+        return;
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
+    std::vector<std::pair<CRLineStudy*, bool>> studySelection;
+    for (CRPrimitive* line : lines) {
+        lineSelection.emplace_back(line, line->IsSelected());
+        line->SetSelected(std::find(chosen.begin(), chosen.end(), line) != chosen.end());
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+            studySelection.emplace_back(study, study->IsSelected());
+            study->SetSelected(false);
+        }
+    }
+    RunCommand(CommandFactory::AnyLineDel, 0, this);
+    for (const auto& [study, selected] : studySelection)
+        study->SetSelected(selected);
+    for (const auto& [line, selected] : lineSelection)
+        line->SetSelected(selected);
+    for (CRPrimitive* line : chosen)
+        RemovePrimitive(line);
+    for (CRGraphArea* area : m_areas)
+        area->DeleteUnusedLayers();
+    UpdatePrimitiveCount();
+    UpdatePrimitivePositions();
+    update();
 }
 
 void CRGraphWidget::OnDeleteArea(int index)
 {
-    if (!GetArea(index))
+    if (!GetArea(index) || RefusesTesterDeletion(GetArea(index), nullptr, "G0145"))
         return;
     RunCommand(CommandFactory::AreaDel, index, this);
     DeleteGraphArea(index);

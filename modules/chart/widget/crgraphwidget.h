@@ -169,6 +169,9 @@ public:
     void UndoPop(const coreUndoStart* record, coreUndoData* answer);
     // Deletion on request, recorded first so that it can be undone.
     void OnDeleteArea(int index);
+    // A report chart keeps an area (or one layer of it) that shows system-tester lines: the
+    // warning of `key` is shown and logged, and the answer is true.
+    bool RefusesTesterDeletion(const CRGraphArea* area, const CRGraphLayer* layer, const char* key);
     // One undo command of the factory, run before the change it records.
     static void RunCommand(int kind, int value, void* target);
 
@@ -436,9 +439,14 @@ public slots:
     void OnShowTradeProperties();
     // Asks for a date and time and moves the chart there.
     void OnJumpToDate();
+    // Ask for kinds of line studies (indicators) in parts of the chart and delete them undoably.
+    void OnDeleteLsByType();
+    void OnDeleteIndByType();
     // Runs deal entry [index]; the action form takes the index from the action's data.
     void activatedComponentMenu(int index);
     void activatedComponentMenu(QAction* action);
+    // The zoom slider: shows `nScreenDataPoints` bars; every change but the first is undoable.
+    void OnChangeZoom(int nScreenDataPoints);
     void OnBnClickedZoomIn();
     void OnBnClickedZoomOut();
     void OnBnClickedClipboard();
@@ -515,6 +523,8 @@ private:
     CSelectPrimitiveWidget* CloseSelectPanel(CRPrimitive*& line);
     bool CanSwitchTimeframe() const;
     void DrawCrossCursor(QPainter& painter);
+    // Replaces the tool bar state manager over the window, its levels and its models.
+    void CreateToolbarStateManager();
 
     CRGraphModule* m_module;
     bool m_activeChart = false;
@@ -574,6 +584,8 @@ private:
     // What the axis was last built from: see AxisSignature.
     std::vector<long> m_axisSignature;
     bool m_autoZoomOut = false;
+    // Set by the zoom slider's first change: the slider's start is not a change to undo.
+    bool m_zoomChanged = false;
     bool m_verticalGrid = true;
     int m_leftScaleWidth = 0;
     int m_rightScaleWidth = 0;

@@ -1,0 +1,184 @@
+// A chart's desk with the real indicators and drawing-tools modules in a real core of this
+// process: three areas with an instrument, a trend line on it and two oscillators are saved with
+// the window's state and desk nodes, checked with xmllint, and loaded into a new window.
+
+#include "core/api/corerecords.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/modulemessages.h"
+#include "framework/api/frameworkmessages.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/cindicatorcreator.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartcorerun.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "testsupport/inprocesscore.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+class tst_ChartDeskRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void deskAndLevelsRoundTrip();
+
+private:
+    void SetLevel(int level, int old);
+    QString XPath(const QString& expression) const;
+
+    QTemporaryDir m_prefix;
+    ZqTest::InProcessCore m_core;
+    std::unique_ptr<ChartCoreRun> m_run;
+    void* m_indicators = nullptr;
+    QString m_path;
+};
+
+void tst_ChartDeskRun::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    m_core.SetDataPrefix(m_prefix.path());
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_MODULE),
+                QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_DRAWING_MODULE) })
+        >= 0);
+    m_core.StartObjects();
+    m_run = std::make_unique<ChartCoreRun>(m_core);
+    m_indicators = m_core.Interface("ZQINDICATORS", "QUORVEL", "BinIndicators");
+    QVERIFY(m_run->ChartInterface() && m_run->PriceInterface() && m_indicators);
+    // Trend lines are drawn from level 3 on.
+    SetLevel(3, 1);
+    m_path = m_prefix.filePath(QStringLiteral("desktop.qvd"));
+}
+
+void tst_ChartDeskRun::cleanupTestCase()
+{
+    m_core.Stop();
+}
+
+void tst_ChartDeskRun::SetLevel(int level, int old)
+{
+    mwiLevelChanged change { level, old };
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_run->ChartInterface(), MWI_LEVEL_CHANGED, reinterpret_cast<ZQ_WPARAM>(&change), 0),
+        0);
+}
+
+QString tst_ChartDeskRun::XPath(const QString& expression) const
+{
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--xpath"), expression, m_path });
+    if (!lint.waitForFinished(10000))
+        return QStringLiteral("<xmllint did not finish>");
+    // The desk file keeps blanks in attributes as "&nbsp;" texts.
+    return QString::fromUtf8(lint.readAllStandardOutput())
+        .trimmed()
+        .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+}
+
+void tst_ChartDeskRun::deskAndLevelsRoundTrip()
+{
+    QWidget host;
+    host.resize(700, 450);
+    host.show();
+    CRGraphWidget* chart = m_run->CreateChart(&host);
+    QVERIFY(chart);
+    CRPrimitive* base = m_run->AddInstrument(chart, 150);
+    QVERIFY(base);
+    chart->UpdatePrimitivePositions();
+    chart->grab();
+    const LayerPaintState& state = base->GetLayer()->PaintState();
+    const int a = state.firstVisible + state.barsOnScreen / 4;
+    const int b = state.firstVisible + state.barsOnScreen * 3 / 4;
+    CRLineStudy* study = ChartCoreRun::PlaceTrendLine(
+        chart, base, ChartCoreRun::At(chart, a, 1.18), ChartCoreRun::At(chart, b, 1.22));
+    QVERIFY(study);
+    const lsPointShape points[2] = { study->GetPoint(0), study->GetPoint(1) };
+    // Each oscillator's own layer goes into the current area: a new one.
+    for (const char16_t* name : { u"RSI", u"Momentum" }) {
+        chart->CreateArea(-1);
+        chart->SetCurrentArea(chart->GetAreaCount() - 1);
+        QVERIFY(
+            CIndicatorCreator(chart).CreateIndicator(m_indicators, name, base, 0, nullptr, nullptr, false));
+    }
+    QCOMPARE(chart->GetAreaCount(), 3);
+    chart->ZoomIn(false);
+    const int bars = chart->GetScrollBar()->GetScreenDataPoints();
+    // The time-frame bar shows the instrument's hourly bars, as after choosing them there.
+    chart->GetScrollBar()->CheckButton(namePeriod { 'I', 60, 0 });
+    const int timeFrame = chart->GetScrollBar()->GetCheckedButtonTimeFrame();
+    QVERIFY(timeFrame >= 0);
+
+    QVERIFY(m_run->Desk(chart, m_path, true));
+    std::vector<CRPrimitive*> lines;
+    QCOMPARE(chart->GetAllPrimitives(lines, true), 3);
+    std::vector<int> ids { study->GetUniqueId() };
+    for (const CRPrimitive* line : lines)
+        ids.push_back(line->GetUniqueId());
+    std::sort(ids.begin(), ids.end());
+    QString idList;
+    for (int id : ids)
+        idList += QString::number(id) + QLatin1Char(' ');
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/@IdList)")), idList);
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/GraphAreaList/GraphArea)")), QStringLiteral("3"));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy)")), QStringLiteral("1"));
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/@parent)")),
+        QString::number(base->GetUniqueId()));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy/cpList/cp)")),
+        QStringLiteral("2"));
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/cpList/@count)")),
+        QStringLiteral("2"));
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/@TimeFrame)")), QString::number(timeFrame));
+    QCOMPARE(XPath(QStringLiteral("count(//Chart//GraphArea)")), QStringLiteral("3"));
+
+    // A second save at the same level replaces its node; at another level it adds one.
+    QVERIFY(m_run->Desk(chart, m_path, true));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3)")), QStringLiteral("1"));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/GraphAreaList/GraphArea)")), QStringLiteral("3"));
+    SetLevel(4, 3);
+    QVERIFY(m_run->Desk(chart, m_path, true));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3)")), QStringLiteral("1"));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level4/GraphAreaList/GraphArea)")), QStringLiteral("3"));
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level4/@IdList)")), idList);
+
+    QVERIFY(m_run->DeleteChart(chart));
+    CRGraphWidget* restored = m_run->CreateChart(&host);
+    QVERIFY(restored);
+    QVERIFY(m_run->Desk(restored, m_path, false));
+    QCOMPARE(restored->GetAreaCount(), 3);
+    QCOMPARE(restored->GetIndicatorCount(), 3);
+    CRPrimitive* again = (*restored->GetIndicator(0))[0];
+    QCOMPARE(again->GetArea(), restored->GetArea(0));
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE((*restored->GetIndicator(i))[0]->GetArea(), restored->GetArea(i));
+    // The level's list names the study, which the state node brought back: it is there once.
+    const std::vector<CRLineStudy*> back = ChartCoreRun::Studies(again);
+    QCOMPARE(int(back.size()), 1);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(+back.front()->GetPoint(i).time, +points[i].time);
+    // The end of the system's loading, as the shell reports it after a desk.
+    coreStateLoading loaded { 0, 0 };
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_run->ChartInterface(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loaded), 0),
+        0);
+    CTimeScrollBar* bar = restored->GetScrollBar() ? restored->GetScrollBar() : restored->CreateScrollBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->GetScreenDataPoints(), bars);
+    QVERIFY(m_run->DeleteChart(restored));
+    SetLevel(3, 4);
+}
+
+QTEST_MAIN(tst_ChartDeskRun)
+#include "tst_chartdeskrun.moc"

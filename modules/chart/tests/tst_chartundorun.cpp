@@ -1,0 +1,306 @@
+// The chart's undo with the real indicators and drawing-tools modules in a real core of this
+// process: each undoable change of a chart with an instrument, a moving average and an RSI is
+// undone through the core's undo list, and the chart's desk afterwards is the one from before.
+
+#include "core/api/coremessages.h"
+#include "core/api/dataitemmessages.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/undomessages.h"
+#include "core/api/undorecords.h"
+#include "core/api/xmlmessages.h"
+#include "core/api/xmlrecords.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/dialogs/cchooselayerdialog.h"
+#include "modules/chart/groups/cindicatorcreator.h"
+#include "modules/chart/groups/crindicator.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/tests/chartcorerun.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/undo/commandfactory.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "testsupport/inprocesscore.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<coreUndoRefresh> g_refreshes;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (message == CORE_UNDO_REFRESH && p1)
+        g_refreshes.push_back(*reinterpret_cast<const coreUndoRefresh*>(p1));
+    return ZqTest::InProcessCore::Send(object, message, p1, p2);
+}
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+} // namespace
+
+class tst_ChartUndoRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void undoBringsTheDeskBack_data();
+    void undoBringsTheDeskBack();
+    void olderRecordsNameTheNewItem();
+
+private:
+    void* CreateIndicator(const char16_t* name, int period);
+    QString ParamsText(void* item) const;
+    QStringList AllParams() const;
+    // The window's desk as canonical XML with the tokens of this run masked.
+    QString CanonicalDesk(const QString& name);
+    int UndoCount() const;
+    void Undo();
+
+    QTemporaryDir m_prefix;
+    ZqTest::InProcessCore m_core;
+    std::unique_ptr<ChartCoreRun> m_run;
+    void* m_indicators = nullptr;
+    std::unique_ptr<QWidget> m_host;
+    CRGraphWidget* m_chart = nullptr;
+    CRPrimitive* m_base = nullptr;
+    void* m_average = nullptr;
+    void* m_rsi = nullptr;
+};
+
+void tst_ChartUndoRun::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    m_core.SetDataPrefix(m_prefix.path());
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_MODULE),
+                            QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_DRAWING_MODULE) },
+                &RecordingSend)
+        >= 0);
+    m_core.StartObjects();
+    m_run = std::make_unique<ChartCoreRun>(m_core);
+    m_indicators = m_core.Interface("ZQINDICATORS", "QUORVEL", "BinIndicators");
+    QVERIFY(m_run->ChartInterface() && m_run->PriceInterface() && m_indicators);
+    QVERIFY(m_core.Interface("LineStudies", "QUORVEL", "zqLineStudies"));
+    mwiLevelChanged level { 3, 1 };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->ChartInterface(), MWI_LEVEL_CHANGED, P(&level), 0), 0);
+    CChooseLayerDialog::SetChooser(
+        [](const CRGraphArea*, int, const QString&) { return std::optional<int>(-1); });
+}
+
+void tst_ChartUndoRun::init()
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(700, 450);
+    m_chart = m_run->CreateChart(m_host.get());
+    QVERIFY(m_chart);
+    m_base = m_run->AddInstrument(m_chart, 150);
+    QVERIFY(m_base);
+    if (!m_chart->GetScrollBar())
+        m_chart->CreateScrollBar();
+    // A period other than the defaults, so that a re-made item with default settings shows.
+    m_average = CreateIndicator(u"SMA", 7);
+    // The oscillator's own layer goes into the current area: a second one.
+    m_chart->CreateArea(-1);
+    m_chart->SetCurrentArea(1);
+    m_rsi = CreateIndicator(u"RSI", 9);
+    QVERIFY(m_average && m_rsi);
+    QCOMPARE(m_chart->GetIndicatorCount(), 3);
+    QCOMPARE(m_chart->GetAreaCount(), 2);
+    // The new area's first layer stayed empty.
+    m_chart->DeleteUnusedLayers();
+    QVERIFY(ParamsText(m_average).contains(QLatin1String("/7/")));
+    m_chart->UpdatePrimitivePositions();
+    m_chart->SelectAllPrimitives(false);
+    g_refreshes.clear();
+}
+
+void tst_ChartUndoRun::cleanup()
+{
+    if (m_chart)
+        m_run->DeleteChart(m_chart);
+    m_chart = nullptr;
+    m_host.reset();
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_RELEASE_UNDO_LIST, 0, 0);
+}
+
+void tst_ChartUndoRun::cleanupTestCase()
+{
+    CChooseLayerDialog::SetChooser(nullptr);
+    m_core.Stop();
+}
+
+void* tst_ChartUndoRun::CreateIndicator(const char16_t* name, int period)
+{
+    // The owner reads the start settings of a new item from the node it is given.
+    const QString path = m_prefix.filePath(QStringLiteral("start.xml"));
+    coreSzCreate file;
+    std::memset(&file, 0, sizeof file);
+    std::memcpy(file.path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+    if (ZqTest::InProcessCore::Send(m_core.get(), CORE_SZ_START, P(&file), 0) != 0 || !file.serializer)
+        return nullptr;
+    void* item = nullptr;
+    {
+        CXMLWorkData root(m_core.get(), file.serializer, "Start", &ZqTest::InProcessCore::Send);
+        const QString kind = QString::fromUtf16(name);
+        std::unique_ptr<CXMLWorkData> settings(root.createNode(kind.toLatin1().constData(), 0));
+        settings->writeInteger("Should", period);
+        settings->writeParameters();
+        coreSzNode node {};
+        root.fillNodeData(node);
+        item = CIndicatorCreator(m_chart).CreateIndicator(
+            m_indicators, name, m_base, 0, &node, nullptr, false);
+    }
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_SZ_STOP, P(file.serializer), 0);
+    return item;
+}
+
+QString tst_ChartUndoRun::ParamsText(void* item) const
+{
+    char16_t text[256] = {};
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_IND_PARAMS_STRING, P(item), P(text));
+    return QString::fromUtf16(text);
+}
+
+QStringList tst_ChartUndoRun::AllParams() const
+{
+    QStringList out;
+    for (int i = 0; i < m_chart->GetIndicatorCount(); ++i)
+        out << ParamsText(m_chart->GetIndicator(i)->GetHandle());
+    out.sort();
+    return out;
+}
+
+QString tst_ChartUndoRun::CanonicalDesk(const QString& name)
+{
+    const QString path = m_prefix.filePath(name);
+    if (!m_run->Desk(m_chart, path, true))
+        return QStringLiteral("<not saved>");
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), { QStringLiteral("--c14n"), path });
+    if (!lint.waitForFinished(10000) || lint.exitCode() != 0)
+        return QStringLiteral("<no canonical form>");
+    QString text = QString::fromUtf8(lint.readAllStandardOutput());
+    // Handles and ids of this run's objects.
+    static const QRegularExpression tokens(
+        QStringLiteral("\\b(ObjHandle|SourceObject|SourceArea|ObjectInternalPointer|UniqueId|Id|id|parent|"
+                       "DpaSystemNumber|SystemNumber|FDPAuniqueNumber|IndicatorHandle|IdList)=\"[^\"]*\""));
+    text.replace(tokens, QStringLiteral("\\1=\"#\""));
+    return text;
+}
+
+int tst_ChartUndoRun::UndoCount() const
+{
+    int32_t count = -1;
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_UNDO_COUNT, P(&count), 0);
+    return count;
+}
+
+void tst_ChartUndoRun::Undo()
+{
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_DO_UNDO, 0, 0);
+}
+
+void tst_ChartUndoRun::undoBringsTheDeskBack_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : { "delete indicators", "delete everything selected", "delete layer",
+             "delete area", "zoom in", "zoom out", "zoom slider" })
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_ChartUndoRun::undoBringsTheDeskBack()
+{
+    QFETCH(QString, change);
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    QVERIFY(bar);
+    // The slider's first change after creation is not recorded.
+    if (change == QLatin1String("zoom slider"))
+        m_chart->OnChangeZoom(80);
+    if (change == QLatin1String("zoom out"))
+        m_chart->ZoomIn(false);
+    const QString before = CanonicalDesk(QStringLiteral("before.qvd"));
+    const QStringList params = AllParams();
+    const int records = UndoCount();
+    CRIndicator* average = m_chart->FindIndicator(m_average);
+    CRIndicator* rsi = m_chart->FindIndicator(m_rsi);
+    if (change == QLatin1String("delete indicators")) {
+        average->Select(true);
+        rsi->Select(true);
+        QTest::keyClick(m_chart, Qt::Key_Delete);
+        QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    } else if (change == QLatin1String("delete everything selected")) {
+        m_chart->SelectAllPrimitives(true);
+        QTest::keyClick(m_chart, Qt::Key_Delete);
+        QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    } else if (change == QLatin1String("delete layer")) {
+        CRGraphLayer* layer = (*rsi)[0]->GetLayer();
+        QVERIFY(layer != m_base->GetLayer());
+        layer->GetArea()->OnDeleteLayer(layer->GetIndex());
+        QVERIFY(!m_chart->FindIndicator(m_rsi));
+    } else if (change == QLatin1String("delete area")) {
+        CRGraphArea* area = (*rsi)[0]->GetArea();
+        QVERIFY(area != m_base->GetArea());
+        const int areas = m_chart->GetAreaCount();
+        m_chart->OnDeleteArea(area->GetIndex());
+        QCOMPARE(m_chart->GetAreaCount(), areas - 1);
+    } else if (change == QLatin1String("zoom in")) {
+        m_chart->ZoomIn(true);
+    } else if (change == QLatin1String("zoom out")) {
+        m_chart->ZoomOut(true);
+    } else {
+        m_chart->OnChangeZoom(40);
+        QCOMPARE(bar->GetScreenDataPoints(), 40);
+    }
+    QCOMPARE(UndoCount(), records + 1);
+    QVERIFY(CanonicalDesk(QStringLiteral("changed.qvd")) != before);
+
+    Undo();
+    QCOMPARE(UndoCount(), records);
+    const QString after = CanonicalDesk(QStringLiteral("after.qvd"));
+    // A deleted indicator's item is gone and is made again; its owner restores the settings
+    // from the record but binds no input, so the new item is computed on nothing.
+    if (change.startsWith(QLatin1String("delete")))
+        QEXPECT_FAIL("", "the indicators module's undo restore binds no input to a new item", Continue);
+    QCOMPARE(after, before);
+    QCOMPARE(AllParams(), params);
+}
+
+// The older record names the average's item; undoing a later deletion re-makes the item and
+// the core points the older record at the new one.
+void tst_ChartUndoRun::olderRecordsNameTheNewItem()
+{
+    m_chart->FindIndicator(m_average)->Select(true);
+    CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, m_chart);
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QVERIFY(!m_chart->FindIndicator(m_average));
+    Undo();
+    QVERIFY(!g_refreshes.empty());
+    void* remade = g_refreshes.back().newObject.m_object;
+    void* old = g_refreshes.back().oldObject.m_object;
+    QCOMPARE(old, m_average);
+    QVERIFY(remade != m_average && m_chart->FindIndicator(remade));
+    g_refreshes.clear();
+    Undo();
+    QVERIFY(!g_refreshes.empty());
+    void* named = g_refreshes.front().oldObject.m_object;
+    QCOMPARE(named, remade);
+}
+
+QTEST_MAIN(tst_ChartUndoRun)
+#include "tst_chartundorun.moc"
