@@ -10,11 +10,11 @@ function(zq_use_pch target)
 endfunction()
 
 # A static library of the tree (compiled into every deliverable that links it).
-#   zq_add_library(NAME SOURCES_DIR dir [EXCLUDE regex...] LIBS ...)
+#   zq_add_library(NAME SOURCES_DIR dir [EXCLUDE regex...] LIBS ... [NO_UNITY])
 # Sources are every .cpp/.h/.qrc below the folder except tests/, bench/, fixtures and the
 # folder's moduleexports.cpp (a module's entry points belong to its zq_add_module only).
 function(zq_add_library name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE;EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "DIR" "LIBS;EXCLUDE;EXTRA" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -41,9 +41,12 @@ function(zq_add_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs} ${ARG_EXTRA})
-  # Units compiled together parse the Qt headers once a batch, several times faster.
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Units compiled together parse the Qt headers once a batch, several times faster. NO_UNITY
+  # keeps every source an archive member of its own, so a program takes only what it uses.
+  if(NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   zq_use_pch(${name})
 endfunction()
