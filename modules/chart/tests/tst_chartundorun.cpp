@@ -272,11 +272,8 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
 
     Undo();
     QCOMPARE(UndoCount(), records);
+    // A deleted indicator's item is gone and is made again, bound to the input its record names.
     const QString after = CanonicalDesk(QStringLiteral("after.qvd"));
-    // A deleted indicator's item is gone and is made again; its owner restores the settings
-    // from the record but binds no input, so the new item is computed on nothing.
-    if (change.startsWith(QLatin1String("delete")))
-        QEXPECT_FAIL("", "the indicators module's undo restore binds no input to a new item", Continue);
     QCOMPARE(after, before);
     QCOMPARE(AllParams(), params);
 }

@@ -633,9 +633,10 @@ void CBaseIndicator::corePasteFromUndo(coreUndoAtom* item)
         return;
     CXMLWorkData root(module->GetCoreHandle(), item->serializer, "UndoNode", module->GetSendFunction());
     if (std::unique_ptr<CXMLWorkData> data { root.createNode("OwnerData", 0) }) {
-        // A restore applies whatever desktop was loaded before; the input stays bound as it is.
+        // A restore applies whatever desktop was loaded before. The input stays bound as it is;
+        // an item made again by the undo has none, and takes the one the memo names.
         m_lastSystemNumber = -2;
-        SerializeState(data.get(), 1, false);
+        SerializeState(data.get(), 1, !m_input || !m_input->getBoundArray());
     }
     calculat(1);
     coreTypeUpdateDpa update { ZQ_UPDATE_ALL, 0, 0 };
