@@ -494,6 +494,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     // The drawing-mode flag and the cursor after a tool bar drawing switch.
