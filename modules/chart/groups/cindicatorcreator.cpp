@@ -293,13 +293,12 @@ void* CIndicatorCreator::AddSecondaryPrimitive(
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
         request->owner = owner;
         Common::CopyFixed(request->name.name, name);
-        // The base instrument key sits at byte 1320 of the record, inside its unused tail.
+        // The base instrument key goes at the start of the record's unused tail: the 32-bit
+        // layout's byte 1320 lies inside `node` here, which the owner reads its object from.
         if (base && base->GetDpa()) {
-            static_assert(offsetof(coreDemandsIndicator, unused) + sizeof(coreDemandsIndicator::unused)
-                    >= 1320 + sizeof(coreNameInstrument),
+            static_assert(sizeof(coreDemandsIndicator::unused) >= sizeof(coreNameInstrument),
                 "the base key fits the record");
-            std::memcpy(reinterpret_cast<char*>(request.get()) + 1320, &base->GetDpa()->name,
-                sizeof(coreNameInstrument));
+            std::memcpy(request->unused, &base->GetDpa()->name, sizeof(coreNameInstrument));
         }
         Send(CORE_CREATE_DPA_ITEM, request.get(), nullptr);
         handle = request->item;

@@ -426,6 +426,8 @@ void tst_ChartIndicators::toolbarButtons()
     QCOMPARE(m_chart->GetIndicatorCount(), 2);
     CRIndicator* group = m_chart->GetIndicator(1);
     QCOMPARE(Log().filter(QStringLiteral("ind 3040")), QStringList(QStringLiteral("ind 3040 ") + name));
+    // The base line's key rides in the request without touching the node the owner reads.
+    QVERIFY(Log().filter(QStringLiteral("ind node")).isEmpty());
     QCOMPARE(Log().filter(QStringLiteral("ind 3046")),
         QStringList(QStringLiteral("ind 3046 %1 EURUSD").arg(name)));
     QCOMPARE(m_chart->GetAreaCount(), areas);
