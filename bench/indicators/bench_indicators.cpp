@@ -4,6 +4,7 @@
 // full calculation at 100,000 and 1,000,000 bars.
 
 #include "bench/benchmedian.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/kinds/average/cmiddleindicator.h"
 #include "modules/indicators/kinds/average/cpricechindicator.h"
 #include "modules/indicators/kinds/average/cpriceoscillator.h"
@@ -66,6 +67,21 @@ template <class T> std::unique_ptr<CBaseIndicator> makeKind(void* owner)
     return indicator;
 }
 
+// The moving average's class with its period and "TypeCalc" (2 weighted, 3 exponential) read
+// from a node, as a template or the defaults bring them.
+template <int Method, int Period> class TypedAverage : public CMiddleIndicator
+{
+public:
+    TypedAverage(void* owner, coreNameInstrument& name, zqDataPointArray* array, coreCalcCallback fn)
+        : CMiddleIndicator(owner, name, array, fn)
+    {
+        CXMLWorkData node;
+        node.writeInteger("Should", Period);
+        node.writeInteger("TypeCalc", Method);
+        ReadParams(node);
+    }
+};
+
 const Kind kKinds[] = {
     { "MACD", "MACD_12_26_9", 12, 26, 9, 3, &makeKind<CMacdIndicator> },
     { "MACD histogram", "MACD_histogram_5_7_3", 5, 7, 3, 1, &makeKind<CMacdGistoIndicator> },
@@ -95,6 +111,8 @@ const Figure kFigures[] = {
     { "Detrend_20", &makeKind<CDetrandOscillator> },
     { "Alligator_13_8_5", &makeKind<CAlligatorIndicator> },
     { "SMA_20", &makeKind<CMiddleIndicator> },
+    { "WMA_14", &makeKind<TypedAverage<2, 14>> },
+    { "EMA_10", &makeKind<TypedAverage<3, 10>> },
     { "RSI_9", &makeKind<CRsiIndicator> },
     { "Stochastic_5_3_3", &makeKind<CStochasticIndicator> },
     { "Momentum_20", &makeKind<CMomentumIndicator> },

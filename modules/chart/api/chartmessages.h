@@ -33,6 +33,9 @@ constexpr unsigned CORE_ST_PASTE_FOR_GRAPH_DATA = 3185;    // p1 chart, p2 coreS
 constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreSzNode*
 constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
+// To the dealing-history provider ("ZqDealingHistory", "QUORVEL"): p1 the item, p2
+// dealingHistorySymbols with as many zeroed entries as the item needs inputs.
+constexpr unsigned DEALING_HISTORY_GET_SYMBOLS = 12002;
 
 // From the main window's panel: p1 a CORE_OBJECT_SYSTEM {chart module interface, chart}, p2 int[2]
 // {kind, value}: kind 1 a period entry, kind 0 a view type.
@@ -51,6 +54,13 @@ constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057;      // p1 the page, p2 int*: 
 constexpr int32_t ZQWC_MODE_REPORT = 1;
 
 #pragma pack(push, 1)
+
+// 12002's list: each entry a UTF-16 symbol of at most 256 units and a zero (514 bytes).
+struct dealingHistorySymbols
+{
+    int32_t count;
+    char16_t (*symbols)[257];
+};
 
 // 5033: p1 a CORE_OBJECT_SYSTEM {module interface, chart}, p2 this many UTF-16 units, the
 // title NUL-terminated.

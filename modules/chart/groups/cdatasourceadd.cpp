@@ -135,11 +135,13 @@ void CDataSourceAdd::TemplateApply(const QString& path, CRPrimitive* line)
 {
     CRGraphModule* module = m_widget->GetModule();
     if (!line) {
+        if (m_widget->GetSelectPanel())
+            return;
         std::vector<CRPrimitive*> lines;
         m_widget->GetAllPrimitives(lines, true);
-        // Several lines need the line-selection panel, which this chart does not have yet: none is chosen.
+        // The panel comes back here with the line the user chose.
         if (lines.size() != 1) {
-            module->LogError(QStringLiteral("TemplateApply: no line chosen"));
+            m_widget->SelectPrimitive(module->tr("G0056"), path, nullptr, nullptr, true);
             return;
         }
         line = lines.front();
@@ -152,13 +154,20 @@ void CDataSourceAdd::TemplateApply(const QString& path, CRPrimitive* line)
         Warn(module->tr("G0204"), module->tr("G0203").arg(path));
         return;
     }
+    // The reader marks the chart when an object's owner module is missing.
+    m_widget->SetMissingModule(false);
     try {
         GraphTemplate::Apply(*m_widget, path, line);
+        if (m_widget->IsMissingModule()) {
+            m_widget->SetMissingModule(false);
+            Warn(module->tr("C0071Warn"), module->tr("G0211"));
+        }
     } catch (const std::exception& error) {
         Warn(module->tr("C0071Warn"), QString::fromLocal8Bit(error.what()));
     } catch (...) {
         Warn(module->tr("C0071Warn"), module->tr("G0166"));
     }
+    m_widget->SetMissingModule(false);
     for (int i = 0; i < m_widget->GetAreaCount(); ++i)
         m_widget->GetArea(i)->DeleteUnusedLayers();
     m_widget->DeleteEmptyAreas();

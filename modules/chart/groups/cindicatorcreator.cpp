@@ -6,13 +6,18 @@
 #include "core/api/dpalinkrecords.h"
 #include "core/api/logtypes.h"
 #include "framework/levels/levelsmanager.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/dialogs/timeframeform.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -288,13 +293,12 @@ void* CIndicatorCreator::AddSecondaryPrimitive(
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
         request->owner = owner;
         Common::CopyFixed(request->name.name, name);
-        // The base instrument key sits at byte 1320 of the record, inside its unused tail.
+        // The base instrument key goes at the start of the record's unused tail: the 32-bit
+        // layout's byte 1320 lies inside `node` here, which the owner reads its object from.
         if (base && base->GetDpa()) {
-            static_assert(offsetof(coreDemandsIndicator, unused) + sizeof(coreDemandsIndicator::unused)
-                    >= 1320 + sizeof(coreNameInstrument),
+            static_assert(sizeof(coreDemandsIndicator::unused) >= sizeof(coreNameInstrument),
                 "the base key fits the record");
-            std::memcpy(reinterpret_cast<char*>(request.get()) + 1320, &base->GetDpa()->name,
-                sizeof(coreNameInstrument));
+            std::memcpy(request->unused, &base->GetDpa()->name, sizeof(coreNameInstrument));
         }
         Send(CORE_CREATE_DPA_ITEM, request.get(), nullptr);
         handle = request->item;
@@ -420,4 +424,110 @@ void CIndicatorCreator::AddIndicator(const QString& name)
     const std::u16string text = name.toStdU16String();
     AddSecondaryPrimitive(text.c_str(), owner, first, nullptr, true);
     m_widget->InvalidatePicture();
+}
+
+bool CIndicatorCreator::CreateDealingIndicator(coreDemandsIndicator* record)
+{
+    if (!record)
+        return false;
+    CRGraphModule* module = m_widget->GetModule();
+    void* provider
+        = module->GetInterface(QStringLiteral("ZqDealingHistory"), QString(), QStringLiteral("QUORVEL"));
+    QStringList entries;
+    for (int i = 0; i < TimeFrameForm::kEntryCount; ++i)
+        entries << m_widget->GetComboboxItemTextByIndex(i);
+    namePeriod period {};
+    {
+        TimeFrameForm form(m_widget, nullptr, true);
+        form.SetupForReport(entries);
+        if (form.exec() != QDialog::Accepted)
+            return false;
+        period = form.CurrentPeriod();
+    }
+    record->owner = provider;
+    record->name.period = period;
+    Send(CORE_CREATE_DPA_ITEM, record, nullptr);
+    void* handle = record->item;
+    if (!handle)
+        return false;
+    m_widget->SubscribeIndicator(handle);
+    int32_t need = 0;
+    Send(CORE_GET_NEED_COUNT_IN_DATA_POINT, handle, &need);
+    if (need <= 0)
+        return false;
+
+    constexpr size_t kUnits = 257;
+    std::vector<char16_t> symbols(size_t(need) * kUnits, 0);
+    dealingHistorySymbols list { need, reinterpret_cast<char16_t(*)[kUnits]>(symbols.data()) };
+    if (ZQ_SEND_MESSAGE send = module->GetSendFunction())
+        send(provider, DEALING_HISTORY_GET_SYMBOLS, reinterpret_cast<ZQ_WPARAM>(handle),
+            reinterpret_cast<ZQ_LPARAM>(&list));
+    // The first instrument replaces the chart as any new one does; the others join it.
+    void* source = module->GetInterface(QStringLiteral("CANDLE"), QString(), QStringLiteral("QUORVEL"));
+    for (int32_t i = 0; i < need; ++i) {
+        char16_t* symbol = symbols.data() + size_t(i) * kUnits;
+        symbol[kUnits - 1] = 0;
+        if (!symbol[0])
+            continue;
+        if (i == 0) {
+            m_widget->AddPrimaryPrimitive(symbol, "Bid", period, "QUORVEL", 1, nullptr);
+        } else if (source) {
+            CRGraphLayer* layer = FirstLayer(m_widget->GetArea(0));
+            if (layer)
+                m_widget->CreateInstrument(source, layer, symbol, "Bid", period, 1, nullptr, nullptr);
+        }
+    }
+
+    std::vector<zqDataPointArray*> inputs;
+    for (int i = 0; i < m_widget->GetIndicatorCount(); ++i) {
+        CRIndicator* group = m_widget->GetIndicator(i);
+        if (group->GetCount() > 0 && (*group)[0]->GetDpa())
+            inputs.push_back((*group)[0]->GetDpa());
+    }
+    coreAddOwnerDpa add { int32_t(inputs.size()), inputs.data() };
+    Send(CORE_ADD_OWNER_DPA, handle, &add);
+
+    int32_t accepted = 1;
+    Send(CORE_SHOW_DLG_PROPERTY_DATA, handle, &accepted);
+    if (accepted == 0) {
+        Forget(handle);
+        return false;
+    }
+
+    int32_t count = 0;
+    Send(CORE_GET_COUNT_DATA_ARRAY, handle, &count);
+    if (count <= 0) {
+        Forget(handle);
+        return false;
+    }
+    std::vector<zqDataPointArray*> outputs(size_t(count) + 1, nullptr);
+    coreListCreateData out { count, outputs.data() };
+    Send(CORE_GET_OUT_DATA_ARRAY, handle, &out);
+    CRIndicator* group = m_widget->AddIndicator(handle);
+    if (!group) {
+        Forget(handle);
+        return false;
+    }
+    group->SetRoot(false);
+    m_widget->CreateArea(-1);
+    for (int i = 0; i < count; ++i) {
+        zqDataPointArray* output = outputs[size_t(i)];
+        if (!output)
+            continue;
+        // An item with more outputs than areas puts the rest in the last one.
+        CRGraphLayer* layer = FirstLayer(m_widget->GetArea(std::min(i, m_widget->GetAreaCount() - 1)));
+        CRPrimitive* line
+            = layer ? group->AddPrimitive(layer, module->NextId(), i, LineTypeOf(output)) : nullptr;
+        if (!line) {
+            m_widget->RemoveIndicator(group);
+            Forget(handle);
+            return false;
+        }
+        line->SetHandle(handle);
+        line->Create(output);
+        line->TakePointCount();
+    }
+    Finish(group, handle, false);
+    m_widget->UndoMilestone(module->tr("Added dealing indicator"));
+    return true;
 }

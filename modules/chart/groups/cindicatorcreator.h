@@ -8,6 +8,7 @@ class CRGraphArea;
 class CRGraphLayer;
 class CRGraphWidget;
 class CRIndicator;
+struct coreDemandsIndicator;
 struct coreSzNode;
 struct zqDataPointArray;
 
@@ -35,6 +36,9 @@ public:
         const char16_t* name, void* owner, CRPrimitive* base, void* handle, bool ownPane);
     // The named indicator of the module's indicator interface on the chart's first instrument line.
     void AddIndicator(const QString& name);
+    // An item of the dealing-history provider over the instruments it names, at the time frame
+    // the user picks, each output in an area of its own from the first; true when it was made.
+    bool CreateDealingIndicator(coreDemandsIndicator* record);
 
     // The indicator of the tool bar's button `index` (0 to 7); empty for any other.
     static QString ButtonIndicatorName(int index);

@@ -331,8 +331,14 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case CORE_UPDATE_LS:
         case CORE_REBUILD_DPA:
         case CORE_RENAME_DPA:
-        case GRAPH_CREATE_DEALING_INDICATOR:
             return EmptyChart(p1, 0);
+        case GRAPH_CREATE_DEALING_INDICATOR: {
+            CRGraphWidget* widget = Find(p1);
+            return widget
+                    && CIndicatorCreator(widget).CreateDealingIndicator(record<coreDemandsIndicator>(p2))
+                ? 0
+                : 1;
+        }
         case CORE_UNDO_START:
             return UndoStart(p1);
         case CORE_STRONG_DEL_LS:

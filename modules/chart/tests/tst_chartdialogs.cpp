@@ -737,9 +737,16 @@ void tst_ChartDialogs::panelEscapesTheTemplateName()
     QVERIFY(panel->IsTemplateMode());
     QVERIFY(panel->GetMessageLabel()->text().contains(QStringLiteral("<b>&lt;b&gt;bold &amp; co</b>")));
     QSignalSpy spy(m_chart.data(), &CRGraphWidget::PrimitiveSelected);
+    QStringList warnings;
+    CRGraphWidget::SetPrompts(
+        nullptr, [&warnings](QWidget*, const QString&, const QString& text) { warnings << text; });
     panel->GetSelectButton()->click();
+    CRGraphWidget::SetPrompts(nullptr, [](QWidget*, const QString&, const QString&) {});
     QVERIFY(!m_chart->GetSelectPanel());
     QCOMPARE(spy.count(), 0);
+    // The file is not there: the chart says so with its path.
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.front().contains(path));
 }
 
 void tst_ChartDialogs::timeFrameEntries_data()

@@ -15,6 +15,7 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/module/clevelcheck.h"
@@ -25,15 +26,18 @@
 #include "modules/chart/tests/corefolders.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/customevent.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,11 +111,23 @@ private slots:
     void addDpaIndicators();
     void addDpaTemplate_data();
     void addDpaTemplate();
+    void templateOnSeveralLines();
+    void templateWithMissingOwner();
+    void deleteAreaEvent_data();
+    void deleteAreaEvent();
+    void reportChartKeepsTesterArea();
+    void deleteLineEvent();
+    void dealingIndicator_data();
+    void dealingIndicator();
     void testerSigns();
 
 private:
     // Sends 5006 with one description, answering every dialog it opens; the boxes' texts come back.
     int AddDpa(const QString& display, const QString& instrument, int kind, QStringList* boxes);
+    // Posts a window event and delivers it, answering the boxes it opens; their texts come back.
+    static QStringList Deliver(QWidget* window, int type, int value, void* data);
+    // Writes the user's template "name.tpl"; its path comes back.
+    QString WriteTemplate(const QString& name, const QByteArray& text);
     void* AddOverlay();
     void SetLevel(int level);
     CRGraphWidget* NewChart(int minutes = 60);
@@ -410,6 +426,8 @@ void tst_ChartIndicators::toolbarButtons()
     QCOMPARE(m_chart->GetIndicatorCount(), 2);
     CRIndicator* group = m_chart->GetIndicator(1);
     QCOMPARE(Log().filter(QStringLiteral("ind 3040")), QStringList(QStringLiteral("ind 3040 ") + name));
+    // The base line's key rides in the request without touching the node the owner reads.
+    QVERIFY(Log().filter(QStringLiteral("ind node")).isEmpty());
     QCOMPARE(Log().filter(QStringLiteral("ind 3046")),
         QStringList(QStringLiteral("ind 3046 %1 EURUSD").arg(name)));
     QCOMPARE(m_chart->GetAreaCount(), areas);
@@ -806,6 +824,283 @@ void tst_ChartIndicators::addDpaTemplate()
                                                     : text);
     }
     QCOMPARE(boxes, expected);
+}
+
+QString tst_ChartIndicators::WriteTemplate(const QString& name, const QByteArray& text)
+{
+    const QString own = Common::GetPathByFolderType(
+        &ZqTest::InProcessCore::Send, m_chart->GetModule()->GetCoreHandle(), ZqFoldTemplate);
+    const QString path = own + QLatin1Char('/') + name + QStringLiteral(".tpl");
+    QDir().mkpath(own);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+        return QString();
+    return path;
+}
+
+namespace {
+// Visible select-object panels; the plug-in's class is not the test's copy, so go by its name.
+int ShownPanels()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += widget->isVisible()
+            && qstrcmp(widget->metaObject()->className(), "CSelectPrimitiveWidget") == 0;
+    return count;
+}
+} // namespace
+
+// With two lines on the chart the user chooses one on the panel, which opens once; the template
+// is applied only when the choice is confirmed.
+void tst_ChartIndicators::templateOnSeveralLines()
+{
+    QVERIFY(NewChart());
+    QVERIFY(CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"Overlay", m_base, 0, nullptr, nullptr, false));
+    QVERIFY(!WriteTemplate(QStringLiteral("choose"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<IndicatorTemplates "
+        "AreasBackgroundColor=\"3170352\"/>\n")
+                 .isEmpty());
+    m_host->show();
+    const QRgb before = m_chart->GetBackgroundColor();
+    QStringList boxes;
+    QCOMPARE(AddDpa(QStringLiteral("choose"), QString(), 5, &boxes), 0);
+    CSelectPrimitiveWidget* panel = m_chart->GetSelectPanel();
+    QVERIFY(panel);
+    QCOMPARE(ShownPanels(), 1);
+    QCOMPARE(m_chart->GetBackgroundColor(), before);
+    QCOMPARE(AddDpa(QStringLiteral("choose"), QString(), 5, &boxes), 0);
+    QCOMPARE(m_chart->GetSelectPanel(), panel);
+    QCOMPARE(ShownPanels(), 1);
+    QCOMPARE(m_chart->GetBackgroundColor(), before);
+    QVERIFY(panel->GetComboBox()->count() >= 2);
+    panel->GetSelectButton()->click();
+    QVERIFY(!m_chart->GetSelectPanel());
+    QCOMPARE(ShownPanels(), 0);
+    QCOMPARE(m_chart->GetBackgroundColor(), 0x306030u);
+    QVERIFY(boxes.isEmpty());
+}
+
+// An indicator whose owner module is not loaded is left out; the rest applies and the user is told.
+void tst_ChartIndicators::templateWithMissingOwner()
+{
+    QVERIFY(NewChart());
+    const QByteArray text
+        = "<IndicatorTemplates AreasBackgroundColor=\"3170352\"><PrimitiveTree>"
+          "<Primitive hHandle=\"-1412567295\" bInstrument=\"1\"><HandleInfo/><Data/>"
+          "<Primitive nAreaIndex=\"0\" nLayerIndex=\"0\" hHandle=\"4661\" hIndHandle=\"4661\" "
+          "bInstrument=\"0\">"
+          "<HandleInfo sNameInterface.nameIntreface=\"ZQINDICATORS\" sNameInterface.nameProvider=\"NOBODY\" "
+          "sNameInterface.nameObject=\"BinIndicators\" sNameInstrument.m_szNameSymbol=\"Overlay\" "
+          "sPrimName=\"\"/>"
+          "<Data/></Primitive></Primitive></PrimitiveTree></IndicatorTemplates>";
+    QVERIFY(!WriteTemplate(QStringLiteral("orphan"), text).isEmpty());
+    QStringList boxes;
+    QCOMPARE(AddDpa(QStringLiteral("orphan"), QString(), 5, &boxes), 0);
+    QCOMPARE(m_chart->GetBackgroundColor(), 0x306030u);
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    QCOMPARE(boxes, QStringList(m_chart->GetModule()->tr("G0211")));
+    QVERIFY(!m_chart->IsMissingModule());
+    // A template that applies whole shows nothing.
+    boxes.clear();
+    QVERIFY(!WriteTemplate(QStringLiteral("whole"), "<IndicatorTemplates AreasBackgroundColor=\"3170353\"/>")
+                 .isEmpty());
+    QCOMPARE(AddDpa(QStringLiteral("whole"), QString(), 5, &boxes), 0);
+    QVERIFY(boxes.isEmpty());
+}
+
+QStringList tst_ChartIndicators::Deliver(QWidget* window, int type, int value, void* data)
+{
+    QStringList boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&boxes] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            boxes.append(box->text());
+        if (dialog)
+            dialog->accept();
+    });
+    closer.start(20);
+    QCoreApplication::postEvent(window, new CustomEvent(type, value, data));
+    QCoreApplication::sendPostedEvents(window, type);
+    return boxes;
+}
+
+void tst_ChartIndicators::deleteAreaEvent_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<float>>("shares");
+    QTest::newRow("first goes to the second") << 0 << QList<float> { 0.75f, 0.25f };
+    QTest::newRow("middle goes to the one above") << 1 << QList<float> { 0.75f, 0.25f };
+    QTest::newRow("last goes to the one above") << 2 << QList<float> { 0.5f, 0.5f };
+    QTest::newRow("past the end") << 3 << QList<float> { 0.5f, 0.25f, 0.25f };
+    QTest::newRow("negative") << -1 << QList<float> { 0.5f, 0.25f, 0.25f };
+}
+
+// An area's delete request: its lines go with it and its share goes to a neighbour.
+void tst_ChartIndicators::deleteAreaEvent()
+{
+    QFETCH(int, index);
+    QFETCH(QList<float>, shares);
+    QVERIFY(NewChart());
+    void* instrument = m_base->GetHandle();
+    m_chart->SetCurrentArea(-1);
+    void* second = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"OwnArea", m_base, 0, nullptr, nullptr, false);
+    m_chart->SetCurrentArea(-1);
+    void* third = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"OwnArea", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(second && third);
+    QCOMPARE(m_chart->GetAreaCount(), 3);
+    const float before[] = { 0.5f, 0.25f, 0.25f };
+    for (int i = 0; i < 3; ++i)
+        m_chart->GetArea(i)->SetHeightFraction(before[i]);
+    QVERIFY(Deliver(m_chart, 1002, index, nullptr).isEmpty());
+    QCOMPARE(m_chart->GetAreaCount(), shares.size());
+    for (int i = 0; i < shares.size(); ++i)
+        QVERIFY2(qAbs(m_chart->GetArea(i)->GetHeightFraction() - shares[i]) < 0.001f,
+            qPrintable(QStringLiteral("area %1: %2").arg(i).arg(m_chart->GetArea(i)->GetHeightFraction())));
+    void* const groups[] = { instrument, second, third };
+    for (int i = 0; i < 3; ++i) {
+        if (i == index)
+            QVERIFY(!m_chart->FindIndicator(groups[i]));
+        else if (index < 0 || index > 2)
+            QVERIFY(m_chart->FindIndicator(groups[i]));
+    }
+}
+
+// The area that holds a tester's series stays on a report chart; the user is told why.
+void tst_ChartIndicators::reportChartKeepsTesterArea()
+{
+    QVERIFY(NewChart());
+    void* instrument = m_base->GetHandle();
+    QWidget host;
+    zqwcCreateComponent create { &host, nullptr, nullptr, 1 };
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_chartInterface, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0),
+        0);
+    auto* report = static_cast<CRGraphWidget*>(create.component);
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    chooser.start(20);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_chartInterface, ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN,
+                 reinterpret_cast<ZQ_WPARAM>(report), reinterpret_cast<ZQ_LPARAM>(instrument)),
+        0);
+    chooser.stop();
+    report->CreateArea(-1);
+    QCOMPARE(report->GetAreaCount(), 2);
+    QCOMPARE(Deliver(report, 1002, 0, nullptr), QStringList(report->GetModule()->tr("G0145")));
+    QCOMPARE(report->GetAreaCount(), 2);
+    QVERIFY(report->FindIndicator(instrument));
+    // An area without the tester's lines goes as on any chart.
+    QVERIFY(Deliver(report, 1002, 1, nullptr).isEmpty());
+    QCOMPARE(report->GetAreaCount(), 1);
+    ZqTest::InProcessCore::Send(
+        m_chartInterface, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(report), 0);
+}
+
+// A line's delete request takes an indicator line off; a pointer that names no line of the
+// chart, or a type the window ignores, changes nothing.
+void tst_ChartIndicators::deleteLineEvent()
+{
+    QVERIFY(NewChart());
+    void* item = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"OwnLayer", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(item);
+    CRPrimitive* line = (*m_chart->FindIndicator(item))[0];
+    QCOMPARE(m_chart->GetArea(0)->GetLayerCount(), 2);
+    int stranger = 0;
+    Deliver(m_chart, 1003, 0, &stranger);
+    Deliver(m_chart, 1006, 0, line);
+    QVERIFY(m_chart->FindIndicator(item));
+    Deliver(m_chart, 1003, 0, line);
+    QVERIFY(!m_chart->FindIndicator(item));
+    QVERIFY(m_chart->FindIndicator(m_base->GetHandle()));
+    QCOMPARE(m_chart->GetArea(0)->GetLayerCount(), 1);
+}
+
+void tst_ChartIndicators::dealingIndicator_data()
+{
+    QTest::addColumn<int>("entry"); // -1 cancels the time frame
+    QTest::addColumn<int>("propertyAnswer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("one hour") << 3 << 1 << 0 << "I60";
+    QTest::newRow("five minutes") << 1 << 1 << 0 << "I5";
+    QTest::newRow("a week") << 6 << 1 << 0 << "W1";
+    QTest::newRow("time frame cancelled") << -1 << 1 << 1 << QString();
+    QTest::newRow("properties cancelled") << 3 << 0 << 1 << "I60";
+}
+
+// 12001: the user picks the time frame, the provider names the instruments; they join the
+// chart, each becomes an input, and each output gets an area of its own.
+void tst_ChartIndicators::dealingIndicator()
+{
+    QFETCH(int, entry);
+    QFETCH(int, propertyAnswer);
+    QFETCH(int, answer);
+    QFETCH(QString, period);
+    QVERIFY(NewChart());
+    ZqTest::InProcessCore::Send(m_indicators, FIXTURE_DIALOG_ANSWER, propertyAnswer, 0);
+    auto record = std::make_unique<coreDemandsIndicator>();
+    std::memset(record.get(), 0, sizeof(coreDemandsIndicator));
+    std::memcpy(record->name.name, u"Deals", sizeof(u"Deals"));
+    QStringList forms;
+    QTimer picker;
+    connect(&picker, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        forms << QString::fromLatin1(dialog->metaObject()->className());
+        auto* combo = dialog->findChild<QComboBox*>();
+        if (combo)
+            forms << QString::number(combo->count()) << QString::number(combo->currentIndex());
+        if (entry < 0) {
+            dialog->reject();
+            return;
+        }
+        if (combo)
+            combo->setCurrentIndex(entry);
+        dialog->accept();
+    });
+    picker.start(20);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_chartInterface, GRAPH_CREATE_DEALING_INDICATOR,
+                 reinterpret_cast<ZQ_WPARAM>(m_chart), reinterpret_cast<ZQ_LPARAM>(record.get())),
+        answer);
+    picker.stop();
+    QCOMPARE(forms, (QStringList { "TimeFrameForm", "9", "3" }));
+    const QStringList log = Log();
+    if (entry < 0) {
+        QVERIFY(Taken(CORE_CREATE_DPA_ITEM).empty());
+        QVERIFY(log.filter(QStringLiteral("ind ")).isEmpty());
+        return;
+    }
+    QCOMPARE(
+        log.filter(QStringLiteral("ind period")), QStringList(QStringLiteral("ind period Deals ") + period));
+    QCOMPARE(log.filter(QStringLiteral("hist 12002")), QStringList(QStringLiteral("hist 12002 1 2")));
+    QCOMPARE(
+        log.filter(QStringLiteral("ind 3046")), QStringList(QStringLiteral("ind 3046 Deals EURUSD,GBPUSD")));
+    // The chart's own instrument stays; the provider's second one joins it.
+    std::vector<CRPrimitive*> lines;
+    m_chart->GetAllPrimitives(lines, true);
+    QStringList names;
+    for (const CRPrimitive* line : lines)
+        if (line->GetIndicator()->IsRoot())
+            names << QString::fromUtf16(line->GetDpa()->name.name);
+    QCOMPARE(names, (QStringList { "EURUSD", "GBPUSD" }));
+    CRIndicator* group = m_chart->FindIndicator(record->item);
+    QCOMPARE(group != nullptr, answer == 0);
+    if (!group) {
+        QVERIFY(!Taken(CORE_CHECK_EMPTY_DATA_ITEM).empty());
+        return;
+    }
+    QVERIFY(!group->IsRoot());
+    QCOMPARE(m_chart->GetAreaCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(m_chart->FindArea((*group)[i]->GetLayer()->GetArea()), i);
 }
 
 // A tester puts its instrument and a series on a report chart and takes them off again.

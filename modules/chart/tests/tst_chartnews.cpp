@@ -75,7 +75,7 @@ void tst_ChartNews::init()
     core.answer(CORE_CREATE_DPA_ITEM, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         auto* request = reinterpret_cast<coreDemandsIndicator*>(p1);
         coreNameInstrument base;
-        std::memcpy(&base, reinterpret_cast<char*>(request) + 1320, sizeof base);
+        std::memcpy(&base, request->unused, sizeof base);
         const QString name = Text(request->name.name, 255);
         m_requests.push_back({ name, request->owner, Text(base.name, 255) });
         m_series.push_back(std::make_unique<ChartSeries>(name, FlatBars(20, 1.5), 4, 'I', 3600 * 1000, 3600));

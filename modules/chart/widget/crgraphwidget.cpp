@@ -32,6 +32,7 @@
 #include "modules/chart/dialogs/selectsymdlg.h"
 #include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/geometry/chartutil.h"
+#include "modules/chart/groups/cdatasourceadd.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/groups/crindicator.h"
@@ -42,13 +43,13 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
 #include "modules/chart/module/cchartimageexport.h"
+#include "modules/chart/module/chartcustomevents.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/cprimitivelink.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
-#include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -1688,6 +1689,11 @@ bool CRGraphWidget::event(QEvent* event)
     return CSimpleGUIWidget::event(event);
 }
 
+void CRGraphWidget::customEvent(QEvent* event)
+{
+    ChartCustomEvents(this).Handle(event);
+}
+
 void CRGraphWidget::SetCrossReadout(int y, const QString& value, const QString& time, const QColor& color)
 {
     m_crossValueY = y;
@@ -2046,14 +2052,8 @@ void CRGraphWidget::OnApplyTemplate()
 {
     CRPrimitive* line = nullptr;
     CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
-    if (!line)
-        return;
-    try {
-        GraphTemplate::Apply(*this, panel->GetSource(), line);
-    } catch (const GraphTemplate::XMLWorkData::Exception& e) {
-        m_module->ShowLogInfo(
-            LogTypeError, LogLevel5, QStringLiteral("OnApplyTemplate: ") + QString::fromLocal8Bit(e.what()));
-    }
+    if (line)
+        CDataSourceAdd(this).TemplateApply(panel->GetSource(), line);
 }
 
 void CRGraphWidget::OnShowTradeProperties()

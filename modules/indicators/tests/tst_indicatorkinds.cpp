@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <tuple>
 
 using namespace IndicatorsTest;
 
@@ -143,6 +144,7 @@ private slots:
     void flatAndEmptyValues();
     void pivotTable_data();
     void pivotTable();
+    void twoSymbolsPythonTable();
     void twoSymbols_data();
     void twoSymbols();
 
@@ -719,6 +721,60 @@ void tst_IndicatorKinds::pivotTable()
         QVERIFY2(std::fabs(p->close - values[line]) < 1e-9,
             qPrintable(QStringLiteral("line %1: %2").arg(line).arg(p->close, 0, 'g', 17)));
     }
+}
+
+// Daily bid closes of five decimals at different hours of the day; "CHF" lacks days 3 and 8 and
+// has a zero close on day 10, "EUR" lacks day 6. The ratios are Python's eur / chf of the same
+// UTC day.
+void tst_IndicatorKinds::twoSymbolsPythonTable()
+{
+    const int64_t start = 1700006400;
+    const std::vector<std::tuple<int, int, double>> chfCloses { { 0, 0, 0.95291 }, { 1, 3600, 0.95412 },
+        { 2, 7200, 0.95441 }, { 4, 14400, 0.94717 }, { 5, 0, 0.94373 }, { 6, 3600, 0.94313 },
+        { 7, 7200, 0.94012 }, { 9, 14400, 0.94176 }, { 10, 0, 0.0 }, { 11, 3600, 0.94844 } };
+    const std::vector<std::tuple<int, int, double>> eurCloses { { 0, 79200, 1.08412 }, { 1, 79200, 1.07984 },
+        { 2, 79200, 1.0785 }, { 3, 79200, 1.07857 }, { 4, 79200, 1.07791 }, { 5, 79200, 1.07382 },
+        { 7, 79200, 1.07432 }, { 8, 79200, 1.0788 }, { 9, 79200, 1.07777 }, { 10, 79200, 1.07324 },
+        { 11, 79200, 1.07114 } };
+    const std::vector<std::pair<int, double>> python { { 0, 1.1376940109769023 }, { 1, 1.1317653963861987 },
+        { 2, 1.1300174977211053 }, { 4, 1.1380322434198717 }, { 5, 1.1378466298623549 },
+        { 7, 1.1427477343317873 }, { 9, 1.1444210839279645 }, { 11, 1.129370334443929 } };
+    auto daily = [start](const std::vector<std::tuple<int, int, double>>& closes) {
+        std::vector<coreCalcDpa> bars;
+        for (const auto& [d, second, close] : closes)
+            bars.push_back(coreCalcDpa { start + d * 86400 + second, close, close, close, close, 1 });
+        return bars;
+    };
+    BarSeries chf(daily(chfCloses), namePeriod { 'D', 0, 0 });
+    BarSeries eur(daily(eurCloses), namePeriod { 'D', 0, 0 });
+    int chfItem = 0, eurItem = 0;
+    auto restore = qScopeGuard([this] {
+        m_core.answer(CORE_CREATE_DPA_ITEM, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+        m_core.answer(CORE_GET_OUT_DATA_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+    });
+    m_core.answer(CORE_CREATE_DPA_ITEM, [&](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* request = reinterpret_cast<coreDemandsIndicator*>(p1);
+        request->item = QString::fromUtf16(request->name.name) == "EUR" ? &eurItem : &chfItem;
+        return 0;
+    });
+    m_core.answer(CORE_GET_OUT_DATA_ARRAY, [&](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreListCreateData*>(p2);
+        list->arrays[0] = reinterpret_cast<void*>(p1) == &chfItem ? chf.array() : eur.array();
+        list->count = 1;
+        return 0;
+    });
+    CBaseIndicator* indicator = Create("CHF+EUR", &Item[3]);
+    QVERIFY(indicator);
+    send(CORE_INIC_INDICATOR_OBJECT, param(indicator));
+    const auto* line = indicator->GetOutLines()[0];
+    QCOMPARE(line->getCount(), int(python.size()));
+    for (int k = 0; k < int(python.size()); ++k) {
+        const auto& [d, ratio] = python[size_t(k)];
+        QCOMPARE(line->at(k)->time, start + d * 86400 + 79200);
+        QVERIFY2(std::fabs(line->at(k)->close - ratio) < 1e-15,
+            qPrintable(QStringLiteral("day %1: %2").arg(d).arg(line->at(k)->close, 0, 'g', 17)));
+    }
+    Drop(indicator);
 }
 
 QTEST_MAIN(tst_IndicatorKinds)

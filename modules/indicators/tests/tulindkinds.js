@@ -70,6 +70,8 @@ if (process.argv[3] === '--time') {
     Detrend_20: () => run('sma', [close], [20]),
     Alligator_13_8_5: () => { run('sma', [close], [13]); run('sma', [close], [8]); run('sma', [close], [5]); },
     SMA_20: () => run('sma', [close], [20]),
+    WMA_14: () => run('wma', [close], [14]),
+    EMA_10: () => run('ema', [close], [10]),
     RSI_9: () => run('rsi', [close], [9]),
     Stochastic_5_3_3: () => {
       const l = run('min', [low], [5])[0];
