@@ -1674,14 +1674,6 @@ void CRGraphWidget::mouseDoubleClickEvent(QMouseEvent* event)
     m_input->MouseDoubleClick(event);
 }
 
-void CRGraphWidget::customEvent(QEvent* event)
-{
-    if (event->type() != QEvent::Type(CPicButton::kPressEvent))
-        return CSimpleGUIWidget::customEvent(event);
-    UpdatePrimitivePositions();
-    update();
-}
-
 bool CRGraphWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
@@ -1689,8 +1681,11 @@ bool CRGraphWidget::event(QEvent* event)
     return CSimpleGUIWidget::event(event);
 }
 
+// The chart's own events (picture buttons, deletions asked by areas and lines); others go on.
 void CRGraphWidget::customEvent(QEvent* event)
 {
+    if (!dynamic_cast<CustomEvent*>(event))
+        return CSimpleGUIWidget::customEvent(event);
     ChartCustomEvents(this).Handle(event);
 }
 
