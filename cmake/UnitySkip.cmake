@@ -1,10 +1,6 @@
 # Sources that define file-local names which another source of their library also defines:
-# compiled on their own, outside the batches of a unity build. The two position classes of the
-# dealing client and the game server share a name: each stays an archive member of its own, so a
-# program that links both libraries takes only the one it uses.
+# compiled on their own, outside the batches of a unity build.
 set(ZQ_UNITY_SKIP
-  modules/dealing/protocol/cpositionnlf.cpp
-  modules/gamedealing/engine/positions/cpositionnlf.cpp
   common/address/transportcfgreader.cpp
   common/instruments/storage/instrumentsmanagersubscriber.cpp
   common/settings/conversion/node.cpp
