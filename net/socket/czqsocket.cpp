@@ -108,6 +108,13 @@ void CZqSocket::Listen(unsigned port, unsigned backlog)
         Close();
         throw ZqSocketException("Error in <setsockopt>");
     }
+    // A restart must get its port back while the last run's connections wait out TIME_WAIT.
+    const int reuse = 1;
+    if (::setsockopt(m_handle, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == -1) {
+        freeaddrinfo(list);
+        Close();
+        throw ZqSocketException("Error in <setsockopt>");
+    }
     if (::bind(m_handle, list->ai_addr, list->ai_addrlen) == -1) {
         freeaddrinfo(list);
         Close();

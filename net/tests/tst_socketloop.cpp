@@ -259,6 +259,32 @@ private slots:
         QVERIFY2(closes <= 8, qPrintable(QString::number(closes)));
     }
 
+    void restartedServerGetsItsPortBack()
+    {
+        const quint16 port = UnusedPort();
+        auto server = std::make_unique<CZqSocket>(
+            CZqSocket::FamilyInet, CZqSocket::TypeStream, CZqSocket::ProtocolTcp, true);
+        server->Listen(port, 5);
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        std::unique_ptr<CZqSocket> accepted = server->Accept();
+        QVERIFY(accepted && accepted->IsValid());
+        // The server side closes first, so its end of the connection waits out TIME_WAIT.
+        accepted->Close();
+        server->Close();
+        char byte = 0;
+        QCOMPARE(::read(client, &byte, 1), ssize_t(0));
+        ::close(client);
+
+        CZqSocket again(CZqSocket::FamilyInet, CZqSocket::TypeStream, CZqSocket::ProtocolTcp, true);
+        QVERIFY_THROWS_NO_EXCEPTION(again.Listen(port, 5));
+        QCOMPARE(again.GetState(), int(CZqSocket::StateListening));
+    }
+
     void factoryAcceptsConnections()
     {
         const quint16 port = UnusedPort();

@@ -366,8 +366,12 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
             line->SetVisible(false);
         else
             m_area->AddIndicatorPanel((*group)[0]);
-        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+        if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
+            // The chart holds the item's arrays from here on: unsubscribed, the core's sweep of
+            // empty items would free them under the chart on the next unsubscription anywhere.
+            widget->SubscribeIndicator(item);
             groups.push_back(group);
+        }
     }
     // The core has restored the items' drawing tools with them.
     for (CRIndicator* group : groups)

@@ -1262,6 +1262,12 @@ void tst_ChartLines::primitiveChildren()
         loaded << m.p1;
     QCOMPARE(read->GetPrimitiveCount(), 3);
     QCOMPARE(loaded.size(), 3);
+    // The chart holds the loaded items: subscribed once each, the core's sweep of empty items
+    // leaves them alone.
+    QList<ZQ_WPARAM> subscribed;
+    for (const auto& m : core.take(CORE_ADD_WINDOW_COMPONENT))
+        subscribed << m.p1;
+    QCOMPARE(subscribed, (QList<ZQ_WPARAM> { P(euro), P(macd) }));
     QCOMPARE(other->GetLayerPrimitivesCount(read, false), visible);
     QCOMPARE(other->GetIndicatorCount(), 2);
     QCOMPARE(Text(read->GetPrimitives()[0]->GetDpa()->name.name), QStringLiteral("EURUSD"));
@@ -1279,6 +1285,7 @@ void tst_ChartLines::primitiveChildren()
     }
     QCOMPARE(int(core.take(CORE_SAVE_REQUEST).size()), 3);
     ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other));
+    QCOMPARE(int(core.take(CORE_DEL_WINDOW_COMPONENT).size()), 2);
 }
 
 QTEST_MAIN(tst_ChartLines)

@@ -3,7 +3,7 @@
 // account logs in by itself on the local servers, a bought position is confirmed by the local
 // dealing server, listed, closed again, and the terminal ends with exit code 0. Before that, the
 // same bundle is started once and ended by SIGTERM while the replay runs: it ends cleanly and
-// leaves its desk and settings whole for the start that trades.
+// leaves its desk and settings whole for the start that trades, which restores that desk.
 
 #include "testsupport/gamebundle.h"
 
@@ -39,6 +39,19 @@ QMap<QString, bool> XmlFiles(const QString& folder)
     }
     return files;
 }
+
+// How many elements of that name the XML file holds.
+int Elements(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QXmlStreamReader reader(&file);
+    int count = 0;
+    while (!reader.atEnd())
+        count += reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name;
+    return reader.hasError() ? -1 : count;
+}
 } // namespace
 
 void tst_GameModeRun::startsInGameModeAndTrades()
@@ -68,11 +81,11 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     for (auto it = written.cbegin(); it != written.cend(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key()));
     QVERIFY(QFile::remove(bundle.recordFile()));
-    // The servers of the ended run closed their connections first, so their ports may wait out
-    // TIME_WAIT; the next start takes fresh ones.
-    QVERIFY(ZqTest::WriteGameConfig(bundle, QStringLiteral(ZQ_GAME_CONFIG)));
-    // The trading start begins from the default desk of the game account.
-    QVERIFY(QFile::remove(bundle.userData() + QStringLiteral("/users/GameMode/userdesktop.xml")));
+    // The trading start restores this desk, on the ports the ended run's servers left in TIME_WAIT.
+    const QString desk = bundle.userData() + QStringLiteral("/users/GameMode/userdesktop.xml");
+    const int charts = Elements(desk, QStringLiteral("Graphic"));
+    const int lines = Elements(desk, QStringLiteral("Primitive"));
+    QVERIFY(charts > 0 && lines >= charts);
 
     const ZqTest::GameRun run
         = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
@@ -93,6 +106,9 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY2(received.indexOf(QStringLiteral("listed 0"), deleted) > deleted, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("logged out"), deleted) > deleted, qPrintable(log));
     QVERIFY2(run.cleanExit, qPrintable(log));
+    // Every chart came back with its lines and was saved again with them.
+    QCOMPARE(Elements(desk, QStringLiteral("Graphic")), charts);
+    QCOMPARE(Elements(desk, QStringLiteral("Primitive")), lines);
     const QMap<QString, bool> rewritten = XmlFiles(bundle.path());
     for (auto it = rewritten.cbegin(); it != rewritten.cend(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key()));
