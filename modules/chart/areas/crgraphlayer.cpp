@@ -338,7 +338,8 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         CRIndicator* group = widget->FindIndicator(item);
         if (!group) {
             group = widget->AddIndicator(item);
-            // The window holds the item like one it made: its removal lets the item go.
+            // The window holds the item like one it made: unsubscribed, the core's sweep of empty
+            // items would free its arrays under the chart; its removal lets the item go.
             if (group)
                 widget->SubscribeIndicator(item);
         }
@@ -366,12 +367,8 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
             line->SetVisible(false);
         else
             m_area->AddIndicatorPanel((*group)[0]);
-        if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
-            // The chart holds the item's arrays from here on: unsubscribed, the core's sweep of
-            // empty items would free them under the chart on the next unsubscription anywhere.
-            widget->SubscribeIndicator(item);
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
-        }
     }
     // The core has restored the items' drawing tools with them.
     for (CRIndicator* group : groups)
