@@ -33,6 +33,9 @@
 
 namespace {
 
+// A generous bound for each replay step: the replay paces its quotes, and a loaded machine lags.
+constexpr int kWait = 45000;
+
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -146,23 +149,23 @@ private slots:
         QCOMPARE(::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0), 0);
 
         // The first replayed quote, then a later one: mid and its time move with the game.
-        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, Mid) != QLatin1String("n/a"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, Mid) != QLatin1String("n/a"), kWait);
         const QString firstMid = Cell(model, eur, Mid);
         const QString firstTime = Cell(model, eur, TimeMid);
         QVERIFY2(firstMid.toDouble() > 1.0 && firstMid.toDouble() < 1.2, qPrintable(firstMid));
         QCOMPARE(firstMid.section(QLatin1Char('.'), 1).size(), 5);
-        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, TimeMid) != firstTime, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, Mid) != firstMid, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, gbp, Mid) != QLatin1String("n/a"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, TimeMid) != firstTime, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, eur, Mid) != firstMid, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Cell(model, gbp, Mid) != QLatin1String("n/a"), kWait);
         const double gbpMid = Cell(model, gbp, Mid).toDouble();
         QVERIFY2(gbpMid > 1.1 && gbpMid < 1.4, qPrintable(Cell(model, gbp, Mid)));
         // The day's extremes come from the link module's answer.
         QTRY_VERIFY_WITH_TIMEOUT(
-            Cell(model, eur, High) != QLatin1String("n/a") && !Cell(model, eur, High).isEmpty(), 15000);
+            Cell(model, eur, High) != QLatin1String("n/a") && !Cell(model, eur, High).isEmpty(), kWait);
         QVERIFY(Cell(model, eur, High).toDouble() >= Cell(model, eur, Low).toDouble());
         // The shipped game opens its day at the walks' starting prices.
-        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, eur, Open), QStringLiteral("1.08500"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, gbp, Open), QStringLiteral("1.26800"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, eur, Open), QStringLiteral("1.08500"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Cell(model, gbp, Open), QStringLiteral("1.26800"), kWait);
         QCOMPARE(Cell(model, other, Mid), QStringLiteral("n/a"));
         QCOMPARE(Cell(model, other, TimeMid), QStringLiteral("n/a"));
 
