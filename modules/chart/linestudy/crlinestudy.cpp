@@ -59,14 +59,9 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     , m_kind(kind)
     , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
 {
-    const Interface::Ls ls(GetModule());
-    const lsCreateRecord* record = ls.CreateObject(kind, primitive, drawingInterface);
-    if (!record || !record->object)
+    const int shapes = CreateObject();
+    if (shapes < 0)
         return;
-    m_object = record->object;
-    const int shapes = record->shapeCount;
-    UpdateCPCount(std::max(0, int(record->pointCount)));
-    ls.GetName(m_interface, m_object, nullptr, m_title);
     const CRGraphLayer* layer = primitive->GetLayer();
     const long t = Screen::GetLsTime(primitive, View(), at);
     const double value = layer ? layer->CalcPrice(at.y()) : 0;
@@ -79,7 +74,7 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     m_placed = 1;
     if (int(m_points.size()) <= 1)
         Complete();
-    UpdateShapeCount(std::max(0, shapes));
+    UpdateShapeCount(shapes);
 }
 
 CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* object)
@@ -113,21 +108,28 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     , m_kind(kind)
     , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
 {
-    const Interface::Ls ls(GetModule());
-    const lsCreateRecord* record = ls.CreateObject(kind, primitive, drawingInterface);
-    if (!record || !record->object)
+    const int shapes = CreateObject();
+    if (shapes < 0)
         return;
-    m_object = record->object;
-    const int shapes = record->shapeCount;
-    UpdateCPCount(std::max(0, int(record->pointCount)));
-    ls.GetName(m_interface, m_object, nullptr, m_title);
     for (lsPointShape& point : m_points)
         point = lsPointShape { kPlaced, 0, 0, 0, 0 };
     m_placed = int(m_points.size());
     m_complete = true;
     Register();
     Focus();
-    UpdateShapeCount(std::max(0, shapes));
+    UpdateShapeCount(shapes);
+}
+
+int CRLineStudy::CreateObject()
+{
+    const Interface::Ls ls(GetModule());
+    const lsCreateRecord* record = ls.CreateObject(m_kind.constData(), m_primitive, m_interface);
+    if (!record || !record->object)
+        return -1;
+    m_object = record->object;
+    UpdateCPCount(std::max(0, int(record->pointCount)));
+    ls.GetName(m_interface, m_object, nullptr, m_title);
+    return std::max(0, int(record->shapeCount));
 }
 
 // The buffers are the ghost's own: the source goes on changing its shapes while it is dragged.

@@ -136,6 +136,9 @@ public:
 private:
     // The ghost: a private copy of the source's points and shapes; it talks to nobody.
     explicit CRLineStudy(const CRLineStudy* source);
+    // The module's new object of the study's kind, its points and name: the object's shape
+    // count, or -1 when the module made none.
+    int CreateObject();
     // The exchange record over the study's own arrays.
     lsControlPointsShapes Exchange();
     // The data item of the host line.

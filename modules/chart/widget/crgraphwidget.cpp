@@ -1253,6 +1253,30 @@ std::vector<CRGraphLayer*> ScopeLayers(
     }
     return layers;
 }
+// The deletion command records exactly these lines and studies, selected for it alone; every
+// selection is put back afterwards.
+void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
+    const std::vector<CRLineStudy*>& chosenStudies)
+{
+    std::vector<CRPrimitive*> lines;
+    widget->GetAllPrimitives(lines, true);
+    std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
+    std::vector<std::pair<CRLineStudy*, bool>> studySelection;
+    for (CRPrimitive* line : lines) {
+        lineSelection.emplace_back(line, line->IsSelected());
+        line->SetSelected(std::find(chosenLines.begin(), chosenLines.end(), line) != chosenLines.end());
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+            studySelection.emplace_back(study, study->IsSelected());
+            study->SetSelected(
+                std::find(chosenStudies.begin(), chosenStudies.end(), study) != chosenStudies.end());
+        }
+    }
+    CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, widget);
+    for (const auto& [line, selected] : lineSelection)
+        line->SetSelected(selected);
+    for (const auto& [study, selected] : studySelection)
+        study->SetSelected(selected);
+}
 } // namespace
 
 void CRGraphWidget::OnDeleteLsByType()
@@ -1273,24 +1297,7 @@ void CRGraphWidget::OnDeleteLsByType()
     }
     if (chosen.empty())
         return;
-    // Exactly the chosen studies are selected while the command records them.
-    std::vector<CRPrimitive*> lines;
-    GetAllPrimitives(lines, true);
-    std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
-    std::vector<std::pair<CRLineStudy*, bool>> studySelection;
-    for (CRPrimitive* line : lines) {
-        lineSelection.emplace_back(line, line->IsSelected());
-        line->SetSelected(false);
-        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
-            studySelection.emplace_back(study, study->IsSelected());
-            study->SetSelected(std::find(chosen.begin(), chosen.end(), study) != chosen.end());
-        }
-    }
-    RunCommand(CommandFactory::AnyLineDel, 0, this);
-    for (const auto& [line, selected] : lineSelection)
-        line->SetSelected(selected);
-    for (const auto& [study, selected] : studySelection)
-        study->SetSelected(selected);
+    RecordDeletion(this, {}, chosen);
     for (CRLineStudy* study : chosen)
         study->Delete();
     UpdatePrimitivePositions();
@@ -1316,23 +1323,7 @@ void CRGraphWidget::OnDeleteIndByType()
     }
     if (chosen.empty())
         return;
-    std::vector<CRPrimitive*> lines;
-    GetAllPrimitives(lines, true);
-    std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
-    std::vector<std::pair<CRLineStudy*, bool>> studySelection;
-    for (CRPrimitive* line : lines) {
-        lineSelection.emplace_back(line, line->IsSelected());
-        line->SetSelected(std::find(chosen.begin(), chosen.end(), line) != chosen.end());
-        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
-            studySelection.emplace_back(study, study->IsSelected());
-            study->SetSelected(false);
-        }
-    }
-    RunCommand(CommandFactory::AnyLineDel, 0, this);
-    for (const auto& [study, selected] : studySelection)
-        study->SetSelected(selected);
-    for (const auto& [line, selected] : lineSelection)
-        line->SetSelected(selected);
+    RecordDeletion(this, chosen, {});
     for (CRPrimitive* line : chosen)
         RemovePrimitive(line);
     for (CRGraphArea* area : m_areas)
