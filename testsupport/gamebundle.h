@@ -108,8 +108,11 @@ inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvir
     run.cleanExit = terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0;
     run.output = terminal.readAll();
     run.received = bundle.received();
+    // The tail first: a report is cut after its first thousand or so characters.
     run.log
-        = run.received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(run.output.right(20000));
+        = QStringLiteral("exit status %1, code %2\n").arg(int(terminal.exitStatus())).arg(terminal.exitCode())
+        + QString::fromUtf8(run.output.right(600)) + QStringLiteral("\n---\n") + run.received.join('\n')
+        + QStringLiteral("\n---\n") + QString::fromUtf8(run.output.right(20000));
     return run;
 }
 

@@ -90,7 +90,7 @@ void JobManager::AddJobForHistory(const CORE_OBJECT_SYSTEM& owner, const coreDat
 zqBaseJob* JobManager::SetNewCurrJob()
 {
     QMutexLocker lock(&m_mutex);
-    m_current.reset();
+    DropCurrent();
     if (m_queue.empty())
         return nullptr;
     auto it = std::find_if(m_queue.begin(), m_queue.end(), FindCommandJob());
@@ -111,6 +111,13 @@ void JobManager::MarkCurrentJobDone()
 void JobManager::ClearCurrentJob()
 {
     QMutexLocker lock(&m_mutex);
+    DropCurrent();
+}
+
+void JobManager::DropCurrent()
+{
+    if (m_current && m_current.get() == m_starting)
+        m_endedWhileStarting = std::move(m_current);
     m_current.reset();
 }
 
@@ -119,16 +126,33 @@ void JobManager::EndJob(zqBaseJob* job)
     if (!job)
         return;
     std::unique_ptr<zqBaseJob> owned(job);
-    if (job->kind() != JobHistory)
-        return;
-    try {
-        DeliveryObject::spostEvent(
-            new HistoryJobExclusiveEvent(new oneUnitHist(std::move(static_cast<oneUnitHist&>(*job)))));
-    } catch (const std::exception& e) {
-        LinkModuleState::Log(1, 4, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        logError("JobManager::EndJob");
+    if (job->kind() == JobHistory) {
+        try {
+            DeliveryObject::spostEvent(
+                new HistoryJobExclusiveEvent(new oneUnitHist(std::move(static_cast<oneUnitHist&>(*job)))));
+        } catch (const std::exception& e) {
+            LinkModuleState::Log(1, 4, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            logError("JobManager::EndJob");
+        }
     }
+    if (job == m_starting)
+        m_endedWhileStarting = std::move(owned);
+}
+
+void JobManager::StartJob(zqBaseJob* job, const std::function<void(zqBaseJob&)>& start)
+{
+    struct Finish
+    {
+        JobManager& jobs;
+        ~Finish()
+        {
+            jobs.m_starting = nullptr;
+            jobs.m_endedWhileStarting.reset();
+        }
+    } finish { *this };
+    m_starting = job;
+    start(*job);
 }
 
 void JobManager::OnDisconnect()
@@ -265,7 +289,7 @@ bool JobManager::HistoryPushClients(const HistoryStart& onStartJob, const Histor
         return false;
     auto start = [&](zqBaseJob* job) {
         if (job->kind() == JobHistory)
-            onStartJob(static_cast<oneUnitHist&>(*job));
+            StartJob(job, [&](zqBaseJob& history) { onStartJob(static_cast<oneUnitHist&>(history)); });
         else
             job->setState(JobDone);
     };
@@ -294,11 +318,11 @@ bool JobManager::RealTimePushClients(int state, const RealTimeStart& onStartJob,
             if (!m_current)
                 SetNewCurrJob();
             if (m_current && m_current->state() == JobWaiting) {
-                onStartJob(*m_current);
+                StartJob(m_current.get(), onStartJob);
             } else if (m_current && m_current->state() == JobDone) {
                 EndJob(m_current.release());
                 if (zqBaseJob* next = SetNewCurrJob())
-                    onStartJob(*next);
+                    StartJob(next, onStartJob);
                 else
                     drained = 1;
             }

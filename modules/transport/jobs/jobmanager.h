@@ -66,9 +66,17 @@ public:
     static constexpr int WorkingState = 6;
 
 private:
+    // Runs start on job. A start that ends its own job (a write that finds the link gone ends
+    // the current job) still works on it: the job is deleted once start returns.
+    void StartJob(zqBaseJob* job, const std::function<void(zqBaseJob&)>& start);
+    // Deletes the current job, or leaves it to StartJob while it is being started.
+    void DropCurrent();
+
     mutable QRecursiveMutex m_mutex;
     std::unique_ptr<zqBaseJob> m_current;
     std::list<std::unique_ptr<zqBaseJob>> m_queue;
+    zqBaseJob* m_starting = nullptr;
+    std::unique_ptr<zqBaseJob> m_endedWhileStarting;
 };
 
 } // namespace transport

@@ -214,6 +214,47 @@ private slots:
         QVERIFY(!jobs.HistoryPushClients({}, [](bool) {}));
     }
 
+    // A write that finds the link gone ends the current job while its start still works on it.
+    void startThatLosesTheLinkKeepsItsJob_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("command, disconnect") << false << false;
+        QTest::newRow("command, cleared") << false << true;
+        QTest::newRow("history, disconnect") << true << false;
+        QTest::newRow("history, cleared") << true << true;
+    }
+
+    void startThatLosesTheLinkKeepsItsJob()
+    {
+        QFETCH(bool, history);
+        QFETCH(bool, cleared);
+        ModuleFixture module;
+        transport::JobManager jobs;
+        const coreDataRequest request = MakeRequest(MakeKey("EURUSD", 'M', 'I', 60), 100, 200, 0, 33);
+        if (history)
+            jobs.AddJobForHistory(Owner(1), &request);
+        else
+            jobs.AddJob(new oneUnitCommand(MakeKey("A", 'M', 'D', 0), OpRefresh));
+        int started = 0, drained = 0;
+        auto start = [&](zqBaseJob& job) {
+            ++started;
+            if (cleared)
+                jobs.ClearCurrentJob();
+            else
+                jobs.OnDisconnect();
+            job.setState(JobDone);
+        };
+        if (history)
+            jobs.HistoryPushClients([&](oneUnitHist& job) { start(job); }, [](bool) {});
+        else
+            QVERIFY(!jobs.RealTimePushClients(6, start, drained));
+        QCOMPARE(started, 1);
+        QVERIFY(!jobs.IsCurrentJob());
+        QVERIFY(jobs.IsEmpty());
+        QCoreApplication::processEvents();
+    }
+
     void progressFigure_data()
     {
         QTest::addColumn<qint64>("received");
