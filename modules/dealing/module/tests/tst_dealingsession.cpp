@@ -811,6 +811,20 @@ void tst_DealingSession::quoteRequestsDealOnTheServer()
     deal.pricePoints = int32_t(std::lround(quoted * std::pow(10.0, item->GetPrecision())));
     deal.withoutProfitLimit = deal.withoutLossLimit = 1;
     CommonDealingRequest dealRequest { int32_t(DealingRequestTypes::MakeDealByPrice), session, &deal };
+
+    // At another price than the quoted one the server refuses, and the sender hears of it; the
+    // price is used up, so it is asked again.
+    deal.pricePoints -= 50;
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &dealRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Reject)), 20000);
+    QCOMPARE(Notices(), QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::Reject) }));
+    QVERIFY(!session->GetPosition(item->GetId(), open));
+    deal.pricePoints += 50;
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::PriceReceived)), 20000);
+
     m_events.clear();
     QCOMPARE(Api(ZQDEALING_REQUEST, &dealRequest, nullptr), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Confirm)), 20000);
