@@ -764,11 +764,6 @@ void tst_DealingSession::quoteRequestsDealOnTheServer()
     // deals at it. The server announces option 256, so both go out as XML.
     QVERIFY(m_window);
     CIdsObject* session = m_window->GetIdsObject();
-    const market_ranges::CMarketRanges instant = session->GetMarketRanges();
-    market_ranges::CMarketRanges quote = instant;
-    quote.SetDealType(0);
-    QCOMPARE(session->SwitchDealType(quote), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!session->IsInstant(), 10000);
     // An instrument without a position, so that the price request is not sent to the deal form.
     const instruments::Item* item = session->GetInstruments().at(1);
     QVERIFY(item);
@@ -785,7 +780,23 @@ void tst_DealingSession::quoteRequestsDealOnTheServer()
     ask.direction = DealBuy;
     ask.withoutProfitLimit = ask.withoutLossLimit = 1;
     CommonDealingRequest priceRequest { int32_t(DealingRequestTypes::PriceRequest), session, &ask };
+    // An instant account asks no price.
     m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
+    QVERIFY(Notices().isEmpty());
+
+    const market_ranges::CMarketRanges instant = session->GetMarketRanges();
+    market_ranges::CMarketRanges quote = instant;
+    quote.SetDealType(0);
+    QCOMPARE(session->SwitchDealType(quote), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->IsInstant(), 10000);
+    // A lot off the instrument's step is refused before any request.
+    QVERIFY(item->GetStepLot() > 1);
+    ask.lot = item->GetMinLot() + 1;
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 1);
+    QVERIFY(Notices().isEmpty());
+
+    ask.lot = item->GetMinLot();
     QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::PriceReceived)), 20000);
     QCOMPARE(Notices(),
