@@ -7,7 +7,6 @@
 #include "modules/gamedealing/server/frames/cidspacket.h"
 #include "modules/gamedealing/server/requests/cauthorizequery.h"
 #include "modules/gamedealing/server/requests/requestfactory.h"
-#include "modules/gamedealing/server/requests/xmldealquoterequest.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
 
 #include "core/api/datapointrecords.h"
@@ -89,8 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 else if (message->IsPacketPart(chunk))
                     message->AddPart(chunk);
                 if (message->IsEnded()) {
-                    if (!message->IsDropped())
-                        base_query::XmlDealQuoteRequest(worker, owner, message).DoPacket();
+                    if (!message->IsDropped()) {
+                        std::unique_ptr<base_query::CBaseQuery> query(
+                            base_query::CreateXmlQuery(worker, owner, message));
+                        if (query)
+                            query->DoPacket();
+                    }
                     message.reset();
                 }
                 continue;

@@ -134,6 +134,7 @@ private:
     void* m_candle = nullptr;
     std::map<QString, void*> m_items;
     std::map<QString, int> m_ids;
+    std::map<QString, int> m_digits;
     TransportConfig m_config {};
     void* m_event = nullptr;
 
@@ -182,8 +183,10 @@ private:
 private slots:
     void initTestCase()
     {
-        for (const auto& instrument : ArenaDealing::CreateInstruments())
+        for (const auto& instrument : ArenaDealing::CreateInstruments()) {
             m_ids[instrument->GetIdentifier()] = instrument->GetInstrId();
+            m_digits[instrument->GetIdentifier()] = instrument->GetNumDig();
+        }
         m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
             return ::ReceiveMessage(object, message, p1, p2);
         });
@@ -396,6 +399,85 @@ private slots:
         // The price is used: a second deal finds no operation.
         dealer.send(174, Record(deal));
         QCOMPARE(dealer.next(500).type, -1);
+    }
+
+    // The XML forms of 146 and 174 to 176, as a desk sends them when the server announces
+    // option 256: the same price and deal, the confirmation under the deal's process id.
+    void xmlQuoteThenDeal()
+    {
+        DealingPeer dealer;
+        DealingPeer data;
+        Login(dealer, data, "xml quoted pass");
+        const auto sendXml = [&dealer](const Common::CSettingsIO& tree, int processId, int note) {
+            const auto chunk = Packet::IdsOutputXml(tree, processId, note, true, false).GetPacket(0);
+            dealer.send(216, QByteArray(chunk.GetBody(), chunk.GetBodyLength()));
+        };
+        const auto askPrice = [&](int64_t lot) {
+            Common::CSettingsIO ask(Common::CSettings::Create, QStringLiteral("P"));
+            ask.SetAttribute<int>(QStringLiteral("InstrumentId"), m_ids.at("EUR"));
+            ask.SetAttribute<long long>(QStringLiteral("Lot"), lot);
+            ask.SetAttribute<int>(QStringLiteral("IsSetTP"), 0);
+            ask.SetAttribute<double>(QStringLiteral("LimitTP"), 0);
+            ask.SetAttribute<int>(QStringLiteral("IsSetSL"), 0);
+            ask.SetAttribute<double>(QStringLiteral("LimitSL"), 0);
+            sendXml(ask, 60, 15);
+            const auto price = dealer.next();
+            return price.type == 151 && int(price.at<uint8_t>(0)) == m_ids.at("EUR")
+                ? int(price.at<uint16_t>(5))
+                : -1;
+        };
+        const auto deal = [&](int64_t lot, int points, int subCode, int processId) {
+            Common::CSettingsIO tree(Common::CSettings::Create, QStringLiteral("P"));
+            tree.SetAttribute<int>(QStringLiteral("InstrumentId"), m_ids.at("EUR"));
+            tree.SetAttribute<long long>(QStringLiteral("Lot"), lot);
+            const int digits = m_digits.at("EUR");
+            tree.SetAttribute(
+                QStringLiteral("Price"), QString::number(points / std::pow(10.0, digits), 'f', digits));
+            tree.SetAttribute<int>(QStringLiteral("IsSetTP"), 0);
+            tree.SetAttribute<double>(QStringLiteral("LimitTP"), 0);
+            tree.SetAttribute<int>(QStringLiteral("IsSetSL"), 0);
+            tree.SetAttribute<double>(QStringLiteral("LimitSL"), 0);
+            tree.SetAttribute<double>(QStringLiteral("Commission"), 0);
+            tree.SetAttribute<int>(QStringLiteral("SubCode"), subCode);
+            sendXml(tree, processId, 14);
+        };
+
+        const int points = askPrice(10000);
+        QVERIFY(points > 0);
+        deal(10000, points, 0, 61);
+        auto reply = dealer.next();
+        QCOMPARE(reply.type, 191);
+        QCOMPARE(reply.at<int32_t>(0), 61);
+        QCOMPARE(int(reply.at<uint8_t>(4)), m_ids.at("EUR"));
+        QCOMPARE(reply.at<int64_t>(5), int64_t(10000));
+        QCOMPARE(reply.at<int32_t>(13), points);
+        QList<DealingPeer::Frame> after = data.until(216, 3000);
+        QCOMPARE(Types(after), (QList<int> { 214, 216 }));
+        QVERIFY(Joined(after[1])->GetXml().contains(QStringLiteral("Lot=\"10000\"")));
+        // The price is used: a second deal finds no operation.
+        deal(10000, points, 0, 62);
+        QCOMPARE(dealer.next(500).type, -1);
+
+        // A deal at another price than the one sent is refused as the binary one is.
+        const int again = askPrice(-10000);
+        QVERIFY(again > 0);
+        deal(-10000, again - 50, 2, 63);
+        reply = dealer.next();
+        QCOMPARE(reply.type, 160);
+        QCOMPARE(int(reply.at<uint8_t>(0)), 146);
+        QCOMPARE(int(reply.at<uint16_t>(1)), 106);
+
+        // Sub code 2 closes the position exactly.
+        const int closing = askPrice(-10000);
+        deal(-10000, closing, 2, 64);
+        reply = dealer.next();
+        QCOMPARE(reply.type, 191);
+        QCOMPARE(reply.at<int32_t>(0), 64);
+        after = data.until(216, 3000);
+        QCOMPARE(Types(after), (QList<int> { 214, 216 }));
+        const QString positions = Joined(after[1])->GetXml();
+        QVERIFY(!positions.contains(QStringLiteral("Lot=\"10000\"")));
+        QVERIFY(!positions.contains(QStringLiteral("Lot=\"-10000\"")));
     }
 
     void dealAtAnotherPriceIsRefused()
@@ -634,7 +716,8 @@ private slots:
         notices << data.next();
         QCOMPARE(Notes(notices), (QList<int> { 3, 2 }));
 
-        // Another sub code does nothing; so does a note the server does not serve.
+        // A deal's sub code without a price asked does nothing; so does a note the server does
+        // not serve.
         tree.SetAttribute<int>(QStringLiteral("SubCode"), 1);
         const auto other = Packet::IdsOutputXml(tree, 32, 14, true, false).GetPacket(0);
         dealer.send(216, QByteArray(other.GetBody(), other.GetBodyLength()));

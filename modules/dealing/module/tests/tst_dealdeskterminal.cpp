@@ -1,6 +1,7 @@
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -37,6 +38,32 @@ QByteArray Servers(const QString& dealing, quint16 quotes, quint16 news)
 class tst_DealDeskTerminal : public QObject
 {
     Q_OBJECT
+
+    // The game-mode bundle: the game servers, the link, the desk and the main window fixture, with
+    // a game file and configurations on free ports.
+    void PrepareGameBundle(TerminalBundle& bundle)
+    {
+        QVERIFY(bundle.isValid());
+        for (const auto& [file, as] : { std::pair { "/PlugIns/libArenaModule.so", "libA_arena.so" },
+                 std::pair { "/PlugIns/libLinkModule.so", "libB_link.so" },
+                 std::pair { "/PlugIns/libArenaDealing.so", "libC_gamedealing.so" },
+                 std::pair { "/PlugIns/libDealDeskModule.so", "libD_dealing.so" } })
+            QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR) + QLatin1String(file), as));
+        QVERIFY(
+            bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libDeskGameShellFixture.so"), "libZ_shell.so"));
+        const QString etc = bundle.resources() + QStringLiteral("/etc");
+        QVERIFY(QDir().mkpath(etc));
+        QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
+        const quint16 quotes = FreePort();
+        const quint16 news = FreePort();
+        const QString dealing = QStringLiteral(
+            "<MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/></MFReal>")
+                                    .arg(FreePort())
+                                    .arg(FreePort());
+        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), Servers(dealing, quotes, news)));
+        QVERIFY(
+            WriteFile(etc + QStringLiteral("/transport.cfg"), Servers(QString(), FreePort(), FreePort())));
+    }
 private slots:
     void loadsRegistersAndTranslates()
     {
@@ -84,27 +111,9 @@ private slots:
     void gameModeWindowLogsIn()
     {
         TerminalBundle bundle;
-        QVERIFY(bundle.isValid());
-        for (const auto& [file, as] : { std::pair { "/PlugIns/libArenaModule.so", "libA_arena.so" },
-                 std::pair { "/PlugIns/libLinkModule.so", "libB_link.so" },
-                 std::pair { "/PlugIns/libArenaDealing.so", "libC_gamedealing.so" },
-                 std::pair { "/PlugIns/libDealDeskModule.so", "libD_dealing.so" } })
-            QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR) + QLatin1String(file), as));
-        QVERIFY(
-            bundle.addModule(QStringLiteral(ZQ_FIXTURE_DIR "/libDeskGameShellFixture.so"), "libZ_shell.so"));
-        const QString etc = bundle.resources() + QStringLiteral("/etc");
-        QVERIFY(QDir().mkpath(etc));
-        QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
-        const quint16 quotes = FreePort();
-        const quint16 news = FreePort();
-        const QString dealing = QStringLiteral(
-            "<MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/></MFReal>")
-                                    .arg(FreePort())
-                                    .arg(FreePort());
-        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), Servers(dealing, quotes, news)));
-        QVERIFY(
-            WriteFile(etc + QStringLiteral("/transport.cfg"), Servers(QString(), FreePort(), FreePort())));
-
+        PrepareGameBundle(bundle);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(bundle.run(), 0);
         const QStringList received = bundle.received();
         const QString output = QString::fromUtf8(bundle.output());
@@ -123,6 +132,35 @@ private slots:
         QVERIFY2(received.filter(QStringLiteral("event 16016")).size() >= 1, qPrintable(log));
         // The login pair never reaches the output.
         QVERIFY2(!output.contains(QStringLiteral("GameMode 1")), qPrintable(log));
+        QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
+        QCOMPARE(received.last(), QStringLiteral("shell 3005"));
+    }
+
+    // Another module deals through the dealing interface in game mode: a buy of EUR by 16051
+    // opens a position, the opposite deal of the same lot by 16025 closes it.
+    void gameModeDealsForAnotherModule()
+    {
+        TerminalBundle bundle;
+        PrepareGameBundle(bundle);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(bundle.run({ QStringLiteral("ZQ_DESK_GAME_DEAL=1") }), 0);
+        const QStringList received = bundle.received();
+        const QString log
+            = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
+        // The notices of a deal come while its request is handled, before the request's line.
+        const QStringList deal = received.filter(
+            QRegularExpression(QStringLiteral("^(16051|16025|16006|notice|event 1601[12])")));
+        // Before it the login's dealing-enabled notices.
+        const int lot = deal.indexOf(QRegularExpression(QStringLiteral("16051 buy 1 lot [1-9][0-9]*")));
+        QVERIFY2(lot >= 1, qPrintable(log));
+        QCOMPARE(deal.mid(lot - 1),
+            QStringList({ QStringLiteral("notice 3"), deal[lot], QStringLiteral("notice 5"),
+                QStringLiteral("event 16011 EUR long"), QStringLiteral("16006 0 1 EUR"),
+                QStringLiteral("16051 open 1"), QStringLiteral("notice 3"), QStringLiteral("16025 0"),
+                QStringLiteral("notice 5"), QStringLiteral("event 16012 EUR long"),
+                QStringLiteral("16006 0 0") }));
+        QVERIFY2(received.contains("game off 0"), qPrintable(log));
         QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
         QCOMPARE(received.last(), QStringLiteral("shell 3005"));
     }

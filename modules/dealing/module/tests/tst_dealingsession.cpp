@@ -150,6 +150,7 @@ private slots:
     void closingDealGivesTheProfit();
     void dealTypeSwitchIsAnswered();
     void limitChangeIsConfirmedOnce();
+    void quoteRequestsDealOnTheServer();
     void gameModeOffStopsTheSession();
 
 private:
@@ -755,6 +756,105 @@ void tst_DealingSession::limitChangeIsConfirmedOnce()
     QVERIFY(!client->IsBusy());
     QTRY_VERIFY_WITH_TIMEOUT(Api(ZQDEALING_GET_COUNT_ORDER, session, &orders) == 0 && orders == 2, 20000);
     disconnect(counting);
+}
+
+void tst_DealingSession::quoteRequestsDealOnTheServer()
+{
+    // A request-for-quote account deals for another module: 16051 of kind 1 asks the price, kind 2
+    // deals at it. The server announces option 256, so both go out as XML.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    // An instrument without a position, so that the price request is not sent to the deal form.
+    const instruments::Item* item = session->GetInstruments().at(1);
+    QVERIFY(item);
+    CPositionNlf open;
+    QVERIFY(!session->GetPosition(item->GetId(), open));
+    Quote(item, 1.30000);
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    const QString identifier = QString::fromLatin1(name);
+
+    DealingPriceRequestData ask;
+    std::memset(&ask, 0, sizeof ask);
+    ask.lot = item->GetMinLot();
+    std::memcpy(ask.identifier, name.constData(), size_t(name.size()));
+    ask.direction = DealBuy;
+    ask.withoutProfitLimit = ask.withoutLossLimit = 1;
+    CommonDealingRequest priceRequest { int32_t(DealingRequestTypes::PriceRequest), session, &ask };
+    // An instant account asks no price.
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
+    QVERIFY(Notices().isEmpty());
+
+    const market_ranges::CMarketRanges instant = session->GetMarketRanges();
+    market_ranges::CMarketRanges quote = instant;
+    quote.SetDealType(0);
+    QCOMPARE(session->SwitchDealType(quote), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!session->IsInstant(), 10000);
+    // A lot off the instrument's step is refused before any request.
+    QVERIFY(item->GetStepLot() > 1);
+    ask.lot = item->GetMinLot() + 1;
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 1);
+    QVERIFY(Notices().isEmpty());
+
+    ask.lot = item->GetMinLot();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::PriceReceived)), 20000);
+    QCOMPARE(Notices(),
+        QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::PriceReceived) }));
+    DealingPriceReceivedData price;
+    QCOMPARE(m_events.last().record.size(), int(sizeof price));
+    std::memcpy(&price, m_events.last().record.constData(), sizeof price);
+    const double quoted = price.price;
+    const int32_t lifeTime = price.lifeTime;
+    QCOMPARE(quoted, 1.3);
+    QCOMPARE(DecodedNotices(),
+        QStringList({ QStringLiteral("3 lot=%1 identifier=%2 direction=1 noTakeProfit=1 takeProfit=0 "
+                                     "noStopLoss=1 stopLoss=0")
+                          .arg(ask.lot)
+                          .arg(identifier),
+            QStringLiteral("7 identifier=%1 price=1.3 lifeTime=%2").arg(identifier).arg(lifeTime) }));
+
+    DealingMakeDealByPriceData deal;
+    std::memset(&deal, 0, sizeof deal);
+    deal.lot = ask.lot;
+    std::memcpy(deal.identifier, name.constData(), size_t(name.size()));
+    deal.direction = DealBuy;
+    deal.pricePoints = int32_t(std::lround(quoted * std::pow(10.0, item->GetPrecision())));
+    deal.withoutProfitLimit = deal.withoutLossLimit = 1;
+    CommonDealingRequest dealRequest { int32_t(DealingRequestTypes::MakeDealByPrice), session, &deal };
+
+    // At another price than the quoted one the server refuses, and the sender hears of it; the
+    // price is used up, so it is asked again.
+    deal.pricePoints -= 50;
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &dealRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Reject)), 20000);
+    QCOMPARE(Notices(), QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::Reject) }));
+    QVERIFY(!session->GetPosition(item->GetId(), open));
+    deal.pricePoints += 50;
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &priceRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::PriceReceived)), 20000);
+
+    m_events.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &dealRequest, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Confirm)), 20000);
+    QCOMPARE(Notices(), QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::Confirm) }));
+    QCOMPARE(DecodedNotices(),
+        QStringList({ QStringLiteral("3 lot=%1 identifier=%2 direction=1 noTakeProfit=1 takeProfit=0 "
+                                     "noStopLoss=1 stopLoss=0")
+                          .arg(deal.lot)
+                          .arg(identifier),
+            QStringLiteral("5 lot=%1 identifier=%2 direction=1").arg(deal.lot).arg(identifier) }));
+    QTRY_VERIFY_WITH_TIMEOUT(Find(m_events, ZQDEALING_EVENT_POSITION_ADDED), 20000);
+    const Event* added = Find(m_events, ZQDEALING_EVENT_POSITION_ADDED);
+    QCOMPARE(added->name, name);
+    QVERIFY(added->amount > 0);
+    QCOMPARE(added->openPrice, 1.3);
+    QVERIFY(session->GetPosition(item->GetId(), open));
+
+    QCOMPARE(session->SwitchDealType(instant), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(session->IsInstant(), 10000);
 }
 
 void tst_DealingSession::gameModeOffStopsTheSession()

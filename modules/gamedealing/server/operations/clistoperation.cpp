@@ -42,25 +42,28 @@ COneDealOperation* CListOperation::PricedOperation(const main_client::CMainClien
     return nullptr;
 }
 
-void CListOperation::AddPosition(main_client::CMainClient* account, const PositionMDAddEx& request)
+void CListOperation::AddPosition(
+    main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId)
 {
     QMutexLocker lock(&m_lock);
     if (COneDealOperation* operation = PricedOperation(account))
-        operation->AddPosition(request);
+        operation->AddPosition(request, processId);
 }
 
-void CListOperation::ChangePosition(main_client::CMainClient* account, const PositionMDAddEx& request)
+void CListOperation::ChangePosition(
+    main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId)
 {
     QMutexLocker lock(&m_lock);
     if (COneDealOperation* operation = PricedOperation(account))
-        operation->ChangePosition(request);
+        operation->ChangePosition(request, processId);
 }
 
-void CListOperation::DeletePosition(main_client::CMainClient* account, const PositionMDAddEx& request)
+void CListOperation::DeletePosition(
+    main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId)
 {
     QMutexLocker lock(&m_lock);
     if (COneDealOperation* operation = PricedOperation(account))
-        operation->DeletePosition(request);
+        operation->DeletePosition(request, processId);
 }
 
 void CListOperation::InstantExecuteProcessed(

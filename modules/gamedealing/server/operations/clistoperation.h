@@ -23,9 +23,10 @@ public:
     // A new operation of the request runs the deal at once.
     void InstantExecute(main_client::CMainClient* account, const idsInstantExec& request);
     // The account's first operation that has sent its price runs the deal; nothing without one.
-    void AddPosition(main_client::CMainClient* account, const PositionMDAddEx& request);
-    void ChangePosition(main_client::CMainClient* account, const PositionMDAddEx& request);
-    void DeletePosition(main_client::CMainClient* account, const PositionMDAddEx& request);
+    // The confirmation carries the request's process id (-1 for the binary requests).
+    void AddPosition(main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId);
+    void ChangePosition(main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId);
+    void DeletePosition(main_client::CMainClient* account, const PositionMDAddEx& request, int32_t processId);
     // Finishes the account's instant operation of that request value.
     void InstantExecuteProcessed(main_client::CMainClient* account, const idsInstantProcessed& request);
     void DeleteOperationForClient(const main_client::CMainClient* account);

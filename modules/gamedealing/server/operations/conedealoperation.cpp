@@ -59,22 +59,22 @@ void COneDealOperation::SendReject(const QString& text, int code)
     m_state = Finished;
 }
 
-void COneDealOperation::AddPosition(const PositionMDAddEx& request)
+void COneDealOperation::AddPosition(const PositionMDAddEx& request, int32_t processId)
 {
-    Deal(Add, request);
+    Deal(Add, request, processId);
 }
 
-void COneDealOperation::ChangePosition(const PositionMDAddEx& request)
+void COneDealOperation::ChangePosition(const PositionMDAddEx& request, int32_t processId)
 {
-    Deal(Change, request);
+    Deal(Change, request, processId);
 }
 
-void COneDealOperation::DeletePosition(const PositionMDAddEx& request)
+void COneDealOperation::DeletePosition(const PositionMDAddEx& request, int32_t processId)
 {
-    Deal(Delete, request);
+    Deal(Delete, request, processId);
 }
 
-void COneDealOperation::Deal(Kind kind, const PositionMDAddEx& request)
+void COneDealOperation::Deal(Kind kind, const PositionMDAddEx& request, int32_t processId)
 {
     if (!m_worker.Subscriptions().getSubsForId(request.instrumentId))
         return;
@@ -98,7 +98,7 @@ void COneDealOperation::Deal(Kind kind, const PositionMDAddEx& request)
                 account.DeletePosition(deal, confirmation);
             idsInstantConfirm record;
             deal.FillPositionInst(record);
-            record.processId = -1;
+            record.processId = processId;
             record.returnedCommission = confirmation.returnedCommission;
             record.result = confirmation.result;
             m_worker.SendConfirmation(account, record);

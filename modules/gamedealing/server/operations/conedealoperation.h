@@ -34,9 +34,9 @@ public:
     void SendReject(const QString& text, int code);
 
     // Requests 174, 175, 176 at the price this operation sent.
-    void AddPosition(const PositionMDAddEx& request);
-    void ChangePosition(const PositionMDAddEx& request);
-    void DeletePosition(const PositionMDAddEx& request);
+    void AddPosition(const PositionMDAddEx& request, int32_t processId);
+    void ChangePosition(const PositionMDAddEx& request, int32_t processId);
+    void DeletePosition(const PositionMDAddEx& request, int32_t processId);
     void InstantExecute(const idsInstantExec& request);
 
     main_client::CMainClient* Account() const { return m_account; }
@@ -49,7 +49,7 @@ public:
 
 private:
     enum Kind { Add, Change, Delete };
-    void Deal(Kind kind, const PositionMDAddEx& request);
+    void Deal(Kind kind, const PositionMDAddEx& request, int32_t processId);
 
     main_work::CMainWorker& m_worker;
     main_client::CMainClient* m_account;

@@ -14,7 +14,7 @@ CAddPosition::CAddPosition(main_work::CMainWorker& worker, const owner_out::COwn
 void CAddPosition::DoPacket()
 {
     if (m_valid && m_owner.account)
-        m_worker.Operations().AddPosition(m_owner.account, m_record);
+        m_worker.Operations().AddPosition(m_owner.account, m_record, -1);
 }
 
 } // namespace base_query

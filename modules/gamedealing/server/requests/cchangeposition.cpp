@@ -14,7 +14,7 @@ CChangePosition::CChangePosition(main_work::CMainWorker& worker, const owner_out
 void CChangePosition::DoPacket()
 {
     if (m_valid && m_owner.account)
-        m_worker.Operations().ChangePosition(m_owner.account, m_record);
+        m_worker.Operations().ChangePosition(m_owner.account, m_record, -1);
 }
 
 } // namespace base_query

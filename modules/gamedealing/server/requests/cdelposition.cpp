@@ -14,7 +14,7 @@ CDelPosition::CDelPosition(main_work::CMainWorker& worker, const owner_out::COwn
 void CDelPosition::DoPacket()
 {
     if (m_valid && m_owner.account)
-        m_worker.Operations().DeletePosition(m_owner.account, m_record);
+        m_worker.Operations().DeletePosition(m_owner.account, m_record, -1);
 }
 
 } // namespace base_query

@@ -1,5 +1,6 @@
 #include "modules/gamedealing/server/requests/requestfactory.h"
 
+#include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/gamedealing/server/frames/cidspacket.h"
 #include "modules/gamedealing/server/requests/caddposition.h"
 #include "modules/gamedealing/server/requests/cauthorizequery.h"
@@ -13,6 +14,9 @@
 #include "modules/gamedealing/server/requests/cgetreportex.h"
 #include "modules/gamedealing/server/requests/cinstantexecute.h"
 #include "modules/gamedealing/server/requests/cinstantexecuteprocessed.h"
+#include "modules/gamedealing/server/requests/xmldealquoterequest.h"
+#include "modules/gamedealing/server/requests/xmlpricerequest.h"
+#include "modules/gamedealing/server/requests/xmlreportrequest.h"
 
 namespace base_query {
 
@@ -51,6 +55,21 @@ CBaseQuery* CreateQuery(main_work::CMainWorker& worker, const owner_out::COwnerC
         return new CInstantExecuteProcessed(worker, owner, frame);
     case 200:
         return new CGetReportEx(worker, owner, frame);
+    default:
+        return nullptr;
+    }
+}
+
+CBaseQuery* CreateXmlQuery(main_work::CMainWorker& worker, const owner_out::COwnerClient& owner,
+    const std::shared_ptr<Packet::IdsXml>& message)
+{
+    switch (message->GetSubNodeType()) {
+    case 14:
+        return new XmlDealQuoteRequest(worker, owner, message);
+    case 15:
+        return new XmlPriceRequest(worker, owner, message);
+    case 25:
+        return new XmlReportRequest(worker, owner, message);
     default:
         return nullptr;
     }

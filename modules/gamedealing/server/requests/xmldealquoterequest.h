@@ -1,11 +1,13 @@
 #pragma once
 
+#include "modules/dealing/protocol/wirerecords.h"
 #include "modules/gamedealing/engine/positions/xmlmakedealquoterequest.h"
 #include "modules/gamedealing/server/requests/xmlquery.h"
 
 namespace base_query {
 
-// Note 14: a position's limit change (sub code 3); other sub codes do nothing.
+// Note 14: a deal at the quoted price (sub codes 0 to 2, as requests 174 to 176) or a position's
+// limit change (sub code 3); other sub codes do nothing.
 class XmlDealQuoteRequest : public XmlQuery
 {
 public:
@@ -15,6 +17,9 @@ public:
     const XmlMakeDealQuoteRequest& Record() const { return m_record; }
 
 private:
+    // The deal as the binary request would carry it; false for an instrument without a quote.
+    bool BinaryDeal(PositionMDAddEx& deal) const;
+
     XmlMakeDealQuoteRequest m_record;
 };
 

@@ -15,8 +15,6 @@
 #include "modules/gamedealing/server/link/dealingclient.h"
 #include "modules/gamedealing/server/link/dealingserverfactory.h"
 #include "modules/gamedealing/server/requests/requestfactory.h"
-#include "modules/gamedealing/server/requests/xmldealquoterequest.h"
-#include "modules/gamedealing/server/requests/xmlreportrequest.h"
 #include "net/job/jobmanager.h"
 #include "net/job/jobstart.h"
 #include "net/socket/socketmanager.h"
@@ -449,10 +447,8 @@ void CMainWorker::ProcessXMLPacket(
     message.swap(slot);
     if (message->IsDropped())
         return;
-    if (message->GetSubNodeType() == 14)
-        m_queries.addQuery(new base_query::XmlDealQuoteRequest(*this, owner, message));
-    else if (message->GetSubNodeType() == 25)
-        m_queries.addQuery(new base_query::XmlReportRequest(*this, owner, message));
+    if (base_query::CBaseQuery* query = base_query::CreateXmlQuery(*this, owner, message))
+        m_queries.addQuery(query);
 }
 
 CIdsPacket CMainWorker::CreateLoginAcceptEx(const main_client::CMainClient& account)
