@@ -84,6 +84,23 @@ struct zqDNDStruct
 };
 static_assert(offsetof(zqDNDStruct, array) == 256, "zqDNDStruct layout");
 
+// p2 of 5029: the event's time in seconds; only this first field is read.
+struct stEventLine
+{
+    int32_t time;
+};
+
+// p2 of 5030: the deal's entry and exit, times in seconds.
+struct stDealLine
+{
+    int32_t entryTime;
+    float entryPrice;
+    int32_t exitTime;
+    float exitPrice;
+};
+static_assert(offsetof(stDealLine, exitTime) == 8, "stDealLine layout");
+static_assert(sizeof(stDealLine) == 16, "stDealLine layout");
+
 // p2 of 3184 and 3185, owned by the sender: the element the tree is written under or read from,
 // and the paste mode (0 what hangs on instruments, 1 what hangs on tester series, 2 both).
 struct coreStCopyPasteData

@@ -399,9 +399,20 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2));
         case ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN:
             return CStSign::Destroy(Find(p1), reinterpret_cast<void*>(p2));
-        case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE:
-        case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE:
+        case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE: {
+            CRGraphWidget* widget = Find(p1);
+            return widget ? widget->CreateStEventLine(record<stEventLine>(p2)) : 1;
+        }
+        case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE: {
+            CRGraphWidget* widget = Find(p1);
+            return widget ? widget->CreateStDealLine(record<stDealLine>(p2)) : 1;
+        }
         case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
+            if (CRGraphWidget* widget = Find(p1)) {
+                widget->DeleteStLine();
+                return 0;
+            }
+            return 1;
         case ZQ_WINDOW_COMPONENT_RENAME_DPA:
             return EmptyChart(p1, 0);
         case ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS:

@@ -309,6 +309,7 @@ int CStSign::CreateIndicator(CRGraphWidget* widget, void* handle)
     CIndicatorCreator(widget).AddSecondaryPrimitive(
         name.name, description->ownerInterface, widget->GetAnyPrimitive(), handle, false);
     FlagTesterLines(widget, handle);
+    widget->DeleteStLine();
     widget->UpdateTitle();
     widget->ChangeDesktop();
     return 0;

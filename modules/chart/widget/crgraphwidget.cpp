@@ -51,6 +51,7 @@
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/templates/xmlworkdata.h"
+#include "modules/chart/tester/cstline.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -1353,6 +1354,34 @@ bool CRGraphWidget::StWriteToXml(const coreStCopyPasteData* record)
 bool CRGraphWidget::StReadFromXml(const coreStCopyPasteData* record)
 {
     return StSerialize::ReadFromXml(this, record);
+}
+
+int CRGraphWidget::CreateStEventLine(const stEventLine* line)
+{
+    return line && CStLine::Create(this, m_stLine, "Vertical Line", { { line->time, std::nullopt } }, false)
+        ? 0
+        : 1;
+}
+
+int CRGraphWidget::CreateStDealLine(const stDealLine* line)
+{
+    return line
+            && CStLine::Create(this, m_stLine, "Line",
+                { { line->entryTime, double(line->entryPrice) },
+                    { line->exitTime, double(line->exitPrice) } },
+                true)
+        ? 0
+        : 1;
+}
+
+void CRGraphWidget::DeleteStLine()
+{
+    CStLine::Delete(this, m_stLine);
+}
+
+CRLineStudy* CRGraphWidget::GetStLine() const
+{
+    return m_stLine.data();
 }
 
 void CRGraphWidget::RunCommand(int kind, int value, void* target)

@@ -44,6 +44,8 @@ struct coreDelLsFromModule;
 struct coreNameInstrument;
 struct coreSzNode;
 struct coreStCopyPasteData;
+struct stDealLine;
+struct stEventLine;
 struct coreUndoData;
 struct coreUndoStart;
 struct namePeriod;
@@ -181,6 +183,11 @@ public:
     // 3184 and 3185: the price series with everything computed on it as exchange XML.
     bool StWriteToXml(const coreStCopyPasteData* record);
     bool StReadFromXml(const coreStCopyPasteData* record);
+    // 5029, 5030 and 5031: the system tester's one event or deal line; 0 when it was drawn.
+    int CreateStEventLine(const stEventLine* line);
+    int CreateStDealLine(const stDealLine* line);
+    void DeleteStLine();
+    CRLineStudy* GetStLine() const;
 
     // 5033 with the title; the title.
     QString UpdateTitle();
@@ -606,4 +613,5 @@ private:
     std::vector<AccValStruct> m_dealMenuItems;
     int m_loadedScreenDataPoints = -1;
     int m_loadedScrollValue = 0;
+    QPointer<CRLineStudy> m_stLine;
 };
