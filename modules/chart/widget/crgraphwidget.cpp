@@ -1865,6 +1865,21 @@ bool CRGraphWidget::CanSwitchTimeframe() const
     return !m_areas.empty() && (isVisible() || m_levelSwitch) && !IsInGameMode();
 }
 
+void CRGraphWidget::CheckTimeframeButton(int type)
+{
+    if (type < 0 || type > 8)
+        return;
+    if (m_scrollBar)
+        m_scrollBar->CheckButton(type);
+    else
+        m_timeframeBar->GetModel()->SetTimeframe(TimeframeModel::TimeframeTypes(type));
+}
+
+int CRGraphWidget::GetCheckedTimeframe() const
+{
+    return int(m_timeframeBar->GetModel()->GetTimeframe());
+}
+
 bool CRGraphWidget::SwitchTimeframe(int code)
 {
     if (code < 0 || code > 8 || !CanSwitchTimeframe())
@@ -1877,8 +1892,7 @@ bool CRGraphWidget::SwitchTimeframe(int code)
     m_areas.front()->SetTimeFrameType(kAreaCodes[code]);
     OnPaneleStatusChanged(1, kPresets[code]);
     m_scaleSwitch = false;
-    if (m_scrollBar)
-        m_scrollBar->CheckButton(code);
+    CheckTimeframeButton(code);
     if (m_ticksStored) {
         m_ticksStored = false;
         RestoreOnSwitchFromTicks();
@@ -1903,8 +1917,7 @@ void CRGraphWidget::OnSwitchToHour()
     m_areas.front()->SetTimeFrameType(kAreaCodes[0]);
     OnPaneleStatusChanged(1, kPresets[0]);
     m_scaleSwitch = false;
-    if (m_scrollBar)
-        m_scrollBar->CheckButton(0);
+    CheckTimeframeButton(0);
     if (m_toolbarModel->GetShowCandleGraph())
         m_toolbarModel->SetShowBloombergGraph(true);
     SetAreasRects(GetChartRect());
@@ -2991,6 +3004,11 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
     SendToMainWindow(GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
     m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
         QStringLiteral("Indicator ") + name + QStringLiteral(" created successfully"));
+    // The time-frame bar follows the item's period, so that a desk saves the time frame shown.
+    if (item) {
+        SetupTimeFrameType(item);
+        CheckTimeframeButton(CTimeScrollBar::TimeframeTypeOf(period));
+    }
     return item;
 }
 

@@ -128,6 +128,11 @@ public:
     NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
     void ShowTimeframeBar(bool show);
     bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
+    // Checks the time-frame bar's button of a type (0-8; others change nothing) without
+    // switching; a scroll bar made later starts from it.
+    void CheckTimeframeButton(int type);
+    // The type of the checked button.
+    int GetCheckedTimeframe() const;
     // The time-frame switches (codes 0-8 of the time-frame bar): every instrument takes the
     // code's period. They act on a visible chart, or on a hidden one during a level switch.
     // False when the chart cannot switch now (hidden outside a level switch, game mode, no area).
