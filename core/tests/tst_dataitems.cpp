@@ -204,6 +204,8 @@ private slots:
     void unsubscribingDuringDeliveryIsDeferred();
     void graphChangedDuringAnUpdate_data();
     void graphChangedDuringAnUpdate();
+    void oneSubscriberChangesTheGraph_data();
+    void oneSubscriberChangesTheGraph();
     void everyRecordNamesItsItemAndSubscriber();
     void withdrawReachesEverySubscriber();
     void duplicateSubscriptionKeepsOneRecord();
@@ -524,6 +526,65 @@ void tst_DataItems::graphChangedDuringAnUpdate()
     QCOMPARE(QList<unsigned>(indicator->starts.begin() + 4, indicator->starts.end()), starts);
     QCOMPARE(told(), second);
     QCOMPARE(indicator->calculations - 4, calculations);
+}
+
+void tst_DataItems::oneSubscriberChangesTheGraph_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    const QString one = "chart1 3009 0", two = "chart2 3009 0";
+    QTest::newRow("a subscriber joins") << 0 << QStringList { one, two } << QStringList { one, two };
+    QTest::newRow("the subscriber leaves") << 1 << QStringList { one } << QStringList {};
+    QTest::newRow("a new view of the symbol") << 2 << QStringList { one } << QStringList { one, two };
+    QTest::newRow("the owner's record changes") << 3 << QStringList { one } << QStringList { one };
+}
+
+// The walk of a symbol with one view and one subscriber, the most common one, changed by that
+// subscriber while it is told: the update goes on as the live walk would.
+void tst_DataItems::oneSubscriberChangesTheGraph()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2");
+    void* view = request(price, key(u"EURUSD"));
+    subscribe(view, chart1);
+    void* symbol = static_cast<CZqCoreDataItem*>(view)->firstInputItem();
+    bool once = false;
+    coreTypeUpdateDpa update {};
+    chart1.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m != CORE_UPDATE_DPA || !once)
+            return;
+        once = false;
+        switch (change) {
+        case 0:
+            subscribe(view, chart2);
+            break;
+        case 1:
+            unsubscribe(view, chart1);
+            break;
+        case 2:
+            subscribe(request(price, key(u"EURUSD")), chart2);
+            break;
+        default:
+            update.kind = ZQ_UPDATE_ALL;
+            break;
+        }
+    };
+    const auto told = [&] {
+        journal.clear();
+        update = { ZQ_UPDATE_NEW_DATA, 0, 0 };
+        send(CORE_UPDATE_DPA, symbol, ptr(&update));
+        return journal.filter(QStringLiteral("3009"));
+    };
+    const QStringList unchanged { "chart1 3009 0" };
+    QCOMPARE(told(), unchanged);
+    QCOMPARE(told(), unchanged);
+    once = true;
+    QCOMPARE(told(), first);
+    QCOMPARE(told(), second);
 }
 
 void tst_DataItems::withdrawReachesEverySubscriber()
