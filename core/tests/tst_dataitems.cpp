@@ -204,8 +204,8 @@ private slots:
     void unsubscribingDuringDeliveryIsDeferred();
     void graphChangedDuringAnUpdate_data();
     void graphChangedDuringAnUpdate();
-    void oneSubscriberChangesTheGraph_data();
-    void oneSubscriberChangesTheGraph();
+    void subscribersOnlyWalkChangesTheGraph_data();
+    void subscribersOnlyWalkChangesTheGraph();
     void everyRecordNamesItsItemAndSubscriber();
     void withdrawReachesEverySubscriber();
     void duplicateSubscriptionKeepsOneRecord();
@@ -528,30 +528,41 @@ void tst_DataItems::graphChangedDuringAnUpdate()
     QCOMPARE(indicator->calculations - 4, calculations);
 }
 
-void tst_DataItems::oneSubscriberChangesTheGraph_data()
+void tst_DataItems::subscribersOnlyWalkChangesTheGraph_data()
 {
+    QTest::addColumn<int>("views");
     QTest::addColumn<int>("change");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
-    const QString one = "chart1 3009 0", two = "chart2 3009 0";
-    QTest::newRow("a subscriber joins") << 0 << QStringList { one, two } << QStringList { one, two };
-    QTest::newRow("the subscriber leaves") << 1 << QStringList { one } << QStringList {};
-    QTest::newRow("a new view of the symbol") << 2 << QStringList { one } << QStringList { one, two };
-    QTest::newRow("the owner's record changes") << 3 << QStringList { one } << QStringList { one };
+    const QString one = "chart1 3009 0", two = "chart2 3009 0", three = "chart3 3009 0";
+    QTest::newRow("a subscriber joins") << 1 << 0 << QStringList { one, three } << QStringList { one, three };
+    QTest::newRow("the subscriber leaves") << 1 << 1 << QStringList { one } << QStringList {};
+    QTest::newRow("a new view of the symbol") << 1 << 2 << QStringList { one } << QStringList { one, three };
+    QTest::newRow("the owner's record changes") << 1 << 3 << QStringList { one } << QStringList { one };
+    QTest::newRow("two views, a subscriber joins the first")
+        << 2 << 0 << QStringList { one, three, two } << QStringList { one, three, two };
+    QTest::newRow("two views, the later subscriber leaves")
+        << 2 << 4 << QStringList { one } << QStringList { one };
+    QTest::newRow("two views, the owner's record changes")
+        << 2 << 3 << QStringList { one, "chart2 3009 1" } << QStringList { one, two };
 }
 
-// The walk of a symbol with one view and one subscriber, the most common one, changed by that
-// subscriber while it is told: the update goes on as the live walk would.
-void tst_DataItems::oneSubscriberChangesTheGraph()
+// The walk of a symbol whose views have subscribers and no dependents, the most common one,
+// changed by the first subscriber while it is told: the update goes on as the live walk would.
+void tst_DataItems::subscribersOnlyWalkChangesTheGraph()
 {
+    QFETCH(int, views);
     QFETCH(int, change);
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     Owner price("price", 1);
-    Component chart1("chart1"), chart2("chart2");
-    void* view = request(price, key(u"EURUSD"));
-    subscribe(view, chart1);
-    void* symbol = static_cast<CZqCoreDataItem*>(view)->firstInputItem();
+    Component chart1("chart1"), chart2("chart2"), chart3("chart3");
+    void* view1 = request(price, key(u"EURUSD"));
+    subscribe(view1, chart1);
+    void* view2 = views > 1 ? request(price, key(u"EURUSD")) : nullptr;
+    if (view2)
+        subscribe(view2, chart2);
+    void* symbol = static_cast<CZqCoreDataItem*>(view1)->firstInputItem();
     bool once = false;
     coreTypeUpdateDpa update {};
     chart1.react = [&](unsigned m, ZQ_LPARAM) {
@@ -560,16 +571,19 @@ void tst_DataItems::oneSubscriberChangesTheGraph()
         once = false;
         switch (change) {
         case 0:
-            subscribe(view, chart2);
+            subscribe(view1, chart3);
             break;
         case 1:
-            unsubscribe(view, chart1);
+            unsubscribe(view1, chart1);
             break;
         case 2:
-            subscribe(request(price, key(u"EURUSD")), chart2);
+            subscribe(request(price, key(u"EURUSD")), chart3);
+            break;
+        case 3:
+            update.kind = ZQ_UPDATE_ALL;
             break;
         default:
-            update.kind = ZQ_UPDATE_ALL;
+            unsubscribe(view2, chart2);
             break;
         }
     };
@@ -579,7 +593,9 @@ void tst_DataItems::oneSubscriberChangesTheGraph()
         send(CORE_UPDATE_DPA, symbol, ptr(&update));
         return journal.filter(QStringLiteral("3009"));
     };
-    const QStringList unchanged { "chart1 3009 0" };
+    // Twice unchanged, so that the walk recorded for the first is used again.
+    const QStringList unchanged
+        = views > 1 ? QStringList { "chart1 3009 0", "chart2 3009 0" } : QStringList { "chart1 3009 0" };
     QCOMPARE(told(), unchanged);
     QCOMPARE(told(), unchanged);
     once = true;
