@@ -2625,6 +2625,15 @@ int CRGraphWidget::FindIndicatorIndex(const CRIndicator* group) const
     return it == m_indicators.end() ? -1 : int(it - m_indicators.begin());
 }
 
+void CRGraphWidget::MoveIndicator(CRIndicator* group, int index)
+{
+    const auto it = std::find(m_indicators.begin(), m_indicators.end(), group);
+    if (it == m_indicators.end() || index < 0)
+        return;
+    m_indicators.erase(it);
+    m_indicators.insert(m_indicators.begin() + std::min(size_t(index), m_indicators.size()), group);
+}
+
 void CRGraphWidget::RemoveIndicator(CRIndicator* group)
 {
     RemoveIndicator(FindIndicatorIndex(group));
