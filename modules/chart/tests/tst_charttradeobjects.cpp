@@ -46,6 +46,7 @@ private slots:
     void doubleClickOnATradeLine();
     void rangeTakesInTradePrices_data();
     void rangeTakesInTradePrices();
+    void rangeTakesInTheCorridor();
     void autoScaleSwitchReachesTheLayers();
 
 private:
@@ -238,6 +239,30 @@ void tst_ChartTradeObjects::rangeTakesInTradePrices()
         const int y = Layer()->CalcY(price);
         QVERIFY(y >= rect.top() && y <= rect.bottom());
     }
+}
+
+// A corridor account's position folds in both borders while its corridor is shown.
+void tst_ChartTradeObjects::rangeTakesInTheCorridor()
+{
+    m_desk->AddAccount("corridors", true);
+    zqdPosition position = m_desk->Position(2, "EUR/USD", 0.1, 1.2);
+    position.corridorPositiveBorder = 1.26;
+    position.corridorNegativeBorder = 1.14;
+    m_desk->AddPosition(position);
+    Open();
+    Layer()->GetAutoAdjustState()->Set(Graph::AutoAdjustState::AllLines);
+    const QRect rect = Layer()->GetRect();
+    auto inside = [this, &rect](double price) {
+        const int y = Layer()->CalcY(price);
+        return y >= rect.top() && y <= rect.bottom();
+    };
+    Paint();
+    QVERIFY(inside(1.26));
+    QVERIFY(inside(1.14));
+    Trade()->FindProperty(m_widget)->ShowCorridorOnChart = false;
+    Paint();
+    QVERIFY(!inside(1.26));
+    QVERIFY(!inside(1.14));
 }
 
 void tst_ChartTradeObjects::autoScaleSwitchReachesTheLayers()
