@@ -817,8 +817,14 @@ void CRGraphWidget::enterEvent(QEnterEvent* event)
     CSimpleGUIWidget::enterEvent(event);
 }
 
-void CRGraphWidget::OnAutoScaleChanged(bool)
+// The tool bar's automatic scale reaches every layer that shows an instrument.
+void CRGraphWidget::OnAutoScaleChanged(bool on)
 {
+    for (int i = 0; i < GetAreaCount() && !IsLoading(); ++i)
+        for (CRGraphLayer* layer : GetArea(i)->GetLayers())
+            if (std::any_of(layer->GetPrimitives().begin(), layer->GetPrimitives().end(),
+                    [](const CRPrimitive* p) { return p->GetIndicator() && p->GetIndicator()->IsRoot(); }))
+                layer->UpdateAutoAdjustState(on);
     update();
 }
 
@@ -2630,6 +2636,15 @@ int CRGraphWidget::FindIndicatorIndex(const CRIndicator* group) const
 {
     auto it = std::find(m_indicators.begin(), m_indicators.end(), group);
     return it == m_indicators.end() ? -1 : int(it - m_indicators.begin());
+}
+
+void CRGraphWidget::MoveIndicator(CRIndicator* group, int index)
+{
+    const auto it = std::find(m_indicators.begin(), m_indicators.end(), group);
+    if (it == m_indicators.end() || index < 0)
+        return;
+    m_indicators.erase(it);
+    m_indicators.insert(m_indicators.begin() + std::min(size_t(index), m_indicators.size()), group);
 }
 
 void CRGraphWidget::RemoveIndicator(CRIndicator* group)

@@ -326,6 +326,8 @@ public:
     CRIndicator* AddIndicator(void* item);
     CRIndicator* FindIndicator(void* item) const;
     int FindIndicatorIndex(const CRIndicator* group) const;
+    // Puts the group at that position of the list; a position past the end puts it last.
+    void MoveIndicator(CRIndicator* group, int index);
     int GetIndicatorCount() const { return int(m_indicators.size()); }
     CRIndicator* GetIndicator(int index) const
     {
