@@ -120,11 +120,7 @@ void CRGraphArea::UpdateInstrumentPanelParameters(CRPrimitive* primitive)
 {
     if (!primitive)
         return;
-    const QString name = primitive->GetDisplayName();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
-        primitive->SyncExNameData();
-        primitive->SyncInternalData();
-    }
+    primitive->RefreshExName();
     const QString instrument = Common::FixedUtf16Text(primitive->GetExData().description);
     const CTimeScrollBar* bar = m_widget->GetScrollBar();
     const QString timeframe = bar ? bar->GetCheckedButtonString() : QString();
