@@ -27,6 +27,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -369,13 +370,17 @@ bool CRLineStudy::ComputeTitlePosition(const CRGraphLayer* layer, const lsShapeL
     const double k = x2 != x1 ? (y2 - y1) / (x2 - x1) : 0.0;
     const double b = y1 - k * x1;
     const double bottom = rect.bottom();
+    // A nearly level line meets a row far away: kept within an int before the cut.
+    const auto whole = [](double v) {
+        return v >= double(INT_MAX) ? INT_MAX : v <= double(INT_MIN) ? INT_MIN : std::isnan(v) ? 0 : int(v);
+    };
     // A point of the line kept within the rows 0 to bottom; a level line keeps its x there.
     const auto inRows = [&](double cx, double cy) {
         if (cy < 0) {
-            x = k != 0.0 ? int(-b / k) : int(cx);
+            x = k != 0.0 ? whole(-b / k) : int(cx);
             y = 0;
         } else if (cy > bottom) {
-            x = k != 0.0 ? int((bottom - b) / k) : int(cx);
+            x = k != 0.0 ? whole((bottom - b) / k) : int(cx);
             y = int(bottom);
         } else {
             x = int(cx);

@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -538,6 +539,8 @@ void tst_ChartShapes::titlePositionByCode_data()
         << 1 << 0 << QLine(300, 50, 500, -150) << true << QPoint(350, 0);
     QTest::newRow("1 level line above the top")
         << 1 << 2 << QLine(100, -20, 200, -20) << true << QPoint(399, 0);
+    QTest::newRow("1 nearly level line above the top")
+        << 1 << 2 << QLine(0, -20, 2000000000, -21) << true << QPoint(INT_MIN, 0);
     QTest::newRow("1 upright line") << 1 << 0 << QLine(150, 100, 150, 200) << true << QPoint(150, 200);
     QTest::newRow("2 left end") << 2 << 0 << rising << true << QPoint(100, 100);
     QTest::newRow("2 left ray at the edge") << 2 << 1 << rising << true << QPoint(0, 50);

@@ -13,6 +13,9 @@
 #include "framework/tips/tipswindowclient.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/pages/cornerwidget.h"
+#include "modules/shell/pages/maintabpage.h"
+#include "modules/shell/pages/nativeframewidget.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 #include "modules/shell/statusbar/qmlstatusbar.h"
 #include "modules/shell/tips/ctipsmanager.h"
@@ -21,6 +24,7 @@
 #include "testsupport/fakecore.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -310,6 +314,54 @@ private slots:
         LogOut();
         Window().hide();
         m_core.setReceiver(nullptr);
+    }
+
+    // With the chart module's tool bar in the desk's corner, the tips of levels 2 to 4 point at
+    // its buttons too.
+    void chartToolBarTips_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("pointed");
+        QTest::newRow("2") << 2 << QStringList { Text("ma1202"), Text("ma1201") }
+                           << QStringList { "showNewsElement", "createHLineElement" };
+        QTest::newRow("3") << 3 << QStringList { Text("ma1203"), Text("ma1204") }
+                           << QStringList { "showVantorGraphElement", "createLineElement" };
+        QTest::newRow("4") << 4 << QStringList { Text("ma0341") } << QStringList { "addIndicatorElement" };
+        QTest::newRow("1") << 1 << QStringList() << QStringList();
+    }
+    void chartToolBarTips()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, pointed);
+        Gui::MainTabPage* page = Window().GetMainTabPage();
+        if (!page->BottomFrameWidget())
+            page->CreateDefaultSplitters();
+        MainGui::NativeFrameWidget* bottom = page->BottomFrameWidget();
+        QVERIFY(bottom && bottom->GetCornerWidget());
+        std::vector<std::unique_ptr<QPushButton>> buttons;
+        for (const char* name : { "addIndicatorElement", "showNewsElement", "showVantorGraphElement",
+                 "createHLineElement", "createLineElement" }) {
+            buttons.push_back(std::make_unique<QPushButton>(bottom->GetCornerWidget()));
+            buttons.back()->setObjectName(QLatin1String(name));
+        }
+        SetLevel(level);
+        m_tips.clear();
+        SendTipsEvent(3003);
+        QStringList onChart;
+        QStringList names;
+        for (const Tip& tip : m_tips) {
+            for (const auto& button : buttons) {
+                if (tip.pointed == button.get()) {
+                    QCOMPARE(tip.classType, int(QWidgetClass));
+                    onChart << tip.text;
+                    names << button->objectName();
+                }
+            }
+        }
+        QCOMPARE(onChart, texts);
+        QCOMPARE(names, pointed);
     }
 };
 

@@ -111,14 +111,19 @@ void CLsLineShape::DrawLabel(QPainter& painter, const QPoint& a, const QPoint& b
         return;
     const QString text
         = QString::fromLocal8Bit(label.text, qsizetype(strnlen(label.text, sizeof label.text)));
+    const QRect rect = layer->GetRect();
+    // A place a layer's size away or more cannot show the label.
+    if (!rect.adjusted(-rect.width(), -rect.height(), rect.width(), rect.height()).contains(x, y))
+        return;
+    const QFont font = painter.font();
     if (const CRGraphWidget* widget = m_study->GetWidget())
         painter.setFont(widget->GetAreaFont());
-    const QRect rect = layer->GetRect();
     const QRect bounds
         = painter.boundingRect(QRect(x, y, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop, text);
     QPoint pos(x, y);
     GetTitlePosition(a.x(), a.y(), b.x(), b.y(), bounds, pos);
     painter.drawText(pos, text);
+    painter.setFont(font);
 }
 
 void CLsLineShape::GetTitlePosition(int x1, int y1, int x2, int y2, const QRect& text, QPoint& pos) const
