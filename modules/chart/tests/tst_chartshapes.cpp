@@ -128,6 +128,7 @@ private slots:
     void labelStandsAtTheTitle();
     void panelBesideTheSelectedStudy_data();
     void panelBesideTheSelectedStudy();
+    void panelButtons_data();
     void panelButtons();
 
 private:
@@ -707,9 +708,18 @@ void tst_ChartShapes::panelBesideTheSelectedStudy()
 }
 
 // The panel's properties button opens the module's form and selects the study; its delete button
-// deletes the study once the click is over, through the deletion command.
+// deletes the study once the click is over, through the deletion command, unless the study has
+// gone meanwhile.
+void tst_ChartShapes::panelButtons_data()
+{
+    QTest::addColumn<bool>("goneFirst");
+    QTest::newRow("deleted by the button") << false;
+    QTest::newRow("gone before the event") << true;
+}
+
 void tst_ChartShapes::panelButtons()
 {
+    QFETCH(bool, goneFirst);
     m_host.show();
     m_study->SetSelected(true);
     QImage image(m_chart->size(), QImage::Format_RGB32);
@@ -730,10 +740,12 @@ void tst_ChartShapes::panelButtons()
     QPointer<LineStudyPanelView> gone(panel);
     QTest::mouseRelease(buttons[1], Qt::LeftButton);
     QCOMPARE(int(CRLineStudy::OfPrimitive(m_main).size()), 1);
+    if (goneFirst)
+        m_study->Delete();
     QCoreApplication::sendPostedEvents(Layer(), CRGraphLayer::DeleteLineStudyEvent);
     QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
     QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT), 1);
-    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), 1);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), goneFirst ? 0 : 1);
     QVERIFY(!gone);
     m_study = nullptr;
     m_host.hide();
