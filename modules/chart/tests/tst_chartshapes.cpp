@@ -128,6 +128,7 @@ private slots:
     void labelStandsAtTheTitle();
     void panelBesideTheSelectedStudy_data();
     void panelBesideTheSelectedStudy();
+    void pressShowsThePanel();
     void panelButtons_data();
     void panelButtons();
 
@@ -705,6 +706,18 @@ void tst_ChartShapes::panelBesideTheSelectedStudy()
     paint();
     QVERIFY(!study->IsPanelVisible());
     m_host.hide();
+}
+
+// A press that selects the study brings its panel up; a press beside it puts it away.
+void tst_ChartShapes::pressShowsThePanel()
+{
+    QVERIFY(!m_study->IsPanelVisible());
+    Click(At(160, 1.5));
+    QVERIFY(m_study->IsSelected());
+    QVERIFY(m_study->IsPanelVisible());
+    Click(At(100, 1.58));
+    QVERIFY(!m_study->IsSelected());
+    QVERIFY(!m_study->IsPanelVisible());
 }
 
 // The panel's properties button opens the module's form and selects the study; its delete button
