@@ -1259,9 +1259,9 @@ std::vector<CRGraphLayer*> ScopeLayers(
     }
     return layers;
 }
-// The deletion command records exactly these lines and studies, selected for it alone; every
-// selection is put back afterwards.
-void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
+} // namespace
+
+void CRGraphWidget::RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
     const std::vector<CRLineStudy*>& chosenStudies)
 {
     std::vector<CRPrimitive*> lines;
@@ -1283,7 +1283,6 @@ void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chos
     for (const auto& [study, selected] : studySelection)
         study->SetSelected(selected);
 }
-} // namespace
 
 void CRGraphWidget::OnDeleteLsByType()
 {

@@ -179,6 +179,10 @@ public:
     bool RefusesTesterDeletion(const CRGraphArea* area, const CRGraphLayer* layer, const char* key);
     // One undo command of the factory, run before the change it records.
     static void RunCommand(int kind, int value, void* target);
+    // The deletion command records exactly these lines and studies, selected for it alone;
+    // every selection is put back afterwards.
+    static void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
+        const std::vector<CRLineStudy*>& chosenStudies);
 
     // Set when an object of a document could not be made: its owner module is missing.
     bool IsMissingModule() const { return m_missingModule; }
