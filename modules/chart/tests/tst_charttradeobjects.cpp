@@ -10,6 +10,7 @@
 #include "modules/chart/trade/tradeprop.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
 #include "testsupport/fixtures/linestudiesfixture.h"
+#include "testsupport/recordbytes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,13 +24,7 @@ constexpr int kTp = 0x20000;
 constexpr int kSl = 0x20001;
 constexpr int64_t kStart = 86400 * 1000;
 
-template <class T> T Record(const QByteArray& bytes)
-{
-    T value;
-    std::memset(static_cast<void*>(&value), 0, sizeof value);
-    std::memcpy(static_cast<void*>(&value), bytes.constData(), std::min(sizeof value, size_t(bytes.size())));
-    return value;
-}
+using ZqTest::Record;
 } // namespace
 
 // Trade objects among the chart's own lines: a double click on their lines, and the value range
