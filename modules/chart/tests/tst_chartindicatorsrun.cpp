@@ -215,7 +215,7 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine_data()
 }
 
 // The caption's properties request (3211) opens the kind's form; a colour saved there is the
-// colour the chart draws the line with, and the window is asked to paint it.
+// colour the chart draws the line with; the kind's other line keeps its own.
 void tst_ChartIndicatorsRun::savedColourReachesTheLine()
 {
     QFETCH(int, button);
