@@ -1,6 +1,7 @@
 // Indicators over a chart line with the real indicators module in a real core of this process:
-// the chart's catalogue is the module's, each tool bar button puts the module's indicator where
-// its placement code asks, and a colour saved in a property form reaches the chart's line.
+// the chart's catalogue is the module's, an indicator made by name or by a tool bar button goes
+// where the module's placement code asks, and a colour saved in a property form reaches the
+// chart's line.
 
 #include "core/api/mainwindowrecords.h"
 #include "core/api/modulemessages.h"
@@ -8,6 +9,7 @@
 #include "gui/palette/palette.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartcorerun.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,6 +55,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void catalogueIsTheModules();
+    void placement_data();
+    void placement();
     void toolbarButtons_data();
     void toolbarButtons();
     void savedColourReachesTheLine_data();
@@ -161,6 +166,46 @@ void tst_ChartIndicatorsRun::catalogueIsTheModules()
     }
     std::sort(groups.begin(), groups.end());
     QCOMPARE(groups, QList<int>({ 0, 1, 2, 3 }));
+}
+
+void tst_ChartIndicatorsRun::placement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<int>("layersInFirst");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("baseLayer");
+    QTest::newRow("SMA: the base line's layer") << "SMA" << 1 << 1 << 0 << true;
+    QTest::newRow("MACD: a new layer") << "MACD" << 1 << 2 << 0 << false;
+    QTest::newRow("Volume: a new area") << "Volume" << 2 << 1 << 1 << false;
+}
+
+// Made by name as a desk or a template does, the module's placement code decides where the
+// outputs go, over the base line's bars.
+void tst_ChartIndicatorsRun::placement()
+{
+    QFETCH(QString, name);
+    QFETCH(int, areas);
+    QFETCH(int, layersInFirst);
+    QFETCH(int, area);
+    QFETCH(bool, baseLayer);
+    QVERIFY(NewChart());
+    m_chart->SetCurrentArea(-1);
+    const std::u16string text = name.toStdU16String();
+    void* item = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, text.c_str(), m_base, 0, nullptr, nullptr, false);
+    QVERIFY(item);
+    CRIndicator* group = m_chart->FindIndicator(item);
+    QVERIFY(group);
+    QVERIFY(group->GetCount() > 0);
+    QCOMPARE(m_chart->GetAreaCount(), areas);
+    QCOMPARE(m_chart->GetArea(0)->GetLayerCount(), layersInFirst);
+    for (int i = 0; i < group->GetCount(); ++i) {
+        CRPrimitive* line = (*group)[i];
+        QCOMPARE(m_chart->FindArea(line->GetLayer()->GetArea()), area);
+        QCOMPARE(line->GetLayer() == m_base->GetLayer(), baseLayer);
+        QVERIFY(line->GetDpa() && line->GetDpa()->count > 0);
+    }
 }
 
 void tst_ChartIndicatorsRun::toolbarButtons_data()
