@@ -33,6 +33,9 @@
 
 namespace {
 
+// The price fixture's history switch.
+constexpr unsigned kPushHistory = 4991;
+
 // Pixels of the colour in the picture.
 int Pixels(const QImage& image, const QColor& colour)
 {
@@ -64,8 +67,8 @@ private slots:
 
 private:
     void SetLevel(int level, int old);
-    // A shown chart of the price fixture's hourly EURUSD.
-    bool NewChart();
+    // A shown chart of the price fixture's hourly EURUSD with that many bars.
+    bool NewChart(int bars = 200);
     // The indicator of the tool bar's button on the instrument; its group, or null.
     CRIndicator* Press(int button);
 
@@ -115,7 +118,7 @@ void tst_ChartIndicatorsRun::SetLevel(int level, int old)
         0);
 }
 
-bool tst_ChartIndicatorsRun::NewChart()
+bool tst_ChartIndicatorsRun::NewChart(int bars)
 {
     m_host = std::make_unique<QWidget>();
     m_host->resize(700, 450);
@@ -123,7 +126,7 @@ bool tst_ChartIndicatorsRun::NewChart()
     if (!QTest::qWaitForWindowExposed(m_host.get()))
         return false;
     m_chart = m_run->CreateChart(m_host.get());
-    m_base = m_chart ? m_run->AddInstrument(m_chart, 200) : nullptr;
+    m_base = m_chart ? m_run->AddInstrument(m_chart, bars) : nullptr;
     return m_base;
 }
 
@@ -249,14 +252,16 @@ void tst_ChartIndicatorsRun::toolbarButtons()
 void tst_ChartIndicatorsRun::savedColourReachesTheLine_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("combo"); // the form's colour row
-    QTest::addColumn<int>("line");      // the chart line it colours
-    QTest::addColumn<QString>("spin");  // a period field given 5 as well; empty: none
-    QTest::newRow("MACD signal") << 3 << "indexColor2Combo" << 1 << "";
-    QTest::newRow("MACD main") << 3 << "indexColor1Combo" << 0 << "";
-    QTest::newRow("MACD signal and fast period") << 3 << "indexColor2Combo" << 1 << "period1Spin";
-    QTest::newRow("RSI") << 5 << "indexColorCombo" << 0 << "";
-    QTest::newRow("RSI and period") << 5 << "indexColorCombo" << 0 << "periodSpin";
+    QTest::addColumn<QString>("combo");  // the form's colour row
+    QTest::addColumn<int>("line");       // the chart line it colours
+    QTest::addColumn<QString>("spin");   // a period field given 5 as well; empty: none
+    QTest::addColumn<bool>("barsLater"); // the instrument's bars come after the save
+    QTest::newRow("MACD signal") << 3 << "indexColor2Combo" << 1 << "" << false;
+    QTest::newRow("MACD main") << 3 << "indexColor1Combo" << 0 << "" << false;
+    QTest::newRow("MACD signal and fast period") << 3 << "indexColor2Combo" << 1 << "period1Spin" << false;
+    QTest::newRow("MACD signal before the bars") << 3 << "indexColor2Combo" << 1 << "" << true;
+    QTest::newRow("RSI") << 5 << "indexColorCombo" << 0 << "" << false;
+    QTest::newRow("RSI and period") << 5 << "indexColorCombo" << 0 << "periodSpin" << false;
 }
 
 // The caption's properties request (3211) opens the kind's form; a colour saved there is the
@@ -267,7 +272,8 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
     QFETCH(QString, combo);
     QFETCH(int, line);
     QFETCH(QString, spin);
-    QVERIFY(NewChart());
+    QFETCH(bool, barsLater);
+    QVERIFY(NewChart(barsLater ? 0 : 200));
     CRIndicator* group = Press(button);
     QVERIFY(group);
     CRPrimitive* target = (*group)[line];
@@ -303,6 +309,9 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
                  m_indicators, CORE_SHOW_PROPERTY_DIALOG, reinterpret_cast<ZQ_WPARAM>(&request), 0),
         0);
     QVERIFY(saved);
+    if (barsLater)
+        QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), kPushHistory, 0, 200), 0);
+    QVERIFY(target->GetDpa()->count > 0);
     QCOMPARE(target->GetDpa()->colorUp & 0xFFFFFF, int32_t(Model::GetColorForOffset(index)));
     QCOMPARE(target->GetColorUp(), wanted);
     QCOMPARE(target->GetColorDown(), wanted);
