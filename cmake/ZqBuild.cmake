@@ -1,4 +1,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZqQmlCache.cmake)
 
 # Build functions shared by every folder of the tree.
 

@@ -69,6 +69,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Q_INIT_RESOURCE(splash);
+    Q_INIT_RESOURCE(qmlcache_splash);
     auto splash = std::make_unique<Gui::SplashScreen>(QStringLiteral("qrc:/Splash.qml"));
     splash->show();
     QCoreApplication::addLibraryPath(folders.GetNameFolderForType(ZqPluginsFold));

@@ -47,6 +47,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,8 @@ std::vector<double> figureAnchorTimes(IndicatorsTest::BarSeries& bars)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // A line at a time, so that a run written to a file can be followed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
     IndicatorsTest::BarSeries bars(count);
     int owner = 0;
@@ -219,6 +223,8 @@ int main(int argc, char** argv)
         return 1;
     std::vector<Figure> figures;
     std::vector<double> anchors;
+    // The closing lines, one a figure.
+    std::vector<BenchMedian::Figure> ratios;
     for (size_t i = 0; i < std::size(kKinds); ++i) {
         figures.push_back({ kKinds[i].figure, kKinds[i].make });
         anchors.push_back(macdAnchors[i]);
@@ -236,7 +242,7 @@ int main(int argc, char** argv)
         std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns);
         std::printf("anchor  %-28s %10.2f ns/bar (tulind)\n", kind.figure, anchors[i]);
         // Speed relative to tulind: its time over ours.
-        std::printf("ratio %s_speed_vs_tulind %.2f goal >=0.8\n", kind.figure, anchors[i] / ns);
+        ratios.push_back({ std::string(kind.figure) + "_speed_vs_tulind", anchors[i] / ns, ">=0.8" });
     }
 
     // Ticks: the core's update after the last bar moved, or after one more bar.
@@ -258,9 +264,12 @@ int main(int argc, char** argv)
             std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.0f ns, new bar %.0f ns\n",
                 kind.figure, sizes[s], full * 1e3, changed * 1e9, appended * 1e9);
             // As full over tick, so that the figure reads at two decimals: 0.1 % is 1000.
-            std::printf("ratio %s_full_over_tick_%d %.2f goal >=1000\n", kind.figure, sizes[s], full / tick);
+            ratios.push_back({ std::string(kind.figure) + "_full_over_tick_" + std::to_string(sizes[s]),
+                full / tick, ">=1000" });
         }
-        std::printf("ratio %s_tick_1000000_vs_100000 %.2f goal <=1.5\n", kind.figure, tickAt[1] / tickAt[0]);
+        ratios.push_back(
+            { std::string(kind.figure) + "_tick_1000000_vs_100000", tickAt[1] / tickAt[0], "<=1.5" });
     }
+    BenchMedian::printRatios(ratios);
     return 0;
 }

@@ -131,19 +131,29 @@ bool CConfigItem::isVersionCorrect() const
 void CConfigItem::RecomputeHash()
 {
     m_hash.clear();
-    QFile file(getFullNameFile());
-    if (m_fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
+    m_hashSource = m_fileName.isEmpty() ? QString() : getFullNameFile();
+    m_hashPending = !m_hashSource.isEmpty();
+}
+
+const QString& CConfigItem::GetHash() const
+{
+    if (!m_hashPending)
+        return m_hash;
+    m_hashPending = false;
+    QFile file(m_hashSource);
+    if (!file.open(QIODevice::ReadOnly))
+        return m_hash;
     QCryptographicHash md5(QCryptographicHash::Md5);
     if (md5.addData(&file))
         m_hash = QString::fromLatin1(md5.result().toHex());
+    return m_hash;
 }
 
 void CConfigItem::fillInfoData(coreNameModuleConfig& record) const
 {
     copyLocal(record.fileName, m_fileName);
     copyLocal(record.fullFileName, getFullNameFile());
-    copyLocal(record.hash, m_hash);
+    copyLocal(record.hash, GetHash());
     std::memcpy(&record.descriptor, &m_descriptor, sizeof(m_descriptor));
     const int32_t type = m_type;
     std::memcpy(&record.type, &type, sizeof(type));

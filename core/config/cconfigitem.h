@@ -48,7 +48,9 @@ public:
     bool isMyDesc(const char* name) const;
     bool isMyDescAndVersion(const MODULE_INFO& descriptor) const;
     bool isVersionCorrect() const;
-    const QString& GetHash() const { return m_hash; }
+    // The digest of the file the item named when the hash was last recomputed, read from that
+    // file when first asked for: a start that never asks reads none of its modules twice.
+    const QString& GetHash() const;
     void RecomputeHash();
 
     void fillInfoData(coreNameModuleConfig& record) const;
@@ -56,7 +58,9 @@ public:
 private:
     QString m_fileName;
     QString m_folder;
-    QString m_hash;
+    QString m_hashSource;
+    mutable QString m_hash;
+    mutable bool m_hashPending = false;
     MODULE_INFO m_descriptor;
     std::shared_ptr<Core::CLibrary> m_library;
     int m_type = 0;

@@ -2,6 +2,7 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/transportmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqdatahost.h"
 #include "core/dataitems/czqwalkguard.h"
@@ -548,6 +549,7 @@ const std::vector<unsigned>& CZqCoreDataTable::Messages()
         CORE_CP_COPY_OBJECT,
         CORE_CP_PASTE_OBJECT,
         CORE_RENAME_DPA,
+        CORE_GET_EXNAME_DPA,
         CORE_CHANGE_VIEW_TYPE,
         CORE_CHANGE_COUNT_DPA,
         CORE_CHECK_EMPTY_DATA_ITEM,
@@ -781,6 +783,11 @@ int CZqCoreDataTable::itemMessage(
         out->count = 1;
         return 0;
     }
+    case CORE_GET_EXNAME_DPA:
+        // The owner (the link module) fills the record behind the name it starts with.
+        if (!item || !p2 || !item->ownerInterface())
+            return 1;
+        return send(item->ownerInterface(), ZQTR_GET_EX_NAME, p2, 0);
     case CORE_GET_NAME_INSTRUMENT:
         if (!item || !p2)
             return 1;

@@ -4,20 +4,6 @@
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqcoredatatable.h"
 
-namespace {
-// Marks the plan as running for a scope, so that nothing records it anew meanwhile.
-struct Running
-{
-    explicit Running(int& count)
-        : count(count)
-    {
-        ++count;
-    }
-    ~Running() { --count; }
-    int& count;
-};
-} // namespace
-
 int32_t CZqUpdatePlan::addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index)
 {
     const auto first = static_cast<int32_t>(m_dependents.size());
@@ -88,11 +74,13 @@ void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
         else
             m_runs.push_back(Run { step.op, static_cast<uint32_t>(k), step.first, step.end });
     }
+    m_single = m_runs.size() == 1 && m_runs.front().op == Op::Deliver
+        && m_runs.front().end - m_runs.front().first == 1;
     m_changes = changes;
     m_recorded = true;
 }
 
-void CZqUpdatePlan::run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
+void CZqUpdatePlan::runAll(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
 {
     Running running(m_running);
     // A handler may change the owner's record on the way: each subscriber gets it as it is then,

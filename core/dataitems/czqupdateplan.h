@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/dataitems/czqcoredatatable.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,9 +21,26 @@ public:
     bool current(uint64_t changes) const { return m_recorded && m_changes == changes; }
     bool running() const { return m_running > 0; }
     void record(CZqCoreDataItem* item, uint64_t changes);
-    void run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update);
+    void run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
+    {
+        if (m_single)
+            runSingle(table, update);
+        else
+            runAll(table, update);
+    }
 
 private:
+    // Marks the plan as running for a scope, so that nothing records it anew meanwhile.
+    struct Running
+    {
+        explicit Running(int& count)
+            : count(count)
+        {
+            ++count;
+        }
+        ~Running() { --count; }
+        int& count;
+    };
     enum class Op : uint8_t { Deliver, Owner, LineStudies };
     struct Step
     {
@@ -64,6 +83,19 @@ private:
         bool update;
     };
 
+    void runAll(CZqCoreDataTable* table, const coreTypeUpdateDpa& update);
+    // runAll() for a walk of one delivery, without the walk through the runs.
+    void runSingle(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
+    {
+        Running running(m_running);
+        const int32_t kind = update.kind;
+        const Delivery& delivery = m_deliveries.front();
+        delivery.record->update = update;
+        table->sendDuringWalk(
+            delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery.record), 0);
+        if (table->graphChanges() != m_changes || update.kind != kind)
+            resume(table, delivery.step, 1, static_cast<unsigned>(kind), update);
+    }
     int32_t addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index);
     void recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t index);
     void recordCalculation(CZqCoreDataItem* item, int32_t parent, int32_t index);
@@ -80,5 +112,7 @@ private:
     std::vector<CZqCoreDataItem*> m_dependents;
     uint64_t m_changes = 0;
     bool m_recorded = false;
+    // The whole walk is one subscriber told (an item with one view and no dependents).
+    bool m_single = false;
     int m_running = 0;
 };

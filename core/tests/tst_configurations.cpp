@@ -504,6 +504,35 @@ private slots:
         QVERIFY(nameFiles(readAll(etc() + QStringLiteral("/f.xml"))).isEmpty());
     }
 
+    // The digest is of the file the item named when it was made or read; a later folder change
+    // or copy keeps it, and a missing file gives none.
+    void hashFollowsTheNamedFile()
+    {
+        const QString other = m_root->path() + QStringLiteral("/other");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(writeAll(modules() + QStringLiteral("/m.so"), "abc"));
+        QVERIFY(writeAll(other + QStringLiteral("/m.so"), "other bytes"));
+        const MODULE_INFO d = descriptorOf("m", 1, 0, 0);
+        const QString abc = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
+
+        CConfigItem item(modules(), QStringLiteral("m.so"), ConfigItemModule, d, nullptr);
+        item.setPath(other);
+        const CConfigItem copy = item;
+        QCOMPARE(item.GetHash(), abc);
+        QCOMPARE(copy.GetHash(), abc);
+        coreNameModuleConfig record;
+        std::memset(&record, 0, sizeof(record));
+        copy.fillInfoData(record);
+        QCOMPARE(QByteArray(record.hash), abc.toLatin1());
+
+        item.RecomputeHash();
+        QCOMPARE(item.GetHash(), QStringLiteral("6eff3450105497cc2ce22ea267f564ba"));
+
+        CConfigItem absent(modules(), QStringLiteral("absent.so"), ConfigItemModule, d, nullptr);
+        QCOMPARE(absent.GetHash(), QString());
+        QCOMPARE(CConfigItem().GetHash(), QString());
+    }
+
     void qtVersionDescriptor()
     {
         MODULE_INFO d = descriptorOf("x", 9, 9, 9);

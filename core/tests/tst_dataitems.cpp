@@ -204,6 +204,8 @@ private slots:
     void unsubscribingDuringDeliveryIsDeferred();
     void graphChangedDuringAnUpdate_data();
     void graphChangedDuringAnUpdate();
+    void subscribersOnlyWalkChangesTheGraph_data();
+    void subscribersOnlyWalkChangesTheGraph();
     void everyRecordNamesItsItemAndSubscriber();
     void withdrawReachesEverySubscriber();
     void duplicateSubscriptionKeepsOneRecord();
@@ -524,6 +526,81 @@ void tst_DataItems::graphChangedDuringAnUpdate()
     QCOMPARE(QList<unsigned>(indicator->starts.begin() + 4, indicator->starts.end()), starts);
     QCOMPARE(told(), second);
     QCOMPARE(indicator->calculations - 4, calculations);
+}
+
+void tst_DataItems::subscribersOnlyWalkChangesTheGraph_data()
+{
+    QTest::addColumn<int>("views");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    const QString one = "chart1 3009 0", two = "chart2 3009 0", three = "chart3 3009 0";
+    QTest::newRow("a subscriber joins") << 1 << 0 << QStringList { one, three } << QStringList { one, three };
+    QTest::newRow("the subscriber leaves") << 1 << 1 << QStringList { one } << QStringList {};
+    QTest::newRow("a new view of the symbol") << 1 << 2 << QStringList { one } << QStringList { one, three };
+    QTest::newRow("the owner's record changes") << 1 << 3 << QStringList { one } << QStringList { one };
+    QTest::newRow("two views, a subscriber joins the first")
+        << 2 << 0 << QStringList { one, three, two } << QStringList { one, three, two };
+    QTest::newRow("two views, the later subscriber leaves")
+        << 2 << 4 << QStringList { one } << QStringList { one };
+    QTest::newRow("two views, the owner's record changes")
+        << 2 << 3 << QStringList { one, "chart2 3009 1" } << QStringList { one, two };
+}
+
+// The walk of a symbol whose views have subscribers and no dependents, the most common one,
+// changed by the first subscriber while it is told: the update goes on as the live walk would.
+void tst_DataItems::subscribersOnlyWalkChangesTheGraph()
+{
+    QFETCH(int, views);
+    QFETCH(int, change);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2"), chart3("chart3");
+    void* view1 = request(price, key(u"EURUSD"));
+    subscribe(view1, chart1);
+    void* view2 = views > 1 ? request(price, key(u"EURUSD")) : nullptr;
+    if (view2)
+        subscribe(view2, chart2);
+    void* symbol = static_cast<CZqCoreDataItem*>(view1)->firstInputItem();
+    bool once = false;
+    coreTypeUpdateDpa update {};
+    chart1.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m != CORE_UPDATE_DPA || !once)
+            return;
+        once = false;
+        switch (change) {
+        case 0:
+            subscribe(view1, chart3);
+            break;
+        case 1:
+            unsubscribe(view1, chart1);
+            break;
+        case 2:
+            subscribe(request(price, key(u"EURUSD")), chart3);
+            break;
+        case 3:
+            update.kind = ZQ_UPDATE_ALL;
+            break;
+        default:
+            unsubscribe(view2, chart2);
+            break;
+        }
+    };
+    const auto told = [&] {
+        journal.clear();
+        update = { ZQ_UPDATE_NEW_DATA, 0, 0 };
+        send(CORE_UPDATE_DPA, symbol, ptr(&update));
+        return journal.filter(QStringLiteral("3009"));
+    };
+    // Twice unchanged, so that the walk recorded for the first is used again.
+    const QStringList unchanged
+        = views > 1 ? QStringList { "chart1 3009 0", "chart2 3009 0" } : QStringList { "chart1 3009 0" };
+    QCOMPARE(told(), unchanged);
+    QCOMPARE(told(), unchanged);
+    once = true;
+    QCOMPARE(told(), first);
+    QCOMPARE(told(), second);
 }
 
 void tst_DataItems::withdrawReachesEverySubscriber()

@@ -14,7 +14,9 @@
 static void InitQmlResources()
 {
     Q_INIT_RESOURCE(zqcomponent);
+    Q_INIT_RESOURCE(qmlcache_zqcomponent);
     Q_INIT_RESOURCE(qmlforms);
+    Q_INIT_RESOURCE(qmlcache_qmlforms);
 }
 
 namespace Gui::QmlTypes {

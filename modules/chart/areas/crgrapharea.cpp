@@ -10,6 +10,7 @@
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/instrumentpanel.h"
@@ -120,11 +121,7 @@ void CRGraphArea::UpdateInstrumentPanelParameters(CRPrimitive* primitive)
 {
     if (!primitive)
         return;
-    const QString name = primitive->GetDisplayName();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
-        primitive->SyncExNameData();
-        primitive->SyncInternalData();
-    }
+    primitive->RefreshExName();
     const QString instrument = Common::FixedUtf16Text(primitive->GetExData().description);
     const CTimeScrollBar* bar = m_widget->GetScrollBar();
     const QString timeframe = bar ? bar->GetCheckedButtonString() : QString();
@@ -354,6 +351,26 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     painter.drawLine(left - 1, top + 1, right + 1, top + 1);
     painter.setPen(saved);
     painter.setClipping(false);
+    if (m_widget->isVisible())
+        PlaceLineStudyPanels();
+}
+
+void CRGraphArea::PlaceLineStudyPanels()
+{
+    for (const CRGraphLayer* layer : m_layers) {
+        const QRect rect = layer->GetRect();
+        for (const CRPrimitive* line : layer->GetPrimitives()) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                if (!study->IsSelected()) {
+                    study->ShowPanel(false);
+                    continue;
+                }
+                const QPoint p = study->GetPanelPos();
+                const QSize s = study->GetPanelSize();
+                study->ShowPanel(rect.contains(p) && rect.contains(p + QPoint(s.width(), s.height())));
+            }
+        }
+    }
 }
 
 void CRGraphArea::Serialize(CXMLWorkData* node, bool reading)

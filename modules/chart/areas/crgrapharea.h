@@ -85,6 +85,9 @@ public:
     // The caption of the first area: the instrument of the given line and the checked timeframe.
     void UpdateInstrumentPanelParameters(CRPrimitive* primitive);
     void DrawInstrumentPanel(QPainter& painter);
+    // After painting: a study's panel stays up only while the study is selected and the panel
+    // lies inside its layer.
+    void PlaceLineStudyPanels();
     InstrumentPanel* GetInstrumentPanel() const { return m_instrumentPanel.get(); }
 
     void Draw(QPainter& painter, bool lastBarOnly);

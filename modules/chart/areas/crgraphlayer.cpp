@@ -19,6 +19,7 @@
 #include "modules/chart/trade/ctradeorder.h"
 #include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/customevent.h"
 
 #include <QPainter>
 
@@ -429,4 +430,23 @@ bool CRGraphLayer::PtInRect(const QRect& rect, const QPoint& point, int toleranc
 QString CRGraphLayer::GetToolTipInfo(const QPoint& point)
 {
     return LayerHitTest(*this).GetToolTipInfo(point);
+}
+
+void CRGraphLayer::customEvent(QEvent* event)
+{
+    if (int(event->type()) != DeleteLineStudyEvent)
+        return;
+    auto* study = static_cast<CRLineStudy*>(static_cast<CustomEvent*>(event)->GetData());
+    // The study may have gone since its button posted the event.
+    const bool hosted
+        = std::any_of(m_primitives.begin(), m_primitives.end(), [study](const CRPrimitive* line) {
+              const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(line);
+              return std::find(studies.begin(), studies.end(), study) != studies.end();
+          });
+    CRGraphWidget* widget = GetWidget();
+    if (!hosted || !widget)
+        return;
+    CRGraphWidget::RecordDeletion(widget, {}, { study });
+    study->Delete();
+    widget->update();
 }

@@ -28,6 +28,9 @@ class CRGraphLayer : public QObject
 {
     Q_OBJECT
 public:
+    // Posted by a line study's delete button (a CustomEvent with -1 and the study).
+    static constexpr int DeleteLineStudyEvent = 1004;
+
     CRGraphLayer(CRGraphArea* area, const QString& name);
     ~CRGraphLayer() override;
 
@@ -109,6 +112,10 @@ public:
 
 public slots:
     void OnAutoAdjustStateChanged(int mode);
+
+protected:
+    // The delete event of a line study of the layer: recorded for undo, then deleted.
+    void customEvent(QEvent* event) override;
 
 private:
     int SendToCore(unsigned message, const void* p1, const void* p2) const;

@@ -5,7 +5,6 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -33,19 +32,6 @@ QByteArray LevelNodeName(const CRGraphWidget& widget)
 CTimeScrollBar* ScrollBarOf(CRGraphWidget& widget)
 {
     return widget.GetScrollBar() ? widget.GetScrollBar() : widget.CreateScrollBar();
-}
-
-// The time frame the chart shows: its checked button, else its first instrument's period.
-int ShownTimeframe(const CRGraphWidget& widget, const CTimeScrollBar* bar)
-{
-    if (bar)
-        return bar->GetCheckedButtonTimeFrame();
-    for (int i = 0; i < widget.GetIndicatorCount(); ++i) {
-        const CRIndicator* group = widget.GetIndicator(i);
-        if (group->IsRoot() && group->GetCount() > 0 && (*group)[0]->GetDpa())
-            return CTimeScrollBar::TimeframeTypeOf((*group)[0]->GetDpa()->name.period);
-    }
-    return -1;
 }
 
 } // namespace
@@ -129,8 +115,14 @@ void ChartDesk::Load(CXMLWorkData& graphic)
     m_widget.GetTimeScale()->Serialize(&graphic, true);
     m_widget.SetLoading(true);
     const bool report = m_widget.IsReportChart();
-    if (!report)
-        m_widget.DeleteGraphArea(0);
+    if (!report) {
+        // The node replaces what the chart shows: every area goes with its lines, and so do
+        // the groups whose lines were all hidden there.
+        while (m_widget.GetAreaCount() > 0)
+            m_widget.DeleteGraphArea(m_widget.GetAreaCount() - 1);
+        while (m_widget.GetIndicatorCount() > 0)
+            m_widget.RemoveIndicator(0);
+    }
     m_widget.GetToolbarModel()->Serialize(&graphic, true);
     ReadGeneral(graphic);
     if (!report) {
@@ -152,11 +144,11 @@ void ChartDesk::Load(CXMLWorkData& graphic)
     }
     m_widget.UpdatePrimitiveCount();
     LayOutAreas();
+    // No scroll bar is made while loading: the time-frame bar keeps the button for it.
     std::vector<CRPrimitive*> instruments;
-    if (m_widget.GetCurrentInstrumentList(instruments) > 0 && instruments.front()->GetDpa()) {
-        if (CTimeScrollBar* bar = ScrollBarOf(m_widget))
-            bar->CheckButton(instruments.front()->GetDpa()->name.period);
-    }
+    if (m_widget.GetCurrentInstrumentList(instruments) > 0 && instruments.front()->GetDpa())
+        m_widget.CheckTimeframeButton(
+            CTimeScrollBar::TimeframeTypeOf(instruments.front()->GetDpa()->name.period));
     m_widget.SetLoading(false);
 }
 
@@ -233,8 +225,7 @@ void ChartDesk::SaveDesktop(CXMLWorkData& node)
         child->clearNode();
         m_widget.GetArea(i)->Serialize(child.get(), false);
     }
-    CTimeScrollBar* bar = ScrollBarOf(m_widget);
-    level->writeInteger("TimeFrame", bar ? bar->GetCheckedButtonTimeFrame() : 0);
+    level->writeInteger("TimeFrame", m_widget.GetCheckedTimeframe());
     std::unique_ptr<CXMLWorkData> studies(level->createNode("LineStudyList", 0));
     if (studies) {
         studies->clearNode();
@@ -293,8 +284,7 @@ void ChartDesk::LoadDesktopImp(CXMLWorkData& node, int timeFrame)
     node.readParameters();
     m_widget.GetToolbarModel()->Serialize(&node, true);
     ReadGeneral(node);
-    CTimeScrollBar* bar = ScrollBarOf(m_widget);
-    const int checked = ShownTimeframe(m_widget, bar);
+    const int checked = m_widget.GetCheckedTimeframe();
     int code = checked;
     if (!m_widget.IsReportChart() && timeFrame != kNoLevelNode)
         code = timeFrame;

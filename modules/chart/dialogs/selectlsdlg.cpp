@@ -1,18 +1,24 @@
 #include "modules/chart/dialogs/selectlsdlg.h"
 
+#include "common/fonts/czqfont.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/checkrows.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -25,6 +31,33 @@ std::vector<CRLineStudy*> LayerStudies(const CRGraphWidget* chart, const CRGraph
         for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
             studies.push_back(study);
     return studies;
+}
+
+// The first shape's text when it is a text shape.
+const lsShapeText* FirstText(const CRLineStudy* study)
+{
+    if (study->GetShapeCount() < 1)
+        return nullptr;
+    const lsShape& shape = study->GetShape(0);
+    const bool text = shape.kind == lsShapeKindText || shape.kind == lsShapeKindSymbol;
+    return text && shape.dataCount > 0 ? static_cast<const lsShapeText*>(shape.data) : nullptr;
+}
+
+// The study's text on white, 16 by 16, in the text's font at 12 points.
+QIcon SymbolIcon(const lsShapeText& text, CRGraphModule* module)
+{
+    const QString family = QString::fromLocal8Bit(text.family, int(strnlen(text.family, sizeof text.family)));
+    CZqFont<CModule> zqFont(family, module, 12, text.bold ? QFont::Bold : -1, text.italic != 0);
+    QFont font = zqFont.font();
+    font.setUnderline(text.underline != 0);
+    font.setStrikeOut(text.strikeOut != 0);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, Common::FixedUtf16Text(text.text));
+    painter.end();
+    return QIcon(picture);
 }
 } // namespace
 
@@ -52,8 +85,13 @@ void SelectLsDlg::Create(CRGraphWidget* chart)
         return names;
     });
     m_typeList = ChartDialogs::MakeTypeList(this, chart);
-    for (const auto& [kind, study] : kinds)
+    for (const auto& [kind, study] : kinds) {
         ChartDialogs::AddTypeRow(m_typeList, study->GetTitle(), QString::fromUtf8(kind));
+        if (kind.contains("Symbol"))
+            if (const lsShapeText* text = FirstText(study))
+                m_typeList->topLevelItem(m_typeList->topLevelItemCount() - 1)
+                    ->setIcon(0, SymbolIcon(*text, chart->GetModule()));
+    }
 
     const int width = m_scopeTree->width();
     m_scopeTree->setColumnWidth(0, width / 2 - 1);

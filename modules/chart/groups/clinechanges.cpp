@@ -39,60 +39,6 @@ void DropUnusedLayers(CRGraphWidget* widget)
 
 } // namespace
 
-bool CLineChanges::PanelPeriod(int value, namePeriod* period)
-{
-    static const namePeriod kPeriods[] = { { 'I', 1, 0 }, { 'I', 5, 0 }, { 'I', 10, 0 }, { 'I', 60, 0 },
-        { 'I', 180, 0 }, { 'D', 1, 0 }, { 'M', 1, 0 }, { 'Y', 1, 0 }, { 'I', 0, 0 } };
-    if (value < 0 || value >= int(sizeof kPeriods / sizeof kPeriods[0]))
-        return false;
-    *period = kPeriods[value];
-    return true;
-}
-
-void CLineChanges::OnPaneleStatusChanged(CRGraphWidget* widget, int kind, int value)
-{
-    std::vector<CRPrimitive*> instruments;
-    widget->GetCurrentInstrumentList(instruments);
-    if (instruments.empty())
-        return;
-    if (kind == 1) {
-        namePeriod period {};
-        const bool change = PanelPeriod(value, &period);
-        for (CRPrimitive* line : instruments) {
-            zqDataPointArray* array = line->GetDpa();
-            if (!array)
-                continue;
-            auto record = std::make_unique<unsigned char[]>(kRenameRecordSize);
-            std::memset(record.get(), 0, kRenameRecordSize);
-            coreNameInstrument key = array->name;
-            if (change)
-                key.period = period;
-            std::memcpy(record.get(), &key, sizeof key);
-            const PRIMITIVE_TYPES type = line->GetType();
-            coreTypeShow look;
-            std::memcpy(&look, &array->colorUp, sizeof look);
-            void* item = array->item;
-            Send(widget, CORE_RENAME_DPA, item, record.get());
-            if (line->GetIndicator() && line->GetIndicator()->IsRoot()) {
-                // A candle line now on ticks keeps the look the tick series brings.
-                if (!(type == PRIMITIVE_CANDLES && line->IsTickTimeFrame())) {
-                    line->SetTypeShow(&look);
-                    line->SetType(type);
-                }
-            }
-            widget->UpdateDpaHistory(item);
-        }
-    } else if (kind == 0) {
-        int32_t viewType = value;
-        for (CRPrimitive* line : instruments)
-            Send(widget, CORE_CHANGE_VIEW_TYPE, line->GetHandle(), &viewType);
-    }
-    widget->UpdatePrimitivePositions();
-    if (CTimeScrollBar* bar = widget->GetScrollBar())
-        bar->setValue(bar->maximum());
-    widget->update();
-}
-
 void CLineChanges::ResetType(CRGraphWidget* widget, const QString& type)
 {
     const QByteArray text = type.toLocal8Bit();

@@ -4,17 +4,12 @@
 
 class CRGraphWidget;
 struct coreUndoStart;
-struct namePeriod;
 struct zqDNDStruct;
 
 // What the core, the main window's panel and a drag tell a chart window about its lines.
 class CLineChanges
 {
 public:
-    // Kind 1: the period of entry `value`; kind 0: view type `value`; both for every instrument.
-    static void OnPaneleStatusChanged(CRGraphWidget* widget, int kind, int value);
-    // The panel's period entries; false for an entry that keeps the line's period.
-    static bool PanelPeriod(int value, namePeriod* period);
     // Every instrument line asks the core for the same key with price type `type` (3130).
     static void ResetType(CRGraphWidget* widget, const QString& type);
     // A line dragged to another window leaves this one.

@@ -397,12 +397,8 @@ QString CRIndicator::GetTitle() const
     }
 
     if (m_root) {
-        QString name = line->GetDisplayName();
-        if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
-            line->SyncExNameData();
-            line->SyncInternalData();
-            name = line->GetDisplayName();
-        }
+        line->RefreshExName();
+        const QString name = line->GetDisplayName();
         namePeriod real;
         std::memset(&real, 0, sizeof real);
         // A core that knows no other period leaves the record zero.

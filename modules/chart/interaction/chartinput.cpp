@@ -835,8 +835,8 @@ void ChartInput::AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderH
         LayerDoubleClick(layer, p, orderHandled);
 }
 
-// A selected trade object under the point opens its change form; otherwise every selected
-// line but the chart's own instrument asks its owner to show its properties.
+// A selected trade object under the point opens its change form and nothing else; otherwise
+// every selected line but the chart's own instrument asks its owner to show its properties.
 void ChartInput::LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled)
 {
     CRGraphWidget* w = m_widget;
@@ -851,6 +851,7 @@ void ChartInput::LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool ord
                 trade->GraphEventChange();
             m_borderDrag = nullptr;
             m_zoomRect = false;
+            m_propertiesAfterDoubleClick = false;
             return;
         }
     }

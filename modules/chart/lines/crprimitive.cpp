@@ -140,6 +140,23 @@ void CRPrimitive::SyncExNameData()
         reinterpret_cast<ZQ_WPARAM>(m_handle), reinterpret_cast<ZQ_LPARAM>(&m_exData));
 }
 
+void CRPrimitive::RefreshExName()
+{
+    if (m_displayName.isEmpty() || m_displayName.startsWith(QLatin1Char('/'))) {
+        SyncExNameData();
+        SyncInternalData();
+        return;
+    }
+    if (!m_namedByArray)
+        return;
+    // The owner's names may come later (after a dealing login); the line re-syncs only then.
+    SyncExNameData();
+    const bool root = m_group && m_group->IsRoot();
+    const QString text = Utf16(root ? m_exData.alias : m_exData.name, 255);
+    if (!text.isEmpty() && text != QStringLiteral("\\"))
+        SyncInternalData();
+}
+
 void CRPrimitive::SyncInternalData()
 {
     zqDataPointArray* array = GetDpa();
@@ -210,13 +227,15 @@ void CRPrimitive::SyncInternalData()
             text = Utf16(slot, 255);
         }
         // A core that names nothing leaves the slot empty; the array's own name stands in.
-        if (text.isEmpty() || text == QStringLiteral("\\"))
+        m_namedByArray = text.isEmpty() || text == QStringLiteral("\\");
+        if (m_namedByArray)
             text = Utf16(array->name.name, 255);
         const QString second = Utf16(m_exData.secondName, 255);
         m_displayName = text + (second.isEmpty() ? QString() : QStringLiteral("/") + second)
             + QStringLiteral(" ") + period + QStringLiteral(" ") + viewType;
         m_description = Utf16(m_exData.description, 255).left(kDescriptionLimit);
     } else {
+        m_namedByArray = false;
         const QString alias = Utf16(m_exData.alias, 255);
         m_displayName = alias + QStringLiteral(" ") + period + QStringLiteral(" ") + viewType;
         m_description = alias;

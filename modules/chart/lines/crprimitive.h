@@ -59,6 +59,9 @@ public:
     void TakePointCount() { m_pointCount = GetDpa() ? GetDpa()->count : 0; }
     void SyncInternalData();
     void SyncExNameData();
+    // Before the name is shown: asks the owner again while the display name lacks its names
+    // (empty, "/..." or the array's own name), and re-syncs once they are given.
+    void RefreshExName();
     bool NameIs(const char16_t* name) const;
 
     PRIMITIVE_TYPES GetType() const { return m_type; }
@@ -136,6 +139,8 @@ private:
     float m_pointValue;
     coreQuestExData m_exData;
     QString m_description;
+    // The owner named nothing: the array's own name stands in the display name.
+    bool m_namedByArray = false;
     CRIndicator* m_group = nullptr;
     std::vector<int> m_positions;
     bool m_selected = false;

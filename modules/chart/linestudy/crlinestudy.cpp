@@ -14,16 +14,20 @@
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/panels/linestudypanelview.h"
 #include "modules/chart/undo/crlinestudydata.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/customevent.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/chart/wrappers/ls.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -160,6 +164,7 @@ CRLineStudy::~CRLineStudy()
 {
     if (m_object && m_complete && m_alive && !m_released)
         Interface::Core(GetModule()).DelLs(Item(), m_object);
+    delete m_panel.data();
 }
 
 void CRLineStudy::Delete()
@@ -184,6 +189,65 @@ void CRLineStudy::ShowProperties()
     UpdateShapeCount(int(m_shapes.size()));
     lsPropertyDialog request { m_interface, m_object, CMainWindowModuleWrapper().GetWindow() };
     send(m_interface, CORE_SHOW_PROPERTY_DIALOG, reinterpret_cast<ZQ_WPARAM>(&request), 0);
+}
+
+void CRLineStudy::CreatePanel()
+{
+    CRGraphWidget* widget = GetWidget();
+    if (m_panel || m_ghostCopy || !widget)
+        return;
+    m_panel = new LineStudyPanelView(widget);
+    m_panel->hide();
+    connect(m_panel, &LineStudyPanelView::propertyClicked, this, &CRLineStudy::OnShowProperties);
+    connect(m_panel, &LineStudyPanelView::deleteClicked, this, &CRLineStudy::OnDeleteLineStudy);
+}
+
+void CRLineStudy::ShowPanel(bool show)
+{
+    if (show)
+        CreatePanel();
+    if (m_panel)
+        m_panel->setVisible(show);
+}
+
+bool CRLineStudy::IsPanelVisible() const
+{
+    return m_panel && !m_panel->isHidden();
+}
+
+QPoint CRLineStudy::GetPanelPos() const
+{
+    return m_panel ? m_panel->pos() : QPoint();
+}
+
+QSize CRLineStudy::GetPanelSize()
+{
+    CreatePanel();
+    return m_panel ? m_panel->size() : QSize();
+}
+
+void CRLineStudy::MovePanel(int x, int y)
+{
+    CreatePanel();
+    if (m_panel)
+        m_panel->move(x, y);
+}
+
+void CRLineStudy::OnShowProperties()
+{
+    ShowProperties();
+    if (!m_selected && m_primitive->IsVisible()) {
+        m_selected = true;
+        m_moving = false;
+        Focus();
+    }
+}
+
+void CRLineStudy::OnDeleteLineStudy()
+{
+    SetSelected(true);
+    if (CRGraphLayer* layer = m_primitive->GetLayer())
+        QCoreApplication::postEvent(layer, new CustomEvent(CRGraphLayer::DeleteLineStudyEvent, -1, this));
 }
 
 void* CRLineStudy::Item() const
@@ -295,6 +359,69 @@ Screen::BarView CRLineStudy::View() const
         view.barsOnScreen = state.barsOnScreen;
     }
     return view;
+}
+
+bool CRLineStudy::ComputeTitlePosition(const CRGraphLayer* layer, const lsShapeLine* line,
+    const lsTitle* title, double x1, double y1, double x2, double y2, int& x, int& y)
+{
+    if (!layer || !line || !title)
+        return false;
+    const QRect rect = layer->GetRect();
+    const double k = x2 != x1 ? (y2 - y1) / (x2 - x1) : 0.0;
+    const double b = y1 - k * x1;
+    const double bottom = rect.bottom();
+    // A nearly level line meets a row far away: kept within an int before the cut.
+    const auto whole = [](double v) {
+        return v >= double(INT_MAX) ? INT_MAX : v <= double(INT_MIN) ? INT_MIN : std::isnan(v) ? 0 : int(v);
+    };
+    // A point of the line kept within the rows 0 to bottom; a level line keeps its x there.
+    const auto inRows = [&](double cx, double cy) {
+        if (cy < 0) {
+            x = k != 0.0 ? whole(-b / k) : int(cx);
+            y = 0;
+        } else if (cy > bottom) {
+            x = k != 0.0 ? whole((bottom - b) / k) : int(cx);
+            y = int(bottom);
+        } else {
+            x = int(cx);
+            y = int(cy);
+        }
+    };
+    const bool firstRight = x1 > x2;
+    switch (title->position) {
+    case 1: {
+        const double ex = firstRight ? x1 : x2;
+        const double ey = firstRight ? y1 : y2;
+        if (line->rightRay || ex > rect.right())
+            inRows(rect.right(), k * rect.right() + b);
+        else
+            inRows(ex, ey);
+        return true;
+    }
+    case 2: {
+        const double ex = firstRight ? x2 : x1;
+        const double ey = firstRight ? y2 : y1;
+        if (line->leftRay || ex < rect.left())
+            inRows(rect.left(), k * rect.left() + b);
+        else
+            inRows(ex, ey);
+        return true;
+    }
+    case 7:
+        x = int(firstRight ? x1 : x2);
+        y = int(firstRight ? y1 : y2);
+        return true;
+    case 8:
+        x = int(firstRight ? x2 : x1);
+        y = int(firstRight ? y2 : y1);
+        return true;
+    case 9:
+        x = int((x1 + x2) / 2);
+        y = int((y1 + y2) / 2);
+        return true;
+    default:
+        return false;
+    }
 }
 
 QPoint CRLineStudy::ScreenPoint(const lsPointShape& point) const
@@ -564,6 +691,7 @@ void CRLineStudy::mousePressEvent(QMouseEvent* event)
     const bool hit = PtInLS(p);
     if (hit && !m_selected) {
         SetSelected(true);
+        ShowPanel(m_selected);
         return;
     }
     if (!hit && !(event->modifiers() & Qt::ShiftModifier))
@@ -591,6 +719,7 @@ void CRLineStudy::mousePressEvent(QMouseEvent* event)
     }
     if (before != m_selected && m_kind != "PolyLine")
         Focus();
+    ShowPanel(m_selected);
     if (m_selected) {
         m_snapshot = std::make_unique<CRLineStudyData>(this);
         m_ghost.reset(new CRLineStudy(this));

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,7 @@ class CRLineStudyData;
 class CRGraphWidget;
 class CRPrimitive;
 class CXMLWorkData;
+class LineStudyPanelView;
 class QMouseEvent;
 class QPainter;
 struct coreUndoAtom;
@@ -129,11 +131,32 @@ public:
     // The vertices shown: the output points up to the last.
     int GetShownVertices() const;
 
+    // The floating panel with the properties and delete buttons, made on first need; its
+    // top-left corner in the chart widget.
+    void ShowPanel(bool show);
+    bool IsPanelVisible() const;
+    QPoint GetPanelPos() const;
+    QSize GetPanelSize();
+    void MovePanel(int x, int y);
+
+    // Where a line's title goes by the title's placement code: 1 the right end, 2 the left end
+    // (at the layer's edge when the line runs on past it, kept inside the layer's rows), 7 the
+    // end with the larger x, 8 the one with the smaller x, 9 the middle. False for any other code.
+    static bool ComputeTitlePosition(const CRGraphLayer* layer, const lsShapeLine* line, const lsTitle* title,
+        double x1, double y1, double x2, double y2, int& x, int& y);
+
     // Screen x and y of a point, corrected index and position taken into account.
     QPoint ScreenPoint(const lsPointShape& point) const;
     Screen::BarView View() const;
 
+public slots:
+    // The panel's properties button: the module's form, and the study selected.
+    void OnShowProperties();
+    // The panel's delete button: the study's layer deletes it, undoably, once the click is over.
+    void OnDeleteLineStudy();
+
 private:
+    void CreatePanel();
     // The ghost: a private copy of the source's points and shapes; it talks to nobody.
     explicit CRLineStudy(const CRLineStudy* source);
     // The module's new object of the study's kind, its points and name: the object's shape
@@ -180,5 +203,6 @@ private:
     bool m_ghostCopy = false;
     std::unique_ptr<CRLineStudyData> m_snapshot;
     std::unique_ptr<CRLineStudy> m_ghost;
+    QPointer<LineStudyPanelView> m_panel;
     int m_changedDrags = 0;
 };

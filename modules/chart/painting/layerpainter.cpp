@@ -14,6 +14,8 @@
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/trade/ctradeorder.h"
+#include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -173,6 +175,7 @@ bool LayerPainter::UpdatePaintProperties(CRGraphLayer& layer, const QRect& rect)
     layer.UpdatePrimitivesData();
     widget->GetLayerPrimitiveLinks(&layer, state.links);
     layer.SetNeedUpdate(false);
+    layer.UpdateTradeData();
     layer.SetRect(rect);
 
     state.firstVisible = 0;
@@ -228,6 +231,24 @@ bool LayerPainter::UpdatePaintProperties(CRGraphLayer& layer, const QRect& rect)
         const int hi = std::clamp(last - j0, 0, top);
         maximum = std::max(maximum, p->FindMaxElement(RangeField(p, true), lo, hi));
         minimum = std::min(minimum, p->FindMinElement(RangeField(p, false), lo, hi));
+    }
+    // Over all lines the range also takes in the prices of the trade objects shown here.
+    if (adjust.Check(Graph::AutoAdjustState::AllLines) && !widget->IsReportChart()) {
+        auto fold = [&maximum, &minimum](double price) {
+            maximum = std::max(maximum, price);
+            minimum = std::min(minimum, price);
+        };
+        for (CTradePosition* position : layer.GetTradePositions()) {
+            if (position->IsDrawn(&layer))
+                fold(position->GetLinePrice());
+            if (position->IsDrawnTunnel(&layer)) {
+                fold(position->GetPosition().corridorPositiveBorder);
+                fold(position->GetPosition().corridorNegativeBorder);
+            }
+        }
+        for (CTradeOrder* order : layer.GetTradeOrders())
+            if (order->IsDrawn(&layer))
+                fold(order->GetLinePrice());
     }
     if (maximum == -kUnset && minimum == kUnset) {
         layer.SetValueRange(state.storedMin, state.storedMax);

@@ -4,6 +4,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"

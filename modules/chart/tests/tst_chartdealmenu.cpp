@@ -10,6 +10,7 @@
 #include "modules/chart/trade/ctradeorder.h"
 #include "modules/chart/trade/ctradeposition.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
+#include "testsupport/recordbytes.h"
 
 #include <QAction>
 #include <QImage>
@@ -25,13 +26,7 @@ constexpr int kTp = 0x10000;
 constexpr int kSl = 0x10001;
 constexpr int64_t kStart = 86400 * 1000;
 
-template <class T> T Record(const QByteArray& bytes)
-{
-    T value;
-    std::memset(static_cast<void*>(&value), 0, sizeof value);
-    std::memcpy(static_cast<void*>(&value), bytes.constData(), std::min(sizeof value, size_t(bytes.size())));
-    return value;
-}
+using ZqTest::Record;
 } // namespace
 
 // The chart's deal entries: the context menu built from the trade overlay, the chosen entries'

@@ -34,6 +34,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void deskAndLevelsRoundTrip();
+    void loadReplacesTheChart();
 
 private:
     void SetLevel(int level, int old);
@@ -178,6 +179,72 @@ void tst_ChartDeskRun::deskAndLevelsRoundTrip()
     QCOMPARE(bar->GetScreenDataPoints(), bars);
     QVERIFY(m_run->DeleteChart(restored));
     SetLevel(3, 4);
+}
+
+// A desk loaded into a chart of two areas replaces all it shows: no area keeps its lines.
+void tst_ChartDeskRun::loadReplacesTheChart()
+{
+    // Indicator lines come back from a desk from level 4 on.
+    SetLevel(4, 3);
+    QWidget host;
+    host.resize(700, 450);
+    host.show();
+    const auto names = [](const CRGraphWidget* chart) {
+        QStringList out;
+        for (int i = 0; i < chart->GetIndicatorCount(); ++i)
+            out << chart->GetIndicator(i)->GetName();
+        out.sort();
+        return out;
+    };
+    // The tool bar's buttons, run by the loaded library: 5 RSI, 0 Alligator, 1 ATR.
+    const auto chartWith = [&](std::initializer_list<int> buttons) -> CRGraphWidget* {
+        CRGraphWidget* chart = m_run->CreateChart(&host);
+        if (!chart || !m_run->AddInstrument(chart, 150))
+            return nullptr;
+        for (int button : buttons)
+            QMetaObject::invokeMethod(chart, "OnBtnClickedAddIndicator", Q_ARG(int, button));
+        return chart;
+    };
+    CRGraphWidget* source = chartWith({ 5 });
+    QVERIFY(source);
+    QCOMPARE(source->GetAreaCount(), 2);
+    const QStringList saved = names(source);
+    QCOMPARE(saved.size(), 2);
+    QVERIFY(m_run->Desk(source, m_path, true));
+    QVERIFY(m_run->DeleteChart(source));
+
+    CRGraphWidget* target = chartWith({ 0, 1 });
+    QVERIFY(target);
+    QCOMPARE(target->GetAreaCount(), 2);
+    QCOMPARE(target->GetIndicatorCount(), 3);
+    // The shell loads a desk inside the system's loading state.
+    const auto load = [&]() {
+        coreStateLoading loading { 1, 0 };
+        ZqTest::InProcessCore::Send(
+            m_core.get(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loading), 0);
+        const bool done = m_run->Desk(target, m_path, false);
+        coreStateLoading loaded { 0, 0 };
+        ZqTest::InProcessCore::Send(
+            m_core.get(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loaded), 0);
+        return done;
+    };
+    QVERIFY(load());
+    QCOMPARE(target->GetAreaCount(), 2);
+    QCOMPARE(names(target), saved);
+    for (int i = 0; i < target->GetAreaCount(); ++i) {
+        int lines = 0;
+        for (const CRGraphLayer* layer : target->GetArea(i)->GetLayers())
+            lines += int(layer->GetPrimitives().size());
+        QCOMPARE(lines, 1);
+    }
+    target->grab();
+    // At level 3 the indicator comes back parked; a second load replaces the parked one too.
+    SetLevel(3, 4);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(load());
+        QCOMPARE(names(target), saved);
+    }
+    QVERIFY(m_run->DeleteChart(target));
 }
 
 QTEST_MAIN(tst_ChartDeskRun)

@@ -16,6 +16,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
@@ -34,6 +35,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,7 @@ private slots:
     void jumpToDate_data();
     void jumpToDate();
     void lineStudyScopeAndTypes();
+    void symbolKindsShowTheirText();
     void checkRules_data();
     void checkRules();
     void indicatorScopeAndTypes();
@@ -358,6 +361,40 @@ void tst_ChartDialogs::lineStudyScopeAndTypes()
     const std::vector<SelectLsDlg::Scope> expected { { 1, m_chart.data() }, { 2, m_chart->GetArea(1) } };
     QVERIFY(dialog.GetScopes() == expected);
     QCOMPARE(dialog.GetTypes(), QStringList({ "Line" }));
+}
+
+// A kind named with "Symbol" shows its first study's text on white when that study has a text
+// shape; without one, and for other kinds, the row has no picture.
+void tst_ChartDialogs::symbolKindsShowTheirText()
+{
+    CRPrimitive* euro = AddLine(Layer(0, 0), QStringLiteral("EURUSD"), true);
+    AddStudy(euro, "Symbol Plain");
+    lsShapeText text;
+    std::memset(&text, 0, sizeof text);
+    text.text[0] = u'W';
+    std::strcpy(text.family, "DejaVu Sans");
+    text.bold = 1;
+    m_tools->shapeKind = lsShapeKindText;
+    m_tools->shapeData.assign(
+        reinterpret_cast<const char*>(&text), reinterpret_cast<const char*>(&text) + sizeof text);
+    AddStudy(euro, "Symbols");
+    AddStudy(euro, "Text");
+    m_tools->shapeKind = lsShapeKindLine;
+    m_tools->shapeData.clear();
+    SelectLsDlg dialog(&m_host);
+    dialog.Create(m_chart);
+    const QTreeWidget* types = dialog.GetTypeList();
+    QCOMPARE(Column(types, 0).mid(1), QStringList({ "Symbol Plain", "Symbols", "Text" }));
+    QVERIFY(types->topLevelItem(1)->icon(0).isNull());
+    QVERIFY(types->topLevelItem(3)->icon(0).isNull());
+    const QImage picture = types->topLevelItem(2)->icon(0).pixmap(16, 16).toImage();
+    QCOMPARE(picture.size(), QSize(16, 16));
+    QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+    int ink = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ink += qGray(picture.pixel(x, y)) < 128;
+    QVERIFY2(ink >= 8, qPrintable(QString::number(ink)));
 }
 
 void tst_ChartDialogs::checkRules_data()

@@ -6,6 +6,9 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/exnamerecords.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/transportrecords.h"
@@ -15,9 +18,11 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +79,36 @@ coreNameInstrument Key(const char16_t* name, const char* type, char kind, int mi
     return key;
 }
 
+// Columns of the caption's name row drawn in the accent colour and in black.
+struct CaptionInk
+{
+    int accent = 0;
+    int black = 0;
+};
+
+CaptionInk NameRow(const QImage& image)
+{
+    CaptionInk ink;
+    for (int y = 27; y < 53; ++y) {
+        for (int x = 10; x < 160 && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 30 && c.blue() < 200)
+                ++ink.accent;
+            else if (c.red() < 120 && std::abs(c.red() - c.blue()) < 12 && std::abs(c.red() - c.green()) < 12)
+                ++ink.black;
+        }
+    }
+    return ink;
+}
+
+void PutUnits(zqdInstrum& record, size_t offset, const char16_t* text)
+{
+    size_t n = 0;
+    while (text[n])
+        ++n;
+    std::memcpy(reinterpret_cast<char*>(&record) + offset, text, n * sizeof(char16_t));
+}
+
 } // namespace
 
 class tst_ChartItems : public QObject
@@ -83,6 +118,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void instrumentThroughTheDataTable();
+    void captionTakesTheDealingNames();
 
 private:
     void* Interface(const char* type, const char* provider, const char* name = "");
@@ -98,8 +134,8 @@ private:
 void tst_ChartItems::initTestCase()
 {
     m_core->folders().manager().SetPreffixData(m_prefix.path());
-    QVERIFY(m_core.Load({ QStringLiteral(ZQ_STORE_MODULE), QStringLiteral(ZQ_LINK_MODULE),
-                            QStringLiteral(ZQ_CHART_MODULE) },
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_STORE_MODULE),
+                            QStringLiteral(ZQ_LINK_MODULE), QStringLiteral(ZQ_CHART_MODULE) },
                 &RecordingSend)
         >= 0);
     m_core.StartObjects();
@@ -262,6 +298,67 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     g_sent.clear();
     Quote(item, hour + 10800, 1.4);
     QVERIFY(Take(CORE_UPDATE_DPA).empty());
+}
+
+// A chart put up before the dealing login shows no instrument in its caption; once the desk
+// has logged in, the link module's names reach it through the core (3135 to the item's owner)
+// and the caption shows the desk's name of the instrument, its "USD" in the accent colour.
+void tst_ChartItems::captionTakesTheDealingNames()
+{
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    zqwcCreateComponent create { &host, nullptr, nullptr, 0 };
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0), 0);
+    auto* chart = static_cast<CRGraphWidget*>(create.component);
+    QVERIFY(chart);
+    chart->resize(400, 300);
+    auto source = std::make_unique<zqwcDataSourceItem>();
+    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
+    source->dataSource = Interface("CANDLE", "QUORVEL");
+    source->instrument = Key(u"EURUSD", "Bid", 'I', 60);
+    zqwcDataSourceList list { 1, source.get() };
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
+                 reinterpret_cast<ZQ_LPARAM>(&list)),
+        0);
+    QCOMPARE(chart->GetIndicatorCount(), 1);
+    CRPrimitive* line = (*chart->GetIndicator(0))[0];
+    void* item = line->GetDpa()->item;
+    QCOMPARE(Quote(item, 0, 0), 0);
+
+    auto ask = std::make_unique<coreQuestExData>();
+    std::memset(ask.get(), 0, sizeof(coreQuestExData));
+    std::memcpy(ask->name, u"EURUSD", 6 * sizeof(char16_t));
+    QCOMPARE(ToCore(CORE_GET_EXNAME_DPA, item, ask.get()), 1);
+    QCOMPARE(NameRow(chart->grab().toImage()).black, 0);
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EURUSD 1 Hour Bid"));
+
+    auto instrument = std::make_unique<zqdInstrum>();
+    std::memset(static_cast<void*>(instrument.get()), 0, sizeof(zqdInstrum));
+    std::memcpy(instrument->identifier, "EURUSD", 6);
+    PutUnits(*instrument, offsetof(zqdInstrum, firstName), u"EUR");
+    PutUnits(*instrument, offsetof(zqdInstrum, secondName), u"USD");
+    PutUnits(*instrument, offsetof(zqdInstrum, alias), u"EURUSD");
+    void* dealing = Interface("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    QVERIFY(dealing);
+    ::SendMessage(dealing, FIXTURE_DEALING_SET_INSTRUMENTS, reinterpret_cast<ZQ_WPARAM>(instrument.get()), 1);
+    ::SendMessage(dealing, FIXTURE_DEALING_LOGIN, 1, 0);
+    ::SendMessage(dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0);
+
+    // The core hands the record to the link module, which fills what follows the name.
+    QCOMPARE(ToCore(CORE_GET_EXNAME_DPA, item, ask.get()), 0);
+    QCOMPARE(QString::fromUtf16(ask->alias), QStringLiteral("EUR"));
+    QCOMPARE(QString::fromUtf16(ask->secondName), QStringLiteral("USD"));
+    QCOMPARE(ask->shortForm, 0);
+    QCOMPARE(QString::fromUtf16(ask->description), QStringLiteral("EURUSD"));
+    QCOMPARE(ToCore(CORE_GET_EXNAME_DPA, nullptr, ask.get()), 1);
+
+    const CaptionInk ink = NameRow(chart->grab().toImage());
+    QVERIFY2(ink.accent > 10 && ink.black > 10,
+        qPrintable(QStringLiteral("%1 %2").arg(ink.accent).arg(ink.black)));
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EUR/USD 1 Hour Bid"));
+    QVERIFY2(Title(chart).contains(QStringLiteral("EUR/USD 1 Hour Bid")), qPrintable(Title(chart)));
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
 }
 
 QTEST_MAIN(tst_ChartItems)

@@ -1,6 +1,7 @@
 // The whole terminal in game mode on the local servers: the desk's chart draws the replayed
-// prices, labels its value and time strips, keeps its scroll bar row at the bottom and the newest
-// bar in view as the replay runs. A probe module in the terminal reads the grabbed chart window.
+// prices, names its instrument in its caption, labels its value and time strips, keeps its scroll bar row at
+// the bottom and the newest bar in view as the replay runs. A probe module in the terminal reads the grabbed
+// chart window.
 
 #include "testsupport/gamebundle.h"
 
@@ -33,6 +34,8 @@ void tst_ChartReplayRun::chartDrawsTheReplay()
     QVERIFY2(run.finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("main window")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("row 1")), qPrintable(log));
+    // The caption names the instrument the dealing desk's login named to the link module.
+    QVERIFY2(received.contains(QStringLiteral("caption 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("value labels 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("time labels 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("newest in view 1")), qPrintable(log));

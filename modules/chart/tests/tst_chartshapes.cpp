@@ -3,6 +3,9 @@
 // chart window of 300 hourly bars (the kit's fake core and its drawing-tools fixture); and the
 // last-value labels of titled lines.
 
+#include "core/api/modulemessages.h"
+#include "core/api/undomessages.h"
+#include "gui/combo/clickablelabel.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/geometry/screen.h"
@@ -18,6 +21,7 @@
 #include "modules/chart/linestudy/shapes/clsvlineshape.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/panels/linestudypanelview.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -31,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -115,6 +120,17 @@ private slots:
     void arcTooWideIsNotDrawn();
     void titledLinesGetLabels_data();
     void titledLinesGetLabels();
+    void titlePositionByCode_data();
+    void titlePositionByCode();
+    void titleMovesOffTheLine_data();
+    void titleMovesOffTheLine();
+    void labelStandsAtTheTitle_data();
+    void labelStandsAtTheTitle();
+    void panelBesideTheSelectedStudy_data();
+    void panelBesideTheSelectedStudy();
+    void pressShowsThePanel();
+    void panelButtons_data();
+    void panelButtons();
 
 private:
     void Click(const QPoint& p);
@@ -503,6 +519,249 @@ void tst_ChartShapes::titledLinesGetLabels()
     const double value = study->GetPoint(labelled).value;
     QCOMPARE(ofLines.front()->value, value);
     QVERIFY(!ofLines.front()->IsChart());
+}
+
+// The title rule on a 400 x 300 layer: ends, the layer's edges for rays and ends past them, kept
+// within the layer's rows, the middle; other codes give no title.
+void tst_ChartShapes::titlePositionByCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rays"); // 1 left, 2 right
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QPoint>("at");
+    const QLine rising(100, 100, 200, 150);
+    QTest::newRow("1 right end") << 1 << 0 << rising << true << QPoint(200, 150);
+    QTest::newRow("1 right end given first")
+        << 1 << 0 << QLine(200, 150, 100, 100) << true << QPoint(200, 150);
+    QTest::newRow("1 right ray at the edge") << 1 << 2 << rising << true << QPoint(399, 249);
+    QTest::newRow("1 right ray leaves at the bottom")
+        << 1 << 2 << QLine(100, 100, 200, 200) << true << QPoint(299, 299);
+    QTest::newRow("1 end past the edge, above the top")
+        << 1 << 0 << QLine(300, 50, 500, -150) << true << QPoint(350, 0);
+    QTest::newRow("1 level line above the top")
+        << 1 << 2 << QLine(100, -20, 200, -20) << true << QPoint(399, 0);
+    QTest::newRow("1 nearly level line above the top")
+        << 1 << 2 << QLine(0, -20, 2000000000, -21) << true << QPoint(INT_MIN, 0);
+    QTest::newRow("1 upright line") << 1 << 0 << QLine(150, 100, 150, 200) << true << QPoint(150, 200);
+    QTest::newRow("2 left end") << 2 << 0 << rising << true << QPoint(100, 100);
+    QTest::newRow("2 left ray at the edge") << 2 << 1 << rising << true << QPoint(0, 50);
+    QTest::newRow("7 larger x") << 7 << 2 << QLine(200, 150, 100, 100) << true << QPoint(200, 150);
+    QTest::newRow("8 smaller x") << 8 << 0 << rising << true << QPoint(100, 100);
+    QTest::newRow("9 middle") << 9 << 0 << rising << true << QPoint(150, 125);
+    QTest::newRow("3 none") << 3 << 0 << rising << false << QPoint();
+    QTest::newRow("0 none") << 0 << 0 << rising << false << QPoint();
+}
+
+void tst_ChartShapes::titlePositionByCode()
+{
+    QFETCH(int, code);
+    QFETCH(int, rays);
+    QFETCH(QLine, line);
+    QFETCH(bool, placed);
+    QFETCH(QPoint, at);
+    CRGraphLayer layer(m_chart->GetArea(0), QStringLiteral("titles"));
+    layer.SetRect(QRect(0, 0, 400, 300));
+    lsShapeLine data {};
+    data.leftRay = rays & 1;
+    data.rightRay = (rays & 2) ? 1 : 0;
+    lsTitle title {};
+    title.position = code;
+    int x = -1;
+    int y = -1;
+    QCOMPARE(CRLineStudy::ComputeTitlePosition(
+                 &layer, &data, &title, line.x1(), line.y1(), line.x2(), line.y2(), x, y),
+        placed);
+    if (placed)
+        QCOMPARE(QPoint(x, y), at);
+}
+
+// A title beside a line rising to the right moves up and left by the text's width across the
+// slope; a wide pen pushes it further off.
+void tst_ChartShapes::titleMovesOffTheLine_data()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("rising") << QLine(0, 100, 100, 0) << 1 << QPoint(36, 36);
+    QTest::newRow("falling") << QLine(0, 0, 100, 100) << 1 << QPoint(50, 50);
+    QTest::newRow("falling, wide pen") << QLine(0, 0, 100, 100) << 3 << QPoint(52, 48);
+    QTest::newRow("rising, wide pen") << QLine(0, 100, 100, 0) << 3 << QPoint(34, 34);
+    QTest::newRow("upright, wide pen") << QLine(50, 0, 50, 100) << 3 << QPoint(52, 50);
+}
+
+void tst_ChartShapes::titleMovesOffTheLine()
+{
+    QFETCH(QLine, line);
+    QFETCH(int, width);
+    QFETCH(QPoint, moved);
+    lsShapeLine data {};
+    lsShape shape = Shape(lsShapeKindLine, &data);
+    shape.width = width;
+    CLsLineShape painter(m_study, &shape);
+    QPoint pos(50, 50);
+    painter.GetTitlePosition(line.x1(), line.y1(), line.x2(), line.y2(), QRect(0, 0, 40, 10), pos);
+    QCOMPARE(pos, moved);
+}
+
+// The label of a titled line stands with its baseline at the title's place; an untitled line,
+// a hidden pen or a code without a place draws none.
+void tst_ChartShapes::labelStandsAtTheTitle_data()
+{
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("titled") << QByteArray("Trend") << 7 << 1 << true;
+    QTest::newRow("untitled") << QByteArray() << 7 << 1 << false;
+    QTest::newRow("no place") << QByteArray("Trend") << 4 << 1 << false;
+    QTest::newRow("hidden pen") << QByteArray("Trend") << 7 << 0 << false;
+}
+
+void tst_ChartShapes::labelStandsAtTheTitle()
+{
+    QFETCH(QByteArray, title);
+    QFETCH(int, code);
+    QFETCH(int, penStyle);
+    QFETCH(bool, drawn);
+    // Falling on screen, so the place is the end itself.
+    lsShapeLine data {};
+    data.p1 = Anchor(150, 1.58);
+    data.p2 = Anchor(170, 1.42);
+    lsShape shape = Shape(lsShapeKindLine, &data);
+    shape.penStyle = penStyle;
+    lsShape bare = shape;
+    std::memcpy(shape.titles[1].text, title.constData(), size_t(title.size()));
+    shape.titles[1].position = code;
+    std::memcpy(shape.titles[2].text, "Label", 5);
+    const QImage with = Render(shape);
+    const QImage without = Render(bare);
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QCOMPARE(!changed.isEmpty(), drawn);
+    if (!drawn)
+        return;
+    const QPoint end = At(170, 1.42);
+    QVERIFY2(changed.left() >= end.x() && changed.left() <= end.x() + 3,
+        qPrintable(QString::number(changed.left())));
+    QVERIFY(changed.bottom() <= end.y() + 4 && changed.bottom() >= end.y() - 4);
+    QVERIFY(changed.width() > 15);
+}
+
+// A selected study's panel stands beside its right end (a price line's near the right edge)
+// and is shown; deselected, or pushed out of the layer, it is hidden.
+void tst_ChartShapes::panelBesideTheSelectedStudy_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("line") << false;
+    QTest::newRow("price line") << true;
+}
+
+void tst_ChartShapes::panelBesideTheSelectedStudy()
+{
+    QFETCH(bool, horizontal);
+    m_host.show();
+    CRLineStudy* study = m_study;
+    if (horizontal) {
+        m_chart->GetToolbarModel()->SetCreateHorizontalLineAvailable(true);
+        m_chart->GetToolbarModel()->SetCreateHorizontalLine(true);
+        Click(At(100, 1.5));
+        study = CRLineStudy::OfPrimitive(m_main).back();
+        QVERIFY(study->IsHorizontalLine());
+        m_study->SetSelected(false);
+    }
+    const auto paint = [this] {
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+    };
+    study->SetSelected(true);
+    paint();
+    QVERIFY(study->IsPanelVisible());
+    const QSize size = study->GetPanelSize();
+    QCOMPARE(size, QSize(50, 20));
+    const int picture = QPixmap(QStringLiteral(":/LSControlPoint.png")).width();
+    QVERIFY(picture > 0);
+    const QRect layer = Layer()->GetRect();
+    if (horizontal)
+        QCOMPARE(study->GetPanelPos(), QPoint(layer.right() - 64 + picture + 4, Layer()->CalcY(1.5) - 10));
+    else
+        QCOMPARE(study->GetPanelPos(), QPoint(picture / 2 + At(170, 1.5).x() + 4, At(170, 1.5).y() - 10));
+    QVERIFY(m_host.findChildren<LineStudyPanelView*>().size() == 1);
+    // Scrolled so far that the end lies at the right edge, the panel leaves the layer.
+    if (!horizontal) {
+        m_chart->GetScrollBar()->setValue(150);
+        m_chart->UpdatePrimitivePositions();
+        paint();
+        QVERIFY(!study->IsPanelVisible());
+        m_chart->GetScrollBar()->setValue(200);
+        m_chart->UpdatePrimitivePositions();
+        paint();
+        QVERIFY(study->IsPanelVisible());
+    }
+    study->SetSelected(false);
+    paint();
+    QVERIFY(!study->IsPanelVisible());
+    m_host.hide();
+}
+
+// A press that selects the study brings its panel up; a press beside it puts it away.
+void tst_ChartShapes::pressShowsThePanel()
+{
+    QVERIFY(!m_study->IsPanelVisible());
+    Click(At(160, 1.5));
+    QVERIFY(m_study->IsSelected());
+    QVERIFY(m_study->IsPanelVisible());
+    Click(At(100, 1.58));
+    QVERIFY(!m_study->IsSelected());
+    QVERIFY(!m_study->IsPanelVisible());
+}
+
+// The panel's properties button opens the module's form and selects the study; its delete button
+// deletes the study once the click is over, through the deletion command, unless the study has
+// gone meanwhile.
+void tst_ChartShapes::panelButtons_data()
+{
+    QTest::addColumn<bool>("goneFirst");
+    QTest::newRow("deleted by the button") << false;
+    QTest::newRow("gone before the event") << true;
+}
+
+void tst_ChartShapes::panelButtons()
+{
+    QFETCH(bool, goneFirst);
+    m_host.show();
+    m_study->SetSelected(true);
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+    }
+    LineStudyPanelView* panel = m_chart->findChild<LineStudyPanelView*>();
+    QVERIFY(panel);
+    const auto buttons = panel->findChildren<Gui::ClickableLabel*>();
+    QCOMPARE(buttons.size(), 2);
+    m_study->SetSelected(false);
+    m_fixture.core().clear();
+    QTest::mouseRelease(buttons[0], Qt::LeftButton);
+    QCOMPARE(m_fixture.core().count(CORE_SHOW_PROPERTY_DIALOG), 1);
+    QVERIFY(m_study->IsSelected());
+
+    QPointer<LineStudyPanelView> gone(panel);
+    QTest::mouseRelease(buttons[1], Qt::LeftButton);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(m_main).size()), 1);
+    if (goneFirst)
+        m_study->Delete();
+    QCoreApplication::sendPostedEvents(Layer(), CRGraphLayer::DeleteLineStudyEvent);
+    QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT), 1);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_UNDO_START), goneFirst ? 0 : 1);
+    QVERIFY(!gone);
+    m_study = nullptr;
+    m_host.hide();
 }
 
 QTEST_MAIN(tst_ChartShapes)

@@ -1,8 +1,9 @@
 // The whole terminal in game mode on the local servers, on an X server of its own (xvfb-run):
 // a position bought through the dealing interface with both limits shows on the desk's chart as a
-// line in the buy colour with its close button at the right, the dealing module reports its two
-// limit orders, and nothing of it is left once the lot is sold. A
-// probe module in the terminal deals and reads the grabbed chart window.
+// line in the buy colour with its close button at the right; with the tool bar's automatic scale
+// the chart also shows its two limit orders' lines with their shaded zones, and nothing of it is
+// left once the lot is sold. A probe module in the terminal deals and reads the grabbed chart
+// window.
 
 #include "testsupport/gamebundle.h"
 
@@ -42,8 +43,8 @@ void tst_ChartTradeRun::positionShowsOnTheChart()
     const QStringList& received = run.received;
     const QString& log = run.log;
     QVERIFY2(run.finished, qPrintable(log));
-    for (const char* line :
-        { "main window", "login GameMode", "16051 0", "line 1", "button 1", "16025 0", "gone 1", "done" })
+    for (const char* line : { "main window", "login GameMode", "16051 0", "auto scale 1", "line 1",
+             "button 1", "order lines 2", "zones 1", "16025 0", "gone 1", "done" })
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
     QVERIFY2(!received.filter(QStringLiteral("added ")).isEmpty(), qPrintable(log));
     QVERIFY2(!received.filter(QStringLiteral("deleted ")).isEmpty(), qPrintable(log));

@@ -1,6 +1,7 @@
 // The chart's undo commands through a real core of this process: deletions and zooms write
 // records into the core's undo list, and undoing them through the core brings the chart back.
 
+#include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
@@ -107,6 +108,7 @@ private slots:
     void selectedInstrumentIsNotDoubled();
     void deleteArea();
     void deleteLayer();
+    void instrumentKeepsItsPlaceAmongTheGroups();
     void reportChartKeepsTesterPanes_data();
     void reportChartKeepsTesterPanes();
     void zoom_data();
@@ -369,6 +371,31 @@ void tst_ChartUndo::deleteArea()
     CRIndicator* back = m_chart->GetIndicator(1);
     QCOMPARE((*back)[0]->GetArea(), m_chart->GetArea(1));
     QCOMPARE(m_chart->GetArea(0)->GetLayers().front()->GetPrimitives().front(), m_base);
+}
+
+// Three instruments in three areas; the middle one's area is deleted and undone: its group
+// comes back second in the chart's group list, not last.
+void tst_ChartUndo::instrumentKeepsItsPlaceAmongTheGroups()
+{
+    void* price = m_core.Interface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    QVERIFY(price);
+    for (const char16_t* symbol : { u"GBPUSD", u"USDCHF" }) {
+        const int area = m_chart->CreateArea(-1);
+        QVERIFY(area > 0);
+        CRGraphLayer* layer = m_chart->GetArea(area)->GetLayers().front();
+        QVERIFY(m_chart->CreateInstrument(
+            price, layer, symbol, "Bid", namePeriod { 'I', 5, 0 }, 3, nullptr, nullptr));
+    }
+    QCOMPARE(m_chart->GetIndicatorCount(), 3);
+    CRIndicator* chf = m_chart->GetIndicator(2);
+    m_chart->OnDeleteArea(1);
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    Undo();
+    QCOMPARE(m_chart->GetIndicatorCount(), 3);
+    QCOMPARE(m_chart->GetIndicator(2), chf);
+    const CRPrimitive* back = (*m_chart->GetIndicator(1))[0];
+    QCOMPARE(Common::FixedUtf16Text(back->GetDpa()->name.name), QStringLiteral("GBPUSD"));
+    QCOMPARE(back->GetArea(), m_chart->GetArea(1));
 }
 
 void tst_ChartUndo::deleteLayer()

@@ -1,5 +1,7 @@
 #include "modules/chart/timescale/czqautoscrollproperty.h"
 
+#include "modules/chart/properties/czqpropertyspinbox.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +20,7 @@ CZqAutoscrollProperty::CZqAutoscrollProperty(const QString& checkText, const QSt
     , m_checkBox(new QCheckBox(checkText, this))
     , m_row(new QHBoxLayout)
     , m_label(new QLabel(labelText, this))
-    , m_spinBox(new QSpinBox(this))
+    , m_spinBox(new CZqPropertySpinBox(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

@@ -140,8 +140,12 @@ void* UndoPopPrimitive::Instrument(CXMLWorkData* node, void* owner, void* found,
         priceType.constData(), period, 0, nullptr, found);
     if (!item)
         return nullptr;
-    if (CRIndicator* group = m_widget->FindIndicator(item))
+    if (CRIndicator* group = m_widget->FindIndicator(item)) {
         group->SetRestoredSystemNumber(found ? node->readInteger("DpaSystemNumber", -1) : -1);
+        const int index = node->readInteger("PrimitiveIndex", -1);
+        if (index >= 0 && index != m_widget->FindIndicatorIndex(group))
+            m_widget->MoveIndicator(group, index);
+    }
     m_widget->UpdatePrimitiveCount();
     m_widget->DeleteUnusedLayers();
     areaIndex = a;

@@ -818,8 +818,14 @@ void CRGraphWidget::enterEvent(QEnterEvent* event)
     CSimpleGUIWidget::enterEvent(event);
 }
 
-void CRGraphWidget::OnAutoScaleChanged(bool)
+// The tool bar's automatic scale reaches every layer that shows an instrument.
+void CRGraphWidget::OnAutoScaleChanged(bool on)
 {
+    for (int i = 0; i < GetAreaCount() && !IsLoading(); ++i)
+        for (CRGraphLayer* layer : GetArea(i)->GetLayers())
+            if (std::any_of(layer->GetPrimitives().begin(), layer->GetPrimitives().end(),
+                    [](const CRPrimitive* p) { return p->GetIndicator() && p->GetIndicator()->IsRoot(); }))
+                layer->UpdateAutoAdjustState(on);
     update();
 }
 
@@ -1254,9 +1260,9 @@ std::vector<CRGraphLayer*> ScopeLayers(
     }
     return layers;
 }
-// The deletion command records exactly these lines and studies, selected for it alone; every
-// selection is put back afterwards.
-void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
+} // namespace
+
+void CRGraphWidget::RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
     const std::vector<CRLineStudy*>& chosenStudies)
 {
     std::vector<CRPrimitive*> lines;
@@ -1278,7 +1284,6 @@ void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chos
     for (const auto& [study, selected] : studySelection)
         study->SetSelected(selected);
 }
-} // namespace
 
 void CRGraphWidget::OnDeleteLsByType()
 {
@@ -1894,6 +1899,21 @@ bool CRGraphWidget::CanSwitchTimeframe() const
     return !m_areas.empty() && (isVisible() || m_levelSwitch) && !IsInGameMode();
 }
 
+void CRGraphWidget::CheckTimeframeButton(int type)
+{
+    if (type < 0 || type > 8)
+        return;
+    if (m_scrollBar)
+        m_scrollBar->CheckButton(type);
+    else
+        m_timeframeBar->GetModel()->SetTimeframe(TimeframeModel::TimeframeTypes(type));
+}
+
+int CRGraphWidget::GetCheckedTimeframe() const
+{
+    return int(m_timeframeBar->GetModel()->GetTimeframe());
+}
+
 bool CRGraphWidget::SwitchTimeframe(int code)
 {
     if (code < 0 || code > 8 || !CanSwitchTimeframe())
@@ -1906,8 +1926,7 @@ bool CRGraphWidget::SwitchTimeframe(int code)
     m_areas.front()->SetTimeFrameType(kAreaCodes[code]);
     OnPaneleStatusChanged(1, kPresets[code]);
     m_scaleSwitch = false;
-    if (m_scrollBar)
-        m_scrollBar->CheckButton(code);
+    CheckTimeframeButton(code);
     if (m_ticksStored) {
         m_ticksStored = false;
         RestoreOnSwitchFromTicks();
@@ -1932,8 +1951,7 @@ void CRGraphWidget::OnSwitchToHour()
     m_areas.front()->SetTimeFrameType(kAreaCodes[0]);
     OnPaneleStatusChanged(1, kPresets[0]);
     m_scaleSwitch = false;
-    if (m_scrollBar)
-        m_scrollBar->CheckButton(0);
+    CheckTimeframeButton(0);
     if (m_toolbarModel->GetShowCandleGraph())
         m_toolbarModel->SetShowBloombergGraph(true);
     SetAreasRects(GetChartRect());
@@ -2648,6 +2666,15 @@ int CRGraphWidget::FindIndicatorIndex(const CRIndicator* group) const
     return it == m_indicators.end() ? -1 : int(it - m_indicators.begin());
 }
 
+void CRGraphWidget::MoveIndicator(CRIndicator* group, int index)
+{
+    const auto it = std::find(m_indicators.begin(), m_indicators.end(), group);
+    if (it == m_indicators.end() || index < 0)
+        return;
+    m_indicators.erase(it);
+    m_indicators.insert(m_indicators.begin() + std::min(size_t(index), m_indicators.size()), group);
+}
+
 void CRGraphWidget::RemoveIndicator(CRIndicator* group)
 {
     RemoveIndicator(FindIndicatorIndex(group));
@@ -3020,6 +3047,11 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
     SendToMainWindow(GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
     m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
         QStringLiteral("Indicator ") + name + QStringLiteral(" created successfully"));
+    // The time-frame bar follows the item's period, so that a desk saves the time frame shown.
+    if (item) {
+        SetupTimeFrameType(item);
+        CheckTimeframeButton(CTimeScrollBar::TimeframeTypeOf(period));
+    }
     return item;
 }
 

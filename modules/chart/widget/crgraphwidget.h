@@ -130,6 +130,11 @@ public:
     NativeTimeframeBar* GetTimeframeBar() const { return m_timeframeBar; }
     void ShowTimeframeBar(bool show);
     bool IsTimeframeBarShown() const { return m_timeframeBarShown; }
+    // Checks the time-frame bar's button of a type (0-8; others change nothing) without
+    // switching; a scroll bar made later starts from it.
+    void CheckTimeframeButton(int type);
+    // The type of the checked button.
+    int GetCheckedTimeframe() const;
     // The time-frame switches (codes 0-8 of the time-frame bar): every instrument takes the
     // code's period. They act on a visible chart, or on a hidden one during a level switch.
     // False when the chart cannot switch now (hidden outside a level switch, game mode, no area).
@@ -176,6 +181,10 @@ public:
     bool RefusesTesterDeletion(const CRGraphArea* area, const CRGraphLayer* layer, const char* key);
     // One undo command of the factory, run before the change it records.
     static void RunCommand(int kind, int value, void* target);
+    // The deletion command records exactly these lines and studies, selected for it alone;
+    // every selection is put back afterwards.
+    static void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
+        const std::vector<CRLineStudy*>& chosenStudies);
 
     // Set when an object of a document could not be made: its owner module is missing.
     bool IsMissingModule() const { return m_missingModule; }
@@ -328,6 +337,8 @@ public:
     CRIndicator* AddIndicator(void* item);
     CRIndicator* FindIndicator(void* item) const;
     int FindIndicatorIndex(const CRIndicator* group) const;
+    // Puts the group at that position of the list; a position past the end puts it last.
+    void MoveIndicator(CRIndicator* group, int index);
     int GetIndicatorCount() const { return int(m_indicators.size()); }
     CRIndicator* GetIndicator(int index) const
     {

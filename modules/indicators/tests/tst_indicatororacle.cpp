@@ -112,6 +112,8 @@ const std::vector<KindRow>& KindRows()
             "vma10", 0, 100, 1e-8, false },
         // A window without a loss gives 100 here; tulind's windows of the bars all move.
         { "RSI 14 = rsi", "RSI", "RSI", { { "Should", 14 } }, { 0 }, "rsi14", 0, 0, 1e-9, true },
+        { "RSI 14 smoothed = sma 3 of rsi", "RSI", "RSI", { { "Should", 14 }, { "ShouldAverage", 3 } }, { 0 },
+            "rsi14sma3", 0, 0, 1e-9, true },
         { "Momentum 20 = rocr x 100", "Momentum", "MOMENTUM", {}, { 0 }, "momentum", 0, 0, 1e-12, true },
         { "MFI = marketfi x 1000", "MFI", "MFI", {}, { 0 }, "mfi", 0, 0, 1e-12, true },
         { "Price Channel up = max of high", "Price Channel", "PriceChanel", {}, { 0 }, "channelUp", 0, 0, 0,

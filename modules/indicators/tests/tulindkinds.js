@@ -169,6 +169,7 @@ for (let j = 9; j < n; ++j) {
   out.vma10[j] = j === 9 ? close[j] : (1 - k) * out.vma10[j - 1] + k * close[j];
 }
 out.rsi14 = aligned(run('rsi', [close], [14])[0]);
+out.rsi14sma3 = smaFrom(out.rsi14, out.rsi14.findIndex((v) => v !== null), 3);
 out.momentum = aligned(run('rocr', [close], [20])[0]).map((v) => (v === null ? null : v * 100));
 out.mfi = aligned(run('marketfi', [high, low, volume], [])[0]).map((v) => (v === null ? null : v * 1000));
 const max = (x, p) => aligned(run('max', [x], [p])[0]);

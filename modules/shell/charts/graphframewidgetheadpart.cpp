@@ -11,6 +11,7 @@
 static void InitHeadPartResources()
 {
     Q_INIT_RESOURCE(shellqml);
+    Q_INIT_RESOURCE(qmlcache_shellqml);
 }
 
 namespace Gui {

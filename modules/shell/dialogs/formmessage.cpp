@@ -7,6 +7,7 @@
 static void InitShellQml()
 {
     Q_INIT_RESOURCE(shellqml);
+    Q_INIT_RESOURCE(qmlcache_shellqml);
 }
 
 namespace Gui {

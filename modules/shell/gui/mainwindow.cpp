@@ -1,5 +1,6 @@
 #include "modules/shell/gui/mainwindow.h"
 
+#include "common/settings/csettingsio.h"
 #include "core/api/corerecords.h"
 #include "core/api/folderrecords.h"
 #include "core/api/mainwindowrecords.h"
@@ -7,6 +8,8 @@
 #include "core/api/registrymessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
+#include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/shell/desks/serialize.h"
@@ -22,6 +25,7 @@
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
+#include "modules/shell/tips/ctipsmanager.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
 
@@ -74,6 +78,23 @@ int CurrentLevel()
     return levels ? levels->CurrentLevel() : 1;
 }
 
+// The shell's setting that shows pop-up windows (tips).
+bool TipsSetting()
+{
+    CModule* module = GetModule();
+    const auto manager = module ? module->GetProvider<levels::PropertyManager>() : nullptr;
+    return manager && manager->GetProvider()
+        ? manager->GetProvider()->GetProperties().GetProperty<bool>(2, 2, true)
+        : true;
+}
+
+void HideTipWindows()
+{
+    ShellModule* module = ShellModule::Instance();
+    if (const auto client = module ? module->GetTipsWndClient().lock() : nullptr)
+        client->HideWindowsEvent();
+}
+
 QString LocalTempFolder()
 {
     ShellModule* module = Shell();
@@ -99,7 +120,10 @@ MainWindow::MainWindow(QWidget* parent)
     setPalette(palette);
     connect(
         QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &MainWindow::ApplicationQuits);
+    m_showHints = TipsSetting();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::InitStartPage()
 {
@@ -129,12 +153,14 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
 {
     if (m_status == Closed || !wasLoggedIn || isLoggedIn)
         return;
+    HideTipWindows();
     // The detached bar is not used again; a fresh one waits hidden for the next login.
     setStatusBar(nullptr);
     m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
     if (m_mainTabPage)
         m_mainTabPage->LogoutProcess();
+    m_shownHints.reset();
 }
 
 void MainWindow::SetStatusBar()
@@ -154,14 +180,45 @@ void MainWindow::ShowAllComponents()
     UpdateTipsVisible(true);
 }
 
-// Until the tips come there is no tips manager: no tip window is open, so the switch offers them.
-void MainWindow::UpdateTipsVisible(bool)
+void MainWindow::UpdateTipsVisible(bool allShown)
 {
     ShellModule* module = Shell();
     if (!module || module->GetActiveAccountName().isEmpty() || !AllComponentsIsVisible())
         return;
+    const std::shared_ptr<Msg::TipsWindowClient> client = module->GetTipsWndClient().lock();
+    if (TipsSetting() && !module->IsGameMode()) {
+        const QString level = QString::number(CurrentLevel());
+        if (!m_shownHints) {
+            m_shownHints = std::make_unique<Common::CSettingsIO>(
+                Common::CSettings::ReturnDummy, QStringLiteral("File"));
+            // An account name that names no folder opens nothing: the tips then come every time.
+            const QString folder = module->AccountFolder(module->GetActiveAccountName());
+            if (!folder.isEmpty())
+                m_shownHints->Open(folder + QStringLiteral("/shownHints.xml"), Common::CSettings::UseDefault);
+        }
+        Common::CSettings hints
+            = m_shownHints->GetChildByAttribute(QStringLiteral("showHints"), QStringLiteral("level"), level,
+                Common::Private::CSettingsRecursiveFlag(false), Common::CSettings::UseDefault);
+        const bool skip = hints && (!allShown || m_showHints)
+            && hints.GetAttribute(QStringLiteral("show")) != QLatin1String("1");
+        if (!skip) {
+            if (client)
+                client->ShowWindowsEvent();
+            if (!hints) {
+                Common::CSettings added = m_shownHints->AddChild(QStringLiteral("showHints"));
+                added.SetAttribute(QStringLiteral("level"), level);
+                added.SetAttribute(QStringLiteral("show"), QStringLiteral("0"));
+                m_shownHints->Save();
+            }
+        }
+    } else if (client) {
+        client->HideWindowsEvent();
+    }
+    m_showHints = TipsSetting();
+    const auto manager = module->GetTipsManager().lock();
     if (m_statusBar)
-        m_statusBar->SetHintStatus(QmlStatusBar::Show);
+        m_statusBar->SetHintStatus(
+            manager && manager->GetOpenTipsCount() > 0 ? QmlStatusBar::Hide : QmlStatusBar::Show);
 }
 
 MainGui::MainToolBar* MainWindow::GetToolBar() const
@@ -432,7 +489,7 @@ void MainWindow::ChangeLevelCheckEventFinished()
 
 void MainWindow::FinalChangeLevel(int level)
 {
-    // The tips window client comes with the tips: there are no tip windows to hide yet.
+    HideTipWindows();
     repaint();
     LevelChangedCommand(level);
     UpdateTipsVisible(false);

@@ -14,7 +14,8 @@ struct mwiUpdateStatusBar;
 
 namespace Common {
 class CommonInstrument;
-}
+class CSettingsIO;
+} // namespace Common
 
 namespace Levels {
 class ProcessChecker;
@@ -43,6 +44,7 @@ public:
     enum Status { Open = 1, Closing = 2, Closed = 3 };
 
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void InitStartPage();
     void CreateWindowComponents(bool force, int level);
@@ -80,6 +82,9 @@ public:
     void EnableSomeToolBarButtons(bool enable);
     void SetIsAuthorizationInProcess(bool inProcess);
     void ShowAllComponents();
+    // Shows the tips of the level by themselves once per account and level (remembered in the
+    // account's "shownHints.xml"), again when a login completes after the tips setting was
+    // turned on; hides them while the setting is off or in game mode.
     void UpdateTipsVisible(bool allShown);
 
     // The level negotiation: the immediate check, the optional delayed one, then the announcement.
@@ -136,6 +141,10 @@ private:
     bool m_addingComponent = false;
     void* m_addingInterface = nullptr;
     QString m_requestedPage;
+    // The active account's record of the tips shown by themselves; dropped at logout.
+    std::unique_ptr<Common::CSettingsIO> m_shownHints;
+    // The tips setting as the last tips update read it.
+    bool m_showHints = true;
 };
 
 } // namespace Gui

@@ -22,6 +22,7 @@
 static void InitStatusBarResources()
 {
     Q_INIT_RESOURCE(shellqml);
+    Q_INIT_RESOURCE(qmlcache_shellqml);
 }
 
 namespace Gui {

@@ -3,11 +3,19 @@
 
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
+#include "core/api/dealingmessages.h"
+#include "core/api/dealingrecords.h"
+#include "core/api/folderrecords.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/tips/msgstoretipwindow.h"
+#include "framework/tips/tipswindowclient.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/pages/cornerwidget.h"
+#include "modules/shell/pages/maintabpage.h"
+#include "modules/shell/pages/nativeframewidget.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 #include "modules/shell/statusbar/qmlstatusbar.h"
 #include "modules/shell/tips/ctipsmanager.h"
@@ -15,7 +23,10 @@
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
+#include <QFile>
+#include <QPushButton>
 #include <QQuickItem>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstring>
@@ -41,6 +52,24 @@ QString Text(const char* key)
     return QString();
 }
 
+// The "showHints" entries of an account's file, as "level:show".
+QStringList ShownHints(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("missing") };
+    QStringList entries;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("showHints"))
+            entries << xml.attributes().value("level").toString() + QLatin1Char(':')
+                    + xml.attributes().value("show").toString();
+        if (xml.tokenType() == QXmlStreamReader::Invalid)
+            break;
+    }
+    return entries;
+}
+
 } // namespace
 
 class tst_ShellTips : public QObject
@@ -53,7 +82,30 @@ private:
     std::vector<Tip> m_tips;
     int m_open = 0;
 
+    char m_session = 0;
+    void* m_dealing = nullptr;
+
     ShellModule& Shell() { return *ShellModule::Instance(); }
+    void SetTipsSetting(bool on)
+    {
+        Shell().GetProvider<levels::PropertyManager>()->GetProvider()->GetProperties().SetProperty<bool>(
+            2, 2, on);
+    }
+    void LogIn(const char* name)
+    {
+        zqdDealAccount account;
+        std::memset(static_cast<void*>(&account), 0, sizeof account);
+        account.dealingInterface = m_dealing;
+        account.account = &m_session;
+        std::strncpy(account.name, name, sizeof account.name - 1);
+        Shell().GetAccounts().ReceiveMessage(ZqDealingAddAccount, &account);
+    }
+    void LogOut()
+    {
+        zqdDealAccount account = Shell().GetAccounts().GetAccount();
+        Shell().GetAccounts().ReceiveMessage(ZqDealingDelAccount, &account);
+        Window().SetWindowComponents(true, false, false, 1);
+    }
     Gui::MainWindow& Window() { return *Shell().GetMainWindow(); }
     Gui::QmlStatusBar* View() { return Window().StatusBar()->GetView(); }
     void SetLevel(int level) { Shell().GetProvider<levels::LevelsManager>()->ChangeLevel(level); }
@@ -74,6 +126,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::installTranslator(&m_texts);
+        m_dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
         void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
         m_core.answer(store, MSG_STORE_SHOW_HINT_WINDOW, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
             const auto* window = reinterpret_cast<const MsgStoreTipWindow*>(p1);
@@ -176,6 +229,139 @@ private slots:
         QCOMPARE(desc.shift, QPoint(3 + 200 + 30 - 150, 1));
         manager->CorrectMessageForRegion(desc, QRect());
         QCOMPARE(desc.shift, QPoint(3 + 200 + 30 - 150, 1));
+    }
+
+    // A level's tips come by themselves once per account (remembered in its "shownHints.xml"),
+    // again when a login completes after the setting was turned on, never while it is off; the
+    // switch then follows the open tip windows.
+    void tipsComeByThemselvesOncePerLevel()
+    {
+        const auto client = Shell().GetTipsWndClient().lock();
+        QVERIFY(client);
+        int shows = 0;
+        int hides = 0;
+        QObject scope;
+        connect(client.get(), &Msg::TipsWindowClient::ShowTipsWindowsSignal, &scope, [&] { ++shows; });
+        connect(client.get(), &Msg::TipsWindowClient::HideTipWindowsSignal, &scope, [&] { ++hides; });
+        // The tips events reach the module, as the core delivers them.
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
+        });
+        const QString demo = m_core.folder(ZqFoldUsers) + QStringLiteral("/demo/shownHints.xml");
+        QFile::remove(demo);
+        SetTipsSetting(true);
+        SetLevel(1);
+        Window().show();
+
+        // No account: nothing happens.
+        Window().ShowAllComponents();
+        QVERIFY(Window().AllComponentsIsVisible());
+        QCOMPARE(shows + hides, 0);
+
+        // A login completes.
+        LogIn("demo");
+        m_open = 2;
+        m_tips.clear();
+        Window().ShowAllComponents();
+        QCOMPARE(shows, 1);
+        QCOMPARE(int(m_tips.size()), 2);
+        QCOMPARE(ShownHints(demo), QStringList { "1:0" });
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+        Window().UpdateTipsVisible(true);
+        Window().UpdateTipsVisible(false);
+        QCOMPARE(shows, 1);
+
+        // A level switch hides them, and the new level's tips come once.
+        SetLevel(2);
+        Window().FinalChangeLevel(2);
+        QCOMPARE(hides, 1);
+        QCOMPARE(shows, 2);
+        QCOMPARE(ShownHints(demo), QStringList({ "1:0", "2:0" }));
+
+        // Off: hidden, and the switch shows none open.
+        SetTipsSetting(false);
+        m_open = 0;
+        Window().UpdateTipsVisible(true);
+        QCOMPARE(shows, 2);
+        QCOMPARE(hides, 2);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+        // On again: the next completed login brings them back, once.
+        SetTipsSetting(true);
+        Window().UpdateTipsVisible(true);
+        Window().UpdateTipsVisible(true);
+        QCOMPARE(shows, 3);
+        QCOMPARE(ShownHints(demo), QStringList({ "1:0", "2:0" }));
+
+        // "show" 1 lets a level's tips come every time.
+        LogOut();
+        QFile file(demo);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<File><showHints level=\"2\" show=\"1\"/></File>");
+        file.close();
+        LogIn("demo");
+        Window().UpdateTipsVisible(false);
+        Window().UpdateTipsVisible(false);
+        QCOMPARE(shows, 5);
+        QCOMPARE(ShownHints(demo), QStringList { "2:1" });
+
+        // Another account keeps a file of its own.
+        LogOut();
+        LogIn("other");
+        Window().UpdateTipsVisible(false);
+        QCOMPARE(shows, 6);
+        QCOMPARE(ShownHints(m_core.folder(ZqFoldUsers) + QStringLiteral("/other/shownHints.xml")),
+            QStringList { "2:0" });
+        LogOut();
+        Window().hide();
+        m_core.setReceiver(nullptr);
+    }
+
+    // With the chart module's tool bar in the desk's corner, the tips of levels 2 to 4 point at
+    // its buttons too.
+    void chartToolBarTips_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("pointed");
+        QTest::newRow("2") << 2 << QStringList { Text("ma1202"), Text("ma1201") }
+                           << QStringList { "showNewsElement", "createHLineElement" };
+        QTest::newRow("3") << 3 << QStringList { Text("ma1203"), Text("ma1204") }
+                           << QStringList { "showVantorGraphElement", "createLineElement" };
+        QTest::newRow("4") << 4 << QStringList { Text("ma0341") } << QStringList { "addIndicatorElement" };
+        QTest::newRow("1") << 1 << QStringList() << QStringList();
+    }
+    void chartToolBarTips()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, pointed);
+        Gui::MainTabPage* page = Window().GetMainTabPage();
+        if (!page->BottomFrameWidget())
+            page->CreateDefaultSplitters();
+        MainGui::NativeFrameWidget* bottom = page->BottomFrameWidget();
+        QVERIFY(bottom && bottom->GetCornerWidget());
+        std::vector<std::unique_ptr<QPushButton>> buttons;
+        for (const char* name : { "addIndicatorElement", "showNewsElement", "showVantorGraphElement",
+                 "createHLineElement", "createLineElement" }) {
+            buttons.push_back(std::make_unique<QPushButton>(bottom->GetCornerWidget()));
+            buttons.back()->setObjectName(QLatin1String(name));
+        }
+        SetLevel(level);
+        m_tips.clear();
+        SendTipsEvent(3003);
+        QStringList onChart;
+        QStringList names;
+        for (const Tip& tip : m_tips) {
+            for (const auto& button : buttons) {
+                if (tip.pointed == button.get()) {
+                    QCOMPARE(tip.classType, int(QWidgetClass));
+                    onChart << tip.text;
+                    names << button->objectName();
+                }
+            }
+        }
+        QCOMPARE(onChart, texts);
+        QCOMPARE(names, pointed);
     }
 };
 

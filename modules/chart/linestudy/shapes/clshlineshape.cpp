@@ -34,6 +34,10 @@ void CLsHLineShape::DrawLineStudy(QPainter& painter)
         painter.setOpacity(0.5);
     painter.drawPixmap(Handle().topLeft(), ControlPicture());
     painter.setOpacity(opacity);
+    if (!m_study->IsPanelVisible())
+        m_study->ShowPanel(true);
+    m_study->MovePanel(
+        rect.right() - kFirstShift + ControlPicture().width() + 4, y - m_study->GetPanelSize().height() / 2);
 }
 
 int CLsHLineShape::IsPointMove(int x, int y) const

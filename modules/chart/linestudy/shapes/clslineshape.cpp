@@ -3,10 +3,12 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int kFirstShift = 10;
@@ -50,6 +52,7 @@ void CLsLineShape::DrawLineStudy(QPainter& painter)
         painter.drawLine(right, a.x() == b.x() ? QPoint(b.x(), 0) : at(rect.right()));
     if (line->leftRay)
         painter.drawLine(left, a.x() == b.x() ? QPoint(b.x(), rect.height()) : at(rect.left()));
+    DrawLabel(painter, a, b);
     if (!m_study->IsSelected())
         return;
     const QPixmap& picture = ControlPicture();
@@ -59,6 +62,15 @@ void CLsLineShape::DrawLineStudy(QPainter& painter)
     for (const QPoint& end : { a, b })
         painter.drawPixmap(end - QPoint(picture.width() / 2, picture.height() / 2), picture);
     painter.setOpacity(opacity);
+    // The panel beside the right end, while it lies inside the layer.
+    const QSize size = m_study->GetPanelSize();
+    const QPoint panel(picture.width() / 2 + right.x() + 4, right.y() - size.height() / 2);
+    m_study->MovePanel(panel.x(), panel.y());
+    const bool inside = rect.contains(panel) && rect.contains(panel + QPoint(size.width(), size.height()));
+    if (!inside)
+        m_study->ShowPanel(false);
+    else if (!m_study->IsPanelVisible())
+        m_study->ShowPanel(true);
 }
 
 QRect CLsLineShape::Handle(const QPoint& end, double angle) const
@@ -84,4 +96,57 @@ int CLsLineShape::IsPointMove(int x, int y) const
     if (Handle(right, angle).contains(x, y))
         return 1;
     return Handle(left, angle).contains(x, y) ? 2 : 0;
+}
+
+void CLsLineShape::DrawLabel(QPainter& painter, const QPoint& a, const QPoint& b) const
+{
+    const lsTitle& title = m_shape->titles[1];
+    const lsTitle& label = m_shape->titles[2];
+    const CRGraphLayer* layer = m_study->GetPrimitive()->GetLayer();
+    int x = 0;
+    int y = 0;
+    if (m_shape->penStyle == 0 || title.text[0] == 0
+        || !CRLineStudy::ComputeTitlePosition(
+            layer, static_cast<const lsShapeLine*>(m_shape->data), &title, a.x(), a.y(), b.x(), b.y(), x, y))
+        return;
+    const QString text
+        = QString::fromLocal8Bit(label.text, qsizetype(strnlen(label.text, sizeof label.text)));
+    const QRect rect = layer->GetRect();
+    // A place a layer's size away or more cannot show the label.
+    if (!rect.adjusted(-rect.width(), -rect.height(), rect.width(), rect.height()).contains(x, y))
+        return;
+    const QFont font = painter.font();
+    if (const CRGraphWidget* widget = m_study->GetWidget())
+        painter.setFont(widget->GetAreaFont());
+    const QRect bounds
+        = painter.boundingRect(QRect(x, y, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    QPoint pos(x, y);
+    GetTitlePosition(a.x(), a.y(), b.x(), b.y(), bounds, pos);
+    painter.drawText(pos, text);
+    painter.setFont(font);
+}
+
+void CLsLineShape::GetTitlePosition(int x1, int y1, int x2, int y2, const QRect& text, QPoint& pos) const
+{
+    if (x1 != x2 && double(y1 - y2) / (x2 - x1) > 0) {
+        const double m = std::abs(y1 - y2) + std::abs(x2 - x1);
+        const double h = (y1 - y2) / m;
+        const double l = (x2 - x1) / m;
+        const double w = text.width();
+        const double o = w * (y1 - y2) / (x2 - x1);
+        const double r = w * o / std::sqrt(w * w + o * o);
+        const int s = h > 0 && l > 0 ? -1 : 1;
+        pos.rx() += s * int(std::lround(h * r));
+        pos.ry() += s * int(std::lround(l * r));
+    }
+    const int width = m_shape->width;
+    if (width > 1) {
+        const int g = int(width / 1.4142135623730951 + 0.5);
+        if (x1 != x2)
+            pos.ry() -= g;
+        const int dx = x2 - x1;
+        const int dy = y1 - y2;
+        const int f = dx == 0 || dy == 0 ? 1 : (dx <= 0 ? 1 : -1) * (dy <= 0 ? -1 : 1);
+        pos.rx() += g * f;
+    }
 }

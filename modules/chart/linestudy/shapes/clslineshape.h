@@ -14,6 +14,9 @@ public:
     {
     }
     int IsPointMove(int x, int y) const override;
+    // Moves a text position at `pos` off the line from (x1, y1) to (x2, y2), so that `text`, the
+    // text's rectangle, does not cross a line rising to the right, nor a wide pen.
+    void GetTitlePosition(int x1, int y1, int x2, int y2, const QRect& text, QPoint& pos) const;
 
 protected:
     void DrawLineStudy(QPainter& painter) override;
@@ -21,4 +24,5 @@ protected:
 private:
     bool Ends(QPoint& a, QPoint& b) const;
     QRect Handle(const QPoint& end, double angle) const;
+    void DrawLabel(QPainter& painter, const QPoint& a, const QPoint& b) const;
 };

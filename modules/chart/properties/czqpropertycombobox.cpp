@@ -1,0 +1,7 @@
+#include "modules/chart/properties/czqpropertycombobox.h"
+
+CZqPropertyComboBox::CZqPropertyComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFixedHeight(20);
+}

@@ -1,0 +1,7 @@
+#include "modules/chart/properties/czqpropertyspinbox.h"
+
+CZqPropertySpinBox::CZqPropertySpinBox(QWidget* parent)
+    : QSpinBox(parent)
+{
+    setFixedHeight(20);
+}
