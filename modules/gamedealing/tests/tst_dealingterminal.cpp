@@ -3,6 +3,7 @@
 // dealing session logs in on each and gets the opening sequence, the replay's quotes reach the
 // server through the link module, game mode off closes the ports; a busy port is reported once.
 
+#include "testsupport/freeport.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
@@ -18,12 +19,7 @@ private slots:
 };
 
 namespace {
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {

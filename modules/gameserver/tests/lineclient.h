@@ -3,6 +3,8 @@
 // A text-line client of the local servers on 127.0.0.1, for the tests. While it waits it keeps
 // the test thread's event loop turning, so that replayed quotes and news reach the servers.
 
+#include "testsupport/freeport.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -110,17 +112,4 @@ private:
     QByteArray m_buffer;
 };
 
-// A port that nothing listens on right now, and not the one this gave last: a server binds
-// its port on its own thread's first pass, so two ports asked for in a row could be the same.
-inline quint16 FreePort()
-{
-    static quint16 last = 0;
-    quint16 port = 0;
-    for (int tries = 0; tries < 16 && (port == 0 || port == last); ++tries) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-    }
-    last = port;
-    return port;
-}
+using ZqTest::FreePort;

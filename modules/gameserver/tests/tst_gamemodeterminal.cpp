@@ -2,6 +2,7 @@
 // on the ports of "gm.cfg", the link module connects to them on the account's login, and a
 // chart's EUR tick item fills from the replayed quotes. Game mode off closes both ports.
 
+#include "testsupport/freeport.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
@@ -16,12 +17,7 @@ private slots:
 };
 
 namespace {
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {

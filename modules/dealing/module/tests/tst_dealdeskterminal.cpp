@@ -1,3 +1,4 @@
+#include "testsupport/freeport.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>
@@ -6,12 +7,7 @@
 #include <QtTest>
 
 namespace {
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using ZqTest::FreePort;
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
