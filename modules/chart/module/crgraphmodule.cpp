@@ -328,8 +328,9 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiCheckItemLevel(p1);
         // Window messages whose operations need the chart's lines and objects: an empty chart
         // has nothing to update, rename, print into or select.
-        case CORE_UPDATE_LS:
         case CORE_REBUILD_DPA:
+            return CoreRebuildDpa(p1, p2);
+        case CORE_UPDATE_LS:
         case CORE_RENAME_DPA:
             return EmptyChart(p1, 0);
         case GRAPH_CREATE_DEALING_INDICATOR: {
@@ -497,6 +498,16 @@ int CRGraphModule::NeedShowNews(ZQ_WPARAM p1) const
     const std::shared_ptr<GraphGui::GraphToolBarModel> model
         = m_toolbar ? m_toolbar->GetToolbarModel() : nullptr;
     *out = model && (model->GetShowNewsOnChart() || model->GetShowNewsPanel()) ? 1 : 0;
+    return 0;
+}
+
+int CRGraphModule::CoreRebuildDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->ReBuildIndicator(record<coreRebuildDpa>(p2));
+    widget->UpdateTitle();
     return 0;
 }
 

@@ -114,6 +114,7 @@ private:
     bool DealingProperty(int id, bool defaultValue) const;
 
     int CoreUpdateDpa(ZQ_WPARAM p1);
+    int CoreRebuildDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreStartWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);

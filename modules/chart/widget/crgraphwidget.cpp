@@ -1199,6 +1199,16 @@ void CRGraphWidget::ZoomOut(bool undoable)
     UndoMilestone(m_module->tr("C0047ZoomOut"));
 }
 
+void CRGraphWidget::ReBuildIndicator(coreRebuildDpa* record)
+{
+    CLineChanges::ReBuildIndicator(this, record);
+}
+
+void CRGraphWidget::OnShowBaseData(void* itemHandle)
+{
+    CIndicatorCreator(this).ShowBaseData(itemHandle);
+}
+
 void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)
 {
     std::memset(answer, 0, sizeof(coreUndoData));
