@@ -2969,6 +2969,17 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     return handle;
 }
 
+int CRGraphWidget::CountDpaByType(const QString& type) const
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    const QByteArray text = type.toLocal8Bit();
+    return int(std::count_if(lines.begin(), lines.end(), [&text](const CRPrimitive* line) {
+        const zqDataPointArray* array = line->GetDpa();
+        return array && qstrncmp(array->name.type, text.constData(), sizeof array->name.type) == 0;
+    }));
+}
+
 void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
     const char* provider, int viewType, void* handle)
 {

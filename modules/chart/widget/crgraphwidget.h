@@ -379,6 +379,8 @@ public:
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
         namePeriod period, int viewType, const coreSzNode* node, void* handle);
+    // Lines whose array's price type is `type`.
+    int CountDpaByType(const QString& type) const;
     void* AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
         const char* provider, int viewType, void* handle);
     // The area of the item's first line takes the timeframe type of its period.
