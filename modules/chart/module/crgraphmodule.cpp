@@ -523,7 +523,8 @@ int CRGraphModule::MwiNeedToConvert(ZQ_WPARAM p1)
     int middle = 0;
     for (CRGraphWidget* widget : m_widgets) {
         groups += widget->GetIndicatorCount();
-        bidOrAsk += widget->CountDpaByType(QStringLiteral("Ask")) + widget->CountDpaByType(QStringLiteral("Bid"));
+        bidOrAsk
+            += widget->CountDpaByType(QStringLiteral("Ask")) + widget->CountDpaByType(QStringLiteral("Bid"));
         middle += widget->CountDpaByType(QStringLiteral("Middle"));
     }
     int middleAccounts = 0;
