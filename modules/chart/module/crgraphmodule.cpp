@@ -326,10 +326,10 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiLevelChanged();
         case MWI_CHECK_LEVEL_CHANGE:
             return MwiCheckItemLevel(p1);
-        // Window messages whose operations need the chart's lines and objects: an empty chart
-        // has nothing to update, rename, print into or select.
         case CORE_REBUILD_DPA:
             return CoreRebuildDpa(p1, p2);
+        // Window messages whose operations need the chart's lines and objects: an empty chart
+        // has nothing to update, rename, print into or select.
         case CORE_UPDATE_LS:
         case CORE_RENAME_DPA:
             return EmptyChart(p1, 0);
