@@ -174,13 +174,15 @@ struct coreDataRequest
 };
 static_assert(sizeof(coreDataRequest) == 1308, "coreDataRequest layout");
 
-// p2 of 3076.
+// p2 of 3076: the owner names its rebuilt item and the output arrays new to it.
 struct coreRebuildDpa
 {
-    int32_t kind;
+    void* item;
     int32_t firstSubscriber; // set by the core: 1 for the first delivery only
+    int32_t count;
+    zqDataPointArray** arrays;
 };
-static_assert(sizeof(coreRebuildDpa) == 8, "coreRebuildDpa layout");
+static_assert(sizeof(coreRebuildDpa) == 24, "coreRebuildDpa layout");
 
 // p2 of 3059.
 struct coreStateConnect

@@ -45,6 +45,8 @@ constexpr unsigned GRAPH_MWI_CHANGE_PANEL_STATUS = 3518;
 constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
 // From the main window: p1 the price type code (0 "Middle", 1 "Bid", any other "Ask").
 constexpr unsigned GRAPH_MWI_CONVERT_TO_TYPE = 3545;
+// From the main window: p1 a graphNeedToConvert the chart adds its advice to.
+constexpr unsigned GRAPH_MWI_NEED_TO_CONVERT = 3546;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
 constexpr unsigned PROP_SHOW_PROPERTIES = 10041;       // p1 0, p2 0: to the main window before 3092
 constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
@@ -110,5 +112,23 @@ struct coreStCopyPasteData
 };
 static_assert(offsetof(coreStCopyPasteData, mode) == 20, "coreStCopyPasteData layout");
 static_assert(sizeof(coreStCopyPasteData) == 24, "coreStCopyPasteData layout");
+
+// One advice of 3546: need 1 to convert, to price type 0 "Middle" or 1 "Bid"; {0, 3} none.
+struct graphPriceTypeAdvice
+{
+    int32_t need;
+    int32_t priceType;
+};
+static_assert(sizeof(graphPriceTypeAdvice) == 8, "graphPriceTypeAdvice layout");
+
+// p1 of 3546, owned by the sender: room for `capacity` advices, `count` of them filled.
+struct graphNeedToConvert
+{
+    int32_t capacity;
+    int32_t count;
+    graphPriceTypeAdvice* advice;
+};
+static_assert(offsetof(graphNeedToConvert, advice) == 8, "graphNeedToConvert layout");
+static_assert(sizeof(graphNeedToConvert) == 16, "graphNeedToConvert layout");
 
 #pragma pack(pop)

@@ -531,3 +531,19 @@ bool CIndicatorCreator::CreateDealingIndicator(coreDemandsIndicator* record)
     m_widget->UndoMilestone(module->tr("Added dealing indicator"));
     return true;
 }
+
+void CIndicatorCreator::ShowBaseData(void* item)
+{
+    if (!item)
+        return;
+    if (!m_widget->FindIndicator(item)) {
+        m_widget->SetCurrentArea(m_widget->CreateArea(-1));
+        m_widget->AddPrimaryPrimitive(u"", "", namePeriod {}, "", 0, item);
+    }
+    for (int i = 0; i < m_widget->GetIndicatorCount(); ++i) {
+        CRIndicator* group = m_widget->GetIndicator(i);
+        if (group->GetHandle() == item)
+            group->Select(true);
+    }
+    m_widget->update();
+}

@@ -39,6 +39,9 @@ public:
     // An item of the dealing-history provider over the instruments it names, at the time frame
     // the user picks, each output in an area of its own from the first; true when it was made.
     bool CreateDealingIndicator(coreDemandsIndicator* record);
+    // Selects the lines of the item; an item no group shows first replaces the chart's content
+    // in a new current area.
+    void ShowBaseData(void* item);
 
     // The indicator of the tool bar's button `index` (0 to 7); empty for any other.
     static QString ButtonIndicatorName(int index);

@@ -1,10 +1,12 @@
 #include "modules/chart/groups/clinechanges.h"
 
 #include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
 #include "core/api/datapointrecords.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -37,7 +39,123 @@ void DropUnusedLayers(CRGraphWidget* widget)
         widget->GetArea(i)->DeleteUnusedLayers();
 }
 
+bool SameName(const zqDataPointArray* a, const zqDataPointArray* b)
+{
+    return std::memcmp(a->name.name, b->name.name, sizeof a->name.name) == 0;
+}
+
 } // namespace
+
+void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa* record)
+{
+    if (!record || !record->item)
+        return;
+    void* item = record->item;
+    CRGraphModule* module = widget->GetModule();
+    int32_t count = 0;
+    Send(widget, CORE_GET_COUNT_DATA_ARRAY, item, &count);
+    std::vector<zqDataPointArray*> outputs(size_t(std::clamp<int32_t>(count, 0, 1000)) + 1, nullptr);
+    coreListCreateData list { int32_t(outputs.size() - 1), outputs.data() };
+    if (list.count > 0)
+        Send(widget, CORE_GET_OUT_DATA_ARRAY, item, &list);
+    outputs.resize(size_t(list.count));
+    outputs.erase(std::remove(outputs.begin(), outputs.end(), nullptr), outputs.end());
+    auto current = [&](const CRPrimitive* line) -> zqDataPointArray* {
+        for (zqDataPointArray* output : outputs) {
+            if (line->NameIs(output->name.name))
+                return output;
+        }
+        return nullptr;
+    };
+
+    CRGraphArea* targetArea = nullptr;
+    CRGraphLayer* targetLayer = nullptr;
+    for (int i = 0; i < widget->GetIndicatorCount(); ++i) {
+        CRIndicator* shown = widget->GetIndicator(i);
+        if (shown->GetHandle() != item || shown->IsInvisible())
+            continue;
+        for (int n = shown->GetCount() - 1; n >= 0; --n) {
+            CRPrimitive* line = (*shown)[n];
+            if (!targetLayer) {
+                targetArea = line->GetArea();
+                targetLayer = line->GetLayer();
+            }
+            if (!current(line))
+                shown->DeletePrimitive(n);
+        }
+        break;
+    }
+
+    CRIndicator* group = widget->FindIndicator(item);
+    if (group) {
+        CRPrimitive* lowest = nullptr;
+        for (int n = 0; n < group->GetCount(); ++n) {
+            CRPrimitive* line = (*group)[n];
+            zqDataPointArray* output = current(line);
+            line->SetVisible(output != nullptr);
+            if (!output)
+                continue;
+            line->Create(output);
+            line->TakePointCount();
+            if (!lowest || line->GetOrderInLayer() < lowest->GetOrderInLayer())
+                lowest = line;
+        }
+        if (lowest) {
+            targetLayer = lowest->GetLayer();
+            targetArea = targetLayer ? targetLayer->GetArea() : targetArea;
+        }
+    }
+    for (int i = 0; i < widget->GetAreaCount(); ++i) {
+        for (CRGraphLayer* layer : widget->GetArea(i)->GetLayers())
+            layer->UpdatePrimitivesData();
+    }
+
+    if (group) {
+        if (!targetArea)
+            targetArea = widget->GetArea(0);
+        if (!targetLayer && targetArea) {
+            targetLayer = new CRGraphLayer(targetArea, QString());
+            targetArea->AddGraphLayer(targetLayer);
+        }
+        if (!targetLayer)
+            return;
+        const int added = record->arrays ? std::clamp<int32_t>(record->count, 0, 1000) : 0;
+        for (int i = 0; i < added; ++i) {
+            zqDataPointArray* array = record->arrays[i];
+            if (!array)
+                continue;
+            CRPrimitive* line = nullptr;
+            for (int n = 0; n < group->GetCount() && !line; ++n) {
+                // A line of that name left from an earlier rebuild shows again, never twice.
+                if ((*group)[n]->GetDpa() && SameName((*group)[n]->GetDpa(), array))
+                    line = group->RestorePrimitive(n);
+            }
+            if (line) {
+                targetLayer = line->GetLayer();
+            } else {
+                line = group->AddPrimitive(targetLayer, module->NextId(), group->GetLineIndex(array) - 1,
+                    CIndicatorCreator::LineTypeOf(array));
+                if (!line)
+                    continue;
+                line->SetHandle(item);
+            }
+            line->Create(array);
+            line->TakePointCount();
+            line->SyncInternalData();
+        }
+        group->SortPrimitives();
+        group->RequestHLines();
+        group->RequestLinks();
+        group->RequestLS();
+    }
+
+    DropUnusedLayers(widget);
+    widget->UpdatePrimitiveCountState();
+    widget->UpdateScaleWidth();
+    widget->UpdatePrimitivePositions();
+    widget->update();
+    widget->SetCurrentArea(-1);
+}
 
 void CLineChanges::ResetType(CRGraphWidget* widget, const QString& type)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CRGraphWidget;
+struct coreRebuildDpa;
 struct coreUndoStart;
 struct zqDNDStruct;
 
@@ -12,6 +13,9 @@ class CLineChanges
 public:
     // Every instrument line asks the core for the same key with price type `type` (3130).
     static void ResetType(CRGraphWidget* widget, const QString& type);
+    // The item's owner rebuilt its outputs (3076): lost outputs go, kept ones are rebound and
+    // the record's new arrays are shown again or get lines of their own.
+    static void ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa* record);
     // A line dragged to another window leaves this one.
     static void AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd);
     // The chart's undo commands restore nothing yet; the window re-reads its lines either way.

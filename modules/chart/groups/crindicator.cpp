@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 constexpr float kDefaultPointValue = 0.0001f;
@@ -158,6 +159,20 @@ bool CRIndicator::HasSysTesterPrimitive() const
 int CRIndicator::GetIndex() const
 {
     return m_widget ? m_widget->FindIndicatorIndex(this) : -1;
+}
+
+void CRIndicator::SortPrimitives()
+{
+    std::vector<std::pair<int, CRPrimitive*>> keyed;
+    keyed.reserve(m_lines.size());
+    for (CRPrimitive* line : m_lines)
+        keyed.emplace_back(GetLineIndex(line->GetDpa()), line);
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [](const std::pair<int, CRPrimitive*>& a, const std::pair<int, CRPrimitive*>& b) {
+            return a.first < b.first;
+        });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_lines[i] = keyed[i].second;
 }
 
 CRPrimitive* CRIndicator::RestorePrimitive(int i)

@@ -43,6 +43,8 @@ public:
     CRPrimitive* RestorePrimitive(int i);
     int DeletePrimitive(int i);
     int DeletePrimitive(const CRPrimitive* line);
+    // Puts the lines in the order of the item's outputs.
+    void SortPrimitives();
     void Select(bool on);
     void Reset();
 

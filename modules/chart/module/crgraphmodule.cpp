@@ -326,10 +326,11 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiLevelChanged();
         case MWI_CHECK_LEVEL_CHANGE:
             return MwiCheckItemLevel(p1);
+        case CORE_REBUILD_DPA:
+            return CoreRebuildDpa(p1, p2);
         // Window messages whose operations need the chart's lines and objects: an empty chart
         // has nothing to update, rename, print into or select.
         case CORE_UPDATE_LS:
-        case CORE_REBUILD_DPA:
         case CORE_RENAME_DPA:
             return EmptyChart(p1, 0);
         case GRAPH_CREATE_DEALING_INDICATOR: {
@@ -349,6 +350,8 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return PropertyChangeData(p1);
         case GRAPH_MWI_CHANGE_PANEL_STATUS:
             return ChangePanelStatus(p1, p2);
+        case GRAPH_MWI_NEED_TO_CONVERT:
+            return MwiNeedToConvert(p1);
         case GRAPH_MWI_CONVERT_TO_TYPE: {
             const int code = int(p1);
             const QString type = code == 0 ? QStringLiteral("Middle")
@@ -508,6 +511,47 @@ int CRGraphModule::NeedShowNews(ZQ_WPARAM p1) const
     const std::shared_ptr<GraphGui::GraphToolBarModel> model
         = m_toolbar ? m_toolbar->GetToolbarModel() : nullptr;
     *out = model && (model->GetShowNewsOnChart() || model->GetShowNewsPanel()) ? 1 : 0;
+    return 0;
+}
+
+int CRGraphModule::CoreRebuildDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CRGraphWidget* widget = Find(p1);
+    if (!widget)
+        return 1;
+    widget->ReBuildIndicator(record<coreRebuildDpa>(p2));
+    widget->UpdateTitle();
+    return 0;
+}
+
+int CRGraphModule::MwiNeedToConvert(ZQ_WPARAM p1)
+{
+    auto* request = record<graphNeedToConvert>(p1);
+    if (!request || !request->advice || request->count < 0 || request->count >= request->capacity)
+        return 1;
+    int groups = 0;
+    int bidOrAsk = 0;
+    int middle = 0;
+    for (CRGraphWidget* widget : m_widgets) {
+        groups += widget->GetIndicatorCount();
+        bidOrAsk
+            += widget->CountDpaByType(QStringLiteral("Ask")) + widget->CountDpaByType(QStringLiteral("Bid"));
+        middle += widget->CountDpaByType(QStringLiteral("Middle"));
+    }
+    int middleAccounts = 0;
+    int bidAccounts = 0;
+    if (m_trade) {
+        m_trade->GetTradeData(false);
+        for (const CTradeModule::acc_interf_struct& account : m_trade->Accounts())
+            ++(account.account.type == 1 ? middleAccounts : bidAccounts);
+    }
+    const bool charts = !m_widgets.empty() && groups > 0;
+    graphPriceTypeAdvice advice { 0, 3 };
+    if (charts && bidAccounts == 1 && bidOrAsk == 0)
+        advice = { 1, 1 };
+    else if (charts && middleAccounts == 1 && middle == 0)
+        advice = { 1, 0 };
+    request->advice[request->count++] = advice;
     return 0;
 }
 

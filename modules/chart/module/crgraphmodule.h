@@ -114,6 +114,7 @@ private:
     bool DealingProperty(int id, bool defaultValue) const;
 
     int CoreUpdateDpa(ZQ_WPARAM p1);
+    int CoreRebuildDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreStopWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreStartWork(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
@@ -129,6 +130,8 @@ private:
     int CoreMwindowSessionClose();
     int MwiLevelChanged();
     int MwiCheckItemLevel(ZQ_WPARAM p1);
+    // 3546: whether the charts should change to bid or middle prices for the logged-in account.
+    int MwiNeedToConvert(ZQ_WPARAM p1);
     void MwiDelaySwitchLevelReply(const ZQEvent& event);
     int UndoStart(ZQ_WPARAM p1);
     // 10054: the page's owner, a chart window or the trading overlay, applies or drops it.

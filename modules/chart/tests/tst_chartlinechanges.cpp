@@ -89,6 +89,7 @@ private slots:
     void drop_data();
     void drop();
     void undo();
+    void rebuildThroughTheCore();
 
 private:
     CRGraphWidget* NewChart(QWidget* host);
@@ -363,6 +364,35 @@ void tst_ChartLineChanges::undo()
     g_sent.clear();
     QCOMPARE(ToChart(CORE_UNDO_START, &record, nullptr), 1);
     QCOMPARE(Count(CORE_UNDO_STOP), 0);
+    ToChart(ZQ_WINDOW_COMPONENT_DELETE, chart, nullptr);
+}
+
+// The owner's 3076 reaches the chart through the core: the instrument's line asks the item's
+// outputs again and stays, bound to the item's array.
+void tst_ChartLineChanges::rebuildThroughTheCore()
+{
+    QWidget host;
+    CRGraphWidget* chart = NewChart(&host);
+    QVERIFY(chart);
+    CRIndicator* group = chart->GetIndicator(0);
+    QVERIFY(group);
+    void* item = group->GetHandle();
+    g_sent.clear();
+    coreRebuildDpa record { item, 0, 0, nullptr };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_REBUILD_DPA, reinterpret_cast<ZQ_WPARAM>(item),
+                 reinterpret_cast<ZQ_LPARAM>(&record)),
+        0);
+    QCOMPARE(Count(CORE_GET_COUNT_DATA_ARRAY), 1);
+    QCOMPARE(record.firstSubscriber, 0);
+    QCOMPARE(chart->GetIndicatorCount(), 1);
+    QCOMPARE(group->GetCount(), 1);
+    zqDataPointArray* array = nullptr;
+    coreListCreateData outputs { 1, &array };
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_OUT_DATA_ARRAY, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&outputs));
+    QVERIFY(array);
+    QCOMPARE((*group)[0]->GetDpa(), array);
+    QVERIFY((*group)[0]->IsVisible());
     ToChart(ZQ_WINDOW_COMPONENT_DELETE, chart, nullptr);
 }
 

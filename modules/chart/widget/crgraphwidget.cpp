@@ -1200,6 +1200,16 @@ void CRGraphWidget::ZoomOut(bool undoable)
     UndoMilestone(m_module->tr("C0047ZoomOut"));
 }
 
+void CRGraphWidget::ReBuildIndicator(coreRebuildDpa* record)
+{
+    CLineChanges::ReBuildIndicator(this, record);
+}
+
+void CRGraphWidget::OnShowBaseData(void* itemHandle)
+{
+    CIndicatorCreator(this).ShowBaseData(itemHandle);
+}
+
 void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)
 {
     std::memset(answer, 0, sizeof(coreUndoData));
@@ -2986,6 +2996,17 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     line->SyncInternalData();
     SubscribeIndicator(handle);
     return handle;
+}
+
+int CRGraphWidget::CountDpaByType(const QString& type) const
+{
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    const QByteArray text = type.toLocal8Bit();
+    return int(std::count_if(lines.begin(), lines.end(), [&text](const CRPrimitive* line) {
+        const zqDataPointArray* array = line->GetDpa();
+        return array && qstrncmp(array->name.type, text.constData(), sizeof array->name.type) == 0;
+    }));
 }
 
 void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,

@@ -42,6 +42,7 @@ class QTimer;
 struct coreCoreUpdateDpaData;
 struct coreDelLsFromModule;
 struct coreNameInstrument;
+struct coreRebuildDpa;
 struct coreSzNode;
 struct coreStCopyPasteData;
 struct stDealLine;
@@ -174,6 +175,8 @@ public:
     // Restores one undo record of this chart: every command of the factory picks its own nodes.
     // The answer names the record for 3141.
     void UndoPop(const coreUndoStart* record, coreUndoData* answer);
+    // 3076: the lines of an item whose owner rebuilt its outputs.
+    void ReBuildIndicator(coreRebuildDpa* record);
     // Deletion on request, recorded first so that it can be undone.
     void OnDeleteArea(int index);
     // A report chart keeps an area (or one layer of it) that shows system-tester lines: the
@@ -383,6 +386,8 @@ public:
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
         namePeriod period, int viewType, const coreSzNode* node, void* handle);
+    // Lines whose array's price type is `type`.
+    int CountDpaByType(const QString& type) const;
     void* AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
         const char* provider, int viewType, void* handle);
     // The area of the item's first line takes the timeframe type of its period.
@@ -453,6 +458,8 @@ public slots:
     void OnSelectPrimitive();
     void OnApplyTemplate();
     void OnCancelSelectPrimitive();
+    // Selects the lines of the item, putting it on the chart first when no group shows it.
+    void OnShowBaseData(void* itemHandle);
     // The trading overlay's "Chart trading" page for this window.
     void OnShowTradeProperties();
     // Asks for a date and time and moves the chart there.
