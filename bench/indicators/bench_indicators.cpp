@@ -2,6 +2,7 @@
 // the core calls, beside tulind computing the same lines on the same bars in the same run (node
 // times its own call); then the cost of a tick (the last bar changed, a bar appended) against a
 // full calculation at 100,000 and 1,000,000 bars.
+// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
 #include "framework/xml/cxmlworkdata.h"

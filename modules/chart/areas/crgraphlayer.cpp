@@ -446,7 +446,7 @@ void CRGraphLayer::customEvent(QEvent* event)
     CRGraphWidget* widget = GetWidget();
     if (!hosted || !widget)
         return;
-    CRGraphWidget::RecordDeletion(widget, {}, { study });
+    widget->RecordDeletion({}, { study });
     study->Delete();
     widget->update();
 }

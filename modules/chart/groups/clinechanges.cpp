@@ -39,11 +39,6 @@ void DropUnusedLayers(CRGraphWidget* widget)
         widget->GetArea(i)->DeleteUnusedLayers();
 }
 
-bool SameName(const zqDataPointArray* a, const zqDataPointArray* b)
-{
-    return std::memcmp(a->name.name, b->name.name, sizeof a->name.name) == 0;
-}
-
 } // namespace
 
 void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa* record)
@@ -127,7 +122,7 @@ void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa*
             CRPrimitive* line = nullptr;
             for (int n = 0; n < group->GetCount() && !line; ++n) {
                 // A line of that name left from an earlier rebuild shows again, never twice.
-                if ((*group)[n]->GetDpa() && SameName((*group)[n]->GetDpa(), array))
+                if ((*group)[n]->NameIs(array->name.name))
                     line = group->RestorePrimitive(n);
             }
             if (line) {

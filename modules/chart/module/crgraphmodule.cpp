@@ -534,9 +534,8 @@ int CRGraphModule::MwiNeedToConvert(ZQ_WPARAM p1)
     int middle = 0;
     for (CRGraphWidget* widget : m_widgets) {
         groups += widget->GetIndicatorCount();
-        bidOrAsk
-            += widget->CountDpaByType(QStringLiteral("Ask")) + widget->CountDpaByType(QStringLiteral("Bid"));
-        middle += widget->CountDpaByType(QStringLiteral("Middle"));
+        bidOrAsk += widget->CountDpaByType("Ask") + widget->CountDpaByType("Bid");
+        middle += widget->CountDpaByType("Middle");
     }
     int middleAccounts = 0;
     int bidAccounts = 0;

@@ -377,7 +377,7 @@ void LayerPainter::Draw(const QRect& rect, bool flag)
     m_painter.setFont(m_layer.GetArea()->ChartFont());
     m_layer.GetValuesScales()->Draw(m_painter, flag);
     m_painter.setClipRect(m_rect, Qt::ReplaceClip);
-    m_layer.UpdateTradeData();
+    // The trade lists were refreshed with the paint properties.
     m_layer.DrawTradeBackground(m_painter);
     m_painter.setClipRect(m_rect, Qt::ReplaceClip);
     DrawAreaSegments();

@@ -1272,11 +1272,11 @@ std::vector<CRGraphLayer*> ScopeLayers(
 }
 } // namespace
 
-void CRGraphWidget::RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
-    const std::vector<CRLineStudy*>& chosenStudies)
+void CRGraphWidget::RecordDeletion(
+    const std::vector<CRPrimitive*>& chosenLines, const std::vector<CRLineStudy*>& chosenStudies)
 {
     std::vector<CRPrimitive*> lines;
-    widget->GetAllPrimitives(lines, true);
+    GetAllPrimitives(lines, true);
     std::vector<std::pair<CRPrimitive*, bool>> lineSelection;
     std::vector<std::pair<CRLineStudy*, bool>> studySelection;
     for (CRPrimitive* line : lines) {
@@ -1288,7 +1288,7 @@ void CRGraphWidget::RecordDeletion(CRGraphWidget* widget, const std::vector<CRPr
                 std::find(chosenStudies.begin(), chosenStudies.end(), study) != chosenStudies.end());
         }
     }
-    CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, widget);
+    RunCommand(CommandFactory::AnyLineDel, 0, this);
     for (const auto& [line, selected] : lineSelection)
         line->SetSelected(selected);
     for (const auto& [study, selected] : studySelection)
@@ -1313,7 +1313,7 @@ void CRGraphWidget::OnDeleteLsByType()
     }
     if (chosen.empty())
         return;
-    RecordDeletion(this, {}, chosen);
+    RecordDeletion({}, chosen);
     for (CRLineStudy* study : chosen)
         study->Delete();
     UpdatePrimitivePositions();
@@ -1339,7 +1339,7 @@ void CRGraphWidget::OnDeleteIndByType()
     }
     if (chosen.empty())
         return;
-    RecordDeletion(this, chosen, {});
+    RecordDeletion(chosen, {});
     for (CRPrimitive* line : chosen)
         RemovePrimitive(line);
     for (CRGraphArea* area : m_areas)
@@ -2998,14 +2998,13 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     return handle;
 }
 
-int CRGraphWidget::CountDpaByType(const QString& type) const
+int CRGraphWidget::CountDpaByType(const char* type) const
 {
     std::vector<CRPrimitive*> lines;
     GetAllPrimitives(lines, true);
-    const QByteArray text = type.toLocal8Bit();
-    return int(std::count_if(lines.begin(), lines.end(), [&text](const CRPrimitive* line) {
+    return int(std::count_if(lines.begin(), lines.end(), [type](const CRPrimitive* line) {
         const zqDataPointArray* array = line->GetDpa();
-        return array && qstrncmp(array->name.type, text.constData(), sizeof array->name.type) == 0;
+        return array && qstrncmp(array->name.type, type, sizeof array->name.type) == 0;
     }));
 }
 

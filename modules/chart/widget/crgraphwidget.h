@@ -186,8 +186,8 @@ public:
     static void RunCommand(int kind, int value, void* target);
     // The deletion command records exactly these lines and studies, selected for it alone;
     // every selection is put back afterwards.
-    static void RecordDeletion(CRGraphWidget* widget, const std::vector<CRPrimitive*>& chosenLines,
-        const std::vector<CRLineStudy*>& chosenStudies);
+    void RecordDeletion(
+        const std::vector<CRPrimitive*>& chosenLines, const std::vector<CRLineStudy*>& chosenStudies);
 
     // Set when an object of a document could not be made: its owner module is missing.
     bool IsMissingModule() const { return m_missingModule; }
@@ -387,7 +387,7 @@ public:
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
         namePeriod period, int viewType, const coreSzNode* node, void* handle);
     // Lines whose array's price type is `type`.
-    int CountDpaByType(const QString& type) const;
+    int CountDpaByType(const char* type) const;
     void* AddPrimaryPrimitive(const char16_t* symbol, const char* priceType, namePeriod period,
         const char* provider, int viewType, void* handle);
     // The area of the item's first line takes the timeframe type of its period.

@@ -34,8 +34,7 @@ void CLsHLineShape::DrawLineStudy(QPainter& painter)
         painter.setOpacity(0.5);
     painter.drawPixmap(Handle().topLeft(), ControlPicture());
     painter.setOpacity(opacity);
-    if (!m_study->IsPanelVisible())
-        m_study->ShowPanel(true);
+    // The area shows or hides the panel once painted.
     m_study->MovePanel(
         rect.right() - kFirstShift + ControlPicture().width() + 4, y - m_study->GetPanelSize().height() / 2);
 }

@@ -62,15 +62,8 @@ void CLsLineShape::DrawLineStudy(QPainter& painter)
     for (const QPoint& end : { a, b })
         painter.drawPixmap(end - QPoint(picture.width() / 2, picture.height() / 2), picture);
     painter.setOpacity(opacity);
-    // The panel beside the right end, while it lies inside the layer.
-    const QSize size = m_study->GetPanelSize();
-    const QPoint panel(picture.width() / 2 + right.x() + 4, right.y() - size.height() / 2);
-    m_study->MovePanel(panel.x(), panel.y());
-    const bool inside = rect.contains(panel) && rect.contains(panel + QPoint(size.width(), size.height()));
-    if (!inside)
-        m_study->ShowPanel(false);
-    else if (!m_study->IsPanelVisible())
-        m_study->ShowPanel(true);
+    // The panel beside the right end; the area shows it once painted, while it lies inside the layer.
+    m_study->MovePanel(picture.width() / 2 + right.x() + 4, right.y() - m_study->GetPanelSize().height() / 2);
 }
 
 QRect CLsLineShape::Handle(const QPoint& end, double angle) const

@@ -24,10 +24,8 @@ XmlPriceRequest::XmlPriceRequest(main_work::CMainWorker& worker, const owner_out
 
 void XmlPriceRequest::DoPacket()
 {
-    if (!m_valid || !m_owner.account || !m_worker.Subscriptions().getSubsForId(m_record.instrumentId))
-        return;
-    m_worker.Operations().addOperation(
-        m_owner.account, m_record, m_worker.GetSettings().operationLifetimeS, 146, dl_operation::WaitQuote);
+    if (m_valid)
+        m_worker.AskPrice(m_owner.account, m_record);
 }
 
 } // namespace base_query

@@ -414,6 +414,13 @@ void CMainWorker::SendInitControl(const COwnerClient& owner)
     SendFrame(owner, frame);
 }
 
+void CMainWorker::AskPrice(main_client::CMainClient* account, const RequestNlfVantor& request)
+{
+    if (!account || !m_subscriptions.getSubsForId(request.instrumentId))
+        return;
+    m_operations.addOperation(account, request, m_settings.operationLifetimeS, 146, dl_operation::WaitQuote);
+}
+
 void CMainWorker::ChangeLimit(
     main_client::CMainClient* account, const XmlMakeDealQuoteRequest& request, int requestValue)
 {

@@ -147,6 +147,9 @@ public:
     void SendInstrumentList(const owner_out::COwnerClient& owner);
     void SendInitControl(const owner_out::COwnerClient& owner);
 
+    // Request thread: a price request (146, or its XML form) waits as an operation for the
+    // instrument's quote; nothing for an instrument the server does not quote.
+    void AskPrice(main_client::CMainClient* account, const RequestNlfVantor& request);
     // Request thread: 186 and the limit change of a note 14.
     void ChangeQuoteType(main_client::CMainClient* account, const idsChangeTypeDeal& request);
     void ChangeLimit(
