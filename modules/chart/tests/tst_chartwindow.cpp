@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,6 +50,9 @@ QString Caption(const ZqTest::FakeCore::Message& m)
 class tst_ChartWindow : public QObject
 {
     Q_OBJECT
+public slots:
+    void OpenedUrl(const QUrl& url) { m_opened << url; }
+
 private slots:
     void initTestCase();
     void cleanup();
@@ -66,6 +71,8 @@ private slots:
     void captionKeepsToItsBuffer();
     void errorBoxes_data();
     void errorBoxes();
+    void formLinks_data();
+    void formLinks();
 
 private:
     void Load(CRGraphWidget* chart);
@@ -73,6 +80,7 @@ private:
 
     ChartFixture m_chart;
     QWidget m_host;
+    QList<QUrl> m_opened;
 };
 
 void tst_ChartWindow::initTestCase()
@@ -375,6 +383,40 @@ void tst_ChartWindow::errorBoxes()
     CRGraphModule* module = ChartFixture::module();
     QCOMPARE(shownText, text.isEmpty() ? QStringLiteral("none") : module->tr(text));
     QCOMPARE(shownTitle, caption.isEmpty() ? QString() : module->tr(caption));
+}
+
+void tst_ChartWindow::formLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://support.example/chat" << true;
+    QTest::newRow("http") << "http://support.example/" << true;
+    QTest::newRow("mail") << "mailto:help@support.example" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("local path") << "/etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("other scheme") << "ftp://support.example/" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// The support link and the message's own links open in the browser for web and mail addresses
+// only; the form stays open.
+void tst_ChartWindow::formLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opened);
+    GraphGui::FormMessage form(0, QStringLiteral("<a href=\"%1\">here</a>").arg(link),
+        QStringLiteral("Error"), QStringLiteral("Client support service"), link, QStringLiteral("Close"));
+    QSignalSpy closed(&form, &Gui::BaseQmlForm::Accept);
+    const QStringList schemes { "http", "https", "mailto", "file", "javascript", "ftp" };
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "OpenedUrl");
+    m_opened.clear();
+    QCOMPARE(form.OpenLink(link), opened);
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(m_opened, opened ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
+    QCOMPARE(closed.count(), 0);
 }
 
 QTEST_MAIN(tst_ChartWindow)

@@ -1,9 +1,9 @@
 #include "modules/chart/widget/formmessage.h"
 
+#include "common/files/desktop.h"
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
-#include "gui/qml/externallink.h"
 #include "gui/quick/qmltypes.h"
 
 #include <QQmlContext>
@@ -38,7 +38,7 @@ void FormMessage::CloseForm()
 
 bool FormMessage::OpenLink(const QString& link)
 {
-    return Gui::OpenExternalLink(link);
+    return Common::OpenBrowser(link);
 }
 
 } // namespace GraphGui

@@ -1,5 +1,6 @@
 #include "modules/shell/gui/mainwindow.h"
 
+#include "common/files/desktop.h"
 #include "common/settings/csettingsio.h"
 #include "core/api/corerecords.h"
 #include "core/api/folderrecords.h"
@@ -11,11 +12,14 @@
 #include "framework/levels/propertymanager.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/factories/stylesfactory.h"
 #include "gui/qml/qmlformdialog.h"
+#include "gui/widgets/styledwidget.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
 #include "modules/shell/dialogs/formmessage.h"
+#include "modules/shell/gui/cornerwidget.h"
 #include "modules/shell/levels/checker.h"
 #include "modules/shell/levels/formconfirmtoleveldown.h"
 #include "modules/shell/levels/formlevelerrordialog.h"
@@ -35,6 +39,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 
@@ -135,6 +140,26 @@ void MainWindow::InitStartPage()
     setCentralWidget(m_tabWidget);
     m_mainTabPage = new MainTabPage(this);
     m_tabWidget->insertTab(0, m_mainTabPage, Tr("ma0413"));
+    CreateSupportButton();
+}
+
+void MainWindow::CreateSupportButton()
+{
+    const QPixmap normal(QStringLiteral(":/supportButton.png"));
+    const QList<QPixmap> pictures { normal, normal, QPixmap(QStringLiteral(":/supportButtonPressed.png")) };
+    std::shared_ptr<GuiStyles::StylesFactory> factory = GuiStyles::StylesFactory::GetInstance();
+    QPushButton* button = GuiStyles::CreateStyledWidget<QPushButton>(
+        factory ? factory->CreateButtonStyle(pictures) : nullptr);
+    button->setObjectName(QStringLiteral("supportButton"));
+    button->setFixedSize(normal.size());
+    button->setToolTip(Tr("ma0888"));
+    connect(button, &QPushButton::clicked, this, [] {
+        if (ShellModule* shell = Shell())
+            Common::OpenBrowser(shell->ChatSupportLink());
+    });
+    auto* corner
+        = new MainGui::CornerWidget(QSize(normal.width() + 6, 30), button, QMargins(0, 0, 6, 0), m_tabWidget);
+    m_tabWidget->setCornerWidget(corner, Qt::TopRightCorner);
 }
 
 void MainWindow::CreateWindowComponents(bool force, int level)

@@ -34,7 +34,7 @@ class TabWidget;
 
 // The terminal's main window: a tab widget whose first page is the main tab page (the login
 // form, then the tool bar over the desk), and the status bar. It runs the level negotiation.
-// Its menu bar comes later.
+// Its menu bar comes later; the menu bar's support button is already in the tab widget's corner.
 class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 {
     Q_OBJECT
@@ -130,6 +130,8 @@ private:
     // The event loop ended without the window closing (a termination signal): what a close keeps
     // is written all the same, without asking.
     void ApplicationQuits();
+    // The client-support button in the top-right corner of the tab widget.
+    void CreateSupportButton();
 
     TabWidget* m_tabWidget = nullptr;
     MainTabPage* m_mainTabPage = nullptr;

@@ -12,6 +12,7 @@
 #include "framework/tips/msgstoretipwindow.h"
 #include "framework/tips/tipswindowclient.h"
 #include "modules/shell/gui/mainwindow.h"
+#include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/cornerwidget.h"
 #include "modules/shell/pages/maintabpage.h"
@@ -23,6 +24,7 @@
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
 #include <QQuickItem>
@@ -81,6 +83,7 @@ private:
     ShellTexts m_texts;
     std::vector<Tip> m_tips;
     int m_open = 0;
+    QList<QUrl> m_opened;
 
     char m_session = 0;
     void* m_dealing = nullptr;
@@ -122,6 +125,9 @@ private:
         QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0), 0);
     }
 
+public slots:
+    void OpenedUrl(const QUrl& url) { m_opened << url; }
+
 private slots:
     void initTestCase()
     {
@@ -139,6 +145,12 @@ private slots:
         });
         m_core.answer(store, MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
             *reinterpret_cast<int*>(p2) = m_open;
+            return 0;
+        });
+        m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            const std::u16string chat = u"https://chat.example/support";
+            std::memcpy(
+                reinterpret_cast<char*>(p1) + 15356, chat.c_str(), (chat.size() + 1) * sizeof(char16_t));
             return 0;
         });
         QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
@@ -160,15 +172,15 @@ private slots:
 
     void init() { m_tips.clear(); }
 
-    // The controls a level's tips point at; the corner button and the chart's tool bar are not
-    // on this window, so their tips are left out and the others still come.
+    // The controls a level's tips point at; the chart's tool bar is not on this window, so its
+    // tips are left out and the others still come.
     void tipsOfTheLevel_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("pointed");
-        QTest::newRow("1") << 1 << QStringList { Text("ma0331"), Text("ma0332") }
-                           << QStringList { "dealButton", "hints" };
+        QTest::newRow("1") << 1 << QStringList { Text("ma0331"), Text("ma0332"), Text("ma0342") }
+                           << QStringList { "dealButton", "hints", "supportButton" };
         QTest::newRow("4") << 4 << QStringList { Text("ma0340") } << QStringList { "dealButton" };
         QTest::newRow("5") << 5 << QStringList() << QStringList();
     }
@@ -191,6 +203,13 @@ private slots:
                 QCOMPARE(m_tips[size_t(i)].pointed, static_cast<const void*>(hints));
                 QCOMPARE(m_tips[size_t(i)].classType, int(QDeclarativeItemClass));
                 QCOMPARE(m_tips[size_t(i)].view, static_cast<const void*>(view));
+            } else if (pointed[i] == QLatin1String("supportButton")) {
+                QCOMPARE(m_tips[size_t(i)].pointed,
+                    static_cast<const void*>(Window()
+                                                 .GetTabWidget()
+                                                 ->cornerWidget(Qt::TopRightCorner)
+                                                 ->findChild<QPushButton*>(pointed[i])));
+                QCOMPARE(m_tips[size_t(i)].classType, int(QWidgetClass));
             } else {
                 QCOMPARE(m_tips[size_t(i)].pointed,
                     static_cast<const void*>(Window().GetToolBar()->findChild<QObject*>(pointed[i])));
@@ -199,6 +218,24 @@ private slots:
         }
         // Asking for the tips turns the switch on, even when the level has none.
         QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+    }
+
+    // The support button sits in the tab widget's top-right corner and opens the live chat.
+    void supportButtonInTheCorner()
+    {
+        QWidget* corner = Window().GetTabWidget()->cornerWidget(Qt::TopRightCorner);
+        QVERIFY(corner);
+        auto* button = corner->findChild<QPushButton*>(QStringLiteral("supportButton"));
+        QVERIFY(button);
+        const QSize picture = QPixmap(QStringLiteral(":/supportButton.png")).size();
+        QVERIFY(!picture.isEmpty());
+        QCOMPARE(button->size(), picture);
+        QCOMPARE(corner->size(), QSize(picture.width() + 6, 30));
+        QCOMPARE(button->toolTip(), Text("ma0888"));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenedUrl");
+        button->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("https://chat.example/support")) });
     }
 
     // The switch flips back only when the last tip window has closed.
@@ -264,7 +301,8 @@ private slots:
         m_tips.clear();
         Window().ShowAllComponents();
         QCOMPARE(shows, 1);
-        QCOMPARE(int(m_tips.size()), 2);
+        // The deal button, the tips switch and the support button.
+        QCOMPARE(int(m_tips.size()), 3);
         QCOMPARE(ShownHints(demo), QStringList { "1:0" });
         QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
         Window().UpdateTipsVisible(true);
