@@ -4,7 +4,9 @@
 #include "core/api/datapointrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -43,6 +45,16 @@ void CGameModeSwitch::SwitchToGameMode(CRGraphWidget* widget, bool on)
     } else {
         widget->UpdateToolButtonState();
         widget->GetViewQuotesButton()->SetEnabled(widget->GetModule()->IsShowHistory());
+    }
+    // Drawings belong to the data they were drawn on: none survives the switch.
+    for (int g = 0; g < widget->GetIndicatorCount(); ++g) {
+        const CRIndicator* group = widget->GetIndicator(g);
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if (const CRPrimitive* line = (*group)[i]) {
+                for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                    study->Delete();
+            }
+        }
     }
     for (int i = 0; i < widget->GetAreaCount(); ++i) {
         for (CRGraphLayer* layer : widget->GetArea(i)->GetLayers())

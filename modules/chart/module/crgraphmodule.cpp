@@ -217,10 +217,6 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
     }
     if (event.receiverObject != this)
         return 0;
-    if (m_highlightManager)
-        m_highlightManager->ProcessEvent(&event);
-    if (m_tipsClient)
-        m_tipsClient->ProcessEvent(&event);
     switch (event.code) {
     case 1001:
         m_gameMode = true;
@@ -239,6 +235,12 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
         MwiDelaySwitchLevelReply(event);
         return 0;
     default:
+        // The mode switches and the level reply stop here; the rest is the tips' and the
+        // highlighting's.
+        if (m_tipsClient)
+            m_tipsClient->ProcessEvent(&event);
+        if (m_highlightManager)
+            m_highlightManager->ProcessEvent(&event);
         return 0;
     }
     for (CRGraphWidget* widget : m_widgets) {

@@ -227,6 +227,8 @@ private slots:
         QVERIFY(!Group("TimeFrame"));
     }
 
+    // The module keeps the mode events to itself; the manager's own handling disables and
+    // enables every group, and a logout clears the account.
     void logoutAndGameMode()
     {
         Login("player");
@@ -235,11 +237,22 @@ private slots:
         QTRY_VERIFY(Group("TimeFrame"));
         QVERIFY(Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
         SendEvent(1001, "Quorvel Game Mode");
+        QVERIFY(ChartFixture::module()->IsGameMode());
+        QVERIFY(Group("TimeFrame")->IsEnabled());
+        SendEvent(1002, "Quorvel Game Mode");
+        ZQEvent record = Event(1001, "Quorvel Game Mode");
+        QCOMPARE(Manager()->ProcessEvent(&record), 0);
         QVERIFY(!Group("TimeFrame")->IsEnabled());
         QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
-        SendEvent(1002, "Quorvel Game Mode");
+        record = Event(1002, "Quorvel Game Mode");
+        QCOMPARE(Manager()->ProcessEvent(&record), 0);
         QVERIFY(Group("TimeFrame")->IsEnabled());
         QVERIFY(Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
+        // An event for another module's interface is not the manager's.
+        record = Event(1001, "Quorvel Game Mode");
+        record.receiverInterface = m_store;
+        QCOMPARE(Manager()->ProcessEvent(&record), 1);
+        QVERIFY(Group("TimeFrame")->IsEnabled());
         SendEvent(ZqDealingDelAccount, ZQ_DEALING_EVENT_NAME);
         QCOMPARE(Manager()->GetProperties()->User(), QString());
         QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
@@ -379,7 +392,7 @@ private:
         SendEvent(ZqDealingAddAccount, ZQ_DEALING_EVENT_NAME, &account, sizeof account);
         QCOMPARE(Manager()->GetProperties()->User(), QString::fromLatin1(name));
     }
-    void SendEvent(int code, const char* name, void* data = nullptr, int length = 0)
+    static ZQEvent Event(int code, const char* name, void* data = nullptr, int length = 0)
     {
         ZQEvent record;
         std::memset(static_cast<void*>(&record), 0, sizeof record);
@@ -389,6 +402,11 @@ private:
         record.length = length;
         record.data = data;
         std::strncpy(record.text, name, sizeof record.text - 1);
+        return record;
+    }
+    void SendEvent(int code, const char* name, void* data = nullptr, int length = 0)
+    {
+        ZQEvent record = Event(code, name, data, length);
         QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&record)), 0);
     }
     CRGraphWidget* OpenChart()

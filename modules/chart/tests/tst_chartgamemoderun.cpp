@@ -1,0 +1,197 @@
+// The game and competition modes reaching chart windows through a real core of this process: the
+// core's switches (3188, 3196, 3189) with the game-mode server of the terminal, the price
+// fixture's bars and the real drawing tools. Every window is reset each time: drawn lines go, the
+// instrument asks for ticks, the scroll bar shows ten bars; off gives a thousand bars back. The
+// mode events stay with the chart module: its highlight manager never sees them.
+
+#include "core/api/dataitemmessages.h"
+#include "core/api/gamemodemessages.h"
+#include "core/api/gamemoderecords.h"
+#include "core/api/instrumentrecords.h"
+#include "core/api/mainwindowrecords.h"
+#include "core/api/modulemessages.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/highlight/basehighlightmanager.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/highlight/highlightmanager.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/tests/chartcorerun.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/widget/crgraphwidget.h"
+#include "testsupport/freeport.h"
+#include "testsupport/inprocesscore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The periods the chart's renames ask for, as "EURUSD I0".
+QStringList g_renames;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (message == CORE_RENAME_DPA && p2) {
+        const auto* name = reinterpret_cast<const coreNameInstrument*>(p2);
+        g_renames << QString::fromUtf16(name->name) + QLatin1Char(' ') + QLatin1Char(name->period.kind)
+                + QString::number(name->period.lenPeriod);
+    }
+    return ZqTest::InProcessCore::Send(object, message, p1, p2);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString Addresses(quint16 port)
+{
+    return QStringLiteral("<Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
+                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>")
+        .arg(port);
+}
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+} // namespace
+
+class tst_ChartGameModeRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void switchesResetEveryChart();
+
+private:
+    // Bars on screen, minimum, maximum, value.
+    static QList<int> Range(const CRGraphWidget* chart)
+    {
+        const CTimeScrollBar* bar = chart->GetScrollBar();
+        return { bar->GetScreenDataPoints(), bar->minimum(), bar->maximum(), bar->value() };
+    }
+    int ToCore(unsigned message, void* record)
+    {
+        return ZqTest::InProcessCore::Send(m_core.get(), message, P(record), 0);
+    }
+
+    QTemporaryDir m_prefix;
+    ZqTest::InProcessCore m_core;
+    std::unique_ptr<ChartCoreRun> m_run;
+};
+
+void tst_ChartGameModeRun::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(m_prefix.filePath(QStringLiteral("home"))));
+    const QString etc = m_prefix.filePath(QStringLiteral("etc"));
+    QVERIFY(QDir().mkpath(etc));
+    QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
+    QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"),
+        (QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/>") + Addresses(ZqTest::FreePort())
+            + QStringLiteral("<News_Server><First Address=\"127.0.0.1\" Port=\"%1\"/></News_Server></File>")
+                  .arg(ZqTest::FreePort()))
+            .toUtf8()));
+    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"),
+        (QStringLiteral("<File>") + Addresses(ZqTest::FreePort()) + QStringLiteral("</File>")).toUtf8()));
+    m_core.SetDataPrefix(m_prefix.path());
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_CHART_MODULE),
+                            QStringLiteral(ZQ_DRAWING_MODULE), QStringLiteral(ZQ_ARENA_MODULE) },
+                &RecordingSend)
+        >= 0);
+    m_core.StartObjects();
+    m_run = std::make_unique<ChartCoreRun>(m_core);
+    QVERIFY(m_run->ChartInterface() && m_run->PriceInterface());
+    QVERIFY(m_core.Interface("LineStudies", "QUORVEL", "zqLineStudies"));
+    mwiLevelChanged level { 3, 1 };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->ChartInterface(), MWI_LEVEL_CHANGED, P(&level), 0), 0);
+}
+
+void tst_ChartGameModeRun::cleanupTestCase()
+{
+    m_run.reset();
+    m_core.Stop();
+}
+
+void tst_ChartGameModeRun::switchesResetEveryChart()
+{
+    QWidget firstHost;
+    QWidget secondHost;
+    CRGraphWidget* charts[2] = {};
+    CRPrimitive* lines[2] = {};
+    int index = 0;
+    for (QWidget* host : { &firstHost, &secondHost }) {
+        host->resize(700, 450);
+        host->show();
+        CRGraphWidget* chart = m_run->CreateChart(host);
+        QVERIFY(chart);
+        CRPrimitive* line = m_run->AddInstrument(chart, 150);
+        QVERIFY(line);
+        chart->UpdatePrimitivePositions();
+        chart->grab();
+        const LayerPaintState& state = line->GetLayer()->PaintState();
+        const int a = state.firstVisible + state.barsOnScreen / 4;
+        const int b = state.firstVisible + state.barsOnScreen * 3 / 4;
+        QVERIFY(ChartCoreRun::PlaceTrendLine(
+            chart, line, ChartCoreRun::At(chart, a, 1.18), ChartCoreRun::At(chart, b, 1.22)));
+        QCOMPARE(int(ChartCoreRun::Studies(line).size()), 1);
+        charts[index] = chart;
+        lines[index++] = line;
+    }
+    charts[0]->GetScrollBar()->setRange(0, 500);
+    charts[0]->GetScrollBar()->setValue(200);
+    CRGraphModule* module = charts[0]->GetModule();
+    const GraphGui::HighlightManager* highlight = module->GetHighlightManager();
+    QVERIFY(highlight);
+
+    g_renames.clear();
+    coreStateStartGameMode gameOn { 1 };
+    QCOMPARE(ToCore(CORE_GAME_MODE_ON, &gameOn), 0);
+    QCOMPARE(gameOn.state, 0);
+    QVERIFY(module->IsGameMode());
+    QVERIFY(!module->IsCompetitionMode());
+    QVERIFY(!highlight->IsGameMode());
+    QCOMPARE(g_renames, (QStringList { QStringLiteral("EURUSD I0"), QStringLiteral("EURUSD I0") }));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(Range(charts[i]), (QList<int> { 10, 0, 10, 0 }));
+        QCOMPARE(charts[i]->GetArea(0)->GetTimeFrameType(), 1);
+        QVERIFY(ChartCoreRun::Studies(lines[i]).empty());
+    }
+
+    // Competition after the game: the game flag goes, every chart is switched a second time.
+    coreStateCompetitionMode competition {};
+    QCOMPARE(ToCore(CORE_COMP_MODE_ON, &competition), 0);
+    QVERIFY(!module->IsGameMode());
+    QVERIFY(module->IsCompetitionMode());
+    QVERIFY(!highlight->IsGameMode());
+    QCOMPARE(g_renames.size(), 4);
+    for (const CRGraphWidget* chart : charts)
+        QCOMPARE(Range(chart), (QList<int> { 10, 0, 10, 0 }));
+
+    // Off: both flags false, a thousand bars from 0.
+    QCOMPARE(ToCore(CORE_GAME_MODE_OFF, nullptr), 0);
+    QVERIFY(!module->IsGameMode());
+    QVERIFY(!module->IsCompetitionMode());
+    for (const CRGraphWidget* chart : charts)
+        QCOMPARE(Range(chart), (QList<int> { 1000, 0, 1000, 0 }));
+    QCOMPARE(ToCore(CORE_COMP_MODE_OFF, nullptr), 0);
+    QVERIFY(!highlight->IsGameMode());
+    for (CRGraphWidget* chart : charts)
+        QVERIFY(m_run->DeleteChart(chart));
+}
+
+QTEST_MAIN(tst_ChartGameModeRun)
+#include "tst_chartgamemoderun.moc"
