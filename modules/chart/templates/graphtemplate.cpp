@@ -6,12 +6,19 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/exchange/stserialize.h"
+#include "modules/chart/groups/cindicatorcreator.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/czqgraphfont.h"
 #include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/wrappers/core.h"
+
+#include <QPointer>
+
+#include <map>
 
 #include <memory>
 
@@ -41,6 +48,103 @@ QFont ReadFont(CXMLWorkData& node, const char* name, const QFont& current, CModu
 void Log(CModule& module, const QString& text)
 {
     module.ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("GraphTemplate::Apply: ") + text);
+}
+
+// A line a layer entry asks to move, and where to.
+struct Move
+{
+    QPointer<CRPrimitive> line;
+    int area;
+    int layer;
+};
+
+// The object of a layer entry, made in `layer`: a series of its owner (type 0) or an indicator
+// computed on `primitive` (type 1). Answers the new data item, null when nothing was made.
+void* CreateObject(
+    CRGraphWidget& widget, CXMLWorkData& node, CRGraphLayer* layer, int type, CRPrimitive* primitive)
+{
+    CRGraphModule* module = widget.GetModule();
+    const QByteArray kind = node.readString("InterfaceName", QString()).toLocal8Bit();
+    const QByteArray provider = node.readString("ProviderName", QString()).toLocal8Bit();
+    const QByteArray object = node.readString("InterfaceObjectName", QString()).toLocal8Bit();
+    void* owner
+        = Interface::Core(module).GetInterface(kind.constData(), provider.constData(), object.constData());
+    if (!owner)
+        return nullptr;
+    const std::u16string name = node.readString("ObjectName", QString()).toStdU16String();
+    if (type == 0) {
+        namePeriod period {};
+        period.kind = char(node.readInteger("ObjectPeriod", 'I'));
+        period.lenPeriod = node.readInteger("ObjectPeriodLen", 1);
+        const QByteArray priceType = node.readString("ObjectViewType", QString()).toLocal8Bit();
+        return widget.CreateInstrument(
+            owner, layer, name.c_str(), priceType.constData(), period, 0, nullptr, nullptr);
+    }
+    if (type == 1 && primitive)
+        return CIndicatorCreator(&widget).CreateIndicator(
+            owner, name.c_str(), primitive, node.readInteger("ObjectLines", 0), nullptr, nullptr, false);
+    return nullptr;
+}
+
+// The "Primitive" entries of an area's first `layers` "Layer" nodes: each object is made once per
+// "ObjHandle"; the line an entry names is remembered with the place it asks for.
+void ReadLayerObjects(CRGraphWidget& widget, CXMLWorkData& areaNode, CRGraphArea* area, int layers,
+    CRPrimitive* primitive, std::map<int, void*>& made, std::vector<Move>& moves)
+{
+    std::unique_ptr<CXMLWorkData> layerNode(areaNode.getFirstNode("Layer"));
+    for (int j = 0; j < layers && layerNode && j < area->GetLayerCount(); ++j) {
+        layerNode->readParameters();
+        std::unique_ptr<CXMLWorkData> entry(layerNode->getFirstNode("Primitive"));
+        for (; entry; entry.reset(layerNode->getNextNode())) {
+            entry->readParameters();
+            std::unique_ptr<CXMLWorkData> node(entry->getFirstNode("Node"));
+            if (!node)
+                continue;
+            node->readParameters();
+            const int handle = node->readInteger("ObjHandle", 0);
+            const int line = node->readInteger("ObjectLineIndex", -1);
+            void* item = nullptr;
+            const auto known = made.find(handle);
+            if (known == made.end()) {
+                item = CreateObject(widget, *node, area->GetLayers()[size_t(j)],
+                    node->readInteger("ObjectType", -1), primitive);
+                if (item)
+                    made[handle] = item;
+            } else {
+                item = known->second;
+            }
+            const CRIndicator* group = item ? widget.FindIndicator(item) : nullptr;
+            if (group && line >= 0 && line < group->GetCount() && (*group)[line])
+                moves.push_back(
+                    { (*group)[line], node->readInteger("nArea", -1), node->readInteger("nLayer", -1) });
+        }
+        layerNode.reset(areaNode.getNextNode());
+    }
+}
+
+// Each remembered line goes to the end of the layer it asked for; a place outside the chart
+// leaves it where it was made.
+void MoveObjects(CRGraphWidget& widget, const std::vector<Move>& moves)
+{
+    for (const Move& move : moves) {
+        CRPrimitive* line = move.line;
+        if (!line)
+            continue;
+        CRGraphArea* area = widget.GetArea(move.area);
+        if (!area || move.layer < 0 || move.layer >= area->GetLayerCount()) {
+            Log(*widget.GetModule(),
+                QStringLiteral("no area %1 layer %2 for a line").arg(move.area).arg(move.layer));
+            continue;
+        }
+        CRGraphLayer* layer = area->GetLayers()[size_t(move.layer)];
+        if (line->GetLayer() == layer)
+            continue;
+        if (CRGraphLayer* from = line->GetLayer())
+            from->RemovePrimitive(line);
+        layer->AddPrimitive(line);
+        line->SetLayer(layer);
+        layer->SetNeedUpdate(true);
+    }
 }
 } // namespace
 
@@ -130,6 +234,8 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
     if (CRTimeScale* scale = widget.GetTimeScale())
         scale->SetColors(ReadColour(root, "TimeScaleBackgroundColor", scale->GetBackgroundColor()),
             ReadColour(root, "TimeScaleGridColor", scale->GetGridColor()), scale->GetTextColor());
+    std::map<int, void*> made;
+    std::vector<Move> moves;
     if (areaCount >= 0) {
         while (widget.GetAreaCount() < areaCount) {
             if (widget.CreateArea(-1) < 0)
@@ -145,6 +251,7 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
             }
             while (area->GetLayerCount() < layerCounts[size_t(i)])
                 area->AddGraphLayer(new CRGraphLayer(area, module.tr("G0034") + QStringLiteral(" 1")));
+            ReadLayerObjects(widget, *node, area, layerCounts[size_t(i)], primitive, made, moves);
             node.reset(root.getNextNode());
         }
 
@@ -161,6 +268,7 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
     }
     if (std::unique_ptr<CXMLWorkData> tree { root.getFirstNode("PrimitiveTree") })
         StSerialize::ReadFromXml(&widget, tree.get(), primitive);
+    MoveObjects(widget, moves);
     widget.OnResizeAreas();
     widget.update();
 }

@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void templateRoundTrip();
+    void templateLayerObjects();
     void twoLineIndicatorMadeOnce();
     void oldHandlesAndBadIndexes();
     void placingAddsAreas();
@@ -226,6 +227,54 @@ void tst_ChartExchange::templateRoundTrip()
     }();
     QVERIFY(!path2.empty());
     QCOMPARE(path2.front(), sma->GetHandle());
+}
+
+// Layer entries of a template: each "ObjHandle" is made once, computed on the given line, and
+// its line moves to the place the entry names; a place outside the chart leaves it where it was
+// made. The template stays as it was.
+void tst_ChartExchange::templateLayerObjects()
+{
+    const QByteArray owner("InterfaceName=\"ZQINDICATORS\" ProviderName=\"QUORVEL\" "
+                           "InterfaceObjectName=\"BinIndicators\" ObjectName=\"SMA\"");
+    const auto entry = [&owner](int handle, int area, int layer) {
+        return QByteArray("<Primitive><Node ObjectType=\"1\" ObjectLineIndex=\"0\" ") + owner
+            + " ObjHandle=\"" + QByteArray::number(handle) + "\" nArea=\"" + QByteArray::number(area)
+            + "\" nLayer=\"" + QByteArray::number(layer) + "\"/></Primitive>";
+    };
+    const QByteArray text = "<IndicatorTemplates AreaCount=\"2\"><Area LayerCount=\"2\"><Layer/><Layer>"
+        + entry(7, 1, 0) + entry(7, 1, 0) + entry(8, 5, 0) + entry(9, 0, 4)
+        + "</Layer></Area><Area LayerCount=\"1\"><Layer/></Area></IndicatorTemplates>";
+    const QString path = m_prefix.filePath(QStringLiteral("layers.tpl"));
+    WriteFile(path, text);
+    CRGraphWidget* target = NewChart(0, 3);
+    QVERIFY(target);
+    CRPrimitive* base = (*target->GetIndicator(0))[0];
+    g_created.clear();
+    GraphTemplate::Apply(*target, path, base);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    QCOMPARE(
+        g_created, (QStringList { QStringLiteral("SMA"), QStringLiteral("SMA"), QStringLiteral("SMA") }));
+    QCOMPARE(target->GetAreaCount(), 2);
+    QCOMPARE(target->GetIndicatorCount(), 4);
+    const CRPrimitive* moved = (*target->GetIndicator(1))[0];
+    QCOMPARE(moved->GetLayer(), target->GetArea(1)->GetLayers().front());
+    QCOMPARE(moved->GetLayer()->FindPrimitive(moved), 0);
+    for (int i : { 2, 3 }) {
+        const CRPrimitive* kept = (*target->GetIndicator(i))[0];
+        QCOMPARE(kept->GetLayer(), base->GetLayer());
+    }
+    // Each average is computed on the chart's own series.
+    for (int i = 1; i <= 3; ++i) {
+        std::vector<void*> handles(16, nullptr);
+        coreFullPathHandleDpa request { handles.data(), 16 };
+        ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_FULL_PATH_HANDLE,
+            reinterpret_cast<ZQ_WPARAM>(target->GetIndicator(i)->GetHandle()),
+            reinterpret_cast<ZQ_LPARAM>(&request));
+        QVERIFY(request.count >= 1);
+        QCOMPARE(handles.front(), base->GetIndicator()->GetHandle());
+    }
 }
 
 void tst_ChartExchange::twoLineIndicatorMadeOnce()
