@@ -208,6 +208,12 @@ private slots:
         QCOMPARE(Count(CORE_INSERT_TRANSLATE, Core()), 377);
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0012"), QStringLiteral("Game Mode"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0005"), QStringLiteral("use wizard"));
+        // The quotes panel's title and the tool tips of its table switch.
+        QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0401"), QStringLiteral("Quotes"));
+        QCOMPARE(
+            QCoreApplication::translate("CTranslateMainGui", "ma0402"), QStringLiteral("Show Quote List"));
+        QCOMPARE(
+            QCoreApplication::translate("CTranslateMainGui", "ma0403"), QStringLiteral("Show Quote Grid"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0022"), QStringLiteral("Main0022"));
         const QString groups = QCoreApplication::translate("CTranslateMainGui", "ma0416");
         QVERIFY2(groups.contains(QChar(0x2013)), qPrintable(groups.toUtf8().toHex()));
