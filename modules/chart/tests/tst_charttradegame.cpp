@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -68,7 +69,6 @@ struct Paints
 {
     QPointer<QWidget> host;
     QPointer<QWidget> chart;
-    bool eur = false;
     int during = 0;    // paints during the current callback
     int repainted = 0; // callbacks after which this chart painted
 };
@@ -99,6 +99,8 @@ void FlushPaints()
 // that what paints right after it was asked for by it.
 int WatchedCallback(const std::function<int(std::any)>& callback, std::any event)
 {
+    if (!g_charts)
+        return callback(std::move(event));
     FlushPaints();
     for (Paints& p : *g_charts)
         p.during = 0;
@@ -266,7 +268,7 @@ void tst_ChartTradeGame::initTestCase()
         CRGraphWidget* chart = Chart(instrument);
         QVERIFY(chart);
         m_charts.push_back(chart);
-        m_paints.push_back({ m_hosts.back().get(), chart, instrument[0] == u'E', 0, 0 });
+        m_paints.push_back({ m_hosts.back().get(), chart, 0, 0 });
         chart->installEventFilter(&m_counter);
     }
     g_charts = &m_paints;
