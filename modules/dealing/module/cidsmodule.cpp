@@ -7,6 +7,7 @@
 #include "common/text/base64.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
+#include "core/api/callbackmessages.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/dealingrecords.h"
@@ -278,8 +279,10 @@ int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
         if (p1)
             m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
         return 0;
-    // The end of loading (3062) and the position-list callbacks of a session (3231, 3232) are for
-    // the dealing windows and their sessions, of which none is live yet.
+    case CORE_CALLBACK_SUBSCRIBE:
+    case CORE_CALLBACK_UNSUBSCRIBE:
+        return CallbackSubscribe(message, p1);
+    // The end of loading (3062) is for the dealing windows, of which none is live yet.
     default:
         return 0;
     }
@@ -301,6 +304,20 @@ template <class T> void Put(ZQ_LPARAM p2, const T& value)
 }
 
 } // namespace
+
+int CIdsModule::CallbackSubscribe(unsigned message, ZQ_WPARAM p1)
+{
+    auto* record = reinterpret_cast<coreSubscribeEvent*>(p1);
+    const auto* request = record ? std::any_cast<zqdSubscribePlEvent>(&record->argument) : nullptr;
+    CIdsObject* session = request ? m_windows.FindIdsObject(request->session) : nullptr;
+    if (!session)
+        return 0;
+    if (message == CORE_CALLBACK_SUBSCRIBE)
+        session->SubscribeExPL(*request, record->callback);
+    else
+        session->UnSubscribeExPL(*request);
+    return 0;
+}
 
 int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {

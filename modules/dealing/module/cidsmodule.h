@@ -147,6 +147,8 @@ private:
     int CoreCreateInterface();
     int CoreMainwindowIsClose();
     int MwiTestProxy(ZQ_WPARAM p1);
+    // 3231 and 3232: a session's outside subscribers of a position's profit.
+    int CallbackSubscribe(unsigned message, ZQ_WPARAM p1);
     int Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPARAM p2);

@@ -3,6 +3,7 @@
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/brandingmessages.h"
+#include "core/api/callbackmessages.h"
 #include "core/api/coremessages.h"
 #include "core/api/dealingmessages.h"
 #include "core/api/folderrecords.h"
@@ -118,6 +119,7 @@ private slots:
     void foldersAndMainWindowRequests();
     void dealingApiFindsNoLiveSession_data();
     void dealingApiFindsNoLiveSession();
+    void priceCallbacksNeedALiveSession();
     void windowComponentMakesAndForgetsWindows();
     void exceptionsStopAtTheDispatcher();
     void tlsDefaultStaysSecure();
@@ -822,6 +824,25 @@ void tst_DealingModule::dealingApiFindsNoLiveSession()
     ConnectToAuthorizationServiceData connect { &session, nullptr, &session };
     QCOMPARE(::ReceiveMessage(nullptr, ZQDEALING_CONNECT_TO_AUTHORIZATION, P(&connect), 0), 0);
     QCOMPARE(connect.service, nullptr);
+}
+
+// 3231 and 3232 answer 0 whatever they carry; an argument of another type, or a session no
+// window holds, subscribes nothing.
+void tst_DealingModule::priceCallbacksNeedALiveSession()
+{
+    int calls = 0;
+    int session = 0;
+    zqdSubscribePlEvent request {};
+    request.session = &session;
+    std::memcpy(request.instrument, "EUR", 3);
+    for (unsigned message : { CORE_CALLBACK_SUBSCRIBE, CORE_CALLBACK_UNSUBSCRIBE }) {
+        coreSubscribeEvent foreign { std::any(42), [&calls](std::any) { return ++calls; } };
+        QCOMPARE(ZqTest::FakeCore::Send(m_core.interfaceOf("DEALING"), message, P(&foreign), 0), 0);
+        coreSubscribeEvent unknown { std::any(request), [&calls](std::any) { return ++calls; } };
+        QCOMPARE(ZqTest::FakeCore::Send(m_core.interfaceOf("DEALING"), message, P(&unknown), 0), 0);
+        QCOMPARE(ZqTest::FakeCore::Send(m_core.interfaceOf("DEALING"), message, 0, 0), 0);
+    }
+    QCOMPARE(calls, 0);
 }
 
 void tst_DealingModule::windowComponentMakesAndForgetsWindows()

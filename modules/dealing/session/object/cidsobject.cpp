@@ -1027,6 +1027,8 @@ void CIdsObject::ClearWork(int kind)
     emit StopSession(kind);
     m_userInfo.Init();
     m_positions.clearData();
+    m_plSubscribers.Clear();
+    m_plCloses.clear();
     m_rejects = CListReject();
     m_delayedRejects = CListReject();
     m_instruments.Init();
@@ -1262,7 +1264,42 @@ void CIdsObject::GetAccountInfo(zqdDealAccount& out) const
 void CIdsObject::ChangeQuote(const instruments::Item* item)
 {
     m_positions.ChangeQuote(item);
+    CPositionNlf position;
+    if (item && item->IsReadyQuote()
+        && m_plSubscribers.FindListSubscriber(item->GetId()) != m_plSubscribers.end()
+        && GetPosition(item->GetId(), position)) {
+        const double close = item->GetQuote().close;
+        auto last = m_plCloses.find(item->GetId());
+        extern_subscriber::PriceDirection direction = extern_subscriber::PriceUnchanged;
+        if (last != m_plCloses.end() && close > last->second)
+            direction = extern_subscriber::PriceUp;
+        else if (last != m_plCloses.end() && close < last->second)
+            direction = extern_subscriber::PriceDown;
+        m_plCloses[item->GetId()] = close;
+        SendQuoteExPL(item->GetId(), position.GetProfit(), direction);
+    }
     emit ChangeIdsQuote(item);
+}
+
+void CIdsObject::SubscribeExPL(
+    const zqdSubscribePlEvent& request, const extern_subscriber::Callback& callback)
+{
+    const std::string name(request.instrument, strnlen(request.instrument, sizeof request.instrument));
+    const instruments::Item* item = getInstrumentForName(name.c_str(), false);
+    if (item && callback)
+        m_plSubscribers.AddSubscriber(item->GetId(), item->GetPrecision(), request, callback);
+}
+
+void CIdsObject::UnSubscribeExPL(const zqdSubscribePlEvent& request)
+{
+    const std::string name(request.instrument, strnlen(request.instrument, sizeof request.instrument));
+    if (const instruments::Item* item = getInstrumentForName(name.c_str(), false))
+        m_plSubscribers.DelSubscriber(item->GetId(), { request.subscriberInterface, request.subscriber });
+}
+
+void CIdsObject::SendQuoteExPL(int instrumentId, double profit, extern_subscriber::PriceDirection direction)
+{
+    m_plSubscribers.SendQuote(instrumentId, profit, direction);
 }
 
 void CIdsObject::EmitEventPosition(zqdPosition& record, int event) const

@@ -27,6 +27,7 @@
 #include "modules/dealing/session/rejects/creject.h"
 #include "modules/dealing/session/service/levels.h"
 #include "modules/dealing/session/skilllevels/options.h"
+#include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -213,7 +214,13 @@ public:
     const userinfo::Packet& GetUserInfo() const { return m_userInfo; }
     const instruments::List& GetInstruments() const { return m_instruments; }
     int GetCountListInstrument() const { return m_instruments.GetCountListInstrument(); }
+    // Applies a quote to the positions; the subscribers of a held instrument's profit get it.
     void ChangeQuote(const instruments::Item* item);
+    // Outside subscribers of a position's profit (3231, 3232); an instrument the session does not
+    // know is ignored.
+    void SubscribeExPL(const zqdSubscribePlEvent& request, const extern_subscriber::Callback& callback);
+    void UnSubscribeExPL(const zqdSubscribePlEvent& request);
+    void SendQuoteExPL(int instrumentId, double profit, extern_subscriber::PriceDirection direction);
     // The events of the session's own position list.
     void EmitEventPosition(zqdPosition& record, int event) const;
     void EmitEventOrder(zqdOrder& record, int event) const;
@@ -384,6 +391,9 @@ private:
     instruments::List m_instruments;
     userinfo::Packet m_userInfo;
     CListPositionNlf m_positions;
+    extern_subscriber::CInstrumentSubscriber m_plSubscribers;
+    // The last close each subscribed instrument's profit was sent with.
+    std::map<int, double> m_plCloses;
     CListReject m_rejects;
     CListReject m_delayedRejects;
     std::unique_ptr<Leverage::MarginInfoDeliverer> m_margin;

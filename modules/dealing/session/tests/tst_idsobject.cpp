@@ -1,5 +1,6 @@
 #include "core/api/dealingrecords.h"
 #include "core/api/transportrecords.h"
+#include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
@@ -93,6 +94,7 @@ private slots:
     void accountValues();
     void marginWithPositions_data();
     void marginWithPositions();
+    void profitReachesOutsideSubscribers();
     void skillLevelDocuments_data();
     void skillLevelDocuments();
     void textFrames();
@@ -293,6 +295,88 @@ void tst_IdsObject::marginWithPositions()
     QCOMPARE(session.GetBasePriceAvailableMargin(1), available);
     // Half a lot at server margin 100 on 10,000: 50 %.
     QCOMPARE(session.GetRiskAll(0), 50);
+}
+
+// A module's price callback (3231) on a held instrument gets the position's profit with the
+// direction of the close on every quote, until it unsubscribes; other instruments get none.
+void tst_IdsObject::profitReachesOutsideSubscribers()
+{
+    CIdsObject session(nullptr, nullptr);
+    Feed(session, 216, UserInfoChunk("Virtuall=\"0\" Deposit=\"10000\" Margin=\"100\""));
+    Feed(session, 216,
+        XmlChunk(3,
+            "<PositionsList><PositionsItem InstrId=\"1\" Lot=\"500000\" Price=\"12345\" NumDigits=\"4\" "
+            "DateLastChange=\"2013-12-17 10:00:00.000\"/></PositionsList>"));
+    Feed(session, 90, Fixture("instruments_90.bin"));
+    instruments::Item* eur = session.getInstrumentForId(1);
+    QVERIFY(eur);
+    const QByteArray identifier = eur->GetIdentifier().toLatin1();
+
+    struct Call
+    {
+        double profit;
+        int digits;
+        int direction;
+        QByteArray instrument;
+    };
+    std::vector<Call> calls;
+    int wrongKind = 0;
+    zqdSubscribePlEvent request {};
+    request.session = &session;
+    request.subscriberInterface = reinterpret_cast<void*>(0x10);
+    request.subscriber = reinterpret_cast<void*>(0x20);
+    std::memcpy(request.instrument, identifier.constData(), size_t(identifier.size()));
+    session.SubscribeExPL(request, [&calls, &wrongKind](std::any event) {
+        const auto* out = std::any_cast<zqdOutPlEvent>(&event);
+        if (!out) {
+            ++wrongKind;
+            return 1;
+        }
+        double profit = 0;
+        std::memcpy(&profit, out->price, sizeof profit);
+        calls.push_back({ profit, out->digits, out->direction,
+            QByteArray(out->subscription.instrument, int(strnlen(out->subscription.instrument, 20))) });
+        return 0;
+    });
+    // A second subscription of the same subscriber and one for an instrument the session does
+    // not know change nothing.
+    session.SubscribeExPL(request, [&wrongKind](std::any) { return ++wrongKind; });
+    zqdSubscribePlEvent unknown = request;
+    std::memset(unknown.instrument, 0, sizeof unknown.instrument);
+    std::memcpy(unknown.instrument, "NONE", 4);
+    session.SubscribeExPL(unknown, [&wrongKind](std::any) { return ++wrongKind; });
+
+    for (double close : { 1.2225, 1.2445, 1.2445, 1.2225 }) {
+        Quote(eur, close);
+        session.ChangeQuote(eur);
+    }
+    QCOMPARE(wrongKind, 0);
+    QCOMPARE(int(calls.size()), 4);
+    const double profits[] = { -6000.0, 5000.0, 5000.0, -6000.0 };
+    const int directions[] = { 0, 1, 0, 2 };
+    for (size_t i = 0; i < calls.size(); ++i) {
+        QCOMPARE(calls[i].profit, profits[i]);
+        QCOMPARE(calls[i].direction, directions[i]);
+        QCOMPARE(calls[i].digits, eur->GetPrecision());
+        QCOMPARE(calls[i].instrument, identifier);
+    }
+
+    // An instrument without a position sends nothing.
+    instruments::Item* other = session.getInstrumentForId(2);
+    QVERIFY(other);
+    zqdSubscribePlEvent second = request;
+    const QByteArray name = other->GetIdentifier().toLatin1();
+    std::memset(second.instrument, 0, sizeof second.instrument);
+    std::memcpy(second.instrument, name.constData(), size_t(std::min<int>(name.size(), 19)));
+    session.SubscribeExPL(second, [&wrongKind](std::any) { return ++wrongKind; });
+    Quote(other, 1.5);
+    session.ChangeQuote(other);
+    QCOMPARE(wrongKind, 0);
+
+    session.UnSubscribeExPL(request);
+    Quote(eur, 1.2445);
+    session.ChangeQuote(eur);
+    QCOMPARE(int(calls.size()), 4);
 }
 
 void tst_IdsObject::skillLevelDocuments_data()
