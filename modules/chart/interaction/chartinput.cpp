@@ -454,21 +454,12 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         return;
     if (IsToolArmed() && StartStudy(area, p))
         return;
-    // The studies first; a study the press selects keeps the lines as they are.
-    bool studySelected = false;
-    for (CRGraphLayer* layer : area->GetLayers())
-        for (CRPrimitive* line : layer->GetPrimitives())
-            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
-                study->mousePressEvent(event);
-                studySelected = studySelected || study->IsSelected();
-            }
-    if (studySelected && !(event->modifiers() & Qt::ShiftModifier)) {
-        w->RemoveMultipleAreasSelect(area);
-        return;
-    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // The studies first; a current study without Shift leaves the lines unselected.
+    CRLineStudy* current = PressStudies(area, event);
     std::vector<CRPrimitive*> under;
     const auto& layers = area->GetLayers();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    for (auto layer = layers.rbegin(); layer != layers.rend() && (!current || shift); ++layer) {
         const auto& lines = (*layer)->GetPrimitives();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)
             if ((*line)->IsVisible() && (*layer)->IsPrimitiveUnderMouse(*line, p, true))
@@ -504,6 +495,47 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
     w->RemoveMultipleAreasSelect(area);
     if (event->button() == Qt::LeftButton && !m_borderDrag && p.y() < rect.top() + kBorderRows)
         m_borderDrag = area;
+}
+
+// Every study on the area's lines takes the press. The current study is the first selected one
+// of the last line holding one; with none, the study under the point, lines searched from the
+// last. Without Shift it stays the only selected study of the area.
+CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event)
+{
+    std::vector<std::vector<QPointer<CRLineStudy>>> lines;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives()) {
+            const std::vector<CRLineStudy*> hosted = CRLineStudy::OfPrimitive(line);
+            lines.emplace_back(hosted.begin(), hosted.end());
+        }
+    // A study may delete itself on the press.
+    for (const auto& hosted : lines)
+        for (const QPointer<CRLineStudy>& study : hosted)
+            if (study)
+                study->mousePressEvent(event);
+    CRLineStudy* current = nullptr;
+    for (const auto& hosted : lines) {
+        const auto first = std::find_if(hosted.begin(), hosted.end(),
+            [](const QPointer<CRLineStudy>& study) { return study && study->IsSelected(); });
+        if (first != hosted.end())
+            current = *first;
+    }
+    const QPoint p = event->position().toPoint();
+    for (auto hosted = lines.rbegin(); hosted != lines.rend() && !current; ++hosted) {
+        for (auto study = hosted->rbegin(); study != hosted->rend(); ++study) {
+            if (*study && (*study)->PtInLS(p)) {
+                (*study)->SetSelected(true);
+                current = *study;
+                break;
+            }
+        }
+    }
+    if (current && !(event->modifiers() & Qt::ShiftModifier))
+        for (const auto& hosted : lines)
+            for (const QPointer<CRLineStudy>& study : hosted)
+                if (study && study != current)
+                    study->SetSelected(false);
+    return current;
 }
 
 bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)

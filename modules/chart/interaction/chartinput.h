@@ -66,6 +66,8 @@ private:
     template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
+    // The study the press made current in the area, null when none.
+    CRLineStudy* PressStudies(CRGraphArea* area, QMouseEvent* event);
     void AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers);
     bool ScaleMove(CRGraphLayer* layer, const QPoint& p, Qt::KeyboardModifiers modifiers);
     void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);

@@ -46,6 +46,8 @@ private slots:
     void drawingIsCancelled();
     void oneClickPlacesAHorizontalLine();
     void toolTipOfATwoPointLine();
+    void overlappingStudies_data();
+    void overlappingStudies();
     void handleRadius_data();
     void handleRadius();
     void pointDragSnapsToTheBar();
@@ -302,6 +304,34 @@ void tst_ChartLineStudy::toolTipOfATwoPointLine()
     QVERIFY(tip.endsWith('\n'));
     QCOMPARE(study->GetToolTipInfo(At(160, 1.9)), QString());
     QVERIFY(Layer()->GetToolTipInfo(At(160, 1.5)).startsWith(tip));
+}
+
+void tst_ChartLineStudy::overlappingStudies_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("secondSelected");
+    QTest::newRow("without Shift: the first of the line's studies") << int(Qt::NoModifier) << false;
+    QTest::newRow("with Shift: both") << int(Qt::ShiftModifier) << true;
+}
+
+// A press where two lines cross selects both studies, and without Shift only the first stays.
+void tst_ChartLineStudy::overlappingStudies()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, secondSelected);
+    CRLineStudy* first = PlaceLine(150, 170, 1.4, 1.6);
+    CRLineStudy* second = PlaceLine(150, 170, 1.6, 1.4);
+    QVERIFY(first && second && first != second);
+    first->SetSelected(false);
+    second->SetSelected(false);
+    const QPoint crossing
+        = (first->ScreenPoint(first->GetOutPoint(0)) + first->ScreenPoint(first->GetOutPoint(1))) / 2;
+    QVERIFY(first->PtInLS(crossing) && second->PtInLS(crossing));
+    Press(crossing, Qt::KeyboardModifiers(modifiers));
+    Release(crossing);
+    QVERIFY(first->IsSelected());
+    QCOMPARE(second->IsSelected(), secondSelected);
+    QVERIFY(!m_main->IsSelected());
 }
 
 void tst_ChartLineStudy::handleRadius_data()
