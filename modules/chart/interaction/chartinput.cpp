@@ -6,11 +6,13 @@
 #include "core/api/logtypes.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/modulemessages.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -42,6 +44,8 @@ namespace {
 constexpr int kBorderRows = 5;
 constexpr int kTimeStripRows = 41;
 constexpr int kMinZoomBars = 9;
+// "Quorvel Select News" from a chart: titles chosen on its news markers.
+constexpr int kNewsSelectedOnGraph = 3001;
 
 bool SameInstrument(const CRPrimitive* a, const CRPrimitive* b)
 {
@@ -495,6 +499,7 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
     w->RemoveMultipleAreasSelect(area);
     if (event->button() == Qt::LeftButton && !m_borderDrag && p.y() < rect.top() + kBorderRows)
         m_borderDrag = area;
+    SelectNewsIndicatorEvent();
 }
 
 // Every study on the area's lines takes the press. The current study is the first selected one
@@ -724,6 +729,31 @@ void ChartInput::CrossReadout(CRGraphArea* area, const QPoint& p)
         return;
     }
     w->SetCrossReadout(0, QString(), time, QColor(Qt::black));
+}
+
+void ChartInput::SelectNewsIndicatorEvent()
+{
+    CRGraphModule* module = m_widget->GetModule();
+    std::vector<CRPrimitive*> lines;
+    m_widget->GetAllPrimitives(lines, true);
+    QByteArray titles;
+    int count = 0;
+    for (const CRPrimitive* line : lines) {
+        if (!line->IsSelected() || line->GetType() != PRIMITIVE_NEWS || !line->GetDpa())
+            continue;
+        const NewsPoint news(line->GetDataPoint(line->GetSelectedNewsPos()), line->GetDpa()->pointSize);
+        if (news.Count() == 0)
+            continue;
+        titles.append(
+            reinterpret_cast<const char*>(news.Title(news.Count() - 1)), int(NewsPoint::kTitleSize));
+        ++count;
+    }
+    CCoreModuleWrapper* core = module->GetCoreModuleWrapper();
+    if (count == 0 || !core || !module->GetSelectNewsEvent())
+        return;
+    // The payload's length counts title records, not bytes.
+    core->CoreEmitEvent(
+        module->GetSelectNewsEvent(), kNewsSelectedOnGraph, "Quorvel Select News", titles.data(), count);
 }
 
 void ChartInput::UpdateCrossCursor()

@@ -34,6 +34,9 @@ public:
     // True: the event is handled, whether or not a tip shows.
     bool ToolTip(QHelpEvent* event);
 
+    // The newest title of each selected news line's chosen point goes out as "Quorvel Select
+    // News"; with none nothing is sent.
+    void SelectNewsIndicatorEvent();
     // The time and price under the cursor for the cross, in cross-cursor mode.
     void UpdateCrossCursor();
     // The tips of every area's layers, in order.

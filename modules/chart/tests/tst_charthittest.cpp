@@ -34,6 +34,8 @@ private slots:
     void hits_data();
     void hits();
     void rangeBoxesNarrowerThanAPixel();
+    void newsMarkers_data();
+    void newsMarkers();
     void toolTipTexts_data();
     void toolTipTexts();
     void toolTipJoinsHits();
@@ -49,6 +51,7 @@ private:
     QWidget m_host;
     QPointer<CRGraphWidget> m_chart;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
+    std::unique_ptr<NewsSeries> m_news;
 };
 
 void tst_ChartHitTest::initTestCase()
@@ -70,6 +73,7 @@ void tst_ChartHitTest::cleanup()
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_series.clear();
+    m_news.reset();
     m_fixture.core().clear();
 }
 
@@ -205,6 +209,53 @@ void tst_ChartHitTest::rangeBoxesNarrowerThanAPixel()
     SetChartView(m_chart, 40);
     Layer()->UpdatePaintProperties(kRect);
     QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, QPoint(200, Layer()->CalcY(1.5)), false));
+}
+
+void tst_ChartHitTest::newsMarkers_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // The news point named, -1 for a miss.
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("hit");
+    // Slot 10's marker spans columns 98 to 112 and rows 177 to 195, borders excluded.
+    QTest::newRow("inside the marker") << 105 << 190 << 2 << true;
+    QTest::newRow("on its left border: no marker holds the pointer") << 98 << 190 << -1 << false;
+    QTest::newRow("on its bottom border") << 105 << 195 << 2 << false;
+    QTest::newRow("above it") << 105 << 150 << 2 << false;
+    QTest::newRow("over the next slot, which has none: the marker holding the pointer")
+        << 111 << 190 << 2 << true;
+    QTest::newRow("far from any marker") << 135 << 190 << -1 << false;
+}
+
+// News every fifth slot, one title each: the marker under the pointer names its titles; a
+// selecting test keeps the point it found, also on a miss of the marker itself.
+void tst_ChartHitTest::newsMarkers()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, point);
+    QFETCH(bool, hit);
+    Line(PRIMITIVE_CANDLES, FlatBars(40, 1.5));
+    std::vector<NewsSeries::Item> items;
+    for (int k = 0; k < 8; ++k)
+        items.push_back({ kStart + k * 5 * 86400, kStart + k * 5 * 86400 + 9 * 3600 + 30 * 60,
+            QStringLiteral("Rates %1").arg(k) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items);
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    news->ClearPos();
+    for (int slot = 0; slot < 40; ++slot)
+        news->AddPos(slot % 5 == 0 ? slot / 5 : -1);
+    Layer()->UpdatePaintProperties(kRect);
+    QCOMPARE(Layer()->PaintState().news.size(), QSize(15, 19));
+    Layer()->ToolTipText().clear();
+    QCOMPARE(Layer()->IsPrimitiveUnderMouse(news, QPoint(x, y), true), hit);
+    QCOMPARE(news->GetSelectedNewsPos(), point);
+    QCOMPARE(Layer()->ToolTipText(), hit ? QStringLiteral("09:30 Rates 2") : QString());
+    QCOMPARE(Layer()->GetToolTipInfo(QPoint(x, y)).endsWith(QStringLiteral("09:30 Rates 2")), hit);
+    // Without selecting, the kept point stays.
+    Layer()->IsPrimitiveUnderMouse(news, QPoint(135, 190), false);
+    QCOMPARE(news->GetSelectedNewsPos(), point);
 }
 
 void tst_ChartHitTest::toolTipTexts_data()

@@ -1,4 +1,6 @@
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/eventmessages.h"
 #include "core/api/modulemessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
@@ -64,6 +66,7 @@ private slots:
     void valueStripDoubleClickRestoresTheMode();
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
+    void pressOnANewsMarker();
     void doubleClick_data();
     void doubleClick();
     void doubleClickShowsTheProperties_data();
@@ -95,6 +98,7 @@ private:
     QPointer<CRGraphWidget> m_chart;
     CRPrimitive* m_main = nullptr;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
+    std::unique_ptr<NewsSeries> m_news;
     // The status-bar provider: the window id of each pane it is asked for.
     void* m_statusBar = nullptr;
     std::map<int32_t, uint32_t> m_panes;
@@ -142,6 +146,7 @@ void tst_ChartInput::cleanup()
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_series.clear();
+    m_news.reset();
     m_fixture.core().clear();
 }
 
@@ -450,6 +455,73 @@ void tst_ChartInput::pressOnARangeBoxAndACandle()
     Press(p);
     QVERIFY(m_main->IsSelected());
     QVERIFY(!boxes->IsSelected());
+}
+
+// A press on a news marker selects the news line, draws that marker as chosen and tells the
+// viewers its title; a press elsewhere tells them nothing.
+void tst_ChartInput::pressOnANewsMarker()
+{
+    std::vector<NewsSeries::Item> items;
+    for (int bar = 100; bar < 300; bar += 10)
+        items.push_back(
+            { kStart + bar * 3600, kStart + bar * 3600 + 25 * 60, QStringLiteral("Bar %1").arg(bar) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items, 'I');
+    m_news->array.name.period.lenPeriod = 60;
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    Paint();
+    QCOMPARE(news->GetPos(150), 5);
+    ZqTest::FakeCore& core = m_fixture.core();
+    void* event = ChartFixture::module()->GetSelectNewsEvent();
+    QVERIFY(event);
+    // The event with its payload of title records, as it is while the call lasts.
+    core.copyRecord(CORE_EMIT_EVENT, [event](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        const auto* e = reinterpret_cast<const ZQEvent*>(p2);
+        QByteArray bytes(reinterpret_cast<const char*>(e), int(sizeof *e));
+        if (reinterpret_cast<void*>(p1) == event && e->data && e->length > 0)
+            bytes.append(static_cast<const char*>(e->data), e->length * 2572);
+        return bytes;
+    });
+    const QRect rect = Layer()->GetRect();
+    const QPoint marker(At(Layer(), 150, 1.5).x(), rect.bottom() - 10);
+    const auto chosenPixels = [&] {
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+        painter.end();
+        int n = 0;
+        for (int x = marker.x() - 7; x <= marker.x() + 7; ++x)
+            for (int y = rect.bottom() - 22; y <= rect.bottom() - 4; ++y)
+                n += (image.pixel(x, y) & 0xFFFFFF) == 0xE87D22;
+        return n;
+    };
+    QCOMPARE(chosenPixels(), 0);
+    core.clear();
+    Press(marker);
+    Release(marker);
+    QVERIFY(news->IsSelected());
+    QCOMPARE(news->GetSelectedNewsPos(), 5);
+    QVERIFY(chosenPixels() > 50);
+    auto emitted = core.take(CORE_EMIT_EVENT);
+    QCOMPARE(int(emitted.size()), 1);
+    QCOMPARE(emitted.front().p1, ZQ_WPARAM(event));
+    const ZQEvent sent = emitted.front().as<ZQEvent>();
+    QCOMPARE(sent.code, 3001);
+    QCOMPARE(sent.length, 1);
+    const QByteArray title = emitted.front().record.mid(int(sizeof(ZQEvent)));
+    QCOMPARE(title.size(), 2572);
+    int64_t time = 0;
+    std::memcpy(&time, title.constData(), sizeof time);
+    QCOMPARE(time, kStart + 150 * 3600 + 25 * 60);
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(title.constData() + 12)),
+        QStringLiteral("Bar 150"));
+
+    const QPoint empty(At(Layer(), 155, 1.5).x(), rect.top() + 20);
+    Press(empty);
+    Release(empty);
+    QVERIFY(!news->IsSelected());
+    QCOMPARE(news->GetSelectedNewsPos(), -1);
+    QCOMPARE(chosenPixels(), 0);
+    QCOMPARE(core.count(CORE_EMIT_EVENT), 0);
 }
 
 void tst_ChartInput::doubleClick_data()
