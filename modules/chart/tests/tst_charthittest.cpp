@@ -3,11 +3,17 @@
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/ctradeposition.h"
+#include "testsupport/fixtures/fixturetradedesk.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +45,7 @@ private slots:
     void toolTipTexts_data();
     void toolTipTexts();
     void toolTipJoinsHits();
+    void toolTipTakesTheTradeTip();
     void toolTipOverValueScale();
 
 private:
@@ -302,6 +309,54 @@ void tst_ChartHitTest::toolTipJoinsHits()
     const QString date = QDateTime::fromSecsSinceEpoch(kStart + 2 * 86400, Qt::UTC).toString("M/d/yyyy");
     QCOMPARE(tip, "A\n" + date + "\nOpen 1.0\nHigh 2.0\nLow 1.0\nClose 2.0\n\nB\n" + date + "\nCLOSE 1.5");
     QCOMPARE(Layer()->GetToolTipInfo(QPoint(200, 250)), QString());
+}
+
+// Over an open position the overlay's tip follows the line's, after "\r\n\r\n".
+void tst_ChartHitTest::toolTipTakesTheTradeTip()
+{
+    ZqTest::FakeCore& core = m_fixture.core();
+    core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    CTradeModule* trade = m_fixture.module()->GetTradeModule();
+    auto desk = std::make_unique<FixtureTradeDesk>(core);
+    desk->AddAccount("first");
+    desk->AddPosition(desk->Position(0, "EUR/USD", 0.1, 1.2));
+    // The overlay and the peers go with this test, also when a check fails.
+    struct Undo
+    {
+        std::function<void()> run;
+        ~Undo() { run(); }
+    } undo { [&] {
+        trade->ClearTradePrimitives();
+        core.removePeers("DEALING");
+        desk.reset();
+        trade->GetDealingInterface();
+        trade->GetTradeData(false);
+        core.setReceiver(nullptr);
+    } };
+    // A window made after the login reads the desk's positions.
+    trade->GetDealingInterface();
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    init();
+    m_series.push_back(std::make_unique<ChartSeries>(QStringLiteral("EUR/USD"), FlatBars(40, 1.2), 5));
+    AddChartLine(m_chart, Layer(), m_series.back().get(), PRIMITIVE_CLOSE_LINE, true, QStringLiteral("Desc"));
+    m_chart->UpdatePrimitiveCount();
+    m_chart->UpdatePrimitivePositions();
+    m_chart->UpdateTradeData();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+    painter.end();
+    QCOMPARE(int(Layer()->GetTradePositions().size()), 1);
+    const LayerPaintState& state = Layer()->PaintState();
+    const QPoint point(LayerPainter::Column(Layer()->GetRect(), state.barWidth, state.barsOnScreen, 20),
+        Layer()->CalcY(1.2));
+    const QString tradeTip = trade->GetToolTipInfo(point, Layer());
+    QVERIFY(!tradeTip.isEmpty());
+    const QString tip = Layer()->GetToolTipInfo(point);
+    QVERIFY2(tip.endsWith(QStringLiteral("\r\n\r\n") + tradeTip), qPrintable(tip));
+    QVERIFY(tip.startsWith(QStringLiteral("Desc\n")));
 }
 
 // Over the value strip the tip explains dragging, with the Ctrl key's name and real line breaks.
