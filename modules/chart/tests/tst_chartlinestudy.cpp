@@ -1,6 +1,7 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/modulemessages.h"
 #include "core/api/undomessages.h"
+#include "core/api/windowcomponentmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/geometry/screen.h"
@@ -42,6 +43,7 @@ private slots:
     void indexCorrection_data();
     void indexCorrection();
     void twoClicksPlaceALine();
+    void timesKeepTheirHighBits();
     void drawingIsCancelled_data();
     void drawingIsCancelled();
     void oneClickPlacesAHorizontalLine();
@@ -57,6 +59,7 @@ private slots:
     void horizontalLineLeftOfTheFirstBar();
     void oneMoveCommandPerChangedDrag();
     void deleteKeepsTheInstrument();
+    void deleteTakesAnIndicatorWithItsStudies();
     void rebindMapsTheValues();
     void rebindOntoItsOwnLineKeepsItsPlace();
     void paintsTheShapes_data();
@@ -235,6 +238,20 @@ void tst_ChartLineStudy::twoClicksPlaceALine()
     QVERIFY(std::abs(study->GetPoint(1).value - 1.6) < 0.01);
     QVERIFY(study->PtInLS(At(160, 1.5)));
     QVERIFY(!study->PtInLS(At(160, 1.8)));
+}
+
+// A point's time past 2106 keeps all its bits, to the module and back.
+void tst_ChartLineStudy::timesKeepTheirHighBits()
+{
+    auto study = std::make_unique<CRLineStudy>(m_main, m_tools->drawingInterface(), "Line");
+    QVERIFY(!study->IsCreationFailed());
+    const int64_t late = int64_t(6) << 32;
+    study->RestorePoint(0, 1, late, 1.5);
+    study->RestorePoint(1, 2, late + 3600, 1.6);
+    study->UpdateShapeCount(study->GetShapeCount());
+    QCOMPARE(int64_t(study->GetPoint(0).time), late);
+    QCOMPARE(int64_t(study->GetOutPoint(1).time), late + 3600);
+    QCOMPARE(+study->GetPoint(0).beyondLast, 1);
 }
 
 void tst_ChartLineStudy::drawingIsCancelled_data()
@@ -478,6 +495,36 @@ void tst_ChartLineStudy::deleteKeepsTheInstrument()
     QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
     QCOMPARE(m_chart->GetPrimitiveCount(), 1);
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 1);
+}
+
+// Delete takes a selected indicator line and the drawings on it, and marks the change once.
+void tst_ChartLineStudy::deleteTakesAnIndicatorWithItsStudies()
+{
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("MA"), FlatBars(300, 1.5), 4, 'I', kStart, 3600));
+    m_other.back()->array.name.period.lenPeriod = 60;
+    QPointer<CRPrimitive> indicator
+        = AddChartLine(m_chart, Layer(), m_other.back().get(), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    QPointer<CRLineStudy> first = new CRLineStudy(indicator, m_tools->drawingInterface(), "Line");
+    QPointer<CRLineStudy> second = new CRLineStudy(indicator, m_tools->drawingInterface(), "Horizontal Line");
+    QPointer<CRLineStudy> kept = PlaceLine(150, 190);
+    QVERIFY(first && second && kept);
+    kept->SetSelected(false);
+    indicator->SetSelected(true);
+    m_fixture.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_fixture.core().clear();
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QVERIFY(!indicator);
+    QVERIFY(!first && !second);
+    QVERIFY(kept);
+    QCOMPARE(m_chart->GetPrimitiveCount(), 1);
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), 2);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    int marks = 0;
+    for (const auto& m : m_fixture.core().take(ZQ_WINDOW_COMPONENT_CHANGE_SHOW))
+        marks += QByteArray(m.as<zqwcChangeShow>().text) == "keyPressEvent";
+    QCOMPARE(marks, 1);
 }
 
 void tst_ChartLineStudy::paintsTheShapes_data()
