@@ -11,6 +11,7 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
@@ -44,6 +45,8 @@ namespace {
 constexpr int kBorderRows = 5;
 constexpr int kTimeStripRows = 41;
 constexpr int kMinZoomBars = 9;
+// The level property (0, 6): a press on selected lines tells their groups' owners.
+constexpr int kNotifyOwnerFlag = 6;
 // "Quorvel Select News" from a chart: titles chosen on its news markers.
 constexpr int kNewsSelectedOnGraph = 3001;
 
@@ -427,6 +430,7 @@ void ChartInput::MousePress(QMouseEvent* event)
     std::vector<CRPrimitive*> selected;
     w->GetSelectedPrimitives(selected, false);
     w->SetInputRepaint(!selected.empty());
+    NotifyOwners(selected);
     bool overScale = false;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
@@ -434,6 +438,25 @@ void ChartInput::MousePress(QMouseEvent* event)
     if (selected.empty() && w->GetPrimitiveCount() > 0 && !overScale && !m_borderDrag) {
         m_zoomRect = true;
         m_zoomStart = m_zoomEnd = BarIndexAt(p.x());
+    }
+}
+
+// Where the level lets it, the owner of each group with a selected line that is not a tester
+// line hears of the press.
+void ChartInput::NotifyOwners(const std::vector<CRPrimitive*>& selected) const
+{
+    const CGraphLevelProperties* level = m_widget->GetLevelProperties();
+    ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction();
+    if (!level || !level->GetFlag(kNotifyOwnerFlag) || !send)
+        return;
+    std::vector<const CRIndicator*> told;
+    for (const CRPrimitive* line : selected) {
+        const CRIndicator* group = line->GetIndicator();
+        if (!group || line->IsSysTester() || std::find(told.begin(), told.end(), group) != told.end())
+            continue;
+        told.push_back(group);
+        send(m_widget->GetModule()->GetCoreHandle(), CORE_NOTIFY_OWNER,
+            reinterpret_cast<ZQ_WPARAM>(group->GetHandle()), 0);
     }
 }
 

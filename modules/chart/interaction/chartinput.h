@@ -69,6 +69,7 @@ private:
     template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
+    void NotifyOwners(const std::vector<CRPrimitive*>& selected) const;
     // The study the press made current in the area, null when none.
     CRLineStudy* PressStudies(CRGraphArea* area, QMouseEvent* event);
     void AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers);

@@ -4,11 +4,13 @@
 #include "core/api/modulemessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/statusbarrecords.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cfloat>
@@ -67,6 +70,8 @@ private slots:
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void pressOnANewsMarker();
+    void pressTellsTheOwners_data();
+    void pressTellsTheOwners();
     void doubleClick_data();
     void doubleClick();
     void doubleClickShowsTheProperties_data();
@@ -522,6 +527,46 @@ void tst_ChartInput::pressOnANewsMarker()
     QCOMPARE(news->GetSelectedNewsPos(), -1);
     QCOMPARE(chosenPixels(), 0);
     QCOMPARE(core.count(CORE_EMIT_EVENT), 0);
+}
+
+void tst_ChartInput::pressTellsTheOwners_data()
+{
+    QTest::addColumn<bool>("levelSaysSo");
+    QTest::addColumn<bool>("tester");
+    QTest::addColumn<int>("told");
+    QTest::newRow("level property off: nobody") << false << false << 0;
+    QTest::newRow("on: the owner of the pressed line's group") << true << false << 1;
+    QTest::newRow("on, a tester line: nobody") << true << true << 0;
+}
+
+// A press that leaves lines selected tells the owner of each of their groups, where the level's
+// property (0, 6) says so.
+void tst_ChartInput::pressTellsTheOwners()
+{
+    QFETCH(bool, levelSaysSo);
+    QFETCH(bool, tester);
+    QFETCH(int, told);
+    auto manager = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(manager && manager->GetProvider());
+    levels::PropertyContainer& properties = manager->GetProvider()->GetProperties();
+    properties.SetProperty<bool>(0, 6, levelSaysSo);
+    const auto restore = qScopeGuard([&] { properties.SetProperty<bool>(0, 6, false); });
+    // A window reads its level's properties when it is made.
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    m_series.clear();
+    init();
+    QVERIFY(m_chart->GetLevelProperties());
+    QCOMPARE(m_chart->GetLevelProperties()->GetFlag(6), levelSaysSo);
+    m_main->SetSysTester(tester);
+    const QPoint p = At(Layer(), 150, m_series.front()->points[150].close);
+    m_fixture.core().clear();
+    Press(p);
+    Release(p);
+    QVERIFY(m_main->IsSelected());
+    const auto owners = m_fixture.core().take(CORE_NOTIFY_OWNER);
+    QCOMPARE(int(owners.size()), told);
+    if (told)
+        QCOMPARE(owners.front().p1, ZQ_WPARAM(m_main->GetIndicator()->GetHandle()));
 }
 
 void tst_ChartInput::doubleClick_data()
