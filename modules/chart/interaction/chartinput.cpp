@@ -18,6 +18,8 @@
 #include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/panels/indicatorpanellist.h"
+#include "modules/chart/panels/indicatorpanelview.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -367,10 +369,33 @@ bool ChartInput::LayerDelete(CRGraphLayer* layer)
     return true;
 }
 
+// A press on a panel shown over an area is not a chart click: an indicator's caption panel, or
+// the property panel of the area's first selected drawing.
+bool ChartInput::IsInPanel(const QPoint& p) const
+{
+    for (int i = 0; i < m_widget->GetAreaCount(); ++i) {
+        const CRGraphArea* area = m_widget->GetArea(i);
+        if (const IndicatorPanelList* panels = area->GetIndicatorPanels()) {
+            for (int k = 0; k < panels->GetCount(); ++k) {
+                const IndicatorPanelView* panel = panels->GetPanel(k);
+                if (panel && !panel->isHidden() && QRect(panel->pos(), panel->size()).contains(p))
+                    return true;
+            }
+        }
+        for (CRGraphLayer* layer : area->GetLayers())
+            for (CRPrimitive* line : layer->GetPrimitives())
+                for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                    if (study->IsSelected())
+                        return study->IsPanelVisible()
+                            && QRect(study->GetPanelPos(), study->GetPanelSize()).contains(p);
+    }
+    return false;
+}
+
 void ChartInput::MousePress(QMouseEvent* event)
 {
     CRGraphWidget* w = m_widget;
-    if (w->IsLoading())
+    if (w->IsLoading() || IsInPanel(event->position().toPoint()))
         return;
     if (w->IsReportChart())
         w->GetModule()->TakeFocus(w);

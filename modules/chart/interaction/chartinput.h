@@ -68,6 +68,7 @@ private:
     void ConfineCursor(QPoint& p) const;
     template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
+    bool IsInPanel(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
     void NotifyOwners(const std::vector<CRPrimitive*>& selected) const;
     // The study the press made current in the area, null when none.

@@ -50,6 +50,7 @@ private slots:
     void toolTipOfATwoPointLine();
     void overlappingStudies_data();
     void overlappingStudies();
+    void pressOnThePanelIsNotAChartClick();
     void handleRadius_data();
     void handleRadius();
     void pointDragSnapsToTheBar();
@@ -349,6 +350,32 @@ void tst_ChartLineStudy::overlappingStudies()
     QVERIFY(first->IsSelected());
     QCOMPARE(second->IsSelected(), secondSelected);
     QVERIFY(!m_main->IsSelected());
+}
+
+// A press that reaches the chart over the selected drawing's property panel is the panel's.
+void tst_ChartLineStudy::pressOnThePanelIsNotAChartClick()
+{
+    CRLineStudy* study = PlaceLine(150, 170);
+    QVERIFY(study);
+    const QPoint onLine
+        = (study->ScreenPoint(study->GetOutPoint(0)) + study->ScreenPoint(study->GetOutPoint(1))) / 2;
+    Press(onLine);
+    Release(onLine);
+    Paint();
+    QVERIFY(study->IsSelected());
+    QVERIFY(study->IsPanelVisible());
+    const QRect panel(study->GetPanelPos(), study->GetPanelSize());
+    QVERIFY(Layer()->GetRect().contains(panel));
+    QVERIFY(!study->PtInLS(panel.center()));
+    Press(panel.center());
+    QVERIFY(!m_chart->GetInput()->IsZoomRectActive());
+    Release(panel.center());
+    QVERIFY(study->IsSelected());
+    const QPoint beside(panel.center().x(), panel.bottom() + 30);
+    QVERIFY(!study->PtInLS(beside));
+    Press(beside);
+    Release(beside);
+    QVERIFY(!study->IsSelected());
 }
 
 void tst_ChartLineStudy::handleRadius_data()
