@@ -10,6 +10,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -726,6 +727,12 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
             layers.push_back(layer);
     if (!rect.contains(p))
         return;
+    // While the select-object panel is open, the lines under the pointer become its choice.
+    if (CSelectPrimitiveWidget* panel = w->GetSelectPanel())
+        for (CRGraphLayer* layer : layers)
+            for (CRPrimitive* line : layer->GetPrimitives())
+                if (layer->IsPrimitiveUnderMouse(line, p, false))
+                    panel->SelectPrimitiveInCombo(line);
     for (CRGraphLayer* layer : layers)
         for (CTradePosition* position : layer->GetTradePositions())
             position->mousePressOnBtnCloseDeal(p, layer, false);
@@ -737,12 +744,14 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
             for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                 study->mouseMoveEvent(&move);
     }
-    if (area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
+    // An armed tool and the select-object panel keep their own cursors.
+    const bool ownCursor = IsToolArmed() || w->GetSelectPanel();
+    if (!ownCursor && area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
         && p.x() < rect.right() - 2) {
         w->setCursor(Qt::SplitVCursor);
         m_zoomRect = false;
         m_borderHover = true;
-    } else if (m_borderHover) {
+    } else if (!ownCursor && m_borderHover) {
         m_borderHover = false;
         w->unsetCursor();
     }

@@ -8,6 +8,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/statusbarrecords.h"
 #include "modules/chart/areas/autoadjuststate.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
@@ -70,6 +71,7 @@ private slots:
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void pressOnANewsMarker();
+    void hoverChoosesInTheSelectPanel();
     void pressTellsTheOwners_data();
     void pressTellsTheOwners();
     void doubleClick_data();
@@ -527,6 +529,25 @@ void tst_ChartInput::pressOnANewsMarker()
     QCOMPARE(news->GetSelectedNewsPos(), -1);
     QCOMPARE(chosenPixels(), 0);
     QCOMPARE(core.count(CORE_EMIT_EVENT), 0);
+}
+
+// While the select-object panel is open, the line under the pointer is its current entry.
+void tst_ChartInput::hoverChoosesInTheSelectPanel()
+{
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    CRPrimitive* indicator = Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    m_chart->SelectPrimitive(QStringLiteral("Moving Average"), QStringLiteral("MA"), nullptr, nullptr, false);
+    CSelectPrimitiveWidget* panel = m_chart->GetSelectPanel();
+    QVERIFY(panel);
+    const auto close = qScopeGuard([this] { m_chart->OnCancelSelectPrimitive(); });
+    QCOMPARE(panel->GetCurrentPrimitive(), m_main);
+    Move(At(Layer(1), 150, m_series.back()->points[150].close), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), indicator);
+    Move(Layer(1)->GetRect().topLeft() + QPoint(5, 5), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), indicator);
+    Move(At(Layer(), 150, m_series.front()->points[150].close), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), m_main);
 }
 
 void tst_ChartInput::pressTellsTheOwners_data()
