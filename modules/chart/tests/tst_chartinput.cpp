@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cfloat>
@@ -81,6 +82,7 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void crossCursor();
+    void toolTipEvent();
     void statusReadout_data();
     void statusReadout();
     void statusTimeKeptWithoutTime();
@@ -804,6 +806,25 @@ void tst_ChartInput::crossCursor()
     m_chart->GetInput()->UpdateCrossCursor();
     QVERIFY(!m_chart->GetCrossTimeText().isEmpty());
     QCOMPARE(m_chart->GetCrossValueText(), QString());
+}
+
+// A tool-tip event over a candle shows the layers' tip; over empty chart space it hides the tip
+// and leaves the event ignored. Either way the window takes it.
+void tst_ChartInput::toolTipEvent()
+{
+    const QPoint candle = At(Layer(), 150, m_series.front()->points[150].close);
+    const QString tip = m_chart->GetInput()->GetToolTipInfo(candle);
+    QVERIFY(tip.startsWith(QLatin1Char('\n')));
+    QHelpEvent over(QEvent::ToolTip, candle, m_chart->mapToGlobal(candle));
+    QVERIFY(QCoreApplication::sendEvent(m_chart, &over));
+    QVERIFY(over.isAccepted());
+    QTRY_COMPARE(QToolTip::text(), tip);
+    const QPoint empty(candle.x(), Layer()->GetRect().top() + 5);
+    QVERIFY(m_chart->GetInput()->GetToolTipInfo(empty).isEmpty());
+    QHelpEvent away(QEvent::ToolTip, empty, m_chart->mapToGlobal(empty));
+    QVERIFY(QCoreApplication::sendEvent(m_chart, &away));
+    QVERIFY(!away.isAccepted());
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 void tst_ChartInput::statusReadout_data()
