@@ -123,13 +123,17 @@ void ChartInput::CancelCreatingLS()
     m_widget->update();
 }
 
-// A new drawing on the area's base line, when that line has more than one bar.
+// A new drawing on the area's base line, when that line has more than one bar and no other
+// chart window of the module is placing one.
 bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
 {
     QByteArray kind;
     CRPrimitive* base = area->GetBasePrimitive();
     if (!IsToolArmed(&kind) || !base || base->GetDataPointCount() <= 1)
         return false;
+    for (const CRGraphWidget* chart : m_widget->GetModule()->GetWidgets())
+        if (chart != m_widget && chart->GetInput() && chart->GetInput()->GetDrawing())
+            return false;
     for (CRGraphLayer* layer : area->GetLayers())
         for (CRPrimitive* line : layer->GetPrimitives())
             for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))

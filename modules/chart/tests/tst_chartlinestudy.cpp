@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -47,6 +48,7 @@ private slots:
     void drawingIsCancelled_data();
     void drawingIsCancelled();
     void oneClickPlacesAHorizontalLine();
+    void oneDrawingAtATimeInTheModule();
     void toolTipOfATwoPointLine();
     void overlappingStudies_data();
     void overlappingStudies();
@@ -305,6 +307,44 @@ void tst_ChartLineStudy::oneClickPlacesAHorizontalLine()
     QCOMPARE(m_fixture.core().count(CORE_ADD_LS), 1);
     QVERIFY(studies.front()->PtInLS(QPoint(Layer()->GetRect().left() + 5, Layer()->CalcY(1.7) + 2)));
     QVERIFY(!studies.front()->PtInLS(QPoint(Layer()->GetRect().left() + 5, Layer()->CalcY(1.7) + 4)));
+}
+
+// While one window places a drawing, a press in another window with a tool armed starts none.
+void tst_ChartLineStudy::oneDrawingAtATimeInTheModule()
+{
+    QWidget host;
+    host.resize(600, 400);
+    QPointer<CRGraphWidget> other = m_fixture.create(&host);
+    QVERIFY(other);
+    const auto drop = qScopeGuard([&] {
+        if (other)
+            ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
+    });
+    other->resize(600, 400);
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("GBPUSD"), FlatBars(300, 1.5), 4, 'I', kStart, 3600));
+    AddChartLine(
+        other, other->GetArea(0)->GetLayers().front(), m_other.back().get(), PRIMITIVE_CANDLES, true);
+    SetChartView(other, 100);
+    other->UpdatePrimitivePositions();
+    QImage image(other->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    other->DrawAll(painter, true);
+    painter.end();
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(150, 1.4));
+    QVERIFY(m_chart->GetInput()->GetDrawing());
+    other->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    other->GetToolbarModel()->SetCreateArbitraryLine(true);
+    const QPoint there = other->GetArea(0)->GetLayers().front()->GetRect().center();
+    QMouseEvent press(
+        QEvent::MouseButtonPress, there, other->mapToGlobal(there), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(other, &press);
+    QVERIFY(!other->GetInput()->GetDrawing());
+    QCOMPARE(m_fixture.core().count(LS_CREATE_OBJECT, m_tools->drawingInterface()), 1);
+    QTest::keyClick(m_chart, Qt::Key_Escape);
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
 }
 
 void tst_ChartLineStudy::toolTipOfATwoPointLine()
