@@ -130,6 +130,13 @@ CRPrimitive* CSelectPrimitiveWidget::GetCurrentPrimitive() const
     return index >= 0 && index < int(m_primitives.size()) ? m_primitives[size_t(index)] : nullptr;
 }
 
+void CSelectPrimitiveWidget::SelectPrimitiveInCombo(const CRPrimitive* primitive)
+{
+    const auto entry = std::find(m_primitives.begin(), m_primitives.end(), primitive);
+    if (entry != m_primitives.end())
+        m_comboBox->setCurrentIndex(int(entry - m_primitives.begin()));
+}
+
 void CSelectPrimitiveWidget::OnHelp()
 {
     char16_t page[1024];

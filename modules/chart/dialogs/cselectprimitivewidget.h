@@ -28,6 +28,8 @@ public:
     void FillListBox(const coreNameInstrument* instrument);
     // The line of the current entry; null when the list is empty.
     CRPrimitive* GetCurrentPrimitive() const;
+    // Makes the line's entry the current one; a line the list does not hold changes nothing.
+    void SelectPrimitiveInCombo(const CRPrimitive* primitive);
     void Cancel();
 
     QString GetSource() const { return m_source; }

@@ -6,15 +6,21 @@
 #include "core/api/logtypes.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/modulemessages.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/panels/indicatorpanellist.h"
+#include "modules/chart/panels/indicatorpanelview.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -42,6 +48,10 @@ namespace {
 constexpr int kBorderRows = 5;
 constexpr int kTimeStripRows = 41;
 constexpr int kMinZoomBars = 9;
+// The level property (0, 6): a press on selected lines tells their groups' owners.
+constexpr int kNotifyOwnerFlag = 6;
+// "Quorvel Select News" from a chart: titles chosen on its news markers.
+constexpr int kNewsSelectedOnGraph = 3001;
 
 bool SameInstrument(const CRPrimitive* a, const CRPrimitive* b)
 {
@@ -113,13 +123,17 @@ void ChartInput::CancelCreatingLS()
     m_widget->update();
 }
 
-// A new drawing on the area's base line, when that line has more than one bar.
+// A new drawing on the area's base line, when that line has more than one bar and no other
+// chart window of the module is placing one.
 bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
 {
     QByteArray kind;
     CRPrimitive* base = area->GetBasePrimitive();
     if (!IsToolArmed(&kind) || !base || base->GetDataPointCount() <= 1)
         return false;
+    for (const CRGraphWidget* chart : m_widget->GetModule()->GetWidgets())
+        if (chart != m_widget && chart->GetInput() && chart->GetInput()->GetDrawing())
+            return false;
     for (CRGraphLayer* layer : area->GetLayers())
         for (CRPrimitive* line : layer->GetPrimitives())
             for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
@@ -360,10 +374,33 @@ bool ChartInput::LayerDelete(CRGraphLayer* layer)
     return true;
 }
 
+// A press on a panel shown over an area is not a chart click: an indicator's caption panel, or
+// the property panel of the area's first selected drawing.
+bool ChartInput::IsInPanel(const QPoint& p) const
+{
+    for (int i = 0; i < m_widget->GetAreaCount(); ++i) {
+        const CRGraphArea* area = m_widget->GetArea(i);
+        if (const IndicatorPanelList* panels = area->GetIndicatorPanels()) {
+            for (int k = 0; k < panels->GetCount(); ++k) {
+                const IndicatorPanelView* panel = panels->GetPanel(k);
+                if (panel && !panel->isHidden() && QRect(panel->pos(), panel->size()).contains(p))
+                    return true;
+            }
+        }
+        for (CRGraphLayer* layer : area->GetLayers())
+            for (CRPrimitive* line : layer->GetPrimitives())
+                for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                    if (study->IsSelected())
+                        return study->IsPanelVisible()
+                            && QRect(study->GetPanelPos(), study->GetPanelSize()).contains(p);
+    }
+    return false;
+}
+
 void ChartInput::MousePress(QMouseEvent* event)
 {
     CRGraphWidget* w = m_widget;
-    if (w->IsLoading())
+    if (w->IsLoading() || IsInPanel(event->position().toPoint()))
         return;
     if (w->IsReportChart())
         w->GetModule()->TakeFocus(w);
@@ -423,6 +460,7 @@ void ChartInput::MousePress(QMouseEvent* event)
     std::vector<CRPrimitive*> selected;
     w->GetSelectedPrimitives(selected, false);
     w->SetInputRepaint(!selected.empty());
+    NotifyOwners(selected);
     bool overScale = false;
     for (int i = 0; i < w->GetAreaCount(); ++i)
         for (CRGraphLayer* layer : w->GetArea(i)->GetLayers())
@@ -430,6 +468,25 @@ void ChartInput::MousePress(QMouseEvent* event)
     if (selected.empty() && w->GetPrimitiveCount() > 0 && !overScale && !m_borderDrag) {
         m_zoomRect = true;
         m_zoomStart = m_zoomEnd = BarIndexAt(p.x());
+    }
+}
+
+// Where the level lets it, the owner of each group with a selected line that is not a tester
+// line hears of the press.
+void ChartInput::NotifyOwners(const std::vector<CRPrimitive*>& selected) const
+{
+    const CGraphLevelProperties* level = m_widget->GetLevelProperties();
+    ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction();
+    if (!level || !level->GetFlag(kNotifyOwnerFlag) || !send)
+        return;
+    std::vector<const CRIndicator*> told;
+    for (const CRPrimitive* line : selected) {
+        const CRIndicator* group = line->GetIndicator();
+        if (!group || line->IsSysTester() || std::find(told.begin(), told.end(), group) != told.end())
+            continue;
+        told.push_back(group);
+        send(m_widget->GetModule()->GetCoreHandle(), CORE_NOTIFY_OWNER,
+            reinterpret_cast<ZQ_WPARAM>(group->GetHandle()), 0);
     }
 }
 
@@ -454,21 +511,12 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         return;
     if (IsToolArmed() && StartStudy(area, p))
         return;
-    // The studies first; a study the press selects keeps the lines as they are.
-    bool studySelected = false;
-    for (CRGraphLayer* layer : area->GetLayers())
-        for (CRPrimitive* line : layer->GetPrimitives())
-            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
-                study->mousePressEvent(event);
-                studySelected = studySelected || study->IsSelected();
-            }
-    if (studySelected && !(event->modifiers() & Qt::ShiftModifier)) {
-        w->RemoveMultipleAreasSelect(area);
-        return;
-    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // The studies first; a current study without Shift leaves the lines unselected.
+    CRLineStudy* current = PressStudies(area, event);
     std::vector<CRPrimitive*> under;
     const auto& layers = area->GetLayers();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    for (auto layer = layers.rbegin(); layer != layers.rend() && (!current || shift); ++layer) {
         const auto& lines = (*layer)->GetPrimitives();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)
             if ((*line)->IsVisible() && (*layer)->IsPrimitiveUnderMouse(*line, p, true))
@@ -504,6 +552,48 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
     w->RemoveMultipleAreasSelect(area);
     if (event->button() == Qt::LeftButton && !m_borderDrag && p.y() < rect.top() + kBorderRows)
         m_borderDrag = area;
+    SelectNewsIndicatorEvent();
+}
+
+// Every study on the area's lines takes the press. The current study is the first selected one
+// of the last line holding one; with none, the study under the point, lines searched from the
+// last. Without Shift it stays the only selected study of the area.
+CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event)
+{
+    std::vector<std::vector<QPointer<CRLineStudy>>> lines;
+    for (CRGraphLayer* layer : area->GetLayers())
+        for (CRPrimitive* line : layer->GetPrimitives()) {
+            const std::vector<CRLineStudy*> hosted = CRLineStudy::OfPrimitive(line);
+            lines.emplace_back(hosted.begin(), hosted.end());
+        }
+    // A study may delete itself on the press.
+    for (const auto& hosted : lines)
+        for (const QPointer<CRLineStudy>& study : hosted)
+            if (study)
+                study->mousePressEvent(event);
+    CRLineStudy* current = nullptr;
+    for (const auto& hosted : lines) {
+        const auto first = std::find_if(hosted.begin(), hosted.end(),
+            [](const QPointer<CRLineStudy>& study) { return study && study->IsSelected(); });
+        if (first != hosted.end())
+            current = *first;
+    }
+    const QPoint p = event->position().toPoint();
+    for (auto hosted = lines.rbegin(); hosted != lines.rend() && !current; ++hosted) {
+        for (auto study = hosted->rbegin(); study != hosted->rend(); ++study) {
+            if (*study && (*study)->PtInLS(p)) {
+                (*study)->SetSelected(true);
+                current = *study;
+                break;
+            }
+        }
+    }
+    if (current && !(event->modifiers() & Qt::ShiftModifier))
+        for (const auto& hosted : lines)
+            for (const QPointer<CRLineStudy>& study : hosted)
+                if (study && study != current)
+                    study->SetSelected(false);
+    return current;
 }
 
 bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)
@@ -641,6 +731,12 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
             layers.push_back(layer);
     if (!rect.contains(p))
         return;
+    // While the select-object panel is open, the lines under the pointer become its choice.
+    if (CSelectPrimitiveWidget* panel = w->GetSelectPanel())
+        for (CRGraphLayer* layer : layers)
+            for (CRPrimitive* line : layer->GetPrimitives())
+                if (layer->IsPrimitiveUnderMouse(line, p, false))
+                    panel->SelectPrimitiveInCombo(line);
     for (CRGraphLayer* layer : layers)
         for (CTradePosition* position : layer->GetTradePositions())
             position->mousePressOnBtnCloseDeal(p, layer, false);
@@ -652,12 +748,14 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
             for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                 study->mouseMoveEvent(&move);
     }
-    if (area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
+    // An armed tool and the select-object panel keep their own cursors.
+    const bool ownCursor = IsToolArmed() || w->GetSelectPanel();
+    if (!ownCursor && area->GetIndex() > 0 && p.y() < rect.top() + kBorderRows && p.x() > rect.left() + 2
         && p.x() < rect.right() - 2) {
         w->setCursor(Qt::SplitVCursor);
         m_zoomRect = false;
         m_borderHover = true;
-    } else if (m_borderHover) {
+    } else if (!ownCursor && m_borderHover) {
         m_borderHover = false;
         w->unsetCursor();
     }
@@ -692,6 +790,31 @@ void ChartInput::CrossReadout(CRGraphArea* area, const QPoint& p)
         return;
     }
     w->SetCrossReadout(0, QString(), time, QColor(Qt::black));
+}
+
+void ChartInput::SelectNewsIndicatorEvent()
+{
+    CRGraphModule* module = m_widget->GetModule();
+    std::vector<CRPrimitive*> lines;
+    m_widget->GetAllPrimitives(lines, true);
+    QByteArray titles;
+    int count = 0;
+    for (const CRPrimitive* line : lines) {
+        if (!line->IsSelected() || line->GetType() != PRIMITIVE_NEWS || !line->GetDpa())
+            continue;
+        const NewsPoint news(line->GetDataPoint(line->GetSelectedNewsPos()), line->GetDpa()->pointSize);
+        if (news.Count() == 0)
+            continue;
+        titles.append(
+            reinterpret_cast<const char*>(news.Title(news.Count() - 1)), int(NewsPoint::kTitleSize));
+        ++count;
+    }
+    CCoreModuleWrapper* core = module->GetCoreModuleWrapper();
+    if (count == 0 || !core || !module->GetSelectNewsEvent())
+        return;
+    // The payload's length counts title records, not bytes.
+    core->CoreEmitEvent(
+        module->GetSelectNewsEvent(), kNewsSelectedOnGraph, "Quorvel Select News", titles.data(), count);
 }
 
 void ChartInput::UpdateCrossCursor()

@@ -34,6 +34,9 @@ public:
     // True: the event is handled, whether or not a tip shows.
     bool ToolTip(QHelpEvent* event);
 
+    // The newest title of each selected news line's chosen point goes out as "Quorvel Select
+    // News"; with none nothing is sent.
+    void SelectNewsIndicatorEvent();
     // The time and price under the cursor for the cross, in cross-cursor mode.
     void UpdateCrossCursor();
     // The tips of every area's layers, in order.
@@ -65,7 +68,11 @@ private:
     void ConfineCursor(QPoint& p) const;
     template <class F> void ForEachStudy(F f) const;
     bool InPlot(const QPoint& p) const;
+    bool IsInPanel(const QPoint& p) const;
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
+    void NotifyOwners(const std::vector<CRPrimitive*>& selected) const;
+    // The study the press made current in the area, null when none.
+    CRLineStudy* PressStudies(CRGraphArea* area, QMouseEvent* event);
     void AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers);
     bool ScaleMove(CRGraphLayer* layer, const QPoint& p, Qt::KeyboardModifiers modifiers);
     void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);

@@ -5,6 +5,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
@@ -14,6 +15,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -122,8 +124,10 @@ bool LayerHitTest::ReadBar(const CRPrimitive* p, int slot, coreCalcDpa& bar) con
     return true;
 }
 
-bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bool)
+bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bool select)
 {
+    if (p && select)
+        p->SetSelectedNewsPos(-1);
     if (!p || p->IsPosEmpty() || m_barsOnScreen <= 0 || !p->GetDpa())
         return false;
     const float f = (float(point.x() - m_rect.left()) - 0.5f * m_barWidth) * float(m_barsOnScreen)
@@ -132,7 +136,7 @@ bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bo
     const int following = int(f + 1.0f);
     const PRIMITIVE_TYPES type = p->GetType();
     if (type == PRIMITIVE_NEWS)
-        return NewsHit(p, point, nearest);
+        return NewsHit(p, point, nearest, select);
     const int slot = IsLineType(type) ? following : nearest;
     if (type != PRIMITIVE_RANGE_BOXES
         && (m_firstVisible + slot < 0 || m_firstVisible + slot >= p->GetPosSize()))
@@ -285,8 +289,10 @@ QRect LayerHitTest::NewsRect(int slot) const
     return QRect(QPoint(left, bottom - picture.height() - 3), QPoint(left + picture.width() - 1, bottom - 4));
 }
 
-// The marker must hold the pointer strictly: its border is not part of it.
-bool LayerHitTest::NewsHit(CRPrimitive* p, const QPoint& point, int slot)
+// The marker must hold the pointer strictly: its border is not part of it. The slot under the
+// pointer, or else the nearest marker holding it, names the news point; a selecting test keeps
+// that point, also when the marker under the pointer is not hit.
+bool LayerHitTest::NewsHit(CRPrimitive* p, const QPoint& point, int slot, bool select)
 {
     if (slot < 0)
         return false;
@@ -305,7 +311,21 @@ bool LayerHitTest::NewsHit(CRPrimitive* p, const QPoint& point, int slot)
             if (HasBar(p, s) && inside(s))
                 found = s;
     }
-    return found >= 0 && inside(slot);
+    const int position = found >= 0 ? p->GetPos(m_firstVisible + found) : -1;
+    if (select)
+        p->SetSelectedNewsPos(position);
+    if (found < 0 || !inside(slot))
+        return false;
+    const NewsPoint news(p->GetDataPoint(position), p->GetDpa()->pointSize);
+    QStringList items;
+    for (int k = 0; k < news.Count(); ++k)
+        items << QDateTime::fromSecsSinceEpoch(news.Time(k), Qt::UTC).toString(QStringLiteral("hh:mm"))
+                + QLatin1Char(' ') + news.Text(k);
+    QString& tip = m_layer.ToolTipText();
+    if (!tip.isEmpty() && !items.isEmpty())
+        tip += QStringLiteral("\n\n");
+    tip += items.join(QStringLiteral("\r\n"));
+    return true;
 }
 
 void LayerHitTest::Describe(CRPrimitive* p, const coreCalcDpa& bar, bool unrounded)

@@ -22,8 +22,8 @@ public:
     // The normalised rectangle, edges included; the tolerance widens nothing.
     static bool PtInRect(const QRect& rect, const QPoint& point, int tolerance);
 
-    // On a hit the bar's description goes to the layer's tool-tip text. Selecting a news item
-    // is left to the news panel: nothing keeps the chosen position yet.
+    // On a hit the bar's description goes to the layer's tool-tip text. A selecting test keeps
+    // the news point it found on a news line (-1 when none).
     bool IsPrimitiveUnderMouse(CRPrimitive* primitive, const QPoint& point, bool select);
     QString GetToolTipInfo(const QPoint& point);
 
@@ -33,7 +33,7 @@ private:
     bool ReadBar(const CRPrimitive* p, int slot, coreCalcDpa& bar) const;
     bool HasBar(const CRPrimitive* p, int slot) const;
     bool LineHit(CRPrimitive* p, const QPoint& point, int nearest, int following);
-    bool NewsHit(CRPrimitive* p, const QPoint& point, int slot);
+    bool NewsHit(CRPrimitive* p, const QPoint& point, int slot, bool select);
     bool RangeBoxHit(CRPrimitive* p, const QPoint& point, int nearest);
     QRect NewsRect(int slot) const;
     void Describe(CRPrimitive* p, const coreCalcDpa& bar, bool unrounded);

@@ -73,6 +73,9 @@ public:
     bool IsSysTester() const { return m_sysTester; }
     void SetSysTester(bool on) { m_sysTester = on; }
     bool IsTickTimeFrame() const;
+    // On a news line: the point the last selecting hit test found, -1 when none.
+    int GetSelectedNewsPos() const { return m_selectedNewsPos; }
+    void SetSelectedNewsPos(int position) { m_selectedNewsPos = position; }
 
     int GetLineNumber() const { return m_lineNumber; }
     int GetUniqueId() const { return m_uniqueId; }
@@ -158,4 +161,5 @@ private:
     int m_orderInLayer = 0;
     int m_firstBarTime = 0;
     int m_pointCount = 0;
+    int m_selectedNewsPos = -1;
 };

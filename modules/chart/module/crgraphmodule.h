@@ -63,6 +63,8 @@ public:
     void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
     void* GetModuleInterface() const { return m_interface; }
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    // The named event "Quorvel Select News"; null before the module starts.
+    void* GetSelectNewsEvent() const { return m_selectNewsEvent; }
     // The look every new chart window copies; null before the module starts and after it stops.
     CSkin* GetSkin() const { return m_skin.get(); }
     bool IsCrossCursorMode() const { return m_crossCursorMode != 0; }

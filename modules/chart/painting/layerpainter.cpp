@@ -895,14 +895,15 @@ void LayerPainter::DrawNews()
             const int position = p->GetPos(fv + i);
             if (position < count - kNewsShown)
                 continue;
-            const QPixmap& picture = m_state.news;
+            const bool chosen = p->IsSelected() && p->GetSelectedNewsPos() == position;
+            const QPixmap& picture = chosen ? m_state.newsSelected : m_state.news;
             const int pw = picture.width();
             const int ph = picture.height();
             const int xl = x - pw / 2;
             const int bottom = m_rect.bottom();
             m_painter.drawPixmap(xl, bottom - ph - 3, picture);
             m_painter.setFont(font);
-            m_painter.setPen(kNewsLetter);
+            m_painter.setPen(chosen ? QColor(Qt::white) : kNewsLetter);
             m_painter.drawText(QRectF(xl + 5, bottom - ph - 2, pw - 4, ph - 4),
                 QString(QChar(char16_t(count - position + 64))), QTextOption());
         }

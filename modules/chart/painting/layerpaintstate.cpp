@@ -2,6 +2,7 @@
 
 LayerPaintState::LayerPaintState()
     : news(QStringLiteral(":/news.png"))
+    , newsSelected(QStringLiteral(":/news_selected.png"))
     , gameMode(QStringLiteral(":/GameModePanel.png"))
 {
 }

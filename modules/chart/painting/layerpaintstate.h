@@ -21,6 +21,7 @@ struct LayerPaintState
     float pointSize = 0.0001f;
     int blinkPhase = 0;
     QPixmap news;
+    QPixmap newsSelected;
     QPixmap gameMode;
     std::vector<CPrimitiveLink> links;
 };

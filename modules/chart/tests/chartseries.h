@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -53,14 +54,59 @@ struct ChartSeries
     }
 };
 
+// A news series as the news module writes it: 2,592-byte points, one title record each (its
+// time, an id from 1 and its title).
+struct NewsSeries
+{
+    static constexpr size_t kPointSize = 2592;
+
+    struct Item
+    {
+        int64_t candle;
+        int64_t time;
+        QString title;
+    };
+
+    zqDataPointArray array;
+    std::vector<unsigned char> bytes;
+
+    NewsSeries(const QString& name, const std::vector<Item>& items, char period = 'D')
+    {
+        std::memset(&array, 0, sizeof array);
+        std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
+        array.name.period = { period, 1, 0 };
+        array.item = this;
+        array.pointSize = int32_t(kPointSize);
+        array.dataKind = 3;
+        array.weight = 1;
+        array.typePen = 1;
+        bytes.assign(items.size() * kPointSize, 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            unsigned char* point = bytes.data() + i * kPointSize;
+            unsigned char* title = point + 8;
+            const int32_t id = int32_t(i + 1);
+            const int32_t count = 1;
+            std::memcpy(point, &items[i].candle, sizeof(int64_t));
+            std::memcpy(title, &items[i].time, sizeof(int64_t));
+            std::memcpy(title + 8, &id, sizeof id);
+            std::memcpy(title + 12, items[i].title.utf16(),
+                size_t(std::min<qsizetype>(items[i].title.size(), 254)) * 2);
+            std::memcpy(point + 2580, &count, sizeof count);
+        }
+        array.points = bytes.data();
+        array.count = int32_t(items.size());
+    }
+};
+
 inline std::vector<ChartBar> FlatBars(int n, double value)
 {
     return std::vector<ChartBar>(size_t(n), ChartBar { value, value, value, value });
 }
 
 // A line of its own group in the layer, one position per bar.
-inline CRPrimitive* AddChartLine(CRGraphWidget* chart, CRGraphLayer* layer, ChartSeries* series,
-    PRIMITIVE_TYPES type, bool root = false, const QString& description = QString())
+template <class Series>
+CRPrimitive* AddChartLine(CRGraphWidget* chart, CRGraphLayer* layer, Series* series, PRIMITIVE_TYPES type,
+    bool root = false, const QString& description = QString())
 {
     CRIndicator* group = chart->AddIndicator(series);
     group->SetRoot(root);

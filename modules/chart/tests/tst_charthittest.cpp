@@ -3,11 +3,17 @@
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/ctradeposition.h"
+#include "testsupport/fixtures/fixturetradedesk.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,9 +40,12 @@ private slots:
     void hits_data();
     void hits();
     void rangeBoxesNarrowerThanAPixel();
+    void newsMarkers_data();
+    void newsMarkers();
     void toolTipTexts_data();
     void toolTipTexts();
     void toolTipJoinsHits();
+    void toolTipTakesTheTradeTip();
     void toolTipOverValueScale();
 
 private:
@@ -49,6 +58,7 @@ private:
     QWidget m_host;
     QPointer<CRGraphWidget> m_chart;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
+    std::unique_ptr<NewsSeries> m_news;
 };
 
 void tst_ChartHitTest::initTestCase()
@@ -70,6 +80,7 @@ void tst_ChartHitTest::cleanup()
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_series.clear();
+    m_news.reset();
     m_fixture.core().clear();
 }
 
@@ -207,6 +218,53 @@ void tst_ChartHitTest::rangeBoxesNarrowerThanAPixel()
     QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, QPoint(200, Layer()->CalcY(1.5)), false));
 }
 
+void tst_ChartHitTest::newsMarkers_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // The news point named, -1 for a miss.
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("hit");
+    // Slot 10's marker spans columns 98 to 112 and rows 177 to 195, borders excluded.
+    QTest::newRow("inside the marker") << 105 << 190 << 2 << true;
+    QTest::newRow("on its left border: no marker holds the pointer") << 98 << 190 << -1 << false;
+    QTest::newRow("on its bottom border") << 105 << 195 << 2 << false;
+    QTest::newRow("above it") << 105 << 150 << 2 << false;
+    QTest::newRow("over the next slot, which has none: the marker holding the pointer")
+        << 111 << 190 << 2 << true;
+    QTest::newRow("far from any marker") << 135 << 190 << -1 << false;
+}
+
+// News every fifth slot, one title each: the marker under the pointer names its titles; a
+// selecting test keeps the point it found, also on a miss of the marker itself.
+void tst_ChartHitTest::newsMarkers()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, point);
+    QFETCH(bool, hit);
+    Line(PRIMITIVE_CANDLES, FlatBars(40, 1.5));
+    std::vector<NewsSeries::Item> items;
+    for (int k = 0; k < 8; ++k)
+        items.push_back({ kStart + k * 5 * 86400, kStart + k * 5 * 86400 + 9 * 3600 + 30 * 60,
+            QStringLiteral("Rates %1").arg(k) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items);
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    news->ClearPos();
+    for (int slot = 0; slot < 40; ++slot)
+        news->AddPos(slot % 5 == 0 ? slot / 5 : -1);
+    Layer()->UpdatePaintProperties(kRect);
+    QCOMPARE(Layer()->PaintState().news.size(), QSize(15, 19));
+    Layer()->ToolTipText().clear();
+    QCOMPARE(Layer()->IsPrimitiveUnderMouse(news, QPoint(x, y), true), hit);
+    QCOMPARE(news->GetSelectedNewsPos(), point);
+    QCOMPARE(Layer()->ToolTipText(), hit ? QStringLiteral("09:30 Rates 2") : QString());
+    QCOMPARE(Layer()->GetToolTipInfo(QPoint(x, y)).endsWith(QStringLiteral("09:30 Rates 2")), hit);
+    // Without selecting, the kept point stays.
+    Layer()->IsPrimitiveUnderMouse(news, QPoint(135, 190), false);
+    QCOMPARE(news->GetSelectedNewsPos(), point);
+}
+
 void tst_ChartHitTest::toolTipTexts_data()
 {
     QTest::addColumn<PRIMITIVE_TYPES>("type");
@@ -251,6 +309,54 @@ void tst_ChartHitTest::toolTipJoinsHits()
     const QString date = QDateTime::fromSecsSinceEpoch(kStart + 2 * 86400, Qt::UTC).toString("M/d/yyyy");
     QCOMPARE(tip, "A\n" + date + "\nOpen 1.0\nHigh 2.0\nLow 1.0\nClose 2.0\n\nB\n" + date + "\nCLOSE 1.5");
     QCOMPARE(Layer()->GetToolTipInfo(QPoint(200, 250)), QString());
+}
+
+// Over an open position the overlay's tip follows the line's, after "\r\n\r\n".
+void tst_ChartHitTest::toolTipTakesTheTradeTip()
+{
+    ZqTest::FakeCore& core = m_fixture.core();
+    core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    CTradeModule* trade = m_fixture.module()->GetTradeModule();
+    auto desk = std::make_unique<FixtureTradeDesk>(core);
+    desk->AddAccount("first");
+    desk->AddPosition(desk->Position(0, "EUR/USD", 0.1, 1.2));
+    // The overlay and the peers go with this test, also when a check fails.
+    struct Undo
+    {
+        std::function<void()> run;
+        ~Undo() { run(); }
+    } undo { [&] {
+        trade->ClearTradePrimitives();
+        core.removePeers("DEALING");
+        desk.reset();
+        trade->GetDealingInterface();
+        trade->GetTradeData(false);
+        core.setReceiver(nullptr);
+    } };
+    // A window made after the login reads the desk's positions.
+    trade->GetDealingInterface();
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    init();
+    m_series.push_back(std::make_unique<ChartSeries>(QStringLiteral("EUR/USD"), FlatBars(40, 1.2), 5));
+    AddChartLine(m_chart, Layer(), m_series.back().get(), PRIMITIVE_CLOSE_LINE, true, QStringLiteral("Desc"));
+    m_chart->UpdatePrimitiveCount();
+    m_chart->UpdatePrimitivePositions();
+    m_chart->UpdateTradeData();
+    QImage image(m_chart->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_chart->DrawAll(painter, true);
+    painter.end();
+    QCOMPARE(int(Layer()->GetTradePositions().size()), 1);
+    const LayerPaintState& state = Layer()->PaintState();
+    const QPoint point(LayerPainter::Column(Layer()->GetRect(), state.barWidth, state.barsOnScreen, 20),
+        Layer()->CalcY(1.2));
+    const QString tradeTip = trade->GetToolTipInfo(point, Layer());
+    QVERIFY(!tradeTip.isEmpty());
+    const QString tip = Layer()->GetToolTipInfo(point);
+    QVERIFY2(tip.endsWith(QStringLiteral("\r\n\r\n") + tradeTip), qPrintable(tip));
+    QVERIFY(tip.startsWith(QStringLiteral("Desc\n")));
 }
 
 // Over the value strip the tip explains dragging, with the Ctrl key's name and real line breaks.

@@ -1,12 +1,17 @@
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
+#include "core/api/eventmessages.h"
 #include "core/api/modulemessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/statusbarrecords.h"
 #include "modules/chart/areas/autoadjuststate.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
@@ -27,6 +32,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cfloat>
@@ -64,6 +71,10 @@ private slots:
     void valueStripDoubleClickRestoresTheMode();
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
+    void pressOnANewsMarker();
+    void hoverChoosesInTheSelectPanel();
+    void pressTellsTheOwners_data();
+    void pressTellsTheOwners();
     void doubleClick_data();
     void doubleClick();
     void doubleClickShowsTheProperties_data();
@@ -71,6 +82,7 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void crossCursor();
+    void toolTipEvent();
     void statusReadout_data();
     void statusReadout();
     void statusTimeKeptWithoutTime();
@@ -95,6 +107,7 @@ private:
     QPointer<CRGraphWidget> m_chart;
     CRPrimitive* m_main = nullptr;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
+    std::unique_ptr<NewsSeries> m_news;
     // The status-bar provider: the window id of each pane it is asked for.
     void* m_statusBar = nullptr;
     std::map<int32_t, uint32_t> m_panes;
@@ -142,6 +155,7 @@ void tst_ChartInput::cleanup()
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_series.clear();
+    m_news.reset();
     m_fixture.core().clear();
 }
 
@@ -452,6 +466,132 @@ void tst_ChartInput::pressOnARangeBoxAndACandle()
     QVERIFY(!boxes->IsSelected());
 }
 
+// A press on a news marker selects the news line, draws that marker as chosen and tells the
+// viewers its title; a press elsewhere tells them nothing.
+void tst_ChartInput::pressOnANewsMarker()
+{
+    std::vector<NewsSeries::Item> items;
+    for (int bar = 100; bar < 300; bar += 10)
+        items.push_back(
+            { kStart + bar * 3600, kStart + bar * 3600 + 25 * 60, QStringLiteral("Bar %1").arg(bar) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items, 'I');
+    m_news->array.name.period.lenPeriod = 60;
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    Paint();
+    QCOMPARE(news->GetPos(150), 5);
+    ZqTest::FakeCore& core = m_fixture.core();
+    void* event = ChartFixture::module()->GetSelectNewsEvent();
+    QVERIFY(event);
+    // The event with its payload of title records, as it is while the call lasts.
+    core.copyRecord(CORE_EMIT_EVENT, [event](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        const auto* e = reinterpret_cast<const ZQEvent*>(p2);
+        QByteArray bytes(reinterpret_cast<const char*>(e), int(sizeof *e));
+        if (reinterpret_cast<void*>(p1) == event && e->data && e->length > 0)
+            bytes.append(static_cast<const char*>(e->data), e->length * 2572);
+        return bytes;
+    });
+    const QRect rect = Layer()->GetRect();
+    const QPoint marker(At(Layer(), 150, 1.5).x(), rect.bottom() - 10);
+    const auto chosenPixels = [&] {
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+        painter.end();
+        int n = 0;
+        for (int x = marker.x() - 7; x <= marker.x() + 7; ++x)
+            for (int y = rect.bottom() - 22; y <= rect.bottom() - 4; ++y)
+                n += (image.pixel(x, y) & 0xFFFFFF) == 0xE87D22;
+        return n;
+    };
+    QCOMPARE(chosenPixels(), 0);
+    core.clear();
+    Press(marker);
+    Release(marker);
+    QVERIFY(news->IsSelected());
+    QCOMPARE(news->GetSelectedNewsPos(), 5);
+    QVERIFY(chosenPixels() > 50);
+    auto emitted = core.take(CORE_EMIT_EVENT);
+    QCOMPARE(int(emitted.size()), 1);
+    QCOMPARE(emitted.front().p1, ZQ_WPARAM(event));
+    const ZQEvent sent = emitted.front().as<ZQEvent>();
+    QCOMPARE(sent.code, 3001);
+    QCOMPARE(sent.length, 1);
+    const QByteArray title = emitted.front().record.mid(int(sizeof(ZQEvent)));
+    QCOMPARE(title.size(), 2572);
+    int64_t time = 0;
+    std::memcpy(&time, title.constData(), sizeof time);
+    QCOMPARE(time, kStart + 150 * 3600 + 25 * 60);
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(title.constData() + 12)),
+        QStringLiteral("Bar 150"));
+
+    const QPoint empty(At(Layer(), 155, 1.5).x(), rect.top() + 20);
+    Press(empty);
+    Release(empty);
+    QVERIFY(!news->IsSelected());
+    QCOMPARE(news->GetSelectedNewsPos(), -1);
+    QCOMPARE(chosenPixels(), 0);
+    QCOMPARE(core.count(CORE_EMIT_EVENT), 0);
+}
+
+// While the select-object panel is open, the line under the pointer is its current entry.
+void tst_ChartInput::hoverChoosesInTheSelectPanel()
+{
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    CRPrimitive* indicator = Line(Layer(1), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    m_chart->SelectPrimitive(QStringLiteral("Moving Average"), QStringLiteral("MA"), nullptr, nullptr, false);
+    CSelectPrimitiveWidget* panel = m_chart->GetSelectPanel();
+    QVERIFY(panel);
+    const auto close = qScopeGuard([this] { m_chart->OnCancelSelectPrimitive(); });
+    QCOMPARE(panel->GetCurrentPrimitive(), m_main);
+    Move(At(Layer(1), 150, m_series.back()->points[150].close), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), indicator);
+    Move(Layer(1)->GetRect().topLeft() + QPoint(5, 5), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), indicator);
+    Move(At(Layer(), 150, m_series.front()->points[150].close), Qt::NoButton);
+    QCOMPARE(panel->GetCurrentPrimitive(), m_main);
+}
+
+void tst_ChartInput::pressTellsTheOwners_data()
+{
+    QTest::addColumn<bool>("levelSaysSo");
+    QTest::addColumn<bool>("tester");
+    QTest::addColumn<int>("told");
+    QTest::newRow("level property off: nobody") << false << false << 0;
+    QTest::newRow("on: the owner of the pressed line's group") << true << false << 1;
+    QTest::newRow("on, a tester line: nobody") << true << true << 0;
+}
+
+// A press that leaves lines selected tells the owner of each of their groups, where the level's
+// property (0, 6) says so.
+void tst_ChartInput::pressTellsTheOwners()
+{
+    QFETCH(bool, levelSaysSo);
+    QFETCH(bool, tester);
+    QFETCH(int, told);
+    auto manager = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(manager && manager->GetProvider());
+    levels::PropertyContainer& properties = manager->GetProvider()->GetProperties();
+    properties.SetProperty<bool>(0, 6, levelSaysSo);
+    const auto restore = qScopeGuard([&] { properties.SetProperty<bool>(0, 6, false); });
+    // A window reads its level's properties when it is made.
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
+    m_series.clear();
+    init();
+    QVERIFY(m_chart->GetLevelProperties());
+    QCOMPARE(m_chart->GetLevelProperties()->GetFlag(6), levelSaysSo);
+    m_main->SetSysTester(tester);
+    const QPoint p = At(Layer(), 150, m_series.front()->points[150].close);
+    m_fixture.core().clear();
+    Press(p);
+    Release(p);
+    QVERIFY(m_main->IsSelected());
+    const auto owners = m_fixture.core().take(CORE_NOTIFY_OWNER);
+    QCOMPARE(int(owners.size()), told);
+    if (told)
+        QCOMPARE(owners.front().p1, ZQ_WPARAM(m_main->GetIndicator()->GetHandle()));
+}
+
 void tst_ChartInput::doubleClick_data()
 {
     QTest::addColumn<bool>("loggedIn");
@@ -666,6 +806,25 @@ void tst_ChartInput::crossCursor()
     m_chart->GetInput()->UpdateCrossCursor();
     QVERIFY(!m_chart->GetCrossTimeText().isEmpty());
     QCOMPARE(m_chart->GetCrossValueText(), QString());
+}
+
+// A tool-tip event over a candle shows the layers' tip; over empty chart space it hides the tip
+// and leaves the event ignored. Either way the window takes it.
+void tst_ChartInput::toolTipEvent()
+{
+    const QPoint candle = At(Layer(), 150, m_series.front()->points[150].close);
+    const QString tip = m_chart->GetInput()->GetToolTipInfo(candle);
+    QVERIFY(tip.startsWith(QLatin1Char('\n')));
+    QHelpEvent over(QEvent::ToolTip, candle, m_chart->mapToGlobal(candle));
+    QVERIFY(QCoreApplication::sendEvent(m_chart, &over));
+    QVERIFY(over.isAccepted());
+    QTRY_COMPARE(QToolTip::text(), tip);
+    const QPoint empty(candle.x(), Layer()->GetRect().top() + 5);
+    QVERIFY(m_chart->GetInput()->GetToolTipInfo(empty).isEmpty());
+    QHelpEvent away(QEvent::ToolTip, empty, m_chart->mapToGlobal(empty));
+    QVERIFY(QCoreApplication::sendEvent(m_chart, &away));
+    QVERIFY(!away.isAccepted());
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 void tst_ChartInput::statusReadout_data()

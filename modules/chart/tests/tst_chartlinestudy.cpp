@@ -1,6 +1,7 @@
 #include "core/api/dataitemmessages.h"
 #include "core/api/modulemessages.h"
 #include "core/api/undomessages.h"
+#include "core/api/windowcomponentmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/geometry/screen.h"
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -42,10 +44,15 @@ private slots:
     void indexCorrection_data();
     void indexCorrection();
     void twoClicksPlaceALine();
+    void timesKeepTheirHighBits();
     void drawingIsCancelled_data();
     void drawingIsCancelled();
     void oneClickPlacesAHorizontalLine();
+    void oneDrawingAtATimeInTheModule();
     void toolTipOfATwoPointLine();
+    void overlappingStudies_data();
+    void overlappingStudies();
+    void pressOnThePanelIsNotAChartClick();
     void handleRadius_data();
     void handleRadius();
     void pointDragSnapsToTheBar();
@@ -55,6 +62,7 @@ private slots:
     void horizontalLineLeftOfTheFirstBar();
     void oneMoveCommandPerChangedDrag();
     void deleteKeepsTheInstrument();
+    void deleteTakesAnIndicatorWithItsStudies();
     void rebindMapsTheValues();
     void rebindOntoItsOwnLineKeepsItsPlace();
     void paintsTheShapes_data();
@@ -235,6 +243,20 @@ void tst_ChartLineStudy::twoClicksPlaceALine()
     QVERIFY(!study->PtInLS(At(160, 1.8)));
 }
 
+// A point's time past 2106 keeps all its bits, to the module and back.
+void tst_ChartLineStudy::timesKeepTheirHighBits()
+{
+    auto study = std::make_unique<CRLineStudy>(m_main, m_tools->drawingInterface(), "Line");
+    QVERIFY(!study->IsCreationFailed());
+    const int64_t late = int64_t(6) << 32;
+    study->RestorePoint(0, 1, late, 1.5);
+    study->RestorePoint(1, 2, late + 3600, 1.6);
+    study->UpdateShapeCount(study->GetShapeCount());
+    QCOMPARE(int64_t(study->GetPoint(0).time), late);
+    QCOMPARE(int64_t(study->GetOutPoint(1).time), late + 3600);
+    QCOMPARE(+study->GetPoint(0).beyondLast, 1);
+}
+
 void tst_ChartLineStudy::drawingIsCancelled_data()
 {
     QTest::addColumn<bool>("escape");
@@ -287,6 +309,44 @@ void tst_ChartLineStudy::oneClickPlacesAHorizontalLine()
     QVERIFY(!studies.front()->PtInLS(QPoint(Layer()->GetRect().left() + 5, Layer()->CalcY(1.7) + 4)));
 }
 
+// While one window places a drawing, a press in another window with a tool armed starts none.
+void tst_ChartLineStudy::oneDrawingAtATimeInTheModule()
+{
+    QWidget host;
+    host.resize(600, 400);
+    QPointer<CRGraphWidget> other = m_fixture.create(&host);
+    QVERIFY(other);
+    const auto drop = qScopeGuard([&] {
+        if (other)
+            ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
+    });
+    other->resize(600, 400);
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("GBPUSD"), FlatBars(300, 1.5), 4, 'I', kStart, 3600));
+    AddChartLine(
+        other, other->GetArea(0)->GetLayers().front(), m_other.back().get(), PRIMITIVE_CANDLES, true);
+    SetChartView(other, 100);
+    other->UpdatePrimitivePositions();
+    QImage image(other->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    other->DrawAll(painter, true);
+    painter.end();
+    m_chart->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    m_chart->GetToolbarModel()->SetCreateArbitraryLine(true);
+    Press(At(150, 1.4));
+    QVERIFY(m_chart->GetInput()->GetDrawing());
+    other->GetToolbarModel()->SetCreateArbitraryLineAvailable(true);
+    other->GetToolbarModel()->SetCreateArbitraryLine(true);
+    const QPoint there = other->GetArea(0)->GetLayers().front()->GetRect().center();
+    QMouseEvent press(
+        QEvent::MouseButtonPress, there, other->mapToGlobal(there), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(other, &press);
+    QVERIFY(!other->GetInput()->GetDrawing());
+    QCOMPARE(m_fixture.core().count(LS_CREATE_OBJECT, m_tools->drawingInterface()), 1);
+    QTest::keyClick(m_chart, Qt::Key_Escape);
+    QVERIFY(!m_chart->GetInput()->GetDrawing());
+}
+
 void tst_ChartLineStudy::toolTipOfATwoPointLine()
 {
     CRLineStudy* study = PlaceLine(150, 170);
@@ -302,6 +362,60 @@ void tst_ChartLineStudy::toolTipOfATwoPointLine()
     QVERIFY(tip.endsWith('\n'));
     QCOMPARE(study->GetToolTipInfo(At(160, 1.9)), QString());
     QVERIFY(Layer()->GetToolTipInfo(At(160, 1.5)).startsWith(tip));
+}
+
+void tst_ChartLineStudy::overlappingStudies_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("secondSelected");
+    QTest::newRow("without Shift: the first of the line's studies") << int(Qt::NoModifier) << false;
+    QTest::newRow("with Shift: both") << int(Qt::ShiftModifier) << true;
+}
+
+// A press where two lines cross selects both studies, and without Shift only the first stays.
+void tst_ChartLineStudy::overlappingStudies()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, secondSelected);
+    CRLineStudy* first = PlaceLine(150, 170, 1.4, 1.6);
+    CRLineStudy* second = PlaceLine(150, 170, 1.6, 1.4);
+    QVERIFY(first && second && first != second);
+    first->SetSelected(false);
+    second->SetSelected(false);
+    const QPoint crossing
+        = (first->ScreenPoint(first->GetOutPoint(0)) + first->ScreenPoint(first->GetOutPoint(1))) / 2;
+    QVERIFY(first->PtInLS(crossing) && second->PtInLS(crossing));
+    Press(crossing, Qt::KeyboardModifiers(modifiers));
+    Release(crossing);
+    QVERIFY(first->IsSelected());
+    QCOMPARE(second->IsSelected(), secondSelected);
+    QVERIFY(!m_main->IsSelected());
+}
+
+// A press that reaches the chart over the selected drawing's property panel is the panel's.
+void tst_ChartLineStudy::pressOnThePanelIsNotAChartClick()
+{
+    CRLineStudy* study = PlaceLine(150, 170);
+    QVERIFY(study);
+    const QPoint onLine
+        = (study->ScreenPoint(study->GetOutPoint(0)) + study->ScreenPoint(study->GetOutPoint(1))) / 2;
+    Press(onLine);
+    Release(onLine);
+    Paint();
+    QVERIFY(study->IsSelected());
+    QVERIFY(study->IsPanelVisible());
+    const QRect panel(study->GetPanelPos(), study->GetPanelSize());
+    QVERIFY(Layer()->GetRect().contains(panel));
+    QVERIFY(!study->PtInLS(panel.center()));
+    Press(panel.center());
+    QVERIFY(!m_chart->GetInput()->IsZoomRectActive());
+    Release(panel.center());
+    QVERIFY(study->IsSelected());
+    const QPoint beside(panel.center().x(), panel.bottom() + 30);
+    QVERIFY(!study->PtInLS(beside));
+    Press(beside);
+    Release(beside);
+    QVERIFY(!study->IsSelected());
 }
 
 void tst_ChartLineStudy::handleRadius_data()
@@ -448,6 +562,36 @@ void tst_ChartLineStudy::deleteKeepsTheInstrument()
     QVERIFY(CRLineStudy::OfPrimitive(m_main).empty());
     QCOMPARE(m_chart->GetPrimitiveCount(), 1);
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 1);
+}
+
+// Delete takes a selected indicator line and the drawings on it, and marks the change once.
+void tst_ChartLineStudy::deleteTakesAnIndicatorWithItsStudies()
+{
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("MA"), FlatBars(300, 1.5), 4, 'I', kStart, 3600));
+    m_other.back()->array.name.period.lenPeriod = 60;
+    QPointer<CRPrimitive> indicator
+        = AddChartLine(m_chart, Layer(), m_other.back().get(), PRIMITIVE_CLOSE_LINE, false, "MA");
+    Paint();
+    QPointer<CRLineStudy> first = new CRLineStudy(indicator, m_tools->drawingInterface(), "Line");
+    QPointer<CRLineStudy> second = new CRLineStudy(indicator, m_tools->drawingInterface(), "Horizontal Line");
+    QPointer<CRLineStudy> kept = PlaceLine(150, 190);
+    QVERIFY(first && second && kept);
+    kept->SetSelected(false);
+    indicator->SetSelected(true);
+    m_fixture.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_fixture.core().clear();
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QVERIFY(!indicator);
+    QVERIFY(!first && !second);
+    QVERIFY(kept);
+    QCOMPARE(m_chart->GetPrimitiveCount(), 1);
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), 2);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    int marks = 0;
+    for (const auto& m : m_fixture.core().take(ZQ_WINDOW_COMPONENT_CHANGE_SHOW))
+        marks += QByteArray(m.as<zqwcChangeShow>().text) == "keyPressEvent";
+    QCOMPARE(marks, 1);
 }
 
 void tst_ChartLineStudy::paintsTheShapes_data()
