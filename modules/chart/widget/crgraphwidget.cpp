@@ -71,6 +71,7 @@
 #include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/wrappers/core.h"
+#include "modules/news/api/newsindicatorrecords.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QAction>
@@ -1754,28 +1755,33 @@ void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
     }
 }
 
+CRPrimitive* CRGraphWidget::FirstInstrumentLine() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; group->IsRoot() && i < group->GetCount(); ++i) {
+            if ((*group)[i] && (*group)[i]->GetDpa())
+                return (*group)[i];
+        }
+    }
+    return nullptr;
+}
+
 // The news of the first instrument: the news module's "Dow Jones (English)" series for it, bound by
 // the module as a line of type 12.
 void CRGraphWidget::CreateNewsIndicators()
 {
-    std::vector<CRPrimitive*> instruments;
-    for (const CRIndicator* group : m_indicators) {
-        for (int i = 0; group->IsRoot() && i < group->GetCount(); ++i) {
-            if ((*group)[i] && (*group)[i]->GetDpa())
-                instruments.push_back((*group)[i]);
-        }
-    }
+    CRPrimitive* instrument = FirstInstrumentLine();
     ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
-    if (instruments.empty() || !send)
+    if (!instrument || !send)
         return;
-    const zqDataPointArray* array = instruments.front()->GetDpa();
+    const zqDataPointArray* array = instrument->GetDpa();
     auto owner = std::make_unique<coreNameInterface>();
     std::memset(owner.get(), 0, sizeof(coreNameInterface));
     void* source = nullptr;
     owner->count = 1;
     owner->handles = &source;
     send(m_module->GetCoreHandle(), CORE_GET_OWNER_INTERFACE_NAME,
-        reinterpret_cast<ZQ_WPARAM>(instruments.front()->GetIndicator()->GetHandle()),
+        reinterpret_cast<ZQ_WPARAM>(instrument->GetIndicator()->GetHandle()),
         reinterpret_cast<ZQ_LPARAM>(owner.get()));
     if (!source)
         source = m_module->GetInterface(QStringLiteral("CANDLE"), QString(), QString());
@@ -1814,13 +1820,36 @@ void CRGraphWidget::UpdateNewsIndicatorState()
             if ((news = firstNews()) && !onChart)
                 news->SetVisible(false);
         } else {
-            // The news viewer's event record is the news module's and not declared yet: no 3214.
             news->SetVisible(onChart);
+            if (CRPrimitive* instrument = FirstInstrumentLine())
+                CreateEmitData(ZQ_NEWS_INDICATOR_ADDED, news, instrument);
         }
     } else if (news) {
         news->SetVisible(false);
     }
     update();
+}
+
+// The news viewer keys the record by the instrument's name and follows its item as the base
+// series, as in the news module's own records.
+void CRGraphWidget::CreateEmitData(int code, const CRPrimitive* first, const CRPrimitive* second)
+{
+    auto itemOf = [](const CRPrimitive* line) {
+        return line->GetHandle() || !line->GetIndicator() ? line->GetHandle()
+                                                          : line->GetIndicator()->GetHandle();
+    };
+    auto record = std::make_unique<coreInfoCreateIndicator>();
+    std::memset(record.get(), 0, sizeof(coreInfoCreateIndicator));
+    record->eventInterface = m_module->GetEventInterface();
+    if (first && first->GetDpa()) {
+        record->indicatorName = first->GetDpa()->name;
+        record->indicatorItem = itemOf(first);
+    }
+    if (second && second->GetDpa()) {
+        record->baseName = second->GetDpa()->name;
+        record->baseItem = itemOf(second);
+    }
+    m_module->EmitEventIndicator(record.get(), code);
 }
 
 // The level event is reported even when the chart has no instrument to take the indicator.

@@ -512,6 +512,12 @@ public:
     void CreateNewsIndicatorIfButtonChecked();
     void UpdateNewsIndicatorState();
     void CreateNewsIndicators();
+    // "NewsIndicatorEvent" with the code for a news line over the instrument line it is for.
+    void CreateEmitData(int code, const CRPrimitive* first, const CRPrimitive* second);
+
+private:
+    // The first line of an instrument group that has its series.
+    CRPrimitive* FirstInstrumentLine() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
