@@ -126,6 +126,8 @@ private slots:
     void studyAloneGoesToTheMenuPoint();
     void shownSymbolGoesToANewLayer();
     void reportChart();
+    void pasteIntoAChartWithoutAreas_data();
+    void pasteIntoAChartWithoutAreas();
     void untrustedTrees_data();
     void untrustedTrees();
     void cutDeletesWhatDeleteWould();
@@ -584,6 +586,49 @@ void tst_ChartClipboard::reportChart()
     for (const TreeNode& node : ReadTree(Copied()))
         QVERIFY(node.keys.value("ObjectType") != QLatin1String("0"));
     QVERIFY(Copied() != tree);
+}
+
+// An empty chart loses its area when the desk is saved; a paste there makes one, and a paste
+// that makes nothing leaves none behind.
+void tst_ChartClipboard::pasteIntoAChartWithoutAreas_data()
+{
+    QTest::addColumn<bool>("studyAlone");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("areas");
+    QTest::newRow("instrument, indicator and study") << false << "CANDLE" << 3 << 1;
+    QTest::newRow("a study without its line") << true << "CANDLE" << 0 << 0;
+    QTest::newRow("unknown owner") << false << "SHELL" << 0 << 0;
+}
+
+void tst_ChartClipboard::pasteIntoAChartWithoutAreas()
+{
+    QFETCH(bool, studyAlone);
+    QFETCH(QString, owner);
+    QFETCH(int, lines);
+    QFETCH(int, areas);
+    BuildSource();
+    if (studyAlone) {
+        m_source->SelectAllPrimitives(false);
+        m_study->SetSelected(true);
+    }
+    m_source->OnCopyObjects();
+    QString tree = TreeText(Copied());
+    tree.replace(
+        QStringLiteral("InterfaceName=\"CANDLE\""), QStringLiteral("InterfaceName=\"%1\"").arg(owner));
+    Put(TreeBytes(tree));
+    CRGraphWidget* target = Chart();
+    target->DeleteEmptyAreas();
+    QCOMPARE(target->GetAreaCount(), 0);
+    const int studies = int(m_tools->objects().size());
+    target->OnPasteObjects();
+    QCOMPARE(LineCount(target), lines);
+    QCOMPARE(target->GetAreaCount(), areas);
+    QCOMPARE(int(m_tools->objects().size()) - studies, lines > 0 ? 1 : 0);
+    if (lines > 0) {
+        QCOMPARE(target->GetCurrentArea(), 0);
+        QCOMPARE(int(CRLineStudy::OfPrimitive(target->GetIndicator(0)->operator[](0)).size()), 1);
+    }
 }
 
 // Trees from anyone: each row changes one thing of a real copy; the chart takes none of it.
