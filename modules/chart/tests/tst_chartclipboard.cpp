@@ -825,20 +825,52 @@ void tst_ChartClipboard::systemClipboard()
     const QByteArray tree = Run(xclip, { "-selection", "clipboard", "-t", kMime, "-o" });
     const QByteArray formatted
         = Run(QStringLiteral("xmllint"), { "--format", "--encode", "UTF-8", "-" }, tree);
-    QVERIFY2(formatted.contains("<CopyObject"), formatted.constData());
-    QCOMPARE(int(ReadTree(tree).size()), 3);
+    // The instrument at the root, the study and the indicator (both selected lines) under it.
+    const std::vector<TreeNode> nodes = ReadTree(formatted);
+    QCOMPARE(int(nodes.size()), 3);
+    QCOMPARE(nodes[0].depth, 1);
+    QCOMPARE(nodes[0].keys.value("ObjectType"), QStringLiteral("0"));
+    QCOMPARE(nodes[1].depth, 2);
+    QCOMPARE(nodes[1].keys.value("ObjectType"), QStringLiteral("2"));
+    QCOMPARE(nodes[2].depth, 2);
+    QCOMPARE(nodes[2].keys.value("ObjectType"), QStringLiteral("1"));
+    QCOMPARE(nodes[2].keys.value("ObjectLines"), QStringLiteral("5"));
 
-    QString text = TreeText(tree);
-    text.replace(QStringLiteral("zqLineStudies"), QStringLiteral("zqOther"));
-    text.replace(QStringLiteral("BinIndicators"), QStringLiteral("OtherIndicators"));
-    text.replace(QStringLiteral("InterfaceName=\"CANDLE\""), QStringLiteral("InterfaceName=\"SHELL\""));
-    const QByteArray foreign = TreeBytes(text);
-    for (const QByteArray& put : { foreign, tree }) {
-        Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, put);
+    // Trees another program puts there: each change is refused, whole or by its node.
+    struct Foreign
+    {
+        const char* from;
+        QString to;
+        int lines;
+    };
+    QString deep;
+    for (int i = 0; i < ClipboardTree::kMaxDepth; ++i)
+        deep += "<Deep>";
+    for (int i = 0; i < ClipboardTree::kMaxDepth; ++i)
+        deep += "</Deep>";
+    const Foreign changes[] = {
+        { "InterfaceName=\"CANDLE\"", "InterfaceName=\"SHELL\"", 0 },
+        { "</CopyPaste>", "<Pad Bytes=\"" + QString(ClipboardTree::kMaxBytes / 2, 'x') + "\"/></CopyPaste>",
+            0 },
+        { "</CopyPaste>", deep + "</CopyPaste>", 0 },
+        { "ObjectLineIndex=\"0\"(\\s+)ObjectLines", "ObjectLineIndex=\"1\"\\1ObjectLines", 1 },
+    };
+    for (const Foreign& change : changes) {
+        QString text = TreeText(tree);
+        const QRegularExpression pattern(QString::fromLatin1(change.from));
+        QVERIFY2(text.contains(pattern), change.from);
+        text.replace(pattern, change.to);
+        Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, TreeBytes(text));
         CRGraphWidget* target = Chart();
+        const int studies = int(m_tools->objects().size());
         target->OnPasteObjects();
-        QCOMPARE(LineCount(target), put == tree ? 3 : 0);
+        QVERIFY2(LineCount(target) == change.lines, change.from);
+        QCOMPARE(int(m_tools->objects().size()) - studies, change.lines);
     }
+    Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, tree);
+    CRGraphWidget* target = Chart();
+    target->OnPasteObjects();
+    QCOMPARE(LineCount(target), 3);
 }
 
 QTEST_MAIN(tst_ChartClipboard)
