@@ -1,5 +1,6 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include "common/numbers/numbers.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/brandingmessages.h"
@@ -2475,7 +2476,9 @@ void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
         trade->AddPosition(account, instrument.constData(), true, request);
 }
 
-float CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
+// A single-precision price is off in its last digits (1.23456 becomes 1.2345600128): the value is
+// kept in double precision and rounded to the digits of the instrument's series.
+double CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
 {
     const QPoint point = m_input->GetMenuPoint();
     std::vector<char16_t> name(size_t(instrument.size()) + 1, u'\0');
@@ -2483,11 +2486,19 @@ float CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
     for (const CRGraphArea* area : m_areas) {
         if (!area->GetRect().contains(point))
             continue;
-        for (const CRGraphLayer* layer : area->GetLayers())
-            if (layer->GetRect().contains(point) && layer->ContainInstrument(name.data()))
-                return float(layer->GetValueByPoint(point));
+        for (const CRGraphLayer* layer : area->GetLayers()) {
+            if (!layer->GetRect().contains(point))
+                continue;
+            for (const CRPrimitive* line : layer->GetPrimitives()) {
+                if (!line->NameIs(name.data()))
+                    continue;
+                const double price = layer->GetValueByPoint(point);
+                const int digits = line->GetDpa()->precision;
+                return digits >= 0 && digits <= 10 ? Common::RoundDouble(price, digits) : price;
+            }
+        }
     }
-    return 0.0f;
+    return 0.0;
 }
 
 void CRGraphWidget::activatedComponentMenu(int index)
