@@ -123,6 +123,7 @@ private slots:
     void copyAsText();
     void pasteRecreatesParentsFirst();
     void pasteTwiceMakesTwoSets();
+    void studyOnAnIndicatorLineGoesUnderTheIndicator();
     void studyAloneGoesToTheMenuPoint();
     void shownSymbolGoesToANewLayer();
     void reportChart();
@@ -503,6 +504,37 @@ void tst_ChartClipboard::pasteTwiceMakesTwoSets()
     QCOMPARE(int(m_created.size()), 4);
     QCOMPARE(Copied(), before);
     QCOMPARE(target->GetIndicatorCount(), 4);
+}
+
+// A study on the indicator's second selected line is written under the indicator's one node with
+// its line's index, comes back on that line, and goes with a cut.
+void tst_ChartClipboard::studyOnAnIndicatorLineGoesUnderTheIndicator()
+{
+    BuildSource();
+    CRIndicator* group = m_source->FindIndicator(m_items.back().get());
+    CRPrimitive* third = (*group)[2];
+    QCOMPARE(third, group->FindByLineIndex(2));
+    QPointer<CRLineStudy> study
+        = new CRLineStudy(third, m_tools->drawingInterface(), "Horizontal Line", QPoint(300, 200));
+    QVERIFY(study->IsComplete());
+    study->SetSelected(true);
+    m_source->OnCopyObjects();
+    const std::vector<TreeNode> nodes = ReadTree(Copied());
+    QCOMPARE(int(nodes.size()), 4);
+    QCOMPARE(nodes[2].keys.value("ObjectType"), QStringLiteral("1"));
+    QCOMPARE(nodes[3].depth, 3);
+    QCOMPARE(nodes[3].keys.value("ObjectType"), QStringLiteral("2"));
+    QCOMPARE(nodes[3].keys.value("ObjectLineIndex"), QStringLiteral("2"));
+
+    CRGraphWidget* target = Chart();
+    target->OnPasteObjects();
+    CRIndicator* pasted = target->FindIndicator(m_items.back().get());
+    QVERIFY(pasted);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(pasted->FindByLineIndex(2)).size()), 1);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(pasted->FindByLineIndex(0)).size()), 0);
+
+    m_source->OnCutObjects();
+    QVERIFY(!study);
 }
 
 // A study copied without its line lands on the base line of the current area, moved from the
