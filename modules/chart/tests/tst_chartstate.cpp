@@ -379,6 +379,7 @@ void tst_ChartState::timeframeCodes()
     QCOMPARE(chart->GetArea(0)->GetTimeFrameType(), areaType);
     const std::vector<ZqTest::FakeCore::Message> news = m_chart.core().take(MWI_SHOW_NEWS_ON_CHART);
     QCOMPARE(news.size(), size_t(1));
+    QCOMPARE(news.front().object, m_chart.window());
     QCOMPARE(news.front().p2, ZQ_LPARAM(1));
 }
 
