@@ -152,6 +152,10 @@ void ChartDesk::Load(CXMLWorkData& graphic)
         m_widget.CheckTimeframeButton(
             CTimeScrollBar::TimeframeTypeOf(instruments.front()->GetDpa()->name.period));
     m_widget.SetLoading(false);
+    // The loaded news switches bring the news series, shown or hidden as they say.
+    const GraphGui::GraphToolBarModel* toolbar = m_widget.GetToolbarModel();
+    if (toolbar->GetShowNewsOnChart() || toolbar->GetShowNewsPanel())
+        m_widget.UpdateNewsIndicatorState();
 }
 
 void ChartDesk::LayOutAreas()

@@ -1,3 +1,4 @@
+#include "common/text/fixedcopy.h"
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
@@ -7,6 +8,7 @@
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/news/api/newsindicatorrecords.h"
+#include "testsupport/serializerfile.h"
 
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private slots:
     void secondSwitchAsksNoMore();
     void withoutInstrumentNothingIsAsked();
     void switchTellsTheNewsViewer();
+    void deskBringsTheNewsBack();
     void showGraphNewsMessage_data();
     void showGraphNewsMessage();
 
@@ -255,6 +258,51 @@ void tst_ChartNews::switchTellsTheNewsViewer()
     QCOMPARE(int(m_events.size()), 2);
     model->SetShowNewsPanel(false);
     QCOMPARE(int(m_events.size()), 2);
+}
+
+// A chart saved with news on the chart shows its instrument's news again after a load, though
+// the desk brings back only the instrument.
+void tst_ChartNews::deskBringsTheNewsBack()
+{
+    m_chart.core().answer(CORE_GET_DPA_DESC, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* desc = reinterpret_cast<coreFullNameDpa*>(p2);
+        if (m_series.empty() || reinterpret_cast<void*>(p1) != m_series.front().get())
+            return 1;
+        Common::CopyFixed(desc->triple.type, "CANDLE");
+        Common::CopyFixed(desc->triple.provider, "QUORVEL");
+        Common::CopyFixed(desc->triple.name, "CANDLE_QUORVEL");
+        desc->name = m_series.front()->array.name;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 1;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_OUT_DATARRAY_BY_NUMBER, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        reinterpret_cast<coreListCreateData*>(p2)->arrays[0] = &reinterpret_cast<ChartSeries*>(p1)->array;
+        return 0;
+    });
+    CRGraphWidget* chart = Chart(true);
+    chart->GetToolbarModel()->SetShowNewsOnChart(true);
+    QVERIFY(News(chart));
+    const QString path = m_chart.core().root() + QStringLiteral("/news-desk.xml");
+    const auto send = [&](unsigned message) {
+        ZqTest::SerializerFile file(m_chart.core(), path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        return ChartFixture::send(message, P(m_current.data()), reinterpret_cast<ZQ_LPARAM>(&node));
+    };
+    QCOMPARE(send(CORE_SAVE_REQUEST), 0);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart));
+    m_current = m_chart.create(&m_host);
+    m_requests.clear();
+    QCOMPARE(send(CORE_LOAD_REQUEST), 0);
+    QVERIFY(m_current->GetToolbarModel()->GetShowNewsOnChart());
+    QCOMPARE(m_current->GetIndicatorCount(), 2);
+    CRPrimitive* news = News(m_current);
+    QVERIFY(news);
+    QVERIFY(news->IsVisible());
 }
 
 void tst_ChartNews::showGraphNewsMessage_data()
