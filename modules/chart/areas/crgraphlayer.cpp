@@ -141,9 +141,15 @@ void CRGraphLayer::SetValueRange(double minimum, double maximum)
     m_valueMax = maximum;
 }
 
+// A layer not scaled yet, or of a flat range, puts values off its rows: they stay off, within
+// a range every painter can still add to.
 int CRGraphLayer::CalcY(double value) const
 {
-    return (m_rect.bottom() + 1) - int(std::trunc((value - m_valueMin) * m_scale + 0.5));
+    constexpr double kFar = 1 << 24;
+    const double y = double(m_rect.bottom() + 1) - std::trunc((value - m_valueMin) * m_scale + 0.5);
+    if (std::isnan(y))
+        return m_rect.bottom() + 1;
+    return int(std::clamp(y, -kFar, kFar));
 }
 
 // Kept in double precision: a single-precision answer misreads prices of five and more digits.

@@ -379,8 +379,10 @@ bool ChartClipboard::PasteTree(const QByteArray& bytes)
 {
     CRGraphModule* module = m_widget->GetModule();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
-    m_pasteArea = m_widget->GetCurrentArea();
-    if (!send || !m_widget->GetArea(m_pasteArea) || bytes.isEmpty())
+    // A chart left without areas (an empty chart after a desk save) takes the objects into a new one.
+    const bool noArea = m_widget->GetAreaCount() == 0;
+    m_pasteArea = noArea ? 0 : m_widget->GetCurrentArea();
+    if (!send || (!noArea && !m_widget->GetArea(m_pasteArea)) || bytes.isEmpty())
         return false;
     QByteArray text = WithoutTerminator(bytes);
     const QString refusal = ClipboardTree::Check(text);
@@ -395,12 +397,21 @@ bool ChartClipboard::PasteTree(const QByteArray& bytes)
     send(core, CORE_SZ_START_MEMO, reinterpret_cast<ZQ_WPARAM>(&memo), 0);
     if (!memo.serializer)
         return false;
+    if (noArea) {
+        CRGraphWidget::CreateFirstArea(m_widget);
+        m_widget->SetCurrentArea(0);
+        m_widget->SetAreasRects(m_widget->GetChartRect());
+    }
     m_pasteSerializer = memo.serializer;
     {
         CXMLWorkData root(core, memo.serializer, "CopyPaste", send);
         root.readParameters();
         WalkTree(&root, nullptr, 0);
     }
+    // Nothing pasted leaves the chart as it was.
+    if (noArea && m_widget->GetAreaCount() == 1
+        && m_widget->GetAreaPrimitivesCount(m_widget->GetArea(0), true) == 0)
+        m_widget->DeleteGraphArea(0);
     m_newItems.clear();
     m_created.clear();
     m_pasteSerializer = nullptr;

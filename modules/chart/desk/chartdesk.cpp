@@ -105,6 +105,7 @@ void ChartDesk::Save(CXMLWorkData& graphic)
         child->clearNode();
         m_widget.GetArea(i)->Serialize(child.get(), false);
     }
+    m_widget.SaveTradeData(graphic);
     graphic.writeParameters();
 }
 
@@ -144,12 +145,17 @@ void ChartDesk::Load(CXMLWorkData& graphic)
     }
     m_widget.UpdatePrimitiveCount();
     LayOutAreas();
+    m_widget.LoadTradeData(graphic);
     // No scroll bar is made while loading: the time-frame bar keeps the button for it.
     std::vector<CRPrimitive*> instruments;
     if (m_widget.GetCurrentInstrumentList(instruments) > 0 && instruments.front()->GetDpa())
         m_widget.CheckTimeframeButton(
             CTimeScrollBar::TimeframeTypeOf(instruments.front()->GetDpa()->name.period));
     m_widget.SetLoading(false);
+    // The loaded news switches bring the news series, shown or hidden as they say.
+    const GraphGui::GraphToolBarModel* toolbar = m_widget.GetToolbarModel();
+    if (toolbar->GetShowNewsOnChart() || toolbar->GetShowNewsPanel())
+        m_widget.UpdateNewsIndicatorState();
 }
 
 void ChartDesk::LayOutAreas()

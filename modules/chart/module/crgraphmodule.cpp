@@ -43,6 +43,7 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/news/api/newsindicatorrecords.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
@@ -139,7 +140,7 @@ int CRGraphModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     CCoreModuleWrapper core;
     for (const char* name : kSubscriptions)
         core.CoreEventSubscribe(QString::fromLatin1(name), m_interface, this);
-    m_newsIndicatorEvent = core.CoreEventGet(QStringLiteral("NewsIndicatorEvent"));
+    m_newsIndicatorEvent = core.CoreEventGet(QString::fromLatin1(ZQ_NEWS_INDICATOR_EVENT));
     m_templateEvent = core.CoreEventGet(QStringLiteral("TemplateEventName"));
     m_selectNewsEvent = core.CoreEventGet(QStringLiteral("Quorvel Select News"));
     SetupTransportCfg();
@@ -643,6 +644,13 @@ int CRGraphModule::ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const z
                record->secondInstrument.name, record->secondSource, host, nullptr, false)
         ? 0
         : 1;
+}
+
+void CRGraphModule::EmitEventIndicator(coreInfoCreateIndicator* record, int code) const
+{
+    if (record && m_newsIndicatorEvent)
+        CCoreModuleWrapper().CoreEmitEvent(
+            m_newsIndicatorEvent, code, nullptr, record, int(sizeof(coreInfoCreateIndicator)));
 }
 
 int CRGraphModule::AddMdpa(ZQ_WPARAM p1, ZQ_LPARAM p2)

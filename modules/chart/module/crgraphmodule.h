@@ -13,6 +13,7 @@
 
 class CCoreModuleWrapper;
 class CRGraphWidget;
+struct coreInfoCreateIndicator;
 struct zqwcShowNews;
 class CSkin;
 class CTradeModule;
@@ -107,6 +108,8 @@ public:
     // 5036: the record's first instrument and, for it, the news module's series of the second
     // key bound to the window; 1 when the window is unknown or a binding fails.
     int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record);
+    // Raises "NewsIndicatorEvent" with the code and the record; nothing for a null record.
+    void EmitEventIndicator(coreInfoCreateIndicator* record, int code) const;
 
 private:
     CRGraphWidget* Find(ZQ_WPARAM window) const;

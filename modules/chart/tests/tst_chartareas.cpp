@@ -404,6 +404,10 @@ void tst_ChartAreas::valueAndPixel_data()
     QTest::newRow("five-digit prices keep double precision")
         << 65000.0 << 65001.0 << 65000.12 << 98 << QPoint(5, 98) << 65000.12;
     QTest::newRow("outside the rectangle reads 0") << 1.0 << 2.0 << 1.5 << 60 << QPoint(500, 60) << 0.0;
+    // A flat range scales without end: its value sits on the bottom row, any other far off.
+    QTest::newRow("flat range, its value") << 1.0 << 1.0 << 1.0 << 110 << QPoint(5, 60) << 1.0;
+    QTest::newRow("flat range, a value above") << 1.0 << 1.0 << 1.5 << -(1 << 24) << QPoint(5, 60) << 1.0;
+    QTest::newRow("flat range, a value below") << 1.0 << 1.0 << 0.5 << (1 << 24) << QPoint(5, 60) << 1.0;
 }
 
 void tst_ChartAreas::valueAndPixel()

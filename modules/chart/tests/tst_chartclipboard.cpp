@@ -123,9 +123,12 @@ private slots:
     void copyAsText();
     void pasteRecreatesParentsFirst();
     void pasteTwiceMakesTwoSets();
+    void studyOnAnIndicatorLineGoesUnderTheIndicator();
     void studyAloneGoesToTheMenuPoint();
     void shownSymbolGoesToANewLayer();
     void reportChart();
+    void pasteIntoAChartWithoutAreas_data();
+    void pasteIntoAChartWithoutAreas();
     void untrustedTrees_data();
     void untrustedTrees();
     void cutDeletesWhatDeleteWould();
@@ -503,6 +506,37 @@ void tst_ChartClipboard::pasteTwiceMakesTwoSets()
     QCOMPARE(target->GetIndicatorCount(), 4);
 }
 
+// A study on the indicator's second selected line is written under the indicator's one node with
+// its line's index, comes back on that line, and goes with a cut.
+void tst_ChartClipboard::studyOnAnIndicatorLineGoesUnderTheIndicator()
+{
+    BuildSource();
+    CRIndicator* group = m_source->FindIndicator(m_items.back().get());
+    CRPrimitive* third = (*group)[2];
+    QCOMPARE(third, group->FindByLineIndex(2));
+    QPointer<CRLineStudy> study
+        = new CRLineStudy(third, m_tools->drawingInterface(), "Horizontal Line", QPoint(300, 200));
+    QVERIFY(study->IsComplete());
+    study->SetSelected(true);
+    m_source->OnCopyObjects();
+    const std::vector<TreeNode> nodes = ReadTree(Copied());
+    QCOMPARE(int(nodes.size()), 4);
+    QCOMPARE(nodes[2].keys.value("ObjectType"), QStringLiteral("1"));
+    QCOMPARE(nodes[3].depth, 3);
+    QCOMPARE(nodes[3].keys.value("ObjectType"), QStringLiteral("2"));
+    QCOMPARE(nodes[3].keys.value("ObjectLineIndex"), QStringLiteral("2"));
+
+    CRGraphWidget* target = Chart();
+    target->OnPasteObjects();
+    CRIndicator* pasted = target->FindIndicator(m_items.back().get());
+    QVERIFY(pasted);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(pasted->FindByLineIndex(2)).size()), 1);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(pasted->FindByLineIndex(0)).size()), 0);
+
+    m_source->OnCutObjects();
+    QVERIFY(!study);
+}
+
 // A study copied without its line lands on the base line of the current area, moved from the
 // copied base point to the menu point.
 void tst_ChartClipboard::studyAloneGoesToTheMenuPoint()
@@ -584,6 +618,49 @@ void tst_ChartClipboard::reportChart()
     for (const TreeNode& node : ReadTree(Copied()))
         QVERIFY(node.keys.value("ObjectType") != QLatin1String("0"));
     QVERIFY(Copied() != tree);
+}
+
+// An empty chart loses its area when the desk is saved; a paste there makes one, and a paste
+// that makes nothing leaves none behind.
+void tst_ChartClipboard::pasteIntoAChartWithoutAreas_data()
+{
+    QTest::addColumn<bool>("studyAlone");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("areas");
+    QTest::newRow("instrument, indicator and study") << false << "CANDLE" << 3 << 1;
+    QTest::newRow("a study without its line") << true << "CANDLE" << 0 << 0;
+    QTest::newRow("unknown owner") << false << "SHELL" << 0 << 0;
+}
+
+void tst_ChartClipboard::pasteIntoAChartWithoutAreas()
+{
+    QFETCH(bool, studyAlone);
+    QFETCH(QString, owner);
+    QFETCH(int, lines);
+    QFETCH(int, areas);
+    BuildSource();
+    if (studyAlone) {
+        m_source->SelectAllPrimitives(false);
+        m_study->SetSelected(true);
+    }
+    m_source->OnCopyObjects();
+    QString tree = TreeText(Copied());
+    tree.replace(
+        QStringLiteral("InterfaceName=\"CANDLE\""), QStringLiteral("InterfaceName=\"%1\"").arg(owner));
+    Put(TreeBytes(tree));
+    CRGraphWidget* target = Chart();
+    target->DeleteEmptyAreas();
+    QCOMPARE(target->GetAreaCount(), 0);
+    const int studies = int(m_tools->objects().size());
+    target->OnPasteObjects();
+    QCOMPARE(LineCount(target), lines);
+    QCOMPARE(target->GetAreaCount(), areas);
+    QCOMPARE(int(m_tools->objects().size()) - studies, lines > 0 ? 1 : 0);
+    if (lines > 0) {
+        QCOMPARE(target->GetCurrentArea(), 0);
+        QCOMPARE(int(CRLineStudy::OfPrimitive(target->GetIndicator(0)->operator[](0)).size()), 1);
+    }
 }
 
 // Trees from anyone: each row changes one thing of a real copy; the chart takes none of it.
@@ -780,20 +857,52 @@ void tst_ChartClipboard::systemClipboard()
     const QByteArray tree = Run(xclip, { "-selection", "clipboard", "-t", kMime, "-o" });
     const QByteArray formatted
         = Run(QStringLiteral("xmllint"), { "--format", "--encode", "UTF-8", "-" }, tree);
-    QVERIFY2(formatted.contains("<CopyObject"), formatted.constData());
-    QCOMPARE(int(ReadTree(tree).size()), 3);
+    // The instrument at the root, the study and the indicator (both selected lines) under it.
+    const std::vector<TreeNode> nodes = ReadTree(formatted);
+    QCOMPARE(int(nodes.size()), 3);
+    QCOMPARE(nodes[0].depth, 1);
+    QCOMPARE(nodes[0].keys.value("ObjectType"), QStringLiteral("0"));
+    QCOMPARE(nodes[1].depth, 2);
+    QCOMPARE(nodes[1].keys.value("ObjectType"), QStringLiteral("2"));
+    QCOMPARE(nodes[2].depth, 2);
+    QCOMPARE(nodes[2].keys.value("ObjectType"), QStringLiteral("1"));
+    QCOMPARE(nodes[2].keys.value("ObjectLines"), QStringLiteral("5"));
 
-    QString text = TreeText(tree);
-    text.replace(QStringLiteral("zqLineStudies"), QStringLiteral("zqOther"));
-    text.replace(QStringLiteral("BinIndicators"), QStringLiteral("OtherIndicators"));
-    text.replace(QStringLiteral("InterfaceName=\"CANDLE\""), QStringLiteral("InterfaceName=\"SHELL\""));
-    const QByteArray foreign = TreeBytes(text);
-    for (const QByteArray& put : { foreign, tree }) {
-        Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, put);
+    // Trees another program puts there: each change is refused, whole or by its node.
+    struct Foreign
+    {
+        const char* from;
+        QString to;
+        int lines;
+    };
+    QString deep;
+    for (int i = 0; i < ClipboardTree::kMaxDepth; ++i)
+        deep += "<Deep>";
+    for (int i = 0; i < ClipboardTree::kMaxDepth; ++i)
+        deep += "</Deep>";
+    const Foreign changes[] = {
+        { "InterfaceName=\"CANDLE\"", "InterfaceName=\"SHELL\"", 0 },
+        { "</CopyPaste>", "<Pad Bytes=\"" + QString(ClipboardTree::kMaxBytes / 2, 'x') + "\"/></CopyPaste>",
+            0 },
+        { "</CopyPaste>", deep + "</CopyPaste>", 0 },
+        { "ObjectLineIndex=\"0\"(\\s+)ObjectLines", "ObjectLineIndex=\"1\"\\1ObjectLines", 1 },
+    };
+    for (const Foreign& change : changes) {
+        QString text = TreeText(tree);
+        const QRegularExpression pattern(QString::fromLatin1(change.from));
+        QVERIFY2(text.contains(pattern), change.from);
+        text.replace(pattern, change.to);
+        Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, TreeBytes(text));
         CRGraphWidget* target = Chart();
+        const int studies = int(m_tools->objects().size());
         target->OnPasteObjects();
-        QCOMPARE(LineCount(target), put == tree ? 3 : 0);
+        QVERIFY2(LineCount(target) == change.lines, change.from);
+        QCOMPARE(int(m_tools->objects().size()) - studies, change.lines);
     }
+    Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, tree);
+    CRGraphWidget* target = Chart();
+    target->OnPasteObjects();
+    QCOMPARE(LineCount(target), 3);
 }
 
 QTEST_MAIN(tst_ChartClipboard)

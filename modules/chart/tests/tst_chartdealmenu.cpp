@@ -1,3 +1,4 @@
+#include "common/numbers/numbers.h"
 #include "core/api/dealingmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
@@ -347,8 +348,10 @@ void tst_ChartDealMenu::chosenEntriesSend()
         QCOMPARE(static_cast<void*>(order.session), m_desk->Session(1));
         QCOMPARE(QByteArray(order.instrument), QByteArray("EUR/USD"));
         QCOMPARE(int(order.operation), operation);
+        // In double precision, rounded to the series' five digits.
         const double price = order.price;
-        QCOMPARE(price, double(float(layer->GetValueByPoint(point))));
+        QCOMPARE(price, Common::RoundDouble(layer->GetValueByPoint(point), 5));
+        QCOMPARE(price, std::round(price * 1e5) / 1e5);
         QVERIFY(std::abs(price - 1.2) < 0.001);
     } else {
         const auto position = Record<zqdChangePos>(m_desk->commands[0].bytes);

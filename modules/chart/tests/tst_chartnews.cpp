@@ -1,9 +1,14 @@
+#include "common/text/fixedcopy.h"
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/eventmessages.h"
 #include "core/api/mainwindowmessages.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/news/api/newsindicatorrecords.h"
+#include "testsupport/serializerfile.h"
 
 #include <QtTest>
 
@@ -37,6 +42,8 @@ private slots:
     void switches();
     void secondSwitchAsksNoMore();
     void withoutInstrumentNothingIsAsked();
+    void switchTellsTheNewsViewer();
+    void deskBringsTheNewsBack();
     void showGraphNewsMessage_data();
     void showGraphNewsMessage();
 
@@ -58,6 +65,8 @@ private:
     QPointer<CRGraphWidget> m_current;
     std::vector<std::unique_ptr<ChartSeries>> m_series;
     std::vector<Request> m_requests;
+    // What the news owner heard on "NewsIndicatorEvent": each delivery's code and payload.
+    std::vector<std::pair<int, QByteArray>> m_events;
 };
 
 void tst_ChartNews::initTestCase()
@@ -65,6 +74,12 @@ void tst_ChartNews::initTestCase()
     m_candle = m_chart.core().addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
     m_news = m_chart.core().addPeer("Windowcomponent", "QUORVEL", "zqNewsVantor");
     QVERIFY(m_chart.start());
+    coreSubscribeEvents subscribe {};
+    std::strcpy(subscribe.name, ZQ_NEWS_INDICATOR_EVENT);
+    subscribe.subscriberInterface = m_news;
+    subscribe.subscriberObject = m_news;
+    subscribe.mask = -1;
+    m_chart.core().events().addSubscribe(subscribe);
     m_host.resize(500, 300);
     m_host.show();
 }
@@ -82,6 +97,16 @@ void tst_ChartNews::init()
         if (request->owner == m_news)
             m_series.back()->array.typeShowDataPoint = 12;
         request->item = m_series.back().get();
+        return 0;
+    });
+    core.answer(m_news, CORE_RECIVE_EVENT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        // The record is packed: its fields are read into values first.
+        ZQEvent event;
+        std::memcpy(&event, reinterpret_cast<const void*>(p1), sizeof event);
+        const int code = event.code;
+        const int length = event.length;
+        m_events.emplace_back(
+            code, QByteArray(static_cast<const char*>(event.data), event.data ? length : 0));
         return 0;
     });
     core.answer(CORE_GET_OUT_DATA_ARRAY, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
@@ -109,6 +134,7 @@ void tst_ChartNews::cleanup()
     m_chart.core().clear();
     m_requests.clear();
     m_series.clear();
+    m_events.clear();
 }
 
 CRGraphWidget* tst_ChartNews::Chart(bool withInstrument)
@@ -200,6 +226,83 @@ void tst_ChartNews::withoutInstrumentNothingIsAsked()
     chart->GetToolbarModel()->SetShowNewsOnChart(true);
     QVERIFY(m_requests.empty());
     QVERIFY(!News(chart));
+    chart->GetToolbarModel()->SetShowNewsOnChart(false);
+    QVERIFY(m_events.empty());
+}
+
+// A switch over a chart that has its news line tells the news viewer: the news series and, as
+// its base, the instrument's name and item. Making the line tells nothing: the news module does.
+void tst_ChartNews::switchTellsTheNewsViewer()
+{
+    CRGraphWidget* chart = Chart(true);
+    GraphGui::GraphToolBarModel* model = chart->GetToolbarModel();
+    model->SetShowNewsOnChart(true);
+    QVERIFY(News(chart));
+    QVERIFY(m_events.empty());
+    model->SetShowNewsPanel(true);
+    QCOMPARE(int(m_events.size()), 1);
+    QCOMPARE(m_events.front().first, ZQ_NEWS_INDICATOR_ADDED);
+    const QByteArray& bytes = m_events.front().second;
+    QCOMPARE(bytes.size(), int(sizeof(coreInfoCreateIndicator)));
+    coreInfoCreateIndicator info;
+    std::memcpy(&info, bytes.constData(), sizeof info);
+    QCOMPARE(info.action, 0);
+    QCOMPARE(Text(info.indicatorName.name, 255), QStringLiteral("Dow Jones (English)"));
+    QCOMPARE(info.indicatorItem, static_cast<void*>(m_series.back().get()));
+    QCOMPARE(info.eventInterface, m_chart.core().interfaceOf("Windowcomponent"));
+    QCOMPARE(Text(info.baseName.name, 255), QStringLiteral("EURUSD"));
+    QCOMPARE(info.baseItem, static_cast<void*>(m_series.front().get()));
+    QVERIFY(info.baseItem != info.indicatorItem);
+    // Hidden for the viewer alone, still told; with both switches off, not.
+    model->SetShowNewsOnChart(false);
+    QCOMPARE(int(m_events.size()), 2);
+    model->SetShowNewsPanel(false);
+    QCOMPARE(int(m_events.size()), 2);
+}
+
+// A chart saved with news on the chart shows its instrument's news again after a load, though
+// the desk brings back only the instrument.
+void tst_ChartNews::deskBringsTheNewsBack()
+{
+    m_chart.core().answer(CORE_GET_DPA_DESC, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* desc = reinterpret_cast<coreFullNameDpa*>(p2);
+        if (m_series.empty() || reinterpret_cast<void*>(p1) != m_series.front().get())
+            return 1;
+        Common::CopyFixed(desc->triple.type, "CANDLE");
+        Common::CopyFixed(desc->triple.provider, "QUORVEL");
+        Common::CopyFixed(desc->triple.name, "CANDLE_QUORVEL");
+        desc->name = m_series.front()->array.name;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 1;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_OUT_DATARRAY_BY_NUMBER, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        reinterpret_cast<coreListCreateData*>(p2)->arrays[0] = &reinterpret_cast<ChartSeries*>(p1)->array;
+        return 0;
+    });
+    CRGraphWidget* chart = Chart(true);
+    chart->GetToolbarModel()->SetShowNewsOnChart(true);
+    QVERIFY(News(chart));
+    const QString path = m_chart.core().root() + QStringLiteral("/news-desk.xml");
+    const auto send = [&](unsigned message) {
+        ZqTest::SerializerFile file(m_chart.core(), path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        return ChartFixture::send(message, P(m_current.data()), reinterpret_cast<ZQ_LPARAM>(&node));
+    };
+    QCOMPARE(send(CORE_SAVE_REQUEST), 0);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart));
+    m_current = m_chart.create(&m_host);
+    m_requests.clear();
+    QCOMPARE(send(CORE_LOAD_REQUEST), 0);
+    QVERIFY(m_current->GetToolbarModel()->GetShowNewsOnChart());
+    QCOMPARE(m_current->GetIndicatorCount(), 2);
+    CRPrimitive* news = News(m_current);
+    QVERIFY(news);
+    QVERIFY(news->IsVisible());
 }
 
 void tst_ChartNews::showGraphNewsMessage_data()

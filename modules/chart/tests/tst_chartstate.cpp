@@ -16,6 +16,8 @@
 #include "modules/chart/timeframe/timeframemodel.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/trade/tradeprop.h"
 #include "testsupport/serializerfile.h"
 
 #include <QProcess>
@@ -282,6 +284,8 @@ void tst_ChartState::graphicRoundTrip()
     source->CreateArea(1);
     source->SetAutoZoomOut(true);
     source->SetManualTestMode(true);
+    CTradeModule* trade = ChartFixture::module()->GetTradeModule();
+    trade->FindProperty(source)->ShowPrice = !trade->FindProperty(source)->ShowPrice;
     QCOMPARE(source->GetAreaCount(), 3);
     QCOMPARE(SendDesk(CORE_SAVE_REQUEST, source), 0);
 
@@ -294,6 +298,8 @@ void tst_ChartState::graphicRoundTrip()
         QCOMPARE(target->GetArea(i)->GetHeightFraction(), source->GetArea(i)->GetHeightFraction());
     QVERIFY(target->IsAutoZoomOut());
     QVERIFY(target->IsManualTestMode());
+    // The trading overlay's settings of the chart come with the node, in a report chart too.
+    QCOMPARE(trade->FindProperty(target)->ShowPrice, trade->FindProperty(source)->ShowPrice);
     QVERIFY(!target->IsLoading());
 }
 
@@ -379,6 +385,7 @@ void tst_ChartState::timeframeCodes()
     QCOMPARE(chart->GetArea(0)->GetTimeFrameType(), areaType);
     const std::vector<ZqTest::FakeCore::Message> news = m_chart.core().take(MWI_SHOW_NEWS_ON_CHART);
     QCOMPARE(news.size(), size_t(1));
+    QCOMPARE(news.front().object, m_chart.window());
     QCOMPARE(news.front().p2, ZQ_LPARAM(1));
 }
 

@@ -676,13 +676,13 @@ void CTradeModule::ClearLinks(const zqdOrder* removed)
 // Trade commands.
 
 int CTradeModule::AddOrder(
-    const char* account, const char* symbol, float price, bool send, zqdChangeOrder& request)
+    const char* account, const char* symbol, double price, bool send, zqdChangeOrder& request)
 {
     Zero(request);
     request.session = GetAccountByName(account);
     Common::CopyFixed(
         request.instrument, sizeof request.instrument, symbol ? symbol : "", Common::FixedFill::Zeros);
-    request.price = double(price);
+    request.price = price;
     request.operation = 0;
     return send ? Send(GetInterfaceByAccountName(account), ZQDEALING_SET_ORDER, &request, nullptr) : 0;
 }

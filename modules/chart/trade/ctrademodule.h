@@ -89,7 +89,7 @@ public:
     void ClearLinks(const zqdOrder* removed);
 
     // Trade commands; the answer of the dealing desk, or 0 when not sent.
-    int AddOrder(const char* account, const char* symbol, float price, bool send, zqdChangeOrder& request);
+    int AddOrder(const char* account, const char* symbol, double price, bool send, zqdChangeOrder& request);
     int AddPosition(const char* account, const char* symbol, bool send, zqdChangePos& request);
     int ClosePosition(const char* account, const char* symbol, bool send, zqdChangePos& request);
     int ChangePosition(const char* account, const char* symbol, bool send, zqdChangePos& request);

@@ -1,5 +1,6 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include "common/numbers/numbers.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/brandingmessages.h"
@@ -71,6 +72,7 @@
 #include "modules/chart/widget/dropcustomevent.h"
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/wrappers/core.h"
+#include "modules/news/api/newsindicatorrecords.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QAction>
@@ -1754,28 +1756,33 @@ void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
     }
 }
 
+CRPrimitive* CRGraphWidget::FirstInstrumentLine() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; group->IsRoot() && i < group->GetCount(); ++i) {
+            if ((*group)[i] && (*group)[i]->GetDpa())
+                return (*group)[i];
+        }
+    }
+    return nullptr;
+}
+
 // The news of the first instrument: the news module's "Dow Jones (English)" series for it, bound by
 // the module as a line of type 12.
 void CRGraphWidget::CreateNewsIndicators()
 {
-    std::vector<CRPrimitive*> instruments;
-    for (const CRIndicator* group : m_indicators) {
-        for (int i = 0; group->IsRoot() && i < group->GetCount(); ++i) {
-            if ((*group)[i] && (*group)[i]->GetDpa())
-                instruments.push_back((*group)[i]);
-        }
-    }
+    CRPrimitive* instrument = FirstInstrumentLine();
     ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
-    if (instruments.empty() || !send)
+    if (!instrument || !send)
         return;
-    const zqDataPointArray* array = instruments.front()->GetDpa();
+    const zqDataPointArray* array = instrument->GetDpa();
     auto owner = std::make_unique<coreNameInterface>();
     std::memset(owner.get(), 0, sizeof(coreNameInterface));
     void* source = nullptr;
     owner->count = 1;
     owner->handles = &source;
     send(m_module->GetCoreHandle(), CORE_GET_OWNER_INTERFACE_NAME,
-        reinterpret_cast<ZQ_WPARAM>(instruments.front()->GetIndicator()->GetHandle()),
+        reinterpret_cast<ZQ_WPARAM>(instrument->GetIndicator()->GetHandle()),
         reinterpret_cast<ZQ_LPARAM>(owner.get()));
     if (!source)
         source = m_module->GetInterface(QStringLiteral("CANDLE"), QString(), QString());
@@ -1814,13 +1821,36 @@ void CRGraphWidget::UpdateNewsIndicatorState()
             if ((news = firstNews()) && !onChart)
                 news->SetVisible(false);
         } else {
-            // The news viewer's event record is the news module's and not declared yet: no 3214.
             news->SetVisible(onChart);
+            if (CRPrimitive* instrument = FirstInstrumentLine())
+                CreateEmitData(ZQ_NEWS_INDICATOR_ADDED, news, instrument);
         }
     } else if (news) {
         news->SetVisible(false);
     }
     update();
+}
+
+// The news viewer keys the record by the instrument's name and follows its item as the base
+// series, as in the news module's own records.
+void CRGraphWidget::CreateEmitData(int code, const CRPrimitive* first, const CRPrimitive* second)
+{
+    auto itemOf = [](const CRPrimitive* line) {
+        return line->GetHandle() || !line->GetIndicator() ? line->GetHandle()
+                                                          : line->GetIndicator()->GetHandle();
+    };
+    auto record = std::make_unique<coreInfoCreateIndicator>();
+    std::memset(record.get(), 0, sizeof(coreInfoCreateIndicator));
+    record->eventInterface = m_module->GetEventInterface();
+    if (first && first->GetDpa()) {
+        record->indicatorName = first->GetDpa()->name;
+        record->indicatorItem = itemOf(first);
+    }
+    if (second && second->GetDpa()) {
+        record->baseName = second->GetDpa()->name;
+        record->baseItem = itemOf(second);
+    }
+    m_module->EmitEventIndicator(record.get(), code);
 }
 
 // The level event is reported even when the chart has no instrument to take the indicator.
@@ -2446,7 +2476,9 @@ void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
         trade->AddPosition(account, instrument.constData(), true, request);
 }
 
-float CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
+// A single-precision price is off in its last digits (1.23456 becomes 1.2345600128): the value is
+// kept in double precision and rounded to the digits of the instrument's series.
+double CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
 {
     const QPoint point = m_input->GetMenuPoint();
     std::vector<char16_t> name(size_t(instrument.size()) + 1, u'\0');
@@ -2454,11 +2486,19 @@ float CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
     for (const CRGraphArea* area : m_areas) {
         if (!area->GetRect().contains(point))
             continue;
-        for (const CRGraphLayer* layer : area->GetLayers())
-            if (layer->GetRect().contains(point) && layer->ContainInstrument(name.data()))
-                return float(layer->GetValueByPoint(point));
+        for (const CRGraphLayer* layer : area->GetLayers()) {
+            if (!layer->GetRect().contains(point))
+                continue;
+            for (const CRPrimitive* line : layer->GetPrimitives()) {
+                if (!line->NameIs(name.data()))
+                    continue;
+                const double price = layer->GetValueByPoint(point);
+                const int digits = line->GetDpa()->precision;
+                return digits >= 0 && digits <= 10 ? Common::RoundDouble(price, digits) : price;
+            }
+        }
     }
-    return 0.0f;
+    return 0.0;
 }
 
 void CRGraphWidget::activatedComponentMenu(int index)

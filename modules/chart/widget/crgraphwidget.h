@@ -428,8 +428,9 @@ public:
     // Opens a deal, or closes the position when there is one and no trade object is selected;
     // nothing on the right value scale.
     void ShowDealingWindow(QMouseEvent* event, CRIndicator* group);
-    // The value at the menu point of the first layer under it that shows the instrument; 0 when none.
-    float GetMenuPointPrice(const QString& instrument) const;
+    // The value at the menu point of the first layer under it that shows the instrument, rounded
+    // to the instrument's digits; 0 when none.
+    double GetMenuPointPrice(const QString& instrument) const;
 
     // Keys and mouse; the cross cursor's read-outs it writes.
     ChartInput* GetInput() const { return m_input.get(); }
@@ -512,6 +513,12 @@ public:
     void CreateNewsIndicatorIfButtonChecked();
     void UpdateNewsIndicatorState();
     void CreateNewsIndicators();
+    // "NewsIndicatorEvent" with the code for a news line over the instrument line it is for.
+    void CreateEmitData(int code, const CRPrimitive* first, const CRPrimitive* second);
+
+private:
+    // The first line of an instrument group that has its series.
+    CRPrimitive* FirstInstrumentLine() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
