@@ -6,7 +6,8 @@
 //
 // MACD's lines stay without points here: game quotes are stamped on arrival, the game's history
 // server answers empty and the link drops history answers in game mode, so a run of a minute holds
-// one hourly bar. The lines' points and ink over real bars are tst_chartindicatorsrun's.
+// a bar or two, where MACD's first point needs 26. The lines' points and ink over real bars are
+// tst_chartindicatorsrun's.
 
 #include "testsupport/gamebundle.h"
 
