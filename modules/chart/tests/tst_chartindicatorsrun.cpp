@@ -1,7 +1,7 @@
 // Indicators over a chart line with the real indicators module in a real core of this process:
 // the chart's catalogue is the module's, an indicator made by name or by a tool bar button goes
-// where the module's placement code asks, and a colour saved in a property form reaches the
-// chart's line.
+// where the module's placement code asks, and a colour or period saved in a property form reaches
+// the chart's line.
 
 #include "core/api/mainwindowrecords.h"
 #include "core/api/modulemessages.h"
@@ -46,6 +46,15 @@ int Pixels(const QImage& image, const QColor& colour)
             count += QColor(rgb.pixel(x, y)) == colour ? 1 : 0;
     }
     return count;
+}
+
+// The computed points of a chart line, as the chart holds them.
+QByteArray Points(CRPrimitive* line)
+{
+    const zqDataPointArray* array = line->GetDpa();
+    return array && array->points
+        ? QByteArray(reinterpret_cast<const char*>(array->points), array->pointSize * array->count)
+        : QByteArray();
 }
 
 } // namespace
@@ -265,7 +274,8 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine_data()
 }
 
 // The caption's properties request (3211) opens the kind's form; a colour saved there is the
-// colour the chart draws the line with; the kind's other line keeps its own.
+// colour the chart draws the line with; the kind's other line keeps its own; a period saved with
+// it changes the line's points.
 void tst_ChartIndicatorsRun::savedColourReachesTheLine()
 {
     QFETCH(int, button);
@@ -285,6 +295,7 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
     const QColor wanted = QColor::fromRgb(QRgb(Model::GetColorForOffset(index)));
     QVERIFY(target->GetColorUp() != wanted);
     const int inkBefore = Pixels(m_chart->grab().toImage(), wanted);
+    const QByteArray pointsBefore = Points(target);
 
     bool saved = false;
     QTimer::singleShot(0, this, [&] {
@@ -317,6 +328,9 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
     QCOMPARE(target->GetColorDown(), wanted);
     if (other)
         QCOMPARE(other->GetColorUp(), otherBefore);
+    // A saved period is recalculated into the chart's line.
+    if (!spin.isEmpty() && !barsLater)
+        QVERIFY(Points(target) != pointsBefore);
     // The window drew the line anew in its colour.
     const int inkAfter = Pixels(m_chart->grab().toImage(), wanted);
     QVERIFY2(inkAfter > inkBefore + 20, qPrintable(QStringLiteral("%1 -> %2").arg(inkBefore).arg(inkAfter)));

@@ -1,8 +1,13 @@
 // The whole terminal in game mode on an X server of its own (xvfb-run), with the real indicators
 // module: once the desk's chart is on hourly bars, the tool bar's MACD entry puts the indicator in
-// a pane of its own with its caption, the caption's properties button opens its form over the
-// main window, and a period saved there is what the form shows when opened again. A probe module
-// in the terminal does what a user would and reads the grabbed chart.
+// a pane of its own with its caption and its zero level, the caption's properties button opens its
+// form over the main window, and a period saved there is what the form shows when opened again. A
+// probe module in the terminal does what a user would and reads the grabbed chart.
+//
+// MACD's lines stay without points here: game quotes are stamped on arrival, the game's history
+// server answers empty and the link drops history answers in game mode, so a run of a minute holds
+// a bar or two, where MACD's first point needs 26. The lines' points and ink over real bars are
+// tst_chartindicatorsrun's.
 
 #include "testsupport/gamebundle.h"
 
@@ -45,7 +50,7 @@ void tst_ChartMacdRun::macdFromTheToolBar()
     const QString& log = run.log;
     QVERIFY2(run.finished, qPrintable(log));
     for (const char* line : { "main window", "3518 0", "entry MACD", "caption MACD", "pane below 1",
-             "lines drawn 1", "form over main window 1", "period 12", "period kept 5", "done" })
+             "zero level 1", "form over main window 1", "period 12", "period kept 5", "done" })
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
     QVERIFY2(run.cleanExit, qPrintable(log));
     QVERIFY2(!run.output.contains("ERROR: AddressSanitizer") && !run.output.contains("runtime error"),
