@@ -6,6 +6,7 @@
 #include "seriesfixture.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -398,6 +399,38 @@ private slots:
         QVERIFY(!bars.getDataPointArray()->points);
         fill(bars, QStringLiteral("7"));
         QCOMPARE(timesOf(bars), QStringLiteral("7"));
+    }
+
+    // A new start over a used buffer gives the zeroed room a fresh buffer would, of any size.
+    void reinitialiseOverUsedRoom_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("points");
+        QTest::newRow("same size") << 2000 << 2300;
+        QTest::newRow("smaller") << 2000 << 1500;
+        QTest::newRow("far smaller") << 2000 << 10;
+        QTest::newRow("larger") << 2000 << 9000;
+    }
+    void reinitialiseOverUsedRoom()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, points);
+        CIndDataPointArray line(nullptr, key('I', 1));
+        QCOMPARE(line.ReInicMemoForData(2300, false), 0);
+        for (int i = 0; i < filled; ++i)
+            QVERIFY(line.Create(i, 60LL * (i + 1), 1.5 + i));
+        QCOMPARE(line.ReInicMemoForData(points, false), 0);
+        QCOMPARE(line.getCount(), 0);
+        QCOMPARE(line.getAllocatedPoints(), points);
+        const unsigned char* room = line.getDataPointArray()->points;
+        QVERIFY(room);
+        const size_t bytes = size_t(points) * sizeof(coreCalcDpa);
+        QCOMPARE(size_t(std::count(room, room + bytes, 0)), bytes);
+        for (int i = 0; i < points + 5; ++i)
+            QVERIFY(line.Create(i, 60LL * (i + 1), 2.5));
+        QCOMPARE(line.getCount(), points + 5);
+        QCOMPARE(line.at(points + 4)->close, 2.5);
+        QCOMPARE(line.at(0)->time, 60LL);
     }
 
     void boundArrayIsReadOnly()
