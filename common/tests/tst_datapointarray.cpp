@@ -519,6 +519,15 @@ private slots:
         QCOMPARE(p->volume, 0.0);
         line.Assign(p, 2.5);
         QCOMPARE(line.at(0)->high, 2.5);
+        // An index past the end appends one point and gives the new last.
+        coreCalcDpa* appended = line.Create(5, 172800, 3.5);
+        QCOMPARE(line.getCount(), 2);
+        QVERIFY(appended == line.at(1));
+        QCOMPARE(appended->time, 172800LL);
+        QCOMPARE(appended->close, 3.5);
+        QCOMPARE(appended->volume, 0.0);
+        QCOMPARE(line.Create(1, 172860, 4.5)->time, 172860LL);
+        QCOMPARE(line.getCount(), 2);
         line.Assign(nullptr, 1.0);
         CIndDataPointArray copy(line.getDataPointArray());
         QVERIFY(!copy.isBound());
