@@ -239,14 +239,15 @@ int CDataPointArray::inicMemoForData()
 bool CDataPointArray::reuseBuffer()
 {
     // A long series recalculated from its start would otherwise give its buffer back and fault
-    // every page of a new one in again: the buffer it has is cleared instead when it holds the
-    // points and is at most twice their size.
+    // every page of a new one in again: a large buffer is cleared instead when it holds the
+    // points and is at most twice their size. Small ones come back from the heap without faults.
 #ifdef __GLIBC__
+    constexpr size_t kLarge = size_t(1) << 20;
     if (!m_descriptor.points)
         return false;
     const size_t bytes = static_cast<size_t>(m_allocatedPoints) * static_cast<size_t>(m_pointSize);
     const size_t held = malloc_usable_size(m_descriptor.points);
-    if (held < bytes || held / 2 > bytes)
+    if (bytes < kLarge || held < bytes || held / 2 > bytes)
         return false;
     std::memset(m_descriptor.points, 0, bytes);
     return true;

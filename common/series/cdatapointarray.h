@@ -99,7 +99,7 @@ protected:
     void setPointSize(int pointSize);
     // Room for one more point at the end: a buffer exists and is not full.
     bool makeRoom();
-    // Clears the buffer for m_allocatedPoints points in place when it fits them.
+    // Clears a large buffer for m_allocatedPoints points in place when it fits them.
     bool reuseBuffer();
 
     int m_growStep;

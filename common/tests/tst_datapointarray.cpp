@@ -406,17 +406,18 @@ private slots:
     {
         QTest::addColumn<int>("filled");
         QTest::addColumn<int>("points");
-        QTest::newRow("same size") << 2000 << 2300;
-        QTest::newRow("smaller") << 2000 << 1500;
-        QTest::newRow("far smaller") << 2000 << 10;
-        QTest::newRow("larger") << 2000 << 9000;
+        QTest::newRow("same size") << 30000 << 33000;
+        QTest::newRow("smaller") << 30000 << 23000;
+        QTest::newRow("far smaller") << 30000 << 10;
+        QTest::newRow("larger") << 30000 << 90000;
+        QTest::newRow("small series") << 200 << 300;
     }
     void reinitialiseOverUsedRoom()
     {
         QFETCH(int, filled);
         QFETCH(int, points);
         CIndDataPointArray line(nullptr, key('I', 1));
-        QCOMPARE(line.ReInicMemoForData(2300, false), 0);
+        QCOMPARE(line.ReInicMemoForData(filled + 3000, false), 0);
         for (int i = 0; i < filled; ++i)
             QVERIFY(line.Create(i, 60LL * (i + 1), 1.5 + i));
         QCOMPARE(line.ReInicMemoForData(points, false), 0);
