@@ -143,6 +143,9 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
         std::memcpy(&v, point + offset, sizeof(v));
         return v;
     };
+    // One field, by far the most common, without the jump through the table.
+    if (kind == Field)
+        return at(size_t(offset));
     switch (kind) {
     case Time: {
         int64_t time;

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 namespace Common {
@@ -221,14 +224,36 @@ int CDataPointArray::inicMemoForData()
 {
     if (m_boundArray)
         return 0;
-    std::free(m_descriptor.points);
     m_descriptor.count = 0;
+    if (m_pointSize > 0 && m_allocatedPoints > 0 && reuseBuffer())
+        return 0;
+    std::free(m_descriptor.points);
     m_descriptor.points = nullptr;
     if (m_pointSize <= 0 || m_allocatedPoints <= 0)
         return 1;
     m_descriptor.points = static_cast<unsigned char*>(
         std::calloc(static_cast<size_t>(m_allocatedPoints), static_cast<size_t>(m_pointSize)));
     return m_descriptor.points ? 0 : 1;
+}
+
+bool CDataPointArray::reuseBuffer()
+{
+    // A long series recalculated from its start would otherwise give its buffer back and fault
+    // every page of a new one in again: a large buffer is cleared instead when it holds the
+    // points and is at most twice their size. Small ones come back from the heap without faults.
+#ifdef __GLIBC__
+    constexpr size_t kLarge = size_t(1) << 20;
+    if (!m_descriptor.points)
+        return false;
+    const size_t bytes = static_cast<size_t>(m_allocatedPoints) * static_cast<size_t>(m_pointSize);
+    const size_t held = malloc_usable_size(m_descriptor.points);
+    if (bytes < kLarge || held < bytes || held / 2 > bytes)
+        return false;
+    std::memset(m_descriptor.points, 0, bytes);
+    return true;
+#else
+    return false;
+#endif
 }
 
 int CDataPointArray::ReInicMemoForData(int n, bool notify)

@@ -99,6 +99,8 @@ protected:
     void setPointSize(int pointSize);
     // Room for one more point at the end: a buffer exists and is not full.
     bool makeRoom();
+    // Clears a large buffer for m_allocatedPoints points in place when it fits them.
+    bool reuseBuffer();
 
     int m_growStep;
     int m_allocatedPoints;

@@ -53,9 +53,18 @@ CIndDataPointArray::CIndDataPointArray(zqDataPointArray* other)
 
 coreCalcDpa* CIndDataPointArray::Create(int i, long long time, double value)
 {
-    coreCalcDpa* p = AddInicData(i);
-    if (!p)
-        return nullptr;
+    coreCalcDpa* p = nullptr;
+    if (i >= 0 && i >= getCount() && !m_boundArray && m_pointSize == static_cast<int>(sizeof(coreCalcDpa))) {
+        // A new last point is written in place: every byte of it is set below.
+        if (!makeRoom())
+            return nullptr;
+        p = reinterpret_cast<coreCalcDpa*>(m_descriptor.points) + m_descriptor.count;
+        ++m_descriptor.count;
+    } else {
+        p = AddInicData(i);
+        if (!p)
+            return nullptr;
+    }
     p->time = time;
     p->open = p->high = p->low = p->close = value;
     p->volume = 0;

@@ -6,6 +6,7 @@
 #include "seriesfixture.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -400,6 +401,39 @@ private slots:
         QCOMPARE(timesOf(bars), QStringLiteral("7"));
     }
 
+    // A new start over a used buffer gives the zeroed room a fresh buffer would, of any size.
+    void reinitialiseOverUsedRoom_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("points");
+        QTest::newRow("same size") << 30000 << 33000;
+        QTest::newRow("smaller") << 30000 << 23000;
+        QTest::newRow("far smaller") << 30000 << 10;
+        QTest::newRow("larger") << 30000 << 90000;
+        QTest::newRow("small series") << 200 << 300;
+    }
+    void reinitialiseOverUsedRoom()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, points);
+        CIndDataPointArray line(nullptr, key('I', 1));
+        QCOMPARE(line.ReInicMemoForData(filled + 3000, false), 0);
+        for (int i = 0; i < filled; ++i)
+            QVERIFY(line.Create(i, 60LL * (i + 1), 1.5 + i));
+        QCOMPARE(line.ReInicMemoForData(points, false), 0);
+        QCOMPARE(line.getCount(), 0);
+        QCOMPARE(line.getAllocatedPoints(), points);
+        const unsigned char* room = line.getDataPointArray()->points;
+        QVERIFY(room);
+        const size_t bytes = size_t(points) * sizeof(coreCalcDpa);
+        QCOMPARE(size_t(std::count(room, room + bytes, 0)), bytes);
+        for (int i = 0; i < points + 5; ++i)
+            QVERIFY(line.Create(i, 60LL * (i + 1), 2.5));
+        QCOMPARE(line.getCount(), points + 5);
+        QCOMPARE(line.at(points + 4)->close, 2.5);
+        QCOMPARE(line.at(0)->time, 60LL);
+    }
+
     void boundArrayIsReadOnly()
     {
         CCandleDataPointArray owner(core().handle(), key('I', 1), sizeof(coreCalcDpa), 1000);
@@ -486,6 +520,15 @@ private slots:
         QCOMPARE(p->volume, 0.0);
         line.Assign(p, 2.5);
         QCOMPARE(line.at(0)->high, 2.5);
+        // An index past the end appends one point and gives the new last.
+        coreCalcDpa* appended = line.Create(5, 172800, 3.5);
+        QCOMPARE(line.getCount(), 2);
+        QVERIFY(appended == line.at(1));
+        QCOMPARE(appended->time, 172800LL);
+        QCOMPARE(appended->close, 3.5);
+        QCOMPARE(appended->volume, 0.0);
+        QCOMPARE(line.Create(1, 172860, 4.5)->time, 172860LL);
+        QCOMPARE(line.getCount(), 2);
         line.Assign(nullptr, 1.0);
         CIndDataPointArray copy(line.getDataPointArray());
         QVERIFY(!copy.isBound());

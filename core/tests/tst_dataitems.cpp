@@ -36,7 +36,8 @@ public:
         auto* peer = static_cast<Peer*>(handle);
         return peer->receive ? peer->receive(reinterpret_cast<void*>(p1), message, p1, p2) : 0;
     }
-    bool IsStopping() const override { return false; }
+    bool IsStopping() const override { return stopping; }
+    const bool* StoppingFlag() const override { return keepsFlag ? &stopping : nullptr; }
     bool GetInterfaceTriple(void*, coreInterfaceTriple* out) const override
     {
         Common::CopyFixed(out->type, "CANDLE");
@@ -46,6 +47,10 @@ public:
     void* CoreHandle() const override { return nullptr; }
     ZQ_SEND_MESSAGE CoreSend() const override { return nullptr; }
     void LogError(const QString&) const override { }
+
+    bool stopping = false;
+    // The table reads the flag in place rather than asking IsStopping().
+    bool keepsFlag = false;
 };
 
 // A series object of an owner: one output array and the time limits it asks for.
@@ -204,6 +209,8 @@ private slots:
     void unsubscribingDuringDeliveryIsDeferred();
     void graphChangedDuringAnUpdate_data();
     void graphChangedDuringAnUpdate();
+    void stoppingDuringAnUpdateTellsNoMore_data();
+    void stoppingDuringAnUpdateTellsNoMore();
     void subscribersOnlyWalkChangesTheGraph_data();
     void subscribersOnlyWalkChangesTheGraph();
     void everyRecordNamesItsItemAndSubscriber();
@@ -280,6 +287,8 @@ private:
 void tst_DataItems::init()
 {
     journal.clear();
+    host.stopping = false;
+    host.keepsFlag = false;
     table = std::make_unique<CZqCoreDataTable>(&host);
 }
 
@@ -549,6 +558,46 @@ void tst_DataItems::subscribersOnlyWalkChangesTheGraph_data()
 
 // The walk of a symbol whose views have subscribers and no dependents, the most common one,
 // changed by the first subscriber while it is told: the update goes on as the live walk would.
+void tst_DataItems::stoppingDuringAnUpdateTellsNoMore_data()
+{
+    QTest::addColumn<bool>("keepsFlag");
+    QTest::newRow("host asked") << false;
+    QTest::newRow("host's flag read") << true;
+}
+
+void tst_DataItems::stoppingDuringAnUpdateTellsNoMore()
+{
+    QFETCH(bool, keepsFlag);
+    host.keepsFlag = keepsFlag;
+    table = std::make_unique<CZqCoreDataTable>(&host);
+    Owner price("price", 1);
+    Component chart1("chart1"), chart2("chart2"), chart3("chart3");
+    void* view1 = request(price, key(u"EURUSD"));
+    subscribe(view1, chart1);
+    subscribe(request(price, key(u"EURUSD")), chart2);
+    subscribe(request(price, key(u"EURUSD")), chart3);
+    void* symbol = static_cast<CZqCoreDataItem*>(view1)->firstInputItem();
+    bool stopOnce = false;
+    chart2.react = [&](unsigned m, ZQ_LPARAM) {
+        if (m == CORE_UPDATE_DPA && stopOnce)
+            host.stopping = true;
+    };
+    const auto told = [&] {
+        journal.clear();
+        coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
+        send(CORE_UPDATE_DPA, symbol, ptr(&update));
+        return journal.filter(QStringLiteral("3009"));
+    };
+    const QStringList all { "chart1 3009 0", "chart2 3009 0", "chart3 3009 0" };
+    QCOMPARE(told(), all);
+    stopOnce = true;
+    QCOMPARE(told(), QStringList({ "chart1 3009 0", "chart2 3009 0" }));
+    QCOMPARE(told(), QStringList());
+    stopOnce = false;
+    host.stopping = false;
+    QCOMPARE(told(), all);
+}
+
 void tst_DataItems::subscribersOnlyWalkChangesTheGraph()
 {
     QFETCH(int, views);
