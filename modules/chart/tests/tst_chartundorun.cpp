@@ -1,6 +1,7 @@
 // The chart's undo with the real indicators and drawing-tools modules in a real core of this
 // process: each undoable change of a chart with an instrument, a moving average and an RSI is
 // undone through the core's undo list, and the chart's desk afterwards is the one from before.
+// The instrument carries a trend line of the drawing-tools module.
 
 #include "core/api/coremessages.h"
 #include "core/api/dataitemmessages.h"
@@ -17,6 +18,8 @@
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartcorerun.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/undo/commandfactory.h"
@@ -36,12 +39,43 @@
 namespace {
 
 std::vector<coreUndoRefresh> g_refreshes;
+void* g_openRecord = nullptr;
+void* g_openSerializer = nullptr;
+// The root's "Node" children of the last record closed: "ObjectType", with ":" and "nodeIndex"
+// where there is one and "d" or "m" for "DeleteLS" or "MoveLS".
+QStringList g_nodes;
+
+void ReadNodes(void* core)
+{
+    g_nodes.clear();
+    CXMLWorkData root(core, g_openSerializer, "Node", &ZqTest::InProcessCore::Send);
+    for (std::unique_ptr<CXMLWorkData> node(root.getFirstNode("Node")); node;
+         node.reset(root.getNextNode())) {
+        QString text = QString::number(node->readInteger("ObjectType", -1));
+        const int index = node->readInteger("nodeIndex", -1);
+        if (index != -1)
+            text += QLatin1Char(':') + QString::number(index);
+        if (node->readInteger("DeleteLS", 0))
+            text += QLatin1Char('d');
+        if (node->readInteger("MoveLS", 0))
+            text += QLatin1Char('m');
+        g_nodes << text;
+    }
+}
 
 int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     if (message == CORE_UNDO_REFRESH && p1)
         g_refreshes.push_back(*reinterpret_cast<const coreUndoRefresh*>(p1));
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
+    if (message == CORE_CREATE_UNDO_STOP && reinterpret_cast<void*>(p1) == g_openRecord && g_openSerializer)
+        ReadNodes(object);
+    const int answer = ZqTest::InProcessCore::Send(object, message, p1, p2);
+    if (message == CORE_CREATE_UNDO_START && p1) {
+        const auto* request = reinterpret_cast<const coreCreateUndo*>(p1);
+        g_openRecord = request->record;
+        g_openSerializer = request->serializer;
+    }
+    return answer;
 }
 
 template <class T> ZQ_WPARAM P(T* p)
@@ -62,6 +96,7 @@ private slots:
     void undoBringsTheDeskBack_data();
     void undoBringsTheDeskBack();
     void olderRecordsNameTheNewItem();
+    void olderRecordsNameTheNewStudy();
 
 private:
     void* CreateIndicator(const char16_t* name, int period);
@@ -81,6 +116,7 @@ private:
     CRPrimitive* m_base = nullptr;
     void* m_average = nullptr;
     void* m_rsi = nullptr;
+    CRLineStudy* m_study = nullptr;
 };
 
 void tst_ChartUndoRun::initTestCase()
@@ -126,8 +162,17 @@ void tst_ChartUndoRun::init()
     m_chart->DeleteUnusedLayers();
     QVERIFY(ParamsText(m_average).contains(QLatin1String("/7/")));
     m_chart->UpdatePrimitivePositions();
+    m_chart->grab();
+    const LayerPaintState& state = m_base->GetLayer()->PaintState();
+    const int a = state.firstVisible + state.barsOnScreen / 4;
+    const int b = state.firstVisible + state.barsOnScreen * 3 / 4;
+    m_study = ChartCoreRun::PlaceTrendLine(
+        m_chart, m_base, ChartCoreRun::At(m_chart, a, 1.18), ChartCoreRun::At(m_chart, b, 1.22));
+    QVERIFY(m_study);
     m_chart->SelectAllPrimitives(false);
+    m_study->SetSelected(false);
     g_refreshes.clear();
+    g_nodes.clear();
 }
 
 void tst_ChartUndoRun::cleanup()
@@ -189,6 +234,8 @@ QStringList tst_ChartUndoRun::AllParams() const
 QString tst_ChartUndoRun::CanonicalDesk(const QString& name)
 {
     const QString path = m_prefix.filePath(name);
+    // The layers' value ranges are those of the last paint.
+    m_chart->grab();
     if (!m_run->Desk(m_chart, path, true))
         return QStringLiteral("<not saved>");
     QProcess lint;
@@ -201,6 +248,10 @@ QString tst_ChartUndoRun::CanonicalDesk(const QString& name)
         QStringLiteral("\\b(ObjHandle|SourceObject|SourceArea|ObjectInternalPointer|UniqueId|Id|id|parent|"
                        "DpaSystemNumber|SystemNumber|FDPAuniqueNumber|IndicatorHandle|IdList)=\"[^\"]*\""));
     text.replace(tokens, QStringLiteral("\\1=\"#\""));
+    // The drawing module rebuilds a study's alert list name from its three keys when it reads
+    // the study's state back, as a desk load does: "(,)" for a study without alerts.
+    text.replace(
+        QLatin1String("<Alerts Count=\"0\" Name=\"(,)\""), QLatin1String("<Alerts Count=\"0\" Name=\"\""));
     return text;
 }
 
@@ -219,14 +270,27 @@ void tst_ChartUndoRun::Undo()
 void tst_ChartUndoRun::undoBringsTheDeskBack_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char* change : { "delete indicators", "delete everything selected", "delete layer",
-             "delete area", "zoom in", "zoom out", "zoom slider" })
-        QTest::newRow(change) << QString::fromLatin1(change);
+    // The record's "Node" children: line studies first, then the lines, each with its item.
+    QTest::addColumn<QString>("nodes");
+    const char* rows[][2] = {
+        { "delete indicators", "1:0 1:1" },
+        { "delete everything selected", "2:0d 0:1 1:2 1:3" },
+        { "delete line study", "2:0d" },
+        { "delete layer", "3 1:0" },
+        { "delete area", "4 1:0" },
+        { "drag line study", "2:0m" },
+        { "zoom in", "5" },
+        { "zoom out", "5" },
+        { "zoom slider", "5" },
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
 }
 
 void tst_ChartUndoRun::undoBringsTheDeskBack()
 {
     QFETCH(QString, change);
+    QFETCH(QString, nodes);
     CTimeScrollBar* bar = m_chart->GetScrollBar();
     QVERIFY(bar);
     // The slider's first change after creation is not recorded.
@@ -237,6 +301,7 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
     const QString before = CanonicalDesk(QStringLiteral("before.qvd"));
     const QStringList params = AllParams();
     const int records = UndoCount();
+    const lsPointShape points[2] = { m_study->GetPoint(0), m_study->GetPoint(1) };
     CRIndicator* average = m_chart->FindIndicator(m_average);
     CRIndicator* rsi = m_chart->FindIndicator(m_rsi);
     if (change == QLatin1String("delete indicators")) {
@@ -248,6 +313,21 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
         m_chart->SelectAllPrimitives(true);
         QTest::keyClick(m_chart, Qt::Key_Delete);
         QCOMPARE(m_chart->GetIndicatorCount(), 1);
+        QVERIFY(ChartCoreRun::Studies(m_base).empty());
+    } else if (change == QLatin1String("delete line study")) {
+        m_study->SetSelected(true);
+        QTest::keyClick(m_chart, Qt::Key_Delete);
+        QCOMPARE(m_chart->GetIndicatorCount(), 3);
+        QVERIFY(ChartCoreRun::Studies(m_base).empty());
+    } else if (change == QLatin1String("drag line study")) {
+        m_study->SetSelected(true);
+        const QPoint end = m_study->ScreenPoint(m_study->GetOutPoint(1));
+        const QPoint to = end + QPoint(-60, 40);
+        ChartCoreRun::Mouse(m_chart, QEvent::MouseButtonPress, end, Qt::LeftButton);
+        ChartCoreRun::Mouse(m_chart, QEvent::MouseMove, end + QPoint(0, 20), Qt::LeftButton);
+        ChartCoreRun::Mouse(m_chart, QEvent::MouseMove, to, Qt::LeftButton);
+        ChartCoreRun::Mouse(m_chart, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QVERIFY(m_study->GetPoint(1).time != points[1].time);
     } else if (change == QLatin1String("delete layer")) {
         CRGraphLayer* layer = (*rsi)[0]->GetLayer();
         QVERIFY(layer != m_base->GetLayer());
@@ -268,6 +348,7 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
         QCOMPARE(bar->GetScreenDataPoints(), 40);
     }
     QCOMPARE(UndoCount(), records + 1);
+    QCOMPARE(g_nodes.join(QLatin1Char(' ')), nodes);
     QVERIFY(CanonicalDesk(QStringLiteral("changed.qvd")) != before);
 
     Undo();
@@ -276,6 +357,14 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
     const QString after = CanonicalDesk(QStringLiteral("after.qvd"));
     QCOMPARE(after, before);
     QCOMPARE(AllParams(), params);
+    // The trend line is back on the instrument with its points.
+    const std::vector<CRLineStudy*> studies = ChartCoreRun::Studies(m_base);
+    QCOMPARE(int(studies.size()), 1);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(+studies.front()->GetPoint(i).time, +points[i].time);
+        // A move record keeps values to 8 significant digits.
+        QVERIFY(qAbs(studies.front()->GetPoint(i).value - points[i].value) < 1e-6);
+    }
 }
 
 // The older record names the average's item; undoing a later deletion re-makes the item and
@@ -297,6 +386,36 @@ void tst_ChartUndoRun::olderRecordsNameTheNewItem()
     QVERIFY(!g_refreshes.empty());
     void* named = g_refreshes.front().oldObject.m_object;
     QCOMPARE(named, remade);
+}
+
+// As for an item: a re-made trend line is a new object of the drawing module, and the core
+// points the older record of its drag at it.
+void tst_ChartUndoRun::olderRecordsNameTheNewStudy()
+{
+    m_study->SetSelected(true);
+    const QPoint end = m_study->ScreenPoint(m_study->GetOutPoint(1));
+    ChartCoreRun::Mouse(m_chart, QEvent::MouseButtonPress, end, Qt::LeftButton);
+    ChartCoreRun::Mouse(m_chart, QEvent::MouseMove, end + QPoint(-60, 40), Qt::LeftButton);
+    ChartCoreRun::Mouse(m_chart, QEvent::MouseButtonRelease, end + QPoint(-60, 40), Qt::NoButton);
+    const lsPointShape dragged = m_study->GetPoint(1);
+    void* old = m_study->GetObject();
+    QTest::keyClick(m_chart, Qt::Key_Delete);
+    QVERIFY(ChartCoreRun::Studies(m_base).empty());
+    Undo();
+    QVERIFY(!g_refreshes.empty());
+    QCOMPARE(g_refreshes.back().oldObject.m_object, old);
+    std::vector<CRLineStudy*> studies = ChartCoreRun::Studies(m_base);
+    QCOMPARE(int(studies.size()), 1);
+    void* remade = studies.front()->GetObject();
+    QCOMPARE(g_refreshes.back().newObject.m_object, remade);
+    QVERIFY(remade != old);
+    QCOMPARE(+studies.front()->GetPoint(1).time, +dragged.time);
+    // The drag's record now names the new object, whose end goes back to its first place.
+    Undo();
+    studies = ChartCoreRun::Studies(m_base);
+    QCOMPARE(int(studies.size()), 1);
+    QCOMPARE(studies.front()->GetObject(), remade);
+    QVERIFY(studies.front()->GetPoint(1).time != dragged.time);
 }
 
 QTEST_MAIN(tst_ChartUndoRun)
