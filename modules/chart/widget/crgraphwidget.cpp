@@ -2099,6 +2099,13 @@ void CRGraphWidget::OnApplyTemplate()
         CDataSourceAdd(this).TemplateApply(panel->GetSource(), line);
 }
 
+void CRGraphWidget::OnShowProperties()
+{
+    SendToMainWindow(PROP_SHOW_PROPERTIES, 0, 0);
+    ShowPropertyPage();
+    OnShowTradeProperties();
+}
+
 void CRGraphWidget::OnShowTradeProperties()
 {
     if (CTradeModule* trade = m_module->GetTradeModule())

@@ -460,6 +460,9 @@ public slots:
     void OnCancelSelectPrimitive();
     // Selects the lines of the item, putting it on the chart first when no group shows it.
     void OnShowBaseData(void* itemHandle);
+    // The chart's properties: the host is asked to show them, then the chart's own page and its
+    // "Chart trading" page.
+    void OnShowProperties();
     // The trading overlay's "Chart trading" page for this window.
     void OnShowTradeProperties();
     // Asks for a date and time and moves the chart there.
