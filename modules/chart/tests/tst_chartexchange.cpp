@@ -215,6 +215,11 @@ void tst_ChartExchange::templateRoundTrip()
     const CRIndicator* rsi = target->GetIndicator(2);
     QCOMPARE((*sma)[0]->GetArea(), target->GetArea(0));
     QCOMPARE((*rsi)[0]->GetArea(), target->GetArea(1));
+    // Each line in the layer it had on the source chart.
+    QCOMPARE((*sma)[0]->GetLayer()->GetIndex(), averageLine->GetLayer()->GetIndex());
+    QCOMPARE(
+        (*rsi)[0]->GetLayer()->GetIndex(), (*source->FindIndicator(oscillator))[0]->GetLayer()->GetIndex());
+    QCOMPARE(int(target->GetArea(0)->GetLayers().size()), int(source->GetArea(0)->GetLayers().size()));
     // The oscillator is computed from the re-made average's line.
     const std::vector<void*> path2 = [&] {
         std::vector<void*> handles(16, nullptr);

@@ -97,6 +97,7 @@ private slots:
     void undoBringsTheDeskBack();
     void olderRecordsNameTheNewItem();
     void olderRecordsNameTheNewStudy();
+    void moveKeepsAPriceOfMinusOne();
 
 private:
     void* CreateIndicator(const char16_t* name, int period);
@@ -416,6 +417,57 @@ void tst_ChartUndoRun::olderRecordsNameTheNewStudy()
     QCOMPARE(int(studies.size()), 1);
     QCOMPARE(studies.front()->GetObject(), remade);
     QVERIFY(studies.front()->GetPoint(1).time != dragged.time);
+}
+
+// A move record of the study, written as the chart writes one: a point without "m_y" is
+// skipped, a price of -1.0 is a price.
+void tst_ChartUndoRun::moveKeepsAPriceOfMinusOne()
+{
+    const lsPointShape first = m_study->GetPoint(0);
+    const lsPointShape second = m_study->GetPoint(1);
+    coreCreateUndo request {};
+    request.name[0] = u'm';
+    request.ownerInterface = m_run->ChartInterface();
+    request.ownerObject = m_chart;
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_CREATE_UNDO_START, P(&request), 1), 0);
+    void* record = request.record;
+    void* serializer = request.serializer;
+    coreUndoAtom* entries = request.entries;
+    QVERIFY(record && serializer && entries && request.count == 1);
+    entries[0].m_if = m_core.Interface("LineStudies", "QUORVEL", "zqLineStudies");
+    entries[0].m_object = m_study->GetObject();
+    {
+        CXMLWorkData root(m_core.get(), serializer, "Node", &ZqTest::InProcessCore::Send);
+        std::unique_ptr<CXMLWorkData> node(root.createNode("Node", 1));
+        node->writeInteger("ObjectType", 2);
+        node->writeInteger("MoveLS", 1);
+        node->writeInteger("nodeIndex", 0);
+        node->writeInteger("ctrlPointCount", 2);
+        auto point = [&](const lsPointShape& p, int64_t time, const double* value) {
+            std::unique_ptr<CXMLWorkData> child(node->createNode("Node", 1));
+            child->writeInteger("m_typePoint", p.state);
+            child->writeInt64("m_xTime", time);
+            if (value)
+                child->writeDouble("m_y", *value, 8);
+            child->writeParameters();
+        };
+        const double minusOne = -1.0;
+        const double price = 1.25;
+        point(first, first.time + 7200, nullptr);
+        point(first, first.time, &minusOne);
+        point(second, second.time - 3600, &price);
+        node->writeParameters();
+        root.writeParameters();
+    }
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_CREATE_UNDO_STOP, P(record), 0), 0);
+    Undo();
+    // The points are packed: read by value.
+    const lsPointShape now[2] = { m_study->GetPoint(0), m_study->GetPoint(1) };
+    const double values[2] = { now[0].value, now[1].value };
+    QCOMPARE(+now[0].time, +first.time);
+    QCOMPARE(values[0], -1.0);
+    QCOMPARE(+now[1].time, +(second.time - 3600));
+    QCOMPARE(values[1], 1.25);
 }
 
 QTEST_MAIN(tst_ChartUndoRun)
