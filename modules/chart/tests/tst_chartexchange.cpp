@@ -253,7 +253,7 @@ void tst_ChartExchange::twoLineIndicatorMadeOnce()
     QCOMPARE(target->GetIndicator(1)->GetCount(), 2);
 }
 
-// Handles of an older file are plain 32-bit numbers; a node naming area 16 or more, or an owner
+// Handles of an older file are plain 32-bit numbers; a node naming area or layer 16 or more, or an owner
 // other than the indicators module, makes nothing.
 void tst_ChartExchange::oldHandlesAndBadIndexes()
 {
@@ -262,9 +262,9 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
           "sNameInterface.nameObject=\"BinIndicators\" sNameInstrument.m_szNameSymbol=\"%1\" "
           "sPrimName=\"%2\"/>";
     auto child = [&](const char* handle, int area, const char* name, const char* owner = "ZQINDICATORS",
-                     const char* provider = "QUORVEL") {
-        QByteArray text = "<Primitive nAreaIndex=\"" + QByteArray::number(area)
-            + "\" nLayerIndex=\"0\" hHandle=\"" + handle + "\" hIndHandle=\"" + handle
+                     const char* provider = "QUORVEL", int layer = 0) {
+        QByteArray text = "<Primitive nAreaIndex=\"" + QByteArray::number(area) + "\" nLayerIndex=\""
+            + QByteArray::number(layer) + "\" hHandle=\"" + handle + "\" hIndHandle=\"" + handle
             + "\" bInstrument=\"0\">"
             + QByteArray(info)
                   .replace("%1", name)
@@ -279,6 +279,7 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
           "<HandleInfo/><Data/>"
         + child("305419896", 0, "SMA") + child("-559038737", 16, "RSI")
         + child("4660", 0, "ATR", "LineStudies") + child("4661", 0, "MACD", "ZQINDICATORS", "NOBODY")
+        + child("4662", 0, "CCI", "ZQINDICATORS", "QUORVEL", 16)
         + "</Primitive></PrimitiveTree></IndicatorTemplates>";
     const QString path = m_prefix.filePath(QStringLiteral("old.tpl"));
     WriteFile(path, text);
