@@ -1408,6 +1408,7 @@ void CRGraphWidget::RunCommand(int kind, int value, void* target)
 
 void CRGraphWidget::ChangeXScale(int)
 {
+    RunCommand(CommandFactory::Scale, 2, this);
     m_autoZoomOut = false;
     const bool autoScroll = m_timeScale->IsAutoScroll();
     m_timeScale->SetAutoScrollFlag(false);

@@ -402,6 +402,7 @@ public:
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
     // A history load widens a view of a few bars to the first area's scale mode.
     void UpdateScale(const coreCoreUpdateDpaData* record);
+    // Older bars came in front of a line: an undoable scale step, then the axis again.
     void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
