@@ -19,11 +19,13 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/module/chartcustomevents.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartcorerun.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/customevent.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QProcess>
@@ -106,6 +108,8 @@ private:
     // The window's desk as canonical XML with the tokens of this run masked.
     QString CanonicalDesk(const QString& name);
     int UndoCount() const;
+    // The studies on all the chart's lines.
+    int StudyCount() const;
     void Undo();
 
     QTemporaryDir m_prefix;
@@ -263,6 +267,16 @@ int tst_ChartUndoRun::UndoCount() const
     return count;
 }
 
+int tst_ChartUndoRun::StudyCount() const
+{
+    std::vector<CRPrimitive*> lines;
+    m_chart->GetAllPrimitives(lines, true);
+    size_t count = 0;
+    for (const CRPrimitive* line : lines)
+        count += ChartCoreRun::Studies(line).size();
+    return int(count);
+}
+
 void tst_ChartUndoRun::Undo()
 {
     ZqTest::InProcessCore::Send(m_core.get(), CORE_DO_UNDO, 0, 0);
@@ -278,7 +292,7 @@ void tst_ChartUndoRun::undoBringsTheDeskBack_data()
         { "delete everything selected", "2:0d 0:1 1:2 1:3" },
         { "delete line study", "2:0d" },
         { "delete layer", "3 1:0" },
-        { "delete area", "4 1:0" },
+        { "delete area", "4 2:0d 1:1" },
         { "drag line study", "2:0m" },
         { "zoom in", "5" },
         { "zoom out", "5" },
@@ -299,6 +313,18 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
         m_chart->OnChangeZoom(80);
     if (change == QLatin1String("zoom out"))
         m_chart->ZoomIn(false);
+    if (change == QLatin1String("delete area")) {
+        CRPrimitive* line = (*m_chart->FindIndicator(m_rsi))[0];
+        const LayerPaintState& state = line->GetLayer()->PaintState();
+        const int a = state.firstVisible + state.barsOnScreen / 3;
+        const int b = state.firstVisible + state.barsOnScreen * 2 / 3;
+        CRLineStudy* study
+            = ChartCoreRun::PlaceTrendLine(m_chart, line, ChartCoreRun::At(m_chart, a, 40, line->GetLayer()),
+                ChartCoreRun::At(m_chart, b, 60, line->GetLayer()));
+        QVERIFY(study);
+        study->SetSelected(false);
+    }
+    const int studyCount = StudyCount();
     const QString before = CanonicalDesk(QStringLiteral("before.qvd"));
     const QStringList params = AllParams();
     const int records = UndoCount();
@@ -335,10 +361,13 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
         layer->GetArea()->OnDeleteLayer(layer->GetIndex());
         QVERIFY(!m_chart->FindIndicator(m_rsi));
     } else if (change == QLatin1String("delete area")) {
+        // The area goes with the oscillator and a trend line on it.
         CRGraphArea* area = (*rsi)[0]->GetArea();
         QVERIFY(area != m_base->GetArea());
         const int areas = m_chart->GetAreaCount();
-        m_chart->OnDeleteArea(area->GetIndex());
+        // The request an area's delete button makes, handled by the loaded chart's own code.
+        CustomEvent request(ChartCustomEvents::DeleteArea, area->GetIndex());
+        QCoreApplication::sendEvent(m_chart, &request);
         QCOMPARE(m_chart->GetAreaCount(), areas - 1);
     } else if (change == QLatin1String("zoom in")) {
         m_chart->ZoomIn(true);
@@ -358,6 +387,7 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
     const QString after = CanonicalDesk(QStringLiteral("after.qvd"));
     QCOMPARE(after, before);
     QCOMPARE(AllParams(), params);
+    QCOMPARE(StudyCount(), studyCount);
     // The trend line is back on the instrument with its points.
     const std::vector<CRLineStudy*> studies = ChartCoreRun::Studies(m_base);
     QCOMPARE(int(studies.size()), 1);
