@@ -2087,9 +2087,11 @@ void CRGraphWidget::OnSelectPrimitive()
 {
     CRPrimitive* line = nullptr;
     CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
-    // Placing the source on the line belongs to the indicator owners, who listen for this.
-    if (line)
-        emit PrimitiveSelected(line, panel->GetSource(), panel->GetData());
+    if (line) {
+        const QString source = panel->GetSource();
+        CIndicatorCreator(this).AddSecondaryPrimitive(
+            reinterpret_cast<const char16_t*>(source.utf16()), panel->GetData(), line, nullptr, false);
+    }
 }
 
 void CRGraphWidget::OnApplyTemplate()

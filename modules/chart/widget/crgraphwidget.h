@@ -450,10 +450,6 @@ public:
     void CreateGlobalIndicatorsList();
     const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
 
-signals:
-    // The user chose the line for a data source on the select-object panel.
-    void PrimitiveSelected(CRPrimitive* line, const QString& source, void* data);
-
 public slots:
     // The select-object panel's choice, template choice and cancel.
     void OnSelectPrimitive();
