@@ -114,9 +114,10 @@ bool ChartCoreRun::Desk(CRGraphWidget* chart, const QString& path, bool save) co
     return Send(m_core.get(), CORE_SZ_STOP, P(record.serializer), 0) == 0 && done;
 }
 
-QPoint ChartCoreRun::At(CRGraphWidget* chart, int bar, double value)
+QPoint ChartCoreRun::At(CRGraphWidget* chart, int bar, double value, const CRGraphLayer* layer)
 {
-    const CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    if (!layer)
+        layer = chart->GetArea(0)->GetLayers().front();
     const LayerPaintState& s = layer->PaintState();
     const Screen::BarView view { s.barWidth, s.firstVisible, s.barsOnScreen };
     return QPoint(int(Screen::Detail::BarX(layer, view, bar)), layer->CalcY(value));

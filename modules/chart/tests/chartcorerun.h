@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CRGraphLayer;
 class CRGraphWidget;
 class CRLineStudy;
 class CRPrimitive;
@@ -40,8 +41,8 @@ public:
     // file at path, written or read; false when the core or the chart refuses a step.
     bool Desk(CRGraphWidget* chart, const QString& path, bool save) const;
 
-    // The point of a bar and value in the first layer of the first area.
-    static QPoint At(CRGraphWidget* chart, int bar, double value);
+    // The point of a bar and value in the layer, by default the first layer of the first area.
+    static QPoint At(CRGraphWidget* chart, int bar, double value, const CRGraphLayer* layer = nullptr);
     static void Mouse(CRGraphWidget* chart, QEvent::Type type, const QPoint& p, Qt::MouseButtons buttons);
     // The studies on a line; the loaded library's class is not the one a test links, so they are
     // found by class name.

@@ -675,7 +675,8 @@ void tst_ChartDialogs::panelKeys_data()
     QTest::newRow("a letter") << int(Qt::Key_A) << false << 0;
 }
 
-// Return and Enter hand the chosen line to the chart, Escape cancels; the cursor comes back.
+// Return and Enter put the panel's data source on the chosen line, Escape cancels; the cursor
+// comes back.
 void tst_ChartDialogs::panelKeys()
 {
     QFETCH(int, key);
@@ -684,7 +685,7 @@ void tst_ChartDialogs::panelKeys()
     AddLine(Layer(0, 0), QStringLiteral("EURUSD"), true);
     CRPrimitive* pound = AddLine(Layer(0, 0), QStringLiteral("GBPUSD"), true);
     int data = 7;
-    QSignalSpy spy(m_chart.data(), &CRGraphWidget::PrimitiveSelected);
+    m_fixture.core().copyRecord(CORE_CREATE_DPA_ITEM, sizeof(coreDemandsIndicator));
     m_chart->SelectPrimitive(
         QStringLiteral("Select data source"), QStringLiteral("Momentum"), &data, nullptr);
     QPointer<CSelectPrimitiveWidget> panel = m_chart->GetSelectPanel();
@@ -694,11 +695,18 @@ void tst_ChartDialogs::panelKeys()
     panel->GetComboBox()->setCurrentIndex(1);
     QTest::keyClick(panel.data(), Qt::Key(key));
     QCOMPARE(!m_chart->GetSelectPanel(), closes);
-    QCOMPARE(spy.count(), chosen);
+    // The item asked for: the source by the panel's data, on the chosen line's instrument.
+    const std::vector<ZqTest::FakeCore::Message> made = m_fixture.core().take(CORE_CREATE_DPA_ITEM);
+    QCOMPARE(int(made.size()), chosen);
     if (chosen) {
-        QCOMPARE(spy.at(0).at(0).value<CRPrimitive*>(), pound);
-        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Momentum"));
-        QCOMPARE(spy.at(0).at(2).value<void*>(), static_cast<void*>(&data));
+        coreDemandsIndicator request;
+        std::memcpy(&request, made.front().record.constData(), sizeof request);
+        coreNameInstrument base;
+        std::memcpy(&base, request.unused, sizeof base);
+        QCOMPARE(request.owner, static_cast<void*>(&data));
+        QCOMPARE(Common::FixedUtf16Text(request.name.name), QStringLiteral("Momentum"));
+        QCOMPARE(Common::FixedUtf16Text(base.name), QStringLiteral("GBPUSD"));
+        QCOMPARE(Common::FixedUtf16Text(base.name), Common::FixedUtf16Text(pound->GetDpa()->name.name));
     }
     if (closes) {
         QVERIFY(!panel->isVisible());
@@ -773,14 +781,14 @@ void tst_ChartDialogs::panelEscapesTheTemplateName()
     CSelectPrimitiveWidget* panel = m_chart->GetSelectPanel();
     QVERIFY(panel->IsTemplateMode());
     QVERIFY(panel->GetMessageLabel()->text().contains(QStringLiteral("<b>&lt;b&gt;bold &amp; co</b>")));
-    QSignalSpy spy(m_chart.data(), &CRGraphWidget::PrimitiveSelected);
+    m_fixture.core().clear();
     QStringList warnings;
     CRGraphWidget::SetPrompts(
         nullptr, [&warnings](QWidget*, const QString&, const QString& text) { warnings << text; });
     panel->GetSelectButton()->click();
     CRGraphWidget::SetPrompts(nullptr, [](QWidget*, const QString&, const QString&) {});
     QVERIFY(!m_chart->GetSelectPanel());
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(m_fixture.core().count(CORE_CREATE_DPA_ITEM), 0);
     // The file is not there: the chart says so with its path.
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.front().contains(path));

@@ -216,6 +216,11 @@ void tst_ChartExchange::templateRoundTrip()
     const CRIndicator* rsi = target->GetIndicator(2);
     QCOMPARE((*sma)[0]->GetArea(), target->GetArea(0));
     QCOMPARE((*rsi)[0]->GetArea(), target->GetArea(1));
+    // Each line in the layer it had on the source chart.
+    QCOMPARE((*sma)[0]->GetLayer()->GetIndex(), averageLine->GetLayer()->GetIndex());
+    QCOMPARE(
+        (*rsi)[0]->GetLayer()->GetIndex(), (*source->FindIndicator(oscillator))[0]->GetLayer()->GetIndex());
+    QCOMPARE(int(target->GetArea(0)->GetLayers().size()), int(source->GetArea(0)->GetLayers().size()));
     // The oscillator is computed from the re-made average's line.
     const std::vector<void*> path2 = [&] {
         std::vector<void*> handles(16, nullptr);
@@ -297,7 +302,7 @@ void tst_ChartExchange::twoLineIndicatorMadeOnce()
     QCOMPARE(target->GetIndicator(1)->GetCount(), 2);
 }
 
-// Handles of an older file are plain 32-bit numbers; a node naming area 16 or more, or an owner
+// Handles of an older file are plain 32-bit numbers; a node naming area or layer 16 or more, or an owner
 // other than the indicators module, makes nothing.
 void tst_ChartExchange::oldHandlesAndBadIndexes()
 {
@@ -306,9 +311,9 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
           "sNameInterface.nameObject=\"BinIndicators\" sNameInstrument.m_szNameSymbol=\"%1\" "
           "sPrimName=\"%2\"/>";
     auto child = [&](const char* handle, int area, const char* name, const char* owner = "ZQINDICATORS",
-                     const char* provider = "QUORVEL") {
-        QByteArray text = "<Primitive nAreaIndex=\"" + QByteArray::number(area)
-            + "\" nLayerIndex=\"0\" hHandle=\"" + handle + "\" hIndHandle=\"" + handle
+                     const char* provider = "QUORVEL", int layer = 0) {
+        QByteArray text = "<Primitive nAreaIndex=\"" + QByteArray::number(area) + "\" nLayerIndex=\""
+            + QByteArray::number(layer) + "\" hHandle=\"" + handle + "\" hIndHandle=\"" + handle
             + "\" bInstrument=\"0\">"
             + QByteArray(info)
                   .replace("%1", name)
@@ -323,6 +328,7 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
           "<HandleInfo/><Data/>"
         + child("305419896", 0, "SMA") + child("-559038737", 16, "RSI")
         + child("4660", 0, "ATR", "LineStudies") + child("4661", 0, "MACD", "ZQINDICATORS", "NOBODY")
+        + child("4662", 0, "CCI", "ZQINDICATORS", "QUORVEL", 16)
         + "</Primitive></PrimitiveTree></IndicatorTemplates>";
     const QString path = m_prefix.filePath(QStringLiteral("old.tpl"));
     WriteFile(path, text);

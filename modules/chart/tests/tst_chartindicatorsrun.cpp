@@ -3,12 +3,16 @@
 // where the module's placement code asks, and a colour or period saved in a property form reaches
 // the chart's line.
 
+#include "core/api/dataitemmessages.h"
+#include "core/api/dataitemrecords.h"
 #include "core/api/mainwindowrecords.h"
 #include "core/api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "gui/palette/palette.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/dialogs/cchooselayerdialog.h"
+#include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -20,6 +24,7 @@
 #include "testsupport/inprocesscore.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryDir>
@@ -73,6 +78,7 @@ private slots:
     void toolbarButtons();
     void savedColourReachesTheLine_data();
     void savedColourReachesTheLine();
+    void panelChoicePutsTheSourceOnTheLine();
 
 private:
     void SetLevel(int level, int old);
@@ -334,6 +340,43 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
     // The window drew the line anew in its colour.
     const int inkAfter = Pixels(m_chart->grab().toImage(), wanted);
     QVERIFY2(inkAfter > inkBefore + 20, qPrintable(QStringLiteral("%1 -> %2").arg(inkBefore).arg(inkAfter)));
+}
+
+// The select-object panel offers the chart's lines for a new data source; the one chosen is the
+// input of the item the module makes.
+void tst_ChartIndicatorsRun::panelChoicePutsTheSourceOnTheLine()
+{
+    QVERIFY(NewChart());
+    void* average = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"SMA", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(average);
+    CRPrimitive* averageLine = (*m_chart->FindIndicator(average))[0];
+    // The oscillator goes into a new layer rather than asking for one.
+    CChooseLayerDialog::SetChooser(
+        [](const CRGraphArea*, int, const QString&) { return std::optional<int>(-1); });
+    struct ChooserReset
+    {
+        ~ChooserReset() { CChooseLayerDialog::SetChooser(nullptr); }
+    } reset;
+    m_chart->SelectPrimitive(
+        QStringLiteral("Select data source"), QStringLiteral("RSI"), m_indicators, nullptr);
+    CSelectPrimitiveWidget* panel = m_chart->GetSelectPanel();
+    QVERIFY(panel);
+    // The lines in group order: the instrument, then the average.
+    QCOMPARE(panel->GetComboBox()->count(), 2);
+    QCOMPARE(panel->GetComboBox()->itemText(1), averageLine->GetDisplayName());
+    panel->GetComboBox()->setCurrentIndex(1);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QVERIFY(!m_chart->GetSelectPanel());
+    QCOMPARE(m_chart->GetIndicatorCount(), 3);
+    CRIndicator* rsi = m_chart->GetIndicator(2);
+    std::vector<void*> handles(16, nullptr);
+    coreFullPathHandleDpa request { handles.data(), 16 };
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_FULL_PATH_HANDLE,
+        reinterpret_cast<ZQ_WPARAM>(rsi->GetHandle()), reinterpret_cast<ZQ_LPARAM>(&request));
+    QVERIFY(request.count > 0);
+    QCOMPARE(handles.front(), average);
+    QVERIFY((*rsi)[0]->GetDpa() && (*rsi)[0]->GetDpa()->count > 0);
 }
 
 QTEST_MAIN(tst_ChartIndicatorsRun)

@@ -24,7 +24,8 @@ QVariantMap Attributes(const QString& path, const QString& name)
 } // namespace
 
 // The chart's "Chart trading" page in the real terminal, hosted by a main window that shows
-// property pages: opened from the chart, a ticked box applied reaches the chart's desk node and,
+// property pages: opened with the chart's properties, beside the chart's own page, a ticked box
+// applied reaches the chart's desk node and,
 // with "Set as default", the defaults file; closing the page takes it away.
 class tst_ChartTradePageRun : public QObject
 {
@@ -48,8 +49,9 @@ void tst_ChartTradePageRun::pageAppliedToTheChart()
     const QStringList received = bundle.received();
     const QString log = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
     QVERIFY2(exit == 0, qPrintable(log));
-    for (const char* line : { "chart 1", "before 1", "open 1", "window 10041", "window 10051", "page 1",
-             "price box 1", "apply 0", "after 1", "close 0", "page gone 1", "done" })
+    for (const char* line :
+        { "chart 1", "before 1", "open 1", "window 10041", "window 10051", "pages 2", "autoscroll 1",
+            "page 1", "price box 1", "apply 0", "after 1", "close 0", "page gone 1", "done" })
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
     QVERIFY2(!received.contains(QStringLiteral("shell watchdog")), qPrintable(log));
 

@@ -89,6 +89,30 @@ int Count(unsigned message)
     return int(std::count(g_sent.begin(), g_sent.end(), message));
 }
 
+// A line's array shows other points for the scope; the fixture's come back afterwards.
+struct PointsSwap
+{
+    zqDataPointArray* array;
+    unsigned char* points;
+    int32_t count;
+    PointsSwap(zqDataPointArray* a)
+        : array(a)
+        , points(a->points)
+        , count(a->count)
+    {
+    }
+    ~PointsSwap()
+    {
+        array->points = points;
+        array->count = count;
+    }
+    void Show(coreCalcDpa* first, int n) const
+    {
+        array->points = reinterpret_cast<unsigned char*>(first);
+        array->count = int32_t(n);
+    }
+};
+
 } // namespace
 
 class tst_ChartUndo : public QObject
@@ -113,6 +137,7 @@ private slots:
     void reportChartKeepsTesterPanes();
     void zoom_data();
     void zoom();
+    void olderBarsRecordAScaleStep();
 
 private:
     CRGraphWidget* NewChart();
@@ -478,20 +503,8 @@ void tst_ChartUndo::zoom()
     std::vector<coreCalcDpa> points;
     for (int i = 0; i < 300; ++i)
         points.push_back({ int64_t(1700000000) + 300 * i, 1.1, 1.2, 1.0, 1.15, 1 });
-    zqDataPointArray* array = m_base->GetDpa();
-    struct Restore
-    {
-        zqDataPointArray* array;
-        unsigned char* points;
-        int32_t count;
-        ~Restore()
-        {
-            array->points = points;
-            array->count = count;
-        }
-    } restore { array, array->points, array->count };
-    array->points = reinterpret_cast<unsigned char*>(points.data());
-    array->count = int32_t(points.size());
+    const PointsSwap swap(m_base->GetDpa());
+    swap.Show(points.data(), int(points.size()));
     m_base->TakePointCount();
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-100);
@@ -518,6 +531,37 @@ void tst_ChartUndo::zoom()
         QVERIFY(bar->GetScreenDataPoints() < changed);
     else
         QCOMPARE(bar->GetScreenDataPoints(), bars);
+}
+
+// Older bars put in front of a line change the time axis: one scale record of kind 2, whose
+// undo keeps the bars on screen. Newer bars record nothing.
+void tst_ChartUndo::olderBarsRecordAScaleStep()
+{
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    QVERIFY(bar);
+    std::vector<coreCalcDpa> points;
+    for (int i = 0; i < 400; ++i)
+        points.push_back({ int64_t(1700000000) + 300 * i, 1.1, 1.2, 1.0, 1.15, 1 });
+    const PointsSwap swap(m_base->GetDpa());
+    swap.Show(points.data() + 100, 250);
+    m_base->TakePointCount();
+    m_base->UpdateXScale();
+    m_chart->UpdatePrimitivePositions();
+    const int bars = bar->GetScreenDataPoints();
+    const int before = UndoCount();
+    swap.Show(points.data() + 100, 300);
+    m_base->TakePointCount();
+    m_base->UpdateXScale();
+    QCOMPARE(UndoCount(), before);
+    swap.Show(points.data(), 400);
+    m_base->TakePointCount();
+    g_zoomType = -1;
+    m_base->UpdateXScale();
+    QCOMPARE(UndoCount(), before + 1);
+    QCOMPARE(g_zoomType, 2);
+    Undo();
+    QCOMPARE(UndoCount(), before);
+    QCOMPARE(bar->GetScreenDataPoints(), bars);
 }
 
 QTEST_MAIN(tst_ChartUndo)

@@ -1410,6 +1410,7 @@ void CRGraphWidget::RunCommand(int kind, int value, void* target)
 
 void CRGraphWidget::ChangeXScale(int)
 {
+    RunCommand(CommandFactory::Scale, 2, this);
     m_autoZoomOut = false;
     const bool autoScroll = m_timeScale->IsAutoScroll();
     m_timeScale->SetAutoScrollFlag(false);
@@ -2116,9 +2117,11 @@ void CRGraphWidget::OnSelectPrimitive()
 {
     CRPrimitive* line = nullptr;
     CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
-    // Placing the source on the line belongs to the indicator owners, who listen for this.
-    if (line)
-        emit PrimitiveSelected(line, panel->GetSource(), panel->GetData());
+    if (line) {
+        const QString source = panel->GetSource();
+        CIndicatorCreator(this).AddSecondaryPrimitive(
+            reinterpret_cast<const char16_t*>(source.utf16()), panel->GetData(), line, nullptr, false);
+    }
 }
 
 void CRGraphWidget::OnApplyTemplate()
@@ -2127,6 +2130,13 @@ void CRGraphWidget::OnApplyTemplate()
     CSelectPrimitiveWidget* panel = CloseSelectPanel(line);
     if (line)
         CDataSourceAdd(this).TemplateApply(panel->GetSource(), line);
+}
+
+void CRGraphWidget::OnShowProperties()
+{
+    SendToMainWindow(PROP_SHOW_PROPERTIES, 0, 0);
+    ShowPropertyPage();
+    OnShowTradeProperties();
 }
 
 void CRGraphWidget::OnShowTradeProperties()

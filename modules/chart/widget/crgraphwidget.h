@@ -402,6 +402,7 @@ public:
     void UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record);
     // A history load widens a view of a few bars to the first area's scale mode.
     void UpdateScale(const coreCoreUpdateDpaData* record);
+    // Older bars came in front of a line: an undoable scale step, then the axis again.
     void ChangeXScale(int);
 
     // The boxes the chart asks; tests replace them. Question: 0 first button, 1 second.
@@ -450,10 +451,6 @@ public:
     void CreateGlobalIndicatorsList();
     const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
 
-signals:
-    // The user chose the line for a data source on the select-object panel.
-    void PrimitiveSelected(CRPrimitive* line, const QString& source, void* data);
-
 public slots:
     // The select-object panel's choice, template choice and cancel.
     void OnSelectPrimitive();
@@ -461,6 +458,9 @@ public slots:
     void OnCancelSelectPrimitive();
     // Selects the lines of the item, putting it on the chart first when no group shows it.
     void OnShowBaseData(void* itemHandle);
+    // The chart's properties: the host is asked to show them, then the chart's own page and its
+    // "Chart trading" page.
+    void OnShowProperties();
     // The trading overlay's "Chart trading" page for this window.
     void OnShowTradeProperties();
     // Asks for a date and time and moves the chart there.
