@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class QWidget;
+
 constexpr int kPropertyShortText = 255;
 constexpr int kPropertyLongText = 1024;
 
@@ -156,11 +158,11 @@ static_assert(sizeof(PROPERTY_BOOL_VALUE) == 1, "PROPERTY_BOOL_VALUE layout");
 
 struct PROPERTY_WIDGET_VALUE
 {
-    int32_t window; // native id of the host's container, 0 until the host fills it
+    QWidget* window; // the host's container, null until the host fills it
     int32_t height;
     int32_t width;
 };
-static_assert(sizeof(PROPERTY_WIDGET_VALUE) == 12, "PROPERTY_WIDGET_VALUE layout");
+static_assert(sizeof(PROPERTY_WIDGET_VALUE) == 16, "PROPERTY_WIDGET_VALUE layout");
 
 // The up and down colours of a series, bound by a colour row.
 struct coreColorPoints

@@ -273,7 +273,7 @@ int CPropertyHead::AddPropertyBoolItem(int group, const QString& name, const QSt
 int CPropertyHead::AddPropertyWidget(
     int group, const char16_t* name, const char16_t* caption, int width, int height)
 {
-    PROPERTY_WIDGET_VALUE block { 0, height, width };
+    PROPERTY_WIDGET_VALUE block { nullptr, height, width };
     return addItem(group, PropertyKindWidget, name, caption, &block, 0);
 }
 

@@ -139,7 +139,7 @@ void tst_PropertyPage::adderBlocks()
 {
     EveryKind all;
     const auto* widget = static_cast<const PROPERTY_WIDGET_VALUE*>(all.item(PropertyKindWidget)->value);
-    QCOMPARE(widget->window, 0);
+    QVERIFY(!widget->window);
     QCOMPARE(widget->height, 70);
     QCOMPARE(widget->width, 205);
     const auto* dbl = static_cast<const PROPERTY_DOUBLE_VALUE*>(all.item(PropertyKindDouble)->value);
@@ -287,7 +287,8 @@ void tst_PropertyPage::copyWidgetParamSkipsOtherKinds()
     host.CreatePropertyGroup(QStringLiteral("g"));
     host.AddPropertyWidget(0, QStringLiteral("w"), QStringLiteral("w"), 100, 50);
     host.AddPropertyBoolItem(0, QStringLiteral("b"), QStringLiteral("b"), false);
-    static_cast<PROPERTY_WIDGET_VALUE*>(host.getPropertyItem(0, 0)->value)->window = 1234;
+    QWidget container;
+    static_cast<PROPERTY_WIDGET_VALUE*>(host.getPropertyItem(0, 0)->value)->window = &container;
 
     CPropertyHead owner;
     owner.CreatePropertyGroup(QStringLiteral("g"));
@@ -295,10 +296,10 @@ void tst_PropertyPage::copyWidgetParamSkipsOtherKinds()
     owner.AddPropertyWidget(0, QStringLiteral("w2"), QStringLiteral("w2"), 205, 142);
     host.CopyWidgetParam(owner.page());
     const auto* first = static_cast<const PROPERTY_WIDGET_VALUE*>(owner.getPropertyItem(0, 0)->value);
-    QCOMPARE(first->window, 1234);
+    QCOMPARE(first->window, &container);
     QCOMPARE(first->width, 100);
     const auto* second = static_cast<const PROPERTY_WIDGET_VALUE*>(owner.getPropertyItem(0, 1)->value);
-    QCOMPARE(second->window, 0);
+    QVERIFY(!second->window);
     QCOMPARE(second->height, 142);
 }
 
@@ -439,7 +440,7 @@ void tst_PropertyPage::copyKindErrors_data()
                           << int(sizeof(PROPERTY_LIST_VALUE));
     QTest::newRow("date") << 6 << QStringLiteral("Error in CPropertyParamDateTime") << 4;
     QTest::newRow("bool") << 7 << QStringLiteral("Error in CPropertyParamDateTime") << 1;
-    QTest::newRow("widget") << 8 << QStringLiteral("Error in CPropertyParamDateTime") << 12;
+    QTest::newRow("widget") << 8 << QStringLiteral("Error in CPropertyParamDateTime") << 16;
 }
 
 void tst_PropertyPage::copyKindErrors()

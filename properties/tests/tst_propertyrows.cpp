@@ -70,13 +70,13 @@ struct Page
     int group = -1;
 };
 
-// A host container for a widget item, its window id written into the item as a host does.
+// A host container for a widget item, written into the item as a host does.
 std::unique_ptr<QWidget> HostFor(CPropertyWork& work, int group, int index)
 {
     auto* block = static_cast<PROPERTY_WIDGET_VALUE*>(work.getPropertyItem(group, index)->value);
     auto host = std::make_unique<QWidget>();
     host->resize(block->width, block->height);
-    block->window = int32_t(host->winId());
+    block->window = host.get();
     return host;
 }
 

@@ -58,7 +58,7 @@ void CControlLineProperty::inicWidget()
     if (m_table || !item || item->kind != PropertyKindWidget || !item->value)
         return;
     const auto* block = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value);
-    QWidget* container = QWidget::find(WId(uint32_t(block->window)));
+    QWidget* container = block->window;
     if (!container)
         return;
     CPropertyTable* table = nullptr;

@@ -58,7 +58,7 @@ void CEditTypeShow::inicWidget()
     if (m_editor || !item || item->kind != PropertyKindWidget || !item->value)
         return;
     const auto* block = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value);
-    QWidget* container = QWidget::find(WId(uint32_t(block->window)));
+    QWidget* container = block->window;
     if (!container)
         return;
     CZqLineProp* editor = nullptr;

@@ -1085,7 +1085,7 @@ void tst_ChartAxis::propertyPage()
         if (candidate && candidate->kind == PropertyKindWidget)
             item = candidate;
     }
-    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = int32_t(pageArea.winId());
+    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &pageArea;
 
     chart->ShowPropertyPage();
     open = 1;

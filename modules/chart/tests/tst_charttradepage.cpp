@@ -338,7 +338,7 @@ void tst_ChartTradePage::managerHostsThePage()
     trade->ShowPropertyPage(Key());
     QVERIFY(!trade->GetPage());
     QCOMPARE(m_chart.core().count(PROP_SHOW_PROPERTY_PAGE, m_chart.window()), 1);
-    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = int32_t(container.winId());
+    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &container;
     m_widget->OnShowTradeProperties();
     QPointer<CTradePropWidget> page = trade->GetPage();
     QVERIFY(page);
@@ -368,7 +368,7 @@ void tst_ChartTradePage::managerHostsThePage()
     QVERIFY(!settings->ShowLot);
     QVERIFY(!trade->GetPage());
     QTRY_VERIFY(!page);
-    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = 0;
+    static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = nullptr;
 }
 
 QTEST_MAIN(tst_ChartTradePage)

@@ -1176,12 +1176,11 @@ void CTradeModule::ShowPropertyPage(void* chart)
     m_pageChart = chart;
     if (m_page)
         return;
-    // The host fills in the native id of the widget item's container.
+    // The host fills in the widget item's container.
     const PROPERTY* item = getPropertyItem(m_generalGroup, m_widgetItem);
     if (!item || item->kind != PropertyKindWidget || !item->value)
         return;
-    const int32_t id = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
-    QWidget* host = id <= 0 ? nullptr : QWidget::find(WId(id));
+    QWidget* host = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
     if (!host)
         return;
     m_page = new CTradePropWidget(host, chart, FindProperty(chart), QColor(240, 240, 233));

@@ -1476,8 +1476,7 @@ void CRGraphWidget::ShowPropertyPage()
     PROPERTY* item = getPropertyItem(m_generalGroup, m_autoscrollItem);
     if (!item || item->kind != PropertyKindWidget || !item->value)
         return;
-    const int32_t window = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
-    QWidget* host = window == -1 ? nullptr : QWidget::find(WId(window));
+    QWidget* host = static_cast<const PROPERTY_WIDGET_VALUE*>(item->value)->window;
     if (!host)
         return;
     host->setMinimumHeight(0);

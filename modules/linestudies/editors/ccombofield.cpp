@@ -46,10 +46,8 @@ void CComboField::initField(zqDataPointArray* series)
         return;
     PROPERTY_WIDGET_VALUE host;
     std::memcpy(&host, item->value, sizeof host);
-    // 0 until the page's host fills in its container.
-    if (host.window == -1 || host.window == 0)
-        return;
-    QWidget* parent = QWidget::find(WId(host.window));
+    // Null until the page's host fills in its container.
+    QWidget* parent = host.window;
     if (!parent)
         return;
     m_frame = new CMyPropertyFrame(m_owner, parent);

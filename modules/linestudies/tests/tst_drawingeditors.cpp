@@ -184,18 +184,14 @@ void tst_DrawingEditors::doubleWidgetTruncates()
 void tst_DrawingEditors::comboFieldWithoutSlotOrHost_data()
 {
     QTest::addColumn<bool>("page");
-    QTest::addColumn<int>("window");
-    QTest::newRow("no page") << false << 0;
-    QTest::newRow("host not known") << true << -1;
-    QTest::newRow("host not filled in") << true << 0;
-    QTest::newRow("no such host") << true << 0x7FFFFFF0;
+    QTest::newRow("no page") << false;
+    QTest::newRow("host not filled in") << true;
 }
 
-// Without a page slot, a host id or a host widget nothing is built, and no field is chosen.
+// Without a page slot or a host widget nothing is built, and no field is chosen.
 void tst_DrawingEditors::comboFieldWithoutSlotOrHost()
 {
     QFETCH(bool, page);
-    QFETCH(int, window);
     NotedLine line;
     if (page) {
         PROPERTY_GROUP group {};
@@ -210,8 +206,7 @@ void tst_DrawingEditors::comboFieldWithoutSlotOrHost()
         std::memcpy(&host, item->value, sizeof host);
         QCOMPARE(+(host.width), 201);
         QCOMPARE(+(host.height), 40);
-        host.window = window;
-        std::memcpy(item->value, &host, sizeof host);
+        QVERIFY(!host.window);
     }
     field.initField(series.array());
     QVERIFY(!field.frame());

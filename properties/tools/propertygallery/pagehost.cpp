@@ -114,7 +114,7 @@ QWidget* PageHost::editorFor(int group, int index)
         auto* block = static_cast<PROPERTY_WIDGET_VALUE*>(item->value);
         auto* container = new QWidget(this);
         container->setFixedSize(block->width, block->height);
-        block->window = int32_t(container->winId());
+        block->window = container;
         return container;
     }
     default:
