@@ -18,19 +18,24 @@ Rectangle {
         anchors.centerIn: parent
         onLoginWithoutRegistering: {
             waitPanel.visible = false
+            choosePanel.active = true
             choosePanel.visible = true
         }
     }
 
-    ChooseTraderLevel {
+    // The level-choice panel is made the first time it is shown.
+    Loader {
         id: choosePanel
-        objectName: "chooseTraderLevel"
         anchors.centerIn: parent
+        active: false
         visible: false
-        onBack: {
-            choosePanel.visible = false
-            waitPanel.visible = true
-            waitPanel.setFirstFocus()
+        sourceComponent: ChooseTraderLevel {
+            objectName: "chooseTraderLevel"
+            onBack: {
+                choosePanel.visible = false
+                waitPanel.visible = true
+                waitPanel.setFirstFocus()
+            }
         }
     }
 
