@@ -287,6 +287,15 @@ void CRLineStudy::WriteDesk(CXMLWorkData& list) const
 
 std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
 {
+    std::vector<CRLineStudy*> studies = AllOfPrimitive(primitive);
+    studies.erase(std::remove_if(studies.begin(), studies.end(),
+                      [](const CRLineStudy* study) { return study->IsParked(); }),
+        studies.end());
+    return studies;
+}
+
+std::vector<CRLineStudy*> CRLineStudy::AllOfPrimitive(const CRPrimitive* primitive)
+{
     std::vector<CRLineStudy*> studies;
     if (!primitive)
         return studies;
@@ -294,6 +303,17 @@ std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
         if (auto* study = qobject_cast<CRLineStudy*>(child))
             studies.push_back(study);
     return studies;
+}
+
+void CRLineStudy::SetParked(bool parked)
+{
+    if (parked) {
+        SetSelected(false);
+        m_moving = false;
+        m_movingPoint = -1;
+        ShowPanel(false);
+    }
+    m_parked = parked;
 }
 
 CRGraphWidget* CRLineStudy::GetWidget() const
@@ -308,7 +328,7 @@ CRGraphModule* CRLineStudy::GetModule() const
 
 int CRLineStudy::GetIndex() const
 {
-    const std::vector<CRLineStudy*> studies = OfPrimitive(m_primitive);
+    const std::vector<CRLineStudy*> studies = AllOfPrimitive(m_primitive);
     const auto it = std::find(studies.begin(), studies.end(), this);
     return it == studies.end() ? -1 : int(it - studies.begin());
 }
@@ -544,7 +564,7 @@ void CRLineStudy::ReBind(CRPrimitive* target)
 
 void CRLineStudy::SetSelected(bool selected)
 {
-    if (selected == m_selected || !m_primitive->IsVisible())
+    if (selected == m_selected || m_parked || !m_primitive->IsVisible())
         return;
     m_selected = selected;
     m_moving = false;

@@ -44,8 +44,15 @@ public:
     CRLineStudy(const CRLineStudy&) = delete;
     CRLineStudy& operator=(const CRLineStudy&) = delete;
 
-    // The studies hosted by the line, in order.
+    // The studies hosted by the line, in order; those parked for the tick view are left out.
     static std::vector<CRLineStudy*> OfPrimitive(const CRPrimitive* primitive);
+    // Every study the line owns, parked ones too, in order.
+    static std::vector<CRLineStudy*> AllOfPrimitive(const CRPrimitive* primitive);
+
+    // Parked while the chart shows ticks: kept with its line and in the core, but neither drawn,
+    // hit nor selected.
+    bool IsParked() const { return m_parked; }
+    void SetParked(bool parked);
 
     bool IsCreationFailed() const { return m_object == nullptr; }
     void* GetInterface() const { return m_interface; }
@@ -180,6 +187,7 @@ private:
     bool OnLine(const lsShape& shape, const QPoint& point) const;
 
     bool m_selected = false;
+    bool m_parked = false;
     CRPrimitive* m_primitive;
     // Null once the line is being destroyed: its studies then go without a word to the core.
     QPointer<QObject> m_alive;

@@ -5,6 +5,7 @@
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/linestudyrecords.h"
@@ -345,6 +346,11 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case CORE_STRONG_DEL_LS:
             if (CRGraphWidget* widget = Find(p1))
                 widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
+            return 0;
+        // The core hands on the record given to 3226: its object word is the withdrawn item.
+        case CORE_STRONG_DEL_OBJECT:
+            if (CRGraphWidget* widget = Find(p1); widget && p2)
+                widget->CoreStrongDelObject(record<CORE_OBJECT_SYSTEM>(p2)->m_object);
             return 0;
         case PROP_PROPERTY_CHANGE_DATA:
             return PropertyChangeData(p1);

@@ -706,6 +706,16 @@ void tst_ChartIndicators::coreDeletionTakesThePanel()
     area->DeleteIndicator(m_base->GetHandle());
     QCOMPARE(area->GetIndicatorPanels()->GetCount(), 1);
     QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    // Withdrawn by the core (3226), the item reaches the chart as 3227 and goes with its panel.
+    CORE_OBJECT_SYSTEM withdrawn { m_indicators, first };
+    g_sent.clear();
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_core.get(), CORE_DEL_INDICATOR, reinterpret_cast<ZQ_WPARAM>(&withdrawn), 0),
+        0);
+    QVERIFY(!m_chart->FindIndicator(first));
+    QCOMPARE(area->GetIndicatorPanels()->GetCount(), 0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    QCOMPARE(Taken(CORE_DEL_WINDOW_COMPONENT).size(), size_t(1));
 }
 
 int tst_ChartIndicators::AddDpa(

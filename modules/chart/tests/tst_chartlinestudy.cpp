@@ -70,6 +70,8 @@ private slots:
     void polylineDoubleClick();
     void deletedLineHandsItsStudiesOn_data();
     void deletedLineHandsItsStudiesOn();
+    void ticksParkTheStudies_data();
+    void ticksParkTheStudies();
 
 private:
     void Paint();
@@ -801,6 +803,81 @@ void tst_ChartLineStudy::deletedLineHandsItsStudiesOn()
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS), similarShown ? 0 : 1);
     if (similarShown)
         QCOMPARE(study->GetPrimitive(), target);
+}
+
+void tst_ChartLineStudy::ticksParkTheStudies_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("back from ticks") << "restore";
+    QTest::newRow("level 1 drops it") << "level 1";
+    QTest::newRow("its line deleted") << "delete line";
+    QTest::newRow("the module drops it") << "3229";
+}
+
+// The tick view parks a trend line but not a horizontal one: kept with its line, listed by the
+// desk, found by the core's withdrawal, the level rules and its line's deletion, but neither
+// drawn nor hit. Back from ticks both are where they were.
+void tst_ChartLineStudy::ticksParkTheStudies()
+{
+    QFETCH(QString, then);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    const int before = levels->CurrentLevel();
+    const auto restore = qScopeGuard([&] { levels->ChangeLevel(before); });
+    levels->ChangeLevel(3);
+    QPointer<CRLineStudy> trend = PlaceLine(150, 190);
+    QVERIFY(trend);
+    QPointer<CRLineStudy> level = new CRLineStudy(m_main, m_tools->drawingInterface(), "Horizontal Line");
+    QVERIFY(!level->IsCreationFailed());
+    const std::vector<CRLineStudy*> order { trend.data(), level.data() };
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
+    void* object = trend->GetObject();
+    const QPoint end = trend->ScreenPoint(trend->GetOutPoint(1));
+
+    m_chart->StoreOnSwitchToTicks();
+    QVERIFY(trend->IsParked() && !trend->IsSelected());
+    QVERIFY(!level->IsParked());
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { level.data() });
+    QCOMPARE(CRLineStudy::AllOfPrimitive(m_main), order);
+    const std::vector<int> ids = ChartDesk(*m_chart).ObjectIds();
+    QVERIFY(std::find(ids.begin(), ids.end(), trend->GetUniqueId()) != ids.end());
+    QCOMPARE(m_chart->FindLS(object), trend.data());
+    Paint();
+    Press(end);
+    Release(end);
+    QVERIFY(!trend->IsSelected());
+    trend->SetSelected(true);
+    QVERIFY(!trend->IsSelected());
+
+    m_fixture.core().clear();
+    if (then == "restore") {
+        m_chart->RestoreOnSwitchFromTicks();
+        QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
+        QVERIFY(!trend->IsParked());
+        Paint();
+        Press(end);
+        Release(end);
+        QVERIFY(trend->IsSelected());
+    } else if (then == "level 1") {
+        levels->ChangeLevel(1);
+        QVERIFY(!trend);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    } else if (then == "delete line") {
+        CRIndicator* group = m_main->GetIndicator();
+        QVERIFY(group->DeletePrimitive(m_main) >= 0);
+        m_main = nullptr;
+        QVERIFY(!trend && !level);
+        QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), 2);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    } else {
+        coreDelLsFromModule record { 0, m_series.get(), m_tools->drawingInterface(), object };
+        QCOMPARE(ChartFixture::send(CORE_STRONG_DEL_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                     reinterpret_cast<ZQ_LPARAM>(&record)),
+            0);
+        QVERIFY(!trend && level);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 0);
+        m_chart->RestoreOnSwitchFromTicks();
+        QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { level.data() });
+    }
 }
 
 QTEST_MAIN(tst_ChartLineStudy)

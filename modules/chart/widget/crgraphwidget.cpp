@@ -2899,7 +2899,7 @@ CRLineStudy* CRGraphWidget::FindLS(const void* object) const
     for (int g = 0; g < GetIndicatorCount(); ++g) {
         const CRIndicator* group = GetIndicator(g);
         for (int i = 0; i < group->GetCount(); ++i) {
-            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
+            for (CRLineStudy* study : CRLineStudy::AllOfPrimitive((*group)[i])) {
                 if (study->GetObject() == object)
                     return study;
             }
@@ -2916,6 +2916,21 @@ void CRGraphWidget::CoreStrongDelLS(const coreDelLsFromModule* record)
         study->SetReleased();
         delete study;
         update();
+    }
+}
+
+// An area may go with its last line, so each is looked for again before it is asked.
+void CRGraphWidget::CoreStrongDelObject(const void* item)
+{
+    if (!item)
+        return;
+    std::vector<CRGraphArea*> areas = m_areas;
+    areas.insert(areas.end(), m_storedAreas.begin(), m_storedAreas.end());
+    for (CRGraphArea* area : areas) {
+        const bool present = std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end()
+            || std::find(m_storedAreas.begin(), m_storedAreas.end(), area) != m_storedAreas.end();
+        if (present)
+            area->DeleteIndicator(item);
     }
 }
 

@@ -378,10 +378,14 @@ public:
     // Objects the core lists with a restored line come back unless a level restore runs
     // without a list for the level.
     bool NeedToRestoreStudies() const { return !m_limitedLoad || m_restoreAllowed; }
-    // The first hosted study of the drawing object, searched group by group, line by line.
+    // The first study of the drawing object, parked ones too, searched group by group, line by
+    // line.
     CRLineStudy* FindLS(const void* object) const;
     // The module dropped the object (3229): its first host goes, the core already forgot it.
     void CoreStrongDelLS(const coreDelLsFromModule* record);
+    // The core withdrew the item (3227): every area, the ones set aside for ticks too, deletes
+    // its indicator.
+    void CoreStrongDelObject(const void* item);
 
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
