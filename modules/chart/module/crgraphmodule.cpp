@@ -329,11 +329,16 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiCheckItemLevel(p1);
         case CORE_REBUILD_DPA:
             return CoreRebuildDpa(p1, p2);
-        // Window messages whose operations need the chart's lines and objects: an empty chart
-        // has nothing to update, rename, print into or select.
+        // A drawing tool's change needs the chart's lines: an empty chart has nothing to update.
         case CORE_UPDATE_LS:
-        case CORE_RENAME_DPA:
             return EmptyChart(p1, 0);
+        case CORE_RENAME_DPA:
+            if (CRGraphWidget* widget = Find(p1)) {
+                widget->RenameIndicator(reinterpret_cast<const void*>(p2));
+                widget->UpdateTitle();
+                return 0;
+            }
+            return 1;
         case GRAPH_CREATE_DEALING_INDICATOR: {
             CRGraphWidget* widget = Find(p1);
             return widget

@@ -107,6 +107,7 @@ private slots:
     void levelsGoToTheirLine_data();
     void levelsGoToTheirLine();
     void titleNamesTheRealPeriod();
+    void renameReadsTheNamesAgain();
     void layerRemovalSkipsNoGroup();
     void retiringAGroupUnsubscribes();
     void clearAllLeavesOneEmptyArea();
@@ -638,6 +639,25 @@ void tst_ChartLines::titleNamesTheRealPeriod()
     item->real = { 'I', 5, 0 };
     QCOMPARE(group->GetTitle(), QStringLiteral("EURUSD 1 Hour Bid/5 Min"));
     QVERIFY(chart->UpdateTitle().endsWith(QStringLiteral(", EURUSD 1 Hour Bid/5 Min")));
+}
+
+// 3130: the core re-keyed the item; its line and the window's title name the new type. A
+// foreign window answers 1.
+void tst_ChartLines::renameReadsTheNamesAgain()
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    QVERIFY(chart->AddPrimaryPrimitive(u"EURUSD", "Bid", { 'I', 60, 0 }, "", 0, nullptr));
+    CRPrimitive* line = (*chart->GetIndicator(0))[0];
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EURUSD 1 Hour Bid"));
+    Common::CopyFixed(item->array.name.type, "Ask");
+    m_chart.core().clear();
+    QCOMPARE(ChartFixture::send(CORE_RENAME_DPA, P(chart), reinterpret_cast<ZQ_LPARAM>(item)), 0);
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EURUSD 1 Hour Ask"));
+    QVERIFY(m_chart.core().count(CORE_GET_EXNAME_DPA) > 0);
+    QVERIFY(chart->UpdateTitle().endsWith(QStringLiteral(", EURUSD 1 Hour Ask")));
+    QWidget stranger;
+    QCOMPARE(ChartFixture::send(CORE_RENAME_DPA, P(&stranger), reinterpret_cast<ZQ_LPARAM>(item)), 1);
 }
 
 // Removing a layer's lines walks every group, also the one after a group that retires.

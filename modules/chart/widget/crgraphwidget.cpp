@@ -2934,6 +2934,19 @@ void CRGraphWidget::CoreStrongDelObject(const void* item)
     }
 }
 
+void CRGraphWidget::RenameIndicator(const void* item)
+{
+    const CRIndicator* group = item ? FindIndicator(const_cast<void*>(item)) : nullptr;
+    for (int i = 0; group && i < group->GetCount(); ++i) {
+        CRPrimitive* line = (*group)[i];
+        if (line->GetDpa() && line->GetDpa()->item == item) {
+            line->SyncExNameData();
+            line->SyncInternalData();
+            return;
+        }
+    }
+}
+
 bool CRGraphWidget::NeedToRestore(int id) const
 {
     if (!m_limitedLoad)

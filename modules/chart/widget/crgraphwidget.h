@@ -386,6 +386,8 @@ public:
     // The core withdrew the item (3227): every area, the ones set aside for ticks too, deletes
     // its indicator.
     void CoreStrongDelObject(const void* item);
+    // The core re-keyed the item (3130): its first line of the item reads its names again.
+    void RenameIndicator(const void* item);
 
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
