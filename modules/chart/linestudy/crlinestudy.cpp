@@ -305,6 +305,12 @@ std::vector<CRLineStudy*> CRLineStudy::AllOfPrimitive(const CRPrimitive* primiti
     return studies;
 }
 
+void CRLineStudy::Update(int shapeCount, int pointCount)
+{
+    UpdateCPCount(pointCount);
+    UpdateShapeCount(shapeCount);
+}
+
 void CRLineStudy::SetParked(bool parked)
 {
     if (parked) {

@@ -110,6 +110,8 @@ public:
     int GetCPIndexType(int i) const;
 
     void UpdateCPCount(int n);
+    // The module changed the object (3073): its points and shapes as the module holds them now.
+    void Update(int shapeCount, int pointCount);
     // After the drawing module read a pasted object: its points and shapes as the module holds
     // them, complete and registered with the core.
     void FinishPaste();

@@ -44,6 +44,7 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/linestudies/api/drawingrecords.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 
@@ -329,9 +330,14 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiCheckItemLevel(p1);
         case CORE_REBUILD_DPA:
             return CoreRebuildDpa(p1, p2);
-        // A drawing tool's change needs the chart's lines: an empty chart has nothing to update.
         case CORE_UPDATE_LS:
-            return EmptyChart(p1, 0);
+            if (CRGraphWidget* widget = Find(p1)) {
+                if (const auto* change = record<coreUpdateLs>(p2))
+                    widget->UpdateLS(change->array, change->object, change->shapeCount, change->pointCount);
+                widget->update();
+                return 0;
+            }
+            return 1;
         case CORE_RENAME_DPA:
             if (CRGraphWidget* widget = Find(p1)) {
                 widget->RenameIndicator(reinterpret_cast<const void*>(p2));

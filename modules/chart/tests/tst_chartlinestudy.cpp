@@ -72,6 +72,8 @@ private slots:
     void deletedLineHandsItsStudiesOn();
     void ticksParkTheStudies_data();
     void ticksParkTheStudies();
+    void moduleChangeReachesTheStudy_data();
+    void moduleChangeReachesTheStudy();
 
 private:
     void Paint();
@@ -878,6 +880,49 @@ void tst_ChartLineStudy::ticksParkTheStudies()
         m_chart->RestoreOnSwitchFromTicks();
         QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { level.data() });
     }
+}
+
+void tst_ChartLineStudy::moduleChangeReachesTheStudy_data()
+{
+    QTest::addColumn<bool>("sameArray");
+    QTest::addColumn<bool>("sameObject");
+    QTest::addColumn<bool>("parked");
+    QTest::newRow("its array and object") << true << true << false;
+    QTest::newRow("parked for ticks") << true << true << true;
+    QTest::newRow("another object") << true << false << false;
+    QTest::newRow("another array") << false << true << false;
+}
+
+// 3073: the module's counts of the changed object reach the study of that object on a line of
+// that array, parked or not; a foreign window answers 1.
+void tst_ChartLineStudy::moduleChangeReachesTheStudy()
+{
+    QFETCH(bool, sameArray);
+    QFETCH(bool, sameObject);
+    QFETCH(bool, parked);
+    CRLineStudy* study = PlaceLine(150, 190);
+    QVERIFY(study);
+    QCOMPARE(study->GetShapeCount(), 1);
+    if (parked)
+        m_chart->StoreOnSwitchToTicks();
+    ChartSeries other(QStringLiteral("GBPUSD"), FlatBars(300, 1.5), 4, 'I', kStart, 3600);
+    coreUpdateLs change { sameArray ? &m_series->array : &other.array,
+        sameObject ? study->GetObject() : static_cast<void*>(&other), 0, 2 };
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        0);
+    QCOMPARE(study->GetShapeCount(), sameArray && sameObject ? 0 : 1);
+    QCOMPARE(study->GetPointCount(), 2);
+    change.shapeCount = 1;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        0);
+    QCOMPARE(study->GetShapeCount(), 1);
+    QCOMPARE(+study->GetOutPoint(1).time, +study->GetPoint(1).time);
+    QWidget stranger;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(&stranger),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        1);
 }
 
 QTEST_MAIN(tst_ChartLineStudy)

@@ -2947,6 +2947,24 @@ void CRGraphWidget::RenameIndicator(const void* item)
     }
 }
 
+void CRGraphWidget::UpdateLS(
+    const zqDataPointArray* array, const void* object, int shapeCount, int pointCount)
+{
+    if (!array || !object)
+        return;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if ((*group)[i]->GetDpa() != array)
+                continue;
+            for (CRLineStudy* study : CRLineStudy::AllOfPrimitive((*group)[i])) {
+                if (study->GetObject() == object)
+                    study->Update(shapeCount, pointCount);
+            }
+        }
+    }
+    InvalidatePicture();
+}
+
 bool CRGraphWidget::NeedToRestore(int id) const
 {
     if (!m_limitedLoad)
