@@ -165,7 +165,7 @@ std::vector<int> ChartDesk::ObjectIds() const
         for (const CRGraphLayer* layer : m_widget.GetArea(i)->GetLayers()) {
             for (const CRPrimitive* line : layer->GetPrimitives()) {
                 ids.push_back(line->GetUniqueId());
-                for (const CRLineStudy* study : CRLineStudy::AllOfPrimitive(line))
+                for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                     tools.push_back(study->GetUniqueId());
             }
         }
@@ -232,7 +232,7 @@ void ChartDesk::SaveDesktop(CXMLWorkData& node)
         for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
             for (const CRGraphLayer* layer : m_widget.GetArea(i)->GetLayers()) {
                 for (const CRPrimitive* line : layer->GetPrimitives()) {
-                    for (const CRLineStudy* study : CRLineStudy::AllOfPrimitive(line))
+                    for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                         study->WriteDesk(*studies);
                 }
             }

@@ -205,7 +205,7 @@ std::vector<CRLineStudy*> CGraphLevelProperties::LineStudies(CRGraphWidget* widg
     for (int g = 0; widget && g < widget->GetIndicatorCount(); ++g) {
         const CRIndicator* group = widget->GetIndicator(g);
         for (int i = 0; i < group->GetCount(); ++i) {
-            for (CRLineStudy* study : CRLineStudy::AllOfPrimitive((*group)[i])) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
                 const bool horizontal = study->IsHorizontalLine();
                 if (which == Studies::All || (which == Studies::Horizontal) == horizontal)
                     found.push_back(study);

@@ -520,6 +520,6 @@ void CRPrimitive::StoreLineStudies()
 
 void CRPrimitive::RestoreLineStudies()
 {
-    for (CRLineStudy* study : CRLineStudy::AllOfPrimitive(this))
+    for (CRLineStudy* study : CRLineStudy::OfPrimitive(this))
         study->SetParked(false);
 }

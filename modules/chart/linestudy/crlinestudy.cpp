@@ -287,15 +287,6 @@ void CRLineStudy::WriteDesk(CXMLWorkData& list) const
 
 std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
 {
-    std::vector<CRLineStudy*> studies = AllOfPrimitive(primitive);
-    studies.erase(std::remove_if(studies.begin(), studies.end(),
-                      [](const CRLineStudy* study) { return study->IsParked(); }),
-        studies.end());
-    return studies;
-}
-
-std::vector<CRLineStudy*> CRLineStudy::AllOfPrimitive(const CRPrimitive* primitive)
-{
     std::vector<CRLineStudy*> studies;
     if (!primitive)
         return studies;
@@ -334,7 +325,7 @@ CRGraphModule* CRLineStudy::GetModule() const
 
 int CRLineStudy::GetIndex() const
 {
-    const std::vector<CRLineStudy*> studies = AllOfPrimitive(m_primitive);
+    const std::vector<CRLineStudy*> studies = OfPrimitive(m_primitive);
     const auto it = std::find(studies.begin(), studies.end(), this);
     return it == studies.end() ? -1 : int(it - studies.begin());
 }
@@ -586,7 +577,7 @@ bool CRLineStudy::IsHorizontalLine() const
 void CRLineStudy::Draw(QPainter& painter)
 {
     const CRGraphLayer* layer = m_primitive->GetLayer();
-    if (!m_primitive->IsVisible() || !layer || !m_object)
+    if (m_parked || !m_primitive->IsVisible() || !layer || !m_object)
         return;
     painter.save();
     painter.setClipRect(layer->GetRect());
@@ -622,6 +613,8 @@ void CRLineStudy::DrawControlPoint(QPainter& painter)
 
 bool CRLineStudy::PtInCP(const QPoint& point) const
 {
+    if (m_parked)
+        return false;
     for (const lsPointShape& p : m_outPoints) {
         const QPoint at = ScreenPoint(p);
         if (CRGraphLayer::PtInRect(QRect(at.x() - 3, at.y() - 3, 7, 7), point, 0))
@@ -665,7 +658,7 @@ bool CRLineStudy::OnLine(const lsShape& shape, const QPoint& point) const
 
 bool CRLineStudy::PtInLS(const QPoint& point) const
 {
-    if (!m_primitive->GetLayer() || View().barsOnScreen <= 0)
+    if (m_parked || !m_primitive->GetLayer() || View().barsOnScreen <= 0)
         return false;
     for (const lsShape& shape : m_shapes) {
         if (shape.dataCount <= 0 || !shape.data)
@@ -696,7 +689,7 @@ QString CRLineStudy::GetToolTipInfo(const QPoint& point) const
 
 void CRLineStudy::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_object || m_primitive->GetDataPointCount() < 2)
+    if (m_parked || !m_object || m_primitive->GetDataPointCount() < 2)
         return;
     const QPoint p = event->position().toPoint();
     const bool before = m_selected;
@@ -754,7 +747,7 @@ void CRLineStudy::mousePressEvent(QMouseEvent* event)
 
 void CRLineStudy::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_points.empty() || !m_object)
+    if (m_parked || m_points.empty() || !m_object)
         return;
     const QPoint p = event->position().toPoint();
     CRGraphLayer* layer = m_primitive->GetLayer();
@@ -844,7 +837,7 @@ int CRLineStudy::GetShownVertices() const
 bool CRLineStudy::mouseDblClickEvent(QMouseEvent* event)
 {
     CRGraphLayer* layer = m_primitive->GetLayer();
-    if (m_kind != "PolyLine" || !m_object || m_ghostCopy || !layer)
+    if (m_parked || m_kind != "PolyLine" || !m_object || m_ghostCopy || !layer)
         return false;
     const QPoint p = event->position().toPoint();
     if (!m_complete) {

@@ -44,13 +44,11 @@ public:
     CRLineStudy(const CRLineStudy&) = delete;
     CRLineStudy& operator=(const CRLineStudy&) = delete;
 
-    // The studies hosted by the line, in order; those parked for the tick view are left out.
+    // The studies hosted by the line, in order, parked ones too.
     static std::vector<CRLineStudy*> OfPrimitive(const CRPrimitive* primitive);
-    // Every study the line owns, parked ones too, in order.
-    static std::vector<CRLineStudy*> AllOfPrimitive(const CRPrimitive* primitive);
 
-    // Parked while the chart shows ticks: kept with its line and in the core, but neither drawn,
-    // hit nor selected.
+    // Parked while the chart shows ticks: kept with its line, in the core and the desk, but
+    // neither drawn, hit, shown in tips nor selected.
     bool IsParked() const { return m_parked; }
     void SetParked(bool parked);
 

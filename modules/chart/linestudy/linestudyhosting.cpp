@@ -37,7 +37,7 @@ CRPrimitive* RebindTarget(const CRPrimitive* line)
 
 bool Hosts(const CRPrimitive* line, const void* drawing, const void* object)
 {
-    for (const CRLineStudy* study : CRLineStudy::AllOfPrimitive(line)) {
+    for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
         if (study->GetInterface() == drawing && study->GetObject() == object)
             return true;
     }
@@ -111,14 +111,14 @@ void LineStudyHosting::Release(CRGraphWidget* widget)
 
 bool LineStudyHosting::NeedRebind(const CRPrimitive* line)
 {
-    return line && !CRLineStudy::AllOfPrimitive(line).empty() && RebindTarget(line);
+    return line && !CRLineStudy::OfPrimitive(line).empty() && RebindTarget(line);
 }
 
 void LineStudyHosting::Rebind(CRPrimitive* line)
 {
     if (!line)
         return;
-    const std::vector<CRLineStudy*> studies = CRLineStudy::AllOfPrimitive(line);
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(line);
     if (studies.empty())
         return;
     CRPrimitive* target = RebindTarget(line);

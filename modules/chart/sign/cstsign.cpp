@@ -104,7 +104,7 @@ bool HoldsLineStudy(const CRGraphArea* area)
 {
     for (const CRGraphLayer* layer : area->GetLayers()) {
         for (const CRPrimitive* line : layer->GetPrimitives()) {
-            if (!CRLineStudy::AllOfPrimitive(line).empty())
+            if (!CRLineStudy::OfPrimitive(line).empty())
                 return true;
         }
     }

@@ -834,16 +834,18 @@ void tst_ChartLineStudy::ticksParkTheStudies()
     QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
     void* object = trend->GetObject();
     const QPoint end = trend->ScreenPoint(trend->GetOutPoint(1));
+    const QPoint middle = At(170, 1.5);
+    QVERIFY(Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
 
     m_chart->StoreOnSwitchToTicks();
     QVERIFY(trend->IsParked() && !trend->IsSelected());
     QVERIFY(!level->IsParked());
-    QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { level.data() });
-    QCOMPARE(CRLineStudy::AllOfPrimitive(m_main), order);
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
     const std::vector<int> ids = ChartDesk(*m_chart).ObjectIds();
     QVERIFY(std::find(ids.begin(), ids.end(), trend->GetUniqueId()) != ids.end());
     QCOMPARE(m_chart->FindLS(object), trend.data());
     Paint();
+    QVERIFY(!Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
     Press(end);
     Release(end);
     QVERIFY(!trend->IsSelected());
@@ -856,6 +858,7 @@ void tst_ChartLineStudy::ticksParkTheStudies()
         QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
         QVERIFY(!trend->IsParked());
         Paint();
+        QVERIFY(Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
         Press(end);
         Release(end);
         QVERIFY(trend->IsSelected());

@@ -23,7 +23,7 @@ void ForEachPrimitive(const CRGraphWidget* widget, const std::function<void(CRPr
 void ForEachLineStudy(const CRGraphWidget* widget, const std::function<void(CRLineStudy*)>& visit)
 {
     ForEachPrimitive(widget, [&](CRPrimitive* primitive) {
-        for (CRLineStudy* study : CRLineStudy::AllOfPrimitive(primitive))
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(primitive))
             visit(study);
     });
 }

@@ -13,7 +13,6 @@ class CRPrimitive;
 namespace UndoSelection {
 
 void ForEachPrimitive(const CRGraphWidget* widget, const std::function<void(CRPrimitive*)>& visit);
-// Parked studies too: what a deletion records must not miss them.
 void ForEachLineStudy(const CRGraphWidget* widget, const std::function<void(CRLineStudy*)>& visit);
 
 int CountSelPrimitive(const CRGraphWidget* widget);

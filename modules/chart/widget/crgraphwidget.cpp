@@ -2899,7 +2899,7 @@ CRLineStudy* CRGraphWidget::FindLS(const void* object) const
     for (int g = 0; g < GetIndicatorCount(); ++g) {
         const CRIndicator* group = GetIndicator(g);
         for (int i = 0; i < group->GetCount(); ++i) {
-            for (CRLineStudy* study : CRLineStudy::AllOfPrimitive((*group)[i])) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
                 if (study->GetObject() == object)
                     return study;
             }
@@ -2956,7 +2956,7 @@ void CRGraphWidget::UpdateLS(
         for (int i = 0; i < group->GetCount(); ++i) {
             if ((*group)[i]->GetDpa() != array)
                 continue;
-            for (CRLineStudy* study : CRLineStudy::AllOfPrimitive((*group)[i])) {
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
                 if (study->GetObject() == object)
                     study->Update(shapeCount, pointCount);
             }

@@ -378,8 +378,7 @@ public:
     // Objects the core lists with a restored line come back unless a level restore runs
     // without a list for the level.
     bool NeedToRestoreStudies() const { return !m_limitedLoad || m_restoreAllowed; }
-    // The first study of the drawing object, parked ones too, searched group by group, line by
-    // line.
+    // The first hosted study of the drawing object, searched group by group, line by line.
     CRLineStudy* FindLS(const void* object) const;
     // The module dropped the object (3229): its first host goes, the core already forgot it.
     void CoreStrongDelLS(const coreDelLsFromModule* record);
