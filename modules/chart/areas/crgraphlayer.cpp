@@ -89,10 +89,11 @@ void CRGraphLayer::UpdatePrimitivesData()
     m_needUpdate = false;
 }
 
-// Line studies of the lines come with the drawing tools; the lines themselves wait here.
+// The indicator lines wait here; every line parks its studies with it.
 void CRGraphLayer::StoreIndicators()
 {
     for (CRPrimitive* primitive : m_primitives) {
+        primitive->StoreLineStudies();
         const CRIndicator* group = primitive->GetIndicator();
         if ((!group || !group->IsRoot()) && primitive->GetType() != PRIMITIVE_NEWS)
             m_storedPrimitives.push_back(primitive);
@@ -106,6 +107,8 @@ void CRGraphLayer::RestoreIndicators()
 {
     m_primitives.insert(m_primitives.end(), m_storedPrimitives.begin(), m_storedPrimitives.end());
     m_storedPrimitives.clear();
+    for (CRPrimitive* primitive : m_primitives)
+        primitive->RestoreLineStudies();
 }
 
 bool CRGraphLayer::ContainInstrument(const char16_t* name) const

@@ -81,6 +81,8 @@ std::vector<std::shared_ptr<Item>> Painter::GetLineStudyItems() const
     for (const CRGraphLayer* layer : area->GetLayers()) {
         for (const CRPrimitive* line : layer->GetPrimitives()) {
             for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                if (study->IsParked())
+                    continue;
                 for (int i = 0; i < study->GetShapeCount(); ++i) {
                     const lsShape& shape = study->GetShape(i);
                     if (!shape.data || shape.dataCount <= 0

@@ -10,6 +10,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/properties/levelproperties.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -507,4 +508,18 @@ void CRPrimitive::OnSelectChange()
     widget->SelectAllPrimitives(false);
     m_selected = true;
     widget->update();
+}
+
+void CRPrimitive::StoreLineStudies()
+{
+    for (CRLineStudy* study : CRLineStudy::OfPrimitive(this)) {
+        if (!study->IsHorizontalLine())
+            study->SetParked(true);
+    }
+}
+
+void CRPrimitive::RestoreLineStudies()
+{
+    for (CRLineStudy* study : CRLineStudy::OfPrimitive(this))
+        study->SetParked(false);
 }

@@ -120,6 +120,11 @@ public:
     int GetIndexVirtualTime(int i) const;
     void UpdateXScale();
 
+    // The tick view parks the line's studies but horizontal lines, which need no time axis;
+    // the restore brings them back in their places.
+    void StoreLineStudies();
+    void RestoreLineStudies();
+
     void AddHLine(double level) { m_levels.push_back(level); }
     void ClearHLines() { m_levels.clear(); }
     const std::vector<double>& GetHLines() const { return m_levels; }

@@ -296,6 +296,23 @@ std::vector<CRLineStudy*> CRLineStudy::OfPrimitive(const CRPrimitive* primitive)
     return studies;
 }
 
+void CRLineStudy::Update(int shapeCount, int pointCount)
+{
+    UpdateCPCount(pointCount);
+    UpdateShapeCount(shapeCount);
+}
+
+void CRLineStudy::SetParked(bool parked)
+{
+    if (parked) {
+        SetSelected(false);
+        m_moving = false;
+        m_movingPoint = -1;
+        ShowPanel(false);
+    }
+    m_parked = parked;
+}
+
 CRGraphWidget* CRLineStudy::GetWidget() const
 {
     return m_primitive ? m_primitive->GetWidget() : nullptr;
@@ -544,7 +561,7 @@ void CRLineStudy::ReBind(CRPrimitive* target)
 
 void CRLineStudy::SetSelected(bool selected)
 {
-    if (selected == m_selected || !m_primitive->IsVisible())
+    if (selected == m_selected || m_parked || !m_primitive->IsVisible())
         return;
     m_selected = selected;
     m_moving = false;
@@ -560,7 +577,7 @@ bool CRLineStudy::IsHorizontalLine() const
 void CRLineStudy::Draw(QPainter& painter)
 {
     const CRGraphLayer* layer = m_primitive->GetLayer();
-    if (!m_primitive->IsVisible() || !layer || !m_object)
+    if (m_parked || !m_primitive->IsVisible() || !layer || !m_object)
         return;
     painter.save();
     painter.setClipRect(layer->GetRect());
@@ -596,6 +613,8 @@ void CRLineStudy::DrawControlPoint(QPainter& painter)
 
 bool CRLineStudy::PtInCP(const QPoint& point) const
 {
+    if (m_parked)
+        return false;
     for (const lsPointShape& p : m_outPoints) {
         const QPoint at = ScreenPoint(p);
         if (CRGraphLayer::PtInRect(QRect(at.x() - 3, at.y() - 3, 7, 7), point, 0))
@@ -639,7 +658,7 @@ bool CRLineStudy::OnLine(const lsShape& shape, const QPoint& point) const
 
 bool CRLineStudy::PtInLS(const QPoint& point) const
 {
-    if (!m_primitive->GetLayer() || View().barsOnScreen <= 0)
+    if (m_parked || !m_primitive->GetLayer() || View().barsOnScreen <= 0)
         return false;
     for (const lsShape& shape : m_shapes) {
         if (shape.dataCount <= 0 || !shape.data)
@@ -670,7 +689,7 @@ QString CRLineStudy::GetToolTipInfo(const QPoint& point) const
 
 void CRLineStudy::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_object || m_primitive->GetDataPointCount() < 2)
+    if (m_parked || !m_object || m_primitive->GetDataPointCount() < 2)
         return;
     const QPoint p = event->position().toPoint();
     const bool before = m_selected;
@@ -728,7 +747,7 @@ void CRLineStudy::mousePressEvent(QMouseEvent* event)
 
 void CRLineStudy::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_points.empty() || !m_object)
+    if (m_parked || m_points.empty() || !m_object)
         return;
     const QPoint p = event->position().toPoint();
     CRGraphLayer* layer = m_primitive->GetLayer();
@@ -818,7 +837,7 @@ int CRLineStudy::GetShownVertices() const
 bool CRLineStudy::mouseDblClickEvent(QMouseEvent* event)
 {
     CRGraphLayer* layer = m_primitive->GetLayer();
-    if (m_kind != "PolyLine" || !m_object || m_ghostCopy || !layer)
+    if (m_parked || m_kind != "PolyLine" || !m_object || m_ghostCopy || !layer)
         return false;
     const QPoint p = event->position().toPoint();
     if (!m_complete) {

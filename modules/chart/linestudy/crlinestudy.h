@@ -44,8 +44,13 @@ public:
     CRLineStudy(const CRLineStudy&) = delete;
     CRLineStudy& operator=(const CRLineStudy&) = delete;
 
-    // The studies hosted by the line, in order.
+    // The studies hosted by the line, in order, parked ones too.
     static std::vector<CRLineStudy*> OfPrimitive(const CRPrimitive* primitive);
+
+    // Parked while the chart shows ticks: kept with its line, in the core and the desk, but
+    // neither drawn, hit, shown in tips nor selected.
+    bool IsParked() const { return m_parked; }
+    void SetParked(bool parked);
 
     bool IsCreationFailed() const { return m_object == nullptr; }
     void* GetInterface() const { return m_interface; }
@@ -103,6 +108,8 @@ public:
     int GetCPIndexType(int i) const;
 
     void UpdateCPCount(int n);
+    // The module changed the object (3073): its points and shapes as the module holds them now.
+    void Update(int shapeCount, int pointCount);
     // After the drawing module read a pasted object: its points and shapes as the module holds
     // them, complete and registered with the core.
     void FinishPaste();
@@ -180,6 +187,7 @@ private:
     bool OnLine(const lsShape& shape, const QPoint& point) const;
 
     bool m_selected = false;
+    bool m_parked = false;
     CRPrimitive* m_primitive;
     // Null once the line is being destroyed: its studies then go without a word to the core.
     QPointer<QObject> m_alive;

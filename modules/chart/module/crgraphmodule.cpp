@@ -5,6 +5,7 @@
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/api/coremessages.h"
+#include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
 #include "core/api/linestudyrecords.h"
@@ -43,6 +44,7 @@
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/linestudies/api/drawingrecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
@@ -331,11 +333,21 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
             return MwiCheckItemLevel(p1);
         case CORE_REBUILD_DPA:
             return CoreRebuildDpa(p1, p2);
-        // Window messages whose operations need the chart's lines and objects: an empty chart
-        // has nothing to update, rename, print into or select.
         case CORE_UPDATE_LS:
+            if (CRGraphWidget* widget = Find(p1)) {
+                if (const auto* change = record<coreUpdateLs>(p2))
+                    widget->UpdateLS(change->array, change->object, change->shapeCount, change->pointCount);
+                widget->update();
+                return 0;
+            }
+            return 1;
         case CORE_RENAME_DPA:
-            return EmptyChart(p1, 0);
+            if (CRGraphWidget* widget = Find(p1)) {
+                widget->RenameIndicator(reinterpret_cast<const void*>(p2));
+                widget->UpdateTitle();
+                return 0;
+            }
+            return 1;
         case GRAPH_CREATE_DEALING_INDICATOR: {
             CRGraphWidget* widget = Find(p1);
             return widget
@@ -348,6 +360,11 @@ int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, Z
         case CORE_STRONG_DEL_LS:
             if (CRGraphWidget* widget = Find(p1))
                 widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
+            return 0;
+        // The core hands on the record given to 3226: its object word is the withdrawn item.
+        case CORE_STRONG_DEL_OBJECT:
+            if (CRGraphWidget* widget = Find(p1); widget && p2)
+                widget->CoreStrongDelObject(record<CORE_OBJECT_SYSTEM>(p2)->m_object);
             return 0;
         case PROP_PROPERTY_CHANGE_DATA:
             return PropertyChangeData(p1);

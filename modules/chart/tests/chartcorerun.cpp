@@ -16,13 +16,17 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QtTest>
 
 #include <cstring>
 #include <memory>
@@ -152,4 +156,15 @@ CRLineStudy* ChartCoreRun::PlaceTrendLine(CRGraphWidget* chart, CRPrimitive* lin
     Mouse(chart, QEvent::MouseButtonRelease, to, Qt::NoButton);
     const std::vector<CRLineStudy*> studies = Studies(line);
     return studies.size() == before + 1 ? studies.back() : nullptr;
+}
+
+bool ChartCoreRun::ChooseTimeframe(CRGraphWidget* chart, int type)
+{
+    for (QAbstractButton* button : chart->GetTimeframeBar()->GetButtonGroup()->buttons()) {
+        if (button->property("Type").toInt() == type) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
 }

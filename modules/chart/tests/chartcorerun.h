@@ -50,6 +50,8 @@ public:
     // A trend line placed on the line with two clicks, armed through the window's tool bar
     // model; the new study, or null.
     static CRLineStudy* PlaceTrendLine(CRGraphWidget* chart, CRPrimitive* line, QPoint from, QPoint to);
+    // Clicks the time-frame bar's button of the type; false when the bar has none.
+    static bool ChooseTimeframe(CRGraphWidget* chart, int type);
 
 private:
     ZqTest::InProcessCore& m_core;

@@ -14,6 +14,7 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartcorerun.h"
+#include "modules/chart/timeframe/timeframemodel.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "testsupport/inprocesscore.h"
@@ -35,6 +36,7 @@ private slots:
     void cleanupTestCase();
     void deskAndLevelsRoundTrip();
     void loadReplacesTheChart();
+    void deskSavedInTicks();
 
 private:
     void SetLevel(int level, int old);
@@ -245,6 +247,59 @@ void tst_ChartDeskRun::loadReplacesTheChart()
         QCOMPARE(names(target), saved);
     }
     QVERIFY(m_run->DeleteChart(target));
+}
+
+// Saved while the chart shows ticks, the desk keeps the trend line the tick view parked; back
+// on bars after the load, it is there.
+void tst_ChartDeskRun::deskSavedInTicks()
+{
+    QWidget host;
+    host.resize(700, 450);
+    host.show();
+    CRGraphWidget* chart = m_run->CreateChart(&host);
+    QVERIFY(chart);
+    CRPrimitive* base = m_run->AddInstrument(chart, 150);
+    QVERIFY(base);
+    // The loaded library makes the scroll bar, whose time-frame switches then run its code.
+    coreStateLoading loaded { 0, 0 };
+    ZqTest::InProcessCore::Send(
+        m_run->ChartInterface(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loaded), 0);
+    QVERIFY(chart->GetScrollBar());
+    chart->UpdatePrimitivePositions();
+    chart->grab();
+    const LayerPaintState& state = base->GetLayer()->PaintState();
+    CRLineStudy* study = ChartCoreRun::PlaceTrendLine(chart, base,
+        ChartCoreRun::At(chart, state.firstVisible + state.barsOnScreen / 4, 1.18),
+        ChartCoreRun::At(chart, state.firstVisible + state.barsOnScreen * 3 / 4, 1.22));
+    QVERIFY(study);
+    const int id = study->GetUniqueId();
+    const int64_t time = study->GetPoint(0).time;
+
+    QVERIFY(ChartCoreRun::ChooseTimeframe(chart, TimeframeModel::TimeframeType_EHour));
+    QCOMPARE(ChartCoreRun::Studies(base).size(), size_t(1));
+    QVERIFY(study->IsParked());
+    QVERIFY(m_run->Desk(chart, m_path, true));
+    const QString ids = XPath(QStringLiteral("string(//ChartDesk/Level3/@IdList)"));
+    QVERIFY2(ids.split(QLatin1Char(' ')).contains(QString::number(id)), qPrintable(ids));
+    QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy)")), QStringLiteral("1"));
+    QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/@parent)")),
+        QString::number(base->GetUniqueId()));
+    QVERIFY(m_run->DeleteChart(chart));
+
+    CRGraphWidget* restored = m_run->CreateChart(&host);
+    QVERIFY(restored);
+    coreStateLoading loading { 1, 0 };
+    ZqTest::InProcessCore::Send(
+        m_core.get(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loading), 0);
+    QVERIFY(m_run->Desk(restored, m_path, false));
+    ZqTest::InProcessCore::Send(
+        m_core.get(), CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loaded), 0);
+    QVERIFY(ChartCoreRun::ChooseTimeframe(restored, TimeframeModel::TimeframeType_EMonth));
+    const std::vector<CRLineStudy*> back = ChartCoreRun::Studies((*restored->GetIndicator(0))[0]);
+    QCOMPARE(int(back.size()), 1);
+    QVERIFY(!back.front()->IsParked());
+    QCOMPARE(+back.front()->GetPoint(0).time, +time);
+    QVERIFY(m_run->DeleteChart(restored));
 }
 
 QTEST_MAIN(tst_ChartDeskRun)

@@ -108,6 +108,7 @@ private slots:
     void panelHiding();
     void propertiesButton();
     void coreDeletionTakesThePanel();
+    void coreDeletionInTickView();
     void addDpaIndicators();
     void addDpaTemplate_data();
     void addDpaTemplate();
@@ -706,6 +707,49 @@ void tst_ChartIndicators::coreDeletionTakesThePanel()
     area->DeleteIndicator(m_base->GetHandle());
     QCOMPARE(area->GetIndicatorPanels()->GetCount(), 1);
     QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    // Withdrawn by the core (3226), the item reaches the chart as 3227 and goes with its panel.
+    CORE_OBJECT_SYSTEM withdrawn { m_indicators, first };
+    g_sent.clear();
+    QCOMPARE(ZqTest::InProcessCore::Send(
+                 m_core.get(), CORE_DEL_INDICATOR, reinterpret_cast<ZQ_WPARAM>(&withdrawn), 0),
+        0);
+    QVERIFY(!m_chart->FindIndicator(first));
+    QCOMPARE(area->GetIndicatorPanels()->GetCount(), 0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    QCOMPARE(Taken(CORE_DEL_WINDOW_COMPONENT).size(), size_t(1));
+}
+
+// In the tick view the withdrawn items' lines go too, parked ones and those of a set-aside
+// pane; back on bars nothing of them is left.
+void tst_ChartIndicators::coreDeletionInTickView()
+{
+    QVERIFY(NewChart());
+    m_chart->SetCurrentArea(-1);
+    void* overlay = AddOverlay();
+    void* own = CIndicatorCreator(m_chart).CreateIndicator(
+        m_indicators, u"OwnArea", m_base, 0, nullptr, nullptr, false);
+    QVERIFY(overlay && own);
+    QCOMPARE(m_chart->GetAreaCount(), 2);
+    CRGraphArea* pane = m_chart->GetArea(1);
+    QCOMPARE(pane->GetIndicatorPanels()->GetCount(), 1);
+    m_chart->StoreOnSwitchToTicks();
+    QCOMPARE(m_chart->GetStoredAreaCount(), 1);
+    for (void* item : { own, overlay }) {
+        CORE_OBJECT_SYSTEM withdrawn { m_indicators, item };
+        QCOMPARE(ZqTest::InProcessCore::Send(
+                     m_core.get(), CORE_DEL_INDICATOR, reinterpret_cast<ZQ_WPARAM>(&withdrawn), 0),
+            0);
+        QVERIFY(!m_chart->FindIndicator(item));
+    }
+    QCOMPARE(pane->GetIndicatorPanels()->GetCount(), 0);
+    QCOMPARE(m_chart->GetArea(0)->GetIndicatorPanels()->GetCount(), 0);
+    m_chart->RestoreOnSwitchFromTicks();
+    m_chart->DeleteEmptyAreas();
+    QCOMPARE(m_chart->GetAreaCount(), 1);
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    std::vector<CRPrimitive*> lines;
+    QCOMPARE(m_chart->GetAllPrimitives(lines, true), 1);
+    m_chart->grab();
 }
 
 int tst_ChartIndicators::AddDpa(

@@ -107,6 +107,9 @@ private slots:
     void levelsGoToTheirLine_data();
     void levelsGoToTheirLine();
     void titleNamesTheRealPeriod();
+    void linksPerLayer_data();
+    void linksPerLayer();
+    void renameReadsTheNamesAgain();
     void layerRemovalSkipsNoGroup();
     void retiringAGroupUnsubscribes();
     void clearAllLeavesOneEmptyArea();
@@ -628,6 +631,63 @@ void tst_ChartLines::levelsGoToTheirLine()
     }
 }
 
+void tst_ChartLines::linksPerLayer_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<QList<int>>("perLayer");
+    QTest::newRow("both lines in the first layer") << 1 << -1 << -1 << QList<int> { 1, 0 };
+    QTest::newRow("the to-line hidden") << 1 << 2 << -1 << QList<int> { 0, 0 };
+    QTest::newRow("the from-line hidden") << 1 << 1 << -1 << QList<int> { 0, 0 };
+    QTest::newRow("the lines in two layers") << 1 << -1 << 2 << QList<int> { 0, 0 };
+    QTest::newRow("the owner fills none") << 0 << -1 << -1 << QList<int> { 0, 0 };
+}
+
+// The owner's one link between lines 1 and 2 of its item: one fill in a layer that shows both
+// lines; none when either is hidden or the two lie in different layers.
+void tst_ChartLines::linksPerLayer()
+{
+    QFETCH(int, answered);
+    QFETCH(int, hidden);
+    QFETCH(int, moved);
+    QFETCH(QList<int>, perLayer);
+    CRGraphWidget* chart = Chart();
+    CRGraphArea* area = chart->GetArea(0);
+    area->AddGraphLayer(new CRGraphLayer(area, QString()));
+    CRGraphLayer* first = area->GetLayers().front();
+    CRGraphLayer* second = area->GetLayers().back();
+    Item* item = NewItem(QStringLiteral("Bands"), 'I', 60);
+    AddLine(chart, item, second, false, 0);
+    for (int i = 1; i < 3; ++i)
+        AddLine(chart, item, i == moved ? second : first, false, i);
+    CRIndicator* group = chart->FindIndicator(item);
+    if (hidden >= 0)
+        (*group)[hidden]->SetVisible(false);
+    m_chart.core().answer(CORE_GET_COUNT_TYPE_SHOW, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 1;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_LIST_TYPE_SHOW, [answered](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreListIndicatorLinks*>(p2);
+        if (list->count >= 1)
+            static_cast<coreIndicatorLinks*>(list->list)[0] = { 7, 3, 1, 2, 5 };
+        list->count = answered;
+        return 0;
+    });
+    group->RequestLinks();
+    std::vector<CPrimitiveLink> links { CPrimitiveLink(nullptr, nullptr, nullptr, 0, 0) };
+    QCOMPARE(chart->GetLayerPrimitiveLinks(first, links), perLayer[0]);
+    QCOMPARE(int(links.size()), perLayer[0]);
+    if (perLayer[0]) {
+        QCOMPARE(links[0].GetFrom(), (*group)[1]);
+        QCOMPARE(links[0].GetTo(), (*group)[2]);
+        QCOMPARE(links[0].GetFillMode(), 3);
+        QCOMPARE(links[0].GetFlag(), 5);
+    }
+    QCOMPARE(chart->GetLayerPrimitiveLinks(second, links), perLayer[1]);
+}
+
 void tst_ChartLines::titleNamesTheRealPeriod()
 {
     CRGraphWidget* chart = Chart();
@@ -638,6 +698,25 @@ void tst_ChartLines::titleNamesTheRealPeriod()
     item->real = { 'I', 5, 0 };
     QCOMPARE(group->GetTitle(), QStringLiteral("EURUSD 1 Hour Bid/5 Min"));
     QVERIFY(chart->UpdateTitle().endsWith(QStringLiteral(", EURUSD 1 Hour Bid/5 Min")));
+}
+
+// 3130: the core re-keyed the item; its line and the window's title name the new type. A
+// foreign window answers 1.
+void tst_ChartLines::renameReadsTheNamesAgain()
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem(QStringLiteral("EURUSD"), 'I', 60);
+    QVERIFY(chart->AddPrimaryPrimitive(u"EURUSD", "Bid", { 'I', 60, 0 }, "", 0, nullptr));
+    CRPrimitive* line = (*chart->GetIndicator(0))[0];
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EURUSD 1 Hour Bid"));
+    Common::CopyFixed(item->array.name.type, "Ask");
+    m_chart.core().clear();
+    QCOMPARE(ChartFixture::send(CORE_RENAME_DPA, P(chart), reinterpret_cast<ZQ_LPARAM>(item)), 0);
+    QCOMPARE(line->GetDisplayName(), QStringLiteral("EURUSD 1 Hour Ask"));
+    QVERIFY(m_chart.core().count(CORE_GET_EXNAME_DPA) > 0);
+    QVERIFY(chart->UpdateTitle().endsWith(QStringLiteral(", EURUSD 1 Hour Ask")));
+    QWidget stranger;
+    QCOMPARE(ChartFixture::send(CORE_RENAME_DPA, P(&stranger), reinterpret_cast<ZQ_LPARAM>(item)), 1);
 }
 
 // Removing a layer's lines walks every group, also the one after a group that retires.

@@ -78,6 +78,10 @@ private slots:
     void polylineDoubleClick();
     void deletedLineHandsItsStudiesOn_data();
     void deletedLineHandsItsStudiesOn();
+    void ticksParkTheStudies_data();
+    void ticksParkTheStudies();
+    void moduleChangeReachesTheStudy_data();
+    void moduleChangeReachesTheStudy();
 
 private:
     void Paint();
@@ -945,6 +949,127 @@ void tst_ChartLineStudy::deletedLineHandsItsStudiesOn()
     QCOMPARE(m_fixture.core().count(CORE_DEL_LS), similarShown ? 0 : 1);
     if (similarShown)
         QCOMPARE(study->GetPrimitive(), target);
+}
+
+void tst_ChartLineStudy::ticksParkTheStudies_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("back from ticks") << "restore";
+    QTest::newRow("level 1 drops it") << "level 1";
+    QTest::newRow("its line deleted") << "delete line";
+    QTest::newRow("the module drops it") << "3229";
+}
+
+// The tick view parks a trend line but not a horizontal one: kept with its line, listed by the
+// desk, found by the core's withdrawal, the level rules and its line's deletion, but neither
+// drawn nor hit. Back from ticks both are where they were.
+void tst_ChartLineStudy::ticksParkTheStudies()
+{
+    QFETCH(QString, then);
+    auto levels = ChartFixture::module()->GetProvider<levels::LevelsManager>();
+    const int before = levels->CurrentLevel();
+    const auto restore = qScopeGuard([&] { levels->ChangeLevel(before); });
+    levels->ChangeLevel(3);
+    QPointer<CRLineStudy> trend = PlaceLine(150, 190);
+    QVERIFY(trend);
+    QPointer<CRLineStudy> level = new CRLineStudy(m_main, m_tools->drawingInterface(), "Horizontal Line");
+    QVERIFY(!level->IsCreationFailed());
+    const std::vector<CRLineStudy*> order { trend.data(), level.data() };
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
+    void* object = trend->GetObject();
+    const QPoint end = trend->ScreenPoint(trend->GetOutPoint(1));
+    const QPoint middle = At(170, 1.5);
+    QVERIFY(Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
+
+    m_chart->StoreOnSwitchToTicks();
+    QVERIFY(trend->IsParked() && !trend->IsSelected());
+    QVERIFY(!level->IsParked());
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
+    const std::vector<int> ids = ChartDesk(*m_chart).ObjectIds();
+    QVERIFY(std::find(ids.begin(), ids.end(), trend->GetUniqueId()) != ids.end());
+    QCOMPARE(m_chart->FindLS(object), trend.data());
+    Paint();
+    QVERIFY(!Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
+    Press(end);
+    Release(end);
+    QVERIFY(!trend->IsSelected());
+    trend->SetSelected(true);
+    QVERIFY(!trend->IsSelected());
+
+    m_fixture.core().clear();
+    if (then == "restore") {
+        m_chart->RestoreOnSwitchFromTicks();
+        QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
+        QVERIFY(!trend->IsParked());
+        Paint();
+        QVERIFY(Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
+        Press(end);
+        Release(end);
+        QVERIFY(trend->IsSelected());
+    } else if (then == "level 1") {
+        levels->ChangeLevel(1);
+        QVERIFY(!trend);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    } else if (then == "delete line") {
+        CRIndicator* group = m_main->GetIndicator();
+        QVERIFY(group->DeletePrimitive(m_main) >= 0);
+        m_main = nullptr;
+        QVERIFY(!trend && !level);
+        QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT, m_tools->drawingInterface()), 2);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 2);
+    } else {
+        coreDelLsFromModule record { 0, m_series.get(), m_tools->drawingInterface(), object };
+        QCOMPARE(ChartFixture::send(CORE_STRONG_DEL_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                     reinterpret_cast<ZQ_LPARAM>(&record)),
+            0);
+        QVERIFY(!trend && level);
+        QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 0);
+        m_chart->RestoreOnSwitchFromTicks();
+        QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { level.data() });
+    }
+}
+
+void tst_ChartLineStudy::moduleChangeReachesTheStudy_data()
+{
+    QTest::addColumn<bool>("sameArray");
+    QTest::addColumn<bool>("sameObject");
+    QTest::addColumn<bool>("parked");
+    QTest::newRow("its array and object") << true << true << false;
+    QTest::newRow("parked for ticks") << true << true << true;
+    QTest::newRow("another object") << true << false << false;
+    QTest::newRow("another array") << false << true << false;
+}
+
+// 3073: the module's counts of the changed object reach the study of that object on a line of
+// that array, parked or not; a foreign window answers 1.
+void tst_ChartLineStudy::moduleChangeReachesTheStudy()
+{
+    QFETCH(bool, sameArray);
+    QFETCH(bool, sameObject);
+    QFETCH(bool, parked);
+    CRLineStudy* study = PlaceLine(150, 190);
+    QVERIFY(study);
+    QCOMPARE(study->GetShapeCount(), 1);
+    if (parked)
+        m_chart->StoreOnSwitchToTicks();
+    ChartSeries other(QStringLiteral("GBPUSD"), FlatBars(300, 1.5), 4, 'I', kStart, 3600);
+    coreUpdateLs change { sameArray ? &m_series->array : &other.array,
+        sameObject ? study->GetObject() : static_cast<void*>(&other), 0, 2 };
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        0);
+    QCOMPARE(study->GetShapeCount(), sameArray && sameObject ? 0 : 1);
+    QCOMPARE(study->GetPointCount(), 2);
+    change.shapeCount = 1;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(m_chart.data()),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        0);
+    QCOMPARE(study->GetShapeCount(), 1);
+    QCOMPARE(+study->GetOutPoint(1).time, +study->GetPoint(1).time);
+    QWidget stranger;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_LS, reinterpret_cast<ZQ_WPARAM>(&stranger),
+                 reinterpret_cast<ZQ_LPARAM>(&change)),
+        1);
 }
 
 QTEST_MAIN(tst_ChartLineStudy)

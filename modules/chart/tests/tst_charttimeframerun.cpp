@@ -13,14 +13,11 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/tests/chartcorerun.h"
-#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timeframe/timeframemodel.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "testsupport/inprocesscore.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,18 +31,6 @@ namespace {
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-// Presses the time-frame bar's button of the type.
-bool Choose(CRGraphWidget* chart, int type)
-{
-    for (QAbstractButton* button : chart->GetTimeframeBar()->GetButtonGroup()->buttons()) {
-        if (button->property("Type").toInt() == type) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool Drawn(const CRPrimitive* line)
@@ -177,14 +162,14 @@ void tst_ChartTimeframeRun::switchKeepsIndicators()
 
     // Daily bars, code 6.
     if (path == QLatin1String("time-frame bar")) {
-        QVERIFY(Choose(chart, TimeframeModel::TimeframeType_EFullArchive));
+        QVERIFY(ChartCoreRun::ChooseTimeframe(chart, TimeframeModel::TimeframeType_EFullArchive));
     } else if (path == QLatin1String("slot")) {
         QVERIFY(QMetaObject::invokeMethod(chart, "OnSwitchToWhole"));
     } else if (path == QLatin1String("ticks and back")) {
-        QVERIFY(Choose(chart, TimeframeModel::TimeframeType_EHour));
+        QVERIFY(ChartCoreRun::ChooseTimeframe(chart, TimeframeModel::TimeframeType_EHour));
         QCOMPARE(chart->GetAreaCount(), 1);
         chart->grab();
-        QVERIFY(Choose(chart, TimeframeModel::TimeframeType_EFullArchive));
+        QVERIFY(ChartCoreRun::ChooseTimeframe(chart, TimeframeModel::TimeframeType_EFullArchive));
     }
     QCOMPARE(
         chart->GetScrollBar()->GetCheckedButtonTimeFrame(), int(TimeframeModel::TimeframeType_EFullArchive));

@@ -2968,6 +2968,52 @@ void CRGraphWidget::CoreStrongDelLS(const coreDelLsFromModule* record)
     }
 }
 
+// An area may go with its last line, so each is looked for again before it is asked.
+void CRGraphWidget::CoreStrongDelObject(const void* item)
+{
+    if (!item)
+        return;
+    std::vector<CRGraphArea*> areas = m_areas;
+    areas.insert(areas.end(), m_storedAreas.begin(), m_storedAreas.end());
+    for (CRGraphArea* area : areas) {
+        const bool present = std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end()
+            || std::find(m_storedAreas.begin(), m_storedAreas.end(), area) != m_storedAreas.end();
+        if (present)
+            area->DeleteIndicator(item);
+    }
+}
+
+void CRGraphWidget::RenameIndicator(const void* item)
+{
+    const CRIndicator* group = item ? FindIndicator(const_cast<void*>(item)) : nullptr;
+    for (int i = 0; group && i < group->GetCount(); ++i) {
+        CRPrimitive* line = (*group)[i];
+        if (line->GetDpa() && line->GetDpa()->item == item) {
+            line->SyncExNameData();
+            line->SyncInternalData();
+            return;
+        }
+    }
+}
+
+void CRGraphWidget::UpdateLS(
+    const zqDataPointArray* array, const void* object, int shapeCount, int pointCount)
+{
+    if (!array || !object)
+        return;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            if ((*group)[i]->GetDpa() != array)
+                continue;
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive((*group)[i])) {
+                if (study->GetObject() == object)
+                    study->Update(shapeCount, pointCount);
+            }
+        }
+    }
+    InvalidatePicture();
+}
+
 bool CRGraphWidget::NeedToRestore(int id) const
 {
     if (!m_limitedLoad)

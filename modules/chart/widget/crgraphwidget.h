@@ -382,6 +382,14 @@ public:
     CRLineStudy* FindLS(const void* object) const;
     // The module dropped the object (3229): its first host goes, the core already forgot it.
     void CoreStrongDelLS(const coreDelLsFromModule* record);
+    // The core withdrew the item (3227): every area, the ones set aside for ticks too, deletes
+    // its indicator.
+    void CoreStrongDelObject(const void* item);
+    // The core re-keyed the item (3130): its first line of the item reads its names again.
+    void RenameIndicator(const void* item);
+    // A drawing tool changed (3073): every study of the object on a line of the array takes the
+    // module's points and shapes.
+    void UpdateLS(const zqDataPointArray* array, const void* object, int shapeCount, int pointCount);
 
     // Instruments: the item's handle, or null.
     void* CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol, const char* priceType,
