@@ -24,6 +24,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/serverconfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,20 +48,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString Addresses(quint16 port)
-{
-    return QStringLiteral("<Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>")
-        .arg(port);
-}
+using ZqTest::WriteFile;
 
 template <class T> ZQ_WPARAM P(T* p)
 {
@@ -100,13 +88,9 @@ void tst_ChartGameModeRun::initTestCase()
     const QString etc = m_prefix.filePath(QStringLiteral("etc"));
     QVERIFY(QDir().mkpath(etc));
     QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
-    QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"),
-        (QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/>") + Addresses(ZqTest::FreePort())
-            + QStringLiteral("<News_Server><First Address=\"127.0.0.1\" Port=\"%1\"/></News_Server></File>")
-                  .arg(ZqTest::FreePort()))
-            .toUtf8()));
-    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"),
-        (QStringLiteral("<File>") + Addresses(ZqTest::FreePort()) + QStringLiteral("</File>")).toUtf8()));
+    QVERIFY(WriteFile(
+        etc + QStringLiteral("/gm.cfg"), ZqTest::GameConfig(ZqTest::FreePort(), ZqTest::FreePort())));
+    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(ZqTest::FreePort())));
     m_core.SetDataPrefix(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_CHART_MODULE),
                             QStringLiteral(ZQ_DRAWING_MODULE), QStringLiteral(ZQ_ARENA_MODULE) },

@@ -4,6 +4,7 @@
 // server through the link module, game mode off closes the ports; a busy port is reported once.
 
 #include "testsupport/freeport.h"
+#include "testsupport/serverconfig.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
@@ -21,11 +22,7 @@ private slots:
 namespace {
 using ZqTest::FreePort;
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using ZqTest::WriteFile;
 
 // The bundle with the three modules and the fixture, the shipped game and a gm.cfg naming
 // free local ports for the quotes, the news and the two dealing ports.
@@ -45,28 +42,12 @@ bool Prepare(TerminalBundle& bundle, quint16 data, quint16 dealer)
     const quint16 news = FreePort();
     const quint16 closed = FreePort();
     return WriteFile(etc + QStringLiteral("/gm.cfg"),
-               QStringLiteral(
-                   "<File><GMFile FileName=\"GMData.qgf\"/><Address_ZqV1>"
-                   "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                   "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                   "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                   "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>"
-                   "<News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server>"
-                   "<MFReal><First Address=\"127.0.0.1\" PortData=\"%3\" PortDealer=\"%4\"/></MFReal>"
-                   "</File>")
-                   .arg(quotes)
-                   .arg(news)
-                   .arg(data)
-                   .arg(dealer)
-                   .toUtf8())
-        && WriteFile(etc + QStringLiteral("/transport.cfg"),
-            QStringLiteral("<File><Address_ZqV1>"
-                           "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                           "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                           "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                           "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1></File>")
-                .arg(closed)
-                .toUtf8());
+               ZqTest::GameConfig(quotes, news,
+                   QStringLiteral(
+                       "<MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/></MFReal>")
+                       .arg(data)
+                       .arg(dealer)))
+        && WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(closed));
 }
 } // namespace
 

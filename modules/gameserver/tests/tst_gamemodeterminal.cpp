@@ -3,6 +3,7 @@
 // chart's EUR tick item fills from the replayed quotes. Game mode off closes both ports.
 
 #include "testsupport/freeport.h"
+#include "testsupport/serverconfig.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QTcpServer>
@@ -19,11 +20,7 @@ private slots:
 namespace {
 using ZqTest::FreePort;
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using ZqTest::WriteFile;
 } // namespace
 
 void tst_GameModeTerminal::linkFillsTheChartFromTheReplay()
@@ -39,26 +36,10 @@ void tst_GameModeTerminal::linkFillsTheChartFromTheReplay()
     const quint16 quotes = FreePort();
     const quint16 news = FreePort();
     // The quote server answers the history commands on its own port.
-    QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"),
-        QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/><Address_ZqV1>"
-                       "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                       "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>"
-                       "<News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server></File>")
-            .arg(quotes)
-            .arg(news)
-            .toUtf8()));
+    QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), ZqTest::GameConfig(quotes, news)));
     // The broker's servers, taken back after game mode, are a closed local port.
     const quint16 closed = FreePort();
-    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"),
-        QStringLiteral("<File><Address_ZqV1>"
-                       "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                       "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                       "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1></File>")
-            .arg(closed)
-            .toUtf8()));
+    QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(closed)));
 
     QCOMPARE(bundle.run({ QStringLiteral("ZQ_GAME_PORTS=%1,%2").arg(quotes).arg(news) }), 0);
     const QStringList received = bundle.received();

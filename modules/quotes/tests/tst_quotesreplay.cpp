@@ -19,6 +19,7 @@
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/serverconfig.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -55,21 +56,7 @@ zqdInstrum Instrument(const char* identifier, uint8_t id, int precision)
     return record;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Both address pairs of a transport configuration on one local port.
-QString Addresses(quint16 port)
-{
-    return QStringLiteral("<Address_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>")
-        .arg(port);
-}
+using ZqTest::WriteFile;
 
 enum Column { Name = 0, Mid = 1, TimeMid = 2, High = 7, Low = 9, Open = 10 };
 
@@ -88,15 +75,10 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
         const quint16 quotes = ZqTest::FreePort();
         const quint16 news = ZqTest::FreePort();
-        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"),
-            (QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/>") + Addresses(quotes)
-                + QStringLiteral(
-                    "<News_Server><First Address=\"127.0.0.1\" Port=\"%1\"/></News_Server></File>")
-                      .arg(news))
-                .toUtf8()));
+        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), ZqTest::GameConfig(quotes, news)));
         // The broker's servers, in use again after the game, are a closed local port.
-        QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"),
-            (QStringLiteral("<File>") + Addresses(ZqTest::FreePort()) + QStringLiteral("</File>")).toUtf8()));
+        QVERIFY(
+            WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(ZqTest::FreePort())));
 
         m_core = std::make_unique<ZqTest::InProcessCore>();
         m_core->get()->folders().manager().SetPreffixData(m_dir.path());

@@ -1,4 +1,5 @@
 #include "testsupport/freeport.h"
+#include "testsupport/serverconfig.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>
@@ -9,25 +10,8 @@
 namespace {
 using ZqTest::FreePort;
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray Servers(const QString& dealing, quint16 quotes, quint16 news)
-{
-    return QStringLiteral("<File><GMFile FileName=\"GMData.qgf\"/><Address_ZqV1>"
-                          "<RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
-                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/>"
-                          "<Second Address=\"127.0.0.1\" Port=\"%1\"/></History></Address_ZqV1>"
-                          "<News_Server><First Address=\"127.0.0.1\" Port=\"%2\"/></News_Server>%3</File>")
-        .arg(quotes)
-        .arg(news)
-        .arg(dealing)
-        .toUtf8();
-}
+using ZqTest::GameConfig;
+using ZqTest::WriteFile;
 } // namespace
 
 // The dealing module in the real terminal, beside a main window that asks it.
@@ -56,9 +40,8 @@ class tst_DealDeskTerminal : public QObject
             "<MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/></MFReal>")
                                     .arg(FreePort())
                                     .arg(FreePort());
-        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), Servers(dealing, quotes, news)));
-        QVERIFY(
-            WriteFile(etc + QStringLiteral("/transport.cfg"), Servers(QString(), FreePort(), FreePort())));
+        QVERIFY(WriteFile(etc + QStringLiteral("/gm.cfg"), GameConfig(quotes, news, dealing)));
+        QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), GameConfig(FreePort(), FreePort())));
     }
 private slots:
     void loadsRegistersAndTranslates()
