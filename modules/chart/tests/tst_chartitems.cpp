@@ -130,10 +130,13 @@ private:
     QTemporaryDir m_prefix;
     ZqTest::InProcessCore m_core;
     void* m_chart = nullptr;
+    // The hour of the test's live bar; history ends just before it.
+    qint64 m_hour = 0;
 };
 
 void tst_ChartItems::initTestCase()
 {
+    m_hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
     m_core->folders().manager().SetPreffixData(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_STORE_MODULE),
                             QStringLiteral(ZQ_LINK_MODULE), QStringLiteral(ZQ_CHART_MODULE) },
@@ -175,9 +178,9 @@ QString tst_ChartItems::Title(CRGraphWidget* chart)
 }
 
 // A live quote for the bar at `time`, as the link module's quote client hands it to the series
-// that subscribed to the instrument; at time 0 a history answer of two hourly bars, as its
-// history client hands it back to the series that asked. Both are the head series behind the
-// chart's item, the owner of the item's input.
+// that subscribed to the instrument; at time 0 a history answer of the two hourly bars before
+// the test's hour, as its history client hands it back to the series that asked. Both are the head series
+// behind the chart's item, the owner of the item's input.
 int tst_ChartItems::Quote(void* item, qint64 time, double close)
 {
     CZqCoreDataItem* view = m_core->dataItems().liveItem(item);
@@ -186,9 +189,8 @@ int tst_ChartItems::Quote(void* item, qint64 time, double close)
         return -1;
     const auto series = reinterpret_cast<ZQ_WPARAM>(symbol->ownerObject());
     if (time == 0) {
-        const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
-        std::vector<coreCalcDpa> bars { { hour - 7200, 1.1, 1.2, 1.0, 1.15, 1 },
-            { hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
+        std::vector<coreCalcDpa> bars { { m_hour - 7200, 1.1, 1.2, 1.0, 1.15, 1 },
+            { m_hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
         zqtrAnswerDataRequest answer;
         std::memset(&answer, 0, sizeof answer);
         answer.key = Key(u"EURUSD", "Bid", 'I', 60);
@@ -267,7 +269,7 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     QVERIFY2(title.contains(QStringLiteral(", EURUSD 1 Hour Bid")), qPrintable(title));
 
     // A live quote: the core tells the window, the line takes the new bar and the title its close.
-    const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
+    const qint64 hour = m_hour;
     QCOMPARE(group->GetLastUpdateKind(), -1);
     QCOMPARE(line->GetPointCount(), 0);
     g_sent.clear();
