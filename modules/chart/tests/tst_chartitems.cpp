@@ -12,6 +12,7 @@
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/transportrecords.h"
+#include "core/dataitems/czqcoredataitem.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/api/chartmessages.h"
@@ -129,10 +130,13 @@ private:
     QTemporaryDir m_prefix;
     ZqTest::InProcessCore m_core;
     void* m_chart = nullptr;
+    // The hour of the test's live bar; history ends just before it.
+    qint64 m_hour = 0;
 };
 
 void tst_ChartItems::initTestCase()
 {
+    m_hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
     m_core->folders().manager().SetPreffixData(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_STORE_MODULE),
                             QStringLiteral(ZQ_LINK_MODULE), QStringLiteral(ZQ_CHART_MODULE) },
@@ -173,38 +177,40 @@ QString tst_ChartItems::Title(CRGraphWidget* chart)
     return QString::fromUtf16(caption);
 }
 
-// A live quote for the bar at `time`, as the link module's quote client hands it to the series;
-// at time 0 a history answer of two hourly bars, as its history client hands it on.
+// A live quote for the bar at `time`, as the link module's quote client hands it to the series
+// that subscribed to the instrument; at time 0 a history answer of the two hourly bars before
+// the test's hour, as its history client hands it back to the series that asked. Both are the head series
+// behind the chart's item, the owner of the item's input.
 int tst_ChartItems::Quote(void* item, qint64 time, double close)
 {
-    auto description = std::make_unique<coreFullNameDpa>();
-    std::memset(description.get(), 0, sizeof(coreFullNameDpa));
-    ToCore(CORE_GET_DPA_DESC, item, description.get());
-    if (!description->ownerInterface || !description->ownerObject)
+    CZqCoreDataItem* view = m_core->dataItems().liveItem(item);
+    CZqCoreDataItem* symbol = view ? view->firstInputItem() : nullptr;
+    if (!symbol || !symbol->ownerInterface() || !symbol->ownerObject())
         return -1;
+    const auto series = reinterpret_cast<ZQ_WPARAM>(symbol->ownerObject());
     if (time == 0) {
-        const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
-        std::vector<coreCalcDpa> bars { { hour - 7200, 1.1, 1.2, 1.0, 1.15, 1 },
-            { hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
+        std::vector<coreCalcDpa> bars { { m_hour - 7200, 1.1, 1.2, 1.0, 1.15, 1 },
+            { m_hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
         zqtrAnswerDataRequest answer;
         std::memset(&answer, 0, sizeof answer);
         answer.key = Key(u"EURUSD", "Bid", 'I', 60);
         answer.word = 1;
         answer.points = bars.data();
         answer.count = int32_t(bars.size());
-        return ::SendMessage(description->ownerInterface, ZQTR_ADD_HIST_DATA,
-            reinterpret_cast<ZQ_WPARAM>(description->ownerObject), reinterpret_cast<ZQ_LPARAM>(&answer));
+        return ::SendMessage(
+            symbol->ownerInterface(), ZQTR_ADD_HIST_DATA, series, reinterpret_cast<ZQ_LPARAM>(&answer));
     }
     zqtrUpdateQuote quote;
     std::memset(&quote, 0, sizeof quote);
     quote.candle = { time, close, close, close, close, 1 };
     quote.key = Key(u"EURUSD", "Bid", 'I', 60);
-    return ::SendMessage(description->ownerInterface, ZQTR_CHANGE_QUOTE,
-        reinterpret_cast<ZQ_WPARAM>(description->ownerObject), reinterpret_cast<ZQ_LPARAM>(&quote));
+    return ::SendMessage(
+        symbol->ownerInterface(), ZQTR_CHANGE_QUOTE, series, reinterpret_cast<ZQ_LPARAM>(&quote));
 }
 
 // 5007 for EURUSD hourly: 3008 with the request's fields, one root group with one close line on
-// the item's first array, the window subscribed; updates reach the group until the item stops it.
+// the item's first array, the window subscribed; live quotes and history grow the line and
+// retitle it until the item stops the window.
 void tst_ChartItems::instrumentThroughTheDataTable()
 {
     QWidget host;
@@ -262,42 +268,51 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     const QString title = Title(chart);
     QVERIFY2(title.contains(QStringLiteral(", EURUSD 1 Hour Bid")), qPrintable(title));
 
-    // A live quote: the core tells the window, and the update reaches the item's group and line.
-    const qint64 hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
+    // A live quote: the core tells the window, the line takes the new bar and the title its close.
+    const qint64 hour = m_hour;
     QCOMPARE(group->GetLastUpdateKind(), -1);
+    QCOMPARE(line->GetPointCount(), 0);
     g_sent.clear();
     QCOMPARE(Quote(item, hour, 1.15), 0);
     QVERIFY(!Take(CORE_UPDATE_DPA).empty());
     QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_NEW_DATA);
-    QCOMPARE(line->GetPointCount(), first->count);
+    QCOMPARE(first->count, 1);
+    QCOMPARE(line->GetPointCount(), 1);
+    QCOMPARE(Title(chart), title + QStringLiteral(" (1.1500) "));
 
-    // History arrives: the series was reloaded.
+    // History arrives: the series was reloaded with the two older bars.
     QCOMPARE(Quote(item, 0, 0), 0);
     QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_ALL);
-    QCOMPARE(line->GetPointCount(), first->count);
+    QCOMPARE(first->count, 3);
+    QCOMPARE(line->GetPointCount(), 3);
+    QCOMPARE(Title(chart), title + QStringLiteral(" (1.1500) "));
 
-    // Stopped by the item, the window takes no update; started again, it does.
+    // Stopped by the item, the window takes no update: a new bar grows the array, not the line
+    // or its title. Started again, the next quote reaches both.
     QCOMPARE(::SendMessage(m_chart, CORE_STOP_COMMAND, reinterpret_cast<ZQ_WPARAM>(chart),
                  reinterpret_cast<ZQ_LPARAM>(item)),
         0);
-    QCOMPARE(Quote(item, hour, 1.2), 0);
+    QCOMPARE(Quote(item, hour + 3600, 1.2), 0);
+    QCOMPARE(first->count, 4);
     QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_ALL);
+    QCOMPARE(line->GetPointCount(), 3);
+    QCOMPARE(Title(chart), title + QStringLiteral(" (1.1500) "));
     QCOMPARE(::SendMessage(m_chart, CORE_START_COMMAND, reinterpret_cast<ZQ_WPARAM>(chart),
                  reinterpret_cast<ZQ_LPARAM>(item)),
         0);
-    QCOMPARE(Quote(item, hour, 1.3), 0);
+    QCOMPARE(Quote(item, hour + 3600, 1.3), 0);
     QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_NEW_DATA);
+    QCOMPARE(line->GetPointCount(), 4);
+    QCOMPARE(Title(chart), title + QStringLiteral(" (1.3000) "));
 
-    // The window goes: it leaves the item's subscribers, and later quotes reach no window.
+    // The window goes: it leaves the item's subscribers, and the core drops the unused item.
     g_sent.clear();
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
     const std::vector<Sent> gone = Take(CORE_DEL_WINDOW_COMPONENT);
     QCOMPARE(int(gone.size()), 1);
     QCOMPARE(gone[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
     QCOMPARE(gone[0].pair.m_object, static_cast<void*>(chart));
-    g_sent.clear();
-    Quote(item, hour + 10800, 1.4);
-    QVERIFY(Take(CORE_UPDATE_DPA).empty());
+    QVERIFY(!m_core->dataItems().liveItem(item));
 }
 
 // A chart put up before the dealing login shows no instrument in its caption; once the desk
