@@ -272,9 +272,6 @@ void tst_ChartTradeGame::initTestCase()
         chart->installEventFilter(&m_counter);
     }
     g_charts = &m_paints;
-    // A deal sent before the replay's first quote reaches the dealing server stays in flight:
-    // the quotes come a moment after the login.
-    QTest::qWait(3000);
     QVERIFY(Trade());
     QCOMPARE(int(Trade()->Accounts().size()), 1);
     QCOMPARE(QByteArray(Trade()->Accounts()[0].account.name), QByteArray("GameMode"));

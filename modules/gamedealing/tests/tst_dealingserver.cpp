@@ -370,6 +370,26 @@ private slots:
         QCOMPARE(dealer.next(300).type, -1);
     }
 
+    // Before its instrument's first quote an instant deal is refused, not left unanswered; once
+    // quoted the same deal is filled.
+    void instantDealBeforeTheFirstQuote()
+    {
+        DealingPeer dealer;
+        DealingPeer data;
+        Login(dealer, data, "early pass");
+        dealer.send(190, Record(Instant(m_ids.at("CAD"), 0, 10000, 0, -1)));
+        const auto reply = dealer.next();
+        QCOMPARE(reply.type, 194);
+        QCOMPARE(reply.at<int32_t>(0), 4242);
+        QCOMPARE(reply.at<int32_t>(4), 0);
+        QCOMPARE(int(reply.at<uint16_t>(8)), reply.body.size());
+        QCOMPARE(Utf16(reply.body, 10), QStringLiteral("Price expired. Request new price!"));
+        QCOMPARE(data.next(1500).type, -1);
+        Quote("CAD", 1.35);
+        dealer.send(190, Record(Instant(m_ids.at("CAD"), 0, 10000, 0, -1)));
+        QCOMPARE(dealer.next().type, 191);
+    }
+
     void quoteThenDeal()
     {
         DealingPeer dealer;

@@ -12,6 +12,7 @@
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -19,6 +20,7 @@
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
+#include "modules/dealing/session/rejects/creject.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
@@ -145,6 +147,7 @@ private slots:
     void dealingApiTable_data();
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
+    void dealBeforeTheFirstQuoteIsRefused();
     void dealingRequestReachesTheInstantClient();
     void dealOpensAPosition();
     void closingDealGivesTheProfit();
@@ -591,6 +594,32 @@ QStringList tst_DealingSession::DecodedNotices()
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         return { QStringLiteral("reader failed") };
     return QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+}
+
+void tst_DealingSession::dealBeforeTheFirstQuoteIsRefused()
+{
+    // An instrument the server has had no quote for: the deal is refused, and the refusal ends
+    // it, so the client is ready again.
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(2);
+    QVERIFY(item);
+    QList<CReject> rejects;
+    const QMetaObject::Connection listening
+        = connect(session, &CIdsObject::ServerRejectInstant, this, [&rejects](CReject r) { rejects << r; });
+    m_events.clear();
+    QVERIFY(Deal(item, DealBuy, item->GetMinLot()));
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Reject)), 20000);
+    disconnect(listening);
+    QCOMPARE(Notices(), QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::Reject) }));
+    QCOMPARE(rejects.size(), 1);
+    QCOMPARE(rejects[0].GetErrorStr(), QStringLiteral("DDM014"));
+    QCOMPARE(rejects[0].GetErrorCode(), 0);
+    QVERIFY(m_window->GetDealSession());
+    QVERIFY(!m_window->GetDealSession()->GetInstantClient()->IsBusy());
+    CPositionNlf open;
+    QVERIFY(!session->GetPosition(item->GetId(), open));
+    QVERIFY(Positions(session).isEmpty());
 }
 
 void tst_DealingSession::dealingRequestReachesTheInstantClient()

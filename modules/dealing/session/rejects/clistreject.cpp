@@ -61,14 +61,22 @@ void CListReject::InitPacketInstant(CIdsStreamPacket& packet)
     const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
     if (body.Length() < 10)
         return;
-    const int textBytes = body.U16(8);
-    if (textBytes > body.Length() - 10)
+    int textBytes = body.U16(8);
+    // The game-mode dealing server counts the whole body there and ends its text with a zero.
+    const bool wholeBody = textBytes == body.Length();
+    if (wholeBody)
+        textBytes = body.Length() - 10;
+    else if (textBytes > body.Length() - 10)
         return;
+    QString text = TextOf(body, 10, textBytes);
+    const int end = wholeBody ? int(text.indexOf(QChar())) : -1;
+    if (end >= 0)
+        text.truncate(end);
     idsRejectEx head;
     head.processId = body.I32(0);
     head.code = body.I32(4);
     CReject reject(head);
-    reject.changeText(TextOf(body, 10, textBytes));
+    reject.changeText(text);
     add(reject);
 }
 

@@ -21,7 +21,8 @@ public:
     void InitPacket(CIdsStreamPacket& packet);
     // The whole body is the text; source and code are the caller's.
     void InitPacket(CIdsStreamPacket& packet, unsigned char source, unsigned short code);
-    // Process id, code, text length in bytes, text.
+    // Process id, code, text length in bytes, text; a length equal to the whole body's takes the
+    // rest of the body up to its first zero.
     void InitPacketInstant(CIdsStreamPacket& packet);
     // Attributes "ErrorId" and "MSG" and the message's process id; always one reject.
     void InitPacket(std::unique_ptr<Packet::IdsXml>& message);

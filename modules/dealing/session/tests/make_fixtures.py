@@ -84,6 +84,10 @@ write("reject_instant_short.bin", struct.pack("<iiB", 33, 5, 0), 194)
 state("reject_instant_short.bin", count=0)
 write("reject_instant_cut.bin", struct.pack("<iiH", 34, 5, 40) + utf16("cut"), 194)
 state("reject_instant_cut.bin", count=0)
+# The game-mode dealing server's form: the length counts the whole body, the text ends with a zero.
+whole = utf16("Price expired") + b"\x00\x00"
+write("reject_instant_whole.bin", struct.pack("<iiH", 35, 0, 10 + len(whole)) + whole, 194)
+state("reject_instant_whole.bin", count=1, source=0, code=0, text="Price expired", processId=35)
 # XML reject: "ErrorId" and "MSG", the message's process id.
 write("reject.xml", xml_chunk('<File ErrorId="1453" MSG="Account too small"/>', 41, 10))
 state("reject.xml", count=1, source=0, code=1453, text="Account too small", processId=41)
