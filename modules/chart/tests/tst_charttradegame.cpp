@@ -46,7 +46,7 @@ namespace {
 
 // A generous bound for each step of the game: the replay paces its quotes, and a loaded machine
 // under the sanitizers lags.
-constexpr int kWait = 20000;
+constexpr int kWait = 60000;
 // Both limits in hundredths of the account's money, above the game server's least limit.
 constexpr int64_t kLimit = 150;
 
