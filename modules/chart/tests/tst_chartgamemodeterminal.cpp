@@ -14,14 +14,23 @@
 
 namespace {
 
-// The "LineStudy" nodes of a saved desk file; -1 when it cannot be read.
-int Drawings(const QString& path)
+// The "LineStudy" nodes of a saved desk file and its first line's period ("I60"); -1 and an
+// empty period when it cannot be read.
+struct Saved
+{
+    int drawings = -1;
+    QString period;
+};
+
+Saved Read(const QString& path)
 {
     QFile file(path);
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return -1;
-    return document.elementsByTagName(QStringLiteral("LineStudy")).count();
+        return {};
+    const QDomElement line = document.elementsByTagName(QStringLiteral("Primitive")).at(0).toElement();
+    return { document.elementsByTagName(QStringLiteral("LineStudy")).count(),
+        line.attribute(QStringLiteral("FDPAperiod")) + line.attribute(QStringLiteral("FDPAlenPeriod")) };
 }
 
 bool Write(const QString& path, const QByteArray& bytes)
@@ -65,14 +74,15 @@ void tst_ChartGameModeTerminal::switchesResetEveryChart()
     for (const char* line : { "interfaces 1", "game on 0 state 0", "competition on 0", "game off 0", "done" })
         QVERIFY2(received.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, log)));
 
-    // Each chart's scroll bar and drawings at each step.
+    // Each chart's scroll bar, drawings and line period at each step; off leaves the line on ticks.
     const struct
     {
         const char* step;
         const char* range;
         int drawings;
-    } steps[] = { { "drawn", nullptr, 1 }, { "game", "range 0-10 at 0", 0 },
-        { "competition", "range 0-10 at 0", 0 }, { "off", "range 0-1000 at 0", 0 } };
+        const char* period;
+    } steps[] = { { "drawn", nullptr, 1, "I60" }, { "game", "range 0-10 at 0", 0, "I0" },
+        { "competition", "range 0-10 at 0", 0, "I0" }, { "off", "range 0-1000 at 0", 0, "I0" } };
     for (const auto& step : steps) {
         for (int chart = 0; chart < 2; ++chart) {
             const QString prefix = QStringLiteral("step %1 %2 ").arg(QLatin1String(step.step)).arg(chart);
@@ -85,7 +95,9 @@ void tst_ChartGameModeTerminal::switchesResetEveryChart()
             const QString file = QStringLiteral("%1/%2-%3.qvd")
                                      .arg(bundle.workFolder(), QLatin1String(step.step))
                                      .arg(chart);
-            QVERIFY2(Drawings(file) == step.drawings, qPrintable(prefix + QString::number(Drawings(file))));
+            const Saved saved = Read(file);
+            QVERIFY2(saved.drawings == step.drawings, qPrintable(prefix + QString::number(saved.drawings)));
+            QCOMPARE(saved.period, QLatin1String(step.period));
         }
     }
 
