@@ -9,3 +9,8 @@ void SetTemplateFolders(ZqTest::InProcessCore& core, const QString& userData, co
     core->folders().manager().SetHomeTavrin(userData);
     core->folders().manager().SetCommonTemplates(common);
 }
+
+void SetUsersFolder(ZqTest::InProcessCore& core, const QString& users)
+{
+    core->folders().manager().SetFoldUsers(users);
+}
