@@ -136,12 +136,13 @@ void tst_ChartItemTerminal::instrumentFromTheLink()
     terminal.start(bundle.terminal(), {});
     QVERIFY(terminal.waitForStarted());
 
-    // The servers answer while the terminal runs; each quote goes out once the fixture asks.
     // 10:00 of the last Wednesday: a trading hour inside the chart's month of history.
     QDateTime wednesday(QDateTime::currentDateTimeUtc().date(), QTime(10, 0), Qt::UTC);
     while (wednesday.date().dayOfWeek() != Qt::Wednesday || wednesday > QDateTime::currentDateTimeUtc())
         wednesday = wednesday.addDays(-1);
     const qint64 hour = wednesday.toSecsSinceEpoch();
+    // The servers answer while the terminal runs; each quote goes out once the fixture asks, the
+    // first once the quote link has subscribed the instrument and started its stream.
     bool quoted = false, quotedAgain = false;
     QElapsedTimer elapsed;
     elapsed.start();
