@@ -184,15 +184,18 @@ void tst_ChartItemTerminal::instrumentFromTheLink()
     const QString title = added.mid(added.indexOf(QStringLiteral("title=")) + 6);
     QVERIFY2(added.startsWith(QStringLiteral("added count=0 ")), qPrintable(log));
     QVERIFY2(title.contains(QStringLiteral("EURUSD 1 Hour Middle")), qPrintable(log));
-    // The live quote reached the window: one bar, its close in the title.
-    QVERIFY2(
-        received.contains(QStringLiteral("quoted count=1 title=") + title + QStringLiteral(" (1.15000) ")),
-        qPrintable(log));
+    // The live quote reached the window: one bar, its close in the title (with the instrument's
+    // five digits, or four while the line still has the precision it was made with: the link's
+    // list may come after the window asked for the item).
+    const QString closed = QRegularExpression::escape(title) + QStringLiteral(" \\(1\\.15000?\\) ?$");
+    const QStringList quotedLines
+        = received.filter(QRegularExpression(QStringLiteral("^quoted count=1 title=") + closed));
+    QVERIFY2(quotedLines.size() == 1, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("stop 0")), qPrintable(log));
     // Stopped, the window keeps its title when the item takes the next hour's bar.
-    QVERIFY2(
-        received.contains(QStringLiteral("stopped count=2 title=") + title + QStringLiteral(" (1.15000) ")),
-        qPrintable(log));
+    const QString quotedTitle
+        = quotedLines.value(0).mid(quotedLines.value(0).indexOf(QStringLiteral("title=")) + 6);
+    QVERIFY2(received.contains(QStringLiteral("stopped count=2 title=") + quotedTitle), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("delete 0")), qPrintable(log));
     QCOMPARE(received.last(), QStringLiteral("shell 3005"));
 }
