@@ -79,9 +79,6 @@ public:
             m_host->SendToInterface(handle, message, p1, p2);
     }
     bool isStopping() const { return m_stoppingFlag ? *m_stoppingFlag : m_host->IsStopping(); }
-    CZqDataHost* host() const { return m_host; }
-    // The host's stopping flag when it keeps one; isStopping() reads it.
-    const bool* stoppingFlag() const { return m_stoppingFlag; }
     bool interfaceTriple(void* handle, coreInterfaceTriple* out) const;
     void* coreHandle() const;
     ZQ_SEND_MESSAGE coreSend() const;

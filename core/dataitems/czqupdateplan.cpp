@@ -95,9 +95,6 @@ void CZqUpdatePlan::runAll(CZqCoreDataTable* table, const coreTypeUpdateDpa& upd
     const uint64_t changes = m_changes;
     // The graph count stays where it is: in hand, so that a check costs no new look at the table.
     const uint64_t* const graph = table->graphCounter();
-    // Neither changes while the table lives: in hand as well.
-    CZqDataHost* const host = table->host();
-    const bool* const stopping = table->stoppingFlag();
     for (size_t k = 0; k < count; ++k) {
         const Run& run = runs[k];
         switch (run.op) {
@@ -106,9 +103,8 @@ void CZqUpdatePlan::runAll(CZqCoreDataTable* table, const coreTypeUpdateDpa& upd
                  delivery != end; ++delivery) {
                 // A subscriber marked for removal meanwhile changed the graph: none is here.
                 delivery->record->update = update;
-                if (!(stopping ? *stopping : host->IsStopping()))
-                    host->SendToInterface(delivery->receiver, CORE_UPDATE_DPA,
-                        reinterpret_cast<ZQ_WPARAM>(delivery->record), 0);
+                table->sendDuringWalk(
+                    delivery->receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery->record), 0);
                 if (*graph != changes || update.kind != kind) {
                     resume(table, delivery->step, static_cast<uint32_t>(delivery - deliveries) + 1, start,
                         update);

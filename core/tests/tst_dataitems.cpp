@@ -556,8 +556,7 @@ void tst_DataItems::subscribersOnlyWalkChangesTheGraph_data()
         << 2 << 3 << QStringList { one, "chart2 3009 1" } << QStringList { one, two };
 }
 
-// The walk of a symbol whose views have subscribers and no dependents, the most common one,
-// changed by the first subscriber while it is told: the update goes on as the live walk would.
+// A host that starts stopping while an update is told: no later subscriber hears of it.
 void tst_DataItems::stoppingDuringAnUpdateTellsNoMore_data()
 {
     QTest::addColumn<bool>("keepsFlag");
@@ -598,6 +597,8 @@ void tst_DataItems::stoppingDuringAnUpdateTellsNoMore()
     QCOMPARE(told(), all);
 }
 
+// The walk of a symbol whose views have subscribers and no dependents, the most common one,
+// changed by the first subscriber while it is told: the update goes on as the live walk would.
 void tst_DataItems::subscribersOnlyWalkChangesTheGraph()
 {
     QFETCH(int, views);
