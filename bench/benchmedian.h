@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BenchMedian {
@@ -30,6 +31,27 @@ double median(Prepare prepare, Work work, int repetitions = kRepetitions)
 template <typename Work> double median(Work work, int repetitions = kRepetitions)
 {
     return median([] {}, work, repetitions);
+}
+
+// Median wall times in seconds of `project` and of `anchor`, their runs taken in turn, so that a
+// change of the machine's pace during the program weighs on both alike.
+template <typename Project, typename Anchor>
+std::pair<double, double> medians(Project project, Anchor anchor, int repetitions = kRepetitions)
+{
+    std::vector<double> projectTimes;
+    std::vector<double> anchorTimes;
+    const auto timed = [](auto& work) {
+        const auto begin = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    for (int r = 0; r < repetitions; ++r) {
+        projectTimes.push_back(timed(project));
+        anchorTimes.push_back(timed(anchor));
+    }
+    std::sort(projectTimes.begin(), projectTimes.end());
+    std::sort(anchorTimes.begin(), anchorTimes.end());
+    return { projectTimes[projectTimes.size() / 2], anchorTimes[anchorTimes.size() / 2] };
 }
 
 // Prints the project and anchor lines of one figure and answers project / anchor.

@@ -31,7 +31,10 @@ char ownerObject;
 class BenchHost : public CZqDataHost
 {
 public:
-    int SendToInterface(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override
+    // Out of line: the compiler would otherwise guess the anchor's receiver and inline the body
+    // into its loop, and the anchor would call no function.
+    __attribute__((noinline)) int SendToInterface(
+        void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override
     {
         auto* endpoint = static_cast<Endpoint*>(handle);
         if (!endpoint->owner) {
@@ -120,13 +123,11 @@ int main()
         Setup setup(subscribers);
         bool handled = false;
         coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
-        const double project = median([&] {
+        const auto project = [&] {
             for (int i = 0; i < updates; ++i)
                 setup.table.ReceiveMessage(CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(setup.symbol),
                     reinterpret_cast<ZQ_LPARAM>(&update), &handled);
-        });
-        const long long delivered = setup.delivered();
-        ok = delivered == (long long)kRepetitions * subscribers * updates && ok;
+        };
 
         // The plain loop: each subscriber's record, filled once, gets the update and one call.
         std::vector<coreCoreUpdateDpaData> records(static_cast<size_t>(subscribers));
@@ -138,7 +139,7 @@ int main()
         // Read back through a volatile, so that the call stays a call through the interface.
         CZqDataHost* volatile opaque = &setup.host;
         CZqDataHost* host = opaque;
-        const double anchor = median([&] {
+        const auto anchor = [&] {
             for (int i = 0; i < updates; ++i) {
                 for (coreCoreUpdateDpaData& record : records) {
                     record.update = update;
@@ -146,11 +147,15 @@ int main()
                         record.subscriberInterface, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(&record), 0);
                 }
             }
-        });
-        ok = setup.delivered() == 2 * delivered && ok;
+        };
+        // The runs are short: more of them, the project's and the anchor's in turn.
+        constexpr int kRuns = 15;
+        const auto [projectTime, anchorTime] = medians(project, anchor, kRuns);
+        ok = setup.delivered() == 2LL * kRuns * subscribers * updates && ok;
         const std::string name = "owner-update-to-" + std::to_string(subscribers);
         figures.push_back({ name,
-            compare(name.c_str(), project, anchor, double(updates) * subscribers, "notification"), "<=3" });
+            compare(name.c_str(), projectTime, anchorTime, double(updates) * subscribers, "notification"),
+            "<=3" });
     }
     std::printf("every subscriber got every update: %s\n", ok ? "yes" : "NO");
     printRatios(figures);

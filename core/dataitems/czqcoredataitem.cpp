@@ -348,7 +348,7 @@ void CZqCoreDataItem::CalculatChild(unsigned start)
     calcData(start, true);
 }
 
-void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
+void CZqCoreDataItem::reShowRecorded(const coreTypeUpdateDpa& update)
 {
     CZqWalkGuard walk(m_table);
     const uint64_t changes = m_table->graphChanges();

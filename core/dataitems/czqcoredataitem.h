@@ -4,6 +4,8 @@
 #include "core/dataitems/csubscribedata.h"
 #include "core/dataitems/csubscribelistdata.h"
 #include "core/dataitems/czqcoresahpelist.h"
+#include "core/dataitems/czqupdateplan.h"
+#include "core/dataitems/czqwalkguard.h"
 #include "core/lists/clistindata.h"
 #include "core/lists/csubscribedpadata.h"
 
@@ -11,7 +13,6 @@
 #include <vector>
 
 class CZqCoreDataTable;
-class CZqUpdatePlan;
 
 // One data item: a price series of an instrument and period, or a calculation made from items.
 class CZqCoreDataItem : public baseItemElementForList
@@ -118,6 +119,8 @@ public:
     static void combineTimeLimit(coreLimitTimeForData& into, const coreLimitTimeForData& answer);
 
 private:
+    // ReShow() when the item's walk is not recorded as it stands.
+    __attribute__((noinline)) void reShowRecorded(const coreTypeUpdateDpa& update);
     void callOwnerBack(unsigned start);
     // The walk below an update for each dependent, as the list stood when it began.
     template <typename Visit> void forEachDependent(Visit visit);
@@ -144,3 +147,15 @@ private:
     CZqCoreSahpeList m_lineStudies;
     std::unique_ptr<CZqUpdatePlan> m_plan;
 };
+
+// Inline: an owner's update of an item whose walk is recorded as it stands costs no call of its own.
+inline void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
+{
+    CZqUpdatePlan* plan = m_plan.get();
+    if (plan && plan->current(m_table->graphChanges())) {
+        CZqWalkGuard walk(m_table);
+        plan->run(m_table, update);
+        return;
+    }
+    reShowRecorded(update);
+}

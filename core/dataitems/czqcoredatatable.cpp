@@ -127,6 +127,7 @@ void CZqCoreDataTable::notePendingRemoval(CZqCoreDataItem* item)
 {
     if (std::find(m_pendingItems.begin(), m_pendingItems.end(), item) == m_pendingItems.end())
         m_pendingItems.push_back(item);
+    m_walkWork = true;
 }
 
 void CZqCoreDataTable::finishWalk()
@@ -145,12 +146,14 @@ void CZqCoreDataTable::finishWalk()
             runPass();
         }
     }
+    m_walkWork = false;
 }
 
 void CZqCoreDataTable::checkEmptyDataItem()
 {
     if (walking()) {
         m_passPending = true;
+        m_walkWork = true;
         return;
     }
     runPass();
@@ -574,13 +577,28 @@ int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
 {
     *handled = true;
     // The owners' updates come most often.
-    if (message == CORE_UPDATE_DPA) {
-        CZqCoreDataItem* item = liveItem(reinterpret_cast<void*>(p1));
-        if (item && p2)
-            item->ReShow(*record<coreTypeUpdateDpa>(p2));
+    if (message == CORE_UPDATE_DPA)
+        return receiveUpdate(p1, p2);
+    return receiveOther(message, p1, p2, handled);
+}
+
+int CZqCoreDataTable::receiveUpdate(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    // Updates come in runs for one item: the item found last is taken without a look at the
+    // live set while no item has gone since.
+    if (reinterpret_cast<const void*>(p1) == m_lastLive && m_lastLiveAt == m_graphChanges && p2) {
+        static_cast<CZqCoreDataItem*>(const_cast<void*>(m_lastLive))->ReShow(*record<coreTypeUpdateDpa>(p2));
         return 0;
     }
-    return receiveOther(message, p1, p2, handled);
+    return receiveUpdateFound(p1, p2);
+}
+
+int CZqCoreDataTable::receiveUpdateFound(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    CZqCoreDataItem* item = liveItem(reinterpret_cast<void*>(p1));
+    if (item && p2)
+        item->ReShow(*record<coreTypeUpdateDpa>(p2));
+    return 0;
 }
 
 int CZqCoreDataTable::receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)

@@ -37,11 +37,12 @@ public:
     bool isMyIndicator(const void* handle) const
     {
         // Updates come in runs for one item: the last handle found is asked first while no item
-        // has gone since (every removal counts as a graph change).
-        if (!handle)
-            return false;
+        // has gone since (every removal counts as a graph change). Until one is found the count
+        // it was found at matches none.
         if (handle == m_lastLive && m_lastLiveAt == m_graphChanges)
             return true;
+        if (!handle)
+            return false;
         if (m_live.count(handle) == 0)
             return false;
         m_lastLive = handle;
@@ -86,10 +87,18 @@ public:
 
     // Notification walks: while one runs, subscriber removals and table passes wait for the
     // outermost one to return.
-    void beginWalk() { ++m_walkDepth; }
-    void endWalk()
+    // Walks nest: each ends at the depth its beginning returned. The depth is put back rather
+    // than counted down, so that a run of updates waits on no reading of the one before.
+    int beginWalk()
     {
-        if (--m_walkDepth <= 0 && (!m_pendingItems.empty() || m_passPending))
+        const int depth = m_walkDepth;
+        m_walkDepth = depth + 1;
+        return depth;
+    }
+    void endWalk(int depth)
+    {
+        m_walkDepth = depth;
+        if (depth <= 0 && m_walkWork)
             finishWalk();
     }
     bool walking() const { return m_walkDepth > 0; }
@@ -105,6 +114,9 @@ private:
     // Every message but the owners' updates, apart so that an update's path saves no registers
     // the others need.
     __attribute__((noinline)) int receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    __attribute__((noinline)) int receiveUpdate(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // An update for an item other than the one found last.
+    __attribute__((noinline)) int receiveUpdateFound(ZQ_WPARAM p1, ZQ_LPARAM p2);
     // The outermost walk returned: drops the records that left meanwhile and runs the passes asked for.
     void finishWalk();
     void appendItem(CZqCoreDataItem* item);
@@ -122,11 +134,13 @@ private:
     CEList m_items;
     std::unordered_set<const void*> m_live;
     mutable const void* m_lastLive = nullptr;
-    mutable uint64_t m_lastLiveAt = 0;
+    mutable uint64_t m_lastLiveAt = ~uint64_t(0);
     int32_t m_loading = 0;
     int32_t m_counter = 0;
     int m_walkDepth = 0;
     bool m_passPending = false;
+    // Records to drop or a pass to run once the outermost walk returns.
+    bool m_walkWork = false;
     bool m_destroying = false;
     std::vector<CZqCoreDataItem*> m_pendingItems;
     CZqCorePersistence m_persistence { this };

@@ -76,8 +76,8 @@ void CZqUpdatePlan::record(CZqCoreDataItem* item, uint64_t changes)
     }
     m_single = m_runs.size() == 1 && m_runs.front().op == Op::Deliver
         && m_runs.front().end - m_runs.front().first == 1;
+    m_first = m_deliveries.empty() ? Delivery {} : m_deliveries.front();
     m_changes = changes;
-    m_recorded = true;
 }
 
 void CZqUpdatePlan::runAll(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
@@ -136,17 +136,10 @@ void CZqUpdatePlan::resume(
     const Step done = m_steps[step];
     const Frame& frame = m_frames[size_t(done.frame)];
     switch (done.op) {
-    case Op::Deliver: {
-        // The subscriber just told is still listed: removals wait for the end of the walk.
-        CSubscribeData* told = m_deliveries[delivered - 1].subscriber;
-        BaseList* node = done.item->subscribers().head();
-        while (node && CSubscribeListData::record(node) != told)
-            node = node->next;
-        done.item->deliverUpdate(node ? node->next : nullptr, update);
-        done.item->reShowDependents(update);
+    case Op::Deliver:
+        continueAfter(done.item, m_deliveries[delivered - 1].subscriber, update);
         finishFrame(table, done.frame, start, update);
         return;
-    }
     case Op::Owner:
         if (!table->isLoading())
             done.item->lineStudiesCalculate(start);
@@ -158,6 +151,17 @@ void CZqUpdatePlan::resume(
         continueFrame(table, done.frame, done.index + 1, start, update);
         return;
     }
+}
+
+void CZqUpdatePlan::continueAfter(
+    CZqCoreDataItem* item, CSubscribeData* told, const coreTypeUpdateDpa& update)
+{
+    // The subscriber just told is still listed: removals wait for the end of the walk.
+    BaseList* node = item->subscribers().head();
+    while (node && CSubscribeListData::record(node) != told)
+        node = node->next;
+    item->deliverUpdate(node ? node->next : nullptr, update);
+    item->reShowDependents(update);
 }
 
 void CZqUpdatePlan::continueFrame(

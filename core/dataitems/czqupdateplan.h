@@ -18,7 +18,7 @@ class CZqCoreDataTable;
 class CZqUpdatePlan
 {
 public:
-    bool current(uint64_t changes) const { return m_recorded && m_changes == changes; }
+    bool current(uint64_t changes) const { return m_changes == changes; }
     bool running() const { return m_running > 0; }
     void record(CZqCoreDataItem* item, uint64_t changes);
     void run(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
@@ -30,16 +30,19 @@ public:
     }
 
 private:
-    // Marks the plan as running for a scope, so that nothing records it anew meanwhile.
+    // Marks the plan as running for a scope, so that nothing records it anew meanwhile. Scopes
+    // nest: each puts back the count it found.
     struct Running
     {
         explicit Running(int& count)
             : count(count)
+            , before(count)
         {
-            ++count;
+            count = before + 1;
         }
-        ~Running() { --count; }
+        ~Running() { count = before; }
         int& count;
+        const int before;
     };
     enum class Op : uint8_t { Deliver, Owner, LineStudies };
     struct Step
@@ -89,13 +92,14 @@ private:
     {
         Running running(m_running);
         const int32_t kind = update.kind;
-        const Delivery& delivery = m_deliveries.front();
-        delivery.record->update = update;
+        m_first.record->update = update;
         table->sendDuringWalk(
-            delivery.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(delivery.record), 0);
+            m_first.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_first.record), 0);
         if (table->graphChanges() != m_changes || update.kind != kind)
-            resume(table, delivery.step, 1, static_cast<unsigned>(kind), update);
+            resume(table, m_first.step, 1, static_cast<unsigned>(kind), update);
     }
+    // The live walk of `item`'s update from the subscriber after `told` on.
+    static void continueAfter(CZqCoreDataItem* item, CSubscribeData* told, const coreTypeUpdateDpa& update);
     int32_t addFrame(CZqCoreDataItem* item, bool update, int32_t parent, int32_t index);
     void recordUpdate(CZqCoreDataItem* item, int32_t parent, int32_t index);
     void recordCalculation(CZqCoreDataItem* item, int32_t parent, int32_t index);
@@ -110,8 +114,10 @@ private:
     std::vector<Delivery> m_deliveries;
     std::vector<Frame> m_frames;
     std::vector<CZqCoreDataItem*> m_dependents;
-    uint64_t m_changes = 0;
-    bool m_recorded = false;
+    // The graph count the plan was recorded at; none before it is recorded.
+    uint64_t m_changes = ~uint64_t(0);
+    // m_deliveries' first, at hand for a walk of one delivery.
+    Delivery m_first {};
     // The whole walk is one subscriber told (an item with one view and no dependents).
     bool m_single = false;
     int m_running = 0;

@@ -8,13 +8,14 @@ class CZqWalkGuard
 public:
     explicit CZqWalkGuard(CZqCoreDataTable* table)
         : m_table(table)
+        , m_depth(table->beginWalk())
     {
-        m_table->beginWalk();
     }
-    ~CZqWalkGuard() { m_table->endWalk(); }
+    ~CZqWalkGuard() { m_table->endWalk(m_depth); }
     CZqWalkGuard(const CZqWalkGuard&) = delete;
     CZqWalkGuard& operator=(const CZqWalkGuard&) = delete;
 
 private:
     CZqCoreDataTable* m_table;
+    const int m_depth;
 };

@@ -720,11 +720,18 @@ void tst_DataItems::systemNumbersWhileLoading()
 
 void tst_DataItems::deadHandlesAreRefused()
 {
+    coreTypeUpdateDpa update { ZQ_UPDATE_NEW_DATA, 0, 0 };
+    QCOMPARE(send(CORE_UPDATE_DPA, nullptr, ptr(&update)), 0);
+    QVERIFY(!table->isMyIndicator(nullptr));
     Owner price("price", 1);
     void* view = request(price, key(u"EURUSD"));
     zqDataPointArray* array = static_cast<CZqCoreDataItem*>(view)->outputArray(0);
+    // The item an update found last is not taken again once it has gone.
+    QCOMPARE(send(CORE_UPDATE_DPA, view, ptr(&update)), 0);
     send(CORE_CHECK_EMPTY_DATA_ITEM, nullptr);
     QVERIFY(!table->isMyIndicator(view));
+    QCOMPARE(send(CORE_UPDATE_DPA, view, ptr(&update)), 0);
+    QCOMPARE(send(CORE_UPDATE_DPA, nullptr, ptr(&update)), 0);
 
     int32_t number = 5;
     bool handled = false;
