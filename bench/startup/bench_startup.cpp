@@ -223,13 +223,14 @@ int main(int argc, char** argv)
     const QString bin = QCoreApplication::applicationDirPath();
     const std::string terminal = QDir(bin).filePath(QStringLiteral("terminal")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string floor = QDir(bin).filePath(QStringLiteral("bench_startup_floor")).toStdString();
 
     XServer display;
     if (!display.start()) {
         std::printf("no X server: Xvfb did not start\n");
         return 1;
     }
-    Series fresh, warm, plain;
+    Series fresh, warm, plain, least;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
         QTemporaryDir plainHome;
@@ -240,11 +241,14 @@ int main(int argc, char** argv)
         const Sample a = RunProgram(display, self, "--anchor", plainHome.path().toStdString());
         const Sample f = RunProgram(display, terminal, std::string(), home.path().toStdString());
         const Sample w = RunProgram(display, terminal, std::string(), home.path().toStdString());
-        if (a.status != 0 || f.status != 0 || w.status != 0) {
-            std::printf("a run failed: anchor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
-                f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));
+        const Sample l = RunProgram(display, floor, std::string(), plainHome.path().toStdString());
+        if (a.status != 0 || f.status != 0 || w.status != 0 || l.status != 0) {
+            std::printf("a run failed: anchor %d, fresh %d, warm %d, floor %d (%d: no window after %lld s)\n",
+                a.status, f.status, w.status, l.status, NoWindow,
+                static_cast<long long>(WindowDeadline.count()));
             return 1;
         }
+        least.add(l);
         plain.add(a);
         fresh.add(f);
         warm.add(w);
@@ -258,6 +262,10 @@ int main(int argc, char** argv)
         Median(fresh.megabytes));
     std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak\n", Median(warm.seconds) * 1e3,
         Median(warm.megabytes));
+    // Not the project: what any start-up with Xerces and a first QML form costs on this machine.
+    std::printf("floor   Xerces + QML form (%.2fx, %.2fx)  %8.1f ms  %7.1f MB peak\n",
+        Median(least.seconds) / anchorSeconds, Median(least.megabytes) / anchorMegabytes,
+        Median(least.seconds) * 1e3, Median(least.megabytes));
     std::printf("ratio startup-fresh-wall %.2f goal <=3\n", Median(fresh.seconds) / anchorSeconds);
     std::printf("ratio startup-warm-wall %.2f goal <=3\n", Median(warm.seconds) / anchorSeconds);
     std::printf("ratio startup-fresh-memory %.2f goal <=2\n", Median(fresh.megabytes) / anchorMegabytes);
