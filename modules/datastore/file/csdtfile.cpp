@@ -25,8 +25,9 @@ static_assert(sizeof(coreCalcDpa) == kPointSize && offsetof(coreCalcDpa, open) =
         && offsetof(coreCalcDpa, volume) == 40,
     "coreCalcDpa holds the stored form's fields in its order");
 constexpr int64_t kCopyBlock = 1 << 16;
-// Points moved per stdio call: large enough that the stream buffer is bypassed, small enough
-// to stay in the processor's cache between the copy and the byte-order pass.
+// Points moved per stdio call where they take a pass of their own (older forms, another byte
+// order): large enough that the stream buffer is bypassed, small enough to stay in the
+// processor's cache between the copy and the pass.
 constexpr int64_t kPointBlock = 5461;
 // The block buffer of the calling thread: reads and writes of many points go through it.
 unsigned char* pointBlock()
@@ -398,19 +399,21 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
 
 bool CSDTFile::WritePointBlocks(FILE* stream, const coreCalcDpa* points, int64_t count)
 {
-    if constexpr (kStoredFormIsNative)
+    if constexpr (kStoredFormIsNative) {
         return std::fwrite(points, kPointSize, size_t(count), stream) == size_t(count);
-    const int64_t block = std::min<int64_t>(count, kPointBlock);
-    unsigned char* bytes = pointBlock();
-    for (int64_t done = 0; done < count;) {
-        const int64_t step = std::min<int64_t>(count - done, block);
-        for (int64_t i = 0; i < step; ++i)
-            encodePoint(points[done + i], bytes + i * kPointSize);
-        if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
-            return false;
-        done += step;
+    } else {
+        const int64_t block = std::min<int64_t>(count, kPointBlock);
+        unsigned char* bytes = pointBlock();
+        for (int64_t done = 0; done < count;) {
+            const int64_t step = std::min<int64_t>(count - done, block);
+            for (int64_t i = 0; i < step; ++i)
+                encodePoint(points[done + i], bytes + i * kPointSize);
+            if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
+                return false;
+            done += step;
+        }
+        return true;
     }
-    return true;
 }
 
 bool CSDTFile::WritePoints(int64_t index, const coreCalcDpa* points, int64_t count)
