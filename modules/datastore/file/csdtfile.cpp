@@ -7,17 +7,27 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char kTitle[] = "Zizevozuz Ado Data File V2";
 constexpr int kPointSize = 48;
+// A point's stored form is its record's bytes on a little-endian machine (the record is packed,
+// its fields in the stored order), so such points move without a pass of their own.
+constexpr bool kStoredFormIsNative = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+static_assert(sizeof(coreCalcDpa) == kPointSize && offsetof(coreCalcDpa, open) == 8
+        && offsetof(coreCalcDpa, volume) == 40,
+    "coreCalcDpa holds the stored form's fields in its order");
 constexpr int64_t kCopyBlock = 1 << 16;
-// Points moved per stdio call: large enough that the stream buffer is bypassed, small enough
-// to stay in the processor's cache between the copy and the byte-order pass.
+// Points moved per stdio call where they take a pass of their own (older forms, another byte
+// order): large enough that the stream buffer is bypassed, small enough to stay in the
+// processor's cache between the copy and the pass.
 constexpr int64_t kPointBlock = 5461;
 // The block buffer of the calling thread: reads and writes of many points go through it.
 unsigned char* pointBlock()
@@ -26,8 +36,50 @@ unsigned char* pointBlock()
     return block.data();
 }
 
+// Rising points appended per write: a block checked for its order is still in the cache when
+// it is written.
+constexpr int64_t kAppendBlock = 4096;
+
 // A lower-bound search reads the rest of its window at once when it is this small.
 constexpr int64_t kSearchWindow = 42;
+
+// Moves `length` bytes between memory and the file at `offset`, past interruptions and short
+// transfers; a read answers the bytes it got.
+size_t readAt(int fd, void* buffer, size_t length, int64_t offset)
+{
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t got
+            = ::pread(fd, static_cast<char*>(buffer) + done, length - done, off_t(offset) + off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += size_t(got);
+    }
+    return done;
+}
+
+bool writeAt(int fd, const void* data, size_t length, int64_t offset)
+{
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t put
+            = ::pwrite(fd, static_cast<const char*>(data) + done, length - done, off_t(offset) + off_t(done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += size_t(put);
+    }
+    return true;
+}
+
+// Cuts the file back to `size` bytes; a file that cannot be cut keeps its tail.
+void cutTo(int fd, int64_t size)
+{
+    while (::ftruncate(fd, off_t(size)) != 0 && errno == EINTR) { }
+}
 
 uint64_t bitsOf(double value)
 {
@@ -166,7 +218,7 @@ int CSDTFile::Open(bool readOnly)
 
 int CSDTFile::Close()
 {
-    m_lastSearch.valid = false;
+    m_search.valid = false;
     if (!m_stream)
         return 0;
     std::fflush(m_stream);
@@ -182,7 +234,7 @@ int CSDTFile::Read(void* buffer, size_t length)
 
 int CSDTFile::Write(const void* data, size_t length)
 {
-    m_lastSearch.valid = false;
+    m_search.valid = false;
     return m_stream ? int(std::fwrite(data, length, 1, m_stream)) : 0;
 }
 
@@ -212,9 +264,11 @@ int64_t CSDTFile::SeekToDataPoint(int64_t index)
 
 int64_t CSDTFile::FileSize()
 {
-    if (!m_stream || fseeko(m_stream, 0, SEEK_END) != 0)
+    // Whatever the stream still holds is written out first, so that the size counts it.
+    struct stat info;
+    if (!m_stream || std::fflush(m_stream) != 0 || ::fstat(fileno(m_stream), &info) != 0)
         return 0;
-    return ftello(m_stream);
+    return int64_t(info.st_size);
 }
 
 int64_t CSDTFile::GetDataPointCount()
@@ -222,7 +276,6 @@ int64_t CSDTFile::GetDataPointCount()
     if (!m_stream || !m_headerValid)
         return 0;
     const int64_t end = FileSize();
-    Seek(m_dataOffset, SEEK_SET);
     return end > m_dataOffset ? (end - m_dataOffset) / GetDataPointSize() : 0;
 }
 
@@ -241,38 +294,71 @@ bool CSDTFile::ReadTimes(int64_t index, int64_t count, int64_t* times)
     return true;
 }
 
-int64_t CSDTFile::GetDataPointIndex(int64_t time)
+bool CSDTFile::ReadTime(int64_t index, int64_t& time)
 {
-    int64_t lo = -1;
-    // The count seeks the stream, which writes out anything it still holds: the probes below
-    // read the file itself.
-    int64_t hi = GetDataPointCount();
-    // Ranges read one after another share their borders.
-    if (m_lastSearch.valid && m_lastSearch.count == hi && m_lastSearch.time == time)
-        return m_lastSearch.index;
-    const int64_t count = hi;
-    // The last probes all fall in one small window: it is read once.
-    int64_t times[kSearchWindow];
-    int64_t windowFirst = -1;
-    while (lo + 1 < hi) {
-        if (windowFirst < 0 && hi - lo - 1 <= kSearchWindow) {
-            if (!ReadTimes(lo + 1, hi - lo - 1, times))
-                break;
-            windowFirst = lo + 1;
-        }
-        const int64_t mid = lo + (hi - lo + 1) / 2;
-        int64_t probe;
-        if (windowFirst >= 0)
-            probe = times[mid - windowFirst];
-        else if (!ReadTimes(mid, 1, &probe))
-            break;
-        if (probe >= time)
-            hi = mid;
-        else
-            lo = mid;
+    return m_stream && m_headerValid && index >= 0 && ReadTimes(index, 1, &time);
+}
+
+int64_t CSDTFile::GetDataPointIndex(int64_t time, int64_t count)
+{
+    if (!m_stream || !m_headerValid || count <= 0)
+        return 0;
+    if (!m_search.valid || m_search.count != count) {
+        int64_t first, last;
+        if (!ReadTimes(0, 1, &first) || !ReadTimes(count - 1, 1, &last))
+            return count;
+        m_search = { true, count, first, last, false, 0, 0 };
     }
-    if (lo + 1 >= hi)
-        m_lastSearch = { true, time, count, hi };
+    // Ranges read one after another share their borders.
+    if (m_search.answered && m_search.time == time)
+        return m_search.index;
+    int64_t lo = 0;
+    int64_t hi = count - 1;
+    if (time <= m_search.firstTime) {
+        lo = -1;
+        hi = 0;
+    } else if (time > m_search.lastTime) {
+        lo = count - 1;
+        hi = count;
+    }
+    // The point at lo is older than `time`, the one at hi is not. A window of times is read
+    // where the times around suggest the answer (bars are mostly evenly spaced); a guess that
+    // does not halve the interval is followed by a window in its middle.
+    int64_t loTime = m_search.firstTime;
+    int64_t hiTime = m_search.lastTime;
+    bool halve = false;
+    int64_t times[kSearchWindow];
+    while (lo + 1 < hi) {
+        const int64_t inner = hi - lo - 1;
+        int64_t from = lo + 1;
+        int64_t n = inner;
+        if (inner > kSearchWindow) {
+            double share = 0.5;
+            if (!halve && hiTime > loTime)
+                share = std::clamp(
+                    (double(time) - double(loTime)) / (double(hiTime) - double(loTime)), 0.0, 1.0);
+            n = kSearchWindow;
+            from = std::clamp(lo + 1 + int64_t(double(inner) * share) - n / 2, lo + 1, hi - n);
+        }
+        if (!ReadTimes(from, n, times))
+            return hi;
+        const int64_t before = hi - lo;
+        const int64_t at = std::lower_bound(times, times + n, time) - times;
+        if (at == 0) {
+            hi = from;
+            hiTime = times[0];
+        } else if (at == n) {
+            lo = from + n - 1;
+            loTime = times[n - 1];
+        } else {
+            hi = from + at;
+            lo = hi - 1;
+        }
+        halve = !halve && (hi - lo) * 2 > before;
+    }
+    m_search.answered = true;
+    m_search.time = time;
+    m_search.index = hi;
     return hi;
 }
 
@@ -281,6 +367,20 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
     if (!m_stream || !m_headerValid || count <= 0 || index < 0)
         return 0;
     const int size = GetDataPointSize();
+    if (size == kPointSize) {
+        // Points of the current form land where they are asked for and are decoded there. They
+        // are read from the file itself, once the stream has written out what it holds.
+        if (std::fflush(m_stream) != 0)
+            return 0;
+        const int64_t done = int64_t(
+            readAt(fileno(m_stream), out, size_t(count) * kPointSize, m_dataOffset + index * kPointSize)
+            / kPointSize);
+        if constexpr (!kStoredFormIsNative) {
+            for (int64_t i = 0; i < done; ++i)
+                out[i] = decodePoint(reinterpret_cast<const unsigned char*>(out + i), kPointSize);
+        }
+        return done;
+    }
     SeekToDataPoint(index);
     const int64_t block = std::min<int64_t>(count, kPointBlock);
     unsigned char* bytes = pointBlock();
@@ -299,27 +399,61 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
 
 bool CSDTFile::WritePointBlocks(FILE* stream, const coreCalcDpa* points, int64_t count)
 {
-    const int64_t block = std::min<int64_t>(count, kPointBlock);
-    unsigned char* bytes = pointBlock();
-    for (int64_t done = 0; done < count;) {
-        const int64_t step = std::min<int64_t>(count - done, block);
-        for (int64_t i = 0; i < step; ++i)
-            encodePoint(points[done + i], bytes + i * kPointSize);
-        if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
-            return false;
-        done += step;
+    if constexpr (kStoredFormIsNative) {
+        return std::fwrite(points, kPointSize, size_t(count), stream) == size_t(count);
+    } else {
+        const int64_t block = std::min<int64_t>(count, kPointBlock);
+        unsigned char* bytes = pointBlock();
+        for (int64_t done = 0; done < count;) {
+            const int64_t step = std::min<int64_t>(count - done, block);
+            for (int64_t i = 0; i < step; ++i)
+                encodePoint(points[done + i], bytes + i * kPointSize);
+            if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
+                return false;
+            done += step;
+        }
+        return true;
     }
-    return true;
 }
 
 bool CSDTFile::WritePoints(int64_t index, const coreCalcDpa* points, int64_t count)
 {
     if (!m_stream || m_version != CurrentVersion)
         return false;
-    m_lastSearch.valid = false;
-    SeekToDataPoint(index);
-    const bool ok = WritePointBlocks(m_stream, points, count);
-    return std::fflush(m_stream) == 0 && ok;
+    m_search.valid = false;
+    if constexpr (kStoredFormIsNative) {
+        // Straight to the points' place in the file: a seek of the stream would read the block
+        // around it first.
+        return std::fflush(m_stream) == 0
+            && writeAt(
+                fileno(m_stream), points, size_t(count) * kPointSize, m_dataOffset + index * kPointSize);
+    } else {
+        SeekToDataPoint(index);
+        const bool ok = WritePointBlocks(m_stream, points, count);
+        return std::fflush(m_stream) == 0 && ok;
+    }
+}
+
+bool CSDTFile::AppendRising(int64_t stored, const coreCalcDpa* points, int64_t count)
+{
+    const auto notRising = [](const coreCalcDpa& a, const coreCalcDpa& b) { return a.time >= b.time; };
+    for (int64_t done = 0; done < count;) {
+        const int64_t step = std::min<int64_t>(count - done, kAppendBlock);
+        const coreCalcDpa* from = points + done;
+        // Each block is checked, with the point before it, just before it is written: it is
+        // then still in the processor's cache.
+        if (std::adjacent_find(done > 0 ? from - 1 : from, from + step, notRising) != from + step) {
+            m_search.valid = false;
+            if (done > 0)
+                cutTo(fileno(m_stream), m_dataOffset + stored * kPointSize);
+            return false;
+        }
+        // A failed write ends the insert, as any other write of points does.
+        if (!WritePoints(stored + done, from, step))
+            return true;
+        done += step;
+    }
+    return true;
 }
 
 int CSDTFile::ReplaceFile(const std::function<bool(FILE*)>& write, const QString& backup)

@@ -2,7 +2,8 @@
 
 // One bar history file: a header (title, version, descriptions, the series' identity) and then
 // the points back to back in ascending time order. All numbers little-endian, written and read
-// field by field through a 2048-byte fully buffered stdio stream.
+// field by field through a 2048-byte fully buffered stdio stream; runs of points of the current
+// form move between the file and the records in one call.
 
 #include "core/api/datapointrecords.h"
 
@@ -42,7 +43,11 @@ public:
     int64_t SeekToDataPoint(int64_t index);
     int64_t GetDataPointCount();
     // Smallest index whose time is at least `time`; the count when every time is older.
-    int64_t GetDataPointIndex(int64_t time);
+    // `count` is the number of points, as counted just before (the count writes out what the
+    // stream holds: the search reads the file itself).
+    int64_t GetDataPointIndex(int64_t time, int64_t count);
+    // The time of the point at `index`, read from the file; false when there is none.
+    bool ReadTime(int64_t index, int64_t& time);
 
     int WriteHeaderData();
     // 0 when a header was read; 1 when the file holds none this reader accepts, which leaves
@@ -63,6 +68,9 @@ public:
     int64_t ReadPoints(int64_t index, int64_t count, coreCalcDpa* out);
     // Writes version 2 points in place from `index` on and flushes.
     bool WritePoints(int64_t index, const coreCalcDpa* points, int64_t count);
+    // Appends `points` after the `stored` ones while their times rise. False when they do not:
+    // the file is then cut back to the stored points where it can be.
+    bool AppendRising(int64_t stored, const coreCalcDpa* points, int64_t count);
     // Replaces every point from `index` on with `points`: the new file is written beside the
     // old one and renamed over it, so the old content stays whole until the rename.
     bool RewriteFrom(int64_t index, const std::vector<coreCalcDpa>& points);
@@ -92,14 +100,18 @@ private:
     uint32_t m_tailSize = TailSize;
     char m_buffer[2048];
     int64_t m_dataOffset = 0;
-    // The last lower-bound answer, forgotten on every write and close.
+    // What searches learnt of the stored times, forgotten on every write and close: the first
+    // and last times of `count` points and the last lower-bound answer.
     struct
     {
         bool valid;
-        int64_t time;
         int64_t count;
+        int64_t firstTime;
+        int64_t lastTime;
+        bool answered;
+        int64_t time;
         int64_t index;
-    } m_lastSearch = { false, 0, 0, 0 };
+    } m_search = { false, 0, 0, 0, false, 0, 0 };
     bool m_headerValid = false;
     bool m_readOnly = true;
 };

@@ -125,8 +125,8 @@ void CSymbol::RequestRange(
         start = total - count;
         break;
     case DataStoreReadRange:
-        start = std::max<int64_t>(m_file->GetDataPointIndex(request.timeFrom) - 1, 0);
-        count = m_file->GetDataPointIndex(request.timeTo) - start;
+        start = std::max<int64_t>(m_file->GetDataPointIndex(request.timeFrom, total) - 1, 0);
+        count = m_file->GetDataPointIndex(request.timeTo, total) - start;
         break;
     case DataStoreReadFirst:
         count = std::min<int64_t>(count, total);
@@ -169,7 +169,13 @@ void CSymbol::InsertData(int count, const coreCalcDpa* points)
 {
     if (!points || count <= 0 || !CanWrite())
         return;
-    // Points given in rising time order, the usual case, are taken as they stand.
+    // Points in rising time order after the newest stored one, the usual case, are appended as
+    // they stand.
+    const int64_t before = GetDataPointCount();
+    int64_t last;
+    if ((before == 0 || (m_file->ReadTime(before - 1, last) && last < points[0].time))
+        && m_file->AppendRising(before, points, count))
+        return;
     std::vector<coreCalcDpa> unique;
     const coreCalcDpa* given = points;
     size_t n = size_t(count);
@@ -194,10 +200,9 @@ void CSymbol::InsertData(int count, const coreCalcDpa* points)
 
     const int64_t stored = GetDataPointCount();
     // Points after the newest stored one need no search.
-    coreCalcDpa newest;
-    const bool after
-        = stored > 0 && m_file->ReadPoints(stored - 1, 1, &newest) == 1 && newest.time < given[0].time;
-    const int64_t first = after ? stored : m_file->GetDataPointIndex(given[0].time);
+    int64_t newest;
+    const bool after = stored > 0 && m_file->ReadTime(stored - 1, newest) && newest < given[0].time;
+    const int64_t first = after ? stored : m_file->GetDataPointIndex(given[0].time, stored);
     // Points after every stored one leave the stored bytes untouched: they are appended.
     if (first == stored) {
         m_file->WritePoints(stored, given, int64_t(n));

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -80,6 +82,8 @@ private slots:
     void fileNamesAreSinglePathComponents();
     void filesEqualAnIndependentWriter_data();
     void filesEqualAnIndependentWriter();
+    void searchFindsTheFirstPointNotOlder_data();
+    void searchFindsTheFirstPointNotOlder();
     void tornLastPointIsDropped();
     void headerOnlyFileIsRewrittenWhole();
 
@@ -444,6 +448,17 @@ void tst_BarFile::filesEqualAnIndependentWriter_data()
     QTest::newRow("insert before and between")
         << QVector<QVector<int>> { run(100, 50, 2), run(1, 10), run(101, 20, 2) } << 80;
     QTest::newRow("replace the last") << QVector<QVector<int>> { run(1, 10), { 10 } } << 10;
+    // Rising points are appended block by block; a batch that stops rising is taken back and merged.
+    QTest::newRow("appended in many blocks")
+        << QVector<QVector<int>> { run(1, 10000), run(10001, 9000) } << 19000;
+    QTest::newRow("stops rising after blocks")
+        << QVector<QVector<int>> { run(1, 100), run(101, 9000) + QVector<int> { 4500, 9101, 2 } } << 9101;
+    QTest::newRow("repeat across a block border")
+        << QVector<QVector<int>> { run(1, 4096) + QVector<int> { 4096 } + run(4097, 10) } << 4106;
+    QTest::newRow("after the stored, then before them")
+        << QVector<QVector<int>> { run(100, 10), { 200, 201, 50 } } << 13;
+    QTest::newRow("unordered, all after the stored")
+        << QVector<QVector<int>> { run(1, 5000), run(10000, 5000, -1) } << 10000;
 }
 
 void tst_BarFile::filesEqualAnIndependentWriter()
@@ -474,6 +489,66 @@ void tst_BarFile::filesEqualAnIndependentWriter()
     QCOMPARE(file.size(), bytes.size());
     QVERIFY(file == bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "EURUSD_I1_EURUSD.cjd" });
+}
+
+void tst_BarFile::searchFindsTheFirstPointNotOlder_data()
+{
+    QTest::addColumn<QList<qint64>>("times");
+    auto spaced = [](qint64 from, int count, qint64 step) {
+        QList<qint64> times;
+        for (int i = 0; i < count; ++i)
+            times << from + i * step;
+        return times;
+    };
+    QTest::newRow("one point") << QList<qint64> { 600 };
+    QTest::newRow("two points") << QList<qint64> { 600, 1200 };
+    QTest::newRow("evenly spaced") << spaced(60, 5000, 60);
+    // Minute bars of five days, then two days without any.
+    QList<qint64> weeks;
+    for (int week = 0; week < 2; ++week)
+        weeks << spaced(week * 7 * 86400, 5 * 1440, 60);
+    QTest::newRow("week-end gaps") << weeks;
+    QTest::newRow("one far point at the end") << spaced(60, 3000, 60) + QList<qint64> { qint64(1) << 40 };
+    QTest::newRow("one far point at the start")
+        << QList<qint64> { -(qint64(1) << 40) } + spaced(60, 3000, 60);
+    QList<qint64> growing;
+    for (qint64 i = 1; i <= 2000; ++i)
+        growing << i * i * i;
+    QTest::newRow("ever wider gaps") << growing;
+}
+
+void tst_BarFile::searchFindsTheFirstPointNotOlder()
+{
+    QFETCH(QList<qint64>, times);
+    QTemporaryDir dir;
+    auto s = newSeries(dir.path());
+    std::vector<coreCalcDpa> points;
+    for (qint64 t : times)
+        points.push_back(bar(t));
+    s->InsertData(int(points.size()), points.data());
+    const int64_t count = s->GetDataPointCount();
+    QCOMPARE(count, int64_t(times.size()));
+    // Every stored time, its neighbours, a spread of times between and both outsides, twice over
+    // so that the remembered answers are asked too.
+    QList<qint64> probes { times.first() - 1000, times.last() + 1000, std::numeric_limits<qint64>::min(),
+        std::numeric_limits<qint64>::max() };
+    for (qint64 t : times)
+        probes << t - 1 << t << t + 1;
+    for (int i = 0; i <= 1000; ++i)
+        probes << times.first() + qint64(double(times.last() - times.first()) * i / 1000);
+    for (int round = 0; round < 2; ++round) {
+        for (qint64 t : probes) {
+            const qint64 expected = std::lower_bound(times.begin(), times.end(), t) - times.begin();
+            const qint64 found = s->GetFile()->GetDataPointIndex(t, count);
+            if (found != expected)
+                QFAIL(qPrintable(QString("time %1: %2, expected %3").arg(t).arg(found).arg(expected)));
+        }
+    }
+    // The first and last times learnt are forgotten when points are added.
+    const coreCalcDpa later = bar(times.last() + 10);
+    s->InsertData(1, &later);
+    QCOMPARE(s->GetFile()->GetDataPointIndex(times.last() + 5, count + 1), int64_t(count));
+    QCOMPARE(s->GetFile()->GetDataPointIndex(times.last() + 11, count + 1), int64_t(count + 1));
 }
 
 void tst_BarFile::tornLastPointIsDropped()

@@ -145,10 +145,11 @@ void tst_BarFileKill::killedAppendLosesAtMostTheBarsBeingWritten()
             nullptr, 0, int32_t(count) };
         series.GetData(request);
         QCOMPARE(int64_t(request.count), count);
+        // The message is made only for a point that differs: a round checks every stored point.
         for (int64_t i = 0; i < count; ++i) {
             const coreCalcDpa expected = appended(i);
-            QVERIFY2(points[size_t(i)].time == expected.time && points[size_t(i)].close == expected.close,
-                qPrintable(QString("round %1: point %2").arg(round).arg(i)));
+            if (points[size_t(i)].time != expected.time || points[size_t(i)].close != expected.close)
+                QFAIL(qPrintable(QString("round %1: point %2").arg(round).arg(i)));
         }
         before = count;
     }
