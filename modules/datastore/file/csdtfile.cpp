@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
@@ -18,16 +17,10 @@ namespace {
 
 const char kTitle[] = "Zizevozuz Ado Data File V2";
 constexpr int kPointSize = 48;
-// A point's stored form is its record's bytes on a little-endian machine (the record is packed,
-// its fields in the stored order), so such points move without a pass of their own.
-constexpr bool kStoredFormIsNative = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-static_assert(sizeof(coreCalcDpa) == kPointSize && offsetof(coreCalcDpa, open) == 8
-        && offsetof(coreCalcDpa, volume) == 40,
-    "coreCalcDpa holds the stored form's fields in its order");
+static_assert(sizeof(coreCalcDpa) == kPointSize, "a stored point fills its record");
 constexpr int64_t kCopyBlock = 1 << 16;
-// Points moved per stdio call where they take a pass of their own (older forms, another byte
-// order): large enough that the stream buffer is bypassed, small enough to stay in the
-// processor's cache between the copy and the pass.
+// Points moved per call: large enough that a call's cost is spread thin, small enough to stay
+// in the processor's cache between the transfer and the pass over their fields.
 constexpr int64_t kPointBlock = 5461;
 // The block buffer of the calling thread: reads and writes of many points go through it.
 unsigned char* pointBlock()
@@ -368,16 +361,24 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
         return 0;
     const int size = GetDataPointSize();
     if (size == kPointSize) {
-        // Points of the current form land where they are asked for and are decoded there. They
-        // are read from the file itself, once the stream has written out what it holds.
+        // Points of the current form are read, a block at a time, into the records they are
+        // asked for and decoded there field by field while the block is in the cache. They are
+        // read from the file itself, once the stream has written out what it holds.
         if (std::fflush(m_stream) != 0)
             return 0;
-        const int64_t done = int64_t(
-            readAt(fileno(m_stream), out, size_t(count) * kPointSize, m_dataOffset + index * kPointSize)
-            / kPointSize);
-        if constexpr (!kStoredFormIsNative) {
-            for (int64_t i = 0; i < done; ++i)
-                out[i] = decodePoint(reinterpret_cast<const unsigned char*>(out + i), kPointSize);
+        const int fd = fileno(m_stream);
+        int64_t done = 0;
+        while (done < count) {
+            const int64_t step = std::min<int64_t>(count - done, kPointBlock);
+            coreCalcDpa* into = out + done;
+            const int64_t got = int64_t(
+                readAt(fd, into, size_t(step) * kPointSize, m_dataOffset + (index + done) * kPointSize)
+                / kPointSize);
+            for (int64_t i = 0; i < got; ++i)
+                into[i] = decodePoint(reinterpret_cast<const unsigned char*>(into + i), kPointSize);
+            done += got;
+            if (got < step)
+                break;
         }
         return done;
     }
@@ -399,21 +400,17 @@ int64_t CSDTFile::ReadPoints(int64_t index, int64_t count, coreCalcDpa* out)
 
 bool CSDTFile::WritePointBlocks(FILE* stream, const coreCalcDpa* points, int64_t count)
 {
-    if constexpr (kStoredFormIsNative) {
-        return std::fwrite(points, kPointSize, size_t(count), stream) == size_t(count);
-    } else {
-        const int64_t block = std::min<int64_t>(count, kPointBlock);
-        unsigned char* bytes = pointBlock();
-        for (int64_t done = 0; done < count;) {
-            const int64_t step = std::min<int64_t>(count - done, block);
-            for (int64_t i = 0; i < step; ++i)
-                encodePoint(points[done + i], bytes + i * kPointSize);
-            if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
-                return false;
-            done += step;
-        }
-        return true;
+    const int64_t block = std::min<int64_t>(count, kPointBlock);
+    unsigned char* bytes = pointBlock();
+    for (int64_t done = 0; done < count;) {
+        const int64_t step = std::min<int64_t>(count - done, block);
+        for (int64_t i = 0; i < step; ++i)
+            encodePoint(points[done + i], bytes + i * kPointSize);
+        if (std::fwrite(bytes, kPointSize, size_t(step), stream) != size_t(step))
+            return false;
+        done += step;
     }
+    return true;
 }
 
 bool CSDTFile::WritePoints(int64_t index, const coreCalcDpa* points, int64_t count)
@@ -421,17 +418,21 @@ bool CSDTFile::WritePoints(int64_t index, const coreCalcDpa* points, int64_t cou
     if (!m_stream || m_version != CurrentVersion)
         return false;
     m_search.valid = false;
-    if constexpr (kStoredFormIsNative) {
-        // Straight to the points' place in the file: a seek of the stream would read the block
-        // around it first.
-        return std::fflush(m_stream) == 0
-            && writeAt(
-                fileno(m_stream), points, size_t(count) * kPointSize, m_dataOffset + index * kPointSize);
-    } else {
-        SeekToDataPoint(index);
-        const bool ok = WritePointBlocks(m_stream, points, count);
-        return std::fflush(m_stream) == 0 && ok;
+    // Encoded a block at a time and written straight to the points' place in the file: a seek
+    // of the stream would read the block around it first.
+    if (std::fflush(m_stream) != 0)
+        return false;
+    const int fd = fileno(m_stream);
+    unsigned char* bytes = pointBlock();
+    for (int64_t done = 0; done < count;) {
+        const int64_t step = std::min<int64_t>(count - done, kPointBlock);
+        for (int64_t i = 0; i < step; ++i)
+            encodePoint(points[done + i], bytes + i * kPointSize);
+        if (!writeAt(fd, bytes, size_t(step) * kPointSize, m_dataOffset + (index + done) * kPointSize))
+            return false;
+        done += step;
     }
+    return true;
 }
 
 bool CSDTFile::AppendRising(int64_t stored, const coreCalcDpa* points, int64_t count)
