@@ -445,39 +445,6 @@ int CCandleDataPointArray::chandeMomentumSimple(int a, int n, eCandleField f, do
     return 0;
 }
 
-int CCandleDataPointArray::averagedDataE(int a, int n, eCandleField f, workResultData& state, double* out)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, 1) || !out || n < 1)
-        return 1;
-    const int m = n - 1;
-    const double v = g->value(a);
-    const long long t = barTime(a);
-    double& seedOrPrevious = state.work[0];
-    if (state.count < m) {
-        seedOrPrevious += v;
-        ++state.count;
-        state.lastTime = t;
-        if (state.count == m) {
-            seedOrPrevious /= m;
-            *out = seedOrPrevious;
-            state.lastValue = seedOrPrevious;
-        }
-        return 1;
-    }
-    double base;
-    if (t == state.lastTime) {
-        base = seedOrPrevious;
-    } else {
-        base = state.lastValue;
-        seedOrPrevious = base;
-        state.lastTime = t;
-    }
-    *out = (v - base) * 2 / (absInt(n) + 1) + base;
-    state.lastValue = *out;
-    return 0;
-}
-
 int CCandleDataPointArray::vmaMovSimple(int a, int n, eCandleField f, workResultData& state, double* out)
 {
     double cmo = 0;
