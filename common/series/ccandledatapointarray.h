@@ -159,8 +159,8 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
         std::memcpy(&v, point + offset, sizeof(v));
         return v;
     };
-    // One field, by far the most common, without the jump through the table.
-    if (kind == Field)
+    // One field, by far the most common, on the straight path.
+    if (__builtin_expect(kind == Field, 1))
         return at(size_t(offset));
     switch (kind) {
     case Time: {
@@ -168,8 +168,6 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
         std::memcpy(&time, point, sizeof(time));
         return static_cast<double>(time);
     }
-    case Field:
-        return at(size_t(offset));
     case Median:
         return (at(offsetof(coreCalcDpa, high)) + at(offsetof(coreCalcDpa, low))) * 0.5;
     case Typical:
@@ -185,8 +183,6 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
     }
 }
 
-// The running calculations are called once a bar: they are inline and make no call.
-
 template <typename Step> inline int CCandleDataPointArray::withReader(eCandleField field, Step step) const
 {
     const Reader& read = readerFor(field);
@@ -200,44 +196,44 @@ template <typename Step> inline int CCandleDataPointArray::withReader(eCandleFie
 inline int CCandleDataPointArray::averagedData(
     int a, int n, eCandleField f, workResultData& state, double* out)
 {
-    if (!out || n <= 0)
+    const Reader& read = readerFor(f);
+    const unsigned char* point = read.kind != Reader::None && out && n > 0 ? getDataForIndex(a) : nullptr;
+    if (!point)
         return 1;
-    return withReader(f, [&](const auto& read) {
-        const unsigned char* point = getDataForIndex(a);
-        if (!point)
-            return 1;
-        const double v = read(point);
-        const long long t = timeOf(point);
-        if (state.count < n) {
-            if (state.oldestIndex == -1)
-                state.oldestIndex = a + 1;
-            state.sum += v;
-            ++state.count;
-            state.lastValue = v;
-            state.lastTime = t;
-            if (state.count < n)
-                return 1;
-            if (state.sum != 0)
-                *out = state.sum / n;
-            return 0;
-        }
-        if (t == state.lastTime) {
-            state.sum -= state.lastValue;
-        } else {
-            const unsigned char* old = getDataForIndex(state.oldestIndex - 1);
-            if (!old)
-                return 1;
-            state.sum -= read(old);
-            state.lastTime = t;
-            ++state.oldestIndex;
-        }
+    const double v = read(point);
+    const long long t = timeOf(point);
+    if (state.count < n) {
+        if (state.oldestIndex == -1)
+            state.oldestIndex = a + 1;
         state.sum += v;
+        ++state.count;
         state.lastValue = v;
-        // A sum of 0 or an infinite one gives 0, as double_eq(sum, 0, DBL_EPSILON) decides.
-        const double average = state.sum / n;
-        *out = state.sum == 0 || std::fabs(state.sum) == HUGE_VAL ? 0 : average;
+        state.lastTime = t;
+        if (state.count < n)
+            return 1;
+        if (state.sum != 0)
+            *out = state.sum / n;
         return 0;
-    });
+    }
+    if (t == state.lastTime) {
+        state.sum -= state.lastValue;
+    } else {
+        const unsigned char* old = getDataForIndex(state.oldestIndex - 1);
+        if (!old)
+            return 1;
+        state.sum -= read(old);
+        state.lastTime = t;
+        ++state.oldestIndex;
+    }
+    state.sum += v;
+    state.lastValue = v;
+    // A sum of 0 or an infinite one gives 0, as double_eq(sum, 0, DBL_EPSILON) decides.
+    const double average = state.sum / n;
+    uint64_t bits;
+    std::memcpy(&bits, &state.sum, sizeof(bits));
+    const uint64_t size = bits & ~(uint64_t(1) << 63);
+    *out = size == 0 || size == 0x7ff0000000000000ULL ? 0 : average;
+    return 0;
 }
 
 inline int CCandleDataPointArray::averagedDataE(
@@ -382,7 +378,7 @@ inline void CCandleDataPointArray::forWindow(
     const Reader& read, const unsigned char* point, int n, Visit visit) const
 {
     const size_t stride = size_t(getPointSize());
-    if (read.kind == Reader::Field) {
+    if (__builtin_expect(read.kind == Reader::Field, 1)) {
         const auto fields = [&](size_t step) {
             const unsigned char* field = point + read.offset;
 #pragma GCC unroll 16

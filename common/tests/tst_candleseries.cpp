@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace Common::DataArray;
@@ -372,6 +373,46 @@ private slots:
             }
             QVERIFY2(same(weightedOut, sum / weights), qPrintable(QStringLiteral("bar %1").arg(a)));
             QVERIFY2(same(deviationOut, std::sqrt(squares / n)), qPrintable(QStringLiteral("bar %1").arg(a)));
+        }
+    }
+
+    void slidingAverageOfAnEmptyOrUnboundedSum_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<double>("expected");
+        const double huge = std::numeric_limits<double>::max();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("ordinary") << 3.0 << 5.0 << 4.0;
+        QTest::newRow("zero sum") << 2.0 << -2.0 << 0.0;
+        QTest::newRow("negative zero sum") << -0.0 << -0.0 << 0.0;
+        QTest::newRow("infinite sum") << huge << huge << 0.0;
+        QTest::newRow("negative infinite sum") << -huge << -huge << 0.0;
+        QTest::newRow("not a number") << nan << 1.0 << nan;
+    }
+
+    // Past its first window the simple average gives +0 for a sum of zero or an infinite one, as
+    // a comparison of the sum with 0 at the double's precision decides; not a number stays.
+    void slidingAverageOfAnEmptyOrUnboundedSum()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(double, expected);
+        auto bars = series(3);
+        bars->at(0)->close = 1.0;
+        bars->at(1)->close = first;
+        bars->at(2)->close = second;
+        workResultData state;
+        double out = -1;
+        QCOMPARE(bars->averagedData(0, 2, CandleClose, state, &out), 1);
+        QCOMPARE(bars->averagedData(1, 2, CandleClose, state, &out), 0);
+        out = -1;
+        QCOMPARE(bars->averagedData(2, 2, CandleClose, state, &out), 0);
+        if (std::isnan(expected)) {
+            QVERIFY(std::isnan(out));
+        } else {
+            QCOMPARE(out, expected);
+            QVERIFY(!std::signbit(out));
         }
     }
 
