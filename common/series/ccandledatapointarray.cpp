@@ -498,35 +498,6 @@ int CCandleDataPointArray::dispCci(int a, double mean, int n, double* io)
     return 0;
 }
 
-int CCandleDataPointArray::adxData(int a, double* plusDM, double* minusDM, double* tr)
-{
-    if (!plusDM || !minusDM || !tr)
-        return 1;
-    *plusDM = 0;
-    *minusDM = 0;
-    const coreCalcDpa* bar = at(a);
-    const coreCalcDpa* prev = at(a - 1);
-    if (!bar || !prev)
-        return 1;
-    double up = bar->high - prev->high;
-    double down = prev->low - bar->low;
-    up = up > 0 ? up : 0;
-    down = down > 0 ? down : 0;
-    if (up == down) {
-        up = 0;
-        down = 0;
-    } else if (up < down) {
-        up = 0;
-    } else {
-        down = 0;
-    }
-    *plusDM = up;
-    *minusDM = down;
-    *tr = std::fmax(std::fabs(bar->high - bar->low),
-        std::fmax(std::fabs(bar->high - prev->close), std::fabs(bar->low - prev->close)));
-    return 0;
-}
-
 int CCandleDataPointArray::mfiData(int a, int, double* out)
 {
     if (!out)

@@ -183,6 +183,19 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
     }
 }
 
+namespace Private {
+// std::fmax in line for operands that arithmetic gave, so never signalling: the one that is a
+// number, else y unless x is greater, as the library gives it (y for equal zeros of either sign).
+inline double quietMax(double x, double y)
+{
+    if (y != y)
+        return x;
+    if (x != x)
+        return y;
+    return x > y ? x : y;
+}
+} // namespace Private
+
 template <typename Step> inline int CCandleDataPointArray::withReader(eCandleField field, Step step) const
 {
     const Reader& read = readerFor(field);
@@ -293,8 +306,8 @@ inline int CCandleDataPointArray::chandeMomentumStep(
             state.oldestIndex = a + 1;
             windowStart = a;
         }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
+        state.lastValue = Private::quietMax(v - p, 0.0);
+        lastFall = Private::quietMax(p - v, 0.0);
         state.sum += state.lastValue;
         falls += lastFall;
         state.lastTime = t;
@@ -312,14 +325,14 @@ inline int CCandleDataPointArray::chandeMomentumStep(
                 return 1;
             const double x = read(oldest);
             const double y = read(start);
-            state.sum -= std::fmax(x - y, 0.0);
-            falls -= std::fmax(y - x, 0.0);
+            state.sum -= Private::quietMax(x - y, 0.0);
+            falls -= Private::quietMax(y - x, 0.0);
             state.lastTime = t;
             ++state.oldestIndex;
             windowStart += 1;
         }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
+        state.lastValue = Private::quietMax(v - p, 0.0);
+        lastFall = Private::quietMax(p - v, 0.0);
         state.sum += state.lastValue;
         falls += lastFall;
     }
@@ -388,7 +401,7 @@ inline void CCandleDataPointArray::forWindow(
                 visit(k, v);
             }
         };
-        if (stride == sizeof(coreCalcDpa))
+        if (__builtin_expect(stride == sizeof(coreCalcDpa), 1))
             fields(sizeof(coreCalcDpa));
         else
             fields(stride);
@@ -466,6 +479,35 @@ inline int CCandleDataPointArray::CumData(int a, eCandleField f, workResultData&
         *out = state.sum;
         return 0;
     });
+}
+
+inline int CCandleDataPointArray::adxData(int a, double* plusDM, double* minusDM, double* tr)
+{
+    if (!plusDM || !minusDM || !tr)
+        return 1;
+    *plusDM = 0;
+    *minusDM = 0;
+    const coreCalcDpa* bar = at(a);
+    const coreCalcDpa* prev = at(a - 1);
+    if (!bar || !prev)
+        return 1;
+    double up = bar->high - prev->high;
+    double down = prev->low - bar->low;
+    up = up > 0 ? up : 0;
+    down = down > 0 ? down : 0;
+    if (up == down) {
+        up = 0;
+        down = 0;
+    } else if (up < down) {
+        up = 0;
+    } else {
+        down = 0;
+    }
+    *plusDM = up;
+    *minusDM = down;
+    *tr = Private::quietMax(std::fabs(bar->high - bar->low),
+        Private::quietMax(std::fabs(bar->high - prev->close), std::fabs(bar->low - prev->close)));
+    return 0;
 }
 
 } // namespace DataArray

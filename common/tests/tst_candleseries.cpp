@@ -376,6 +376,37 @@ private slots:
         }
     }
 
+    void quietMaxIsFmax_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("larger first") << 2.0 << 1.0;
+        QTest::newRow("larger second") << 1.0 << 2.0;
+        QTest::newRow("equal") << 1.5 << 1.5;
+        QTest::newRow("negative zero first") << -0.0 << 0.0;
+        QTest::newRow("zero first") << 0.0 << -0.0;
+        QTest::newRow("not a number first") << nan << 0.0;
+        QTest::newRow("not a number second") << -3.0 << nan;
+        QTest::newRow("both not a number") << nan << nan;
+        QTest::newRow("infinities") << -inf << inf;
+    }
+
+    // The momentum and the true range take the larger of two differences in line; they must give
+    // std::fmax's bits.
+    void quietMaxIsFmax()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const double inLine = Common::DataArray::Private::quietMax(x, y);
+        const double library = std::fmax(x, y);
+        if (std::isnan(library))
+            QVERIFY(std::isnan(inLine));
+        else
+            QVERIFY(std::memcmp(&inLine, &library, sizeof(double)) == 0);
+    }
+
     void slidingAverageOfAnEmptyOrUnboundedSum_data()
     {
         QTest::addColumn<double>("first");
