@@ -201,7 +201,6 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         return -1;
     const long long first = barTime(0);
     const long long last = barTime(count - 1);
-    const time_period period(m_descriptor.name.period);
 
     if (t < first) {
         t = first;
@@ -223,7 +222,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
             }
         }
         // Intraday bars carry the end of their interval, longer bars the start.
-        int found = period.isIntraday() ? hi : lo;
+        int found = m_descriptor.name.period.kind == 'I' ? hi : lo;
         if (found == count && found != 0)
             found = count - 1;
         if (found < 0)
@@ -232,6 +231,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         return found;
     }
 
+    const time_period period(m_descriptor.name.period);
     const long long s = period.getCountSecond(t);
     switch (period.kind()) {
     case 'I':
