@@ -36,66 +36,33 @@ long long toLastSecond(struct tm& fields)
     return 1;
 }
 
-// Up to this time (10000-01-01 00:00 UTC) the day arithmetic below gives what gmtime_r and
-// timegm give: UTC days are 86,400 seconds and 1970-01-01 was a Thursday.
-constexpr long long kPlainLimit = 253402300800LL;
+using Private::dayStartOf;
+using Private::kPlainLimit;
+using Private::weekdayOf;
 
-int weekdayOf(long long t)
+// The stamp of a daily bar of 0 <= t < kPlainLimit without breaking the time down; false for
+// the other periods.
+bool plainDayStamp(long long t, time_period& p, long long* stamp)
 {
-    return static_cast<int>((t / 86400 + 4) % 7);
-}
-
-long long dayStartOf(long long t)
-{
-    return t - t % 86400;
-}
-
-// The bar stamp of 0 <= t < kPlainLimit for intraday and daily bars without breaking the time
-// down; false for the other periods.
-bool plainStamp(long long t, time_period& p, long long seconds, long long* stamp)
-{
-    if (t >= kPlainLimit)
+    if (t >= kPlainLimit || p.kind() != 'D')
         return false;
     const long long inDay = t % 86400;
-    if (p.kind() == 'D') {
-        if (weekdayOf(t) == 0)
-            *stamp = inDay <= 20 * 3600 ? t : dayStartOf(t) + 86400;
-        else
-            *stamp = inDay <= 21 * 3600 + 30 * 60 ? dayStartOf(t) : dayStartOf(t) + 86400;
-        return true;
-    }
-    if (p.kind() != 'I')
-        return false;
-    const long long minutesPerBar = seconds / 60;
-    if (p.count() < 1 || p.count() > 720 || minutesPerBar <= 0) {
-        *stamp = t;
-        return true;
-    }
-    long long cut;
-    long long step;
-    if (minutesPerBar < 60) {
-        const long long minute = t % 3600 / 60;
-        cut = t - t % 3600 + (minute - minute % minutesPerBar) * 60;
-        step = minutesPerBar * 60;
-    } else {
-        const long long hours = minutesPerBar / 60;
-        const long long hour = inDay / 3600;
-        cut = dayStartOf(t) + (hour - hour % hours) * 3600;
-        step = hours * 3600;
-    }
-    *stamp = cut == t ? t : cut + step;
+    if (weekdayOf(t) == 0)
+        *stamp = inDay <= 20 * 3600 ? t : dayStartOf(t) + 86400;
+    else
+        *stamp = inDay <= 21 * 3600 + 30 * 60 ? dayStartOf(t) : dayStartOf(t) + 86400;
     return true;
 }
 
 } // namespace
 
-long long cutOffTimeInStep(long long* t, time_period& p, long long seconds)
+long long Private::cutOffTimeByCalendar(long long* t, time_period& p, long long seconds)
 {
     if (p.isTick())
         return *t;
     if (*t < 0)
         return 0;
-    if (plainStamp(*t, p, seconds, t))
+    if (plainDayStamp(*t, p, t))
         return *t;
 
     struct tm fields;
@@ -181,12 +148,8 @@ bool isBorderTime(long long t, time_period& p, long long* out)
     return *out >= 0;
 }
 
-bool checkDisableInterval(long long t)
+bool Private::checkDisableIntervalByCalendar(long long t)
 {
-    if (t >= 0 && t < kPlainLimit) {
-        const int weekday = weekdayOf(t);
-        return (weekday == 0 && t % 86400 < 21 * 3600) || (weekday == 6 && t % 86400 != 0);
-    }
     struct tm fields;
     if (t < 0 || !breakDown(t, fields))
         return false;
@@ -224,15 +187,6 @@ bool checkDisableDayInterval(long long t, bool* sunday)
     default:
         return false;
     }
-}
-
-bool updateCandle(long long t, time_period& p, bool* sunday)
-{
-    if (t < 0)
-        return false;
-    if (p.isIntraday())
-        return !checkDisableInterval(t);
-    return !checkDisableDayInterval(t, sunday);
 }
 
 bool createNewCandle(long long t, time_period& p, bool* sunday)

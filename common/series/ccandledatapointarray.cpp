@@ -201,7 +201,6 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         return -1;
     const long long first = barTime(0);
     const long long last = barTime(count - 1);
-    const time_period period(m_descriptor.name.period);
 
     if (t < first) {
         t = first;
@@ -223,7 +222,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
             }
         }
         // Intraday bars carry the end of their interval, longer bars the start.
-        int found = period.isIntraday() ? hi : lo;
+        int found = m_descriptor.name.period.kind == 'I' ? hi : lo;
         if (found == count && found != 0)
             found = count - 1;
         if (found < 0)
@@ -232,6 +231,7 @@ int CCandleDataPointArray::findIndexForTime(long long& t)
         return found;
     }
 
+    const time_period period(m_descriptor.name.period);
     const long long s = period.getCountSecond(t);
     switch (period.kind()) {
     case 'I':
@@ -445,39 +445,6 @@ int CCandleDataPointArray::chandeMomentumSimple(int a, int n, eCandleField f, do
     return 0;
 }
 
-int CCandleDataPointArray::averagedDataE(int a, int n, eCandleField f, workResultData& state, double* out)
-{
-    const Getter* g = GetGetterForField(f);
-    if (!hasWindow(g, a, 1) || !out || n < 1)
-        return 1;
-    const int m = n - 1;
-    const double v = g->value(a);
-    const long long t = barTime(a);
-    double& seedOrPrevious = state.work[0];
-    if (state.count < m) {
-        seedOrPrevious += v;
-        ++state.count;
-        state.lastTime = t;
-        if (state.count == m) {
-            seedOrPrevious /= m;
-            *out = seedOrPrevious;
-            state.lastValue = seedOrPrevious;
-        }
-        return 1;
-    }
-    double base;
-    if (t == state.lastTime) {
-        base = seedOrPrevious;
-    } else {
-        base = state.lastValue;
-        seedOrPrevious = base;
-        state.lastTime = t;
-    }
-    *out = (v - base) * 2 / (absInt(n) + 1) + base;
-    state.lastValue = *out;
-    return 0;
-}
-
 int CCandleDataPointArray::vmaMovSimple(int a, int n, eCandleField f, workResultData& state, double* out)
 {
     double cmo = 0;
@@ -528,35 +495,6 @@ int CCandleDataPointArray::dispCci(int a, double mean, int n, double* io)
         *io += std::fabs((p->close + p->low + p->high) / 3 - mean);
     }
     *io /= n;
-    return 0;
-}
-
-int CCandleDataPointArray::adxData(int a, double* plusDM, double* minusDM, double* tr)
-{
-    if (!plusDM || !minusDM || !tr)
-        return 1;
-    *plusDM = 0;
-    *minusDM = 0;
-    const coreCalcDpa* bar = at(a);
-    const coreCalcDpa* prev = at(a - 1);
-    if (!bar || !prev)
-        return 1;
-    double up = bar->high - prev->high;
-    double down = prev->low - bar->low;
-    up = up > 0 ? up : 0;
-    down = down > 0 ? down : 0;
-    if (up == down) {
-        up = 0;
-        down = 0;
-    } else if (up < down) {
-        up = 0;
-    } else {
-        down = 0;
-    }
-    *plusDM = up;
-    *minusDM = down;
-    *tr = std::fmax(std::fabs(bar->high - bar->low),
-        std::fmax(std::fabs(bar->high - prev->close), std::fabs(bar->low - prev->close)));
     return 0;
 }
 

@@ -78,7 +78,23 @@ private:
         int offset = 0;
         double operator()(const unsigned char* point) const;
     };
+    // The reader of a plain field alone, so that a step tests the field's kind once.
+    struct FieldReader
+    {
+        int offset;
+        double operator()(const unsigned char* point) const
+        {
+            double v;
+            std::memcpy(&v, point + offset, sizeof(v));
+            return v;
+        }
+    };
     static Reader ReaderForField(eCandleField field);
+    // Answers step(reader) with the field's reader (a FieldReader for a plain field), 1 where
+    // the field has no getter.
+    template <typename Step> int withReader(eCandleField field, Step step) const;
+    template <typename Read>
+    int chandeMomentumStep(const Read& read, int a, workResultData& state, int n, double* cmo);
     template <typename Visit>
     void forWindow(const Reader& read, const unsigned char* point, int n, Visit visit) const;
     const Reader& readerFor(eCandleField field) const;
@@ -143,8 +159,8 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
         std::memcpy(&v, point + offset, sizeof(v));
         return v;
     };
-    // One field, by far the most common, without the jump through the table.
-    if (kind == Field)
+    // One field, by far the most common, on the straight path.
+    if (__builtin_expect(kind == Field, 1))
         return at(size_t(offset));
     switch (kind) {
     case Time: {
@@ -152,8 +168,6 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
         std::memcpy(&time, point, sizeof(time));
         return static_cast<double>(time);
     }
-    case Field:
-        return at(size_t(offset));
     case Median:
         return (at(offsetof(coreCalcDpa, high)) + at(offsetof(coreCalcDpa, low))) * 0.5;
     case Typical:
@@ -169,7 +183,28 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
     }
 }
 
-// The running calculations are called once a bar: they are inline and make no call.
+namespace Private {
+// std::fmax in line for operands that arithmetic gave, so never signalling: the one that is a
+// number, else y unless x is greater, as the library gives it (y for equal zeros of either sign).
+inline double quietMax(double x, double y)
+{
+    if (y != y)
+        return x;
+    if (x != x)
+        return y;
+    return x > y ? x : y;
+}
+} // namespace Private
+
+template <typename Step> inline int CCandleDataPointArray::withReader(eCandleField field, Step step) const
+{
+    const Reader& read = readerFor(field);
+    if (read.kind == Reader::Field)
+        return step(FieldReader { read.offset });
+    if (read.kind == Reader::None)
+        return 1;
+    return step(read);
+}
 
 inline int CCandleDataPointArray::averagedData(
     int a, int n, eCandleField f, workResultData& state, double* out)
@@ -196,8 +231,7 @@ inline int CCandleDataPointArray::averagedData(
     if (t == state.lastTime) {
         state.sum -= state.lastValue;
     } else {
-        const int oldest = state.oldestIndex - 1;
-        const unsigned char* old = getDataForIndex(oldest);
+        const unsigned char* old = getDataForIndex(state.oldestIndex - 1);
         if (!old)
             return 1;
         state.sum -= read(old);
@@ -206,17 +240,58 @@ inline int CCandleDataPointArray::averagedData(
     }
     state.sum += v;
     state.lastValue = v;
-    *out = 0;
-    if (!double_eq(state.sum, 0.0, DBL_EPSILON))
-        *out = state.sum / n;
+    // A sum of 0 or an infinite one gives 0, as double_eq(sum, 0, DBL_EPSILON) decides.
+    const double average = state.sum / n;
+    uint64_t bits;
+    std::memcpy(&bits, &state.sum, sizeof(bits));
+    const uint64_t size = bits & ~(uint64_t(1) << 63);
+    *out = size == 0 || size == 0x7ff0000000000000ULL ? 0 : average;
     return 0;
 }
 
-inline int CCandleDataPointArray::chandeMomentum(
-    int a, workResultData& state, int n, eCandleField f, double* cmo)
+inline int CCandleDataPointArray::averagedDataE(
+    int a, int n, eCandleField f, workResultData& state, double* out)
 {
-    const Reader& read = readerFor(f);
-    const unsigned char* point = read.kind != Reader::None && cmo && a >= 1 ? getDataForIndex(a) : nullptr;
+    if (!out || n < 1)
+        return 1;
+    return withReader(f, [&](const auto& read) {
+        const unsigned char* point = getDataForIndex(a);
+        if (!point)
+            return 1;
+        const int m = n - 1;
+        const double v = read(point);
+        const long long t = timeOf(point);
+        double& seedOrPrevious = state.work[0];
+        if (state.count < m) {
+            seedOrPrevious += v;
+            ++state.count;
+            state.lastTime = t;
+            if (state.count == m) {
+                seedOrPrevious /= m;
+                *out = seedOrPrevious;
+                state.lastValue = seedOrPrevious;
+            }
+            return 1;
+        }
+        double base;
+        if (t == state.lastTime) {
+            base = seedOrPrevious;
+        } else {
+            base = state.lastValue;
+            seedOrPrevious = base;
+            state.lastTime = t;
+        }
+        *out = (v - base) * 2 / (n + 1) + base;
+        state.lastValue = *out;
+        return 0;
+    });
+}
+
+template <typename Read>
+inline int CCandleDataPointArray::chandeMomentumStep(
+    const Read& read, int a, workResultData& state, int n, double* cmo)
+{
+    const unsigned char* point = cmo && a >= 1 ? getDataForIndex(a) : nullptr;
     if (!point)
         return 1;
     const double v = read(point);
@@ -231,8 +306,8 @@ inline int CCandleDataPointArray::chandeMomentum(
             state.oldestIndex = a + 1;
             windowStart = a;
         }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
+        state.lastValue = Private::quietMax(v - p, 0.0);
+        lastFall = Private::quietMax(p - v, 0.0);
         state.sum += state.lastValue;
         falls += lastFall;
         state.lastTime = t;
@@ -250,14 +325,14 @@ inline int CCandleDataPointArray::chandeMomentum(
                 return 1;
             const double x = read(oldest);
             const double y = read(start);
-            state.sum -= std::fmax(x - y, 0.0);
-            falls -= std::fmax(y - x, 0.0);
+            state.sum -= Private::quietMax(x - y, 0.0);
+            falls -= Private::quietMax(y - x, 0.0);
             state.lastTime = t;
             ++state.oldestIndex;
             windowStart += 1;
         }
-        state.lastValue = std::fmax(v - p, 0.0);
-        lastFall = std::fmax(p - v, 0.0);
+        state.lastValue = Private::quietMax(v - p, 0.0);
+        lastFall = Private::quietMax(p - v, 0.0);
         state.sum += state.lastValue;
         falls += lastFall;
     }
@@ -266,39 +341,70 @@ inline int CCandleDataPointArray::chandeMomentum(
     return 0;
 }
 
-inline int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& state, double* out)
+inline int CCandleDataPointArray::chandeMomentum(
+    int a, workResultData& state, int n, eCandleField f, double* cmo)
 {
-    const long long before = state.lastTime;
-    double& average = state.work[3];
-    double cmo = 0;
-    if (chandeMomentum(a, state, 21, f, &cmo) != 0 || !out) {
-        average = -1;
-        return 1;
-    }
-    const unsigned char* point = getDataForIndex(a);
-    const double v = readerFor(f)(point);
-    const double k = 2.0 / (std::abs(n) + 1) * cmo;
-    *out = average == -1 ? v : (1 - k) * average + k * v;
-    if (timeOf(point) != before)
-        average = *out;
-    return 0;
+    return withReader(f, [&](const auto& read) { return chandeMomentumStep(read, a, state, n, cmo); });
 }
 
+inline int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& state, double* out)
+{
+    double& average = state.work[3];
+    const int result = withReader(f, [&](const auto& read) {
+        const long long before = state.lastTime;
+        double cmo = 0;
+        if (chandeMomentumStep(read, a, state, 21, &cmo) != 0 || !out)
+            return 1;
+        const unsigned char* point = getDataForIndex(a);
+        const double v = read(point);
+        const double k = 2.0 / (std::abs(n) + 1) * cmo;
+        *out = average == -1 ? v : (1 - k) * average + k * v;
+        if (timeOf(point) != before)
+            average = *out;
+        return 0;
+    });
+    if (result != 0)
+        average = -1;
+    return result;
+}
+
+namespace Private {
+// The whole numbers 0 .. 255 as doubles: the weighted average multiplies by a loaded weight
+// instead of converting one or counting one down a point.
+struct Weights
+{
+    double w[256];
+    constexpr Weights()
+        : w()
+    {
+        for (int i = 0; i < 256; ++i)
+            w[i] = i;
+    }
+};
+inline constexpr Weights kWeights;
+} // namespace Private
+
 // Calls visit(k, value) for the n points from `point` backwards, k = 0 the newest; a plain field
-// gets its own loop.
+// gets its own loop, with a constant step for points of the bar record's size.
 template <typename Visit>
 inline void CCandleDataPointArray::forWindow(
     const Reader& read, const unsigned char* point, int n, Visit visit) const
 {
     const size_t stride = size_t(getPointSize());
-    if (read.kind == Reader::Field) {
-        point += read.offset;
-#pragma GCC unroll 8
-        for (int k = 0; k < n; ++k, point -= stride) {
-            double v;
-            std::memcpy(&v, point, sizeof(v));
-            visit(k, v);
-        }
+    if (__builtin_expect(read.kind == Reader::Field, 1)) {
+        const auto fields = [&](size_t step) {
+            const unsigned char* field = point + read.offset;
+#pragma GCC unroll 16
+            for (int k = 0; k < n; ++k, field -= step) {
+                double v;
+                std::memcpy(&v, field, sizeof(v));
+                visit(k, v);
+            }
+        };
+        if (__builtin_expect(stride == sizeof(coreCalcDpa), 1))
+            fields(sizeof(coreCalcDpa));
+        else
+            fields(stride);
         return;
     }
     for (int k = 0; k < n; ++k, point -= stride)
@@ -311,11 +417,16 @@ inline int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, wo
     if (read.kind == Reader::None || !hasPoints(a, n) || !out)
         return 1;
     double weighted = 0;
-    double weight = n;
-    forWindow(read, getDataForIndex(a), n, [&](int, double v) {
-        weighted += weight * v;
-        weight -= 1;
-    });
+    if (n < int(sizeof(Private::kWeights.w) / sizeof(double))) {
+        const double* weight = Private::kWeights.w + n;
+        forWindow(read, getDataForIndex(a), n, [&](int k, double v) { weighted += weight[-k] * v; });
+    } else {
+        double weight = n;
+        forWindow(read, getDataForIndex(a), n, [&](int, double v) {
+            weighted += weight * v;
+            weight -= 1;
+        });
+    }
     // n + (n - 1) + ... + 1, exact in doubles while the sum stays below 2^53.
     double weights = 0.5 * double(n) * double(n + 1);
     if (n > (1 << 26)) {
@@ -347,23 +458,55 @@ inline int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double 
 
 inline int CCandleDataPointArray::CumData(int a, eCandleField f, workResultData& state, double* out)
 {
-    const Reader& read = readerFor(f);
-    const unsigned char* point = read.kind != Reader::None && out ? getDataForIndex(a) : nullptr;
-    if (!point)
+    if (!out)
         return 1;
-    const double v = read(point);
-    const long long t = timeOf(point);
-    if (state.oldestIndex == -1) {
-        state.oldestIndex = a;
-        state.sum = v;
+    return withReader(f, [&](const auto& read) {
+        const unsigned char* point = getDataForIndex(a);
+        if (!point)
+            return 1;
+        const double v = read(point);
+        const long long t = timeOf(point);
+        if (state.oldestIndex == -1) {
+            state.oldestIndex = a;
+            state.sum = v;
+        } else {
+            if (t == state.lastTime)
+                state.sum -= state.lastValue;
+            state.sum += v;
+        }
+        state.lastValue = v;
+        state.lastTime = t;
+        *out = state.sum;
+        return 0;
+    });
+}
+
+inline int CCandleDataPointArray::adxData(int a, double* plusDM, double* minusDM, double* tr)
+{
+    if (!plusDM || !minusDM || !tr)
+        return 1;
+    *plusDM = 0;
+    *minusDM = 0;
+    const coreCalcDpa* bar = at(a);
+    const coreCalcDpa* prev = at(a - 1);
+    if (!bar || !prev)
+        return 1;
+    double up = bar->high - prev->high;
+    double down = prev->low - bar->low;
+    up = up > 0 ? up : 0;
+    down = down > 0 ? down : 0;
+    if (up == down) {
+        up = 0;
+        down = 0;
+    } else if (up < down) {
+        up = 0;
     } else {
-        if (t == state.lastTime)
-            state.sum -= state.lastValue;
-        state.sum += v;
+        down = 0;
     }
-    state.lastValue = v;
-    state.lastTime = t;
-    *out = state.sum;
+    *plusDM = up;
+    *minusDM = down;
+    *tr = Private::quietMax(std::fabs(bar->high - bar->low),
+        Private::quietMax(std::fabs(bar->high - prev->close), std::fabs(bar->low - prev->close)));
     return 0;
 }
 

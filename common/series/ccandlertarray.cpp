@@ -95,28 +95,6 @@ int CCandleRTArray::addCandle(coreCalcDpa* p, bool replaceLast)
     return addInEndList(reinterpret_cast<unsigned char*>(p), false);
 }
 
-coreCalcDpa* CCandleRTArray::combineCandle(coreCalcDpa* bar, coreCalcDpa* p, bool incremental)
-{
-    if (!bar || !p)
-        return bar;
-    if (bar->close == 0 && bar->high == 0 && bar->low == 0 && bar->open == 0 && getCount() == 1) {
-        std::memmove(bar, p, sizeof(coreCalcDpa));
-        return bar;
-    }
-    // Volumes count whole units at their full size.
-    double step = std::trunc(p->volume);
-    if (incremental)
-        step -= std::trunc(m_lastPoint.volume);
-    bar->close = p->close;
-    if (p->high > bar->high)
-        bar->high = p->high;
-    if (p->low < bar->low)
-        bar->low = p->low;
-    if (step > 0)
-        bar->volume += step;
-    return bar;
-}
-
 int CCandleRTArray::updateCandleValue(coreCalcDpa* bar, coreCalcDpa* p, bool incremental)
 {
     if (m_boundArray)
@@ -129,25 +107,6 @@ int CCandleRTArray::updateCandleValue(coreCalcDpa* bar, coreCalcDpa* p, bool inc
         combineCandle(bar, p, incremental);
     std::memcpy(&m_lastPoint, p, sizeof(m_lastPoint));
     return 0;
-}
-
-int CCandleRTArray::updateCandle(coreCalcDpa* p, bool replaceLast)
-{
-    if (!p)
-        return 1;
-    if (m_boundArray)
-        return 0;
-    coreCalcDpa* last = at(getCount() - 1);
-    if (!last || getTypeDpaFromName())
-        return addCandle(p, replaceLast);
-    if (last->time == p->time) {
-        combineCandle(last, p, true);
-        std::memcpy(&m_lastPoint, p, sizeof(m_lastPoint));
-        return 0;
-    }
-    if (p->time < last->time)
-        return 1;
-    return addCandle(p, false);
 }
 
 bool CCandleRTArray::stampedCopy(const unsigned char* source, time_period& period,

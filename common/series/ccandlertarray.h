@@ -4,6 +4,9 @@
 #include "common/series/time_period.h"
 #include "core/api/dpalinkrecords.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace Common {
 namespace DataArray {
 
@@ -42,6 +45,49 @@ private:
     // Own time of the source point last folded in: a volume grows incrementally only within it.
     long long m_lastSourceTime;
 };
+
+// Called for every quote, so kept in line.
+
+inline coreCalcDpa* CCandleRTArray::combineCandle(coreCalcDpa* bar, coreCalcDpa* p, bool incremental)
+{
+    if (!bar || !p)
+        return bar;
+    if (bar->close == 0 && bar->high == 0 && bar->low == 0 && bar->open == 0 && getCount() == 1) {
+        std::memmove(bar, p, sizeof(coreCalcDpa));
+        return bar;
+    }
+    // Volumes count whole units at their full size.
+    double step = std::trunc(p->volume);
+    if (incremental)
+        step -= std::trunc(m_lastPoint.volume);
+    bar->close = p->close;
+    if (p->high > bar->high)
+        bar->high = p->high;
+    if (p->low < bar->low)
+        bar->low = p->low;
+    if (step > 0)
+        bar->volume += step;
+    return bar;
+}
+
+inline int CCandleRTArray::updateCandle(coreCalcDpa* p, bool replaceLast)
+{
+    if (!p)
+        return 1;
+    if (m_boundArray)
+        return 0;
+    coreCalcDpa* last = at(getCount() - 1);
+    if (!last || getTypeDpaFromName())
+        return addCandle(p, replaceLast);
+    if (last->time == p->time) {
+        combineCandle(last, p, true);
+        std::memcpy(&m_lastPoint, p, sizeof(m_lastPoint));
+        return 0;
+    }
+    if (p->time < last->time)
+        return 1;
+    return addCandle(p, false);
+}
 
 } // namespace DataArray
 } // namespace Common

@@ -119,11 +119,6 @@ void CDataPointArray::getBaseName(coreNameInstrument& name) const
     std::memcpy(&name, &from->name, sizeof(coreNameInstrument));
 }
 
-bool CDataPointArray::getTypeDpaFromName() const
-{
-    return isTickPeriod(m_descriptor.name.period);
-}
-
 void CDataPointArray::synchronize()
 {
     if (!m_boundArray)

@@ -58,7 +58,11 @@ public:
     const zqDataPointArray* getDataPointArray() const { return &m_descriptor; }
     void getName(coreNameInstrument& name) const;
     void getBaseName(coreNameInstrument& name) const;
-    bool getTypeDpaFromName() const;
+    // The series holds ticks.
+    bool getTypeDpaFromName() const
+    {
+        return m_descriptor.name.period.kind == 'I' && m_descriptor.name.period.lenPeriod == 0;
+    }
 
     void synchronize();
     long long GetFirstDateTime();

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace Common::DataArray;
@@ -238,7 +239,7 @@ private slots:
             plain.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
         }
         const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        workResultData average[2], total[2], momentum[2], variable[2];
+        workResultData average[2], total[2], momentum[2], variable[2], exponential[2];
         for (int a = 0; a < bars->getCount(); ++a) {
             double x = 0;
             double y = 0;
@@ -249,6 +250,9 @@ private slots:
             QVERIFY(same(x, y));
             QCOMPARE(bars->averagedDataW(a, 5, f, average[0], &x),
                 plain.averagedDataW(a, 5, CandleClose, average[1], &y));
+            QVERIFY(same(x, y));
+            QCOMPARE(bars->averagedDataE(a, 6, f, exponential[0], &x),
+                plain.averagedDataE(a, 6, CandleClose, exponential[1], &y));
             QVERIFY(same(x, y));
             QCOMPARE(bars->boliData(a, 6, f, 100.0, &x), plain.boliData(a, 6, CandleClose, 100.0, &y));
             QVERIFY(same(x, y));
@@ -317,6 +321,130 @@ private slots:
             }
         }
         QVERIFY(ready > 50);
+    }
+
+    void windowsKeepTheOrderOfTheirSums_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("n");
+        const int record = int(sizeof(coreCalcDpa));
+        QTest::newRow("bar records, 14") << record << 14;
+        QTest::newRow("bar records, 255") << record << 255;
+        QTest::newRow("bar records, 256") << record << 256;
+        QTest::newRow("wider points, 14") << record + 16 << 14;
+        QTest::newRow("wider points, 256") << record + 16 << 256;
+    }
+
+    // The weighted average and the deviation add their window newest first, as their plain
+    // formulas do, whatever the window's length and the points' size.
+    void windowsKeepTheOrderOfTheirSums()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(int, n);
+        const int count = 300;
+        CCandleDataPointArray bars(nullptr, key('I', 5), pointSize, count);
+        std::vector<unsigned char> point(size_t(pointSize), 0xAB);
+        for (int i = 0; i < count; ++i) {
+            const double c = closeAt(i);
+            const coreCalcDpa p = bar(kMonday + 300 * (i + 1), c - 0.5, c + 1.0, c - 1.0, c, 10 + i);
+            std::memcpy(point.data(), &p, sizeof(p));
+            QCOMPARE(bars.addInEndList(point.data(), false), 0);
+        }
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        workResultData state;
+        for (int a = n - 2; a < count; ++a) {
+            double weightedOut = 0;
+            double deviationOut = 0;
+            const int weighted = bars.averagedDataW(a, n, CandleClose, state, &weightedOut);
+            const int deviation = bars.boliData(a, n, CandleClose, 100.0, &deviationOut);
+            QCOMPARE(weighted, a < n - 1 ? 1 : 0);
+            QCOMPARE(deviation, weighted);
+            if (weighted != 0)
+                continue;
+            double sum = 0;
+            double weights = 0;
+            double squares = 0;
+            for (int off = 0; off < n; ++off) {
+                const double w = n - off;
+                sum += w * closeAt(a - off);
+                weights += w;
+                const double d = closeAt(a - off) - 100.0;
+                squares += d * d;
+            }
+            QVERIFY2(same(weightedOut, sum / weights), qPrintable(QStringLiteral("bar %1").arg(a)));
+            QVERIFY2(same(deviationOut, std::sqrt(squares / n)), qPrintable(QStringLiteral("bar %1").arg(a)));
+        }
+    }
+
+    void quietMaxIsFmax_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("larger first") << 2.0 << 1.0;
+        QTest::newRow("larger second") << 1.0 << 2.0;
+        QTest::newRow("equal") << 1.5 << 1.5;
+        QTest::newRow("negative zero first") << -0.0 << 0.0;
+        QTest::newRow("zero first") << 0.0 << -0.0;
+        QTest::newRow("not a number first") << nan << 0.0;
+        QTest::newRow("not a number second") << -3.0 << nan;
+        QTest::newRow("both not a number") << nan << nan;
+        QTest::newRow("infinities") << -inf << inf;
+    }
+
+    // The momentum and the true range take the larger of two differences in line; they must give
+    // std::fmax's bits.
+    void quietMaxIsFmax()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const double inLine = Common::DataArray::Private::quietMax(x, y);
+        const double library = std::fmax(x, y);
+        if (std::isnan(library))
+            QVERIFY(std::isnan(inLine));
+        else
+            QVERIFY(std::memcmp(&inLine, &library, sizeof(double)) == 0);
+    }
+
+    void slidingAverageOfAnEmptyOrUnboundedSum_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<double>("expected");
+        const double huge = std::numeric_limits<double>::max();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("ordinary") << 3.0 << 5.0 << 4.0;
+        QTest::newRow("zero sum") << 2.0 << -2.0 << 0.0;
+        QTest::newRow("negative zero sum") << -0.0 << -0.0 << 0.0;
+        QTest::newRow("infinite sum") << huge << huge << 0.0;
+        QTest::newRow("negative infinite sum") << -huge << -huge << 0.0;
+        QTest::newRow("not a number") << nan << 1.0 << nan;
+    }
+
+    // Past its first window the simple average gives +0 for a sum of zero or an infinite one, as
+    // a comparison of the sum with 0 at the double's precision decides; not a number stays.
+    void slidingAverageOfAnEmptyOrUnboundedSum()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(double, expected);
+        auto bars = series(3);
+        bars->at(0)->close = 1.0;
+        bars->at(1)->close = first;
+        bars->at(2)->close = second;
+        workResultData state;
+        double out = -1;
+        QCOMPARE(bars->averagedData(0, 2, CandleClose, state, &out), 1);
+        QCOMPARE(bars->averagedData(1, 2, CandleClose, state, &out), 0);
+        out = -1;
+        QCOMPARE(bars->averagedData(2, 2, CandleClose, state, &out), 0);
+        if (std::isnan(expected)) {
+            QVERIFY(std::isnan(out));
+        } else {
+            QCOMPARE(out, expected);
+            QVERIFY(!std::signbit(out));
+        }
     }
 
     void sameBarAgainReplacesTheNewestValue_data()
