@@ -34,9 +34,11 @@ template <typename Work> double median(Work work, int repetitions = kRepetitions
 }
 
 // Median wall times in seconds of `project` and of `anchor`, their runs taken in turn, so that a
-// change of the machine's pace during the program weighs on both alike.
-template <typename Project, typename Anchor>
-std::pair<double, double> medians(Project project, Anchor anchor, int repetitions = kRepetitions)
+// change of the machine's pace during the program weighs on both alike; each `prepare` runs
+// untimed before its side's run.
+template <typename PrepareProject, typename Project, typename PrepareAnchor, typename Anchor>
+std::pair<double, double> medians(PrepareProject prepareProject, Project project, PrepareAnchor prepareAnchor,
+    Anchor anchor, int repetitions = kRepetitions)
 {
     std::vector<double> projectTimes;
     std::vector<double> anchorTimes;
@@ -46,12 +48,20 @@ std::pair<double, double> medians(Project project, Anchor anchor, int repetition
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     };
     for (int r = 0; r < repetitions; ++r) {
+        prepareProject();
         projectTimes.push_back(timed(project));
+        prepareAnchor();
         anchorTimes.push_back(timed(anchor));
     }
     std::sort(projectTimes.begin(), projectTimes.end());
     std::sort(anchorTimes.begin(), anchorTimes.end());
     return { projectTimes[projectTimes.size() / 2], anchorTimes[anchorTimes.size() / 2] };
+}
+
+template <typename Project, typename Anchor>
+std::pair<double, double> medians(Project project, Anchor anchor, int repetitions = kRepetitions)
+{
+    return medians([] {}, project, [] {}, anchor, repetitions);
 }
 
 // Prints the project and anchor lines of one figure and answers project / anchor.

@@ -54,8 +54,8 @@ void figure(
     const char* name, const char* goal, Project project, Anchor anchor, double units, const char* unit)
 {
     Outcome p, a;
-    const double tp = median([&] { p = Outcome(); }, [&] { project(p); });
-    const double ta = median([&] { a = Outcome(); }, [&] { anchor(a); });
+    const auto [tp, ta]
+        = medians([&] { p = Outcome(); }, [&] { project(p); }, [&] { a = Outcome(); }, [&] { anchor(a); });
     const bool same = p == a;
     g_same = g_same && same;
     std::printf("%s: %lld results, %s\n", name, p.count, same ? "same bits" : "DIFFERENT");
