@@ -90,26 +90,29 @@ int main()
         plain = std::fopen(plainPath.constData(), "wb");
     };
 
-    const double insertProject
-        = median([&] { target = series(dir.path()); }, [&] { target->InsertData(kBars, bars.data()); });
-    const double insertAnchor = median(openPlain, [&] {
-        std::fwrite(bytes.data(), 1, bytes.size(), plain);
-        std::fflush(plain);
-    });
+    // Each figure's project and anchor runs alternate, so that the machine's load moving during
+    // the program weighs on both alike.
+    const auto [insertProject, insertAnchor] = medians([&] { target = series(dir.path()); },
+        [&] { target->InsertData(kBars, bars.data()); }, openPlain,
+        [&] {
+            std::fwrite(bytes.data(), 1, bytes.size(), plain);
+            std::fflush(plain);
+        });
     figures.push_back({ "write-one-insert",
         compare("write: one insert", insertProject, insertAnchor, kBars, "bar"), "<=1.5" });
 
-    const double appendProject = median([&] { target = series(dir.path()); },
+    const auto [appendProject, appendAnchor] = medians([&] { target = series(dir.path()); },
         [&] {
             for (int i = 0; i < kBars; i += kChunk)
                 target->InsertData(kChunk, bars.data() + i);
+        },
+        openPlain,
+        [&] {
+            for (int i = 0; i < kBars; i += kChunk) {
+                std::fwrite(bytes.data() + size_t(i) * 48, 48, kChunk, plain);
+                std::fflush(plain);
+            }
         });
-    const double appendAnchor = median(openPlain, [&] {
-        for (int i = 0; i < kBars; i += kChunk) {
-            std::fwrite(bytes.data() + size_t(i) * 48, 48, kChunk, plain);
-            std::fflush(plain);
-        }
-    });
     figures.push_back({ "write-1000-bar-appends",
         compare("write: 1,000-bar appends", appendProject, appendAnchor, kBars, "bar"), "<=1.5" });
     std::fclose(plain);
@@ -125,44 +128,48 @@ int main()
 
     std::vector<coreCalcDpa> back(kBars);
     int32_t readCount = 0;
-    const double readProject = median([&] {
-        GET_SYMBOL_DATA_REQUEST all
-            = { nullptr, DataStoreReadFirst, 0, 0, kBars, back.data(), nullptr, 0, kBars };
-        target->GetData(all);
-        readCount = all.count;
-    });
-    ok = readCount == kBars && sameBars(back, bars, kBars) && ok;
+    int32_t plainCount = 0;
     const QByteArray path = QFile::encodeName(target->GetFile()->GetPath());
     FILE* in = std::fopen(path.constData(), "rb");
-    const double readAnchor = median([&] {
-        fseeko(in, 1302, SEEK_SET);
-        readCount = int32_t(std::fread(bytes.data(), 48, kBars, in));
-    });
-    ok = readCount == kBars && ok;
+    const auto [readProject, readAnchor] = medians(
+        [&] {
+            GET_SYMBOL_DATA_REQUEST all
+                = { nullptr, DataStoreReadFirst, 0, 0, kBars, back.data(), nullptr, 0, kBars };
+            target->GetData(all);
+            readCount = all.count;
+        },
+        [&] {
+            fseeko(in, 1302, SEEK_SET);
+            plainCount = int32_t(std::fread(bytes.data(), 48, kBars, in));
+        });
+    ok = readCount == kBars && sameBars(back, bars, kBars) && ok;
+    ok = plainCount == kBars && ok;
     figures.push_back(
         { "read-all", compare("read: every bar", readProject, readAnchor, kBars, "bar"), "<=1.2" });
 
     std::vector<coreCalcDpa> range(kRange + 1);
     std::vector<unsigned char> rangeBytes(size_t(kRange + 1) * 48);
     int64_t read = 0;
-    const double rangeProject = median([&] {
-        read = 0;
-        for (int i = 0; i < kBars; i += kRange) {
-            GET_SYMBOL_DATA_REQUEST request = { nullptr, DataStoreReadRange, int64_t(60) * (i + 1),
-                int64_t(60) * (i + 1 + kRange), 0, range.data(), nullptr, 0, kRange + 1 };
-            target->GetData(request);
-            read += request.count;
-        }
-    });
+    int64_t plainRead = 0;
+    const auto [rangeProject, rangeAnchor] = medians(
+        [&] {
+            read = 0;
+            for (int i = 0; i < kBars; i += kRange) {
+                GET_SYMBOL_DATA_REQUEST request = { nullptr, DataStoreReadRange, int64_t(60) * (i + 1),
+                    int64_t(60) * (i + 1 + kRange), 0, range.data(), nullptr, 0, kRange + 1 };
+                target->GetData(request);
+                read += request.count;
+            }
+        },
+        [&] {
+            plainRead = 0;
+            for (int i = 0; i < kBars; i += kRange) {
+                fseeko(in, 1302 + int64_t(48) * (i > 0 ? i - 1 : 0), SEEK_SET);
+                plainRead += int64_t(std::fread(rangeBytes.data(), 48, kRange + (i > 0 ? 1 : 0), in));
+            }
+        });
     // Each range holds the bar before its start as well.
-    ok = read == kBars / kRange * (kRange + 1) - 1 && ok;
-    const double rangeAnchor = median([&] {
-        read = 0;
-        for (int i = 0; i < kBars; i += kRange) {
-            fseeko(in, 1302 + int64_t(48) * (i > 0 ? i - 1 : 0), SEEK_SET);
-            read += int64_t(std::fread(rangeBytes.data(), 48, kRange + (i > 0 ? 1 : 0), in));
-        }
-    });
+    ok = read == kBars / kRange * (kRange + 1) - 1 && plainRead == read && ok;
     std::fclose(in);
     figures.push_back({ "read-10000-bar-ranges",
         compare("read: 10,000-bar ranges", rangeProject, rangeAnchor, kBars, "bar"), "<=1.5" });
