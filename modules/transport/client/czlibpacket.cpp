@@ -83,7 +83,7 @@ public:
     bool take(Piece& out)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready_cv.wait(lock, [this] { return !m_ready.empty() || !m_busy; });
+        m_readyChanged.wait(lock, [this] { return !m_ready.empty() || !m_busy; });
         if (m_ready.empty())
             return false;
         out = std::move(m_ready.front());
@@ -120,7 +120,7 @@ private:
             std::lock_guard<std::mutex> lock(m_mutex);
             m_ready.push_back(Piece { nullptr, 0, Damaged });
             m_busy = false;
-            m_ready_cv.notify_all();
+            m_readyChanged.notify_all();
         }
     }
 
@@ -144,7 +144,7 @@ private:
                 piece.bytes.reset(new char[kPiece]);
             for (;;) {
                 {
-                    std::unique_lock<std::mutex> lock(m_mutex);
+                    std::lock_guard<std::mutex> lock(m_mutex);
                     if (m_stop)
                         return;
                     if (!m_incoming.empty()) {
@@ -180,7 +180,7 @@ private:
                     if (piece.length > 0)
                         break;
                     m_busy = false;
-                    m_ready_cv.notify_all();
+                    m_readyChanged.notify_all();
                     m_wake.wait(lock, [this] { return m_stop || !m_incoming.empty(); });
                     if (m_stop)
                         return;
@@ -193,7 +193,7 @@ private:
             if (outcome != More)
                 m_busy = false;
             m_ready.push_back(std::move(piece));
-            m_ready_cv.notify_all();
+            m_readyChanged.notify_all();
             if (outcome != More)
                 return;
         }
@@ -201,9 +201,10 @@ private:
 
     bz_stream& m_bz;
     mutable std::mutex m_mutex;
-    // The thread waits on m_wake for input, room or the stop; the reader on m_ready_cv.
+    // The thread waits on m_wake for input, room or the stop; the reader on m_readyChanged for
+    // a piece or the input used up.
     std::condition_variable m_wake;
-    std::condition_variable m_ready_cv;
+    std::condition_variable m_readyChanged;
     std::string m_incoming;
     std::deque<Piece> m_ready;
     std::vector<std::unique_ptr<char[]>> m_spare;
