@@ -21,9 +21,9 @@ public:
 
     // False when a compressed stream is damaged; the buffer is then plain again and the bytes
     // of the damaged stream are gone. A compressed stream is unpacked a piece at a time: while
-    // hasPending(), take the lines out and call decompressMore().
+    // hasPending(), take the lines out and call decompressMore(). insertData and decompressMore
+    // may wait for the unpacking thread to reach its next piece.
     bool insertData(const char* bytes, int n);
-    // A call may wait for the unpacking thread to reach its next piece.
     bool hasPending() const;
     bool decompressMore();
     bool isPacketReady() const { return m_buffer.length() > 0; }
