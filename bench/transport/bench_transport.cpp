@@ -1,8 +1,9 @@
 // Feeds one large bzip2-compressed history answer (a million one-minute bars unless a count is
 // given) through the history client on a loopback link and prints its bars per second beside
-// the raw libbz2 decompression rate of the same stream, medians of five runs each. The
-// worker's managers run on this thread without the pause between passes, so the figure is the
-// client's own processing rate, from the answer's first byte sent to the bars reaching the core.
+// the raw libbz2 decompression rate of the same stream, each repetition's and the medians of
+// five. The worker's managers run on this thread, pumped by the test kit with its short pause
+// between passes; the figure is timed from the answer's first byte sent to the bars reaching
+// the core.
 
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/tests/transporttestkit.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv)
             return 1;
         }
         clientRates.push_back(bars / seconds);
+        std::printf("run %d: raw libbz2 %.0f bars/s, history client %.0f bars/s\n", r + 1, anchorRates.back(),
+            clientRates.back());
     }
     const double anchor = Median(anchorRates);
     const double project = Median(clientRates);

@@ -7,7 +7,8 @@
 
 // The receive buffer of a server client: the bytes received and not yet taken as lines. In the
 // bzip2 mode every byte given is first decompressed; at the end of the stream the buffer falls
-// back to plain and takes the bytes after the stream as they are.
+// back to plain and takes the bytes after the stream as they are. A stream longer than one
+// piece is unpacked on a thread of its own, a few pieces ahead of the lines taken out.
 class CZLibPacket
 {
 public:
@@ -20,10 +21,11 @@ public:
 
     // False when a compressed stream is damaged; the buffer is then plain again and the bytes
     // of the damaged stream are gone. A compressed stream is unpacked a piece at a time: while
-    // hasPending(), take the lines out and call decompressMore().
+    // hasPending(), take the lines out and call decompressMore(). insertData and decompressMore
+    // may wait for the unpacking thread to reach its next piece.
     bool insertData(const char* bytes, int n);
-    bool hasPending() const { return m_mode == Bzip2 && m_pendingAt < m_pending.size(); }
-    bool decompressMore() { return decompress(); }
+    bool hasPending() const;
+    bool decompressMore();
     bool isPacketReady() const { return m_buffer.length() > 0; }
     void releaseData(int n);
     // Switches the mode; nothing when the mode is the one given.
@@ -37,7 +39,12 @@ public:
 
 private:
     struct Stream;
+    class Unpacker;
     bool decompress();
+    // Hands the rest of the stream to an unpacking thread when one can start.
+    void startUnpacker();
+    // Takes the unpacking thread's next piece into the buffer.
+    bool takePiece();
     // Room for n more bytes behind the buffer's.
     void reserve(int n);
     void append(const char* bytes, int n);
@@ -47,4 +54,6 @@ private:
     std::unique_ptr<Stream> m_stream;
     std::string m_pending;
     size_t m_pendingAt = 0;
+    // Set while a thread unpacks the stream; it works on m_stream, so it goes first.
+    std::unique_ptr<Unpacker> m_unpacker;
 };

@@ -307,15 +307,43 @@ private slots:
         QCOMPARE(m_server->connections, 2);
     }
 
+    // A stream longer than a piece is unpacked on a thread of its own; damage late in it fails
+    // the link all the same, and the query brings the bars read before.
+    void damagedStreamFailsTheLink_data()
+    {
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<int>("damage");
+        QTest::newRow("short stream") << 50 << 50;
+        QTest::newRow("long stream, damage in a late piece") << 40000 << 90;
+    }
     void damagedStreamFailsTheLink()
     {
-        QByteArray broken = Bzip2(Bars(50) + ".\r\n");
-        broken[broken.size() / 2] = static_cast<char>(broken[broken.size() / 2] ^ 0x5a);
+        QFETCH(int, bars);
+        QFETCH(int, damage);
+        QByteArray text;
+        for (int i = 1; i <= bars; ++i)
+            text += "EURUSD M H 10:00:00 17/12/2013 1.1 1.2 1.0 1.15 " + QByteArray::number(i) + "\r\n";
+        QByteArray broken = Bzip2(text + ".\r\n");
+        const int at = static_cast<int>(int64_t(broken.size()) * damage / 100);
+        broken[at] = static_cast<char>(broken[at] ^ 0x5a);
         m_answer
             = [&](int n) -> QByteArray { return n == 1 ? "OK\r\n" + broken : "OK\r\n" + Bars(1) + ".\r\n"; };
+        m_server->maxPiece = 4096;
         Request(1, kFrom, kTo, 5);
         QVERIFY(Delivered(1));
         QVERIFY(m_server->connections >= 2);
+        QVERIFY(m_module->logs.contains("Compressed answer - Bad")
+            || m_module->logs.contains("Hist : compressed data - Bad"));
+        const std::vector<SentMessage> answers = Answers();
+        QCOMPARE(answers[0].word, 5);
+        // libbz2 knows a block is damaged only at its end, so the bars of the blocks before it
+        // come in order, and a line of the damaged block's text may follow them.
+        size_t inOrder = 0;
+        while (inOrder < answers[0].points.size() && answers[0].points[inOrder].volume == double(inOrder + 1))
+            ++inOrder;
+        QVERIFY(inOrder + 1 >= answers[0].points.size());
+        QVERIFY(inOrder < size_t(bars));
+        QVERIFY(bars < 1000 || inOrder >= size_t(bars / 2));
     }
 
     void unknownInstrumentIsNeverQueried_data()
