@@ -1,7 +1,7 @@
 // Feeds one large bzip2-compressed history answer (a million one-minute bars unless a count is
 // given) through the history client on a loopback link and prints its bars per second beside
 // the raw libbz2 decompression rate of the same stream, each repetition's and the medians of
-// five. The worker's managers run on this thread, pumped by the test kit with its short pause
+// nine. The worker's managers run on this thread, pumped by the test kit with its short pause
 // between passes; the figure is timed from the answer's first byte sent to the bars reaching
 // the core.
 
@@ -48,7 +48,9 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-const int Repetitions = 5;
+// libbz2's own pace moves a great deal from one run to the next on this machine: more runs, so
+// that the medians hold.
+const int Repetitions = 9;
 
 } // namespace
 
