@@ -6,6 +6,11 @@
 // terminal's splash is) is mapped. The bench then ends it with SIGTERM, which the terminal must
 // answer with a clean exit, and reads its peak memory from wait4. A program without a window
 // after 60 s, or still running 60 s after the signal, is ended and fails the bench.
+// Beside them runs the floor: this file built as bench_startup_floor (ZQ_STARTUP_FLOOR), which
+// only initialises Xerces, makes the application object and shows one window with one small QML
+// form on Qt Quick's software renderer (the terminal's choice on a machine without a graphics
+// device), the least a start-up of the terminal's kind does. It is a build of its own so that the
+// anchor maps neither Qt Quick nor Xerces.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include <QApplication>
@@ -26,6 +31,15 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
+
+#ifdef ZQ_STARTUP_FLOOR
+#include <QQmlComponent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QVBoxLayout>
+#include <xercesc/util/PlatformUtils.hpp>
+#endif
 
 namespace {
 
@@ -213,10 +227,39 @@ int RunAnchor(int argc, char** argv)
     return application.exec();
 }
 
+#ifdef ZQ_STARTUP_FLOOR
+// The floor: Xerces, the application object and one window holding one small QML form.
+int RunFloor(int argc, char** argv)
+{
+    std::signal(SIGTERM, EndAnchor);
+    xercesc::XMLPlatformUtils::Initialize("en_US");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication application(argc, argv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* form = new QQuickWidget(&window);
+    form->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    layout->addWidget(form);
+    QQmlComponent component(form->engine());
+    component.setData("import QtQuick 2.15\n"
+                      "Rectangle { width: 400; height: 300; color: \"white\"\n"
+                      "    Text { anchors.centerIn: parent; text: \"Login\" } }\n",
+        QUrl());
+    form->setContent(QUrl(), &component, component.create());
+    window.resize(400, 300);
+    window.show();
+    return application.exec();
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef ZQ_STARTUP_FLOOR
+    return RunFloor(argc, argv);
+#endif
     if (argc > 1 && std::strcmp(argv[1], "--anchor") == 0)
         return RunAnchor(argc, argv);
     QCoreApplication application(argc, argv);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/numbers/numbers.h"
 #include "common/series/averagingtypes.h"
 #include "common/series/ctypeddatapointarray.h"
 #include "common/series/getter.h"
 #include "common/series/workresultdata.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstring>

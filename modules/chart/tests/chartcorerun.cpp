@@ -20,6 +20,7 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QAbstractButton>
@@ -33,9 +34,6 @@
 #include <utility>
 
 namespace {
-
-// The price fixture's history switch.
-constexpr unsigned kPushHistory = 4991;
 
 template <class T> ZQ_WPARAM P(T* p)
 {
@@ -74,7 +72,7 @@ bool ChartCoreRun::DeleteChart(CRGraphWidget* chart) const
 
 CRPrimitive* ChartCoreRun::AddInstrument(CRGraphWidget* chart, int bars) const
 {
-    if (!m_price || Send(m_price, kPushHistory, 0, bars) != 0)
+    if (!m_price || Send(m_price, FIXTURE_PUSH_HISTORY, 0, bars) != 0)
         return nullptr;
     auto source = std::make_unique<zqwcDataSourceItem>();
     std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));

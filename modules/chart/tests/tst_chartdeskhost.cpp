@@ -21,6 +21,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/tests/deskfixture.h"
+#include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QTemporaryDir>
@@ -32,8 +33,6 @@
 ZQ_DECLARE_MODULE(DeskTestModule)
 
 namespace {
-
-constexpr unsigned kPushHistory = 4991;
 
 coreNameInstrument Instrument()
 {
@@ -142,7 +141,7 @@ void tst_ChartDeskHost::hostSavesAndLoadsThreePanes()
     QWidget page;
     page.resize(700, 500);
     page.show();
-    QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), kPushHistory, 0, 150), 0);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), FIXTURE_PUSH_HISTORY, 0, 150), 0);
     auto host = std::make_unique<Gui::GraphModuleWidget>(
         m_run->ChartInterface(), Instrument(), QStringLiteral("Euro"), &page);
     host->resize(page.size());

@@ -21,6 +21,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/globalindicator.h"
 #include "modules/indicators/api/indicatormessages.h"
+#include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QApplication>
@@ -37,9 +38,6 @@
 #include <vector>
 
 namespace {
-
-// The price fixture's history switch.
-constexpr unsigned kPushHistory = 4991;
 
 // Pixels of the colour in the picture.
 int Pixels(const QImage& image, const QColor& colour)
@@ -327,7 +325,7 @@ void tst_ChartIndicatorsRun::savedColourReachesTheLine()
         0);
     QVERIFY(saved);
     if (barsLater)
-        QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), kPushHistory, 0, 200), 0);
+        QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), FIXTURE_PUSH_HISTORY, 0, 200), 0);
     QVERIFY(target->GetDpa()->count > 0);
     QCOMPARE(target->GetDpa()->colorUp & 0xFFFFFF, int32_t(Model::GetColorForOffset(index)));
     QCOMPARE(target->GetColorUp(), wanted);

@@ -180,9 +180,9 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_module(module)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
+    , m_arming(std::make_unique<CDrawingToolArming>(this))
     , m_input(std::make_unique<ChartInput>(this))
     , m_clipboard(std::make_unique<ChartClipboard>(this))
-    , m_arming(std::make_unique<CDrawingToolArming>(this))
 {
     if (auto fonts = module->GetProvider<font::Manager>()) {
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);

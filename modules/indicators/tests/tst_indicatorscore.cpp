@@ -14,6 +14,7 @@
 #include "core/host/ccore.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/api/indicatormessages.h"
+#include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QFile>
@@ -27,9 +28,6 @@
 #include <vector>
 
 namespace {
-
-// Sent to the fixture price owner: its symbol items report one new bar.
-constexpr unsigned FIXTURE_PUSH_BAR = 4990;
 
 template <class T> ZQ_WPARAM P(T* p)
 {

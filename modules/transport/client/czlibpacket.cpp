@@ -220,10 +220,7 @@ CZLibPacket::CZLibPacket()
 {
 }
 
-CZLibPacket::~CZLibPacket()
-{
-    m_unpacker.reset();
-}
+CZLibPacket::~CZLibPacket() = default;
 
 bool CZLibPacket::insertData(const char* bytes, int n)
 {
