@@ -4,8 +4,11 @@
 #include "common/text/fixedcopy.h"
 
 #include "core/api/coremessages.h"
+#include "core/api/transportmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
@@ -41,6 +44,31 @@ CModule::~CModule()
     xercesc::XMLPlatformUtils::Terminate();
 }
 
+void CModule::InitializeModuleInfo(const ModuleMetadata& metadata)
+{
+    m_metadata = &metadata;
+    SetModuleName(QString::fromLatin1(metadata.moduleName));
+    Common::CopyFixed(m_info.name, metadata.name);
+    Common::CopyFixed(m_info.description, metadata.description);
+    m_info.majorVersion = metadata.majorVersion;
+    m_info.middleVersion = metadata.middleVersion;
+    m_info.minorVersion = metadata.minorVersion;
+    m_info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+    m_info.buildNumber = metadata.buildNumber;
+    if (metadata.zoneTime == ModuleMetadata::ZoneAtLoad)
+        CopyZone();
+}
+
+// A zone of the field's full width fills it without a terminator, as the core reads it.
+void CModule::CopyZone()
+{
+    if (!m_metadata || !m_metadata->translationZone)
+        return;
+    std::memset(m_info.translationZone, 0, sizeof(m_info.translationZone));
+    std::memcpy(m_info.translationZone, m_metadata->translationZone,
+        strnlen(m_metadata->translationZone, sizeof(m_info.translationZone)));
+}
+
 int CModule::GetModuleInfoWrap(MODULE_INFO* info)
 {
     if (info)
@@ -73,7 +101,7 @@ int CModule::CoreStartModule(ZQ_WPARAM, ZQ_LPARAM)
 {
     m_deltaTime = CCoreModuleWrapper().GetDeltaTime();
     m_log->Create(m_moduleName, m_send, m_coreHandle);
-    return 0;
+    return OnStartModule();
 }
 
 int CModule::CheckPropertyContainer(ZQ_WPARAM, ZQ_LPARAM) const
@@ -103,7 +131,41 @@ int CModule::InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* module
     m_moduleHandle = moduleHandle;
     // The module's series send their stop and start commands to the core through it.
     Common::DataArray::CoreChannel::Set(send, coreHandle);
+    InstallServices(true);
     return DoInitialize(true);
+}
+
+ModuleServices CModule::Services()
+{
+    return {};
+}
+
+void CModule::InstallServices(bool first)
+{
+    const ModuleServices services = Services();
+    if (services.properties && services.propertyManager && (first || services.propertyManagerEveryTime))
+        SetProvider(PropertyManagerType, std::make_shared<levels::PropertyManager>(services.properties));
+    if (!first)
+        return;
+    if (m_metadata && m_metadata->zoneTime == ModuleMetadata::ZoneAtInitialize)
+        CopyZone();
+    if (services.properties && services.levels)
+        SetProvider(LevelsManagerType, std::make_shared<levels::LevelsManager>(services.properties, 1));
+    if (services.translation && m_metadata && m_metadata->translationZone)
+        SetProvider(
+            TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(m_metadata->translationZone)));
+    for (const ModuleServices::Service& service : services.more)
+        SetProvider(ProviderTypes(service.kind), service.make());
+}
+
+void CModule::InsertDefaultTranslations() const
+{
+    if (!m_metadata || !m_metadata->translationZone)
+        return;
+    const size_t count = m_metadata->translationCount ? *m_metadata->translationCount : 0;
+    for (size_t i = 0; i < count; ++i)
+        InsertTranslate(
+            m_metadata->translationZone, m_metadata->translations[i].key, m_metadata->translations[i].text);
 }
 
 // The messages the framework answers, in id order.
@@ -125,6 +187,7 @@ const CModule::FrameworkRow* CModule::FindFrameworkRow(unsigned message)
         { CORE_SET_PROPERTY_CONTAINER, &CModule::SetPropertyContainer, false },
         { MWI_LEVEL_CHANGED, &CModule::MwiLevelChanged, true },
         { MWI_REINITIALIZE, &CModule::MwiSetUserPropertyProviderFactory, false },
+        { ZQTR_CHANGE_QUOTE, &CModule::FeedInstruments, true },
     };
     for (const FrameworkRow& row : rows) {
         if (row.message == message)
@@ -153,7 +216,17 @@ int CModule::ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ
 
 int CModule::CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return OnCreateInterface(p1, p2);
+    const int answer = OnCreateInterface(p1, p2);
+    InsertDefaultTranslations();
+    return answer;
+}
+
+// The instruments storage sees every quote before the module does; its answer stays its own.
+int CModule::FeedInstruments(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (std::shared_ptr<BaseModuleProvider> storage = GetProvider(InstrumentsStorageType))
+        storage->ProcessTheMessage(ZQTR_CHANGE_QUOTE, p1, p2);
+    return 0;
 }
 
 int CModule::StopModuleMessage(ZQ_WPARAM, ZQ_LPARAM)
@@ -162,6 +235,11 @@ int CModule::StopModuleMessage(ZQ_WPARAM, ZQ_LPARAM)
 }
 
 int CModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
+{
+    return 0;
+}
+
+int CModule::OnStartModule()
 {
     return 0;
 }
@@ -356,14 +434,19 @@ int CModule::MainWindowIsLoading(ZQ_WPARAM, ZQ_LPARAM)
     return OnMainWindowLoading();
 }
 
-int CModule::MainWindowIsClose(ZQ_WPARAM, ZQ_LPARAM)
+// The module lets go of its instruments first: the storage drops them after.
+int CModule::MainWindowIsClose(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     m_mainWindow = false;
-    return OnMainWindowClosing();
+    const int answer = OnMainWindowClosing();
+    if (std::shared_ptr<BaseModuleProvider> storage = GetProvider(InstrumentsStorageType))
+        storage->ProcessTheMessage(CORE_MAIN_WINDOW_IS_CLOSING, p1, p2);
+    return answer;
 }
 
 int CModule::MwiSetUserPropertyProviderFactory(ZQ_WPARAM, ZQ_LPARAM)
 {
+    InstallServices(false);
     DoInitialize(false);
     return 0;
 }

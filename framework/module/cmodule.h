@@ -4,6 +4,8 @@
 #include "core/api/moduleinfo.h"
 #include "framework/log/log.h"
 #include "framework/module/basemoduleprovider.h"
+#include "framework/module/modulemetadata.h"
+#include "framework/module/moduleservices.h"
 
 #include <QMutex>
 #include <QString>
@@ -31,11 +33,15 @@ public:
     CModule& operator=(const CModule&) = delete;
     virtual ~CModule();
 
-    virtual void InitializeModuleInfo() = 0;
+    // Fills the descriptor and the module name from the module's record.
+    void InitializeModuleInfo(const ModuleMetadata& metadata);
+    // A module without a record fills the descriptor itself.
+    virtual void InitializeModuleInfo() { }
     virtual int GetModuleInfoWrap(MODULE_INFO* info);
     virtual int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
     virtual int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    virtual int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // 3004: the framework's start work (delta time, the log), then OnStartModule().
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2);
     virtual int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) = 0;
     virtual int CheckPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) const;
     virtual int DoInitialize(bool first) = 0;
@@ -47,13 +53,20 @@ public:
     // Life-cycle hooks, called by the framework as the core's messages arrive. A hook answers 0;
     // a non-zero answer stands for the message, otherwise the module switch answers it.
     virtual int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv);
+    virtual int OnStartModule();
     virtual int OnMainWindowLoading();
     virtual int OnMainWindowClosing();
     virtual int OnStopModule();
     virtual int OnLanguageChanged();
     virtual int OnLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+    // The service objects the framework installs before DoInitialize; none by default.
+    virtual ModuleServices Services();
+
     int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+    // The built-in texts of the module's record, handed to the core's translations; the framework
+    // does it once the module has registered its interfaces.
+    void InsertDefaultTranslations() const;
     int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     void* GetInterface(const QString& type, const QString& name, const QString& provider) const;
@@ -118,8 +131,12 @@ private:
     int SetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int MwiLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int FeedInstruments(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    void InstallServices(bool first);
+    void CopyZone();
 
     MODULE_INFO m_info;
+    const ModuleMetadata* m_metadata = nullptr;
     ZQ_SEND_MESSAGE m_send = nullptr;
     void* m_coreHandle = nullptr;
     void* m_moduleHandle = nullptr;

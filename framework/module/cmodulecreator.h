@@ -2,6 +2,8 @@
 
 #include "framework/module/cmodule.h"
 
+#include <type_traits>
+
 // Creates the library's one module object on first use and destroys it when the library goes.
 template <class Module> class CModuleCreator
 {
@@ -18,7 +20,10 @@ public:
             m_Instance = created;
         }
         bCreating = false;
-        created->InitializeModuleInfo();
+        if constexpr (HasMetadata<Module>::value)
+            static_cast<CModule*>(created)->InitializeModuleInfo(Module::Metadata);
+        else
+            created->InitializeModuleInfo();
         m_Instance->Check();
         return m_Instance;
     }
@@ -31,6 +36,13 @@ public:
     }
 
 private:
+    template <class T, class = void> struct HasMetadata : std::false_type
+    {
+    };
+    template <class T> struct HasMetadata<T, std::void_t<decltype(T::Metadata)>> : std::true_type
+    {
+    };
+
     static inline Module* m_Instance = nullptr;
     static inline bool bCreating = false;
 };

@@ -1,7 +1,7 @@
 #include "modules/chart/module/chartdefaulttranslations.h"
 
 // In the order the module registers them; G0119 and G0120 come twice.
-const ChartTranslation kChartTranslations[] = {
+const DefaultTranslation kChartTranslations[] = {
     { "gr0001", "Chart" },
     { "gr0002", "Chart type" },
     { "gr0003", "Bars" },

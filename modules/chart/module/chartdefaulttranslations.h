@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
-// A default text of the chart's translation zone, registered at interface creation.
-struct ChartTranslation
-{
-    const char* key;
-    const char* text; // UTF-8
-};
-
-extern const ChartTranslation kChartTranslations[];
+// The default texts of the chart's translation zone, registered at interface creation.
+extern const DefaultTranslation kChartTranslations[];
 extern const size_t kChartTranslationCount;

@@ -8,6 +8,7 @@
 #include "core/api/corerecords.h"
 #include "core/api/dataitemmessages.h"
 #include "core/api/dataitemrecords.h"
+#include "core/api/gamemoderecords.h"
 #include "core/api/linestudyrecords.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/propertymessages.h"
@@ -15,17 +16,14 @@
 #include "core/api/transportmessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cdatasourceadd.h"
@@ -34,7 +32,6 @@
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
 #include "modules/chart/module/cgamemodeswitch.h"
-#include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/sign/cstsign.h"
@@ -56,8 +53,6 @@
 #include <memory>
 
 namespace {
-constexpr const char* kZone = "CTranslateGraphic";
-
 // The named events the module listens to, in the order it subscribes.
 constexpr const char* kSubscriptions[]
     = { "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode", "Quorvel Select News",
@@ -69,37 +64,29 @@ template <class T> T* record(ZQ_WPARAM p)
 }
 } // namespace
 
-CRGraphModule::CRGraphModule() = default;
+CRGraphModule::CRGraphModule()
+    : m_messages(BuildMessages())
+{
+    m_messages.SetFailure([this](unsigned message) {
+        LogError(QStringLiteral("CRGraphModule: unknown exception in message %1").arg(message));
+        return 1;
+    });
+}
 
 // The windows are 3005's to delete.
 CRGraphModule::~CRGraphModule() = default;
 
-void CRGraphModule::InitializeModuleInfo()
+ModuleServices CRGraphModule::Services()
 {
-    SetModuleName(QStringLiteral("CRGraphModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Chart module");
-    Common::CopyFixed(info.description, "Chart analysis vantor");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 95;
+    ModuleServices services;
+    services.properties = std::make_shared<Graph::GraphPropertyProviderFactory>();
+    services.translation = true;
+    services.more = Model::StandardModels();
+    return services;
 }
 
-int CRGraphModule::DoInitialize(bool full)
+int CRGraphModule::DoInitialize(bool)
 {
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(std::make_shared<Graph::GraphPropertyProviderFactory>()));
-    if (!full)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(std::make_shared<Graph::GraphPropertyProviderFactory>(), 1));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    Common::CopyFixed(Info().translationZone, kZone);
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
     return 0;
 }
 
@@ -109,7 +96,6 @@ int CRGraphModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
                       "Windowcomponent", "QUORVEL", "Graphics Vantor", GetModuleHandle(), this)
                                     : this;
     SetEventInterface(m_interface);
-    InitDefaultStrings();
     TradeModule().Create();
     m_trade->InitDefaultStrings();
     return 0;
@@ -117,7 +103,7 @@ int CRGraphModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 
 int CRGraphModule::OnLanguageChanged()
 {
-    InitDefaultStrings();
+    InsertDefaultTranslations();
     if (m_trade) {
         m_trade->InitDefaultStrings();
         m_trade->InitStrings();
@@ -127,18 +113,8 @@ int CRGraphModule::OnLanguageChanged()
     return 0;
 }
 
-void CRGraphModule::InitDefaultStrings()
+int CRGraphModule::OnStartModule()
 {
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (size_t i = 0; i < kChartTranslationCount; ++i)
-        translation->InsertTranslate(kChartTranslations[i].key, kChartTranslations[i].text);
-}
-
-int CRGraphModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    CModule::CoreStartModule(p1, p2);
     CCoreModuleWrapper core;
     for (const char* name : kSubscriptions)
         core.CoreEventSubscribe(QString::fromLatin1(name), m_interface, this);
@@ -221,16 +197,16 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
     if (event.receiverObject != this)
         return 0;
     switch (event.code) {
-    case 1001:
+    case ZQ_GAME_MODE_ON:
         m_gameMode = true;
         m_competitionMode = false;
         break;
-    case 1002:
-    case 2002:
+    case ZQ_GAME_MODE_OFF:
+    case ZQ_COMP_MODE_OFF:
         m_gameMode = false;
         m_competitionMode = false;
         break;
-    case 2001:
+    case ZQ_COMP_MODE_ON:
         m_gameMode = false;
         m_competitionMode = true;
         break;
@@ -302,171 +278,141 @@ void CRGraphModule::LogError(const QString& text)
 
 int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    try {
-        switch (message) {
-        case CORE_UPDATE_DPA:
-            return CoreUpdateDpa(p1);
-        case CORE_STOP_COMMAND:
-            return CoreStopWork(p1, p2);
-        case CORE_START_COMMAND:
-            return CoreStartWork(p1, p2);
-        case CORE_LOAD_REQUEST:
-            return CoreLoadRequest(p1, p2);
-        case CORE_SAVE_REQUEST:
-            return CoreSaveRequest(p1, p2);
-        case CORE_SYSTEM_IS_LOADING:
-            return CoreSystemIsLoading(p1);
-        case CORE_MAIN_WINDOW_IS_LOADING:
-            return CoreMainwindowIsLoading();
-        case CORE_MAIN_WINDOW_IS_CLOSING:
-            m_mainWindowState = 0;
-            return 0;
-        case CORE_MWINDOW_SESSION_CLOSE:
-            return CoreMwindowSessionClose();
-        case CORE_SAVE_DESKTOP:
-            return CoreSaveDesktop(p1, p2);
-        case CORE_LOAD_DESKTOP:
-            return CoreLoadDesktop(p1, p2);
-        case MWI_LEVEL_CHANGED:
-            return MwiLevelChanged();
-        case MWI_CHECK_LEVEL_CHANGE:
-            return MwiCheckItemLevel(p1);
-        case CORE_REBUILD_DPA:
-            return CoreRebuildDpa(p1, p2);
-        case CORE_UPDATE_LS:
-            if (CRGraphWidget* widget = Find(p1)) {
+    return m_messages.Answer(message, p1, p2);
+}
+
+MessageTable CRGraphModule::BuildMessages()
+{
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    // A row about one chart window: 1 when the window is not one of ours.
+    const auto window = [this](unsigned message, int (*act)(CRGraphWidget*, P2)) {
+        return MessageTable::Row { message, [this, act](P1 p1, P2 p2) {
+                                      CRGraphWidget* widget = Find(p1);
+                                      return widget ? act(widget, p2) : 1;
+                                  } };
+    };
+    const auto report = [this](unsigned message, bool copy) {
+        return MessageTable::Row { message, [this, copy](P1 p1, P2 p2) {
+                                      CRGraphWidget* widget = Find(p1);
+                                      const auto* exchange = record<coreStCopyPasteData>(p2);
+                                      if (!widget || !widget->IsReportChart() || !exchange)
+                                          return 1;
+                                      const bool done
+                                          = copy ? widget->StWriteToXml(exchange) : widget->StReadFromXml(exchange);
+                                      if (!done)
+                                          return 1;
+                                      widget->UpdateTitle();
+                                      return 0;
+                                  } };
+    };
+    MessageTable table;
+    const MessageTable::Row rows[] = {
+        { CORE_UPDATE_DPA, [this](P1 p1, P2) { return CoreUpdateDpa(p1); } },
+        MessageTable::On(CORE_STOP_COMMAND, this, &CRGraphModule::CoreStopWork),
+        MessageTable::On(CORE_START_COMMAND, this, &CRGraphModule::CoreStartWork),
+        MessageTable::On(CORE_LOAD_REQUEST, this, &CRGraphModule::CoreLoadRequest),
+        MessageTable::On(CORE_SAVE_REQUEST, this, &CRGraphModule::CoreSaveRequest),
+        { CORE_SYSTEM_IS_LOADING, [this](P1 p1, P2) { return CoreSystemIsLoading(p1); } },
+        MessageTable::On(CORE_MWINDOW_SESSION_CLOSE, this, &CRGraphModule::CoreMwindowSessionClose),
+        MessageTable::On(CORE_SAVE_DESKTOP, this, &CRGraphModule::CoreSaveDesktop),
+        MessageTable::On(CORE_LOAD_DESKTOP, this, &CRGraphModule::CoreLoadDesktop),
+        { MWI_CHECK_LEVEL_CHANGE, [this](P1 p1, P2) { return MwiCheckItemLevel(p1); } },
+        MessageTable::On(CORE_REBUILD_DPA, this, &CRGraphModule::CoreRebuildDpa),
+        window(CORE_UPDATE_LS,
+            [](CRGraphWidget* widget, P2 p2) {
                 if (const auto* change = record<coreUpdateLs>(p2))
                     widget->UpdateLS(change->array, change->object, change->shapeCount, change->pointCount);
                 widget->update();
                 return 0;
-            }
-            return 1;
-        case CORE_RENAME_DPA:
-            if (CRGraphWidget* widget = Find(p1)) {
+            }),
+        window(CORE_RENAME_DPA,
+            [](CRGraphWidget* widget, P2 p2) {
                 widget->RenameIndicator(reinterpret_cast<const void*>(p2));
                 widget->UpdateTitle();
                 return 0;
-            }
-            return 1;
-        case GRAPH_CREATE_DEALING_INDICATOR: {
-            CRGraphWidget* widget = Find(p1);
-            return widget
-                    && CIndicatorCreator(widget).CreateDealingIndicator(record<coreDemandsIndicator>(p2))
-                ? 0
-                : 1;
-        }
-        case CORE_UNDO_START:
-            return UndoStart(p1);
-        case CORE_STRONG_DEL_LS:
-            if (CRGraphWidget* widget = Find(p1))
-                widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
-            return 0;
+            }),
+        window(GRAPH_CREATE_DEALING_INDICATOR,
+            [](CRGraphWidget* widget, P2 p2) {
+                return CIndicatorCreator(widget).CreateDealingIndicator(record<coreDemandsIndicator>(p2)) ? 0 : 1;
+            }),
+        { CORE_UNDO_START, [this](P1 p1, P2) { return UndoStart(p1); } },
+        { CORE_STRONG_DEL_LS,
+            [this](P1 p1, P2 p2) {
+                if (CRGraphWidget* widget = Find(p1))
+                    widget->CoreStrongDelLS(record<coreDelLsFromModule>(p2));
+                return 0;
+            } },
         // The core hands on the record given to 3226: its object word is the withdrawn item.
-        case CORE_STRONG_DEL_OBJECT:
-            if (CRGraphWidget* widget = Find(p1); widget && p2)
-                widget->CoreStrongDelObject(record<CORE_OBJECT_SYSTEM>(p2)->m_object);
-            return 0;
-        case PROP_PROPERTY_CHANGE_DATA:
-            return PropertyChangeData(p1);
-        case GRAPH_MWI_CHANGE_PANEL_STATUS:
-            return ChangePanelStatus(p1, p2);
-        case GRAPH_MWI_NEED_TO_CONVERT:
-            return MwiNeedToConvert(p1);
-        case GRAPH_MWI_CONVERT_TO_TYPE: {
-            const int code = int(p1);
-            const QString type = code == 0 ? QStringLiteral("Middle")
-                : code == 1                ? QStringLiteral("Bid")
-                                           : QStringLiteral("Ask");
-            for (CRGraphWidget* widget : m_widgets)
-                CLineChanges::ResetType(widget, type);
-            return 0;
-        }
-        case CORE_ST_COPY_FOR_GRAPH_DATA:
-        case CORE_ST_PASTE_FOR_GRAPH_DATA: {
-            CRGraphWidget* widget = Find(p1);
-            const auto* exchange = record<coreStCopyPasteData>(p2);
-            if (!widget || !widget->IsReportChart() || !exchange)
-                return 1;
-            const bool done = message == CORE_ST_COPY_FOR_GRAPH_DATA ? widget->StWriteToXml(exchange)
-                                                                     : widget->StReadFromXml(exchange);
-            if (!done)
-                return 1;
-            widget->UpdateTitle();
-            return 0;
-        }
-        case ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE: {
-            CRGraphWidget* widget = Find(p1);
-            constexpr int kPathCapacity = 1024;
-            return widget && widget->IsReportChart() && p2
-                    && widget->SaveStToImgFile(reinterpret_cast<char16_t*>(p2), kPathCapacity)
-                ? 0
-                : 1;
-        }
-        case ZQ_WINDOW_COMPONENT_SELECT_OBJ:
-            return SelectObject(p2);
-        case ZQ_WINDOW_COMPONENT_CREATE:
-            return Create(record<zqwcCreateComponent>(p1));
-        case ZQ_WINDOW_COMPONENT_DELETE:
-            return Delete(p1);
-        case ZQ_WINDOW_COMPONENT_RESIZE:
-            return Resize(p1);
-        case ZQ_WINDOW_COMPONENT_ADD_MDPA:
-            return AddMdpa(p1, p2);
-        case ZQ_WINDOW_COMPONENT_DND_ACCEPT:
-            return AcceptDnd(p1, p2);
-        case ZQ_WINDOW_COMPONENT_ADD_DPA:
-            return AddDpa(p1, p2);
-        case ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN:
-            return CStSign::CreateSymbol(Find(p1), reinterpret_cast<void*>(p2));
-        case ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN:
-            return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2));
-        case ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN:
-            return CStSign::Destroy(Find(p1), reinterpret_cast<void*>(p2));
-        case ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE: {
-            CRGraphWidget* widget = Find(p1);
-            return widget ? widget->CreateStEventLine(record<stEventLine>(p2)) : 1;
-        }
-        case ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE: {
-            CRGraphWidget* widget = Find(p1);
-            return widget ? widget->CreateStDealLine(record<stDealLine>(p2)) : 1;
-        }
-        case ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE:
-            if (CRGraphWidget* widget = Find(p1)) {
+        { CORE_STRONG_DEL_OBJECT,
+            [this](P1 p1, P2 p2) {
+                if (CRGraphWidget* widget = Find(p1); widget && p2)
+                    widget->CoreStrongDelObject(record<CORE_OBJECT_SYSTEM>(p2)->m_object);
+                return 0;
+            } },
+        { PROP_PROPERTY_CHANGE_DATA, [this](P1 p1, P2) { return PropertyChangeData(p1); } },
+        MessageTable::On(GRAPH_MWI_CHANGE_PANEL_STATUS, this, &CRGraphModule::ChangePanelStatus),
+        { GRAPH_MWI_NEED_TO_CONVERT, [this](P1 p1, P2) { return MwiNeedToConvert(p1); } },
+        { GRAPH_MWI_CONVERT_TO_TYPE,
+            [this](P1 p1, P2) {
+                const int code = int(p1);
+                const QString type = code == 0 ? QStringLiteral("Middle")
+                    : code == 1                ? QStringLiteral("Bid")
+                                               : QStringLiteral("Ask");
+                for (CRGraphWidget* widget : m_widgets)
+                    CLineChanges::ResetType(widget, type);
+                return 0;
+            } },
+        report(CORE_ST_COPY_FOR_GRAPH_DATA, true),
+        report(CORE_ST_PASTE_FOR_GRAPH_DATA, false),
+        window(ZQ_WINDOW_COMPONENT_GET_ST_TO_IMG_FILE,
+            [](CRGraphWidget* widget, P2 p2) {
+                constexpr int kPathCapacity = 1024;
+                return widget->IsReportChart() && p2
+                        && widget->SaveStToImgFile(reinterpret_cast<char16_t*>(p2), kPathCapacity)
+                    ? 0
+                    : 1;
+            }),
+        { ZQ_WINDOW_COMPONENT_SELECT_OBJ, [this](P1, P2 p2) { return SelectObject(p2); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_CREATE, this, &CRGraphModule::Create),
+        { ZQ_WINDOW_COMPONENT_DELETE, [this](P1 p1, P2) { return Delete(p1); } },
+        { ZQ_WINDOW_COMPONENT_RESIZE, [this](P1 p1, P2) { return Resize(p1); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_ADD_MDPA, this, &CRGraphModule::AddMdpa),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_DND_ACCEPT, this, &CRGraphModule::AcceptDnd),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_ADD_DPA, this, &CRGraphModule::AddDpa),
+        { ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN,
+            [this](P1 p1, P2 p2) { return CStSign::CreateSymbol(Find(p1), reinterpret_cast<void*>(p2)); } },
+        { ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN,
+            [this](P1 p1, P2 p2) { return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2)); } },
+        { ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN,
+            [this](P1 p1, P2 p2) { return CStSign::Destroy(Find(p1), reinterpret_cast<void*>(p2)); } },
+        window(ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE,
+            [](CRGraphWidget* widget, P2 p2) { return widget->CreateStEventLine(record<stEventLine>(p2)); }),
+        window(ZQ_WINDOW_COMPONENT_CREATE_ST_DEAL_LINE,
+            [](CRGraphWidget* widget, P2 p2) { return widget->CreateStDealLine(record<stDealLine>(p2)); }),
+        window(ZQ_WINDOW_COMPONENT_CLEAR_ST_LINE,
+            [](CRGraphWidget* widget, P2) {
                 widget->DeleteStLine();
                 return 0;
-            }
-            return 1;
-        case ZQ_WINDOW_COMPONENT_RENAME_DPA:
-            return EmptyChart(p1, 0);
-        case ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS:
-            return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2));
-        case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
-            return TakeFocusMessage(p1);
-        case ZQ_WINDOW_COMPONENT_SHOW:
-            return Show(p1);
-        case ZQ_WINDOW_COMPONENT_PRINT:
-            return Print(p1);
-        case ZQ_WINDOW_COMPONENT_GET_UNAME:
-            return GetUName(record<zqwcNameCompUnicode>(p1));
-        case ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ:
-            return GetOwnerForObject(record<zqwcGetOwnerForObj>(p1));
-        case ZQ_WINDOW_COMPONENT_GET_CAPTION:
-            return GetCaption(record<zqwcGetCaption>(p1), p2);
-        case ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE:
-            return ShowNewsMode(p1, p2);
-        case GRAPH_MWI_CREATE_MODULE_TOOLBAR:
-            return CreateModuleToolbar(p1);
-        case GRAPH_MWI_DELETE_MODULE_TOOLBAR:
-            return DeleteModuleToolbar();
-        case GRAPH_NEED_SHOW_NEWS:
-            return NeedShowNews(p1);
-        default:
-            return 0;
-        }
-    } catch (...) {
-        LogError(QStringLiteral("CRGraphModule: unknown exception in message %1").arg(message));
-        return 1;
-    }
+            }),
+        { ZQ_WINDOW_COMPONENT_RENAME_DPA, [this](P1 p1, P2) { return EmptyChart(p1, 0); } },
+        { ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS,
+            [this](P1 p1, P2 p2) { return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2)); } },
+        { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return TakeFocusMessage(p1); } },
+        { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return Show(p1); } },
+        { ZQ_WINDOW_COMPONENT_PRINT, [this](P1 p1, P2) { return Print(p1); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CRGraphModule::GetUName),
+        MessageTable::On(ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ, this, &CRGraphModule::GetOwnerForObject),
+        { ZQ_WINDOW_COMPONENT_GET_CAPTION,
+            [this](P1 p1, P2 p2) { return GetCaption(record<zqwcGetCaption>(p1), p2); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE, this, &CRGraphModule::ShowNewsMode),
+        { GRAPH_MWI_CREATE_MODULE_TOOLBAR, [this](P1 p1, P2) { return CreateModuleToolbar(p1); } },
+        MessageTable::On(GRAPH_MWI_DELETE_MODULE_TOOLBAR, this, &CRGraphModule::DeleteModuleToolbar),
+        { GRAPH_NEED_SHOW_NEWS, [this](P1 p1, P2) { return NeedShowNews(p1); } },
+    };
+    for (const MessageTable::Row& row : rows)
+        table.Add(row);
+    return table;
 }
 
 int CRGraphModule::PropertyChangeData(ZQ_WPARAM p1)
@@ -816,12 +762,18 @@ int CRGraphModule::CoreSystemIsLoading(ZQ_WPARAM p1)
     return 0;
 }
 
-int CRGraphModule::CoreMainwindowIsLoading()
+int CRGraphModule::OnMainWindowLoading()
 {
     m_mainWindowState = 1;
     m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
     if (!m_statusBar)
         m_statusBar = std::make_unique<CTextStatusBar>(this);
+    return 0;
+}
+
+int CRGraphModule::OnMainWindowClosing()
+{
+    m_mainWindowState = 0;
     return 0;
 }
 
@@ -866,7 +818,7 @@ void CRGraphModule::MwiDelaySwitchLevelReply(const ZQEvent& event)
     reply(tr("G0214") + QStringLiteral(" %1.").arg(record->newLevel), CallbackReady, this);
 }
 
-int CRGraphModule::MwiLevelChanged()
+int CRGraphModule::OnLevelChanged(ZQ_WPARAM, ZQ_LPARAM)
 {
     for (CRGraphWidget* widget : m_widgets) {
         if (widget->IsActiveChart() && widget->isVisible()) {

@@ -2,6 +2,8 @@
 
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/tester/norenderhint.h"
 #include "modules/chart/widget/cfinddatedata.h"
 
@@ -44,15 +46,22 @@ public:
     CRGraphModule();
     ~CRGraphModule() override;
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "CRGraphModule", "Ovmar.Chart module", "Chart analysis vantor", 2,
+        4, 2, 95, "CTranslateGraphic", ModuleMetadata::ZoneAtInitialize, kChartTranslations,
+        &kChartTranslationCount };
+
+    ModuleServices Services() override;
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
-    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
-    int OnStopModule() override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStartModule() override;
+    int OnMainWindowLoading() override;
+    int OnMainWindowClosing() override;
+    int OnLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int OnLanguageChanged() override;
+    int OnStopModule() override;
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
     // The jump-to-date choice every chart of the module starts from.
@@ -112,8 +121,9 @@ public:
     void EmitEventIndicator(coreInfoCreateIndicator* record, int code) const;
 
 private:
+    MessageTable BuildMessages();
+
     CRGraphWidget* Find(ZQ_WPARAM window) const;
-    void InitDefaultStrings();
     void SetupTransportCfg();
     CTradeModule& TradeModule();
     bool DealingProperty(int id, bool defaultValue) const;
@@ -131,9 +141,7 @@ private:
     int SaveData(ZQ_WPARAM p1, ZQ_LPARAM p2, void (CRGraphWidget::*save)(CXMLWorkData&), const char* notChart,
         const char* noWork);
     int CoreSystemIsLoading(ZQ_WPARAM p1);
-    int CoreMainwindowIsLoading();
     int CoreMwindowSessionClose();
-    int MwiLevelChanged();
     int MwiCheckItemLevel(ZQ_WPARAM p1);
     // 3546: whether the charts should change to bid or middle prices for the logged-in account.
     int MwiNeedToConvert(ZQ_WPARAM p1);
@@ -191,4 +199,5 @@ private:
     std::unique_ptr<GraphGui::HighlightManager> m_highlightManager;
     std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
     std::unique_ptr<Graph::CTipsManager> m_tipsManager;
+    MessageTable m_messages;
 };

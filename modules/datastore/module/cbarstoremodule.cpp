@@ -54,31 +54,16 @@ CBarStoreModule::~CBarStoreModule()
     m_sourceNames.clear();
 }
 
-void CBarStoreModule::InitializeModuleInfo()
+int CBarStoreModule::DoInitialize(bool)
 {
-    SetModuleName(QStringLiteral("CBarStoreModule"));
-    Common::CopyFixed(Info().name, "Ovmar.BarStore module");
-    Common::CopyFixed(Info().description, "Barstore module");
-    Info().minorVersion = 2;
-    Info().middleVersion = 4;
-    Info().majorVersion = 2;
-    Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    Info().buildNumber = 81;
-}
-
-int CBarStoreModule::DoInitialize(bool first)
-{
-    if (first)
-        Common::CopyFixed(Info().translationZone, "CTransDataStore");
     return 0;
 }
 
-int CBarStoreModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CBarStoreModule::OnStartModule()
 {
-    const int answer = CModule::CoreStartModule(p1, p2);
     CCoreModuleWrapper().CoreEventSubscribe(QStringLiteral("Quorvel Game Mode"));
     ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("Start barstore module"));
-    return answer;
+    return 0;
 }
 
 int CBarStoreModule::DoCoreReciveEvent(const ZQEvent& event)

@@ -28,9 +28,11 @@ public:
     CBarStoreModule();
     ~CBarStoreModule() override;
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "CBarStoreModule", "Ovmar.BarStore module", "Barstore module", 2,
+        4, 2, 81, "CTransDataStore", ModuleMetadata::ZoneAtInitialize };
+
     int DoInitialize(bool first) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;

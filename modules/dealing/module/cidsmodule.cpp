@@ -16,14 +16,12 @@
 #include "core/api/mainwindowrecords.h"
 #include "core/api/transportmessages.h"
 #include "core/api/windowcomponentmessages.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/orderrecords.h"
@@ -48,7 +46,6 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kZone = "CTranslateDunmere";
 constexpr const char* kGameModeEvent = "Quorvel Game Mode";
 constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
 
@@ -117,6 +114,7 @@ CIdsModule::CIdsModule()
     : m_site(std::make_unique<csmWWWData>())
     , m_account(std::make_unique<csmNameGetAccountData>())
     , m_core(std::make_unique<CCoreModuleWrapper>())
+    , m_messages(BuildMessages())
 {
     m_windows.SetModule(this);
     std::memset(&m_realServers, 0, sizeof m_realServers);
@@ -142,35 +140,21 @@ CIdsModule::~CIdsModule()
         SetInstance(nullptr);
 }
 
-void CIdsModule::InitializeModuleInfo()
+ModuleServices CIdsModule::Services()
 {
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Dealing module");
-    Common::CopyFixed(info.description, "Traiding module");
-    info.majorVersion = 2;
-    info.middleVersion = 4;
-    info.minorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 97;
-    // The core copies the descriptor before Initialize: a zone written later would not reach it.
-    Common::CopyFixed(info.translationZone, kZone);
-    SetModuleName(QStringLiteral("IdsModule"));
+    ModuleServices services;
+    services.properties = std::make_shared<terminal::TerminalPropertyProviderFactory>();
+    // The account's settings come and go with its login; the first ones are made here.
+    services.propertyManagerEveryTime = false;
+    services.translation = true;
+    services.more = Model::StandardModels();
+    return services;
 }
 
 int CIdsModule::DoInitialize(bool first)
 {
-    if (!first)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(
-            std::make_shared<terminal::TerminalPropertyProviderFactory>(), 1));
-    CreateAccountSettings();
-    auto translation = std::make_shared<CTranslateManager>(QString::fromLatin1(kZone));
-    SetProvider(TranslateManagerType, translation);
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    m_languageReceiver = std::make_unique<Ids::IdsEventReceiver>(this, translation.get());
+    if (first)
+        m_languageReceiver = std::make_unique<Ids::IdsEventReceiver>(this, GetTranslateManager().get());
     return 0;
 }
 
@@ -190,9 +174,8 @@ int CIdsModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return 0;
 }
 
-int CIdsModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CIdsModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     StartIdsModule();
     SetInstance(this);
     m_core->CoreEventSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
@@ -238,10 +221,26 @@ void CIdsModule::LogThrow(const char* what)
 
 int CIdsModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // A dealing failure ends the one request; anything else is refused here rather than
-    // reaching the module that sent the message.
+    return object && object == static_cast<void*>(&m_windows) ? ToWindows(message, p1, p2)
+                                                                : m_messages.Answer(message, p1, p2);
+}
+
+// Messages addressed to the dealing windows' host are its own.
+int CIdsModule::ToWindows(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
     try {
-        return Dispatch(object, message, p1, p2);
+        return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
+    } catch (...) {
+        return Failed(message);
+    }
+}
+
+// A dealing failure ends the one request; anything else is refused here rather than reaching
+// the module that sent the message.
+int CIdsModule::Failed(unsigned)
+{
+    try {
+        throw;
     } catch (const IdsVantorException& e) {
         LogThrow(e.what());
         return 0;
@@ -251,40 +250,6 @@ int CIdsModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p
     } catch (...) {
         LogThrow(nullptr);
         return 1;
-    }
-}
-
-int CIdsModule::Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (object && object == static_cast<void*>(&m_windows))
-        return m_windows.ReceiveMessageWrap(object, message, p1, p2);
-    if (message >= ZQDEALING_GET_COUNT_ACCOUNT && message <= ZQDEALING_START_GAME_MODE)
-        return DealingApi(message, p1, p2);
-    switch (message) {
-    case CORE_STOP_MODULE:
-        return CoreStopModule();
-    case CORE_CREATE_INTERFACE:
-        return CoreCreateInterface();
-    case CORE_MAIN_WINDOW_IS_CLOSING:
-        return CoreMainwindowIsClose();
-    case CORE_SET_PROPERTY_CONTAINER:
-        return SetPropertyContainer(p1, p2);
-    case MWI_TEST_PROXY:
-        return MwiTestProxy(p1);
-    case MWI_AUTO_LEVEL_SWITCH:
-    case STORE_AUTOSALES_BANNER:
-    case ZQTR_CHANGE_QUOTE:
-        return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
-    case MWI_CHECK_LEVEL_CHANGE:
-        if (p1)
-            m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
-        return 0;
-    case CORE_CALLBACK_SUBSCRIBE:
-    case CORE_CALLBACK_UNSUBSCRIBE:
-        return CallbackSubscribe(message, p1);
-    // The end of loading (3062) is for the dealing windows, of which none is live yet.
-    default:
-        return 0;
     }
 }
 
@@ -319,175 +284,228 @@ int CIdsModule::CallbackSubscribe(unsigned message, ZQ_WPARAM p1)
     return 0;
 }
 
-int CIdsModule::DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+MessageTable CIdsModule::BuildMessages()
 {
-    switch (message) {
-    case ZQDEALING_START_GAME_MODE: {
-        CIdsObject* session = m_windows.GetActiveIdsObject();
-        if (!session || !canStartGM())
-            return 1;
-        InitGameMode(session);
-        return 0;
-    }
-    case ZQDEALING_GET_COUNT_ACCOUNT: {
-        if (!p1)
-            return 1;
-        const zqdCountAccount count { m_windows.GetCountWorkingIds(), m_windows.GetWindowCount() };
-        std::memcpy(reinterpret_cast<void*>(p1), &count, sizeof count);
-        return 0;
-    }
-    case ZQDEALING_GET_LIST_ACCOUNT:
-        if (!p1)
-            return 1;
-        m_windows.GetListWorkingIds(record<zqdListDealAccount>(p1));
-        return 0;
-    case ZQDEALING_GET_COUNT_POSITION:
-    case ZQDEALING_GET_COUNT_ORDER:
-    case ZQDEALING_GET_LIST_POSITION:
-    case ZQDEALING_GET_LIST_ORDER:
-    case ZQDEALING_IS_BUSY:
-    case ZQDEALING_IS_TEMPORARY_ACCOUNT:
-    case ZQDEALING_SHOW_WINDOW:
-    case ZQDEALING_GET_DEFAULT_LOT_INFO:
-    case ZQDEALING_DELAY_SWITCH_LEVEL:
-    case ZQDEALING_GET_INSTRUMENT_INFO:
-    case ZQDEALING_IS_AUTHORIZATION_COMPLETED: {
-        CIdsObject* session = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
-        return session && p2 ? DealingSessionApi(session, message, p2) : 1;
-    }
-    case ZQDEALING_CLOSE_ACCOUNT: {
-        CIdsObject* session = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
-        if (!session)
-            return 1;
-        // The "no login" message form comes with the dealing window host.
-        if (!session->IsLogIn())
-            return 1;
-        m_windows.FindWindow(session)->LogOut();
-        return 0;
-    }
-    case ZQDEALING_GET_COUNT_INSTR:
-    case ZQDEALING_GET_LIST_INSTR: {
-        void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
-        CIdsObject* session = m_windows.FindIdsObject(named);
-        if (!p2 || !session)
-            return 1;
-        if (message == ZQDEALING_GET_COUNT_INSTR) {
-            Put<int32_t>(p2, session->GetCountListInstrument());
-            return 0;
-        }
-        return session->GetInstruments().GetListInstrumentForInterface(record<zqdListInstrument>(p2));
-    }
-    case ZQDEALING_IS_POSITION_EXISTS: {
-        if (!p1 || !p2)
-            return 1;
-        CIdsObject* session = m_windows.FindIdsObject(SessionOf(p1));
-        if (!session)
-            return 1;
-        const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
-        if (const instruments::Item* item = session->getInstrumentForName(name, false)) {
-            CPositionNlf position;
-            Put<bool>(p2, session->GetPosition(item->GetId(), position));
-        }
-        return 0;
-    }
-    // Deals, orders, the change form and the chart page go through deal execution and the
-    // window host; until they come nothing is sent and the answer says so.
-    case ZQDEALING_SET_EX_POSITION: {
-        if (!p1)
-            return 1;
-        CIdsObject* session = m_windows.FindIdsObject(SessionOf(p1));
-        if (!session)
-            return 1;
-        if (session->IsInstant())
-            return m_windows.FindWindow(session)->MakeDealByInstantClient(record<zqdChangeExPos>(p1));
-        return 1;
-    }
-    case ZQDEALING_SET_ORDER: {
-        if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
-            return 1;
-        const int32_t operation = record<zqdChangeOrder>(p1)->operation;
-        return operation >= 0 && operation <= 2 ? 1 : 0;
-    }
-    case ZQDEALING_SET_POSITION:
-    case ZQDEALING_SET_POSITION_WIZARD: {
-        if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
-            return 1;
-        const int32_t operation = record<zqdChangePos>(p1)->operation;
-        if (message == ZQDEALING_SET_POSITION)
-            return operation == 0 || operation == 1 ? 1 : 0;
-        return operation == 3 ? 1 : 0;
-    }
-    case ZQDEALING_OPEN_GRAPH:
-    case ZQDEALING_SHOW_CHANGE_POSITION_WINDOW:
-        return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1;
-    case ZQDEALING_REQUEST: {
-        if (!p1)
-            return 1;
-        CommonDealingRequest request;
-        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
-        CIdsObject* session = m_windows.FindIdsObject(request.account);
-        if (!session)
-            return 1;
-        return m_windows.FindWindow(session)->HandleDealingRequest(request);
-    }
-    case ZQDEALING_GET_INFO_LOT:
-        return 1;
-    case ZQDEALING_CONNECT_TO_AUTHORIZATION:
-        if (!p1)
-            return 1;
-        record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
-        return 0;
-    case ZQDEALING_CLEAR_SAVED_LOGINS: {
-        Gui::LoginInputModel logins;
-        logins.ClearSavedLogins();
-        return 0;
-    }
-    // Server links stay idle.
-    default:
-        return 0;
-    }
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    // A question about the session p1 names, answered into p2.
+    const auto session = [this](unsigned message, int (*act)(CIdsObject*, P2)) {
+        return MessageTable::Row { message, [this, act](P1 p1, P2 p2) {
+                                      CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+                                      return found && p2 ? act(found, p2) : 1;
+                                  } };
+    };
+    const auto windows = [this](unsigned message) {
+        return MessageTable::Row { message, [this, message](P1 p1, P2 p2) {
+                                      return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
+                                  } };
+    };
+    const auto instruments = [this](unsigned message) {
+        return MessageTable::Row { message, [this, message](P1 p1, P2 p2) {
+                                      void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
+                                      CIdsObject* found = m_windows.FindIdsObject(named);
+                                      if (!p2 || !found)
+                                          return 1;
+                                      if (message == ZQDEALING_GET_COUNT_INSTR) {
+                                          Put<int32_t>(p2, found->GetCountListInstrument());
+                                          return 0;
+                                      }
+                                      return found->GetInstruments().GetListInstrumentForInterface(
+                                          record<zqdListInstrument>(p2));
+                                  } };
+    };
+    const MessageTable::Row rows[] = {
+        { MWI_TEST_PROXY, [this](P1 p1, P2) { return MwiTestProxy(p1); } },
+        windows(MWI_AUTO_LEVEL_SWITCH),
+        windows(STORE_AUTOSALES_BANNER),
+        windows(ZQTR_CHANGE_QUOTE),
+        { MWI_CHECK_LEVEL_CHANGE,
+            [this](P1 p1, P2) {
+                if (p1)
+                    m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
+                return 0;
+            } },
+        { CORE_CALLBACK_SUBSCRIBE, [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_SUBSCRIBE, p1); } },
+        { CORE_CALLBACK_UNSUBSCRIBE,
+            [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_UNSUBSCRIBE, p1); } },
+        { ZQDEALING_START_GAME_MODE,
+            [this](P1, P2) {
+                CIdsObject* active = m_windows.GetActiveIdsObject();
+                if (!active || !canStartGM())
+                    return 1;
+                InitGameMode(active);
+                return 0;
+            } },
+        { ZQDEALING_GET_COUNT_ACCOUNT,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                const zqdCountAccount count { m_windows.GetCountWorkingIds(), m_windows.GetWindowCount() };
+                std::memcpy(reinterpret_cast<void*>(p1), &count, sizeof count);
+                return 0;
+            } },
+        { ZQDEALING_GET_LIST_ACCOUNT,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                m_windows.GetListWorkingIds(record<zqdListDealAccount>(p1));
+                return 0;
+            } },
+        session(ZQDEALING_GET_COUNT_POSITION,
+            [](CIdsObject* s, P2 p2) {
+                Put<int32_t>(p2, s->getDataPos().getCount());
+                return 0;
+            }),
+        session(ZQDEALING_GET_COUNT_ORDER,
+            [](CIdsObject* s, P2 p2) {
+                Put<int32_t>(p2, s->getDataPos().getCountOrders());
+                return 0;
+            }),
+        session(ZQDEALING_GET_LIST_POSITION,
+            [](CIdsObject* s, P2 p2) {
+                s->FillInfoAboutPos(record<zqdListPositions>(p2));
+                return 0;
+            }),
+        session(ZQDEALING_GET_LIST_ORDER,
+            [](CIdsObject* s, P2 p2) {
+                s->FillInfoAboutOrders(record<zqdListOrder>(p2));
+                return 0;
+            }),
+        // Without deal clients a session never waits for the server.
+        session(ZQDEALING_IS_BUSY,
+            [](CIdsObject*, P2 p2) {
+                Put<bool>(p2, false);
+                return 0;
+            }),
+        session(ZQDEALING_IS_TEMPORARY_ACCOUNT,
+            [](CIdsObject* s, P2 p2) {
+                Put<bool>(p2, s->IsTemporaryAccount());
+                return 0;
+            }),
+        // The forms of 16050 and the registration offer of 16057 come with the window host.
+        session(ZQDEALING_SHOW_WINDOW, [](CIdsObject*, P2) { return 0; }),
+        session(ZQDEALING_GET_DEFAULT_LOT_INFO,
+            [](CIdsObject* s, P2 p2) {
+                auto* info = record<zqdDefaultLotInfo>(p2);
+                info->hasMultiplier = s->HasDefaultLotMultiplier() ? 1 : 0;
+                info->multiplier = s->GetDefaultLotMultiplier();
+                return 0;
+            }),
+        session(ZQDEALING_DELAY_SWITCH_LEVEL,
+            [](CIdsObject* s, P2 p2) {
+                s->SwitchLevelAfterRegistration(record<zqdDelaySwitchLevel>(p2));
+                return 0;
+            }),
+        session(ZQDEALING_GET_INSTRUMENT_INFO,
+            [](CIdsObject* s, P2 p2) {
+                return s->GetInstrumentInformation(record<zqdInstrumentInformation>(p2)) ? 0 : 1;
+            }),
+        session(ZQDEALING_IS_AUTHORIZATION_COMPLETED,
+            [](CIdsObject* s, P2 p2) {
+                Put<bool>(p2, s->IsAuthorizationCompleted());
+                return 0;
+            }),
+        { ZQDEALING_CLOSE_ACCOUNT,
+            [this](P1 p1, P2) {
+                CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+                if (!found)
+                    return 1;
+                // The "no login" message form comes with the dealing window host.
+                if (!found->IsLogIn())
+                    return 1;
+                m_windows.FindWindow(found)->LogOut();
+                return 0;
+            } },
+        instruments(ZQDEALING_GET_COUNT_INSTR),
+        instruments(ZQDEALING_GET_LIST_INSTR),
+        { ZQDEALING_IS_POSITION_EXISTS,
+            [this](P1 p1, P2 p2) {
+                if (!p1 || !p2)
+                    return 1;
+                CIdsObject* found = m_windows.FindIdsObject(SessionOf(p1));
+                if (!found)
+                    return 1;
+                const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
+                if (const instruments::Item* item = found->getInstrumentForName(name, false)) {
+                    CPositionNlf position;
+                    Put<bool>(p2, found->GetPosition(item->GetId(), position));
+                }
+                return 0;
+            } },
+        // Deals, orders, the change form and the chart page go through deal execution and the
+        // window host; until they come nothing is sent and the answer says so.
+        { ZQDEALING_SET_EX_POSITION,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                CIdsObject* found = m_windows.FindIdsObject(SessionOf(p1));
+                if (!found)
+                    return 1;
+                if (found->IsInstant())
+                    return m_windows.FindWindow(found)->MakeDealByInstantClient(record<zqdChangeExPos>(p1));
+                return 1;
+            } },
+        { ZQDEALING_SET_ORDER,
+            [this](P1 p1, P2) {
+                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                    return 1;
+                const int32_t operation = record<zqdChangeOrder>(p1)->operation;
+                return operation >= 0 && operation <= 2 ? 1 : 0;
+            } },
+        { ZQDEALING_SET_POSITION,
+            [this](P1 p1, P2) {
+                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                    return 1;
+                const int32_t operation = record<zqdChangePos>(p1)->operation;
+                return operation == 0 || operation == 1 ? 1 : 0;
+            } },
+        { ZQDEALING_SET_POSITION_WIZARD,
+            [this](P1 p1, P2) {
+                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                    return 1;
+                return record<zqdChangePos>(p1)->operation == 3 ? 1 : 0;
+            } },
+        { ZQDEALING_OPEN_GRAPH, [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
+        { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW,
+            [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
+        { ZQDEALING_REQUEST,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                CommonDealingRequest request;
+                std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
+                CIdsObject* found = m_windows.FindIdsObject(request.account);
+                if (!found)
+                    return 1;
+                return m_windows.FindWindow(found)->HandleDealingRequest(request);
+            } },
+        { ZQDEALING_GET_INFO_LOT, [](P1, P2) { return 1; } },
+        { ZQDEALING_CONNECT_TO_AUTHORIZATION,
+            [](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
+                return 0;
+            } },
+        { ZQDEALING_CLEAR_SAVED_LOGINS,
+            [](P1, P2) {
+                Gui::LoginInputModel logins;
+                logins.ClearSavedLogins();
+                return 0;
+            } },
+    };
+    // The end of loading (3062) is for the dealing windows, of which none is live yet; the
+    // server links stay idle.
+    MessageTable table;
+    for (const MessageTable::Row& row : rows)
+        table.Add(row);
+    table.SetFailure([this](unsigned message) { return Failed(message); });
+    return table;
 }
 
-int CIdsModule::DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPARAM p2)
+int CIdsModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
-    switch (message) {
-    case ZQDEALING_GET_COUNT_POSITION:
-        Put<int32_t>(p2, session->getDataPos().getCount());
-        return 0;
-    case ZQDEALING_GET_COUNT_ORDER:
-        Put<int32_t>(p2, session->getDataPos().getCountOrders());
-        return 0;
-    case ZQDEALING_GET_LIST_POSITION:
-        session->FillInfoAboutPos(record<zqdListPositions>(p2));
-        return 0;
-    case ZQDEALING_GET_LIST_ORDER:
-        session->FillInfoAboutOrders(record<zqdListOrder>(p2));
-        return 0;
-    // Without deal clients a session never waits for the server.
-    case ZQDEALING_IS_BUSY:
-        Put<bool>(p2, false);
-        return 0;
-    case ZQDEALING_IS_TEMPORARY_ACCOUNT:
-        Put<bool>(p2, session->IsTemporaryAccount());
-        return 0;
-    case ZQDEALING_GET_DEFAULT_LOT_INFO: {
-        auto* info = record<zqdDefaultLotInfo>(p2);
-        info->hasMultiplier = session->HasDefaultLotMultiplier() ? 1 : 0;
-        info->multiplier = session->GetDefaultLotMultiplier();
-        return 0;
-    }
-    case ZQDEALING_GET_INSTRUMENT_INFO:
-        return session->GetInstrumentInformation(record<zqdInstrumentInformation>(p2)) ? 0 : 1;
-    case ZQDEALING_IS_AUTHORIZATION_COMPLETED:
-        Put<bool>(p2, session->IsAuthorizationCompleted());
-        return 0;
-    case ZQDEALING_DELAY_SWITCH_LEVEL:
-        session->SwitchLevelAfterRegistration(record<zqdDelaySwitchLevel>(p2));
-        return 0;
-    // The forms of 16050 and the registration offer of 16057 come with the window host.
-    default:
-        return 0;
-    }
+    return CoreCreateInterface();
 }
 
 int CIdsModule::CoreCreateInterface()
@@ -498,20 +516,10 @@ int CIdsModule::CoreCreateInterface()
             kDealingInterfaceType, kDealingInterfaceProvider, kDealingInterfaceName, GetModuleHandle(), this);
     SetEventInterface(handle);
     m_windows.CreateInterface(GetModuleHandle());
-    AddDateToTranslate();
     return 0;
 }
 
-void CIdsModule::AddDateToTranslate()
-{
-    auto translation = GetTranslateManager();
-    if (!translation || !GetSendFunction())
-        return;
-    for (size_t i = 0; i < kDealingTextCount; ++i)
-        translation->InsertTranslate(kDealingTexts[i].key, kDealingTexts[i].text);
-}
-
-int CIdsModule::CoreStopModule()
+int CIdsModule::OnStopModule()
 {
     m_core->CoreEventUnSubscribe(QString::fromLatin1(kHighlightEvent), GetEventInterface(), this);
     m_core->CoreEventUnSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
@@ -522,7 +530,7 @@ int CIdsModule::CoreStopModule()
     return 0;
 }
 
-int CIdsModule::CoreMainwindowIsClose()
+int CIdsModule::OnMainWindowClosing()
 {
     m_eventsEnabled = false;
     m_windows.clear();

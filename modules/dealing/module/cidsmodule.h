@@ -3,6 +3,8 @@
 #include "common/numbers/mwiseparators.h"
 #include "core/api/brandingrecords.h"
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/idsmoduleservices.h"
 #include "modules/dealing/module/componentmanager.h"
@@ -45,9 +47,15 @@ public:
     CIdsModule();
     ~CIdsModule() override;
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "IdsModule", "Ovmar.Dealing module", "Traiding module", 2, 4, 2, 97,
+        "CTranslateDunmere", ModuleMetadata::ZoneAtLoad, kDealingTexts, &kDealingTextCount };
+
+    ModuleServices Services() override;
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStartModule() override;
+    int OnMainWindowClosing() override;
+    int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool first) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
@@ -143,20 +151,18 @@ public:
     void SwitchProgramToSkillLevel(int level);
 
 private:
-    int CoreStopModule();
     int CoreCreateInterface();
-    int CoreMainwindowIsClose();
     int MwiTestProxy(ZQ_WPARAM p1);
     // 3231 and 3232: a session's outside subscribers of a position's profit.
     int CallbackSubscribe(unsigned message, ZQ_WPARAM p1);
-    int Dispatch(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int DealingApi(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int DealingSessionApi(CIdsObject* session, unsigned message, ZQ_LPARAM p2);
+    MessageTable BuildMessages();
+    int ToWindows(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // Answers the exception in flight: logged, 0 for a dealing failure, else 1.
+    int Failed(unsigned message);
     int EGameModeOn(const ZQEvent& event);
     int EGameModeOff(const ZQEvent& event);
     void StartIdsModule();
     void GetHandleEventDealer();
-    void AddDateToTranslate();
     void LogThrow(const char* what);
     void Emit(int code, const char* text, void* data, int length, void* word0, void* word1) const;
     int SendToMainWindow(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
@@ -182,4 +188,5 @@ private:
     std::unique_ptr<CCoreModuleWrapper> m_core;
     mwiSeparators m_separators;
     QString m_gameModePassword = QStringLiteral("1");
+    MessageTable m_messages;
 };

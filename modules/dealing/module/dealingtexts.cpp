@@ -1,7 +1,7 @@
 #include "modules/dealing/module/dealingtexts.h"
 
 // The English texts of the dealing desk; other languages come from the core's language files.
-const DealingText kDealingTexts[] = {
+const DefaultTranslation kDealingTexts[] = {
     { "id0001", "Cancel" },
     { "id0002", "OK" },
     { "id0003", "Attention" },

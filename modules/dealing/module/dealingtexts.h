@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
-// One text of the dealing desk: its key and its English text, UTF-8.
-struct DealingText
-{
-    const char* key;
-    const char* text;
-};
-
-extern const DealingText kDealingTexts[];
+// The texts of the dealing desk: their keys and English texts, UTF-8.
+extern const DefaultTranslation kDealingTexts[];
 extern const size_t kDealingTextCount;

@@ -1,6 +1,5 @@
 #include "modules/gamedealing/module/cgmdealingmodule.h"
 
-#include "common/text/fixedcopy.h"
 #include "core/api/coremessages.h"
 #include "core/api/gamemoderecords.h"
 #include "core/api/mainwindowmessages.h"
@@ -19,13 +18,9 @@
 
 namespace {
 
-struct Translation
-{
-    const char* key;
-    const char* text;
-};
+} // namespace
 
-const Translation kTranslations[] = {
+const DefaultTranslation kGameDealingTranslations[] = {
     { "DDM001", "New trade" },
     { "DDM002", "Total trade" },
     { "DDM003", "Close position" },
@@ -51,6 +46,9 @@ const Translation kTranslations[] = {
     { "DDM020", "Unable to set deposit size more than 50000" },
     { "DDM021", "Market range settings are not supported in the game mode." },
 };
+const size_t kGameDealingTranslationCount = sizeof kGameDealingTranslations / sizeof kGameDealingTranslations[0];
+
+namespace {
 
 CGmDealingModule* Module()
 {
@@ -75,6 +73,7 @@ void CGmDealingModule::CEventer::customEvent(QEvent* event)
 
 CGmDealingModule::CGmDealingModule()
     : m_eventer(std::make_unique<CEventer>(*this))
+    , m_messages({ MessageTable::On(ZQTR_CHANGE_QUOTE, this, &CGmDealingModule::ChangeQuote) })
 {
 }
 
@@ -83,29 +82,13 @@ CGmDealingModule::~CGmDealingModule()
     m_worker.reset();
 }
 
-void CGmDealingModule::InitializeModuleInfo()
+int CGmDealingModule::DoInitialize(bool)
 {
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.GameDealing module");
-    Common::CopyFixed(info.description, "Imitation Dealing");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 63;
-    SetModuleName(QStringLiteral("CGmDealingModule"));
-}
-
-int CGmDealingModule::DoInitialize(bool first)
-{
-    if (first)
-        std::memcpy(Info().translationZone, Zone, sizeof Info().translationZone);
     return 0;
 }
 
-int CGmDealingModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CGmDealingModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     ShowLogInfo(LogTypeInfo, LogLevel1,
         QStringLiteral("======================= Start gmDealing module ====================="));
     if (GetEventInterface())
@@ -117,8 +100,6 @@ int CGmDealingModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
     SetEventInterface(CCoreModuleWrapper().CoreAddInterface(
         "GAME_DEALING", "QUORVEL", "GameDealing", GetModuleHandle(), this));
-    for (const Translation& t : kTranslations)
-        InsertTranslate(Zone, t.key, t.text);
     return 0;
 }
 
@@ -143,7 +124,13 @@ int CGmDealingModule::OnStopModule()
 
 int CGmDealingModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (message == ZQTR_CHANGE_QUOTE && !m_quotesPaused && m_worker)
+    return m_messages.Answer(message, p1, p2);
+}
+
+// Quotes reach the dealing server only while the main window is up; every answer is 0.
+int CGmDealingModule::ChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (!m_quotesPaused && m_worker)
         m_worker->ChangeQuote(p1, p2);
     return 0;
 }
@@ -213,7 +200,7 @@ QString CGmDealingModule::Text(const char* key) const
     const QString text = tr(key);
     if (text != QLatin1String(key))
         return text;
-    for (const Translation& t : kTranslations)
+    for (const DefaultTranslation& t : kGameDealingTranslations)
         if (std::strcmp(t.key, key) == 0)
             return QString::fromLatin1(t.text);
     return text;

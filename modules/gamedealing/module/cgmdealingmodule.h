@@ -1,10 +1,15 @@
 #pragma once
 
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
 
 #include <QObject>
 
 #include <memory>
+
+// The module's built-in texts.
+extern const DefaultTranslation kGameDealingTranslations[];
+extern const size_t kGameDealingTranslationCount;
 
 namespace main_work {
 class CMainWorker;
@@ -31,14 +36,16 @@ public:
         CGmDealingModule& m_module;
     };
 
-    static constexpr const char* Zone = "CTranslateDealingDemo";
+    // The zone name is longer than the descriptor's field: it fills it with no terminator.
+    static constexpr ModuleMetadata Metadata { "CGmDealingModule", "Ovmar.GameDealing module",
+        "Imitation Dealing", 2, 4, 2, 63, "CTranslateDealingDemo", ModuleMetadata::ZoneAtInitialize,
+        kGameDealingTranslations, &kGameDealingTranslationCount };
 
     CGmDealingModule();
     ~CGmDealingModule() override;
 
-    void InitializeModuleInfo() override;
     int DoInitialize(bool first) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnMainWindowLoading() override;
     int OnMainWindowClosing() override;
@@ -58,7 +65,10 @@ public:
     QString Text(const char* key) const;
 
 private:
+    int ChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
     std::unique_ptr<CEventer> m_eventer;
     std::unique_ptr<main_work::CMainWorker> m_worker;
     bool m_quotesPaused = true;
+    MessageTable m_messages;
 };

@@ -40,13 +40,9 @@ namespace gms {
 
 namespace {
 
-struct Translation
-{
-    const char* key;
-    const char* text;
-};
+} // namespace
 
-const Translation kTranslations[] = {
+const DefaultTranslation kGameServerTranslations[] = {
     { "GMS001", "Game Mode" },
     { "GMS002", "GameMode data file is over. Restart quotes?" },
     { "GMS003", "Restart" },
@@ -59,6 +55,9 @@ const Translation kTranslations[] = {
     { "GMS007", "OK" },
     { "GMS008", "Cannot open GameMode data file" },
 };
+const size_t kGameServerTranslationCount = sizeof kGameServerTranslations / sizeof kGameServerTranslations[0];
+
+namespace {
 
 const char* const kConfigFile = "/gm.cfg";
 
@@ -128,30 +127,13 @@ CArenaModule::~CArenaModule()
     StopServer();
 }
 
-void CArenaModule::InitializeModuleInfo()
+int CArenaModule::DoInitialize(bool)
 {
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.GameModeServer");
-    Common::CopyFixed(info.description, "Game mode server module");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 63;
-    SetModuleName(QStringLiteral("CArenaModule"));
-}
-
-// The translation manager of the zone is the framework's; the module names its zone.
-int CArenaModule::DoInitialize(bool first)
-{
-    if (first)
-        Common::CopyFixed(Info().translationZone, Zone);
     return 0;
 }
 
-int CArenaModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CArenaModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     m_mainWindowInterface = CCoreModuleWrapper().CoreGetInterface("MAINWINDOW", "QUORVEL", "");
     // Without the interface no event could be addressed to the module.
     if (GetEventInterface())
@@ -164,7 +146,6 @@ int CArenaModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     SetEventInterface(IsExistGmFile() ? CCoreModuleWrapper().CoreAddInterface(ZQ_GAME_MODE_SERVER_TYPE,
                           ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME, GetModuleHandle(), this)
                                       : nullptr);
-    TranslateData();
     return 0;
 }
 
@@ -225,19 +206,13 @@ void CArenaModule::LogError(const QString& text)
     m_log << text;
 }
 
-void CArenaModule::TranslateData() const
-{
-    for (const Translation& t : kTranslations)
-        InsertTranslate(Zone, t.key, t.text);
-}
-
 // A key the translator does not know comes back unchanged; its English text stands in.
 QString CArenaModule::Text(const char* key) const
 {
     const QString text = tr(key);
     if (text != QLatin1String(key))
         return text;
-    for (const Translation& t : kTranslations) {
+    for (const DefaultTranslation& t : kGameServerTranslations) {
         if (std::strcmp(t.key, key) == 0)
             return QString::fromLatin1(t.text);
     }

@@ -37,6 +37,10 @@ class RtServerFactory;
 
 namespace gms {
 
+// The module's built-in texts.
+extern const DefaultTranslation kGameServerTranslations[];
+extern const size_t kGameServerTranslationCount;
+
 // The game-mode quote and news server: replays the recorded game and serves it on the local
 // quote, history and news ports while the terminal is in game mode.
 class CArenaModule : public CModule
@@ -58,14 +62,15 @@ public:
         CArenaModule& m_module;
     };
 
-    static constexpr const char* Zone = "CTranslateGMServer";
+    static constexpr ModuleMetadata Metadata { "CArenaModule", "Ovmar.GameModeServer", "Game mode server module",
+        2, 4, 2, 63, "CTranslateGMServer", ModuleMetadata::ZoneAtInitialize, kGameServerTranslations,
+        &kGameServerTranslationCount };
 
     CArenaModule();
     ~CArenaModule() override;
 
-    void InitializeModuleInfo() override;
     int DoInitialize(bool first) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnMainWindowClosing() override;
     int OnStopModule() override;
@@ -92,7 +97,6 @@ public:
 private:
     void createData(
         const FileProcess::HeaderList& list, const std::vector<FileProcess::TimeObject>& timeObjects);
-    void TranslateData() const;
     void ShowError(const QString& message, QWidget* parent);
     void LeaveAfterFailedRead();
     QWidget* MainWindowWidget() const;

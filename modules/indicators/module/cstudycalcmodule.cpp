@@ -7,19 +7,16 @@
 #include "core/api/modulemessages.h"
 #include "core/api/undomessages.h"
 #include "core/api/undorecords.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"
-#include "modules/indicators/module/indicatortranslations.h"
 
 #include <QDir>
 
@@ -29,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kZone = "CTranslateZqIndicators";
 constexpr int kUserDirUnits = 12288 / 2;
 // What coreSzCreate holds: 254 units and a terminator.
 constexpr int kPathUnits = 254;
@@ -89,29 +85,16 @@ CStudyCalcModule::CStudyCalcModule()
 
 CStudyCalcModule::~CStudyCalcModule() = default;
 
-void CStudyCalcModule::InitializeModuleInfo()
+ModuleServices CStudyCalcModule::Services()
 {
-    SetModuleName(QStringLiteral("CStudyCalcModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Quorvel.Indicators module");
-    Common::CopyFixed(info.description, "List of basic indicators");
-    info.majorVersion = 2;
-    info.middleVersion = 4;
-    info.minorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 87;
+    ModuleServices services;
+    services.translation = true;
+    services.more = Model::StandardModels();
+    return services;
 }
 
-int CStudyCalcModule::DoInitialize(bool first)
+int CStudyCalcModule::DoInitialize(bool)
 {
-    if (!first)
-        return 0;
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    // The zone name is longer than the field: it fills it with no terminator.
-    std::memcpy(Info().translationZone, kZone, sizeof(Info().translationZone));
     return 0;
 }
 
@@ -120,16 +103,11 @@ int CStudyCalcModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     void* handle
         = m_core->CoreAddInterface("ZQINDICATORS", "QUORVEL", "BinIndicators", GetModuleHandle(), this);
     SetEventInterface(handle);
-    if (auto translation = GetProvider<CTranslateManager>()) {
-        for (size_t i = 0; i < kIndicatorTranslationCount; ++i)
-            translation->InsertTranslate(kIndicatorTranslations[i].key, kIndicatorTranslations[i].text);
-    }
     return 0;
 }
 
-int CStudyCalcModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CStudyCalcModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     m_mainWindow = m_core->CoreGetInterface("MAINWINDOW", "QUORVEL", "");
     m_transport = m_core->CoreGetInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
     FillNames();

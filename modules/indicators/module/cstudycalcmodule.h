@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/indicators/module/indicatortranslations.h"
 #include "modules/indicators/module/receiverfordelindicator.h"
 #include "modules/indicators/registry/clistindicator.h"
 #include "modules/indicators/registry/modulelist.h"
@@ -21,10 +22,15 @@ public:
     CStudyCalcModule();
     ~CStudyCalcModule() override;
 
-    void InitializeModuleInfo() override;
+    // The zone name is longer than the descriptor's field: it fills it with no terminator.
+    static constexpr ModuleMetadata Metadata { "CStudyCalcModule", "Quorvel.Indicators module",
+        "List of basic indicators", 2, 4, 2, 87, "CTranslateZqIndicators", ModuleMetadata::ZoneAtInitialize,
+        kIndicatorTranslations, &kIndicatorTranslationCount };
+
+    ModuleServices Services() override;
     int DoInitialize(bool first) override;
     int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnLanguageChanged() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
 

@@ -1,6 +1,6 @@
 #include "modules/indicators/module/indicatortranslations.h"
 
-const IndicatorTranslation kIndicatorTranslations[] = {
+const DefaultTranslation kIndicatorTranslations[] = {
     { "in0001", "Save" },
     { "in0002", "Remove" },
     { "in0003", "Cancel" },

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
 // The English texts the module registers for every key it uses, in registration order.
-struct IndicatorTranslation
-{
-    const char* key;
-    const char* text;
-};
-
-extern const IndicatorTranslation kIndicatorTranslations[];
+extern const DefaultTranslation kIndicatorTranslations[];
 extern const size_t kIndicatorTranslationCount;

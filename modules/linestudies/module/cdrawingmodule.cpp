@@ -12,18 +12,13 @@
 #include "core/api/undomessages.h"
 #include "core/api/undorecords.h"
 #include "core/api/xmlrecords.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
-#include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/linestudies/hline/clshline.h"
-#include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
 #include "modules/linestudies/pages/linestudiespropertyproviderfactory.h"
 #include "modules/linestudies/trendline/clsline.h"
@@ -37,7 +32,6 @@
 #include <memory>
 
 namespace {
-constexpr const char* kZone = "CTranslateLS";
 constexpr int kPictureBytes = 1000;
 
 template <class T> T* record(ZQ_WPARAM p)
@@ -145,32 +139,18 @@ CDrawingModule::CDrawingModule()
 // Objects still listed were destroyed at stop.
 CDrawingModule::~CDrawingModule() = default;
 
-void CDrawingModule::InitializeModuleInfo()
+ModuleServices CDrawingModule::Services()
 {
-    SetModuleName(QStringLiteral("CDrawingModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.LineStudies module");
-    Common::CopyFixed(info.description, "LineStudy Vantor module");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 85;
+    ModuleServices services;
+    services.properties = std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>();
+    services.translation = true;
+    // The colour forms read texts and fonts through these.
+    services.more = Model::StandardModels();
+    return services;
 }
 
-int CDrawingModule::DoInitialize(bool full)
+int CDrawingModule::DoInitialize(bool)
 {
-    const auto factory = std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>();
-    SetProvider(PropertyManagerType, std::make_shared<levels::PropertyManager>(factory));
-    if (!full)
-        return 0;
-    SetProvider(LevelsManagerType, std::make_shared<levels::LevelsManager>(factory, 1));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    // The colour forms read texts and fonts through these.
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    Common::CopyFixed(Info().translationZone, kZone);
     return 0;
 }
 
@@ -180,16 +160,11 @@ int CDrawingModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
                       "LineStudies", "QUORVEL", "zqLineStudies", GetModuleHandle(), this)
                                     : nullptr;
     SetEventInterface(m_interface);
-    if (auto translation = GetProvider<CTranslateManager>()) {
-        for (size_t i = 0; i < kDrawingTranslationCount; ++i)
-            translation->InsertTranslate(kDrawingTranslations[i].key, kDrawingTranslations[i].text);
-    }
     return 0;
 }
 
-int CDrawingModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CDrawingModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     CCoreModuleWrapper core;
     m_mainWindowInterface = core.CoreGetInterface("MAINWINDOW", "QUORVEL", "");
     m_alertInterface = core.CoreGetInterface("ZQALERTS", "QUORVEL", "List alerts");

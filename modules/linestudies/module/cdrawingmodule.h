@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/module/receiverfordells.h"
 
 #include <QString>
@@ -27,10 +28,14 @@ public:
     CDrawingModule();
     ~CDrawingModule() override;
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "CDrawingModule", "Ovmar.LineStudies module",
+        "LineStudy Vantor module", 2, 4, 2, 85, "CTranslateLS", ModuleMetadata::ZoneAtInitialize,
+        kDrawingTranslations, &kDrawingTranslationCount };
+
+    ModuleServices Services() override;
     int DoInitialize(bool full) override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
 

@@ -1,7 +1,7 @@
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
 
 // In the order the module registers them.
-const DrawingTranslation kDrawingTranslations[] = {
+const DefaultTranslation kDrawingTranslations[] = {
     { "ls0001", "Save" },
     { "ls0002", "Remove" },
     { "ls0003", "Cancel" },

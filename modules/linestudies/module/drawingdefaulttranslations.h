@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
-// A default text of the drawing tools' translation zone, registered at interface creation.
-struct DrawingTranslation
-{
-    const char* key;
-    const char* text; // UTF-8
-};
-
-extern const DrawingTranslation kDrawingTranslations[];
+// The default texts of the drawing tools' translation zone, registered at interface creation.
+extern const DefaultTranslation kDrawingTranslations[];
 extern const size_t kDrawingTranslationCount;

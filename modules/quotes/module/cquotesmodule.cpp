@@ -14,21 +14,17 @@
 #include "core/api/quotesmessages.h"
 #include "core/api/windowcomponentmessages.h"
 #include "core/api/xmlrecords.h"
-#include "fonts/createmanager.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/quotes/highlight/highlightmanager.h"
 #include "modules/quotes/module/accountitem.h"
-#include "modules/quotes/module/quotestranslations.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
 #include "modules/quotes/view/table.h"
@@ -40,7 +36,6 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kZone = "CTranslateTable";
 constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
 
 template <class T> T* record(ZQ_WPARAM p)
@@ -52,6 +47,7 @@ template <class T> T* record(ZQ_WPARAM p)
 CQuotesModule::CQuotesModule()
     : m_core(std::make_unique<CCoreModuleWrapper>())
     , m_memory(Common::ProcessMemoryInfo::CreateProcessMemoryInfo())
+    , m_messages(BuildMessages())
 {
 }
 
@@ -61,41 +57,29 @@ CQuotesModule::~CQuotesModule()
     m_components.clear();
 }
 
-void CQuotesModule::InitializeModuleInfo()
+ModuleServices CQuotesModule::Services()
 {
-    SetModuleName(QStringLiteral("CQuotesModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Tables module");
-    Common::CopyFixed(info.description, "Table module");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    Common::CopyFixed(info.translationZone, kZone);
-    info.buildNumber = 85;
+    ModuleServices services;
+    services.properties = std::make_shared<table::TablePropertyProviderFactory>();
+    services.translation = true;
+    services.more = Model::StandardModels();
+    services.more.push_back({ InstrumentsStorageType, [this] {
+                                 return std::make_shared<Common::InstrumentsStorage>(
+                                     [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
+                                         AppendToTables(index, instrument);
+                                     },
+                                     [this](const Common::InstrumentsStorage::Instrument& instrument) {
+                                         RemoveFromTables(instrument);
+                                     });
+                             } });
+    return services;
 }
 
 int CQuotesModule::DoInitialize(bool full)
 {
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(std::make_shared<table::TablePropertyProviderFactory>()));
-    if (!full)
-        return 0;
     // A core loading the library again is a new core: no handle of the one before stays.
-    m_core = std::make_unique<CCoreModuleWrapper>();
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(std::make_shared<table::TablePropertyProviderFactory>(), 1));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    SetProvider(InstrumentsStorageType,
-        std::make_shared<Common::InstrumentsStorage>(
-            [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
-                AppendToTables(index, instrument);
-            },
-            [this](
-                const Common::InstrumentsStorage::Instrument& instrument) { RemoveFromTables(instrument); }));
+    if (full)
+        m_core = std::make_unique<CCoreModuleWrapper>();
     return 0;
 }
 
@@ -107,22 +91,19 @@ int CQuotesModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
         SetEventInterface(m_interface);
         m_core->CoreEventSubscribe(QStringLiteral(ZQ_DEALING_EVENT_NAME), m_interface, this);
     }
-    MakeTranslate();
     return 0;
 }
 
-void CQuotesModule::MakeTranslate()
+int CQuotesModule::OnStopModule()
 {
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (size_t i = 0; i < kQuotesTranslationCount; ++i)
-        translation->InsertTranslate(kQuotesTranslations[i].key, kQuotesTranslations[i].text);
+    if (GetSendFunction())
+        m_core->CoreEventUnSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
+    m_highlightManager.reset();
+    return 0;
 }
 
-int CQuotesModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CQuotesModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     if (auto storage = GetProvider<Common::InstrumentsStorage>())
         storage->Start();
     m_dealingInterface = m_core->CoreGetInterface("DEALING", "QUORVEL", "VantorDealingQuorvel");
@@ -232,47 +213,33 @@ CQuotesModule::Component CQuotesModule::Find(ZQ_WPARAM handle) const
     return it == m_components.end() ? Component() : *it;
 }
 
-int CQuotesModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CQuotesModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    try {
-        if (auto storage = GetProvider<Common::InstrumentsStorage>())
-            storage->DoReceiveMessage(object, message, p1, p2);
-        switch (message) {
-        case CORE_STOP_MODULE:
-            if (GetSendFunction())
-                m_core->CoreEventUnSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
-            m_highlightManager.reset();
-            return 0;
-        case CORE_LOAD_REQUEST:
-            return LoadRequest(p1, p2, false);
-        case CORE_SAVE_REQUEST:
-            return LoadRequest(p1, p2, true);
-        case CORE_MAIN_WINDOW_IS_LOADING:
-            return MainWindowLoading();
-        case CORE_IS_COMPONENT_EXIST:
-            return IsComponentExist(p1);
-        case MWI_FILL_DEFAULT_INSTRUMENTS:
-            return FillDefaultInstruments(p1);
-        case ZQ_WINDOW_COMPONENT_CREATE:
-            return Create(record<zqwcCreateComponent>(p1));
-        case ZQ_WINDOW_COMPONENT_DELETE:
-            return Delete(p1);
-        case ZQ_WINDOW_COMPONENT_RESIZE:
-            return Resize(p1);
-        case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
-            return TakeFocus(p1);
-        case ZQ_WINDOW_COMPONENT_SHOW:
-            return Show(p1);
-        case ZQ_WINDOW_COMPONENT_GET_UNAME:
-            return GetUName(record<zqwcNameCompUnicode>(p1));
-        default:
-            return 0;
-        }
-    } catch (...) {
+    return m_messages.Answer(message, p1, p2);
+}
+
+MessageTable CQuotesModule::BuildMessages()
+{
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    MessageTable table {
+        { CORE_LOAD_REQUEST, [this](P1 p1, P2 p2) { return LoadRequest(p1, p2, false); } },
+        { CORE_SAVE_REQUEST, [this](P1 p1, P2 p2) { return LoadRequest(p1, p2, true); } },
+        { CORE_IS_COMPONENT_EXIST, [this](P1 p1, P2) { return IsComponentExist(p1); } },
+        { MWI_FILL_DEFAULT_INSTRUMENTS, [this](P1 p1, P2) { return FillDefaultInstruments(p1); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_CREATE, this, &CQuotesModule::Create),
+        { ZQ_WINDOW_COMPONENT_DELETE, [this](P1 p1, P2) { return Delete(p1); } },
+        { ZQ_WINDOW_COMPONENT_RESIZE, [this](P1 p1, P2) { return Resize(p1); } },
+        { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return TakeFocus(p1); } },
+        { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return Show(p1); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CQuotesModule::GetUName),
+    };
+    table.SetFailure([this](unsigned message) {
         ShowLogInfo(
             LogTypeError, LogLevel5, QStringLiteral("CQuotesModule: exception in message %1").arg(message));
         return 1;
-    }
+    });
+    return table;
 }
 
 int CQuotesModule::LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save)
@@ -291,7 +258,7 @@ int CQuotesModule::LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save)
     return 0;
 }
 
-int CQuotesModule::MainWindowLoading()
+int CQuotesModule::OnMainWindowLoading()
 {
     m_mainWindowWidget = CMainWindowModuleWrapper().GetWindow();
     return 0;

@@ -2,6 +2,8 @@
 
 #include "core/api/corerecords.h"
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "modules/quotes/module/quotestranslations.h"
 
 #include <QPointer>
 #include <QString>
@@ -43,12 +45,17 @@ public:
     CQuotesModule();
     ~CQuotesModule() override;
 
-    void InitializeModuleInfo() override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    static constexpr ModuleMetadata Metadata { "CQuotesModule", "Ovmar.Tables module", "Table module", 2, 4, 2,
+        85, "CTranslateTable", ModuleMetadata::ZoneAtLoad, kQuotesTranslations, &kQuotesTranslationCount };
+
+    ModuleServices Services() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
     int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
+    int OnMainWindowLoading() override;
+    int OnStopModule() override;
 
     QWidget* GetMainWindow() const { return m_mainWindowWidget; }
     accounts::Item* ActiveAccount() const;
@@ -74,12 +81,11 @@ public:
 
 private:
     Component Find(ZQ_WPARAM handle) const;
-    void MakeTranslate();
+    MessageTable BuildMessages();
     void ListDealingInterfaces();
     void ListAccounts();
 
     int LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save);
-    int MainWindowLoading();
     int IsComponentExist(ZQ_WPARAM p1);
     int FillDefaultInstruments(ZQ_WPARAM p1);
     int Create(zqwcCreateComponent* record);
@@ -104,4 +110,5 @@ private:
     QPointer<QWidget> m_mainWindowWidget;
     void* m_highlightEvent = nullptr;
     std::shared_ptr<TableGui::HighlightManager> m_highlightManager;
+    MessageTable m_messages;
 };

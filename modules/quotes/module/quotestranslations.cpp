@@ -1,6 +1,6 @@
 #include "modules/quotes/module/quotestranslations.h"
 
-const QuotesTranslation kQuotesTranslations[] = {
+const DefaultTranslation kQuotesTranslations[] = {
     { "ta0001", "Select levels 2 and above to trade additional currency pairs" },
     { "ta0002", "Cancel" },
     { "ta0003", "OK" },

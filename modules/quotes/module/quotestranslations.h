@@ -1,13 +1,9 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
-// A built-in text of the table's translation zone, registered at interface creation.
-struct QuotesTranslation
-{
-    const char* key;
-    const char* text; // UTF-8
-};
-
-extern const QuotesTranslation kQuotesTranslations[];
+// The built-in texts of the table's translation zone, registered at interface creation.
+extern const DefaultTranslation kQuotesTranslations[];
 extern const size_t kQuotesTranslationCount;

@@ -12,7 +12,6 @@
 #include "core/api/mainwindowrecords.h"
 #include "core/api/newsmessages.h"
 #include "core/api/transportmessages.h"
-#include "fonts/createmanager.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
@@ -20,8 +19,7 @@
 #include "framework/module/loadingstate.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "gui/splitter/splitter.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/gui/mainwindow.h"
@@ -47,7 +45,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* kZone = "CTranslateMainGui";
 constexpr const char* kLevelDelayEvent = "DelayChangeLevelEvent";
 constexpr const char* kHighlightEvent = "HighlightActiveInstrumentEvent";
 // "Tips window event": the message store asks for the tips of the level.
@@ -116,19 +113,26 @@ ShellModule* ShellModule::Instance()
     return dynamic_cast<ShellModule*>(GetModule());
 }
 
-void ShellModule::InitializeModuleInfo()
+ModuleServices ShellModule::Services()
 {
-    SetModuleName(QStringLiteral("ShellModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Main GUI module");
-    Common::CopyFixed(info.description, "Main window module");
-    info.majorVersion = 2;
-    info.middleVersion = 4;
-    info.minorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 91;
-    // The core copies the descriptors before it initialises any module.
-    Common::CopyFixed(info.translationZone, kZone);
+    ModuleServices services;
+    services.properties = std::make_shared<mainshell::MainPropertyProviderFactory>();
+    services.translation = true;
+    services.more.push_back({ MainPropertyManagerType, [] {
+                                 return std::make_shared<MainPropertyManager>(
+                                     std::make_shared<mainshell::MainMainPropertyProviderFactory>());
+                             } });
+    for (ModuleServices::Service& service : Model::StandardModels())
+        services.more.push_back(std::move(service));
+    services.more.push_back({ InstrumentsStorageType, [this] {
+                                 return std::make_shared<Common::InstrumentsStorage>(
+                                     [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>&
+                                             list) { OnAppendInstruments(list); },
+                                     [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
+                                         OnRemoveInstruments(list);
+                                     });
+                             } });
+    return services;
 }
 
 int ShellModule::DoInitialize(bool first)
@@ -140,30 +144,6 @@ int ShellModule::DoInitialize(bool first)
         m_core = CCoreModuleWrapper();
         m_accounts.Reset();
     }
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(
-            std::make_shared<mainshell::MainPropertyProviderFactory>()));
-    if (!first)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(
-            std::make_shared<mainshell::MainPropertyProviderFactory>(), 1));
-    SetProvider(MainPropertyManagerType,
-        std::make_shared<MainPropertyManager>(
-            std::make_shared<mainshell::MainMainPropertyProviderFactory>()));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    Common::CopyFixed(Info().translationZone, kZone);
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    SetProvider(InstrumentsStorageType,
-        std::make_shared<Common::InstrumentsStorage>(
-            [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
-                OnAppendInstruments(list);
-            },
-            [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
-                OnRemoveInstruments(list);
-            }));
     return 0;
 }
 
@@ -187,22 +167,11 @@ int ShellModule::CoreCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     } else {
         SetEventInterface(this);
     }
-    MakeTranslate();
     return 0;
 }
 
-void ShellModule::MakeTranslate()
+int ShellModule::OnStartModule()
 {
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (size_t i = 0; i < kShellTranslationCount; ++i)
-        translation->InsertTranslate(kShellTranslations[i].key, kShellTranslations[i].text);
-}
-
-int ShellModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    CModule::CoreStartModule(p1, p2);
     if (auto instruments = GetProvider<Common::InstrumentsStorage>())
         instruments->Start();
     m_quotesTable = m_core.CoreGetInterface("Windowcomponent", "QUORVEL", "QuoteVantorTable");
@@ -261,10 +230,8 @@ int ShellModule::CoreStopModule()
     return 0;
 }
 
-int ShellModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int ShellModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (auto instruments = GetProvider<Common::InstrumentsStorage>())
-        instruments->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/shell/accounts/accounts.h"
+#include "modules/shell/module/shelltranslations.h"
 
 #include <QString>
 
@@ -42,10 +43,13 @@ public:
     // The module object of this library; null for another module type.
     static ShellModule* Instance();
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "ShellModule", "Ovmar.Main GUI module", "Main window module", 2, 4,
+        2, 91, "CTranslateMainGui", ModuleMetadata::ZoneAtLoad, kShellTranslations, &kShellTranslationCount };
+
+    ModuleServices Services() override;
     int DoInitialize(bool first) override;
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
@@ -128,7 +132,6 @@ private:
     int CoreCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv);
     int CoreStartMainWindow(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreStopModule();
-    void MakeTranslate();
     void InitProgramName();
     bool GetProgramVersion(QString& text, unsigned& major, unsigned& middle, unsigned& minor) const;
     void ReadCustomization();

@@ -1,7 +1,7 @@
 #include "modules/shell/module/shelltranslations.h"
 
 // The "ma" keys in ascending order, three "Main" keys inserted twice, then the "Main" keys.
-const ShellTranslation kShellTranslations[] = {
+const DefaultTranslation kShellTranslations[] = {
     { "ma0001", "QuorvelTerminal" },
     { "ma0002", "Cancel" },
     { "ma0003", "OK" },

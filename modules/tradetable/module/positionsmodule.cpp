@@ -8,16 +8,12 @@
 #include "core/api/registrymessages.h"
 #include "core/api/transportmessages.h"
 #include "core/api/windowcomponentmessages.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
-#include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/tradetable/module/item.h"
@@ -27,60 +23,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
-constexpr char kZone[] = "CTranslateTradeTable";
-static_assert(sizeof(kZone) - 1 == sizeof(MODULE_INFO::translationZone), "the zone fills its field");
-
-struct Text
-{
-    const char* key;
-    const char* text;
-};
-
-// The card's texts, the component's name and the rest of the module's keys, in insertion order.
-// "C0071Warn" and "Table0004" are the no-account box's, with the quotes table's English texts.
-constexpr Text kTexts[] = {
-    { "tr0001", "Fixed Price" },
-    { "tr0002", "Requesting" },
-    { "tr0003", "Make a trade" },
-    { "tr0004", "Buy" },
-    { "tr0005", "Sell" },
-    { "tr0006", "Volume" },
-    { "tr0007", "Add instrument" },
-    { "tr0008", "Price has changed" },
-    { "tr0009", "Double click to execute the trade" },
-    { "tr0010", "Double click to commence execution of the trade " },
-    { "tr0011", "Spread value" },
-    { "B0000", "Trade Table" },
-    { "B0001", "Buy" },
-    { "B0002", "Sell" },
-    { "B0003", "Add Table" },
-    { "B0004", "Close" },
-    { "B0005", "Lot" },
-    { "B0006", "Summ" },
-    { "B0007", "Account Number" },
-    { "B0008", "Authoriztion required!" },
-    { "B0009", "You need at least one trade account authorized to make trades." },
-    { "B0010", "Add all instruments" },
-    { "B0011", "Remove all instruments" },
-    { "B0012", "Spread" },
-    { "B0013", "Properties" },
-    { "B0014", "Single click" },
-    { "B0015", "Double click" },
-    { "B0016", "Default parameters" },
-    { "B0017", "Trade mode" },
-    { "B0018", "Account" },
-    { "B0019", "Instrument" },
-    { "B0020", "Transaction" },
-    { "B0021", "Price" },
-    { "B0022", "Trade" },
-    { "B0023", "OK" },
-    { "B0024", "Cancel" },
-    { "B0025", "Click and confirm" },
-    { "C0071Warn", "Warning" },
-    { "Table0004", "To access this information please login to the platform" },
-};
+static_assert(std::char_traits<char>::length(PositionsModule::Metadata.translationZone)
+        == sizeof(MODULE_INFO::translationZone),
+    "the zone fills its field");
 
 template <class T> const T* payload(const ZQEvent& event)
 {
@@ -88,7 +36,10 @@ template <class T> const T* payload(const ZQEvent& event)
 }
 } // namespace
 
-PositionsModule::PositionsModule() = default;
+PositionsModule::PositionsModule()
+    : m_messages(BuildMessages())
+{
+}
 
 // Cards hold the storage's instruments: the tables go before the providers.
 PositionsModule::~PositionsModule()
@@ -108,41 +59,26 @@ PositionsModule* PositionsModule::Instance()
     return static_cast<PositionsModule*>(GetModule());
 }
 
-void PositionsModule::InitializeModuleInfo()
+ModuleServices PositionsModule::Services()
 {
-    SetModuleName(QStringLiteral("CPositionsModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.TradeTable module");
-    Common::CopyFixed(info.description, "Trade Table module");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 89;
-    // The core copies the descriptor before Initialize.
-    std::memcpy(info.translationZone, kZone, sizeof info.translationZone);
+    ModuleServices services;
+    services.properties = std::make_shared<TradeTable::PropertyProviderFactory>();
+    services.translation = true;
+    services.more = Model::StandardModels();
+    services.more.push_back({ InstrumentsStorageType, [this] {
+                                 return std::make_shared<Common::InstrumentsStorage>(
+                                     [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
+                                         AppendToTables(index, instrument);
+                                     },
+                                     [this](const Common::InstrumentsStorage::Instrument& instrument) {
+                                         RemoveFromTables(instrument);
+                                     });
+                             } });
+    return services;
 }
 
-int PositionsModule::DoInitialize(bool first)
+int PositionsModule::DoInitialize(bool)
 {
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(std::make_shared<TradeTable::PropertyProviderFactory>()));
-    if (!first)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(std::make_shared<TradeTable::PropertyProviderFactory>(), 1));
-    std::memcpy(Info().translationZone, kZone, sizeof Info().translationZone);
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    SetProvider(InstrumentsStorageType,
-        std::make_shared<Common::InstrumentsStorage>(
-            [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
-                AppendToTables(index, instrument);
-            },
-            [this](
-                const Common::InstrumentsStorage::Instrument& instrument) { RemoveFromTables(instrument); }));
     return 0;
 }
 
@@ -152,22 +88,11 @@ int PositionsModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     m_interface = core.CoreAddInterface("Windowcomponent", "QUORVEL", "TradeTable", GetModuleHandle(), this);
     SetEventInterface(m_interface);
     core.CoreEventSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME), m_interface, this);
-    MakeTranslate();
     return 0;
 }
 
-void PositionsModule::MakeTranslate()
+int PositionsModule::OnStartModule()
 {
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (const Text& text : kTexts)
-        translation->InsertTranslate(text.key, text.text);
-}
-
-int PositionsModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    CModule::CoreStartModule(p1, p2);
     if (auto storage = GetProvider<Common::InstrumentsStorage>())
         storage->Start();
     CCoreModuleWrapper core;
@@ -259,37 +184,40 @@ void PositionsModule::ApplyActiveQuoteMode()
     }
 }
 
-int PositionsModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int PositionsModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    auto storage = GetProvider<Common::InstrumentsStorage>();
-    if (storage) {
-        // The cards point at the storage's instruments, which 3081 drops.
-        if (message == CORE_MAIN_WINDOW_IS_CLOSING) {
-            for (const auto& instrument : storage->GetInstruments())
-                RemoveFromTables(instrument);
-        }
-        storage->DoReceiveMessage(object, message, p1, p2);
+    return m_messages.Answer(message, p1, p2);
+}
+
+// 3020 and 3021 have no row: the trade table keeps nothing in the desktop.
+MessageTable PositionsModule::BuildMessages()
+{
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        MessageTable::On(ZQ_WINDOW_COMPONENT_CREATE, this, &PositionsModule::ZqWindowComponentCreate),
+        { ZQ_WINDOW_COMPONENT_DELETE, [this](P1 p1, P2) { return ZqWindowComponentDelete(p1); } },
+        { ZQ_WINDOW_COMPONENT_RESIZE, [this](P1 p1, P2) { return ZqWindowComponentResize(p1); } },
+        { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return ZqWindowComponentTakeFocus(p1); } },
+        { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return ZqWindowComponentShow(p1); } },
+        MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &PositionsModule::ZqWindowComponentGetUName),
+    };
+}
+
+int PositionsModule::OnMainWindowLoading()
+{
+    m_mainWindow = CMainWindowModuleWrapper().GetWindow();
+    return 0;
+}
+
+// The cards point at the storage's instruments, which the framework drops after this.
+int PositionsModule::OnMainWindowClosing()
+{
+    if (auto storage = GetProvider<Common::InstrumentsStorage>()) {
+        for (const auto& instrument : storage->GetInstruments())
+            RemoveFromTables(instrument);
     }
-    switch (message) {
-    case CORE_MAIN_WINDOW_IS_LOADING:
-        m_mainWindow = CMainWindowModuleWrapper().GetWindow();
-        return 0;
-    case ZQ_WINDOW_COMPONENT_CREATE:
-        return ZqWindowComponentCreate(reinterpret_cast<zqwcCreateComponent*>(p1));
-    case ZQ_WINDOW_COMPONENT_DELETE:
-        return ZqWindowComponentDelete(p1);
-    case ZQ_WINDOW_COMPONENT_RESIZE:
-        return ZqWindowComponentResize(p1);
-    case ZQ_WINDOW_COMPONENT_TAKE_FOCUS:
-        return ZqWindowComponentTakeFocus(p1);
-    case ZQ_WINDOW_COMPONENT_SHOW:
-        return ZqWindowComponentShow(p1);
-    case ZQ_WINDOW_COMPONENT_GET_UNAME:
-        return ZqWindowComponentGetUName(reinterpret_cast<zqwcNameCompUnicode*>(p1));
-    default:
-        // 3020 and 3021 among them: the trade table keeps nothing in the desktop.
-        return 0;
-    }
+    return 0;
 }
 
 int PositionsModule::ZqWindowComponentCreate(zqwcCreateComponent* record)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "modules/tradetable/module/tradetabletranslations.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -33,12 +35,19 @@ public:
     // The library's module object.
     static PositionsModule* Instance();
 
-    void InitializeModuleInfo() override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    // The zone fills the descriptor's field with no terminator.
+    static constexpr ModuleMetadata Metadata { "CPositionsModule", "Ovmar.TradeTable module",
+        "Trade Table module", 2, 4, 2, 89, "CTranslateTradeTable", ModuleMetadata::ZoneAtLoad,
+        kTradeTableTranslations, &kTradeTableTranslationCount };
+
+    ModuleServices Services() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool first) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
+    int OnStartModule() override;
+    int OnMainWindowLoading() override;
+    int OnMainWindowClosing() override;
     int OnStopModule() override;
 
     // The first listed account: every deal of every table goes to it.
@@ -58,7 +67,7 @@ public:
 
 private:
     void DropTables();
-    void MakeTranslate();
+    MessageTable BuildMessages();
     void ReadAccounts();
     void ApplyActiveQuoteMode();
     std::shared_ptr<accounts::Item> FindAccount(void* session) const;
@@ -84,4 +93,5 @@ private:
     bool m_dealingsFound = false;
     QPointer<QWidget> m_mainWindow;
     void* m_interface = nullptr;
+    MessageTable m_messages;
 };

@@ -28,94 +28,9 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kZone = "CTranslateZqTransport";
 constexpr int kUserDirBytes = 12288;
 constexpr int kProxyTestEntries = 2;
 
-// The 77 texts of the module's translation zone, in registration order.
-const char* const kTranslations[][2] = {
-    { "C0009Color", "Color" },
-    { "C0030Propes", "Properties" },
-    { "C0035SetAsDef", "Save as default" },
-    { "C0098", "Solid" },
-    { "G0042", "Line width" },
-    { "LS0006", "Line" },
-    { "LS0058", "Type of line" },
-    { "LS0061", "Dash" },
-    { "LS0063", "Dash Dot Dot" },
-    { "LS0064", "Dot" },
-    { "LS0163", "Dash-dot" },
-    { "M0024", "Transparent" },
-    { "M0145", "Candles" },
-    { "M0146", "Bars" },
-    { "M0148", "Shadows" },
-    { "M0149", "Points" },
-    { "M0150", "ColorFX" },
-    { "Tab0021", "Color Up" },
-    { "Tab0022", "Color Down" },
-    { "Tra0001", "Show all data" },
-    { "Tra0002", "All data" },
-    { "Tra0003", "Limitation parameters" },
-    { "Tra0004", "Show parameters" },
-    { "Tra0005", "History server connected" },
-    { "Tra0006", "History server disconnected" },
-    { "Tra0007", "RT server connected" },
-    { "Tra0008", "RT server disconnect" },
-    { "Tra0009", "Data transfer..." },
-    { "Tra0010", "First Date" },
-    { "Tra0011", "Last Date" },
-    { "Tra0013", "Show type" },
-    { "Tra0014", "Periodicty" },
-    { "Tra0015Message", "Price chart. Price chart can be displayed in Candles, Bars, Lines." },
-    { "Tra0016Message", "Clear items in queue?" },
-    { "Tra0017Message", "Loading" },
-    { "C0090", "Default parameters" },
-    { "C0071Warn", "Warning" },
-    { "Tra0018Message",
-        "If all data is shown it can affect the processing speed of the system.\r\nAre you sure that you "
-        "want "
-        "to work with all data?" },
-    { "Tra0019", "Limit data" },
-    { "Tra0020", "RT data + history" },
-    { "Tra0021", "Only history" },
-    { "Tra0022", "Data history" },
-    { "Tra0023", "Type" },
-    { "Tra0024", "Euro" },
-    { "Tra0025", "US Dollar" },
-    { "Tra0026", "Swiss Franc" },
-    { "Tra0027", "British Pound" },
-    { "Tra0028", "Japanese Yen" },
-    { "Tra0029", "Canadian Dollar" },
-    { "Tra0030", "New Zealand Dollar" },
-    { "Tra0031", "Australian Dollar" },
-    { "Tra0032", "Candles properties changed" },
-    { "Tra0035", "1 hour" },
-    { "Tra0036", "2 hours" },
-    { "Tra0037", "3 hours" },
-    { "Tra0038", "4 hours" },
-    { "Tra0039", "6 hours" },
-    { "Tra0040", "8 hours" },
-    { "Tra0041", "12 hours" },
-    { "Tra0042", "Day" },
-    { "Tra0043", "Week" },
-    { "Tra0044", "Month" },
-    { "Tra0045", "Year" },
-    { "Tra0046", "1 min" },
-    { "Tra0047", "2 min" },
-    { "Tra0048", "3 min" },
-    { "Tra0049", "4 min" },
-    { "Tra0050", "5 min" },
-    { "Tra0051", "6 min" },
-    { "Tra0052", "10 min" },
-    { "Tra0053", "12 min" },
-    { "Tra0054", "15 min" },
-    { "Tra0055", "20 min" },
-    { "Tra0056", "30 min" },
-    { "Tra0057", "Change symbol" },
-    { "Tra0058", "Enable change symbol" },
-    { "Tra0059", "Disconnected" },
-};
-static_assert(sizeof(kTranslations) / sizeof(kTranslations[0]) == 77, "translation table");
 
 QString decodeBase64Text(const char* field, size_t size)
 {
@@ -210,31 +125,15 @@ CLinkModule::~CLinkModule()
         LinkModuleState::SetInstance(nullptr);
 }
 
-void CLinkModule::InitializeModuleInfo()
-{
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Link module");
-    Common::CopyFixed(info.description, "Link module");
-    info.majorVersion = 2;
-    info.middleVersion = 4;
-    info.minorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 86;
-    SetModuleName(QStringLiteral("CLinkModule"));
-}
-
-int CLinkModule::DoInitialize(bool full)
+int CLinkModule::DoInitialize(bool)
 {
     // The link module has no properties of its own: nothing to install in the property slots.
-    if (full)
-        std::memcpy(Info().translationZone, kZone, sizeof(Info().translationZone));
     m_state.SetSend(GetSendFunction());
     return 0;
 }
 
-int CLinkModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CLinkModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     StartTransport();
     m_systemLoading = 1;
     return 0;
@@ -314,12 +213,6 @@ void CLinkModule::updateStatusBar(const mwiUpdateStatusBar& record) const
 {
     mwiUpdateStatusBar copy = record;
     sendTo(m_mainWindowInterface, MWI_UPDATE_STATUS_BAR, reinterpret_cast<ZQ_WPARAM>(&copy), 0);
-}
-
-void CLinkModule::addDateToTranslate()
-{
-    for (const auto& pair : kTranslations)
-        InsertTranslate(kZone, pair[0], pair[1]);
 }
 
 void CLinkModule::SetDefaultCandleShowType(int type)
@@ -409,7 +302,6 @@ int CLinkModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     SetEventInterface(handle);
     m_state.SetOwnInterface(handle);
     m_periods.createTimeInterval();
-    addDateToTranslate();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // modules' requests, tests the proxy and reports the links to the main window.
 
 #include "framework/module/cmodule.h"
+#include "modules/transport/linkmodule/linktranslations.h"
 #include "framework/module/messagetable.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
@@ -30,8 +31,11 @@ public:
     CLinkModule();
     ~CLinkModule() override;
 
-    void InitializeModuleInfo() override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    // The zone name is longer than the descriptor's field: it fills it with no terminator.
+    static constexpr ModuleMetadata Metadata { "CLinkModule", "Ovmar.Link module", "Link module", 2, 4, 2, 86,
+        "CTranslateZqTransport", ModuleMetadata::ZoneAtInitialize, kLinkTranslations, &kLinkTranslationCount };
+
+    int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnMainWindowLoading() override;
     int OnMainWindowClosing() override;
@@ -63,7 +67,6 @@ public:
     std::unique_ptr<CXMLWorkData> getDefaultXml();
     void saveDefaultXml(std::unique_ptr<CXMLWorkData> document);
     int defaultCandleShowType() const { return m_defaultCandleShowType; }
-    void addDateToTranslate();
 
     int serverMode() const { return m_state.serverMode.load(); }
     int educationMode() const { return m_state.educationMode.load(); }

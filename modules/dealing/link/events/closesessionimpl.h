@@ -5,13 +5,15 @@
 
 namespace events {
 
-// 64030: the dealing window closes its session for the reason, then switches game mode with
-// the two texts.
+// The dealing window closes its session for the reason, then switches game mode with the two
+// texts.
 class CloseSessionImpl : public QEvent
 {
 public:
+    static constexpr int EventType = 64030;
+
     CloseSessionImpl(int reason, const QString& first, const QString& second)
-        : QEvent(static_cast<QEvent::Type>(64030))
+        : QEvent(static_cast<QEvent::Type>(EventType))
         , m_reason(reason)
         , m_first(first)
         , m_second(second)

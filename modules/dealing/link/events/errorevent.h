@@ -5,11 +5,13 @@
 
 namespace events {
 
-// An error for the dealing window to show: 64018 the error dialog, 64028 the not-working-time
-// dialog.
+// An error for the dealing window to show, as the error dialog or the not-working-time dialog.
 class ErrorEvent : public QEvent
 {
 public:
+    static constexpr int ErrorDialogType = 64018;
+    static constexpr int NotWorkingTimeType = 64028;
+
     ErrorEvent(int type, const QString& message, const QString& secondText, int code, int extra)
         : QEvent(static_cast<QEvent::Type>(type))
         , m_message(message)

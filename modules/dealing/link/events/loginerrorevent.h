@@ -4,12 +4,14 @@
 
 namespace events {
 
-// 64025: the dealing window stops its session for the reason.
+// The dealing window stops its session for the reason.
 class LoginErrorEvent : public QEvent
 {
 public:
+    static constexpr int EventType = 64025;
+
     explicit LoginErrorEvent(int reason)
-        : QEvent(static_cast<QEvent::Type>(64025))
+        : QEvent(static_cast<QEvent::Type>(EventType))
         , m_reason(reason)
     {
     }

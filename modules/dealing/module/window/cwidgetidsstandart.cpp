@@ -162,19 +162,19 @@ void CWidgetIdsStandart::DeleteDealClients()
 void CWidgetIdsStandart::customEvent(QEvent* event)
 {
     switch (int(event->type())) {
-    case 64025:
+    case events::LoginErrorEvent::EventType:
         m_session->StopIdsSession(
             static_cast<events::LoginErrorEvent*>(event)->GetReason(), QString(), QString());
         break;
-    case 64030: {
+    case events::CloseSessionImpl::EventType: {
         const auto* close = static_cast<events::CloseSessionImpl*>(event);
         m_session->CloseSessionImpl(close->GetReason());
         SwitchToGameMode(close->GetReason(), close->GetFirst(), close->GetSecond());
         break;
     }
     // The modal message forms come with the dealing window host; until then the text is logged.
-    case 64018:
-    case 64028: {
+    case events::ErrorEvent::ErrorDialogType:
+    case events::ErrorEvent::NotWorkingTimeType: {
         const auto* error = static_cast<events::ErrorEvent*>(event);
         LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("%1 (%2)").arg(error->GetMessage()).arg(error->GetCode()));

@@ -737,7 +737,7 @@ void CIdsObject::CloseForReject(const QString& text, int code, int packetType)
     StopIdsSession(CloseBySession, QString(), QString());
     if (m_window)
         QCoreApplication::postEvent(
-            m_window, new events::ErrorEvent(64018, text, QString(), code, packetType));
+            m_window, new events::ErrorEvent(events::ErrorEvent::ErrorDialogType, text, QString(), code, packetType));
 }
 
 void CIdsObject::RejectServers(int packetType)
@@ -793,7 +793,7 @@ void CIdsObject::SendMessNotWorTime()
         if (m_rejects.GetTopReject(top))
             m_delayedRejects.add(top);
     } else if (m_window && m_firstNotWorkingNotice) {
-        QCoreApplication::postEvent(m_window, new events::ErrorEvent(64028, text, QString(), code, -1));
+        QCoreApplication::postEvent(m_window, new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, text, QString(), code, -1));
         m_firstNotWorkingNotice = false;
     } else {
         emit NotWorkingTime(text, code);
@@ -810,7 +810,7 @@ void CIdsObject::SendDelayMessNotWorTime()
         m_delayedRejects.getStringReject(text);
         QCoreApplication::postEvent(m_window,
             new events::ErrorEvent(
-                64028, QStringLiteral("Error") + text, QString(), m_delayedRejects.getCodeReject(), -1));
+                events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Error") + text, QString(), m_delayedRejects.getCodeReject(), -1));
         m_firstNotWorkingNotice = false;
     }
     m_delayedRejects = CListReject();
@@ -1194,22 +1194,22 @@ QString CIdsObject::GetNameUserDepo()
 int CIdsObject::GetTypeAccount() const
 {
     if (IsTemporaryAccount())
-        return 5;
+        return TemporaryAccount;
     switch (m_userInfo.GetTypeUser()) {
-    case 0:
-    case 20:
-        return 0;
-    case 1:
-    case 21:
-        return 1;
-    case 2:
-    case 22:
-        return 2;
-    case 3:
-    case 23:
-        return 3;
+    case RealAccount:
+    case SecondUserTypes + RealAccount:
+        return RealAccount;
+    case DemoAccount:
+    case SecondUserTypes + DemoAccount:
+        return DemoAccount;
+    case SecondKindAccount:
+    case SecondUserTypes + SecondKindAccount:
+        return SecondKindAccount;
+    case ThirdKindAccount:
+    case SecondUserTypes + ThirdKindAccount:
+        return ThirdKindAccount;
     default:
-        return 4;
+        return OtherAccount;
     }
 }
 
@@ -1218,11 +1218,11 @@ int CIdsObject::GetCurrentTariff() const
     if (IsTemporaryAccount())
         return 1;
     switch (GetTypeAccount()) {
-    case 0:
-    case 3:
+    case RealAccount:
+    case ThirdKindAccount:
         return m_serviceLevels.GetServiceTariff();
-    case 1:
-    case 2:
+    case DemoAccount:
+    case SecondKindAccount:
         return 2;
     default:
         return 1;
@@ -1234,13 +1234,13 @@ int CIdsObject::GetNextTariff() const
     if (IsTemporaryAccount())
         return 2;
     switch (GetTypeAccount()) {
-    case 0:
-    case 3: {
+    case RealAccount:
+    case ThirdKindAccount: {
         const int tariff = m_serviceLevels.GetServiceTariff();
         return tariff >= 1 && tariff <= 8 ? tariff + 1 : 0;
     }
-    case 1:
-    case 2:
+    case DemoAccount:
+    case SecondKindAccount:
         return 3;
     default:
         return 2;

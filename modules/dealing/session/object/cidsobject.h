@@ -73,6 +73,19 @@ class CIdsObject : public ids::CIdsBase,
 
 public:
     enum TypeCloseTerminal { CloseBySession = 0, CloseByReject = 1, CloseByCancel = 2, CloseToGameMode = 3 };
+    // GetTypeAccount(): the ordinary real account, the demo (practice) account, three other kinds
+    // (contest and prize accounts among them) and an unregistered temporary account.
+    enum AccountType {
+        RealAccount = 0,
+        DemoAccount = 1,
+        SecondKindAccount = 2,
+        ThirdKindAccount = 3,
+        OtherAccount = 4,
+        TemporaryAccount = 5
+    };
+    // The user types of the account information: one per kind from 0, and the same kinds again
+    // from 20.
+    static constexpr int SecondUserTypes = 20;
     // A pending XML message older than this is dropped when the next chunk comes.
     static constexpr int PendingXmlMilliseconds = 30000;
     // Bodies of the deal confirmations: at a price (148) and by instant execution (191).

@@ -1,0 +1,47 @@
+#include "modules/tradetable/module/tradetabletranslations.h"
+
+// The card's texts, the component's name and the rest of the module's keys, in insertion order.
+// "C0071Warn" and "Table0004" are the no-account box's, with the quotes table's English texts.
+const DefaultTranslation kTradeTableTranslations[] = {
+    { "tr0001", "Fixed Price" },
+    { "tr0002", "Requesting" },
+    { "tr0003", "Make a trade" },
+    { "tr0004", "Buy" },
+    { "tr0005", "Sell" },
+    { "tr0006", "Volume" },
+    { "tr0007", "Add instrument" },
+    { "tr0008", "Price has changed" },
+    { "tr0009", "Double click to execute the trade" },
+    { "tr0010", "Double click to commence execution of the trade " },
+    { "tr0011", "Spread value" },
+    { "B0000", "Trade Table" },
+    { "B0001", "Buy" },
+    { "B0002", "Sell" },
+    { "B0003", "Add Table" },
+    { "B0004", "Close" },
+    { "B0005", "Lot" },
+    { "B0006", "Summ" },
+    { "B0007", "Account Number" },
+    { "B0008", "Authoriztion required!" },
+    { "B0009", "You need at least one trade account authorized to make trades." },
+    { "B0010", "Add all instruments" },
+    { "B0011", "Remove all instruments" },
+    { "B0012", "Spread" },
+    { "B0013", "Properties" },
+    { "B0014", "Single click" },
+    { "B0015", "Double click" },
+    { "B0016", "Default parameters" },
+    { "B0017", "Trade mode" },
+    { "B0018", "Account" },
+    { "B0019", "Instrument" },
+    { "B0020", "Transaction" },
+    { "B0021", "Price" },
+    { "B0022", "Trade" },
+    { "B0023", "OK" },
+    { "B0024", "Cancel" },
+    { "B0025", "Click and confirm" },
+    { "C0071Warn", "Warning" },
+    { "Table0004", "To access this information please login to the platform" },
+};
+
+const size_t kTradeTableTranslationCount = sizeof kTradeTableTranslations / sizeof kTradeTableTranslations[0];
