@@ -216,9 +216,8 @@ int CModule::ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ
 
 int CModule::CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    const int answer = OnCreateInterface(p1, p2);
     InsertDefaultTranslations();
-    return answer;
+    return OnCreateInterface(p1, p2);
 }
 
 // The instruments storage sees every quote before the module does; its answer stays its own.

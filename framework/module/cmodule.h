@@ -65,7 +65,7 @@ public:
 
     int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
     // The built-in texts of the module's record, handed to the core's translations; the framework
-    // does it once the module has registered its interfaces.
+    // does it as the interfaces are created, before OnCreateInterface.
     void InsertDefaultTranslations() const;
     int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
