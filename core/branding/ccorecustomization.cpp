@@ -7,34 +7,19 @@ void CCoreCustomization::Update(const QString& language)
     m_manager = Core::CustomizationManager::CreateManager(language);
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CCoreCustomization::Messages()
+CCoreCustomization::CCoreCustomization()
+    : m_messages({
+          MessageTable::On(CORE_GET_CUSTOMIZE_NAME, this, &CCoreCustomization::CoreGetCustomizeName),
+          MessageTable::On(CORE_GET_ACCOUNT_INFO, this, &CCoreCustomization::CoreGetCustomizeAccount),
+          MessageTable::On(CORE_GET_CUSTOMIZE_SITE, this, &CCoreCustomization::CoreGetCustomizeSite),
+          MessageTable::On(CORE_GET_TYPE_COMPANY, this, &CCoreCustomization::CoreGetCustomizeType),
+      })
 {
-    static const std::vector<unsigned> ids {
-        CORE_GET_CUSTOMIZE_NAME,
-        CORE_GET_ACCOUNT_INFO,
-        CORE_GET_CUSTOMIZE_SITE,
-        CORE_GET_TYPE_COMPANY,
-    };
-    return ids;
 }
 
-int CCoreCustomization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
+int CCoreCustomization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    switch (message) {
-    case CORE_GET_CUSTOMIZE_NAME:
-        return CoreGetCustomizeName(reinterpret_cast<csmNameCompany*>(p1));
-    case CORE_GET_ACCOUNT_INFO:
-        return CoreGetCustomizeAccount(reinterpret_cast<csmNameGetAccountData*>(p1));
-    case CORE_GET_CUSTOMIZE_SITE:
-        return CoreGetCustomizeSite(reinterpret_cast<csmWWWData*>(p1));
-    case CORE_GET_TYPE_COMPANY:
-        return CoreGetCustomizeType(reinterpret_cast<csmTypeCompany*>(p1));
-    default:
-        *handled = false;
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }
 
 int CCoreCustomization::CoreGetCustomizeName(csmNameCompany* out) const

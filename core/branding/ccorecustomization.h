@@ -2,6 +2,7 @@
 
 #include "core/api/brandingrecords.h"
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 #include "core/branding/customizationmanager.h"
 
 #include <QString>
@@ -13,13 +14,17 @@
 class CCoreCustomization
 {
 public:
+    CCoreCustomization();
+    CCoreCustomization(const CCoreCustomization&) = delete;
+    CCoreCustomization& operator=(const CCoreCustomization&) = delete;
+
     // Builds the manager of the language and only then drops the old one, so a failed build
     // leaves the old branding in place.
     void Update(const QString& language);
     const Core::CustomizationManager* manager() const { return m_manager.get(); }
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
 
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
@@ -30,4 +35,5 @@ public:
 
 private:
     std::unique_ptr<Core::CustomizationManager> m_manager;
+    MessageTable m_messages;
 };

@@ -32,7 +32,14 @@ void release(Core::CLibrary* library)
 }
 } // namespace
 
+CListAllConfig::CListAllConfig()
+    : m_messages(BuildMessages())
+{
+}
+
+// The copy answers from its own table; the lists are copied as an assignment copies them.
 CListAllConfig::CListAllConfig(const CListAllConfig& other)
+    : m_messages(BuildMessages())
 {
     *this = other;
 }
@@ -478,59 +485,38 @@ int CListAllConfig::getPathToConfigFile(coreConfigFilePath* record) const
     return 0;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CListAllConfig::Messages()
+MessageTable CListAllConfig::BuildMessages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_GET_CONFIG_COUNT,
-        CORE_GET_CONFIG_LIST,
-        CORE_GET_ALL_MODULES_CONFIG,
-        CORE_FIND_DESC_MODULE,
-        CORE_ADD_EXIST_CONFIG,
-        CORE_ADD_MODULE_IN_CONFIG,
-        CORE_GET_PATH_TO_CONFIG_FILE,
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    MessageTable table {
+        { CORE_GET_CONFIG_COUNT,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                // The int may sit unaligned inside the sender's record.
+                const int32_t n = count();
+                std::memcpy(reinterpret_cast<void*>(p1), &n, sizeof(n));
+                return 0;
+            } },
+        MessageTable::On(CORE_GET_CONFIG_LIST, this, &CListAllConfig::getAllListConfig),
+        MessageTable::On(CORE_GET_ALL_MODULES_CONFIG, this, &CListAllConfig::getListModules),
+        MessageTable::On(CORE_FIND_DESC_MODULE, this, &CListAllConfig::findDescModule),
+        { CORE_ADD_EXIST_CONFIG,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                return addExistConfig(QString::fromLocal8Bit(reinterpret_cast<const char*>(p1)));
+            } },
+        MessageTable::On(CORE_ADD_MODULE_IN_CONFIG, this, &CListAllConfig::addModuleInConfig),
+        MessageTable::On(CORE_GET_PATH_TO_CONFIG_FILE, this, &CListAllConfig::getPathToConfigFile),
     };
-    return ids;
+    table.SetFailure([](unsigned) { return 1; });
+    return table;
 }
 
 int CListAllConfig::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    try {
-        return answerMessage(message, p1, p2, handled);
-    } catch (...) {
-        *handled = true;
-        return 1;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }
 
-int CListAllConfig::answerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
-{
-    *handled = true;
-    switch (message) {
-    case CORE_GET_CONFIG_COUNT: {
-        if (!p1)
-            return 1;
-        // The int may sit unaligned inside the sender's record.
-        const int32_t n = count();
-        std::memcpy(reinterpret_cast<void*>(p1), &n, sizeof(n));
-        return 0;
-    }
-    case CORE_GET_CONFIG_LIST:
-        return getAllListConfig(reinterpret_cast<coreGetAllConfig*>(p1));
-    case CORE_GET_ALL_MODULES_CONFIG:
-        return getListModules(reinterpret_cast<coreListConfigModule*>(p1));
-    case CORE_FIND_DESC_MODULE:
-        return findDescModule(reinterpret_cast<coreNameModuleConfig*>(p1));
-    case CORE_ADD_EXIST_CONFIG:
-        if (!p1)
-            return 1;
-        return addExistConfig(QString::fromLocal8Bit(reinterpret_cast<const char*>(p1)));
-    case CORE_ADD_MODULE_IN_CONFIG:
-        return addModuleInConfig(reinterpret_cast<const coreAddModuleInConfig*>(p1));
-    case CORE_GET_PATH_TO_CONFIG_FILE:
-        return getPathToConfigFile(reinterpret_cast<coreConfigFilePath*>(p1));
-    default:
-        *handled = false;
-        return 0;
-    }
-}

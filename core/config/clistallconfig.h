@@ -3,6 +3,7 @@
 #include "core/api/configrecords.h"
 #include "core/api/folderrecords.h"
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 #include "core/config/clistconfigitem.h"
 
 #include <QFileInfoList>
@@ -21,7 +22,7 @@ class CLibrary;
 class CListAllConfig
 {
 public:
-    CListAllConfig() = default;
+    CListAllConfig();
     CListAllConfig(const CListAllConfig& other);
     // Keeps the current configuration by name; the source's current one plays no part.
     CListAllConfig& operator=(const CListAllConfig& other);
@@ -77,17 +78,18 @@ public:
     int addExistConfig(const QString& path);
     int addModuleInConfig(const coreAddModuleInConfig* record);
     int getPathToConfigFile(coreConfigFilePath* record) const;
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers 3086-3091 and 3209; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
-    int answerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    MessageTable BuildMessages();
     void scan(const QString& folder, CListConfigItem& configuration, const QStringList* names);
 
     Configurations m_configs;
     CListConfigItem* m_current = nullptr;
     QString m_selectedName;
     bool m_save = true;
+    MessageTable m_messages;
 };

@@ -83,6 +83,7 @@ CZqCoreDataTable::CZqCoreDataTable(CZqDataHost* host)
     : m_host(host)
     , m_stoppingFlag(host->StoppingFlag())
 {
+    m_messages = BuildMessages();
 }
 
 CZqCoreDataTable::~CZqCoreDataTable()
@@ -500,86 +501,9 @@ void CZqCoreDataTable::getHistForListData(
     symbols.sendHistCommand();
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CZqCoreDataTable::Messages()
-{
-    static const std::vector<unsigned> ids {
-        CORE_CREATE_DPA_ITEM,
-        CORE_UPDATE_DPA,
-        CORE_STOP_COMMAND,
-        CORE_START_COMMAND,
-        CORE_ADD_WINDOW_COMPONENT,
-        CORE_DEL_WINDOW_COMPONENT,
-        CORE_CALCULATE_DPA,
-        CORE_LOAD_REQUEST,
-        CORE_SAVE_REQUEST,
-        CORE_GET_DPA_SYSTEM_NUMBER,
-        CORE_GET_OUT_DATA_ARRAY,
-        CORE_GET_COUNT_DATA_ARRAY,
-        CORE_GET_NEED_COUNT_IN_DATA_POINT,
-        CORE_ADD_OWNER_DPA,
-        CORE_GET_OWNER_INTERFACE,
-        CORE_CHANGE_LIMIT_DATA,
-        CORE_GET_COUNT_TYPE_SHOW,
-        CORE_GET_LIST_TYPE_SHOW,
-        CORE_GET_NUMBER_POINT_ARRAY,
-        CORE_GET_DPA_DESC,
-        CORE_UPDATE_DPA_HISTORY,
-        CORE_GET_OUT_DATARRAY_BY_NUMBER,
-        CORE_DPA_GET_HORIZONTAL_LINE,
-        CORE_DPA_CHANGE_CONNECT,
-        CORE_SAVE_REQUEST_DPA,
-        CORE_GET_FULLNAME_DPA,
-        CORE_LOAD_REQUEST_DPA,
-        CORE_ADD_LS,
-        CORE_GET_COUNT_LS,
-        CORE_GET_DATA_LS,
-        CORE_DEL_LS,
-        CORE_DEL_SAFE_LS,
-        CORE_UPDATE_LS,
-        CORE_CHANGE_TIMEFRAME,
-        CORE_REBUILD_DPA,
-        CORE_GET_HIST_FOR_COMPONENTS,
-        CORE_GET_COUNT_NAMES_FOR_COMPONENTS,
-        CORE_GET_NAMES_FOR_COMPONENTS,
-        CORE_CALCULATE_CHILD,
-        CORE_NOTIFY_OWNER,
-        CORE_GET_FULL_PATH_HANDLE,
-        CORE_GET_OWNER_INTERFACE_NAME,
-        CORE_GET_NAME_INSTRUMENT,
-        CORE_COPY_SYMBOL,
-        CORE_GET_REAL_NAME_PERIOD,
-        CORE_CP_COPY_OBJECT,
-        CORE_CP_PASTE_OBJECT,
-        CORE_RENAME_DPA,
-        CORE_CHANGE_VIEW_TYPE,
-        CORE_CHANGE_COUNT_DPA,
-        CORE_GET_EXNAME_DPA,
-        CORE_CHECK_EMPTY_DATA_ITEM,
-        CORE_FIND_ITEM_FOR_NUMBER,
-        CORE_SHOW_DLG_PROPERTY_DATA,
-        CORE_CHANGE_CHILD_DATE,
-        CORE_OWNER_CHANGE_TIMEFRAME,
-        CORE_GET_MAIN_VIEW_OWNER,
-        CORE_SET_SHOW_CANDLE,
-        CORE_ADD_SHORT_DEPENDENT_ITEM,
-        CORE_GET_NUMBER_LINE_FOR_OWNER,
-        CORE_CLEAR_DATA,
-        CORE_GET_IND_PARAMS_STRING,
-        CORE_GET_FULL_PATH_NAME,
-        CORE_DEL_INDICATOR,
-        CORE_DEL_LS_FROM_MODULE,
-    };
-    return ids;
-}
-
 int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    // The owners' updates come most often.
-    if (message == CORE_UPDATE_DPA)
-        return receiveUpdate(p1, p2);
-    return receiveOther(message, p1, p2, handled);
+    return m_messages.Answer(message, p1, p2, handled);
 }
 
 int CZqCoreDataTable::receiveUpdate(ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -601,297 +525,432 @@ int CZqCoreDataTable::receiveUpdateFound(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return 0;
 }
 
-int CZqCoreDataTable::receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+// The messages about the table as a whole.
+std::vector<MessageTable::Row> CZqCoreDataTable::TableRows()
 {
-    switch (message) {
-    case CORE_CREATE_DPA_ITEM: {
-        auto* request = record<coreDemandsIndicator>(p1);
-        if (!request)
-            return 1;
-        request->item = addItem(request);
-        return 0;
-    }
-    case CORE_ADD_SHORT_DEPENDENT_ITEM: {
-        auto* request = record<coreDemandsFromOwner>(p1);
-        if (!request)
-            return 1;
-        request->item = addShortDependetItem(request);
-        return 0;
-    }
-    case CORE_CHECK_EMPTY_DATA_ITEM:
-        checkEmptyDataItem();
-        return 0;
-    case CORE_FIND_ITEM_FOR_NUMBER:
-        if (p2)
-            writePointer(p2, findItemForNumber(static_cast<int32_t>(p1)));
-        return 0;
-    case CORE_GET_NUMBER_POINT_ARRAY: {
-        if (!p2)
-            return 0;
-        auto* array = record<zqDataPointArray>(p1);
-        CZqCoreDataItem* item = array ? liveItem(array->item) : nullptr;
-        writeInt(p2, item ? item->getNumberPointArray(array) : -1);
-        return 0;
-    }
-    case CORE_DEL_INDICATOR: {
-        auto* system = record<CORE_OBJECT_SYSTEM>(p1);
-        if (CZqCoreDataItem* item = system ? liveItem(system->m_object) : nullptr)
-            item->ClearSubscribe(*system);
-        checkEmptyDataItem();
-        return 0;
-    }
-    case CORE_COPY_SYMBOL: {
-        auto* copy = record<coreCopySymbol>(p1);
-        CZqCoreDataItem* source = copy ? liveItem(copy->source) : nullptr;
-        CZqCoreDataItem* target = copy ? liveItem(copy->target) : nullptr;
-        if (!source || !target || source->ownerInterface() != target->ownerInterface())
-            return 0;
-        coreCopySymbol objects { target->ownerObject(), source->ownerObject() };
-        return send(target->ownerInterface(), CORE_COPY_SYMBOL, param(&objects), 0);
-    }
-    case CORE_CP_COPY_OBJECT:
-    case CORE_CP_PASTE_OBJECT: {
-        auto* request = record<coreCopyObject>(p1);
-        CZqCoreDataItem* item = request ? liveItem(request->item) : nullptr;
-        if (!item)
-            return 1;
-        coreCopyObject copy = *request;
-        copy.item = item->ownerObject();
-        return send(item->ownerInterface(), message, param(&copy), 0);
-    }
-    case CORE_CLEAR_DATA:
-        ClearData();
-        return 0;
-    case CORE_CHANGE_COUNT_DPA:
-        ChangeLenAllDpa(static_cast<int32_t>(p2));
-        return 0;
-    case CORE_GET_HIST_FOR_COMPONENTS:
-        getHistForListData(record<coreListObjectSystem>(p1), record<coreDataRequest>(p2));
-        return 0;
-    case CORE_GET_COUNT_NAMES_FOR_COMPONENTS: {
-        int32_t total = -1;
-        getDataForComponents(record<coreListObjectSystem>(p1), &total, nullptr);
-        if (total >= 0)
-            writeInt(p2, total);
-        return 0;
-    }
-    case CORE_GET_NAMES_FOR_COMPONENTS:
-        return getDataForComponents(record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
-    case CORE_DEL_LS_FROM_MODULE: {
-        auto* request = record<coreDelLsFromModule>(p1);
-        if (!request)
-            return 1;
-        if (CZqCoreDataItem* item = liveItem(request->item))
-            item->SendCommandSafe(CORE_STRONG_DEL_LS, p1);
-        return 0;
-    }
-    default:
-        break;
-    }
-    return itemMessage(liveItem(reinterpret_cast<void*>(p1)), message, p1, p2, handled);
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        // The owners' updates come most often.
+        { CORE_UPDATE_DPA, [this](P1 p1, P2 p2) { return receiveUpdate(p1, p2); } },
+        { CORE_CREATE_DPA_ITEM,
+            [this](P1 p1, P2) {
+                auto* request = record<coreDemandsIndicator>(p1);
+                if (!request)
+                    return 1;
+                request->item = addItem(request);
+                return 0;
+            } },
+        { CORE_ADD_SHORT_DEPENDENT_ITEM,
+            [this](P1 p1, P2) {
+                auto* request = record<coreDemandsFromOwner>(p1);
+                if (!request)
+                    return 1;
+                request->item = addShortDependetItem(request);
+                return 0;
+            } },
+        { CORE_CHECK_EMPTY_DATA_ITEM,
+            [this](P1, P2) {
+                checkEmptyDataItem();
+                return 0;
+            } },
+        { CORE_FIND_ITEM_FOR_NUMBER,
+            [this](P1 p1, P2 p2) {
+                if (p2)
+                    writePointer(p2, findItemForNumber(static_cast<int32_t>(p1)));
+                return 0;
+            } },
+        { CORE_GET_NUMBER_POINT_ARRAY,
+            [this](P1 p1, P2 p2) {
+                if (!p2)
+                    return 0;
+                auto* array = record<zqDataPointArray>(p1);
+                CZqCoreDataItem* item = array ? liveItem(array->item) : nullptr;
+                writeInt(p2, item ? item->getNumberPointArray(array) : -1);
+                return 0;
+            } },
+        { CORE_DEL_INDICATOR,
+            [this](P1 p1, P2) {
+                auto* system = record<CORE_OBJECT_SYSTEM>(p1);
+                if (CZqCoreDataItem* item = system ? liveItem(system->m_object) : nullptr)
+                    item->ClearSubscribe(*system);
+                checkEmptyDataItem();
+                return 0;
+            } },
+        { CORE_COPY_SYMBOL,
+            [this](P1 p1, P2) {
+                auto* copy = record<coreCopySymbol>(p1);
+                CZqCoreDataItem* source = copy ? liveItem(copy->source) : nullptr;
+                CZqCoreDataItem* target = copy ? liveItem(copy->target) : nullptr;
+                if (!source || !target || source->ownerInterface() != target->ownerInterface())
+                    return 0;
+                coreCopySymbol objects { target->ownerObject(), source->ownerObject() };
+                return send(target->ownerInterface(), CORE_COPY_SYMBOL, param(&objects), 0);
+            } },
+        { CORE_CP_COPY_OBJECT, [this](P1 p1, P2) { return copyObject(CORE_CP_COPY_OBJECT, p1); } },
+        { CORE_CP_PASTE_OBJECT, [this](P1 p1, P2) { return copyObject(CORE_CP_PASTE_OBJECT, p1); } },
+        { CORE_CLEAR_DATA,
+            [this](P1, P2) {
+                ClearData();
+                return 0;
+            } },
+        { CORE_CHANGE_COUNT_DPA,
+            [this](P1, P2 p2) {
+                ChangeLenAllDpa(static_cast<int32_t>(p2));
+                return 0;
+            } },
+        { CORE_GET_HIST_FOR_COMPONENTS,
+            [this](P1 p1, P2 p2) {
+                getHistForListData(record<coreListObjectSystem>(p1), record<coreDataRequest>(p2));
+                return 0;
+            } },
+        { CORE_GET_COUNT_NAMES_FOR_COMPONENTS,
+            [this](P1 p1, P2 p2) {
+                int32_t total = -1;
+                getDataForComponents(record<coreListObjectSystem>(p1), &total, nullptr);
+                if (total >= 0)
+                    writeInt(p2, total);
+                return 0;
+            } },
+        { CORE_GET_NAMES_FOR_COMPONENTS,
+            [this](P1 p1, P2 p2) {
+                return getDataForComponents(record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
+            } },
+        { CORE_DEL_LS_FROM_MODULE,
+            [this](P1 p1, P2) {
+                auto* request = record<coreDelLsFromModule>(p1);
+                if (!request)
+                    return 1;
+                if (CZqCoreDataItem* item = liveItem(request->item))
+                    item->SendCommandSafe(CORE_STRONG_DEL_LS, p1);
+                return 0;
+            } },
+    };
 }
 
-// The messages whose p1 is an item handle; `item` is null when the handle is not live.
-int CZqCoreDataTable::itemMessage(
-    CZqCoreDataItem* item, unsigned message, ZQ_WPARAM, ZQ_LPARAM p2, bool* handled)
+int CZqCoreDataTable::copyObject(unsigned message, ZQ_WPARAM p1)
 {
-    switch (message) {
-    case CORE_STOP_COMMAND:
-    case CORE_START_COMMAND:
+    auto* request = record<coreCopyObject>(p1);
+    CZqCoreDataItem* item = request ? liveItem(request->item) : nullptr;
+    if (!item)
+        return 1;
+    coreCopyObject copy = *request;
+    copy.item = item->ownerObject();
+    return send(item->ownerInterface(), message, param(&copy), 0);
+}
+
+// A row about the item p1 names; `item` is null when the handle is not live.
+MessageTable::Row CZqCoreDataTable::ItemRow(unsigned message, ItemHandler handler)
+{
+    return { message, [this, message, handler](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                return handler(liveItem(reinterpret_cast<void*>(p1)), message, p2);
+            } };
+}
+
+// The messages whose p1 is an item handle: the item's own state.
+std::vector<MessageTable::Row> CZqCoreDataTable::ItemStateRows()
+{
+    using P2 = ZQ_LPARAM;
+    using Item = CZqCoreDataItem*;
+    const auto startStop = [](Item item, unsigned message, P2) {
         if (item)
             item->startStopDataIndikator(message);
         return 0;
-    case CORE_ADD_WINDOW_COMPONENT:
+    };
+    return {
+        ItemRow(CORE_STOP_COMMAND, startStop),
+        ItemRow(CORE_START_COMMAND, startStop),
+        ItemRow(CORE_ADD_WINDOW_COMPONENT,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->subscribers().addInListWindow(record<CORE_OBJECT_SYSTEM>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_DEL_WINDOW_COMPONENT,
+            [this](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->delFromListWindow(*record<CORE_OBJECT_SYSTEM>(p2), true);
+                checkEmptyDataItem();
+                return 0;
+            }),
+        ItemRow(CORE_CALCULATE_DPA,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->Calculat(static_cast<unsigned>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_CALCULATE_CHILD,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->CalculatChild(static_cast<unsigned>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_DPA_CHANGE_CONNECT,
+            [](Item item, unsigned, P2 p2) {
+                if (!item)
+                    return -1;
+                item->SendCommandChangeState(record<coreStateConnect>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_UPDATE_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->ReShowLs(p2);
+                return 0;
+            }),
+        ItemRow(CORE_REBUILD_DPA,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->rebildOwnerDpa(record<coreRebuildDpa>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_ADD_OWNER_DPA,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->addOwnerDpa(record<coreAddOwnerDpa>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_CHANGE_TIMEFRAME,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->changeTimeFrame(*record<namePeriod>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_RENAME_DPA,
+            [this](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    changeTimeFrame(item, *record<coreNameInstrument>(p2));
+                checkEmptyDataItem();
+                return 0;
+            }),
+        ItemRow(CORE_OWNER_CHANGE_TIMEFRAME,
+            [this](Item item, unsigned message, P2 p2) {
+                auto* change = record<coreOwnerChangeTimeFrame>(p2);
+                if (!item || !change)
+                    return 0;
+                item->mainViewItem()->SendMessageToOwner(message, p2);
+                if (change->rename && isMyIndicator(item)) {
+                    changeTimeFrame(item, change->name);
+                    checkEmptyDataItem();
+                }
+                return 0;
+            }),
+        ItemRow(CORE_CHANGE_LIMIT_DATA,
+            [](Item item, unsigned, P2) {
+                if (item)
+                    item->changeLimitData();
+                return 0;
+            }),
+        ItemRow(CORE_CHANGE_VIEW_TYPE,
+            [](Item item, unsigned message, P2 p2) {
+                if (!item || item->kind() != ZQ_ITEM_VIEW)
+                    return 1;
+                item->SendMessageToOwner(message, p2);
+                item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_DISPLAY, 0, 0 });
+                return 0;
+            }),
+    };
+}
+
+// The messages whose p1 is an item handle: what the item is, its outputs and its owner.
+std::vector<MessageTable::Row> CZqCoreDataTable::ItemQueryRows()
+{
+    using P2 = ZQ_LPARAM;
+    using Item = CZqCoreDataItem*;
+    // Handed on to the item's owner.
+    const auto toOwner = [](Item item, unsigned message, P2 p2) {
         if (item)
-            item->subscribers().addInListWindow(record<CORE_OBJECT_SYSTEM>(p2));
+            item->SendMessageToOwner(message, p2);
         return 0;
-    case CORE_DEL_WINDOW_COMPONENT:
-        if (item && p2)
-            item->delFromListWindow(*record<CORE_OBJECT_SYSTEM>(p2), true);
-        checkEmptyDataItem();
-        return 0;
-    case CORE_CALCULATE_DPA:
-        if (item)
-            item->Calculat(static_cast<unsigned>(p2));
-        return 0;
-    case CORE_CALCULATE_CHILD:
-        if (item)
-            item->CalculatChild(static_cast<unsigned>(p2));
-        return 0;
-    case CORE_DPA_CHANGE_CONNECT:
-        if (!item)
-            return -1;
-        item->SendCommandChangeState(record<coreStateConnect>(p2));
-        return 0;
-    case CORE_UPDATE_LS:
-        if (item)
-            item->ReShowLs(p2);
-        return 0;
-    case CORE_REBUILD_DPA:
-        if (item)
-            item->rebildOwnerDpa(record<coreRebuildDpa>(p2));
-        return 0;
-    case CORE_GET_DPA_SYSTEM_NUMBER:
-        writeInt(p2, item ? item->systemNumber() : -1);
-        return 0;
-    case CORE_GET_OUT_DATA_ARRAY:
-        if (item)
-            item->getOutData(record<coreListCreateData>(p2));
-        return 0;
-    case CORE_GET_COUNT_DATA_ARRAY:
-        writeInt(p2, item ? item->outputs().getCountList() : 0);
-        return 0;
-    case CORE_GET_NEED_COUNT_IN_DATA_POINT:
-        writeInt(p2, item ? item->needCount() : 0);
-        return 0;
-    case CORE_ADD_OWNER_DPA:
-        if (item && p2)
-            item->addOwnerDpa(record<coreAddOwnerDpa>(p2));
-        return 0;
-    case CORE_GET_OWNER_INTERFACE:
-        if (!item)
-            return 1;
-        writePointer(p2, item->ownerInterface());
-        return 0;
-    case CORE_GET_COUNT_TYPE_SHOW:
-    case CORE_GET_LIST_TYPE_SHOW:
+    };
+    const auto typeShow = [](Item item, unsigned message, P2 p2) {
         if (!item)
             return 1;
         item->SendMessageToOwner(message, p2);
         return 0;
-    case CORE_GET_DPA_DESC:
-        if (item && p2)
-            item->getDescDpa(record<coreFullNameDpa>(p2));
-        return 0;
-    case CORE_UPDATE_DPA_HISTORY:
-    case CORE_DPA_GET_HORIZONTAL_LINE:
-    case CORE_NOTIFY_OWNER:
-    case CORE_SHOW_DLG_PROPERTY_DATA:
-    case CORE_SET_SHOW_CANDLE:
-    case CORE_GET_IND_PARAMS_STRING:
-        if (item)
-            item->SendMessageToOwner(message, p2);
-        return 0;
-    case CORE_GET_OUT_DATARRAY_BY_NUMBER:
-        if (item)
-            item->getOutDpaByNumber(record<coreListCreateData>(p2));
-        return 0;
-    case CORE_GET_FULLNAME_DPA:
-    case CORE_GET_FULL_PATH_NAME:
+    };
+    const auto fullName = [](Item item, unsigned message, P2 p2) {
         if (!item || !p2)
             return -1;
         item->getFullPathName(record<coreFullNamePathDpa>(p2), message == CORE_GET_FULL_PATH_NAME);
         return 0;
-    case CORE_GET_FULL_PATH_HANDLE:
-        if (item && p2)
-            item->getFullPathHandle(record<coreFullPathHandleDpa>(p2));
-        return -1;
-    case CORE_GET_OWNER_INTERFACE_NAME: {
-        auto* out = record<coreNameInterface>(p2);
-        if (!item || !out)
-            return 1;
-        coreInterfaceTriple triple;
-        std::memset(&triple, 0, sizeof(triple));
-        interfaceTriple(item->ownerInterface(), &triple);
-        std::memcpy(out->type, triple.type, sizeof(triple));
-        const int32_t capacity = out->count;
-        if (capacity <= 0 || !out->handles)
-            return 1;
-        out->handles[0] = item->ownerInterface();
-        out->count = 1;
-        return 0;
-    }
-    case CORE_GET_EXNAME_DPA:
+    };
+    return {
+        ItemRow(CORE_GET_DPA_SYSTEM_NUMBER,
+            [](Item item, unsigned, P2 p2) {
+                writeInt(p2, item ? item->systemNumber() : -1);
+                return 0;
+            }),
+        ItemRow(CORE_GET_OUT_DATA_ARRAY,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->getOutData(record<coreListCreateData>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_GET_COUNT_DATA_ARRAY,
+            [](Item item, unsigned, P2 p2) {
+                writeInt(p2, item ? item->outputs().getCountList() : 0);
+                return 0;
+            }),
+        ItemRow(CORE_GET_NEED_COUNT_IN_DATA_POINT,
+            [](Item item, unsigned, P2 p2) {
+                writeInt(p2, item ? item->needCount() : 0);
+                return 0;
+            }),
+        ItemRow(CORE_GET_OWNER_INTERFACE,
+            [](Item item, unsigned, P2 p2) {
+                if (!item)
+                    return 1;
+                writePointer(p2, item->ownerInterface());
+                return 0;
+            }),
+        ItemRow(CORE_GET_COUNT_TYPE_SHOW, typeShow),
+        ItemRow(CORE_GET_LIST_TYPE_SHOW, typeShow),
+        ItemRow(CORE_GET_DPA_DESC,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->getDescDpa(record<coreFullNameDpa>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_UPDATE_DPA_HISTORY, toOwner),
+        ItemRow(CORE_DPA_GET_HORIZONTAL_LINE, toOwner),
+        ItemRow(CORE_NOTIFY_OWNER, toOwner),
+        ItemRow(CORE_SHOW_DLG_PROPERTY_DATA, toOwner),
+        ItemRow(CORE_SET_SHOW_CANDLE, toOwner),
+        ItemRow(CORE_GET_IND_PARAMS_STRING, toOwner),
+        ItemRow(CORE_GET_OUT_DATARRAY_BY_NUMBER,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->getOutDpaByNumber(record<coreListCreateData>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_GET_FULLNAME_DPA, fullName),
+        ItemRow(CORE_GET_FULL_PATH_NAME, fullName),
+        ItemRow(CORE_GET_FULL_PATH_HANDLE,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->getFullPathHandle(record<coreFullPathHandleDpa>(p2));
+                return -1;
+            }),
+        ItemRow(CORE_GET_OWNER_INTERFACE_NAME,
+            [this](Item item, unsigned, P2 p2) {
+                auto* out = record<coreNameInterface>(p2);
+                if (!item || !out)
+                    return 1;
+                coreInterfaceTriple triple;
+                std::memset(&triple, 0, sizeof(triple));
+                interfaceTriple(item->ownerInterface(), &triple);
+                std::memcpy(out->type, triple.type, sizeof(triple));
+                const int32_t capacity = out->count;
+                if (capacity <= 0 || !out->handles)
+                    return 1;
+                out->handles[0] = item->ownerInterface();
+                out->count = 1;
+                return 0;
+            }),
         // The owner (the link module) fills the record behind the name it starts with.
-        if (!item || !p2 || !item->ownerInterface())
-            return 1;
-        return send(item->ownerInterface(), ZQTR_GET_EX_NAME, p2, 0);
-    case CORE_GET_NAME_INSTRUMENT:
-        if (!item || !p2)
-            return 1;
-        *record<coreNameInstrument>(p2) = item->name();
-        return 0;
-    case CORE_CHANGE_VIEW_TYPE:
-        if (!item || item->kind() != ZQ_ITEM_VIEW)
-            return 1;
-        item->SendMessageToOwner(message, p2);
-        item->ReShow(coreTypeUpdateDpa { ZQ_UPDATE_DISPLAY, 0, 0 });
-        return 0;
-    case CORE_GET_MAIN_VIEW_OWNER:
-        if (item)
-            writePointer(p2, item->mainViewItem());
-        return 0;
-    case CORE_GET_NUMBER_LINE_FOR_OWNER:
-        writeInt(p2, item ? item->getNumberLineForOwner() : -1);
-        return 0;
-    case CORE_CHANGE_TIMEFRAME:
-        if (item && p2)
-            item->changeTimeFrame(*record<namePeriod>(p2));
-        return 0;
-    case CORE_RENAME_DPA:
-        if (item && p2)
-            changeTimeFrame(item, *record<coreNameInstrument>(p2));
-        checkEmptyDataItem();
-        return 0;
-    case CORE_OWNER_CHANGE_TIMEFRAME: {
-        auto* change = record<coreOwnerChangeTimeFrame>(p2);
-        if (!item || !change)
-            return 0;
-        item->mainViewItem()->SendMessageToOwner(message, p2);
-        if (change->rename && isMyIndicator(item)) {
-            changeTimeFrame(item, change->name);
-            checkEmptyDataItem();
-        }
-        return 0;
-    }
-    case CORE_GET_REAL_NAME_PERIOD:
-        if (item)
-            item->realPeriod(record<namePeriod>(p2));
-        return 0;
-    case CORE_CHANGE_LIMIT_DATA:
-        if (item)
-            item->changeLimitData();
-        return 0;
-    case CORE_ADD_LS:
-        if (item)
-            item->addLs(record<coreLsAdd>(p2));
-        return 0;
-    case CORE_GET_COUNT_LS:
-        if (item && p2)
-            item->getCountLs(record<coreLsCountForDpa>(p2));
-        return 0;
-    case CORE_GET_DATA_LS:
-        if (item && p2)
-            item->getDataLs(record<coreLsListForDpa>(p2));
-        return 0;
-    case CORE_DEL_LS:
-        if (item)
-            item->lineStudies().remove(reinterpret_cast<void*>(p2));
-        return 0;
-    case CORE_DEL_SAFE_LS:
-        if (item)
-            item->lineStudies().detach(reinterpret_cast<void*>(p2));
-        return 0;
-    case CORE_SAVE_REQUEST:
-    case CORE_LOAD_REQUEST:
+        ItemRow(CORE_GET_EXNAME_DPA,
+            [this](Item item, unsigned, P2 p2) {
+                if (!item || !p2 || !item->ownerInterface())
+                    return 1;
+                return send(item->ownerInterface(), ZQTR_GET_EX_NAME, p2, 0);
+            }),
+        ItemRow(CORE_GET_NAME_INSTRUMENT,
+            [](Item item, unsigned, P2 p2) {
+                if (!item || !p2)
+                    return 1;
+                *record<coreNameInstrument>(p2) = item->name();
+                return 0;
+            }),
+        ItemRow(CORE_GET_MAIN_VIEW_OWNER,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    writePointer(p2, item->mainViewItem());
+                return 0;
+            }),
+        ItemRow(CORE_GET_NUMBER_LINE_FOR_OWNER,
+            [](Item item, unsigned, P2 p2) {
+                writeInt(p2, item ? item->getNumberLineForOwner() : -1);
+                return 0;
+            }),
+        ItemRow(CORE_GET_REAL_NAME_PERIOD,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->realPeriod(record<namePeriod>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_CHANGE_CHILD_DATE,
+            [](Item item, unsigned message, P2 p2) {
+                if (CZqCoreDataItem* view = item ? item->viewItem() : nullptr)
+                    view->SendMessageToOwner(message, p2);
+                return 0;
+            }),
+    };
+}
+
+// The messages whose p1 is an item handle: its drawing tools and its saved state.
+std::vector<MessageTable::Row> CZqCoreDataTable::ItemContentRows()
+{
+    using P2 = ZQ_LPARAM;
+    using Item = CZqCoreDataItem*;
+    const auto saveLoad = [this](Item item, unsigned message, P2 p2) {
         if (!item || !p2)
             return -1;
         return message == CORE_SAVE_REQUEST ? m_persistence.SaveRequest(item, *record<coreSzNode>(p2))
                                             : m_persistence.LoadRequest(item, *record<coreSzNode>(p2));
-    case CORE_SAVE_REQUEST_DPA:
-        if (!item || !p2)
-            return -1;
-        return m_persistence.SaveRequestDpa(item, *record<coreSzNode>(p2));
-    case CORE_LOAD_REQUEST_DPA:
-        if (!item || !p2)
-            return -1;
-        return m_persistence.LoadRequestDpa(item, *record<coreszNodeDpa>(p2));
-    case CORE_CHANGE_CHILD_DATE:
-        if (CZqCoreDataItem* view = item ? item->viewItem() : nullptr)
-            view->SendMessageToOwner(message, p2);
-        return 0;
-    default:
-        *handled = false;
-        return 0;
-    }
+    };
+    return {
+        ItemRow(CORE_ADD_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->addLs(record<coreLsAdd>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_GET_COUNT_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->getCountLs(record<coreLsCountForDpa>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_GET_DATA_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item && p2)
+                    item->getDataLs(record<coreLsListForDpa>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_DEL_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->lineStudies().remove(reinterpret_cast<void*>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_DEL_SAFE_LS,
+            [](Item item, unsigned, P2 p2) {
+                if (item)
+                    item->lineStudies().detach(reinterpret_cast<void*>(p2));
+                return 0;
+            }),
+        ItemRow(CORE_SAVE_REQUEST, saveLoad),
+        ItemRow(CORE_LOAD_REQUEST, saveLoad),
+        ItemRow(CORE_SAVE_REQUEST_DPA,
+            [this](Item item, unsigned, P2 p2) {
+                if (!item || !p2)
+                    return -1;
+                return m_persistence.SaveRequestDpa(item, *record<coreSzNode>(p2));
+            }),
+        ItemRow(CORE_LOAD_REQUEST_DPA,
+            [this](Item item, unsigned, P2 p2) {
+                if (!item || !p2)
+                    return -1;
+                return m_persistence.LoadRequestDpa(item, *record<coreszNodeDpa>(p2));
+            }),
+    };
+}
+
+MessageTable CZqCoreDataTable::BuildMessages()
+{
+    MessageTable table;
+    for (const auto& rows : { TableRows(), ItemStateRows(), ItemQueryRows(), ItemContentRows() })
+        table.Add(rows);
+    return table;
 }

@@ -4,9 +4,11 @@
 #include "core/dataitems/czqcorepersistence.h"
 #include "core/dataitems/czqdatahost.h"
 #include "core/lists/celist.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -22,8 +24,8 @@ public:
     CZqCoreDataTable(const CZqCoreDataTable&) = delete;
     CZqCoreDataTable& operator=(const CZqCoreDataTable&) = delete;
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages the table answers.
+    const MessageTable& Messages() const { return m_messages; }
     // The item messages; `handled` is false for ids the table does not answer.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
@@ -111,9 +113,14 @@ public:
     void noteGraphChange() { ++m_graphChanges; }
 
 private:
-    // Every message but the owners' updates, apart so that an update's path saves no registers
-    // the others need.
-    __attribute__((noinline)) int receiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    using ItemHandler = std::function<int(CZqCoreDataItem* item, unsigned message, ZQ_LPARAM p2)>;
+    MessageTable BuildMessages();
+    std::vector<MessageTable::Row> TableRows();
+    std::vector<MessageTable::Row> ItemStateRows();
+    std::vector<MessageTable::Row> ItemQueryRows();
+    std::vector<MessageTable::Row> ItemContentRows();
+    MessageTable::Row ItemRow(unsigned message, ItemHandler handler);
+    int copyObject(unsigned message, ZQ_WPARAM p1);
     __attribute__((noinline)) int receiveUpdate(ZQ_WPARAM p1, ZQ_LPARAM p2);
     // An update for an item other than the one found last.
     __attribute__((noinline)) int receiveUpdateFound(ZQ_WPARAM p1, ZQ_LPARAM p2);
@@ -124,7 +131,6 @@ private:
     void recalculateLineStudiesBelow(CZqCoreDataItem* item, std::vector<CZqCoreDataItem*>& done);
     CZqCoreDataItem* symbolFor(void* owner, coreNameInstrument& name, coreLimitTimeForData* limits,
         const coreSzNode* node, int32_t parameter2);
-    int itemMessage(CZqCoreDataItem* item, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
     int32_t chooseNumber(int32_t saved, CZqCoreDataItem** existing);
 
     CZqDataHost* m_host;
@@ -144,4 +150,5 @@ private:
     bool m_destroying = false;
     std::vector<CZqCoreDataItem*> m_pendingItems;
     CZqCorePersistence m_persistence { this };
+    MessageTable m_messages;
 };

@@ -15,6 +15,11 @@
 
 CCoreUiServices::CCoreUiServices(CCore* core)
     : m_core(core)
+    , m_messages({
+          MessageTable::On(CORE_SHOW_GLOBAL_HELP, this, &CCoreUiServices::ShowGlobalHelp),
+          MessageTable::On(CORE_CREATE_STYLE, this, &CCoreUiServices::CreateStyle),
+          MessageTable::On(CORE_SHOW_DIALOG_CONFIG, this, &CCoreUiServices::ShowDialogConfig),
+      })
 {
 }
 
@@ -67,29 +72,8 @@ int CCoreUiServices::ShowDialogConfig()
     return 0;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CCoreUiServices::Messages()
+int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    static const std::vector<unsigned> ids {
-        CORE_SHOW_GLOBAL_HELP,
-        CORE_CREATE_STYLE,
-        CORE_SHOW_DIALOG_CONFIG,
-    };
-    return ids;
+    return m_messages.Answer(message, p1, p2, handled);
 }
 
-int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
-{
-    *handled = true;
-    switch (message) {
-    case CORE_SHOW_GLOBAL_HELP:
-        return ShowGlobalHelp(reinterpret_cast<const coreHelpUrl*>(p1));
-    case CORE_CREATE_STYLE:
-        return CreateStyle(reinterpret_cast<QStyle**>(p1));
-    case CORE_SHOW_DIALOG_CONFIG:
-        return ShowDialogConfig();
-    default:
-        *handled = false;
-        return 0;
-    }
-}

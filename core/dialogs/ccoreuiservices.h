@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 #include <vector>
@@ -15,6 +16,8 @@ class CCoreUiServices
 {
 public:
     explicit CCoreUiServices(CCore* core);
+    CCoreUiServices(const CCoreUiServices&) = delete;
+    CCoreUiServices& operator=(const CCoreUiServices&) = delete;
 
     // 0 when a page was handed to the desktop; 1 when the page leaves the help folder or
     // nothing could open it.
@@ -24,11 +27,12 @@ public:
     // Runs the configurations dialog modally over the main window.
     int ShowDialogConfig();
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers the messages above; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
     CCore* m_core;
+    MessageTable m_messages;
 };

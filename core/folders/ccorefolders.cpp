@@ -12,6 +12,7 @@
 
 CCoreFolders::CCoreFolders()
     : m_manager(CoreModule::GetFolderManager())
+    , m_messages(BuildMessages())
 {
 }
 
@@ -177,43 +178,33 @@ int CCoreFolders::GetChangesAndCurrentDirs(coreUserDirs* proposed, coreUserDirs*
     return 0;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CCoreFolders::Messages()
+MessageTable CCoreFolders::BuildMessages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_GET_WORK_FOLDER,
-        CORE_GET_TYPE_FOLDER,
-        CORE_SAVE_USER_DIRS,
-        CORE_GET_CHANGES_AND_CURRENT_DIRS,
-        CORE_IS_PROGRAM_FIRST_RUN,
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        MessageTable::On(CORE_GET_WORK_FOLDER, this, &CCoreFolders::GetWorkFolder),
+        MessageTable::On(CORE_GET_TYPE_FOLDER, this, &CCoreFolders::GetFolderForType),
+        { CORE_SAVE_USER_DIRS, [this](P1 p1, P2) { return SaveUserDirs(reinterpret_cast<const coreUserDirs*>(p1)); } },
+        { CORE_GET_CHANGES_AND_CURRENT_DIRS,
+            [this](P1 p1, P2 p2) {
+                return GetChangesAndCurrentDirs(
+                    reinterpret_cast<coreUserDirs*>(p1), reinterpret_cast<coreUserDirs*>(p2));
+            } },
+        { CORE_IS_PROGRAM_FIRST_RUN,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                const int32_t first = IsFirstRun() ? 1 : 0;
+                std::memcpy(reinterpret_cast<void*>(p1), &first, sizeof(first));
+                return 0;
+            } },
     };
-    return ids;
 }
 
 int CCoreFolders::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    switch (message) {
-    case CORE_SAVE_USER_DIRS:
-        return SaveUserDirs(reinterpret_cast<const coreUserDirs*>(p1));
-    case CORE_GET_CHANGES_AND_CURRENT_DIRS:
-        return GetChangesAndCurrentDirs(
-            reinterpret_cast<coreUserDirs*>(p1), reinterpret_cast<coreUserDirs*>(p2));
-    case CORE_GET_TYPE_FOLDER:
-        return GetFolderForType(reinterpret_cast<coreGetTypeFolder*>(p1));
-    case CORE_GET_WORK_FOLDER:
-        return GetWorkFolder(reinterpret_cast<coreGetWorkFolder*>(p1));
-    case CORE_IS_PROGRAM_FIRST_RUN: {
-        if (!p1)
-            return 1;
-        const int32_t first = IsFirstRun() ? 1 : 0;
-        std::memcpy(reinterpret_cast<void*>(p1), &first, sizeof(first));
-        return 0;
-    }
-    default:
-        *handled = false;
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }
 
 int ControlFoldersForMultiusers(bool branch, const QString& bundle, const QString& home)

@@ -2,6 +2,7 @@
 
 #include "core/api/folderrecords.h"
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 #include "core/folders/basefoldermanager.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ class CCoreFolders
 {
 public:
     CCoreFolders();
+    CCoreFolders(const CCoreFolders&) = delete;
+    CCoreFolders& operator=(const CCoreFolders&) = delete;
 
     // Start-up steps, in the order the program entry calls them.
     void setCurrentDir();
@@ -34,18 +37,20 @@ public:
     bool branch() const { return m_branch; }
     CoreModule::BaseFolderManager& manager() const { return *m_manager; }
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers the folder messages; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
+    MessageTable BuildMessages();
     QString ReadSwitch(const char* file, const char* section, const char* key) const;
 
     std::unique_ptr<CoreModule::BaseFolderManager> m_manager;
     bool m_branch = false;
     // 0 not yet known, 1 not the first run, 2 the first run.
     mutable int m_firstRun = 0;
+    MessageTable m_messages;
 };
 
 // 1 when the program must not start: in branch mode, the bundle folder is the home folder.

@@ -25,15 +25,6 @@ namespace {
 // Identifier of the core, answered by 3136.
 constexpr int32_t kCoreCode = 114;
 
-// A subsystem's own switch as a row of the core's table.
-template <class Subsystem> CoreMessageTable::Handler through(Subsystem& subsystem)
-{
-    return [&subsystem](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
-        bool handled = false;
-        return subsystem.ReceiveMessage(message, p1, p2, &handled);
-    };
-}
-
 template <class T> T* record(ZQ_WPARAM p)
 {
     return reinterpret_cast<T*>(p);
@@ -99,28 +90,36 @@ void CCore::BuildMessageTable()
     {
         const char* owner;
         const std::vector<unsigned>& ids;
-        CoreMessageTable::Handler handler;
-    } owners[] = {
-        { "localization", CCoreLocalization::Messages(), through(m_localization) },
-        { "ui services", CCoreUiServices::Messages(), through(m_uiServices) },
+        MessageTable::SharedHandler handler;
+    } lists[] = {
         { "modules", moduleMessages, own(&CCore::ReceiveModuleMessage) },
         { "registry", registryMessages, own(&CCore::ReceiveRegistryMessage) },
         { "events", eventMessages, own(&CCore::ReceiveEventMessage) },
-        { "data table", CZqCoreDataTable::Messages(), through(m_dataTable) },
-        { "folders", CCoreFolders::Messages(), through(m_folders) },
-        { "undo", CListUndoAction::Messages(), through(m_undo) },
-        { "game mode", CGameMode::Messages(), through(m_gameMode) },
-        { "customization", CCoreCustomization::Messages(), through(m_customization) },
-        { "configurations", CListAllConfig::Messages(), through(m_configurations) },
         { "serializer", CCoreXml::Messages(), &CCoreXml::ReceiveMessage },
         { "log", logMessages, own(&CCore::ReceiveLogMessage) },
         { "host", hostMessages, own(&CCore::ReceiveHostMessage) },
     };
-    for (const auto& owner : owners) {
-        const bool unique = m_messages.Claim(owner.owner, owner.ids, owner.handler);
-        Q_ASSERT_X(unique, "CCore", "a message id has two owners");
-        Q_UNUSED(unique);
-    }
+    const struct
+    {
+        const char* owner;
+        const MessageTable& rows;
+    } subsystems[] = {
+        { "localization", m_localization.Messages() },
+        { "ui services", m_uiServices.Messages() },
+        { "data table", m_dataTable.Messages() },
+        { "folders", m_folders.Messages() },
+        { "undo", m_undo.Messages() },
+        { "game mode", m_gameMode.Messages() },
+        { "customization", m_customization.Messages() },
+        { "configurations", m_configurations.Messages() },
+    };
+    bool unique = true;
+    for (const auto& subsystem : subsystems)
+        unique = m_messages.Claim(subsystem.owner, subsystem.rows) && unique;
+    for (const auto& list : lists)
+        unique = m_messages.Claim(list.owner, list.ids, list.handler) && unique;
+    Q_ASSERT_X(unique, "CCore", "a message id has two owners");
+    Q_UNUSED(unique);
 }
 
 CCore::~CCore()

@@ -3,12 +3,12 @@
 #include "core/api/zqtypes.h"
 #include "core/branding/ccorecustomization.h"
 #include "core/config/clistallconfig.h"
+#include "framework/module/messagetable.h"
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dialogs/ccoreuiservices.h"
 #include "core/events/clistsubscribeevent.h"
 #include "core/folders/ccorefolders.h"
-#include "core/host/coremessagetable.h"
 #include "core/instruments/instrumentsmanager.h"
 #include "core/l10n/ccorelocalization.h"
 #include "core/log/corelog.h"
@@ -127,7 +127,8 @@ private:
     CCoreUiServices m_uiServices { this };
     // Last, so the translator is the first to go.
     CCoreLocalization m_localization { this };
-    CoreMessageTable m_messages;
+    // The core's switch: each id it answers belongs to one subsystem.
+    MessageTable m_messages { "Core" };
 };
 
 // The core of the process; null before it is built and after it is gone.

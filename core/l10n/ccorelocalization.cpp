@@ -91,6 +91,7 @@ void CoreTimetToString(int64_t seconds, const QString* pattern, bool utc, QStrin
 CCoreLocalization::CCoreLocalization(CCore* core)
     : m_core(core)
     , m_translator(std::make_unique<CTranslator>())
+    , m_messages(BuildMessages())
 {
     Core::LocalizationHost host;
     host.translator = m_translator.get();
@@ -215,69 +216,63 @@ bool CCoreLocalization::InstallApplicationMenuTranslator(const QString& folder)
     return true;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CCoreLocalization::Messages()
+MessageTable CCoreLocalization::BuildMessages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_INSERT_TRANSLATE,
-        CORE_ADD_TRANSLATE_FILE,
-        CORE_GET_COUNT_LANGUAGES,
-        CORE_GET_LIST_LANGUAGES,
-        CORE_CHANGE_LANG,
-        CORE_GET_DATETIME_FORMATTERS,
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        { CORE_INSERT_TRANSLATE,
+            [this](P1 p1, P2) {
+                auto* r = record<coreInsertTranslate>(p1);
+                if (!r)
+                    return 1;
+                // Each field ends at its width even when the sender filled it to the last byte.
+                const QByteArray zone(r->zone, int(strnlen(r->zone, sizeof(r->zone))));
+                const QByteArray key(r->key, int(strnlen(r->key, sizeof(r->key))));
+                const QByteArray text(r->text, int(strnlen(r->text, sizeof(r->text))));
+                // Module texts are UTF-8 sources.
+                m_translator->insert(zone.constData(), key.constData(), QString::fromUtf8(text));
+                return 0;
+            } },
+        { CORE_ADD_TRANSLATE_FILE, [this](P1 p1, P2) { return addToTranslator(record<coreMessageFile>(p1)); } },
+        { CORE_GET_COUNT_LANGUAGES,
+            [this](P1 p1, P2) {
+                if (!p1)
+                    return 1;
+                const int32_t count = m_languages->GetCount();
+                std::memcpy(reinterpret_cast<void*>(p1), &count, sizeof(count));
+                return 0;
+            } },
+        { CORE_GET_LIST_LANGUAGES,
+            [this](P1 p1, P2) {
+                auto* list = record<coreLanguageList>(p1);
+                if (!list)
+                    return 1;
+                m_languages->GetListLang(*list, m_current);
+                return 0;
+            } },
+        { CORE_CHANGE_LANG,
+            [this](P1 p1, P2) {
+                const char* name = reinterpret_cast<const char*>(p1);
+                if (!name)
+                    return 1;
+                ChangeLanguage(QString::fromLatin1(name));
+                return 0;
+            } },
+        { CORE_GET_DATETIME_FORMATTERS,
+            [](P1 p1, P2) {
+                auto* formatters = record<coreDateTimeFormatters>(p1);
+                if (!formatters)
+                    return 1;
+                formatters->CoreDateTimeToString = &CoreDateTimeToString;
+                formatters->CoreTimetToString = &CoreTimetToString;
+                return 0;
+            } },
     };
-    return ids;
 }
 
-int CCoreLocalization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
+int CCoreLocalization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    switch (message) {
-    case CORE_INSERT_TRANSLATE: {
-        auto* r = record<coreInsertTranslate>(p1);
-        if (!r)
-            return 1;
-        // Each field ends at its width even when the sender filled it to the last byte.
-        const QByteArray zone(r->zone, int(strnlen(r->zone, sizeof(r->zone))));
-        const QByteArray key(r->key, int(strnlen(r->key, sizeof(r->key))));
-        const QByteArray text(r->text, int(strnlen(r->text, sizeof(r->text))));
-        // Module texts are UTF-8 sources.
-        m_translator->insert(zone.constData(), key.constData(), QString::fromUtf8(text));
-        return 0;
-    }
-    case CORE_ADD_TRANSLATE_FILE:
-        return addToTranslator(record<coreMessageFile>(p1));
-    case CORE_GET_COUNT_LANGUAGES: {
-        if (!p1)
-            return 1;
-        const int32_t count = m_languages->GetCount();
-        std::memcpy(reinterpret_cast<void*>(p1), &count, sizeof(count));
-        return 0;
-    }
-    case CORE_GET_LIST_LANGUAGES: {
-        auto* list = record<coreLanguageList>(p1);
-        if (!list)
-            return 1;
-        m_languages->GetListLang(*list, m_current);
-        return 0;
-    }
-    case CORE_CHANGE_LANG: {
-        const char* name = reinterpret_cast<const char*>(p1);
-        if (!name)
-            return 1;
-        ChangeLanguage(QString::fromLatin1(name));
-        return 0;
-    }
-    case CORE_GET_DATETIME_FORMATTERS: {
-        auto* formatters = record<coreDateTimeFormatters>(p1);
-        if (!formatters)
-            return 1;
-        formatters->CoreDateTimeToString = &CoreDateTimeToString;
-        formatters->CoreTimetToString = &CoreTimetToString;
-        return 0;
-    }
-    default:
-        *handled = false;
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }
+

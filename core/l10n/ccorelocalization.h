@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 #include "core/l10n/ctranslator.h"
 #include "core/l10n/systemlocalization.h"
 
@@ -46,15 +47,17 @@ public:
     // installs it in the application; false when there is no such file.
     bool InstallApplicationMenuTranslator(const QString& folder);
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers the language messages; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
+    MessageTable BuildMessages();
     CCore* m_core;
     std::unique_ptr<CTranslator> m_translator;
     std::unique_ptr<Core::SystemLocalization> m_languages;
     std::unique_ptr<QTranslator> m_menuTranslator;
     QString m_current = QStringLiteral("English");
+    MessageTable m_messages;
 };

@@ -184,32 +184,17 @@ int CGameMode::GetGMFileVersion() const
     return stream.status() == QDataStream::Ok ? version : 0;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CGameMode::Messages()
+MessageTable CGameMode::BuildMessages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_GAME_MODE_ON,
-        CORE_GAME_MODE_OFF,
-        CORE_COMP_MODE_ON,
-        CORE_COMP_MODE_OFF,
+    return {
+        MessageTable::On(CORE_GAME_MODE_ON, this, &CGameMode::GameModeTurnOn),
+        MessageTable::On(CORE_GAME_MODE_OFF, this, &CGameMode::GameModeTurnOff),
+        MessageTable::On(CORE_COMP_MODE_ON, this, &CGameMode::CompModeTurnOn),
+        MessageTable::On(CORE_COMP_MODE_OFF, this, &CGameMode::CompModeTurnOff),
     };
-    return ids;
 }
 
-int CGameMode::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM, bool* handled)
+int CGameMode::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    switch (message) {
-    case CORE_GAME_MODE_ON:
-        return GameModeTurnOn(reinterpret_cast<coreStateStartGameMode*>(p1));
-    case CORE_GAME_MODE_OFF:
-        return GameModeTurnOff();
-    case CORE_COMP_MODE_ON:
-        return CompModeTurnOn(reinterpret_cast<coreStateCompetitionMode*>(p1));
-    case CORE_COMP_MODE_OFF:
-        return CompModeTurnOff();
-    default:
-        *handled = false;
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 #include <vector>
@@ -19,8 +20,11 @@ class CGameMode
 public:
     explicit CGameMode(CCore* core)
         : m_core(core)
+        , m_messages(BuildMessages())
     {
     }
+    CGameMode(const CGameMode&) = delete;
+    CGameMode& operator=(const CGameMode&) = delete;
 
     int GameModeTurnOn(coreStateStartGameMode* state);
     int GameModeTurnOff();
@@ -30,12 +34,13 @@ public:
     // The version at the start of the game data file; -1 when there is none.
     int GetGMFileVersion() const;
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers 3188, 3189, 3196 and 3197; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
+    MessageTable BuildMessages();
     QString configFolder() const;
     void* event(const char* name) const;
     void readConfig(const char* file, TransportConfig& record, const char* node) const;
@@ -43,4 +48,5 @@ private:
     void* gameModeServer() const;
 
     CCore* m_core;
+    MessageTable m_messages;
 };

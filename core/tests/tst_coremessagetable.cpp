@@ -3,11 +3,11 @@
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dialogs/ccoreuiservices.h"
 #include "core/folders/ccorefolders.h"
-#include "core/host/coremessagetable.h"
 #include "core/l10n/ccorelocalization.h"
 #include "core/modes/cgamemode.h"
 #include "core/undo/clistundoaction.h"
 #include "core/xml/ccorexml.h"
+#include "framework/module/messagetable.h"
 
 #include <QtTest>
 
@@ -16,6 +16,22 @@
 
 using Ids = std::vector<unsigned>;
 Q_DECLARE_METATYPE(Ids)
+
+namespace {
+// The data table reads only the stop flag of its host while it builds its table.
+class IdleHost : public CZqDataHost
+{
+public:
+    int SendToInterface(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
+    bool IsStopping() const override { return false; }
+    const bool* StoppingFlag() const override { return nullptr; }
+    bool GetInterfaceTriple(void*, coreInterfaceTriple*) const override { return false; }
+    bool IsUndoRestoring() const override { return false; }
+    void* CoreHandle() const override { return nullptr; }
+    ZQ_SEND_MESSAGE CoreSend() const override { return nullptr; }
+    void LogError(const QString&) const override { }
+};
+} // namespace
 
 class tst_CoreMessageTable : public QObject
 {
@@ -30,7 +46,7 @@ private slots:
 
 void tst_CoreMessageTable::ownerAnswers()
 {
-    CoreMessageTable table;
+    MessageTable table("Core");
     std::vector<unsigned> seen;
     QVERIFY(table.Claim("first", { 3000, 3001 }, [&seen](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         seen.push_back(message);
@@ -49,7 +65,7 @@ void tst_CoreMessageTable::ownerAnswers()
 
 void tst_CoreMessageTable::secondClaimRefused()
 {
-    CoreMessageTable table;
+    MessageTable table("Core");
     QVERIFY(table.Claim("events", { 3110, 3111 }, [](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return 7; }));
     QTest::ignoreMessage(QtCriticalMsg, "Core: message 3111 is claimed by events and undo; events keeps it");
     QVERIFY(!table.Claim("undo", { 3111, 3138 }, [](unsigned, ZQ_WPARAM, ZQ_LPARAM) { return 8; }));
@@ -64,14 +80,15 @@ void tst_CoreMessageTable::subsystemIdsAscend_data()
 {
     QTest::addColumn<Ids>("ids");
 
-    QTest::newRow("localization") << CCoreLocalization::Messages();
-    QTest::newRow("ui services") << CCoreUiServices::Messages();
-    QTest::newRow("data table") << CZqCoreDataTable::Messages();
-    QTest::newRow("folders") << CCoreFolders::Messages();
-    QTest::newRow("undo") << CListUndoAction::Messages();
-    QTest::newRow("game mode") << CGameMode::Messages();
-    QTest::newRow("customization") << CCoreCustomization::Messages();
-    QTest::newRow("configurations") << CListAllConfig::Messages();
+    IdleHost host;
+    QTest::newRow("localization") << CCoreLocalization(nullptr).Messages().Messages();
+    QTest::newRow("ui services") << CCoreUiServices(nullptr).Messages().Messages();
+    QTest::newRow("data table") << CZqCoreDataTable(&host).Messages().Messages();
+    QTest::newRow("folders") << CCoreFolders().Messages().Messages();
+    QTest::newRow("undo") << CListUndoAction(nullptr).Messages().Messages();
+    QTest::newRow("game mode") << CGameMode(nullptr).Messages().Messages();
+    QTest::newRow("customization") << CCoreCustomization().Messages().Messages();
+    QTest::newRow("configurations") << CListAllConfig().Messages().Messages();
     QTest::newRow("serializer") << CCoreXml::Messages();
 }
 

@@ -30,6 +30,7 @@ bool samePair(const CORE_OBJECT_SYSTEM& a, const CORE_OBJECT_SYSTEM& b)
 CListUndoAction::CListUndoAction(CCore* core)
     : m_core(core)
     , m_memoLimit(size_t(std::numeric_limits<int32_t>::max()))
+    , m_messages(BuildMessages())
 {
     std::memset(&m_event, 0, sizeof(m_event));
 }
@@ -198,80 +199,82 @@ void CListUndoAction::getList(coreUndoList* list) const
     list->count = written;
 }
 
-// The ids the core routes to ReceiveMessage, in numeric order.
-const std::vector<unsigned>& CListUndoAction::Messages()
+MessageTable CListUndoAction::BuildMessages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_CREATE_UNDO_START,
-        CORE_CREATE_UNDO_STOP,
-        CORE_UNDO_STOP,
-        CORE_UNDO_REFRESH,
-        CORE_GET_UNDO_TOP,
-        CORE_GET_UNDO_COUNT,
-        CORE_GET_UNDO_LIST,
-        CORE_DO_UNDO,
-        CORE_RELEASE_UNDO_LIST,
-        CORE_ERASE_UNDO_FOR_ROOT,
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        { CORE_CREATE_UNDO_START,
+            [this](P1 p1, P2 p2) {
+                auto* request = record<coreCreateUndo>(p1);
+                if (!request)
+                    return 0;
+                try {
+                    add(request, int(p2));
+                } catch (...) {
+                    request->record = nullptr;
+                }
+                return 0;
+            } },
+        { CORE_CREATE_UNDO_STOP, [this](P1 p1, P2) { return stopCreateUndo(reinterpret_cast<void*>(p1)); } },
+        { CORE_UNDO_STOP,
+            [this](P1 p1, P2) {
+                try {
+                    stopUndo(reinterpret_cast<void*>(p1));
+                } catch (...) {
+                }
+                return 0;
+            } },
+        { CORE_UNDO_REFRESH,
+            [this](P1 p1, P2) {
+                if (auto* refresh = record<coreUndoRefresh>(p1))
+                    Update(refresh);
+                return 0;
+            } },
+        { CORE_GET_UNDO_TOP,
+            [this](P1 p1, P2) {
+                if (auto* out = record<coreUndoData>(p1))
+                    getTop(out);
+                return 0;
+            } },
+        { CORE_GET_UNDO_COUNT,
+            [this](P1 p1, P2) {
+                if (p1) {
+                    const int32_t n = count();
+                    std::memcpy(reinterpret_cast<void*>(p1), &n, sizeof(n));
+                }
+                return 0;
+            } },
+        { CORE_GET_UNDO_LIST,
+            [this](P1 p1, P2) {
+                if (auto* list = record<coreUndoList>(p1))
+                    getList(list);
+                return 0;
+            } },
+        { CORE_DO_UNDO,
+            [this](P1, P2) {
+                try {
+                    startUndo();
+                } catch (...) {
+                }
+                return 0;
+            } },
+        { CORE_RELEASE_UNDO_LIST,
+            [this](P1, P2) {
+                ReleaseList();
+                return 0;
+            } },
+        { CORE_ERASE_UNDO_FOR_ROOT,
+            [this](P1 p1, P2) {
+                if (auto* root = record<CORE_OBJECT_SYSTEM>(p1))
+                    EraseForRoot(*root);
+                return 0;
+            } },
     };
-    return ids;
 }
 
 int CListUndoAction::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
-    *handled = true;
-    switch (message) {
-    case CORE_CREATE_UNDO_START: {
-        auto* request = record<coreCreateUndo>(p1);
-        if (!request)
-            return 0;
-        try {
-            add(request, int(p2));
-        } catch (...) {
-            request->record = nullptr;
-        }
-        return 0;
-    }
-    case CORE_CREATE_UNDO_STOP:
-        return stopCreateUndo(reinterpret_cast<void*>(p1));
-    case CORE_UNDO_STOP:
-        try {
-            stopUndo(reinterpret_cast<void*>(p1));
-        } catch (...) {
-        }
-        return 0;
-    case CORE_UNDO_REFRESH:
-        if (auto* refresh = record<coreUndoRefresh>(p1))
-            Update(refresh);
-        return 0;
-    case CORE_GET_UNDO_TOP:
-        if (auto* out = record<coreUndoData>(p1))
-            getTop(out);
-        return 0;
-    case CORE_GET_UNDO_COUNT:
-        if (p1) {
-            const int32_t n = count();
-            std::memcpy(reinterpret_cast<void*>(p1), &n, sizeof(n));
-        }
-        return 0;
-    case CORE_GET_UNDO_LIST:
-        if (auto* list = record<coreUndoList>(p1))
-            getList(list);
-        return 0;
-    case CORE_DO_UNDO:
-        try {
-            startUndo();
-        } catch (...) {
-        }
-        return 0;
-    case CORE_RELEASE_UNDO_LIST:
-        ReleaseList();
-        return 0;
-    case CORE_ERASE_UNDO_FOR_ROOT:
-        if (auto* root = record<CORE_OBJECT_SYSTEM>(p1))
-            EraseForRoot(*root);
-        return 0;
-    default:
-        *handled = false;
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2, handled);
 }
+

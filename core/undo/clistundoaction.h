@@ -2,6 +2,7 @@
 
 #include "core/api/corerecords.h"
 #include "core/api/zqtypes.h"
+#include "framework/module/messagetable.h"
 
 #include <cstddef>
 #include <deque>
@@ -33,12 +34,13 @@ public:
     // The most bytes one memo may store; a larger memo fails like an exhausted allocation.
     void setMemoLimit(size_t bytes) { m_memoLimit = bytes; }
 
-    // The message ids the core routes to ReceiveMessage.
-    static const std::vector<unsigned>& Messages();
+    // The messages it answers.
+    const MessageTable& Messages() const { return m_messages; }
     // Answers 3138-3150; handled is false for any other message.
     int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
 
 private:
+    MessageTable BuildMessages();
     void add(coreCreateUndo* request, int extra);
     int stopCreateUndo(void* record);
     void startUndo();
@@ -57,4 +59,5 @@ private:
     ZQEvent m_event;
     void* m_eventHandle = nullptr;
     size_t m_memoLimit;
+    MessageTable m_messages;
 };

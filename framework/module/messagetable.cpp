@@ -103,3 +103,10 @@ int MessageTable::Answer(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int unkno
         return m_failure(message);
     }
 }
+
+int MessageTable::Answer(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled) const
+{
+    if (handled)
+        *handled = Contains(message);
+    return Answer(message, p1, p2, 0);
+}

@@ -41,6 +41,13 @@ public:
     {
         return { message, [object, handler](ZQ_WPARAM, ZQ_LPARAM) { return (object->*handler)(); } };
     }
+    template <class Object, class Record>
+    static Row On(unsigned message, const Object* object, int (Object::*handler)(Record*) const)
+    {
+        return { message, [object, handler](ZQ_WPARAM p1, ZQ_LPARAM) {
+                    return (object->*handler)(reinterpret_cast<Record*>(p1));
+                } };
+    }
 
     // `name` begins every line the table logs.
     explicit MessageTable(const char* name = "MessageTable");
@@ -65,6 +72,8 @@ public:
     // The handler's answer; `unknown` for an id without a row. A handler that throws is answered
     // by the failure handler when one is set, else the exception goes on to the caller.
     int Answer(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, int unknown = 0) const;
+    // The same, telling whether the id has a row; an id without one is answered 0.
+    int Answer(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled) const;
     void SetFailure(std::function<int(unsigned message)> failure) { m_failure = std::move(failure); }
 
 private:
