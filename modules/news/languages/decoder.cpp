@@ -43,7 +43,16 @@ QString Decoder::decodeText(const char* bytes) const
 {
     if (!m_codec || !bytes)
         return QString();
-    return m_codec->toUnicode(bytes, int(std::strlen(bytes)));
+    QString text = m_codec->toUnicode(bytes, int(std::strlen(bytes)));
+    // The Windows code pages leave a few bytes out; they read as the replacement character,
+    // not as control characters.
+    if (!m_language.usesEncoding(Languages::UTF_8)) {
+        for (QChar& c : text) {
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+                c = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return text;
 }
 
 QString Decoder::decodeText(const std::string& bytes) const

@@ -34,13 +34,19 @@ QString CodeOfInterfaceLanguage(const QString& language)
 }
 } // namespace
 
-CNewsManager::CNewsManager()
+CNewsManager::CNewsManager() = default;
+
+// Filled on first use: a manager made while the library unloads touches no table.
+const std::map<QString, QString>& CNewsManager::Names() const
 {
-    for (const language_class& entry : Languages::all.entries()) {
-        if (entry == Languages::DEFAULT)
-            continue;
-        m_names[DisplayName(QString::fromLatin1(entry.code()))] = QString::fromLatin1(entry.code());
+    if (m_names.empty()) {
+        for (const language_class& entry : Languages::all.entries()) {
+            if (entry == Languages::DEFAULT)
+                continue;
+            m_names[DisplayName(QString::fromLatin1(entry.code()))] = QString::fromLatin1(entry.code());
+        }
     }
+    return m_names;
 }
 
 CNewsManager::~CNewsManager()
@@ -63,10 +69,11 @@ QString CNewsManager::DisplayName(const QString& code)
 
 QString CNewsManager::GetInnerLanguage(const QString& name) const
 {
-    auto named = m_names.find(name);
-    if (named != m_names.end())
+    const std::map<QString, QString>& names = Names();
+    auto named = names.find(name);
+    if (named != names.end())
         return named->second;
-    for (const auto& entry : m_names) {
+    for (const auto& entry : names) {
         if (entry.second == name)
             return name;
     }

@@ -60,8 +60,10 @@ public:
     static QString DisplayName(const QString& code);
 
 private:
+    const std::map<QString, QString>& Names() const;
+
     std::map<QString, CSingleLanguageNewsManager*> m_stores;
-    std::map<QString, QString> m_names;
+    mutable std::map<QString, QString> m_names;
 };
 
 } // namespace NewsfeedModule
