@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/newsmessages.h"
 #include "common/text/rawunicodestr.h"
-#include "core/api/newsmessages.h"
 
 #include <QString>
 

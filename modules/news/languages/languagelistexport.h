@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/newsmessages.h"
+#include "api/newsmessages.h"
 
 #include <boost/shared_array.hpp>
 

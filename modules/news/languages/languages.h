@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/newsmessages.h"
+#include "api/newsmessages.h"
 #include "modules/news/languages/language_class.h"
 
 #include <QStringList>

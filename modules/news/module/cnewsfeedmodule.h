@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/transportconfig.h"
+#include "api/corerecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/transportconfig.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 

@@ -1,6 +1,5 @@
 #include "modules/news/store/cnewsmanager.h"
 
-#include "common/files/folders.h"
 #include "common/settings/csettingsio.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/news/indicators/cnewsindicator.h"
@@ -10,6 +9,7 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "net/proxy/cproxysettings.h"
+#include "services/files/folders.h"
 
 #include <QMutexLocker>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
-#include "core/api/instrumentrecords.h"
+#include "api/dataitemrecords.h"
+#include "api/instrumentrecords.h"
 #include "modules/news/client/newsbaseclient.h"
 #include "modules/news/linking/keywordmanager.h"
 #include "modules/news/linking/textsearcher.h"

@@ -2,7 +2,7 @@
 // its commands, history and real time, requests and bodies, failover after a refusal, and lines
 // cut or joined anyhow by the network.
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "modules/news/client/newsbaseclient.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"

@@ -2,12 +2,12 @@
 // against iconv, the news item, the store's indexes, the manager's language names, the settings
 // and the module's own messages.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/languagemessages.h"
-#include "core/api/languagerecords.h"
-#include "core/api/moduleinfo.h"
-#include "core/api/newsmessages.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/languagemessages.h"
+#include "api/languagerecords.h"
+#include "api/moduleinfo.h"
+#include "api/newsmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
 #include "modules/news/languages/decoder.h"
