@@ -1,6 +1,6 @@
 #include "core/branding/ccorecustomization.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 
 void CCoreCustomization::Update(const QString& language)
 {
@@ -9,11 +9,11 @@ void CCoreCustomization::Update(const QString& language)
 
 CCoreCustomization::CCoreCustomization()
     : m_messages({
-          MessageTable::On(CORE_GET_CUSTOMIZE_NAME, this, &CCoreCustomization::CoreGetCustomizeName),
-          MessageTable::On(CORE_GET_ACCOUNT_INFO, this, &CCoreCustomization::CoreGetCustomizeAccount),
-          MessageTable::On(CORE_GET_CUSTOMIZE_SITE, this, &CCoreCustomization::CoreGetCustomizeSite),
-          MessageTable::On(CORE_GET_TYPE_COMPANY, this, &CCoreCustomization::CoreGetCustomizeType),
-      })
+        MessageTable::On(CORE_GET_CUSTOMIZE_NAME, this, &CCoreCustomization::CoreGetCustomizeName),
+        MessageTable::On(CORE_GET_ACCOUNT_INFO, this, &CCoreCustomization::CoreGetCustomizeAccount),
+        MessageTable::On(CORE_GET_CUSTOMIZE_SITE, this, &CCoreCustomization::CoreGetCustomizeSite),
+        MessageTable::On(CORE_GET_TYPE_COMPANY, this, &CCoreCustomization::CoreGetCustomizeType),
+    })
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/api/brandingrecords.h"
-#include "core/api/zqtypes.h"
-#include "framework/module/messagetable.h"
+#include "api/brandingrecords.h"
+#include "api/zqtypes.h"
 #include "core/branding/customizationmanager.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 

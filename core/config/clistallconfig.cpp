@@ -1,7 +1,7 @@
 #include "core/config/clistallconfig.h"
 
+#include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 #include "core/modules/clibrary.h"
@@ -519,4 +519,3 @@ int CListAllConfig::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2,
 {
     return m_messages.Answer(message, p1, p2, handled);
 }
-

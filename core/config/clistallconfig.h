@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/api/configrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/zqtypes.h"
-#include "framework/module/messagetable.h"
+#include "api/configrecords.h"
+#include "api/folderrecords.h"
+#include "api/zqtypes.h"
 #include "core/config/clistconfigitem.h"
+#include "framework/module/messagetable.h"
 
 #include <QFileInfoList>
 #include <QString>

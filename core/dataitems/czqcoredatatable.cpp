@@ -1,8 +1,8 @@
 #include "core/dataitems/czqcoredatatable.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/transportmessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/transportmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqdatahost.h"
 #include "core/dataitems/czqwalkguard.h"
@@ -614,7 +614,8 @@ std::vector<MessageTable::Row> CZqCoreDataTable::TableRows()
             } },
         { CORE_GET_NAMES_FOR_COMPONENTS,
             [this](P1 p1, P2 p2) {
-                return getDataForComponents(record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
+                return getDataForComponents(
+                    record<coreListObjectSystem>(p1), nullptr, record<coreListNames>(p2));
             } },
         { CORE_DEL_LS_FROM_MODULE,
             [this](P1 p1, P2) {

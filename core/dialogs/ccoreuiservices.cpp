@@ -1,7 +1,7 @@
 #include "core/dialogs/ccoreuiservices.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "core/dialogs/cmyconfigdialog.h"
 #include "core/host/ccore.h"
 
@@ -76,4 +76,3 @@ int CCoreUiServices::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2
 {
     return m_messages.Answer(message, p1, p2, handled);
 }
-

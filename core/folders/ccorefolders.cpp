@@ -1,9 +1,9 @@
 #include "core/folders/ccorefolders.h"
 
+#include "api/coremessages.h"
 #include "common/ini/inifiles.h"
 #include "common/text/cstrings.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
 #include "core/config/cconfigxmlfile.h"
 
 #include <QDebug>
@@ -185,7 +185,8 @@ MessageTable CCoreFolders::BuildMessages()
     return {
         MessageTable::On(CORE_GET_WORK_FOLDER, this, &CCoreFolders::GetWorkFolder),
         MessageTable::On(CORE_GET_TYPE_FOLDER, this, &CCoreFolders::GetFolderForType),
-        { CORE_SAVE_USER_DIRS, [this](P1 p1, P2) { return SaveUserDirs(reinterpret_cast<const coreUserDirs*>(p1)); } },
+        { CORE_SAVE_USER_DIRS,
+            [this](P1 p1, P2) { return SaveUserDirs(reinterpret_cast<const coreUserDirs*>(p1)); } },
         { CORE_GET_CHANGES_AND_CURRENT_DIRS,
             [this](P1 p1, P2 p2) {
                 return GetChangesAndCurrentDirs(

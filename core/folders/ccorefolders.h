@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/api/folderrecords.h"
-#include "core/api/zqtypes.h"
-#include "framework/module/messagetable.h"
+#include "api/folderrecords.h"
+#include "api/zqtypes.h"
 #include "core/folders/basefoldermanager.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 #include <memory>

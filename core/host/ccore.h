@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "core/branding/ccorecustomization.h"
 #include "core/config/clistallconfig.h"
-#include "framework/module/messagetable.h"
 #include "core/dataitems/ccoredatahost.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dialogs/ccoreuiservices.h"
@@ -16,6 +15,7 @@
 #include "core/modules/clistmodule.h"
 #include "core/registry/interfacesystem.h"
 #include "core/undo/clistundoaction.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 #include <memory>

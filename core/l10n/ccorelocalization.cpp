@@ -1,9 +1,9 @@
 #include "core/l10n/ccorelocalization.h"
 
+#include "api/coremessages.h"
+#include "api/datetimerecords.h"
+#include "api/languagerecords.h"
 #include "common/time/datetimetext.h"
-#include "core/api/coremessages.h"
-#include "core/api/datetimerecords.h"
-#include "core/api/languagerecords.h"
 #include "core/host/ccore.h"
 #include "core/l10n/languagefile.h"
 
@@ -234,7 +234,8 @@ MessageTable CCoreLocalization::BuildMessages()
                 m_translator->insert(zone.constData(), key.constData(), QString::fromUtf8(text));
                 return 0;
             } },
-        { CORE_ADD_TRANSLATE_FILE, [this](P1 p1, P2) { return addToTranslator(record<coreMessageFile>(p1)); } },
+        { CORE_ADD_TRANSLATE_FILE,
+            [this](P1 p1, P2) { return addToTranslator(record<coreMessageFile>(p1)); } },
         { CORE_GET_COUNT_LANGUAGES,
             [this](P1 p1, P2) {
                 if (!p1)
@@ -275,4 +276,3 @@ int CCoreLocalization::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM 
 {
     return m_messages.Answer(message, p1, p2, handled);
 }
-

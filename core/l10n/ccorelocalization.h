@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
-#include "framework/module/messagetable.h"
+#include "api/zqtypes.h"
 #include "core/l10n/ctranslator.h"
 #include "core/l10n/systemlocalization.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 

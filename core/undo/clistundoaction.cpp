@@ -1,9 +1,9 @@
 #include "core/undo/clistundoaction.h"
 
+#include "api/coremessages.h"
+#include "api/mainwindowmessages.h"
+#include "api/undorecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/undorecords.h"
 #include "core/host/ccore.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/undo/cundoitem.h"
@@ -277,4 +277,3 @@ int CListUndoAction::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2
 {
     return m_messages.Answer(message, p1, p2, handled);
 }
-

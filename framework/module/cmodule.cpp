@@ -3,8 +3,8 @@
 #include "common/series/corechannel.h"
 #include "common/text/fixedcopy.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/transportmessages.h"
+#include "api/coremessages.h"
+#include "api/transportmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
@@ -152,8 +152,8 @@ void CModule::InstallServices(bool first)
     if (services.properties && services.levels)
         SetProvider(LevelsManagerType, std::make_shared<levels::LevelsManager>(services.properties, 1));
     if (services.translation && m_metadata && m_metadata->translationZone)
-        SetProvider(
-            TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(m_metadata->translationZone)));
+        SetProvider(TranslateManagerType,
+            std::make_shared<CTranslateManager>(QString::fromLatin1(m_metadata->translationZone)));
     for (const ModuleServices::Service& service : services.more)
         SetProvider(ProviderTypes(service.kind), service.make());
 }

@@ -1,21 +1,20 @@
 #include "modules/chart/module/crgraphmodule.h"
 
-#include "common/files/folders.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/gamemoderecords.h"
+#include "api/linestudyrecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/propertymessages.h"
+#include "api/propertyrecords.h"
+#include "api/transportmessages.h"
+#include "api/undorecords.h"
+#include "api/xmlrecords.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/linestudyrecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/propertymessages.h"
-#include "core/api/propertyrecords.h"
-#include "core/api/transportmessages.h"
-#include "core/api/undorecords.h"
-#include "core/api/xmlrecords.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/componentname.h"
@@ -45,6 +44,7 @@
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/files/folders.h"
 
 #include <QLayout>
 
@@ -298,8 +298,8 @@ MessageTable CRGraphModule::BuildMessages()
                                       const auto* exchange = record<coreStCopyPasteData>(p2);
                                       if (!widget || !widget->IsReportChart() || !exchange)
                                           return 1;
-                                      const bool done
-                                          = copy ? widget->StWriteToXml(exchange) : widget->StReadFromXml(exchange);
+                                      const bool done = copy ? widget->StWriteToXml(exchange)
+                                                             : widget->StReadFromXml(exchange);
                                       if (!done)
                                           return 1;
                                       widget->UpdateTitle();
@@ -334,7 +334,8 @@ MessageTable CRGraphModule::BuildMessages()
             }),
         window(GRAPH_CREATE_DEALING_INDICATOR,
             [](CRGraphWidget* widget, P2 p2) {
-                return CIndicatorCreator(widget).CreateDealingIndicator(record<coreDemandsIndicator>(p2)) ? 0 : 1;
+                return CIndicatorCreator(widget).CreateDealingIndicator(record<coreDemandsIndicator>(p2)) ? 0
+                                                                                                          : 1;
             }),
         { CORE_UNDO_START, [this](P1 p1, P2) { return UndoStart(p1); } },
         { CORE_STRONG_DEL_LS,
@@ -383,7 +384,8 @@ MessageTable CRGraphModule::BuildMessages()
         { ZQ_WINDOW_COMPONENT_ST_CREATE_SYMBOL_SIGN,
             [this](P1 p1, P2 p2) { return CStSign::CreateSymbol(Find(p1), reinterpret_cast<void*>(p2)); } },
         { ZQ_WINDOW_COMPONENT_ST_CREATE_INDICATOR_SIGN,
-            [this](P1 p1, P2 p2) { return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2)); } },
+            [this](
+                P1 p1, P2 p2) { return CStSign::CreateIndicator(Find(p1), reinterpret_cast<void*>(p2)); } },
         { ZQ_WINDOW_COMPONENT_ST_DESTROY_SIGN,
             [this](P1 p1, P2 p2) { return CStSign::Destroy(Find(p1), reinterpret_cast<void*>(p2)); } },
         window(ZQ_WINDOW_COMPONENT_CREATE_ST_EVENT_LINE,
@@ -397,7 +399,9 @@ MessageTable CRGraphModule::BuildMessages()
             }),
         { ZQ_WINDOW_COMPONENT_RENAME_DPA, [this](P1 p1, P2) { return EmptyChart(p1, 0); } },
         { ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS,
-            [this](P1 p1, P2 p2) { return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2)); } },
+            [this](P1 p1, P2 p2) {
+                return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2));
+            } },
         { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return TakeFocusMessage(p1); } },
         { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return Show(p1); } },
         { ZQ_WINDOW_COMPONENT_PRINT, [this](P1 p1, P2) { return Print(p1); } },

@@ -46,8 +46,8 @@ public:
     CRGraphModule();
     ~CRGraphModule() override;
 
-    static constexpr ModuleMetadata Metadata { "CRGraphModule", "Ovmar.Chart module", "Chart analysis vantor", 2,
-        4, 2, 95, "CTranslateGraphic", ModuleMetadata::ZoneAtInitialize, kChartTranslations,
+    static constexpr ModuleMetadata Metadata { "CRGraphModule", "Ovmar.Chart module", "Chart analysis vantor",
+        2, 4, 2, 95, "CTranslateGraphic", ModuleMetadata::ZoneAtInitialize, kChartTranslations,
         &kChartTranslationCount };
 
     ModuleServices Services() override;

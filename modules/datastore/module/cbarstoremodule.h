@@ -28,8 +28,8 @@ public:
     CBarStoreModule();
     ~CBarStoreModule() override;
 
-    static constexpr ModuleMetadata Metadata { "CBarStoreModule", "Ovmar.BarStore module", "Barstore module", 2,
-        4, 2, 81, "CTransDataStore", ModuleMetadata::ZoneAtInitialize };
+    static constexpr ModuleMetadata Metadata { "CBarStoreModule", "Ovmar.BarStore module", "Barstore module",
+        2, 4, 2, 81, "CTransDataStore", ModuleMetadata::ZoneAtInitialize };
 
     int DoInitialize(bool first) override;
     int OnStartModule() override;

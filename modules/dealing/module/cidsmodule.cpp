@@ -1,21 +1,20 @@
 #include "modules/dealing/module/cidsmodule.h"
 
+#include "api/callbackmessages.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/gamemoderecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/transportmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "common/address/address.h"
-#include "common/files/folders.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/base64.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/callbackmessages.h"
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/transportmessages.h"
-#include "core/api/windowcomponentmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
@@ -38,6 +37,7 @@
 #include "modules/shell/api/levelcheck.h"
 #include "modules/transport/api/linkrecords.h"
 #include "net/qtsocket/socketproxytester.h"
+#include "services/files/folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -222,7 +222,7 @@ void CIdsModule::LogThrow(const char* what)
 int CIdsModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     return object && object == static_cast<void*>(&m_windows) ? ToWindows(message, p1, p2)
-                                                                : m_messages.Answer(message, p1, p2);
+                                                              : m_messages.Answer(message, p1, p2);
 }
 
 // Messages addressed to the dealing windows' host are its own.
@@ -291,7 +291,8 @@ MessageTable CIdsModule::BuildMessages()
     // A question about the session p1 names, answered into p2.
     const auto session = [this](unsigned message, int (*act)(CIdsObject*, P2)) {
         return MessageTable::Row { message, [this, act](P1 p1, P2 p2) {
-                                      CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+                                      CIdsObject* found
+                                          = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
                                       return found && p2 ? act(found, p2) : 1;
                                   } };
     };
@@ -301,18 +302,18 @@ MessageTable CIdsModule::BuildMessages()
                                   } };
     };
     const auto instruments = [this](unsigned message) {
-        return MessageTable::Row { message, [this, message](P1 p1, P2 p2) {
-                                      void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
-                                      CIdsObject* found = m_windows.FindIdsObject(named);
-                                      if (!p2 || !found)
-                                          return 1;
-                                      if (message == ZQDEALING_GET_COUNT_INSTR) {
-                                          Put<int32_t>(p2, found->GetCountListInstrument());
-                                          return 0;
-                                      }
-                                      return found->GetInstruments().GetListInstrumentForInterface(
-                                          record<zqdListInstrument>(p2));
-                                  } };
+        return MessageTable::Row { message,
+            [this, message](P1 p1, P2 p2) {
+                void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
+                CIdsObject* found = m_windows.FindIdsObject(named);
+                if (!p2 || !found)
+                    return 1;
+                if (message == ZQDEALING_GET_COUNT_INSTR) {
+                    Put<int32_t>(p2, found->GetCountListInstrument());
+                    return 0;
+                }
+                return found->GetInstruments().GetListInstrumentForInterface(record<zqdListInstrument>(p2));
+            } };
     };
     const MessageTable::Row rows[] = {
         { MWI_TEST_PROXY, [this](P1 p1, P2) { return MwiTestProxy(p1); } },
@@ -325,7 +326,8 @@ MessageTable CIdsModule::BuildMessages()
                     m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
                 return 0;
             } },
-        { CORE_CALLBACK_SUBSCRIBE, [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_SUBSCRIBE, p1); } },
+        { CORE_CALLBACK_SUBSCRIBE,
+            [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_SUBSCRIBE, p1); } },
         { CORE_CALLBACK_UNSUBSCRIBE,
             [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_UNSUBSCRIBE, p1); } },
         { ZQDEALING_START_GAME_MODE,
@@ -465,7 +467,8 @@ MessageTable CIdsModule::BuildMessages()
                     return 1;
                 return record<zqdChangePos>(p1)->operation == 3 ? 1 : 0;
             } },
-        { ZQDEALING_OPEN_GRAPH, [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
+        { ZQDEALING_OPEN_GRAPH,
+            [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
         { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW,
             [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
         { ZQDEALING_REQUEST,

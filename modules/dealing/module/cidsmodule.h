@@ -1,13 +1,13 @@
 #pragma once
 
+#include "api/brandingrecords.h"
 #include "common/numbers/mwiseparators.h"
-#include "core/api/brandingrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
-#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/idsmoduleservices.h"
 #include "modules/dealing/module/componentmanager.h"
+#include "modules/dealing/module/dealingtexts.h"
 
 #include <QPointer>
 #include <QString>
@@ -47,8 +47,8 @@ public:
     CIdsModule();
     ~CIdsModule() override;
 
-    static constexpr ModuleMetadata Metadata { "IdsModule", "Ovmar.Dealing module", "Traiding module", 2, 4, 2, 97,
-        "CTranslateDunmere", ModuleMetadata::ZoneAtLoad, kDealingTexts, &kDealingTextCount };
+    static constexpr ModuleMetadata Metadata { "IdsModule", "Ovmar.Dealing module", "Traiding module", 2, 4,
+        2, 97, "CTranslateDunmere", ModuleMetadata::ZoneAtLoad, kDealingTexts, &kDealingTextCount };
 
     ModuleServices Services() override;
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;

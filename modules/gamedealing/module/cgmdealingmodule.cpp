@@ -1,10 +1,10 @@
 #include "modules/gamedealing/module/cgmdealingmodule.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/transportconfig.h"
-#include "core/api/transportmessages.h"
+#include "api/coremessages.h"
+#include "api/gamemoderecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/transportconfig.h"
+#include "api/transportmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/qml/qmlmessagebox.h"
 #include "gui/qml/resizableqmlformdialog.h"
@@ -46,7 +46,8 @@ const DefaultTranslation kGameDealingTranslations[] = {
     { "DDM020", "Unable to set deposit size more than 50000" },
     { "DDM021", "Market range settings are not supported in the game mode." },
 };
-const size_t kGameDealingTranslationCount = sizeof kGameDealingTranslations / sizeof kGameDealingTranslations[0];
+const size_t kGameDealingTranslationCount
+    = sizeof kGameDealingTranslations / sizeof kGameDealingTranslations[0];
 
 namespace {
 

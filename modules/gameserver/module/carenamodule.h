@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/transportconfig.h"
+#include "api/corerecords.h"
+#include "api/transportconfig.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "modules/gameserver/file/gamefilerecords.h"
@@ -62,9 +62,9 @@ public:
         CArenaModule& m_module;
     };
 
-    static constexpr ModuleMetadata Metadata { "CArenaModule", "Ovmar.GameModeServer", "Game mode server module",
-        2, 4, 2, 63, "CTranslateGMServer", ModuleMetadata::ZoneAtInitialize, kGameServerTranslations,
-        &kGameServerTranslationCount };
+    static constexpr ModuleMetadata Metadata { "CArenaModule", "Ovmar.GameModeServer",
+        "Game mode server module", 2, 4, 2, 63, "CTranslateGMServer", ModuleMetadata::ZoneAtInitialize,
+        kGameServerTranslations, &kGameServerTranslationCount };
 
     CArenaModule();
     ~CArenaModule() override;

@@ -1,19 +1,17 @@
 #include "modules/quotes/module/cquotesmodule.h"
 
-#include "common/files/processmemoryinfo.h"
-#include "common/instruments/storage/instrumentsstorage.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingpositionrecords.h"
+#include "api/dealingrecords.h"
+#include "api/eventmessages.h"
+#include "api/modulemessages.h"
+#include "api/quotesmessages.h"
+#include "api/windowcomponentmessages.h"
+#include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingpositionrecords.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/eventmessages.h"
-#include "core/api/modulemessages.h"
-#include "core/api/quotesmessages.h"
-#include "core/api/windowcomponentmessages.h"
-#include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
@@ -29,6 +27,8 @@
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
 #include "modules/quotes/view/table.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/files/processmemoryinfo.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QDebug>
 
@@ -63,15 +63,16 @@ ModuleServices CQuotesModule::Services()
     services.properties = std::make_shared<table::TablePropertyProviderFactory>();
     services.translation = true;
     services.more = Model::StandardModels();
-    services.more.push_back({ InstrumentsStorageType, [this] {
-                                 return std::make_shared<Common::InstrumentsStorage>(
-                                     [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
-                                         AppendToTables(index, instrument);
-                                     },
-                                     [this](const Common::InstrumentsStorage::Instrument& instrument) {
-                                         RemoveFromTables(instrument);
-                                     });
-                             } });
+    services.more.push_back(
+        { InstrumentsStorageType, [this] {
+             return std::make_shared<Common::InstrumentsStorage>(
+                 [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
+                     AppendToTables(index, instrument);
+                 },
+                 [this](const Common::InstrumentsStorage::Instrument& instrument) {
+                     RemoveFromTables(instrument);
+                 });
+         } });
     return services;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "modules/quotes/module/quotestranslations.h"
@@ -45,8 +45,8 @@ public:
     CQuotesModule();
     ~CQuotesModule() override;
 
-    static constexpr ModuleMetadata Metadata { "CQuotesModule", "Ovmar.Tables module", "Table module", 2, 4, 2,
-        85, "CTranslateTable", ModuleMetadata::ZoneAtLoad, kQuotesTranslations, &kQuotesTranslationCount };
+    static constexpr ModuleMetadata Metadata { "CQuotesModule", "Ovmar.Tables module", "Table module", 2, 4,
+        2, 85, "CTranslateTable", ModuleMetadata::ZoneAtLoad, kQuotesTranslations, &kQuotesTranslationCount };
 
     ModuleServices Services() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;

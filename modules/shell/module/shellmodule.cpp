@@ -1,17 +1,16 @@
 #include "modules/shell/module/shellmodule.h"
 
-#include "common/instruments/storage/instrumentsstorage.h"
+#include "api/brandingmessages.h"
+#include "api/configrecords.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/foldermessages.h"
+#include "api/gamemoderecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/newsmessages.h"
+#include "api/transportmessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/brandingmessages.h"
-#include "core/api/configrecords.h"
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/foldermessages.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/newsmessages.h"
-#include "core/api/transportmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
@@ -29,6 +28,7 @@
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
 #include "modules/shell/tips/ctipsmanager.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include "framework/log/loghelper.h"
 
@@ -124,14 +124,16 @@ ModuleServices ShellModule::Services()
                              } });
     for (ModuleServices::Service& service : Model::StandardModels())
         services.more.push_back(std::move(service));
-    services.more.push_back({ InstrumentsStorageType, [this] {
-                                 return std::make_shared<Common::InstrumentsStorage>(
-                                     [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>&
-                                             list) { OnAppendInstruments(list); },
-                                     [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
-                                         OnRemoveInstruments(list);
-                                     });
-                             } });
+    services.more.push_back(
+        { InstrumentsStorageType, [this] {
+             return std::make_shared<Common::InstrumentsStorage>(
+                 [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
+                     OnAppendInstruments(list);
+                 },
+                 [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
+                     OnRemoveInstruments(list);
+                 });
+         } });
     return services;
 }
 

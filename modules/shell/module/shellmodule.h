@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/instruments/storage/instrumentsstorage.h"
-#include "core/api/brandingrecords.h"
+#include "api/brandingrecords.h"
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/shell/accounts/accounts.h"
 #include "modules/shell/module/shelltranslations.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QString>
 
@@ -43,8 +43,9 @@ public:
     // The module object of this library; null for another module type.
     static ShellModule* Instance();
 
-    static constexpr ModuleMetadata Metadata { "ShellModule", "Ovmar.Main GUI module", "Main window module", 2, 4,
-        2, 91, "CTranslateMainGui", ModuleMetadata::ZoneAtLoad, kShellTranslations, &kShellTranslationCount };
+    static constexpr ModuleMetadata Metadata { "ShellModule", "Ovmar.Main GUI module", "Main window module",
+        2, 4, 2, 91, "CTranslateMainGui", ModuleMetadata::ZoneAtLoad, kShellTranslations,
+        &kShellTranslationCount };
 
     ModuleServices Services() override;
     int DoInitialize(bool first) override;

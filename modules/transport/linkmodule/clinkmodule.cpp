@@ -1,18 +1,18 @@
 #include "modules/transport/linkmodule/clinkmodule.h"
 
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/folderrecords.h"
+#include "api/gamemoderecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
+#include "api/undorecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
-#include "core/api/undorecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
@@ -30,7 +30,6 @@
 namespace {
 constexpr int kUserDirBytes = 12288;
 constexpr int kProxyTestEntries = 2;
-
 
 QString decodeBase64Text(const char* field, size_t size)
 {

@@ -5,8 +5,8 @@
 // modules' requests, tests the proxy and reports the links to the main window.
 
 #include "framework/module/cmodule.h"
-#include "modules/transport/linkmodule/linktranslations.h"
 #include "framework/module/messagetable.h"
+#include "modules/transport/linkmodule/linktranslations.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 #include "modules/transport/linkmodule/periods/periodtable.h"
@@ -33,7 +33,8 @@ public:
 
     // The zone name is longer than the descriptor's field: it fills it with no terminator.
     static constexpr ModuleMetadata Metadata { "CLinkModule", "Ovmar.Link module", "Link module", 2, 4, 2, 86,
-        "CTranslateZqTransport", ModuleMetadata::ZoneAtInitialize, kLinkTranslations, &kLinkTranslationCount };
+        "CTranslateZqTransport", ModuleMetadata::ZoneAtInitialize, kLinkTranslations,
+        &kLinkTranslationCount };
 
     int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;

@@ -1,10 +1,10 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "api/dealingrecords.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/encodings.h"
-#include "core/api/dealingrecords.h"
 #include "framework/log/loghelper.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
@@ -736,8 +736,8 @@ void CIdsObject::CloseForReject(const QString& text, int code, int packetType)
 {
     StopIdsSession(CloseBySession, QString(), QString());
     if (m_window)
-        QCoreApplication::postEvent(
-            m_window, new events::ErrorEvent(events::ErrorEvent::ErrorDialogType, text, QString(), code, packetType));
+        QCoreApplication::postEvent(m_window,
+            new events::ErrorEvent(events::ErrorEvent::ErrorDialogType, text, QString(), code, packetType));
 }
 
 void CIdsObject::RejectServers(int packetType)
@@ -793,7 +793,8 @@ void CIdsObject::SendMessNotWorTime()
         if (m_rejects.GetTopReject(top))
             m_delayedRejects.add(top);
     } else if (m_window && m_firstNotWorkingNotice) {
-        QCoreApplication::postEvent(m_window, new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, text, QString(), code, -1));
+        QCoreApplication::postEvent(m_window,
+            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, text, QString(), code, -1));
         m_firstNotWorkingNotice = false;
     } else {
         emit NotWorkingTime(text, code);
@@ -809,8 +810,8 @@ void CIdsObject::SendDelayMessNotWorTime()
         QString text;
         m_delayedRejects.getStringReject(text);
         QCoreApplication::postEvent(m_window,
-            new events::ErrorEvent(
-                events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Error") + text, QString(), m_delayedRejects.getCodeReject(), -1));
+            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Error") + text,
+                QString(), m_delayedRejects.getCodeReject(), -1));
         m_firstNotWorkingNotice = false;
     }
     m_delayedRejects = CListReject();
