@@ -25,6 +25,9 @@ QByteArray text(const char* field, size_t size)
 } // namespace
 
 FakeCore::FakeCore()
+    : m_eventMessages(m_events.Messages([](void* handle, ZQEvent* record) {
+        Send(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(record), 0);
+    }))
 {
     xercesc::XMLPlatformUtils::Initialize();
     s_current = this;
@@ -43,7 +46,7 @@ int FakeCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     FakeCore* self = s_current;
     if (!self)
         return -1;
-    const Message sent = self->record(object, message, p1, p2);
+    const Message sent = self->m_log.record(object, message, p1, p2);
     if (self->m_every)
         return self->m_every(sent);
     Answer hook;
@@ -95,20 +98,6 @@ void FakeCore::answer(const void* object, unsigned message, Answer answer)
     m_answers[{ object, message }] = std::move(answer);
 }
 
-void FakeCore::copyRecord(unsigned message, size_t bytes, bool fromP2)
-{
-    copyRecord(message, [bytes, fromP2](ZQ_WPARAM p1, ZQ_LPARAM p2) {
-        const auto* source = reinterpret_cast<const char*>(fromP2 ? p2 : p1);
-        return source ? QByteArray(source, int(bytes)) : QByteArray();
-    });
-}
-
-void FakeCore::copyRecord(unsigned message, Copy copy)
-{
-    QMutexLocker locker(&m_lock);
-    m_copies[message] = std::move(copy);
-}
-
 QString FakeCore::folder(int kind) const
 {
     auto it = m_folders.find(kind);
@@ -130,51 +119,6 @@ void* FakeCore::interfaceOf(const char* type) const
         if (!i->peer && i->type == type)
             return i.get();
     return nullptr;
-}
-
-std::vector<FakeCore::Message> FakeCore::messages() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_messages;
-}
-
-std::vector<FakeCore::Message> FakeCore::take(unsigned message)
-{
-    QMutexLocker locker(&m_lock);
-    std::vector<Message> out, rest;
-    for (Message& m : m_messages)
-        (m.message == message ? out : rest).push_back(std::move(m));
-    m_messages.swap(rest);
-    return out;
-}
-
-int FakeCore::count(unsigned message, const void* object) const
-{
-    QMutexLocker locker(&m_lock);
-    return int(std::count_if(m_messages.begin(), m_messages.end(),
-        [&](const Message& m) { return m.message == message && (!object || m.object == object); }));
-}
-
-void FakeCore::clear()
-{
-    QMutexLocker locker(&m_lock);
-    m_messages.clear();
-}
-
-FakeCore::Message FakeCore::record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    QMutexLocker locker(&m_lock);
-    Message m;
-    m.object = object;
-    m.message = message;
-    m.p1 = p1;
-    m.p2 = p2;
-    m.thread = QThread::currentThread();
-    auto copy = m_copies.find(message);
-    if (copy != m_copies.end())
-        m.record = copy->second(p1, p2);
-    m_messages.push_back(m);
-    return m;
 }
 
 FakeCore::Interface* FakeCore::find(const void* handle) const
@@ -199,6 +143,9 @@ int FakeCore::toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     if (CCoreXml::IsXmlMessage(message))
         return CCoreXml::ReceiveMessage(message, p1, p2);
+    // The named events are the core's own code.
+    if (m_eventMessages.Contains(message))
+        return m_eventMessages.Answer(message, p1, p2);
     switch (message) {
     case CORE_ADD_INTERFACE: {
         auto* r = reinterpret_cast<coreAddInterface*>(p1);
@@ -263,31 +210,6 @@ int FakeCore::toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         const QString path = QDir::toNativeSeparators(folder(r->kind));
         std::memset(r->path, 0, sizeof r->path);
         std::memcpy(r->path, path.utf16(), size_t(std::min<qsizetype>(path.size(), kZqPathUnits - 1)) * 2);
-        return 0;
-    }
-    case CORE_EVENT_SUBSCRIBE:
-        if (auto* r = reinterpret_cast<coreSubscribeEvents*>(p1))
-            m_events.addSubscribe(*r);
-        return 0;
-    case CORE_EVENT_UNSUBSCRIBE: {
-        auto* who = reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2);
-        void* event = reinterpret_cast<void*>(p1);
-        if (event && who && m_events.isEvent(event))
-            static_cast<CSubscribeEvents*>(event)->deleteInterface(who->m_if, who->m_object);
-        return 0;
-    }
-    case CORE_EVENT_GET:
-        if (auto* r = reinterpret_cast<coreGetEvents*>(p1))
-            m_events.getEvent(*r);
-        return 0;
-    case CORE_EMIT_EVENT: {
-        void* event = reinterpret_cast<void*>(p1);
-        auto* r = reinterpret_cast<ZQEvent*>(p2);
-        if (!event || !r || !m_events.isEvent(event))
-            return 0;
-        static_cast<CSubscribeEvents*>(event)->SendMessage(r, [this](void* handle, ZQEvent* rec) {
-            Send(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(rec), 0);
-        });
         return 0;
     }
     default:

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "api/modulemessages.h"
 #include "api/zqtypes.h"
 #include "core/events/clistsubscribeevent.h"
+#include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+#include "testsupport/messagelog.h"
+#include "testsupport/moduleentries.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -27,27 +32,11 @@ class FakeCore
 public:
     typedef std::function<int(ZQ_WPARAM p1, ZQ_LPARAM p2)> Answer;
     typedef std::function<int(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)> Receiver;
-    typedef std::function<QByteArray(ZQ_WPARAM p1, ZQ_LPARAM p2)> Copy;
 
     // One message as it reached the fake core, with a copy of its record when the test asked for
-    // one (copyRecord): the sender's record may be gone when the test looks.
-    struct Message
-    {
-        void* object = nullptr;
-        unsigned message = 0;
-        ZQ_WPARAM p1 = 0;
-        ZQ_LPARAM p2 = 0;
-        QThread* thread = nullptr;
-        QByteArray record;
-
-        template <class T> T as() const
-        {
-            T value {};
-            std::memcpy(static_cast<void*>(&value), record.constData(),
-                std::min(sizeof value, size_t(record.size())));
-            return value;
-        }
-    };
+    // one (copyRecord).
+    using Message = MessageLog::Message;
+    using Copy = MessageLog::Copy;
 
     FakeCore();
     ~FakeCore();
@@ -58,6 +47,17 @@ public:
     static int Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     ZQ_SEND_MESSAGE send() const { return &Send; }
     void* handle() const { return const_cast<FakeCore*>(this); }
+
+    // The core's start of the module the test links, as the core runs it: Initialize with this
+    // core, then 3007 and 3004. The module object, or null when a step fails.
+    template <class Module> Module* start(void* moduleHandle = nullptr)
+    {
+        if (::Initialize(send(), handle(), moduleHandle) != 0
+            || ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) != 0
+            || ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) != 0)
+            return nullptr;
+        return static_cast<Module*>(GetModule());
+    }
 
     // The module's receive entry: messages to the interfaces it registered and event deliveries.
     void setReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
@@ -87,8 +87,11 @@ public:
     }
     // Keeps `bytes` bytes of the record that p1 (or p2) points to as the message's record, or
     // what the test's copy makes of the message (a record with the array it points to).
-    void copyRecord(unsigned message, size_t bytes, bool fromP2 = false);
-    void copyRecord(unsigned message, Copy copy);
+    void copyRecord(unsigned message, size_t bytes, bool fromP2 = false)
+    {
+        m_log.copyRecord(message, bytes, fromP2);
+    }
+    void copyRecord(unsigned message, Copy copy) { m_log.copyRecord(message, std::move(copy)); }
 
     // The temporary tree; folder kind k is answered as <root>/<k> unless set.
     QString root() const { return m_root.path(); }
@@ -99,10 +102,10 @@ public:
     void* interfaceOf(const char* type) const;
     CListSubscribeEvent& events() { return m_events; }
 
-    std::vector<Message> messages() const;
-    std::vector<Message> take(unsigned message);
-    int count(unsigned message, const void* object = nullptr) const;
-    void clear();
+    std::vector<Message> messages() const { return m_log.messages(); }
+    std::vector<Message> take(unsigned message) { return m_log.take(message); }
+    int count(unsigned message, const void* object = nullptr) const { return m_log.count(message, object); }
+    void clear() { m_log.clear(); }
 
 private:
     struct Interface
@@ -115,20 +118,20 @@ private:
     int toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int toHandle(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     Interface* find(const void* handle) const;
-    Message record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     static FakeCore* s_current;
     QTemporaryDir m_root;
     std::map<int, QString> m_folders;
     std::vector<std::unique_ptr<Interface>> m_interfaces;
     std::map<std::pair<const void*, unsigned>, Answer> m_answers;
-    std::map<unsigned, Copy> m_copies;
     CListSubscribeEvent m_events;
+    MessageTable m_eventMessages;
     Receiver m_receiver;
     std::function<int(const Message&)> m_every;
     std::function<int(unsigned, ZQ_WPARAM, ZQ_LPARAM)> m_unhandled;
+    // Guards the answers.
     mutable QMutex m_lock;
-    std::vector<Message> m_messages;
+    MessageLog m_log;
 };
 
 } // namespace ZqTest

@@ -10,14 +10,19 @@
 
 namespace ZqTest {
 
+InProcessCore* InProcessCore::s_current = nullptr;
+
 InProcessCore::InProcessCore()
     : m_core(std::make_unique<CCore>())
 {
+    s_current = this;
 }
 
 InProcessCore::~InProcessCore()
 {
     Stop();
+    if (s_current == this)
+        s_current = nullptr;
 }
 
 int InProcessCore::Load(const QStringList& modules, ZQ_SEND_MESSAGE send)
@@ -39,6 +44,13 @@ void InProcessCore::SetDataPrefix(const QString& prefix)
 
 int InProcessCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
+    return ::SendMessage(object, message, p1, p2);
+}
+
+int InProcessCore::Record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (InProcessCore* core = s_current)
+        core->m_log.record(object, message, p1, p2);
     return ::SendMessage(object, message, p1, p2);
 }
 

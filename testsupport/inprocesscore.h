@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/zqtypes.h"
+#include "testsupport/messagelog.h"
 
 #include <QStringList>
 
@@ -12,8 +13,8 @@ namespace ZqTest {
 
 // The real core in the test's own process, with real modules loaded from their files, in the
 // order the program entry runs them: load, start, main window; stopped and unloaded at the end.
-// A test may hand the modules its own send function, which records or answers what it wants and
-// passes the rest on to ::SendMessage.
+// A test may hand the modules Record, which keeps every message in the log as FakeCore does, or a
+// send function of its own, which answers what it wants and passes the rest on to ::SendMessage.
 class InProcessCore
 {
 public:
@@ -38,6 +39,14 @@ public:
 
     // The core's bus, as the modules reach it.
     static int Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // The core's bus, keeping every message in the log of the core made last.
+    static int Record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    using Message = MessageLog::Message;
+    MessageLog& log() { return m_log; }
+    std::vector<Message> messages() const { return m_log.messages(); }
+    std::vector<Message> take(unsigned message) { return m_log.take(message); }
+    int count(unsigned message, const void* object = nullptr) const { return m_log.count(message, object); }
 
     // The first interface registered under the triple, or null.
     void* Interface(const char* type, const char* provider, const char* name) const;
@@ -46,6 +55,8 @@ private:
     std::unique_ptr<CCore> m_core;
     bool m_translator = false;
     bool m_stopped = false;
+    MessageLog m_log;
+    static InProcessCore* s_current;
 };
 
 } // namespace ZqTest

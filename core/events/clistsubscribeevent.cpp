@@ -1,6 +1,7 @@
 #include "core/events/clistsubscribeevent.h"
 
 #include "api/corerecords.h"
+#include "api/eventmessages.h"
 
 #include <cstring>
 
@@ -75,4 +76,53 @@ void CListSubscribeEvent::getSubscriberForEvent(coreEventsInfo* record) const
         record->list[record->count].m_object = s.object;
         ++record->count;
     }
+}
+
+MessageTable CListSubscribeEvent::Messages(Deliver deliver)
+{
+    using P1 = ZQ_WPARAM;
+    using P2 = ZQ_LPARAM;
+    return {
+        { CORE_EVENT_SUBSCRIBE,
+            [this](P1 p1, P2) {
+                if (auto* r = reinterpret_cast<coreSubscribeEvents*>(p1))
+                    addSubscribe(*r);
+                return 0;
+            } },
+        { CORE_EVENT_UNSUBSCRIBE,
+            [this](P1 p1, P2 p2) {
+                auto* who = reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2);
+                void* event = reinterpret_cast<void*>(p1);
+                if (event && who && isEvent(event))
+                    static_cast<CSubscribeEvents*>(event)->deleteInterface(who->m_if, who->m_object);
+                return 0;
+            } },
+        { CORE_EVENT_GET,
+            [this](P1 p1, P2) {
+                if (auto* r = reinterpret_cast<coreGetEvents*>(p1))
+                    getEvent(*r);
+                return 0;
+            } },
+        { CORE_EMIT_EVENT,
+            [this, deliver](P1 p1, P2 p2) {
+                void* event = reinterpret_cast<void*>(p1);
+                auto* r = reinterpret_cast<ZQEvent*>(p2);
+                if (!event || !r || !isEvent(event))
+                    return 0;
+                static_cast<CSubscribeEvents*>(event)->SendMessage(r, deliver);
+                return 0;
+            } },
+        { CORE_GET_COUNT_EVENT_SUBSCRIBERS,
+            [this](P1 p1, P2) {
+                if (auto* r = reinterpret_cast<coreEventsInfo*>(p1))
+                    getCountSubsriber(r);
+                return 0;
+            } },
+        { CORE_GET_LIST_EVENT_SUBSCRIBERS,
+            [this](P1 p1, P2) {
+                if (auto* r = reinterpret_cast<coreEventsInfo*>(p1))
+                    getSubscriberForEvent(r);
+                return 0;
+            } },
+    };
 }

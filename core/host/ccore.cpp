@@ -78,8 +78,6 @@ void CCore::BuildMessageTable()
         CORE_CHANGE_GLOBAL_PARAMETERS };
     static const std::vector<unsigned> registryMessages { CORE_ADD_INTERFACE, CORE_GET_INTERFACE,
         CORE_GET_INTERFACE_COUNT, CORE_GET_INFO_INTERFACE, CORE_BROADCAST_TO_INTERFACES };
-    static const std::vector<unsigned> eventMessages { CORE_EVENT_SUBSCRIBE, CORE_EVENT_UNSUBSCRIBE,
-        CORE_EVENT_GET, CORE_EMIT_EVENT, CORE_GET_COUNT_EVENT_SUBSCRIBERS, CORE_GET_LIST_EVENT_SUBSCRIBERS };
     static const std::vector<unsigned> logMessages { CORE_OUT_TO_LOGFILE, PROP_PROPERTY_CHANGE_DATA };
     static const std::vector<unsigned> hostMessages { CORE_GET_CORE_CODE, CORE_GET_RUN_MODE, CORE_NOOP,
         CORE_UNSUPPORTED_FIRST, CORE_UNSUPPORTED_FIRST + 1, CORE_UNSUPPORTED_FIRST + 2, CORE_UNSUPPORTED_LAST,
@@ -94,7 +92,6 @@ void CCore::BuildMessageTable()
     } lists[] = {
         { "modules", moduleMessages, own(&CCore::ReceiveModuleMessage) },
         { "registry", registryMessages, own(&CCore::ReceiveRegistryMessage) },
-        { "events", eventMessages, own(&CCore::ReceiveEventMessage) },
         { "serializer", CCoreXml::Messages(), &CCoreXml::ReceiveMessage },
         { "log", logMessages, own(&CCore::ReceiveLogMessage) },
         { "host", hostMessages, own(&CCore::ReceiveHostMessage) },
@@ -113,9 +110,15 @@ void CCore::BuildMessageTable()
         { "customization", m_customization.Messages() },
         { "configurations", m_configurations.Messages() },
     };
+    // Once the core stops, emitted events reach nobody.
+    const MessageTable events = m_events.Messages([this](void* handle, ZQEvent* record) {
+        if (!m_stopping)
+            SendToHandle(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(record), 0);
+    });
     bool unique = true;
     for (const auto& subsystem : subsystems)
         unique = m_messages.Claim(subsystem.owner, subsystem.rows) && unique;
+    unique = m_messages.Claim("events", events) && unique;
     for (const auto& list : lists)
         unique = m_messages.Claim(list.owner, list.ids, list.handler) && unique;
     Q_ASSERT_X(unique, "CCore", "a message id has two owners");
@@ -324,11 +327,7 @@ int CCore::getInterfaceData(coreNameInterface* r)
 
 void CCore::EventEmit(void* event, ZQEvent* r)
 {
-    if (!event || !r || m_stopping || !m_events.isEvent(event))
-        return;
-    static_cast<CSubscribeEvents*>(event)->SendMessage(r, [this](void* handle, ZQEvent* rec) {
-        SendToHandle(handle, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(rec), 0);
-    });
+    m_messages.Answer(CORE_EMIT_EVENT, reinterpret_cast<ZQ_WPARAM>(event), reinterpret_cast<ZQ_LPARAM>(r));
 }
 
 int CCore::OutLogMessage(const coreLogMessage* r)
@@ -415,40 +414,6 @@ int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         if (!p1)
             return 1;
         m_interfaces.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int CCore::ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    switch (message) {
-    case CORE_EVENT_SUBSCRIBE:
-        if (auto* r = record<coreSubscribeEvents>(p1))
-            m_events.addSubscribe(*r);
-        return 0;
-    case CORE_EVENT_UNSUBSCRIBE: {
-        auto* who = reinterpret_cast<CORE_OBJECT_SYSTEM*>(p2);
-        void* event = reinterpret_cast<void*>(p1);
-        if (event && who && m_events.isEvent(event))
-            static_cast<CSubscribeEvents*>(event)->deleteInterface(who->m_if, who->m_object);
-        return 0;
-    }
-    case CORE_EVENT_GET:
-        if (auto* r = record<coreGetEvents>(p1))
-            m_events.getEvent(*r);
-        return 0;
-    case CORE_EMIT_EVENT:
-        EventEmit(reinterpret_cast<void*>(p1), reinterpret_cast<ZQEvent*>(p2));
-        return 0;
-    case CORE_GET_COUNT_EVENT_SUBSCRIBERS:
-        if (auto* r = record<coreEventsInfo>(p1))
-            m_events.getCountSubsriber(r);
-        return 0;
-    case CORE_GET_LIST_EVENT_SUBSCRIBERS:
-        if (auto* r = record<coreEventsInfo>(p1))
-            m_events.getSubscriberForEvent(r);
         return 0;
     default:
         return 0;

@@ -59,6 +59,7 @@ public:
     // Registry and events.
     void addInterface(coreAddInterface* record);
     int getInterfaceData(coreNameInterface* record);
+    // 3112 as a module sends it.
     void EventEmit(void* event, ZQEvent* record);
 
     // Log.
@@ -103,7 +104,6 @@ private:
     void BuildMessageTable();
     int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int ReceiveEventMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ReceiveLogMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ReceiveHostMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 

@@ -29,10 +29,6 @@
 #include <map>
 #include <memory>
 
-ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 // Answers the texts the module registered with 3019, by zone and key.
 class RegisteredTexts : public QTranslator
 {
@@ -78,12 +74,7 @@ public:
     ~ChartFixture() { QCoreApplication::removeTranslator(&m_texts); }
 
     // Initialize, 3007 and 3004, as the core runs them.
-    bool start()
-    {
-        return ::Initialize(m_core.send(), m_core.handle(), &m_moduleHandle) == 0
-            && ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) == 0
-            && ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) == 0;
-    }
+    bool start() { return m_core.start<CRGraphModule>(&m_moduleHandle) != nullptr; }
 
     static CRGraphModule* module() { return static_cast<CRGraphModule*>(GetModule()); }
     ZqTest::FakeCore& core() { return m_core; }

@@ -22,10 +22,6 @@
 #include <map>
 #include <vector>
 
-ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -68,8 +64,7 @@ public:
         });
         m_core.copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
         m_core.copyRecord(CORE_UPDATE_LS, sizeof(coreUpdateLs), true);
-        return ::Initialize(m_core.send(), m_core.handle(), &m_moduleHandle) == 0
-            && send(CORE_CREATE_INTERFACE) == 0 && send(CORE_START_MODULE) == 0;
+        return m_core.start<CDrawingModule>(&m_moduleHandle) != nullptr;
     }
 
     static int send(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)

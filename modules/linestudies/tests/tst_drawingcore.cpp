@@ -18,16 +18,6 @@
 
 namespace {
 
-int g_translations = 0;
-
-int CountingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == CORE_INSERT_TRANSLATE && p1
-        && QByteArray(reinterpret_cast<const coreInsertTranslate*>(p1)->zone) == "CTranslateLS")
-        ++g_translations;
-    return ::SendMessage(object, message, p1, p2);
-}
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -82,7 +72,8 @@ void tst_DrawingCore::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_prefix.path() + QStringLiteral("/home/.local/share")));
     m_core = std::make_unique<ZqTest::InProcessCore>();
     m_core->get()->folders().manager().SetPreffixData(m_prefix.path());
-    QVERIFY(m_core->Load({ QStringLiteral(ZQ_DRAWING_MODULE) }, &CountingSend) >= 0);
+    m_core->log().copyRecord(CORE_INSERT_TRANSLATE, sizeof(coreInsertTranslate));
+    QVERIFY(m_core->Load({ QStringLiteral(ZQ_DRAWING_MODULE) }, &ZqTest::InProcessCore::Record) >= 0);
     m_core->StartObjects();
     m_interface = m_core->Interface("LineStudies", "QUORVEL", "zqLineStudies");
     QVERIFY(m_interface);
@@ -95,7 +86,12 @@ void tst_DrawingCore::cleanupTestCase()
 
 void tst_DrawingCore::textsReachTheTranslator()
 {
-    QCOMPARE(g_translations, 142);
+    int translations = 0;
+    for (const auto& sent : m_core->take(CORE_INSERT_TRANSLATE)) {
+        const auto text = sent.as<coreInsertTranslate>();
+        translations += QByteArray(text.zone, int(qstrnlen(text.zone, sizeof text.zone))) == "CTranslateLS";
+    }
+    QCOMPARE(translations, 142);
     QCOMPARE(QCoreApplication::translate("CTranslateLS", "LS0200"),
         QStringLiteral("You can't change properties of Line Study in create mode"));
     QCOMPARE(QCoreApplication::translate("CTranslateLS", "C0071Warn"), QStringLiteral("Warning"));

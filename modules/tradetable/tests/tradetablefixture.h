@@ -32,10 +32,6 @@
 #include <memory>
 #include <vector>
 
-ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -171,12 +167,7 @@ public:
     ~TradeTableFixture() { QCoreApplication::removeTranslator(&m_texts); }
 
     // Initialize, 3007 and 3004, as the core runs them.
-    bool start()
-    {
-        return ::Initialize(m_core.send(), m_core.handle(), &m_moduleHandle) == 0
-            && ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) == 0
-            && ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) == 0;
-    }
+    bool start() { return m_core.start<PositionsModule>(&m_moduleHandle) != nullptr; }
 
     static PositionsModule* module() { return PositionsModule::Instance(); }
     static int send(unsigned message, ZQ_WPARAM p1 = 0, ZQ_LPARAM p2 = 0)
