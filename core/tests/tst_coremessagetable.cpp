@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 using Ids = std::vector<unsigned>;
@@ -40,6 +41,8 @@ class tst_CoreMessageTable : public QObject
 private slots:
     void ownerAnswers();
     void secondClaimRefused();
+    void subsystemTableClaimed();
+    void throwingRowAnswersFailure();
     void subsystemIdsAscend_data();
     void subsystemIdsAscend();
 };
@@ -74,6 +77,42 @@ void tst_CoreMessageTable::secondClaimRefused()
     QCOMPARE(table.Owner(3111), "events");
     // The other ids of a refused claim still reach their owner.
     QCOMPARE(table.Answer(3138, 0, 0), 8);
+}
+
+// A subsystem's rows join the core's table under its name; the ids come from the rows.
+void tst_CoreMessageTable::subsystemTableClaimed()
+{
+    MessageTable subsystem {
+        { 3189, [](ZQ_WPARAM, ZQ_LPARAM) { return 4; } },
+        { 3188, [](ZQ_WPARAM p1, ZQ_LPARAM) { return int(p1); } },
+    };
+    QCOMPARE(subsystem.Messages(), std::vector<unsigned>({ 3188, 3189 }));
+    MessageTable table("Core");
+    QVERIFY(table.Claim("game mode", subsystem));
+    QCOMPARE(table.Owner(3189), "game mode");
+    QCOMPARE(table.Answer(3188, 9, 0), 9);
+    bool handled = false;
+    QCOMPARE(table.Answer(3189, 0, 0, &handled), 4);
+    QVERIFY(handled);
+    QCOMPARE(table.Answer(3190, 0, 0, &handled), 0);
+    QVERIFY(!handled);
+    QTest::ignoreMessage(
+        QtCriticalMsg, "Core: message 3188 is claimed by game mode and undo; game mode keeps it");
+    QVERIFY(!table.Claim("undo", subsystem));
+}
+
+void tst_CoreMessageTable::throwingRowAnswersFailure()
+{
+    MessageTable table { { 3000, [](ZQ_WPARAM, ZQ_LPARAM) -> int { throw std::runtime_error("row"); } },
+        { 3001, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; } } };
+    std::vector<unsigned> failed;
+    table.SetFailure([&failed](unsigned message) {
+        failed.push_back(message);
+        return 1;
+    });
+    QCOMPARE(table.Answer(3000, 0, 0), 1);
+    QCOMPARE(table.Answer(3001, 0, 0), 0);
+    QCOMPARE(failed, std::vector<unsigned>({ 3000 }));
 }
 
 void tst_CoreMessageTable::subsystemIdsAscend_data()
