@@ -98,6 +98,8 @@ void tst_CoreMessageTable::subsystemTableClaimed()
     QVERIFY(!handled);
     QTest::ignoreMessage(
         QtCriticalMsg, "Core: message 3188 is claimed by game mode and undo; game mode keeps it");
+    QTest::ignoreMessage(
+        QtCriticalMsg, "Core: message 3189 is claimed by game mode and undo; game mode keeps it");
     QVERIFY(!table.Claim("undo", subsystem));
 }
 
