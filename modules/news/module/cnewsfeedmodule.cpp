@@ -15,21 +15,17 @@
 #include "common/settings/csettingsio.h"
 #include "common/text/base64.h"
 #include "common/text/fixedcopy.h"
-#include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/languages/languages.h"
 #include "modules/news/module/newseventhandler.h"
-#include "modules/news/module/newstranslations.h"
 #include "modules/news/settings/newspropertyproviderfactory.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/shell/api/windowcomponentmessages.h"
@@ -54,7 +50,6 @@
 namespace NewsfeedModule {
 
 namespace {
-constexpr const char* kZone = "CTranslateNews";
 constexpr const char* kDefaultHost = "news.quorvel.com";
 constexpr const char* kSecondDefaultHost = "news2.quorvel.com";
 constexpr const char* kDefaultPassword = "586";
@@ -134,36 +129,22 @@ CNewsfeedModule::~CNewsfeedModule()
     m_thread.reset();
 }
 
-void CNewsfeedModule::InitializeModuleInfo()
+ModuleServices CNewsfeedModule::Services()
 {
-    SetModuleName(QStringLiteral("CNewsfeedModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.News module");
-    Common::CopyFixed(info.description, "News module");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 89;
+    ModuleServices services;
+    services.properties = std::make_shared<news::NewsPropertyProviderFactory>();
+    services.translation = true;
+    services.more = Model::StandardModels();
+    services.more.push_back({ InstrumentsStorageType, [] {
+                                 return std::make_shared<Common::InstrumentsStorage>(
+                                     [](int, const Common::InstrumentsStorage::Instrument&) {},
+                                     [](const Common::InstrumentsStorage::Instrument&) {});
+                             } });
+    return services;
 }
 
-int CNewsfeedModule::DoInitialize(bool full)
+int CNewsfeedModule::DoInitialize(bool)
 {
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(std::make_shared<news::NewsPropertyProviderFactory>()));
-    if (!full)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(std::make_shared<news::NewsPropertyProviderFactory>(), 1));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    Common::CopyFixed(Info().translationZone, kZone);
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(InstrumentsStorageType,
-        std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
     return 0;
 }
 
@@ -176,22 +157,11 @@ int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
     } else {
         SetEventInterface(this);
     }
-    addDateToTranslate();
     return 0;
 }
 
-void CNewsfeedModule::addDateToTranslate()
+int CNewsfeedModule::OnStartModule()
 {
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (size_t i = 0; i < kNewsTranslationCount; ++i)
-        translation->InsertTranslate(kNewsTranslations[i].key, kNewsTranslations[i].text);
-}
-
-int CNewsfeedModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    CModule::CoreStartModule(p1, p2);
     if (auto storage = GetProvider<Common::InstrumentsStorage>())
         storage->Start();
     GetInterfaces();
@@ -261,10 +231,8 @@ int CNewsfeedModule::OnStopModule()
     return 0;
 }
 
-int CNewsfeedModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsfeedModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (auto storage = GetProvider<Common::InstrumentsStorage>())
-        storage->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }
 

@@ -5,6 +5,7 @@
 #include "api/transportconfig.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/news/module/newstranslations.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -44,10 +45,13 @@ public:
     CNewsfeedModule();
     ~CNewsfeedModule() override;
 
-    void InitializeModuleInfo() override;
+    static constexpr ModuleMetadata Metadata { "CNewsfeedModule", "Ovmar.News module", "News module", 2, 4, 2,
+        89, "CTranslateNews", ModuleMetadata::ZoneAtInitialize, kNewsTranslations, &kNewsTranslationCount };
+
+    ModuleServices Services() override;
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnStartModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
@@ -93,7 +97,6 @@ public:
 
 private:
     void GetInterfaces();
-    void addDateToTranslate();
     QString TransportCfgPath() const;
     QString QueryLogin() const;
     void ReportStatus();

@@ -3,7 +3,7 @@
 #include <cstring>
 
 // In the order they are registered; four pairs come twice, as the zone always had them.
-const NewsTranslation kNewsTranslations[] = {
+const DefaultTranslation kNewsTranslations[] = {
     { "ne0001", "Show news for" },
     { "ne0002", "Your vote" },
     { "ne0003", "Date" },

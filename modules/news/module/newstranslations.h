@@ -1,15 +1,11 @@
 #pragma once
 
+#include "framework/module/modulemetadata.h"
+
 #include <cstddef>
 
-// A built-in text of the news module's translation zone, registered at interface creation.
-struct NewsTranslation
-{
-    const char* key;
-    const char* text; // UTF-8
-};
-
-extern const NewsTranslation kNewsTranslations[];
+// The built-in texts of the news module's translation zone, registered at interface creation.
+extern const DefaultTranslation kNewsTranslations[];
 extern const size_t kNewsTranslationCount;
 
 // The built-in text of a key; null for a key outside the table.
