@@ -135,11 +135,9 @@ ModuleServices CNewsfeedModule::Services()
     services.properties = std::make_shared<news::NewsPropertyProviderFactory>();
     services.translation = true;
     services.more = Model::StandardModels();
-    services.more.push_back({ InstrumentsStorageType, [] {
-                                 return std::make_shared<Common::InstrumentsStorage>(
-                                     [](int, const Common::InstrumentsStorage::Instrument&) {},
-                                     [](const Common::InstrumentsStorage::Instrument&) {});
-                             } });
+    services.more.push_back(
+        Common::InstrumentsStorage::AsService([](int, const Common::InstrumentsStorage::Instrument&) {},
+            [](const Common::InstrumentsStorage::Instrument&) {}));
     return services;
 }
 

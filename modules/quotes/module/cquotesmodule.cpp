@@ -63,16 +63,10 @@ ModuleServices CQuotesModule::Services()
     services.properties = std::make_shared<table::TablePropertyProviderFactory>();
     services.translation = true;
     services.more = Model::StandardModels();
-    services.more.push_back(
-        { InstrumentsStorageType, [this] {
-             return std::make_shared<Common::InstrumentsStorage>(
-                 [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
-                     AppendToTables(index, instrument);
-                 },
-                 [this](const Common::InstrumentsStorage::Instrument& instrument) {
-                     RemoveFromTables(instrument);
-                 });
-         } });
+    services.more.push_back(Common::InstrumentsStorage::AsService(
+        [this](
+            int index, const Common::InstrumentsStorage::Instrument& item) { AppendToTables(index, item); },
+        [this](const Common::InstrumentsStorage::Instrument& item) { RemoveFromTables(item); }));
     return services;
 }
 

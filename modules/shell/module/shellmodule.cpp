@@ -124,16 +124,12 @@ ModuleServices ShellModule::Services()
                              } });
     for (ModuleServices::Service& service : Model::StandardModels())
         services.more.push_back(std::move(service));
-    services.more.push_back(
-        { InstrumentsStorageType, [this] {
-             return std::make_shared<Common::InstrumentsStorage>(
-                 [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
-                     OnAppendInstruments(list);
-                 },
-                 [this](const std::vector<Common::InstrumentsStorage::Instrument>& list) {
-                     OnRemoveInstruments(list);
-                 });
-         } });
+    services.more.push_back(Common::InstrumentsStorage::AsService(
+        [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
+            OnAppendInstruments(list);
+        },
+        [this](
+            const std::vector<Common::InstrumentsStorage::Instrument>& list) { OnRemoveInstruments(list); }));
     return services;
 }
 

@@ -65,16 +65,10 @@ ModuleServices PositionsModule::Services()
     services.properties = std::make_shared<TradeTable::PropertyProviderFactory>();
     services.translation = true;
     services.more = Model::StandardModels();
-    services.more.push_back(
-        { InstrumentsStorageType, [this] {
-             return std::make_shared<Common::InstrumentsStorage>(
-                 [this](int index, const Common::InstrumentsStorage::Instrument& instrument) {
-                     AppendToTables(index, instrument);
-                 },
-                 [this](const Common::InstrumentsStorage::Instrument& instrument) {
-                     RemoveFromTables(instrument);
-                 });
-         } });
+    services.more.push_back(Common::InstrumentsStorage::AsService(
+        [this](
+            int index, const Common::InstrumentsStorage::Instrument& item) { AppendToTables(index, item); },
+        [this](const Common::InstrumentsStorage::Instrument& item) { RemoveFromTables(item); }));
     return services;
 }
 

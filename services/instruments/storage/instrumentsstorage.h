@@ -28,6 +28,13 @@ public:
     InstrumentsStorage(Appended appended, Removed removed);
     InstrumentsStorage(ListAppended appended, ListRemoved removed);
 
+    // The storage as the module service the framework installs, over these callbacks.
+    template <class Added, class Gone> static ModuleServices::Service AsService(Added appended, Gone removed)
+    {
+        return { CModule::InstrumentsStorageType,
+            [appended, removed] { return std::make_shared<InstrumentsStorage>(appended, removed); } };
+    }
+
     // Starts following the manager; nothing is stored before.
     void Start();
 
