@@ -15,4 +15,13 @@ std::vector<ModuleServices::Service> StandardModels()
     };
 }
 
+ModuleServices StandardServices(std::shared_ptr<const levels::BasePropertyProviderFactory> properties)
+{
+    ModuleServices services;
+    services.properties = std::move(properties);
+    services.translation = true;
+    services.more = StandardModels();
+    return services;
+}
+
 } // namespace Model

@@ -78,11 +78,7 @@ CRGraphModule::~CRGraphModule() = default;
 
 ModuleServices CRGraphModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<Graph::GraphPropertyProviderFactory>();
-    services.translation = true;
-    services.more = Model::StandardModels();
-    return services;
+    return Model::StandardServices(std::make_shared<Graph::GraphPropertyProviderFactory>());
 }
 
 int CRGraphModule::DoInitialize(bool)

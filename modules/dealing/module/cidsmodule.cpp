@@ -142,12 +142,10 @@ CIdsModule::~CIdsModule()
 
 ModuleServices CIdsModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<terminal::TerminalPropertyProviderFactory>();
+    ModuleServices services
+        = Model::StandardServices(std::make_shared<terminal::TerminalPropertyProviderFactory>());
     // The account's settings come and go with its login; the first ones are made here.
     services.propertyManagerEveryTime = false;
-    services.translation = true;
-    services.more = Model::StandardModels();
     return services;
 }
 

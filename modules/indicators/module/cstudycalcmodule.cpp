@@ -87,10 +87,7 @@ CStudyCalcModule::~CStudyCalcModule() = default;
 
 ModuleServices CStudyCalcModule::Services()
 {
-    ModuleServices services;
-    services.translation = true;
-    services.more = Model::StandardModels();
-    return services;
+    return Model::StandardServices(nullptr);
 }
 
 int CStudyCalcModule::DoInitialize(bool)

@@ -141,12 +141,8 @@ CDrawingModule::~CDrawingModule() = default;
 
 ModuleServices CDrawingModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>();
-    services.translation = true;
     // The colour forms read texts and fonts through these.
-    services.more = Model::StandardModels();
-    return services;
+    return Model::StandardServices(std::make_shared<LineStudies::LineStudiesPropertyProviderFactory>());
 }
 
 int CDrawingModule::DoInitialize(bool)

@@ -131,10 +131,7 @@ CNewsfeedModule::~CNewsfeedModule()
 
 ModuleServices CNewsfeedModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<news::NewsPropertyProviderFactory>();
-    services.translation = true;
-    services.more = Model::StandardModels();
+    ModuleServices services = Model::StandardServices(std::make_shared<news::NewsPropertyProviderFactory>());
     services.more.push_back(
         Common::InstrumentsStorage::AsService([](int, const Common::InstrumentsStorage::Instrument&) {},
             [](const Common::InstrumentsStorage::Instrument&) {}));

@@ -59,10 +59,8 @@ CQuotesModule::~CQuotesModule()
 
 ModuleServices CQuotesModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<table::TablePropertyProviderFactory>();
-    services.translation = true;
-    services.more = Model::StandardModels();
+    ModuleServices services
+        = Model::StandardServices(std::make_shared<table::TablePropertyProviderFactory>());
     services.more.push_back(Common::InstrumentsStorage::AsService(
         [this](
             int index, const Common::InstrumentsStorage::Instrument& item) { AppendToTables(index, item); },

@@ -115,15 +115,13 @@ ShellModule* ShellModule::Instance()
 
 ModuleServices ShellModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<mainshell::MainPropertyProviderFactory>();
-    services.translation = true;
-    services.more.push_back({ MainPropertyManagerType, [] {
-                                 return std::make_shared<MainPropertyManager>(
-                                     std::make_shared<mainshell::MainMainPropertyProviderFactory>());
-                             } });
-    for (ModuleServices::Service& service : Model::StandardModels())
-        services.more.push_back(std::move(service));
+    ModuleServices services
+        = Model::StandardServices(std::make_shared<mainshell::MainPropertyProviderFactory>());
+    services.more.insert(
+        services.more.begin(), { MainPropertyManagerType, [] {
+                                    return std::make_shared<MainPropertyManager>(
+                                        std::make_shared<mainshell::MainMainPropertyProviderFactory>());
+                                } });
     services.more.push_back(Common::InstrumentsStorage::AsService(
         [this](const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list) {
             OnAppendInstruments(list);

@@ -61,10 +61,8 @@ PositionsModule* PositionsModule::Instance()
 
 ModuleServices PositionsModule::Services()
 {
-    ModuleServices services;
-    services.properties = std::make_shared<TradeTable::PropertyProviderFactory>();
-    services.translation = true;
-    services.more = Model::StandardModels();
+    ModuleServices services
+        = Model::StandardServices(std::make_shared<TradeTable::PropertyProviderFactory>());
     services.more.push_back(Common::InstrumentsStorage::AsService(
         [this](
             int index, const Common::InstrumentsStorage::Instrument& item) { AppendToTables(index, item); },
