@@ -193,9 +193,7 @@ private slots:
             ::ReceiveMessage(nullptr, broadcast->message, broadcast->p1, broadcast->p2);
             return 0;
         });
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
         QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MAIN_WINDOW, 0, 0), 0);
         QVERIFY(Shell().GetMainWindow());
         QCOMPARE(Shell().m_chart, m_chart);

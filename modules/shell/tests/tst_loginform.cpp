@@ -101,9 +101,7 @@ private slots:
             *reinterpret_cast<int32_t*>(p1) = m_firstRun;
             return 0;
         });
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
     }
 
     void init()

@@ -165,9 +165,7 @@ private slots:
             return 0;
         });
         m_core.copyRecord(ZQDEALING_SHOW_WINDOW, sizeof(idsShowWindowParams), true);
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
         QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MAIN_WINDOW, 0, 0), 0);
         QVERIFY(Shell().GetMainWindow());
         QCOMPARE(Shell().m_dealingWindow, m_dealingWindow);

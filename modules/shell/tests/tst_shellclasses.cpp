@@ -78,9 +78,7 @@ private slots:
     void initialize()
     {
         m_dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
         QCOMPARE(Shell().GetAccounts().GetDealingHandle(), m_dealing);
         QCOMPARE(Shell().GetProgramName(), QStringLiteral("Solvane"));
         QVERIFY(Shell().GetMainSettingsPath().endsWith(QLatin1String("/mainWindow.cfg")));

@@ -153,9 +153,7 @@ private slots:
                 reinterpret_cast<char*>(p1) + 15356, chat.c_str(), (chat.size() + 1) * sizeof(char16_t));
             return 0;
         });
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
         QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MAIN_WINDOW, 0, 0), 0);
         Window().SetStatusBar();
         Window().resize(1022, 700);

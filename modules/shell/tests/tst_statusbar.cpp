@@ -124,9 +124,7 @@ private slots:
             ::ReceiveMessage(nullptr, broadcast->message, broadcast->p1, broadcast->p2);
             return 0;
         });
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<ShellModule>());
         m_window = m_core.interfaceOf("MAINWINDOW");
         QVERIFY(m_window);
         // Before the main window there is nothing to show the records.

@@ -215,9 +215,7 @@ void tst_DealingSession::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    QVERIFY(m_core.start<CIdsModule>());
     void* recorder = m_core.addPeer("Windowcomponent", "QUORVEL", "DealingEventRecorder");
     coreSubscribeEvents subscription;
     std::memset(&subscription, 0, sizeof subscription);

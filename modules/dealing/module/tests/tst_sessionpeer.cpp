@@ -219,9 +219,7 @@ void tst_SessionPeer::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    QVERIFY(m_core.start<CIdsModule>());
     m_peer = std::make_unique<Peer>();
     QVERIFY(m_peer->isListening());
     const AddressServer address = m_peer->address();
