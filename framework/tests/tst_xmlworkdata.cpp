@@ -5,24 +5,10 @@
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
 #include "framework/xml/cxmlworkdata.h"
-
-// The core's serializer, compiled in so that the accessor talks to the real thing.
-#include "core/xml/ccorexml.cpp"
-#include "core/xml/escape/cprepsystem.cpp"
-#include "core/xml/escape/protectorv1.cpp"
-#include "core/xml/escape/protectorv2.cpp"
-#include "core/xml/escape/xmltext.cpp"
-#include "core/xml/io/localeencoder.cpp"
-#include "core/xml/io/xercescxmlhandler.cpp"
-#include "core/xml/io/xmldefaulthandler.cpp"
-#include "core/xml/io/xmlwriter.cpp"
-#include "core/xml/serialize.cpp"
-#include "core/xml/tree/tag.cpp"
+#include "testsupport/fakecore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include <memory>
 
@@ -69,23 +55,28 @@ int registrySend(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     }
 }
 
+// The kit's core with the real serializer; the registries answer as above.
+ZqTest::FakeCore* fakeCore = nullptr;
+
 int coreSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (object != &coreCore)
+    if (object != &coreCore || !fakeCore)
         return -1;
-    if (CCoreXml::IsXmlMessage(message))
-        return CCoreXml::ReceiveMessage(message, p1, p2);
-    if (message == CORE_GET_NUMBER_POINT_ARRAY || message == CORE_GET_DPA_DESC
-        || message == CORE_GET_INTERFACE)
-        return registrySend(message, p1, p2);
-    if (message == CORE_GET_INFO_INTERFACE) {
+    return ZqTest::FakeCore::Send(fakeCore->handle(), message, p1, p2);
+}
+
+void answerRegistries(ZqTest::FakeCore& core)
+{
+    for (unsigned message : { CORE_GET_NUMBER_POINT_ARRAY, CORE_GET_DPA_DESC, CORE_GET_INTERFACE })
+        core.answer(message, [message](ZQ_WPARAM p1, ZQ_LPARAM p2) { return registrySend(message, p1, p2); });
+    core.answer(CORE_GET_INFO_INTERFACE, [](ZQ_WPARAM, ZQ_LPARAM p2) {
         auto* triple = reinterpret_cast<coreInterfaceTriple*>(p2);
         Common::CopyFixed(triple->type, "Windowcomponent");
         Common::CopyFixed(triple->provider, "QUORVEL");
         Common::CopyFixed(triple->name, "Graphics Vantor");
         return 0;
-    }
-    return -1;
+    });
+    core.setUnhandledAnswer(-1);
 }
 
 void* start(const QString& path)
@@ -124,8 +115,17 @@ class tst_XmlWorkData : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize(); }
-    void cleanupTestCase() { XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate(); }
+    void initTestCase()
+    {
+        m_core = std::make_unique<ZqTest::FakeCore>();
+        answerRegistries(*m_core);
+        fakeCore = m_core.get();
+    }
+    void cleanupTestCase()
+    {
+        fakeCore = nullptr;
+        m_core.reset();
+    }
 
     void writesAndReadsAFile();
     void typedReads_data();
@@ -147,6 +147,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<ZqTest::FakeCore> m_core;
 };
 
 void tst_XmlWorkData::writesAndReadsAFile()
