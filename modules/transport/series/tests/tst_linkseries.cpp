@@ -25,18 +25,7 @@
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
 
-// The core's serializer, compiled in so that desktops go through the real thing.
-#include "core/xml/ccorexml.cpp"
-#include "core/xml/escape/cprepsystem.cpp"
-#include "core/xml/escape/protectorv1.cpp"
-#include "core/xml/escape/protectorv2.cpp"
-#include "core/xml/escape/xmltext.cpp"
-#include "core/xml/io/localeencoder.cpp"
-#include "core/xml/io/xercescxmlhandler.cpp"
-#include "core/xml/io/xmldefaulthandler.cpp"
-#include "core/xml/io/xmlwriter.cpp"
-#include "core/xml/serialize.cpp"
-#include "core/xml/tree/tag.cpp"
+#include "core/xml/ccorexml.h"
 
 #include <QDirIterator>
 #include <QProcess>
