@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,8 @@ class tst_NewsGameServer : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void messageSwitch_data();
+    void messageSwitch();
     void storesReadTheGame();
 
 private:
@@ -119,9 +122,11 @@ void tst_NewsGameServer::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ZQ_GAME_FILE), etc + QStringLiteral("/GMData.qgf")));
     QVERIFY(ZqTest::WriteFile(
         etc + QStringLiteral("/gm.cfg"), ZqTest::GameConfig(ZqTest::FreePort(), ZqTest::FreePort())));
-    QVERIFY(ZqTest::WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(ZqTest::FreePort())));
+    QVERIFY(ZqTest::WriteFile(
+        etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(ZqTest::FreePort())));
     m_core.SetDataPrefix(m_prefix.path());
-    QVERIFY(m_core.Load({ QStringLiteral(ZQ_ARENA_MODULE), QStringLiteral(ZQ_NEWS_MODULE) }, &RecordingSend) >= 0);
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_ARENA_MODULE), QStringLiteral(ZQ_NEWS_MODULE) }, &RecordingSend)
+        >= 0);
     m_core.StartObjects();
     m_news = m_core.Interface("Windowcomponent", "QUORVEL", "zqNewsVantor");
     QVERIFY(m_news && g_module);
@@ -145,6 +150,75 @@ NewsfeedModule::CSingleLanguageNewsManager* tst_NewsGameServer::open(int languag
     return it == stores.end() ? nullptr : it->second;
 }
 
+enum Argument { Null, Foreign, Live };
+
+void tst_NewsGameServer::messageSwitch_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<int>("answer");
+    struct Row
+    {
+        unsigned message;
+        int null, foreign, live; // -2: no such row
+    };
+    // The indicator and window messages name an object of the module's; a foreign one is refused.
+    const Row rows[] = {
+        { CORE_UPDATE_DPA, 1, 1, -2 },
+        { CORE_CREATE_INDICATOR_OBJECT, 1, -2, -2 },
+        { CORE_GET_ITEM_KIND, 0, -2, 0 },
+        { CORE_GET_OUT_DATA_ARRAY, 1, 1, -2 },
+        { CORE_GET_COUNT_DATA_ARRAY, 1, 1, -2 },
+        { CORE_GET_NEED_COUNT_IN_DATA_POINT, 1, 1, -2 },
+        { CORE_ADD_OWNER_DPA, 1, 1, -2 },
+        { CORE_DELETE_INDICATOR_OBJECT, 1, 1, -2 },
+        { CORE_SHOW_PROPERTY_DIALOG, 1, 1, -2 },
+        { MWI_TEST_PROXY, 1, -2, -2 },
+        { 5004, -2, 1, -2 },
+        { 5005, -2, 1, -2 },
+        { 5011, -2, 1, -2 },
+        { 5020, 0, -2, 0 },
+        { 5022, 1, -2, -2 },
+        { NI_LIST_LANGUAGES, 0, -2, 0 },
+        { NI_SHOW_NEWS, 0, 0, -2 },
+        { NEWS_SET_INDICATOR_INSTRUMENT, 1, 1, -2 },
+        { NEWS_SET_INDICATOR_LANGUAGE, 1, 1, -2 },
+        { 16506, 0, 0, -2 },
+        { 3044, 0, 0, -2 },
+    };
+    for (const Row& row : rows) {
+        const int answers[] = { row.null, row.foreign, row.live };
+        const char* names[] = { "null", "foreign", "live" };
+        for (int a = Null; a <= Live; ++a) {
+            if (answers[a] != -2)
+                QTest::addRow("%u %s", row.message, names[a]) << row.message << a << answers[a];
+        }
+    }
+}
+
+void tst_NewsGameServer::messageSwitch()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, argument);
+    QFETCH(int, answer);
+    // A record big enough for every message's p1 and p2, zeroed; "live" is a record the message
+    // fills, "foreign" one the module never made.
+    std::vector<char> p1(16384, 0);
+    std::vector<char> p2(16384, 0);
+    if (argument == Live)
+        std::fill(p1.begin(), p1.begin() + 8, char(0x7f));
+    ZQ_WPARAM first = argument == Null ? 0 : P(p1.data());
+    ZQ_LPARAM second = argument == Null ? 0 : ZQ_LPARAM(p2.data());
+    QCOMPARE(ZqTest::InProcessCore::Send(m_news, message, first, second), answer);
+    if (argument == Live && message == NI_LIST_LANGUAGES) {
+        newsLanguageList* list = nullptr;
+        std::memcpy(&list, p1.data(), sizeof list);
+        QVERIFY(list && list->count == 8);
+    }
+    if (argument == Live && message == 5020)
+        QCOMPARE(QByteArray(p1.data(), 4), QByteArray(4, '\0'));
+}
+
 void tst_NewsGameServer::storesReadTheGame()
 {
     coreStateStartGameMode gameOn { 1 };
@@ -166,7 +240,8 @@ void tst_NewsGameServer::storesReadTheGame()
     }
     QTRY_COMPARE_WITH_TIMEOUT(lastStatus().state, 2, 10000);
     const Status connected = lastStatus();
-    QCOMPARE((QList<int> { connected.component, connected.state, connected.importance }), (QList<int> { 4, 2, 1 }));
+    QCOMPARE((QList<int> { connected.component, connected.state, connected.importance }),
+        (QList<int> { 4, 2, 1 }));
     QCOMPARE(connected.text, QStringLiteral("127.0.0.1"));
     {
         QMutexLocker lock(&g_lock);

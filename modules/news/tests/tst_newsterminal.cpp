@@ -46,8 +46,10 @@ private slots:
             qPrintable(log));
         QVERIFY2(received.contains(QStringLiteral("text CTranslateNews C0079 Dow Jones (Russian+English)")),
             qPrintable(log));
-        QVERIFY2(received.contains(QStringLiteral("text CTranslateNews ne0001 Show news for")), qPrintable(log));
-        QVERIFY2(received.contains(QStringLiteral("text CTranslateNews N0064 All news + filtration by key words")),
+        QVERIFY2(
+            received.contains(QStringLiteral("text CTranslateNews ne0001 Show news for")), qPrintable(log));
+        QVERIFY2(
+            received.contains(QStringLiteral("text CTranslateNews N0064 All news + filtration by key words")),
             qPrintable(log));
         QVERIFY2(!bundle.output().contains("ERROR: AddressSanitizer")
                 && !bundle.output().contains("LeakSanitizer") && !bundle.output().contains("runtime error"),
