@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/highlight/messagestorerecords.h"
+
+#include <QPixmap>
+
+#include <map>
+
+namespace Msg {
+
+// The pictures of the message icon types.
+class MessageIconList
+{
+public:
+    // The first picture added for a type stays.
+    void AddIcon(const char* path, MessageIconType type);
+    void RemoveIcons();
+    // A null picture for a type never added.
+    QPixmap GetIcon(MessageIconType type) const;
+
+private:
+    std::map<MessageIconType, QPixmap> m_icons;
+};
+
+} // namespace Msg
