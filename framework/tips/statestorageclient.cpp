@@ -53,8 +53,11 @@ std::unique_ptr<CXMLWorkData> StateStorageClient::DoNodeCommand(const char* path
     CopyNodeText(request.path, QByteArray(path ? path : ""));
     if (m_module->GetSendFunction()(m_store, message, reinterpret_cast<ZQ_WPARAM>(&request), 0) != 0)
         return nullptr;
+    // The reference sits unaligned in the packed request.
+    coreSzNode node;
+    std::memcpy(&node, reinterpret_cast<const char*>(&request) + offsetof(StateStoreNode, node), sizeof node);
     return std::make_unique<CXMLWorkData>(
-        m_module->GetCoreHandle(), request.node.serializer, request.node.node, m_module->GetSendFunction());
+        m_module->GetCoreHandle(), node.serializer, node.node, m_module->GetSendFunction());
 }
 
 } // namespace Storage

@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -104,7 +105,9 @@ int StateStorageManager::Walk(StateStoreNode* node, bool create)
         next->readParameters();
         current = std::move(next);
     }
-    current->fillNodeData(node->node);
+    coreSzNode reference {};
+    current->fillNodeData(reference);
+    std::memcpy(reinterpret_cast<char*>(node) + offsetof(StateStoreNode, node), &reference, sizeof reference);
     return 0;
 }
 
