@@ -3,7 +3,7 @@
 // The message store's messages and the records modules exchange with it: stored messages, their
 // lists and notifications, download requests and the per-login state nodes.
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 
 #include <cstddef>
 #include <cstdint>

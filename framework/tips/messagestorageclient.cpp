@@ -1,6 +1,6 @@
 #include "framework/tips/messagestorageclient.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/tips/messagelistviewmodel.h"
 #include "framework/tips/messageviewmodel.h"

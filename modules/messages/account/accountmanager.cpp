@@ -1,8 +1,8 @@
 #include "modules/messages/account/accountmanager.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/cmodule.h"
 #include "modules/messages/module/iaccountcallback.h"

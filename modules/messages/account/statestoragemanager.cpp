@@ -1,6 +1,6 @@
 #include "modules/messages/account/statestoragemanager.h"
 
-#include "core/api/xmlmessages.h"
+#include "api/xmlmessages.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/cmodule.h"

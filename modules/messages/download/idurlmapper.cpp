@@ -1,8 +1,8 @@
 #include "modules/messages/download/idurlmapper.h"
 
+#include "api/languagemessages.h"
+#include "api/languagerecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/languagemessages.h"
-#include "core/api/languagerecords.h"
 #include "framework/module/cmodule.h"
 
 #include <cstring>

@@ -4,13 +4,13 @@
 // through the fake core, the module's own storage client, and the users folder of the core's
 // temporary tree.
 
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/languagemessages.h"
-#include "core/api/languagerecords.h"
-#include "core/api/moduleinfo.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/folderrecords.h"
+#include "api/languagemessages.h"
+#include "api/languagerecords.h"
+#include "api/moduleinfo.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/messages/module/cmailboxmodule.h"

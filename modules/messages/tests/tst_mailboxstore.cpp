@@ -4,7 +4,7 @@
 
 #include "modules/messages/tests/mailboxfixture.h"
 
-#include "core/api/transportmessages.h"
+#include "api/transportmessages.h"
 #include "framework/tips/messagelistviewmodel.h"
 #include "framework/tips/messagestorageclient.h"
 #include "framework/tips/messageviewmodel.h"
