@@ -80,26 +80,39 @@ void HttpHelper::GetFile(const QString& urlText, const QString& filePath, bool o
 
 void HttpHelper::OnMetaData()
 {
-    if (!m_reply || m_failed)
+    if (!m_reply || m_failed || m_done)
         return;
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         return;
     const int code = status.toInt();
-    if (code == 416) {
-        // The file is already whole.
-        m_reply->abort();
-        CloseAllFiles();
-        Finish(false, QString());
-        return;
-    }
     if (code == 200 || (code == 206 && m_resuming))
         return;
-    m_failed = true;
-    const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    m_reply->abort();
+    // 416: the file is already whole. Anything else ends the transfer as failed.
+    const bool whole = code == 416;
+    m_failed = !whole;
+    const QString reason
+        = whole ? QString() : m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    DropReply();
     CloseAllFiles();
-    Finish(true, reason);
+    Finish(!whole, reason);
+}
+
+// The reply is let go and aborted once its signal has returned.
+void HttpHelper::DropReply()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->disconnect(this);
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void HttpHelper::OnReadyRead()
@@ -155,13 +168,7 @@ void HttpHelper::Finish(bool error, const QString& errorString)
 
 void HttpHelper::StopDownload()
 {
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    DropReply();
 }
 
 void HttpHelper::CloseAllFiles()

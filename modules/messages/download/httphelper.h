@@ -38,6 +38,7 @@ private:
     void OnReadyRead();
     void OnMetaData();
     void OnFinished();
+    void DropReply();
 
     QNetworkAccessManager* m_http = nullptr;
     QString m_host;
