@@ -36,7 +36,12 @@ std::unique_ptr<CXMLWorkData> StateStorageClient::ReadNode(const char* path)
 
 int StateStorageClient::WriteNode(std::unique_ptr<CXMLWorkData>& node)
 {
-    return node ? node->writeParameters() : 1;
+    if (!node)
+        return 1;
+    const int written = node->writeParameters();
+    // Any request has the store write the document; the answer does not matter here.
+    DoNodeCommand("", STORE_ACCOUNT_READ_NODE);
+    return written;
 }
 
 std::unique_ptr<CXMLWorkData> StateStorageClient::DoNodeCommand(const char* path, unsigned message)

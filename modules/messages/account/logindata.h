@@ -14,6 +14,7 @@ struct LoginData
     QString login;
     std::shared_ptr<CXMLWorkData> root;
     void* handle = nullptr;
+    QString path;
 
     bool operator<(const LoginData& other) const { return login < other.login; }
 };

@@ -1,6 +1,8 @@
 #include "modules/messages/account/statestoragemanager.h"
 
 #include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/cmodule.h"
@@ -19,6 +21,22 @@ namespace {
 QString FieldText(const char (&field)[255])
 {
     return QString::fromLatin1(field, qsizetype(strnlen(field, sizeof field)));
+}
+
+// The attributes and the elements below `source`, made again below `target`.
+void CopyTree(CXMLWorkData& source, CXMLWorkData& target)
+{
+    source.readParameters();
+    for (const auto& attribute : source.Attributes())
+        target.writeString(attribute.first.toLocal8Bit().constData(), attribute.second.value);
+    target.writeParameters();
+    for (auto it = source.BeginChildren(); it != source.EndChildren(); ++it) {
+        QString name;
+        std::shared_ptr<CXMLWorkData> from = source.GetChild(it, name);
+        std::unique_ptr<CXMLWorkData> to(target.createNode(name.toLocal8Bit().constData(), 1));
+        if (from && to)
+            CopyTree(*from, *to);
+    }
 }
 } // namespace
 
@@ -59,7 +77,8 @@ void StateStorageManager::LoadXML(const QString& login)
         return;
     auto root = std::make_shared<CXMLWorkData>(
         module->GetCoreHandle(), handle, "ModuleState", module->GetSendFunction());
-    m_logins.insert(LoginData { login, root, handle });
+    m_logins.insert(
+        LoginData { login, root, handle, QDir(folder).absoluteFilePath(QStringLiteral("state.qvd")) });
 }
 
 const LoginData* StateStorageManager::FindLogin(const StateStoreNode* node)
@@ -111,14 +130,47 @@ int StateStorageManager::Walk(StateStoreNode* node, bool create)
     return 0;
 }
 
+// Every request also writes the document: what clients wrote since the last one reaches the disk.
 int StateStorageManager::CreateNode(ZQ_WPARAM node, ZQ_LPARAM)
 {
-    return Walk(reinterpret_cast<StateStoreNode*>(node), true);
+    const int answer = Walk(reinterpret_cast<StateStoreNode*>(node), true);
+    if (node)
+        if (const LoginData* data = FindLogin(reinterpret_cast<StateStoreNode*>(node)))
+            WriteSnapshot(*data);
+    return answer;
 }
 
 int StateStorageManager::ReadNode(ZQ_WPARAM node, ZQ_LPARAM)
 {
-    return Walk(reinterpret_cast<StateStoreNode*>(node), false);
+    const int answer = Walk(reinterpret_cast<StateStoreNode*>(node), false);
+    if (node)
+        if (const LoginData* data = FindLogin(reinterpret_cast<StateStoreNode*>(node)))
+            WriteSnapshot(*data);
+    return answer;
+}
+
+void StateStorageManager::WriteSnapshot(const LoginData& data) const
+{
+    CModule* module = GetModule();
+    if (!module || !module->GetSendFunction() || !data.root)
+        return;
+    coreSzCreate record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    if (!Common::SetFixedUtf16Text(record.path, data.path, Common::FixedOverflow::Refuse))
+        return;
+    // Mode 1: the document starts empty instead of reading the file.
+    module->GetSendFunction()(
+        module->GetCoreHandle(), CORE_SZ_START, reinterpret_cast<ZQ_WPARAM>(&record), 1);
+    void* snapshot = record.serializer;
+    if (!snapshot)
+        return;
+    {
+        CXMLWorkData source(
+            module->GetCoreHandle(), data.handle, data.root->GetNode(), module->GetSendFunction());
+        CXMLWorkData target(module->GetCoreHandle(), snapshot, "ModuleState", module->GetSendFunction());
+        CopyTree(source, target);
+    }
+    CCoreModuleWrapper().CoreSzStop(snapshot);
 }
 
 void StateStorageManager::ClearXML()

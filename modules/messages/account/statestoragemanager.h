@@ -30,6 +30,9 @@ private:
     const LoginData* FindLogin(const StateStoreNode* node);
     void LoadXML(const QString& login);
     int Walk(StateStoreNode* node, bool create);
+    // Writes the open document's current tree to its file, through a second serializer: the
+    // core writes a document only when it closes it, and the clients hold nodes of the open one.
+    void WriteSnapshot(const LoginData& data) const;
 
     QString m_users;
     std::set<LoginData> m_logins;

@@ -484,6 +484,13 @@ private slots:
         QVERIFY(made);
         made->writeString("Width", QStringLiteral("320"));
         QCOMPARE(client.WriteNode(made), 0);
+        // On disk at once, not only when the store stops.
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"),
+            { QStringLiteral("--xpath"), QStringLiteral("string(//CMailboxModule/Desk/Panel/@Width)"),
+                QDir(m_fixture.users()).absoluteFilePath(QStringLiteral("gina/state.qvd")) });
+        QVERIFY(lint.waitForFinished(30000));
+        QCOMPARE(lint.readAllStandardOutput().trimmed(), QByteArray("320"));
         auto found = client.ReadNode("Desk\\Panel");
         QVERIFY(found);
         QCOMPARE(found->readString("Width", QString()), QStringLiteral("320"));
