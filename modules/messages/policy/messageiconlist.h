@@ -3,6 +3,7 @@
 #include "framework/highlight/messagestorerecords.h"
 
 #include <QPixmap>
+#include <QString>
 
 #include <map>
 
@@ -19,7 +20,13 @@ public:
     QPixmap GetIcon(MessageIconType type) const;
 
 private:
-    std::map<MessageIconType, QPixmap> m_icons;
+    struct Icon
+    {
+        QString path;
+        mutable QPixmap pixmap;
+    };
+    // Pictures are read on first use: the module object is made before any window exists.
+    std::map<MessageIconType, Icon> m_icons;
 };
 
 } // namespace Msg
