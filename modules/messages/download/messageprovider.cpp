@@ -180,7 +180,7 @@ int MessageProvider::LoadMessageImpl()
                 m_currentHeaderFile.isEmpty() || !QFile::exists(m_currentHeaderFile), QString());
             return 0;
         }
-        StartPart(url, m_currentHeaderFile, m_delay ? m_delay(m_currentType) : 0,
+        StartPart(url, m_currentHeaderFile, GetDelayForCurrentMessage(),
             &MessageProvider::FirstFileDownloadComplete);
         return 0;
     }

@@ -49,6 +49,7 @@ public:
 
     static int GetRandomValueFromValueWithDelta(int value, int delta);
     static int GetDelayForType(MessageType type);
+    int GetDelayForCurrentMessage() const { return m_delay ? m_delay(m_currentType) : 0; }
     QString GetLoadedMessagesPath() const;
     static QString ReadFileContents(const QString& path);
 

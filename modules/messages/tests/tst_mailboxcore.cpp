@@ -8,6 +8,7 @@
 #include "api/moduleinfo.h"
 #include "core/host/ccore.h"
 #include "framework/highlight/messagestorerecords.h"
+#include "modules/messages/tests/storeanswers.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 
@@ -77,19 +78,8 @@ private slots:
                 mine = &info;
         }
         QVERIFY(mine);
-        MODULE_INFO expected;
-        std::memset(static_cast<void*>(&expected), 0, sizeof expected);
-        std::strcpy(expected.name, "Ovmar.Message storage module");
-        std::strcpy(expected.description, "Message storage module (vantor)");
-        expected.minorVersion = 2;
-        expected.middleVersion = 4;
-        expected.majorVersion = 2;
-        expected.coreInterfaceVersion = 2;
-        // The core keeps every descriptor's zone terminated: 19 of the module's 20 bytes.
-        std::memcpy(expected.translationZone, "CTranslateMessageStore", 19);
-        expected.buildNumber = 90;
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(mine), sizeof *mine),
-            QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(mine), sizeof *mine), StoreAnswers::ListedDescriptor());
     }
 
     void createInterfaceRegistersAndTranslates()
@@ -102,51 +92,13 @@ private slots:
         QCOMPARE(QCoreApplication::translate("CTranslateMessageStore", "ms0009"), QStringLiteral("Details"));
     }
 
-    void loggedOutAnswers_data()
-    {
-        QTest::addColumn<unsigned>("message");
-        QTest::addColumn<int>("answer");
-        const std::pair<unsigned, int> rows[] = { { 7502, 1 }, { 7503, 1 }, { 7504, 1 }, { 7505, 1 },
-            { 7506, 0 }, { 7507, 0 }, { 7508, 0 }, { 7509, 0 }, { 7510, 1 }, { 7511, 1 }, { 7512, 0 },
-            { 7513, 0 }, { 7514, 0 }, { 7515, 1 }, { 7516, 0 }, { 7517, 0 }, { 7518, 1 }, { 7519, 0 },
-            { 7520, 0 }, { 7521, 1 }, { 7522, 1 }, { 7525, 0 }, { 7526, 1 } };
-        for (const auto& row : rows)
-            QTest::newRow(QByteArray::number(row.first).constData()) << row.first << row.second;
-    }
+    void loggedOutAnswers_data() { StoreAnswers::LoggedOutRows(); }
     void loggedOutAnswers()
     {
         QFETCH(unsigned, message);
         QFETCH(int, answer);
-        MsgStoreMessage record = MsgStoreFreshMessage();
-        MsgStoreMessageArray array { &record, 1 };
-        int32_t id = 1;
-        MsgStoreIdList ids { &id, 1 };
-        MsgMessageToLoad load { 1, 166, false, false };
-        MsgInfoToDelete forget { 1, &id };
-        int32_t out = 0;
-        ZQ_WPARAM p1 = 0;
-        switch (message) {
-        case 7502:
-            p1 = P(&record);
-            break;
-        case 7503:
-        case 7504:
-            p1 = P(&array);
-            break;
-        case 7506:
-        case 7507:
-            p1 = P(&ids);
-            break;
-        case 7522:
-            p1 = P(&load);
-            break;
-        case 7526:
-            p1 = P(&forget);
-            break;
-        default:
-            break;
-        }
-        QCOMPARE(::SendMessage(Store(), message, p1, P(&out)), answer);
+        StoreAnswers::Request request;
+        QCOMPARE(::SendMessage(Store(), message, request.p1(message), request.p2()), answer);
     }
 
     // The fixture's account logs in; a shipped local page arrives at once and is kept.

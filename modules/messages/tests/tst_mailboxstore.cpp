@@ -3,6 +3,7 @@
 // documents, the show policy and its file, and the link handler.
 
 #include "modules/messages/tests/mailboxfixture.h"
+#include "modules/messages/tests/storeanswers.h"
 
 #include "api/transportmessages.h"
 #include "framework/tips/messagelistviewmodel.h"
@@ -101,53 +102,14 @@ private slots:
         QVERIFY(m_fixture.module()->GetIconList().GetIcon(NoIcon).isNull());
     }
 
-    void loggedOutAnswers_data()
-    {
-        QTest::addColumn<unsigned>("message");
-        QTest::addColumn<int>("answer");
-        const std::pair<unsigned, int> rows[] = { { 7502, 1 }, { 7503, 1 }, { 7504, 1 }, { 7505, 1 },
-            { 7506, 0 }, { 7507, 0 }, { 7508, 0 }, { 7509, 0 }, { 7510, 1 }, { 7511, 1 }, { 7512, 0 },
-            { 7513, 0 }, { 7514, 0 }, { 7515, 1 }, { 7516, 0 }, { 7517, 0 }, { 7518, 1 }, { 7519, 0 },
-            { 7520, 0 }, { 7521, 1 }, { 7522, 1 }, { 7525, 0 }, { 7526, 1 } };
-        for (const auto& row : rows)
-            QTest::newRow(QByteArray::number(row.first).constData()) << row.first << row.second;
-    }
+    void loggedOutAnswers_data() { StoreAnswers::LoggedOutRows(); }
     void loggedOutAnswers()
     {
         QFETCH(unsigned, message);
         QFETCH(int, answer);
-        MsgStoreMessage record = MsgStoreFreshMessage();
-        MsgStoreMessageArray array { &record, 1 };
-        int32_t id = 1;
-        MsgStoreIdList ids { &id, 1 };
-        MsgMessageToLoad load { 1, 151, false, false };
-        MsgInfoToDelete forget { 1, &id };
-        int32_t out = 77;
-        ZQ_WPARAM p1 = 0;
-        ZQ_LPARAM p2 = P(&out);
-        switch (message) {
-        case 7502:
-            p1 = P(&record);
-            break;
-        case 7503:
-        case 7504:
-            p1 = P(&array);
-            break;
-        case 7506:
-        case 7507:
-            p1 = P(&ids);
-            break;
-        case 7522:
-            p1 = P(&load);
-            break;
-        case 7526:
-            p1 = P(&forget);
-            break;
-        default:
-            break;
-        }
-        QCOMPARE(m_fixture.send(message, p1, p2), answer);
-        QCOMPARE(record.id, 0);
+        StoreAnswers::Request request;
+        QCOMPARE(m_fixture.send(message, request.p1(message), request.p2()), answer);
+        QCOMPARE(request.record.id, 0);
         QVERIFY(!QDir(m_fixture.users()).exists(QStringLiteral("common")));
     }
 
@@ -247,6 +209,54 @@ private slots:
         MsgStoreMessage unknown = MsgStoreFreshMessage();
         unknown.id = 99;
         QCOMPARE(m_fixture.send(MSG_STORE_GET_MESSAGE, P(&unknown), 0), 1);
+    }
+
+    // Only additions and status changes reach the client's signals, each followed by the count.
+    void stateChangeKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("counts");
+        QTest::newRow("added, none") << 0 << 1 << 0 << 1;
+        QTest::newRow("status, none") << 1 << 0 << 1 << 1;
+        QTest::newRow("deleted") << 2 << 0 << 0 << 0;
+        QTest::newRow("reloaded") << 3 << 0 << 0 << 0;
+    }
+    void stateChangeKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, added);
+        QFETCH(int, changed);
+        QFETCH(int, counts);
+        Msg::MessageStorageClient* client = m_fixture.module()->GetMessageStorageClient();
+        int addedSeen = 0;
+        int changedSeen = 0;
+        size_t listed = 99;
+        QObject receiver;
+        connect(client, &Msg::MessageStorageClient::messageAdded, &receiver,
+            [&](Msg::MessageStorageClient::ViewModels& models) {
+                ++addedSeen;
+                listed = models.size();
+            });
+        connect(client, &Msg::MessageStorageClient::messageStatusChanged, &receiver,
+            [&](Msg::MessageStorageClient::ViewModels& models) {
+                ++changedSeen;
+                listed = models.size();
+            });
+        QSignalSpy unread(client, &Msg::MessageStorageClient::unreadMessagesCountChanged);
+        MsgStoreStateChange change { kind, nullptr, 0, 1 };
+        ZQEvent event;
+        std::memset(static_cast<void*>(&event), 0, sizeof event);
+        event.data = &change;
+        m_fixture.core().clear();
+        client->OnMessageReceived(&event);
+        QCOMPARE(addedSeen, added);
+        QCOMPARE(changedSeen, changed);
+        QCOMPARE(unread.count(), counts);
+        if (added || changed)
+            QCOMPARE(listed, size_t(0));
+        QCOMPARE(m_fixture.core().count(MSG_STORE_GET_MESSAGE), 0);
     }
 
     void statusChangesMoveFiles()

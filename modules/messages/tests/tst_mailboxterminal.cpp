@@ -1,12 +1,10 @@
 // The message store in the real terminal beside the shell and the fixture dealing module, which
 // writes what the core shows once the main window is loaded and then closes the terminal.
 
-#include "api/moduleinfo.h"
+#include "modules/messages/tests/storeanswers.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QtTest>
-
-#include <cstring>
 
 class tst_MailboxTerminal : public QObject
 {
@@ -30,20 +28,8 @@ private slots:
         const QString log
             = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
 
-        MODULE_INFO expected;
-        std::memset(static_cast<void*>(&expected), 0, sizeof expected);
-        std::strcpy(expected.name, "Ovmar.Message storage module");
-        std::strcpy(expected.description, "Message storage module (vantor)");
-        expected.minorVersion = 2;
-        expected.middleVersion = 4;
-        expected.majorVersion = 2;
-        expected.coreInterfaceVersion = 2;
-        // The core keeps every descriptor's zone terminated: 19 of the module's 20 bytes.
-        std::memcpy(expected.translationZone, "CTranslateMessageStore", 19);
-        expected.buildNumber = 90;
-        const QString descriptor = QStringLiteral("descriptor ")
-            + QString::fromLatin1(
-                QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected).toHex());
+        const QString descriptor
+            = QStringLiteral("descriptor ") + QString::fromLatin1(StoreAnswers::ListedDescriptor().toHex());
         QVERIFY2(received.contains(descriptor), qPrintable(log));
         QVERIFY2(received.contains(QStringLiteral("interface MessageStoreComponent/QUORVEL/MessageStore 1")),
             qPrintable(log));
