@@ -138,6 +138,9 @@ void CNewsfeedModule::InitializeModuleInfo()
 {
     SetModuleName(QStringLiteral("CNewsfeedModule"));
     MODULE_INFO& info = Info();
+    // The framework's placeholder description is longer: nothing of it may stay behind the text.
+    std::memset(info.name, 0, sizeof info.name);
+    std::memset(info.description, 0, sizeof info.description);
     Common::CopyFixed(info.name, "Ovmar.News module");
     Common::CopyFixed(info.description, "News module");
     info.minorVersion = 2;

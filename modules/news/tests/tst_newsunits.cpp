@@ -24,6 +24,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <iconv.h>
 #include <set>
@@ -96,6 +97,9 @@ void tst_NewsUnits::descriptorAndRegistration()
                  info.coreInterfaceVersion, info.buildNumber }),
         (QList<int> { 2, 4, 2, 2, 89 }));
     QCOMPARE(QByteArray(info.translationZone), QByteArray("CTranslateNews"));
+    // Nothing stands behind the texts.
+    QVERIFY(std::all_of(
+        info.description + 11, info.description + sizeof info.description, [](char c) { return !c; }));
 
     m_core.copyRecord(CORE_INSERT_TRANSLATE, sizeof(coreInsertTranslate));
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
