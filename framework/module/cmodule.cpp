@@ -48,8 +48,10 @@ void CModule::InitializeModuleInfo(const ModuleMetadata& metadata)
 {
     m_metadata = &metadata;
     SetModuleName(QString::fromLatin1(metadata.moduleName));
-    Common::CopyFixed(m_info.name, metadata.name);
-    Common::CopyFixed(m_info.description, metadata.description);
+    // Nothing of the placeholder description may stay behind a shorter text.
+    Common::CopyFixed(m_info.name, sizeof m_info.name, metadata.name, Common::FixedFill::Zeros);
+    Common::CopyFixed(
+        m_info.description, sizeof m_info.description, metadata.description, Common::FixedFill::Zeros);
     m_info.majorVersion = metadata.majorVersion;
     m_info.middleVersion = metadata.middleVersion;
     m_info.minorVersion = metadata.minorVersion;

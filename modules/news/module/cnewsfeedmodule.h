@@ -97,6 +97,7 @@ public:
 
 private:
     void GetInterfaces();
+    void GetHandleEventNewsIndicator();
     QString TransportCfgPath() const;
     QString QueryLogin() const;
     void ReportStatus();
