@@ -6,18 +6,15 @@
 #include "api/xmlmessages.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "fonts/createmanager.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
-#include "framework/levels/propertymanager.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/tips/messagestorageclient.h"
 #include "framework/tips/msgstoretipwindow.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/models/fontmodel.h"
-#include "gui/models/translatemodel.h"
+#include "gui/models/standardmodels.h"
 #include "modules/messages/account/accountmanager.h"
 #include "modules/messages/account/statestoragemanager.h"
 #include "modules/messages/download/idurlmapper.h"
@@ -35,17 +32,7 @@
 
 #include <cstring>
 
-namespace {
-constexpr char kZone[] = "CTranslateMessageStore";
-constexpr const char* kTipsEvent = "Tips window event";
-
-struct Text
-{
-    const char* key;
-    const char* text;
-};
-
-constexpr Text kTexts[] = {
+const DefaultTranslation kMailboxTranslations[] = {
     { "ms0001", "Messages" },
     { "ms0002", "Remove" },
     { "ms0003", "Close" },
@@ -56,6 +43,10 @@ constexpr Text kTexts[] = {
     { "ms0008", "Open" },
     { "ms0009", "Details" },
 };
+const size_t kMailboxTranslationCount = sizeof kMailboxTranslations / sizeof kMailboxTranslations[0];
+
+namespace {
+constexpr const char* kTipsEvent = "Tips window event";
 
 // Codes of the window events the store acts on.
 constexpr int kHideTips = 3004;
@@ -105,35 +96,14 @@ CMailboxModule* CMailboxModule::Instance()
     return static_cast<CMailboxModule*>(GetModule());
 }
 
-void CMailboxModule::InitializeModuleInfo()
+ModuleServices CMailboxModule::Services()
 {
-    SetModuleName(QStringLiteral("CMailboxModule"));
-    MODULE_INFO& info = Info();
-    Common::CopyFixed(info.name, "Ovmar.Message storage module");
-    Common::CopyFixed(info.description, "Message storage module (vantor)");
-    info.minorVersion = 2;
-    info.middleVersion = 4;
-    info.majorVersion = 2;
-    info.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    info.buildNumber = 90;
-    std::memcpy(info.translationZone, kZone, sizeof info.translationZone);
+    return Model::StandardServices(
+        std::make_shared<MessageStorageModule::MessageStorePropertyProviderFactory>());
 }
 
-int CMailboxModule::DoInitialize(bool full)
+int CMailboxModule::DoInitialize(bool)
 {
-    SetProvider(PropertyManagerType,
-        std::make_shared<levels::PropertyManager>(
-            std::make_shared<MessageStorageModule::MessageStorePropertyProviderFactory>()));
-    if (!full)
-        return 0;
-    SetProvider(LevelsManagerType,
-        std::make_shared<levels::LevelsManager>(
-            std::make_shared<MessageStorageModule::MessageStorePropertyProviderFactory>(), 1));
-    SetProvider(TranslateManagerType, std::make_shared<CTranslateManager>(QString::fromLatin1(kZone)));
-    std::memcpy(Info().translationZone, kZone, sizeof Info().translationZone);
-    SetProvider(TranslateModelType, std::make_shared<Model::TranslateModel>());
-    SetProvider(FontManagerType, font::CreateManager());
-    SetProvider(FontModelType, std::make_shared<Model::FontModel>());
     return 0;
 }
 
@@ -151,19 +121,9 @@ void CMailboxModule::CreateMessageStoreInterface()
     SetEventInterface(m_interface);
 }
 
-void CMailboxModule::MakeTranslate()
-{
-    auto translation = GetProvider<CTranslateManager>();
-    if (!translation)
-        return;
-    for (const Text& text : kTexts)
-        translation->InsertTranslate(text.key, text.text);
-}
-
 int CMailboxModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
     CreateMessageStoreInterface();
-    MakeTranslate();
     return 0;
 }
 
@@ -172,9 +132,8 @@ void CMailboxModule::SubscribeEvents(const char* name)
     CCoreModuleWrapper().CoreEventSubscribe(QString::fromLatin1(name), GetEventInterface(), this);
 }
 
-int CMailboxModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CMailboxModule::OnStartModule()
 {
-    CModule::CoreStartModule(p1, p2);
     SubscribeEvents(ZQ_DEALING_EVENT_NAME);
     SubscribeEvents(kTipsEvent);
     SubscribeEvents(MSG_WINDOW_EVENT);

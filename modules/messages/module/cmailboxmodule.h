@@ -11,6 +11,10 @@
 class CCoreModuleWrapper;
 class QUrl;
 
+// The module's built-in texts.
+extern const DefaultTranslation kMailboxTranslations[];
+extern const size_t kMailboxTranslationCount;
+
 namespace Msg {
 class MessageIconList;
 class MessageStorageClient;
@@ -35,8 +39,13 @@ public:
 
     static CMailboxModule* Instance();
 
-    void InitializeModuleInfo() override;
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    // The zone name is longer than the descriptor's field: it fills it with no terminator.
+    static constexpr ModuleMetadata Metadata { "CMailboxModule", "Ovmar.Message storage module",
+        "Message storage module (vantor)", 2, 4, 2, 90, "CTranslateMessageStore", ModuleMetadata::ZoneAtLoad,
+        kMailboxTranslations, &kMailboxTranslationCount };
+
+    ModuleServices Services() override;
+    int OnStartModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
@@ -62,7 +71,6 @@ public:
 
 private:
     void CreateMessageStoreInterface();
-    void MakeTranslate();
     void InitIcons();
     void SubscribeEvents(const char* name);
     void CoreMWindowSessionClose();
