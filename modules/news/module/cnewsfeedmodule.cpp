@@ -17,6 +17,7 @@
 #include "common/text/fixedcopy.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
