@@ -165,10 +165,15 @@ int CNewsfeedModule::DoInitialize(bool full)
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](int, const Common::InstrumentsStorage::Instrument&) { OnAppendInstruments(); },
+            [this](const Common::InstrumentsStorage::Instrument&) { OnRemoveInstruments(); }));
     return 0;
 }
+
+// The news windows rebuild their instrument lists here; no news window is made yet.
+void CNewsfeedModule::OnAppendInstruments() { }
+
+void CNewsfeedModule::OnRemoveInstruments() { }
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
