@@ -2,6 +2,7 @@
 #include "testsupport/serverconfig.h"
 #include "testsupport/terminalbundle.h"
 
+#include <QLibrary>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -44,6 +45,19 @@ class tst_DealDeskTerminal : public QObject
         QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), GameConfig(FreePort(), FreePort())));
     }
 private slots:
+    // The web engine (some 150 MB) is mapped when a page first shows, not with the plug-in.
+    void loadsWithoutTheWebEngine()
+    {
+        auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+        };
+        QVERIFY(!mapped());
+        QLibrary module(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libDealDeskModule.so"));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(!mapped());
+    }
+
     void loadsRegistersAndTranslates()
     {
         TerminalBundle bundle;
