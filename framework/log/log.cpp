@@ -1,7 +1,7 @@
 #include "framework/log/log.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 
 #include <cstdint>
 
