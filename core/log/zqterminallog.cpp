@@ -35,7 +35,9 @@ void ZqTerminalLog::IncreaseTraceName() const
 {
     m_file.close();
     ++m_fileNumber;
-    m_fileName = m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/') + m_baseName + QString::number(m_fileNumber) + m_extension;
+    m_fileName = m_folder.isEmpty()
+        ? QString()
+        : m_folder + QLatin1Char('/') + m_baseName + QString::number(m_fileNumber) + m_extension;
     m_lines = 0;
 }
 
