@@ -9,6 +9,7 @@ constexpr unsigned NI_UPDATE_NEWS_MAIN = 16506; // sent to the main window; alwa
 constexpr unsigned NI_SHOW_NEWS = 16507;
 constexpr unsigned NEWS_SET_INDICATOR_INSTRUMENT = 16508;
 constexpr unsigned NEWS_SET_INDICATOR_LANGUAGE = 16509;
+constexpr unsigned NEWS_CHANGE_ALL_LANGUAGE = 16510; // p2 the language index
 
 #pragma pack(push, 1)
 
