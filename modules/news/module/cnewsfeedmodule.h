@@ -93,6 +93,7 @@ public:
 
 private:
     void GetInterfaces();
+    void GetHandleEventNewsIndicator();
     void addDateToTranslate();
     QString TransportCfgPath() const;
     QString QueryLogin() const;
