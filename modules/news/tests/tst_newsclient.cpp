@@ -107,7 +107,10 @@ void tst_NewsClient::logsInReadsHistoryThenRealTime()
     writeServers(peer.port(), peer.port());
     CSingleLanguageNewsManager* store = open(QStringLiteral("rus"));
     QVERIFY(store);
+    // The display name finds the same store, whose client started once.
+    QCOMPARE(open(QStringLiteral("Dow Jones (Russian)")), store);
     QTRY_VERIFY(peer.connected());
+    QCOMPARE(peer.connections(), 1);
     // The client waits for the greeting: a round trip of the peer's own shows nothing came.
     QCoreApplication::processEvents();
     QVERIFY(peer.bytes().isEmpty());
