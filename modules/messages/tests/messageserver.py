@@ -2,10 +2,11 @@
 """A loopback HTTP server for the message download tests, on Python's http.server.
 
 Serves files of a folder, logs each request line and its headers to a log file, and answers
-"/status/<code>" with that status. With --tls it speaks HTTPS with the given certificate.
+"/status/<code>" with that status; "/gzip/<file>" comes compressed to a client that accepts it. With --tls it speaks HTTPS with the given certificate.
 Prints its port on the first line of standard output.
 """
 import argparse
+import gzip
 import http.server
 import os
 import ssl
@@ -36,6 +37,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        compress = path.startswith("/gzip/") and "gzip" in self.headers.get("Accept-Encoding", "")
+        if path.startswith("/gzip/"):
+            path = path[len("/gzip"):]
         local = os.path.join(args.root, path.lstrip("/"))
         if not os.path.isfile(local):
             self.send_response(404, "Not Found Here")
@@ -45,6 +49,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         data = open(local, "rb").read()
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
+        if compress:
+            data = gzip.compress(data)
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         self.wfile.write(data)

@@ -311,6 +311,8 @@ private slots:
             return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
         };
         QVERIFY(write(archive + QStringLiteral("/3"), V1File(3, "bob", "Old body")));
+        // The same name in two state folders: the scan meets "archive" first and keeps it.
+        QVERIFY(write(fresh + QStringLiteral("/3"), V1File(3, "bob", "Shadow")));
         QByteArray good = V1File(4, "bob", "x");
         QVERIFY(write(fresh + QStringLiteral("/10"), good.left(900))); // short
         QByteArray unknownVersion = good;
@@ -348,6 +350,15 @@ private slots:
         }
         client->PutMessage(Model(QStringLiteral("After"), QStringLiteral("b")));
         QVERIFY(QFile::exists(fresh + QStringLiteral("/41")));
+
+        // The status a message already has: rewritten where it is, as a version-2 file.
+        int32_t id = 3;
+        MsgStoreIdList ids { &id, 1 };
+        QCOMPARE(m_fixture.send(MSG_STORE_CHANGE_MESSAGE_STATUS, P(&ids), 1), 0);
+        const QJsonObject again = Decoded(archive + QStringLiteral("/3"));
+        QCOMPARE(again.value("version").toInt(), 2);
+        QCOMPARE(again.value("body").toString(), QStringLiteral("Old body"));
+        QCOMPARE(client->GetMessageList(QString())->GetMessage(3)->GetBody(), QStringLiteral("Old body"));
     }
 
     // A malformed record raised by some module is refused before it reaches a file.

@@ -319,6 +319,21 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("Referer: 127.0.0.1:%1").arg(m_server.port).toLatin1()));
     }
 
+    // A compressed answer is stored as the page it carries.
+    void helperDecodesCompressedBodies()
+    {
+        QTemporaryDir dir;
+        Common::HttpHelper helper(nullptr, QString(), 0, QString(), QString());
+        QSignalSpy done(&helper, &Common::HttpHelper::Done);
+        const QString target = dir.filePath(QStringLiteral("page"));
+        helper.GetFile(m_server.url("/gzip/301/body.html"), target, true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<p>The body of 301</p>"));
+    }
+
     // Through a proxy the helper sends the proxy's Basic credentials; tinyproxy lets them pass.
     void helperThroughProxy()
     {

@@ -117,10 +117,10 @@ CNewsfeedModule::CNewsfeedModule()
     });
 }
 
-// The event handler goes first: no queued call runs on a module half gone.
+// The thread stops first and its clients go with it, while the handler they report to is
+// still there; the stores are gone by then, so nothing more is reported.
 CNewsfeedModule::~CNewsfeedModule()
 {
-    m_eventHandler.reset();
     m_objects.clear();
     if (m_thread) {
         m_thread->Stop();
@@ -128,14 +128,15 @@ CNewsfeedModule::~CNewsfeedModule()
     }
     m_newsManager.reset();
     m_thread.reset();
+    m_eventHandler.reset();
 }
 
 ModuleServices CNewsfeedModule::Services()
 {
     ModuleServices services = Model::StandardServices(std::make_shared<news::NewsPropertyProviderFactory>());
-    services.more.push_back(
-        Common::InstrumentsStorage::AsService([](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+    services.more.push_back(Common::InstrumentsStorage::AsService(
+        [this](int, const Common::InstrumentsStorage::Instrument&) { OnAppendInstruments(); },
+        [this](const Common::InstrumentsStorage::Instrument&) { OnRemoveInstruments(); }));
     return services;
 }
 
@@ -143,6 +144,11 @@ int CNewsfeedModule::DoInitialize(bool)
 {
     return 0;
 }
+
+// The news windows rebuild their instrument lists here; no news window is made yet.
+void CNewsfeedModule::OnAppendInstruments() { }
+
+void CNewsfeedModule::OnRemoveInstruments() { }
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {

@@ -97,6 +97,8 @@ public:
 
 private:
     void GetInterfaces();
+    void OnAppendInstruments();
+    void OnRemoveInstruments();
     void GetHandleEventNewsIndicator();
     QString TransportCfgPath() const;
     QString QueryLogin() const;
