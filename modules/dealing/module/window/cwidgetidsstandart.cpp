@@ -20,6 +20,8 @@
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/settings/componentproperties.h"
 
 #include <QLayout>
 
@@ -44,7 +46,11 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         parent->layout()->addWidget(this);
         parent->layout()->setContentsMargins(0, 0, 0, 0);
     }
+    m_componentProperties = std::make_shared<IdsVantor::ComponentProperties>(this);
+    m_properties = std::make_unique<Property::Component>(m_componentProperties);
     m_session = std::make_unique<CIdsObject>(this, this);
+    m_session->SetComponentProperties(m_properties.get());
+    m_componentProperties->SetIdsObject(m_session.get());
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
@@ -132,6 +138,7 @@ void CWidgetIdsStandart::StartInterfaceIds()
         }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         m_session->SavePasswordIfNeed();
+        m_session->playSound(1);
     }
     m_session->SetIsRestoringConnection(false);
 }
@@ -330,10 +337,9 @@ QString CWidgetIdsStandart::GetInfoOS() const
     return Common::GetInfoOS();
 }
 
-// The window's settings come with the window host; until then titles show the number.
 bool CWidgetIdsStandart::IsShowNumAccount() const
 {
-    return true;
+    return m_properties->GetShowNumAccount();
 }
 
 void CWidgetIdsStandart::SendBrennicAccount(bool partner)

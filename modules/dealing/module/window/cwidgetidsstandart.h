@@ -18,6 +18,12 @@ class SessionBridge;
 namespace instruments {
 class Item;
 }
+namespace IdsVantor {
+class ComponentProperties;
+}
+namespace Property {
+class Component;
+}
 
 // The dealing window of one trading account: it owns the account session, follows its login
 // and stop, and tells the other modules about the account through the dealing events.
@@ -30,6 +36,7 @@ public:
     ~CWidgetIdsStandart() override;
 
     CIdsObject* GetIdsObject() const { return m_session.get(); }
+    Property::Component* GetComponentProperties() const { return m_properties.get(); }
     bool IsLogIn() const;
     void FillZqDealingData(zqdDealAccount* account) const;
     void SendChangeAccount(int event, int value) override;
@@ -87,6 +94,9 @@ private:
     void DeleteDealClients();
 
     CIdsModule* m_module;
+    std::shared_ptr<IdsVantor::ComponentProperties> m_componentProperties;
+    // Made before the session, which keeps a pointer to it, and deleted after it.
+    std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
     std::unique_ptr<Deal::SessionBridge> m_deal;
 };

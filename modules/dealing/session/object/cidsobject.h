@@ -27,6 +27,7 @@
 #include "modules/dealing/session/rejects/creject.h"
 #include "modules/dealing/session/service/levels.h"
 #include "modules/dealing/session/skilllevels/options.h"
+#include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,12 @@ class MarginInfoDeliverer;
 }
 namespace ids {
 class SessionHost;
+}
+namespace Property {
+class Component;
+}
+namespace sounds {
+class SoundPlayer;
 }
 
 // The trading account of one dealing window: both links, the login and its initialisation,
@@ -244,6 +251,14 @@ public:
     bool GetIsInStudyMode() const override { return m_skill.IsInStudyMode(); }
     void NotifyAboutStudyAction(const QString& text);
 
+    // The dealing window's settings block, which outlives the session; null without a window.
+    void SetComponentProperties(Property::Component* properties) { m_properties = properties; }
+    Property::Component* GetComponentProperties() const { return m_properties; }
+    // Plays the element's file when program sounds are on and the block knows a file for it.
+    void playSound(SkinSoundElement element);
+    // The player of the session's sounds; a Qt Multimedia one unless another is given.
+    void SetSoundPlayer(std::shared_ptr<sounds::SoundPlayer> player) { m_player = std::move(player); }
+
     // Account services.
     int ChangeVirtualDepo(double amount) override;
     int ChangePassword(const char* password) override;
@@ -388,6 +403,8 @@ private:
 
     QPointer<QWidget> m_window;
     ids::SessionHost* m_host;
+    Property::Component* m_properties = nullptr;
+    std::shared_ptr<sounds::SoundPlayer> m_player;
     instruments::List m_instruments;
     userinfo::Packet m_userInfo;
     CListPositionNlf m_positions;
