@@ -8,11 +8,16 @@
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
+#include "modules/dealing/forms/bases/defferedformsmanager.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/notices/formweekendtime.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
@@ -51,6 +56,7 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_session = std::make_unique<CIdsObject>(this, this);
     m_session->SetComponentProperties(m_properties.get());
     m_componentProperties->SetIdsObject(m_session.get());
+    m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
@@ -69,6 +75,7 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
         SendChangeAccount(ZqDealingDelAccount, -1);
     SetStateIdsObject(1);
     DeleteDealClients();
+    m_defferedForms.reset();
     m_session.reset();
 }
 
@@ -141,6 +148,45 @@ void CWidgetIdsStandart::StartInterfaceIds()
         m_session->playSound(1);
     }
     m_session->SetIsRestoringConnection(false);
+    m_defferedForms->ShowForms(this);
+}
+
+QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait)
+{
+    if (!form)
+        return nullptr;
+    if (!IsLogIn() && mayWait) {
+        m_defferedForms->AddForm(form, slot);
+        return nullptr;
+    }
+    auto* dialog = new Gui::QmlFormDialog(IsLogIn() ? this : nullptr, form);
+    if (slot)
+        *slot = dialog;
+    return dialog;
+}
+
+void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int status, const QString& title)
+{
+    auto* form = new Gui::FormMessage(m_session.get(), Gui::DealingMessageStatus(status), code, text, title);
+    Gui::QmlFormDialog dialog(this, form);
+    Gui::DialogPresenter::Exec(dialog);
+}
+
+void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int)
+{
+    const bool canStart = m_module && m_module->canStartGM();
+    auto* form = new Gui::FormWeekendTime(m_session.get(), text, canStart);
+    Gui::QmlFormDialog dialog(this, form);
+    const int result = Gui::DialogPresenter::Exec(dialog);
+    if (!canStart || result != QDialog::Accepted)
+        return;
+    if (!m_session->IsTemporaryAccount()) {
+        m_module->InitGameMode(m_session.get());
+        return;
+    }
+    // The practice-account registration that would start the game mode afterwards is not built.
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("The registration window is missing; the game mode is not started"));
 }
 
 void CWidgetIdsStandart::WndStopSession(int kind)
@@ -281,6 +327,11 @@ int CWidgetIdsStandart::GetMoneyPosition() const
 QString CWidgetIdsStandart::GetCurrencySign() const
 {
     return CIdsModule::CurrencySign();
+}
+
+QString CWidgetIdsStandart::GetSiteSupportLink() const
+{
+    return m_module ? m_module->GetSiteSupportLink() : QString();
 }
 
 QString CWidgetIdsStandart::GetTavrinRef() const

@@ -3,6 +3,7 @@
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
+#include <QDialog>
 #include <QWidget>
 
 #include <memory>
@@ -18,6 +19,10 @@ class SessionBridge;
 namespace instruments {
 class Item;
 }
+namespace Gui {
+class DealingBaseForm;
+class DefferedFormsManager;
+} // namespace Gui
 namespace IdsVantor {
 class ComponentProperties;
 }
@@ -53,6 +58,16 @@ public:
     void StopGameMode();
     void LogOut();
 
+    // The dealing forms' hosts. With an account logged in the dialog's parent is this window;
+    // without one a form that may wait is queued (null answer) and any other gets a dialog
+    // without parent.
+    QDialog* CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait);
+    Gui::DefferedFormsManager& GetDefferedForms() const { return *m_defferedForms; }
+    // A message form over this window, run modally.
+    void ShowErrorDialog(int code, const QString& text, int status, const QString& title);
+    // The market is closed: the notice, with the weekend game mode where the module can start it.
+    void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind);
+
     // What the session asks of its window and module.
     void* GetMainWindowInterface() const override;
     void* GetModuleEventInterface() const override;
@@ -64,6 +79,7 @@ public:
     QString Text(const char* key) const override;
     QString BuiltInText(const char* key) const override;
     QString GetTavrinRef() const override;
+    QString GetSiteSupportLink() const override;
     int GetMoneyPosition() const override;
     QString GetCurrencySign() const override;
     void CloseMainWindowDialogs() const override;
@@ -98,5 +114,6 @@ private:
     // Made before the session, which keeps a pointer to it, and deleted after it.
     std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
+    std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
     std::unique_ptr<Deal::SessionBridge> m_deal;
 };

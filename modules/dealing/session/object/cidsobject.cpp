@@ -1028,6 +1028,11 @@ void CIdsObject::playSound(SkinSoundElement element)
     m_player->Play(path);
 }
 
+QString CIdsObject::GetSiteSupportLink() const
+{
+    return m_host ? m_host->GetSiteSupportLink() : QString();
+}
+
 void CIdsObject::ClearWork(int kind)
 {
     if (IsLogIn())

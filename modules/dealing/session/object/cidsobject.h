@@ -256,6 +256,7 @@ public:
     Property::Component* GetComponentProperties() const { return m_properties; }
     // Plays the element's file when program sounds are on and the block knows a file for it.
     void playSound(SkinSoundElement element);
+    QString GetSiteSupportLink() const;
     // The player of the session's sounds; a Qt Multimedia one unless another is given.
     void SetSoundPlayer(std::shared_ptr<sounds::SoundPlayer> player) { m_player = std::move(player); }
 
