@@ -265,7 +265,7 @@ public:
     int ChangePassword(const char* password) override;
     int ChangePasswordNFA(const char* password) override;
     bool NeedSavePassword() const;
-    // The login and its remember flag go to the remembered logins; no password is written.
+    // The login, its remember flag and a remembered password go to the remembered logins.
     void SavePasswordIfNeed();
     void SetNewPassword(const QString& password) override;
     // The module's properties changed: a signed-in account keeps its login with the current
