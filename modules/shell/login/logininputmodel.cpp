@@ -1,9 +1,10 @@
 #include "modules/shell/login/logininputmodel.h"
 
-#include "common/login/rememberedlogins.h"
 #include "framework/module/cmodule.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "modules/shell/properties/mainpropertymanager.h"
+#include "services/login/loginsfile.h"
+#include "services/login/rememberedlogins.h"
 
 #include <any>
 

@@ -2,10 +2,10 @@
 // the file lies below the current folder, a temporary one here), with their passwords in a real
 // secret store of the test's own session bus.
 
-#include "common/login/loginsecrets.h"
 #include "framework/module/moduleexports.h"
 #include "modules/shell/login/logininputmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/login/loginsecrets.h"
 #include "testsupport/secretservice.h"
 
 #include <xercesc/util/PlatformUtils.hpp>

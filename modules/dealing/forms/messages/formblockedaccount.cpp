@@ -1,7 +1,7 @@
 #include "modules/dealing/forms/messages/formblockedaccount.h"
 
-#include "common/files/desktop.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/files/desktop.h"
 
 #include <QQmlContext>
 

@@ -1,10 +1,10 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 
-#include "common/files/desktop.h"
-#include "common/richtext/qmltextedit.h"
 #include "framework/module/cmodule.h"
 #include "gui/models/qmlcursor.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/files/desktop.h"
+#include "services/richtext/qmltextedit.h"
 
 #include <QQmlContext>
 

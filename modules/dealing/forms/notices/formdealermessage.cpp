@@ -1,9 +1,9 @@
 #include "modules/dealing/forms/notices/formdealermessage.h"
 
-#include "common/richtext/qmltextedit.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/richtext/qmltextedit.h"
 
 #include <QQmlContext>
 

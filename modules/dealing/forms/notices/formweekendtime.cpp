@@ -1,7 +1,7 @@
 #include "modules/dealing/forms/notices/formweekendtime.h"
 
-#include "common/richtext/qmltextedit.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/richtext/qmltextedit.h"
 
 #include <QQmlContext>
 

@@ -1,7 +1,6 @@
-#include "common/richtext/qmltextedit.h"
+#include "api/coremessages.h"
+#include "api/folderrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/coremessages.h"
-#include "core/api/folderrecords.h"
 #include "framework/levels/propertymanager.h"
 #include "gui/models/fontmodel.h"
 #include "gui/qml/qmlformdialog.h"
@@ -22,6 +21,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/sounds/soundplayer.h"
+#include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
 

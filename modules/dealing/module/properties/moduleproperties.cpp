@@ -1,7 +1,7 @@
 #include "modules/dealing/module/properties/moduleproperties.h"
 
-#include "common/files/folders.h"
 #include "framework/module/cmodule.h"
+#include "services/files/folders.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "modules/dealing/session/logins/logininputmodel.h"
 
-#include "common/login/loginsfile.h"
-#include "common/login/rememberedlogins.h"
 #include "framework/module/cmodule.h"
+#include "services/login/loginsfile.h"
+#include "services/login/rememberedlogins.h"
 
 #include <iterator>
 

@@ -1,10 +1,10 @@
+#include "api/folderrecords.h"
 #include "common/crypto/decoder.h"
-#include "common/login/loginsecrets.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/folderrecords.h"
 #include "framework/module/moduleexports.h"
 #include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/login/loginsecrets.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/secretservice.h"
 
