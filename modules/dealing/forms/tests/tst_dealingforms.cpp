@@ -20,7 +20,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
-#include "modules/dealing/session/sounds/soundplayer.h"
+#include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
@@ -67,13 +67,6 @@ QString Context(Gui::BaseQmlForm* form, const char* name)
 {
     return form->rootContext()->contextProperty(QLatin1String(name)).toString();
 }
-
-class RecordingPlayer : public sounds::SoundPlayer
-{
-public:
-    void Play(const QString& path) override { played << QFileInfo(path).fileName(); }
-    QStringList played;
-};
 
 // Records where the system browser would have gone.
 class BrowserSpy : public QObject
@@ -186,7 +179,8 @@ private:
 
     ZqTest::FakeCore m_core;
     std::unique_ptr<Property::Component> m_block;
-    std::shared_ptr<RecordingPlayer> m_player = std::make_shared<RecordingPlayer>();
+    std::shared_ptr<ZqDealingTest::RecordingSoundPlayer> m_player
+        = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
 };
 
 void tst_DealingForms::initTestCase()

@@ -22,7 +22,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/dealing/session/rejects/creject.h"
-#include "modules/dealing/session/sounds/soundplayer.h"
+#include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
@@ -298,15 +298,6 @@ void tst_DealingSession::SendEvent(int code, void* data, int length)
     QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0), 0);
 }
 
-namespace {
-class RecordingPlayer : public sounds::SoundPlayer
-{
-public:
-    void Play(const QString& path) override { played << QFileInfo(path).fileName(); }
-    QStringList played;
-};
-} // namespace
-
 void tst_DealingSession::gameModeLogsInAsGameMode()
 {
     zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
@@ -320,7 +311,7 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QVERIFY(session->IsNotInitialized());
     m_firstLogin = std::make_unique<QSignalSpy>(session, &CIdsObject::authorizationOk);
     m_initSystem = std::make_unique<QSignalSpy>(session, &CIdsObject::InitSystem);
-    auto player = std::make_shared<RecordingPlayer>();
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
     session->SetSoundPlayer(player);
 
     SendEvent(ZQ_GAME_MODE_ON, &m_config, int(sizeof m_config));
@@ -666,7 +657,7 @@ void tst_DealingSession::lotOffTheStepIsRefusedInTheMessageForm()
     buy.direction = DealBuy;
     buy.withoutProfitLimit = buy.withoutLossLimit = 1;
     CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), session, &buy };
-    auto player = std::make_shared<RecordingPlayer>();
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
     session->SetSoundPlayer(player);
     m_events.clear();
     m_messages.clear();

@@ -8,6 +8,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/properties/moduleproperties.h"
 #include "modules/dealing/module/terminalpropertyproviderfactory.h"
@@ -16,6 +17,7 @@
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/sounds/clistsound.h"
 #include "modules/dealing/session/sounds/soundeffectplayer.h"
+#include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "testsupport/fakecore.h"
 
 #include <QProcess>
@@ -40,12 +42,6 @@ CIdsModule* Module()
 const char* const kSoundFiles[] = { "startVantor.wav", "logout.wav", "GetPrice.wav", "ConfPlus.wav",
     "ConfMinus.wav", "ConfMinus.wav", "mail.wav", "ConfDeal.wav", "Doing.wav" };
 
-class RecordingPlayer : public sounds::SoundPlayer
-{
-public:
-    void Play(const QString& path) override { played << path; }
-    QStringList played;
-};
 } // namespace
 
 // The dealing desk's level and module properties, the dealing window's settings block and the
@@ -69,6 +65,8 @@ private slots:
     void soundLookupThroughTheModuleProperties_data();
     void soundLookupThroughTheModuleProperties();
     void sessionPlaysThroughItsPlayer();
+    void sessionReadsTheWindowsBlock();
+    void dealerMessagesWaitForALoginOncePerId();
     void effectPlayerTakesTheFile();
     void soundListRoundTrip();
     void bundleSoundsAreWaveFiles();
@@ -346,13 +344,12 @@ void tst_DealingSettings::sessionPlaysThroughItsPlayer()
     CIdsObject* session = window.GetIdsObject();
     QCOMPARE(session->GetComponentProperties(), window.GetComponentProperties());
     QVERIFY(window.IsShowNumAccount());
-    auto player = std::make_shared<RecordingPlayer>();
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
     session->SetSoundPlayer(player);
     session->playSound(7);
     session->playSound(8);
     session->playSound(10);
-    const QString folder = m_core.folder(ZqFoldSnd);
-    QCOMPARE(player->played, QStringList({ folder + "/ConfDeal.wav", folder + "/ConfMinus.wav" }));
+    QCOMPARE(player->played, QStringList({ "ConfDeal.wav", "ConfMinus.wav" }));
 
     auto manager = Module()->GetProvider<levels::PropertyManager>();
     manager->SetProperty(levels::Property(2, 3, std::any(false)));
@@ -364,6 +361,44 @@ void tst_DealingSettings::sessionPlaysThroughItsPlayer()
     manager->SetProperty(levels::Property(0, 1, std::any(false)));
     QVERIFY(!window.IsShowNumAccount());
     manager->SetProperty(levels::Property(0, 1, std::any(true)));
+}
+
+void tst_DealingSettings::sessionReadsTheWindowsBlock()
+{
+    CWidgetIdsStandart window(nullptr, Module());
+    CIdsObject* session = window.GetIdsObject();
+    QCOMPARE(session->GetColorProfitLoss(true), QColor::fromRgba(0xFF07BE14u));
+    QCOMPARE(session->GetColorProfitLoss(false), QColor(Qt::red));
+    QVERIFY(session->IsFirstEnter());
+    QVERIFY(session->isShowBanner());
+    // A block without a stored number: 81, and it stays.
+    QCOMPARE(session->GetCurrentNumberAbout(), 81);
+    window.GenerateNextNumberAbout();
+    QCOMPARE(session->GetCurrentNumberAbout(), 81);
+
+    levels::PropertyContainer container;
+    m_core.answer(m_mainWindow, MWI_GET_MAIN_PROPERTY_CONTAINER, [&](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<levels::PropertyContainer**>(p1) = &container;
+        return 0;
+    });
+    CWidgetIdsStandart shell(nullptr, Module());
+    shell.SetPropertyLastLogin(false);
+    QVERIFY(!shell.GetComponentProperties()->GetMemNumAccount());
+    QCOMPARE(container.GetBoolProperty(0, 2, true), false);
+    m_core.answer(m_mainWindow, MWI_GET_MAIN_PROPERTY_CONTAINER, [](ZQ_WPARAM, ZQ_LPARAM) { return 1; });
+}
+
+void tst_DealingSettings::dealerMessagesWaitForALoginOncePerId()
+{
+    CWidgetIdsStandart window(nullptr, Module());
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
+    window.GetIdsObject()->SetSoundPlayer(player);
+    window.ShowDealerMessageWindow(7, QStringLiteral("Markets close early"));
+    window.ShowDealerMessageWindow(7, QStringLiteral("Markets close early"));
+    window.ShowDealerMessageWindow(8, QStringLiteral("Second"));
+    // No account logged in: both forms wait, each once.
+    QCOMPARE(window.GetDefferedForms().Count(), 2);
+    QCOMPARE(player->played.size(), 2);
 }
 
 void tst_DealingSettings::effectPlayerTakesTheFile()

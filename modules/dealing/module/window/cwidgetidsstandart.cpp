@@ -14,8 +14,10 @@
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
+#include "modules/dealing/forms/commands/sendmessagestoremail.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
@@ -60,6 +62,8 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    connect(m_session.get(), &CIdsObject::DealerMessageXml, this,
+        [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
@@ -170,6 +174,33 @@ void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int stat
     auto* form = new Gui::FormMessage(m_session.get(), Gui::DealingMessageStatus(status), code, text, title);
     Gui::QmlFormDialog dialog(this, form);
     Gui::DialogPresenter::Exec(dialog);
+}
+
+void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& text)
+{
+    if (!m_dealerMessages.insert(id).second)
+        return;
+    const QString title = m_module ? m_module->tr("EX0245") : QStringLiteral("EX0245");
+    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(title, text));
+    Command::ICommand* command = m_commands.back().get();
+    auto* form = new Gui::FormDealerMessage(m_session.get(), text, command);
+    QDialog* dialog = CreateFormDialog(form, nullptr, true);
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+    command->Execute();
+}
+
+void CWidgetIdsStandart::SetPropertyLastLogin(bool remember)
+{
+    m_properties->SetMemNumAccount(remember);
+}
+
+void CWidgetIdsStandart::GenerateNextNumberAbout()
+{
+    m_properties->generateNextNumber();
 }
 
 void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int)

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 class CIdsModule;
 struct CommonDealingRequest;
@@ -18,6 +20,9 @@ class SessionBridge;
 }
 namespace instruments {
 class Item;
+}
+namespace Command {
+class ICommand;
 }
 namespace Gui {
 class DealingBaseForm;
@@ -67,6 +72,11 @@ public:
     void ShowErrorDialog(int code, const QString& text, int status, const QString& title);
     // The market is closed: the notice, with the weekend game mode where the module can start it.
     void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind);
+    // A dealer message, once per id: modeless, queued while no account is logged in.
+    void ShowDealerMessageWindow(unsigned id, const QString& text);
+    // The remember-login setting of the window's settings block.
+    void SetPropertyLastLogin(bool remember);
+    void GenerateNextNumberAbout();
 
     // What the session asks of its window and module.
     void* GetMainWindowInterface() const override;
@@ -115,5 +125,8 @@ private:
     std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
     std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
+    std::set<unsigned> m_dealerMessages;
+    // The commands of the dealer message forms, kept while the window lives.
+    std::vector<std::unique_ptr<Command::ICommand>> m_commands;
     std::unique_ptr<Deal::SessionBridge> m_deal;
 };

@@ -1028,6 +1028,34 @@ void CIdsObject::playSound(SkinSoundElement element)
     m_player->Play(path);
 }
 
+QColor CIdsObject::GetColorProfitLoss(bool profit) const
+{
+    const Property::Component fallback;
+    const Property::Component& block = m_properties ? *m_properties : fallback;
+    return QColor::fromRgba(QRgb(unsigned(profit ? block.GetColorProfit() : block.GetColorLoss())));
+}
+
+bool CIdsObject::isShowBanner() const
+{
+    const int kind = m_userInfo.GetTypeUser();
+    if (kind != 0 && kind != 20)
+        return true;
+    return !m_properties || m_properties->IsShowBanner();
+}
+
+bool CIdsObject::IsFirstEnter() const
+{
+    return !m_properties || m_properties->IsFirstEnter();
+}
+
+int CIdsObject::GetCurrentNumberAbout()
+{
+    if (!m_properties)
+        return Property::Component().GetCurrentNumberAbout();
+    m_properties->generateNextNumber();
+    return m_properties->GetCurrentNumberAbout();
+}
+
 QString CIdsObject::GetSiteSupportLink() const
 {
     return m_host ? m_host->GetSiteSupportLink() : QString();

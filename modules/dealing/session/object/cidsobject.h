@@ -30,6 +30,7 @@
 #include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -257,6 +258,13 @@ public:
     // Plays the element's file when program sounds are on and the block knows a file for it.
     void playSound(SkinSoundElement element);
     QString GetSiteSupportLink() const;
+    // The settings block's values as the forms read them (defaults without a block).
+    QColor GetColorProfitLoss(bool profit) const;
+    // Accounts of user type 0 and 20 follow the block's banner flag; every other shows it.
+    bool isShowBanner() const;
+    bool IsFirstEnter() const;
+    // Moves the did-you-know number on (once a run) and answers it.
+    int GetCurrentNumberAbout();
     // The player of the session's sounds; a Qt Multimedia one unless another is given.
     void SetSoundPlayer(std::shared_ptr<sounds::SoundPlayer> player) { m_player = std::move(player); }
 
