@@ -119,10 +119,10 @@ CNewsfeedModule::CNewsfeedModule()
     });
 }
 
-// The event handler goes first: no queued call runs on a module half gone.
+// The thread stops first and its clients go with it, while the handler they report to is
+// still there; the stores are gone by then, so nothing more is reported.
 CNewsfeedModule::~CNewsfeedModule()
 {
-    m_eventHandler.reset();
     m_objects.clear();
     if (m_thread) {
         m_thread->Stop();
@@ -130,6 +130,7 @@ CNewsfeedModule::~CNewsfeedModule()
     }
     m_newsManager.reset();
     m_thread.reset();
+    m_eventHandler.reset();
 }
 
 void CNewsfeedModule::InitializeModuleInfo()
