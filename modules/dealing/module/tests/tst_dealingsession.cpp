@@ -6,6 +6,7 @@
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
@@ -23,7 +24,6 @@
 #include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/dealing/session/rejects/creject.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
