@@ -19,7 +19,6 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "net/tests/tinyproxy.h"
 #include "net/tests/unusedport.h"
 #include "testsupport/fakecore.h"

@@ -6,6 +6,7 @@
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
@@ -21,7 +22,6 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/dealing/session/rejects/creject.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
