@@ -1,0 +1,42 @@
+#include "net/client/connectionroster.h"
+
+#include "net/client/server.h"
+
+namespace Communication {
+
+std::shared_ptr<ConnectionRoster::Entry> ConnectionRoster::Add(Server* connection)
+{
+    Prune();
+    auto entry = std::make_shared<Entry>(connection);
+    m_entries.push_back(entry);
+    return entry;
+}
+
+int ConnectionRoster::Count()
+{
+    Prune();
+    return int(m_entries.size());
+}
+
+bool ConnectionRoster::DropOldestUnauthenticated()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        const std::shared_ptr<Entry> entry = it->lock();
+        if (!entry || entry->authenticated || entry->connection->IsDead())
+            continue;
+        m_entries.erase(it);
+        entry->connection->Drop();
+        return true;
+    }
+    return false;
+}
+
+void ConnectionRoster::Prune()
+{
+    m_entries.remove_if([](const std::weak_ptr<Entry>& weak) {
+        const std::shared_ptr<Entry> entry = weak.lock();
+        return !entry || entry->connection->IsDead();
+    });
+}
+
+} // namespace Communication
