@@ -5,6 +5,7 @@
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dealingmessages.h"
+#include "core/api/logtypes.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
@@ -121,10 +122,15 @@ void CCore::BuildMessageTable()
         Q_ASSERT_X(unique, "CCore", "a message id has two owners");
         Q_UNUSED(unique);
     }
+    CCoreXml::SetFailureLog([this](const QString& text) {
+        if (m_log)
+            m_log->AddMessage(text, QStringLiteral("serializer"), LogTypeError, LogLevel4);
+    });
 }
 
 CCore::~CCore()
 {
+    CCoreXml::SetFailureLog(nullptr);
     if (lpDataCore == this)
         lpDataCore = nullptr;
 }
