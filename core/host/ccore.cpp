@@ -5,7 +5,6 @@
 #include "core/api/coremessages.h"
 #include "core/api/corerecords.h"
 #include "core/api/dealingmessages.h"
-#include "core/api/logtypes.h"
 #include "core/api/mainwindowmessages.h"
 #include "core/api/undorecords.h"
 #include "core/log/zqterminallog.h"
@@ -124,7 +123,7 @@ void CCore::BuildMessageTable()
     }
     CCoreXml::SetFailureLog([this](const QString& text) {
         if (m_log)
-            m_log->AddMessage(text, QStringLiteral("serializer"), LogTypeError, LogLevel4);
+            m_log->AddMessage(text, QStringLiteral("serializer"), 1, 4);
     });
 }
 

@@ -186,6 +186,11 @@ void tst_GameHardening::programFolderStaysUntouched()
 {
     TerminalBundle bundle;
     QVERIFY(prepare(bundle));
+    // The configuration an installation ships beside the game's; not "tavrin.cfg", which the
+    // settings layer migrates from its shipped INI form in place.
+    for (const char* name : { "transport.cfg", "users.cfg" })
+        QVERIFY(QFile::copy(QStringLiteral(ZQ_SHIPPED_ETC "/") + QLatin1String(name),
+            bundle.resources() + QStringLiteral("/etc/") + QLatin1String(name)));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     env.insert(QStringLiteral("ZQ_GAME_RUN_STEPS"), QStringLiteral("watch"));
     const QStringList program { QStringLiteral("bin"), QStringLiteral("PlugIns"),
