@@ -6,8 +6,8 @@
 // percentile of a deal's round trip, and the median time from a new connection's login to the
 // dealer's first frame.
 
+#include "api/datapointrecords.h"
 #include "bench/benchmedian.h"
-#include "core/api/datapointrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/moduleexports.h"
 #include "modules/dealing/core/scrambler.h"

@@ -1,9 +1,9 @@
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemrecords.h"
+#include "api/datapointrecords.h"
+#include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/datapointrecords.h"
-#include "core/api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 
 // The core's serializer, compiled in so that the accessor talks to the real thing.

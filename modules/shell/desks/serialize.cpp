@@ -1,6 +1,6 @@
 #include "modules/shell/desks/serialize.h"
 
-#include "core/api/folderrecords.h"
+#include "api/folderrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"

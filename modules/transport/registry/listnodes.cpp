@@ -1,7 +1,7 @@
 #include "modules/transport/registry/listnodes.h"
 
+#include "api/logtypes.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/logtypes.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/keytext.h"
 #include "modules/transport/registry/nodecachefile.h"
