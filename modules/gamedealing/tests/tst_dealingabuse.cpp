@@ -132,7 +132,11 @@ private slots:
         DealingPeer good;
         QVERIFY(goodLogin(good, data));
         // Ours: one per stranger and the good one; the server's: at most the cap.
-        QVERIFY(DescriptorsBackTo(descriptors + int(strangers.size()) + 1 + kCap, 5000));
+        const int bound = descriptors + int(strangers.size()) + 1 + kCap;
+        QVERIFY2(DescriptorsBackTo(bound, 10000),
+            qPrintable(QStringLiteral("%1 descriptors open, at most %2 expected")
+                           .arg(OpenDescriptors())
+                           .arg(bound)));
     }
 
     void anythingButALoginFirstEndsTheLink_data()

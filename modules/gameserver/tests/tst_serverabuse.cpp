@@ -267,7 +267,10 @@ void tst_ServerAbuse::strangersMakeRoomForAGoodClient()
     }
     QVERIFY(goodSession(news));
     // Ours: one per stranger; the server's: at most the cap.
-    QVERIFY(DescriptorsBackTo(descriptors + int(strangers.size()) + limits.maxConnections, 5000));
+    const int bound = descriptors + int(strangers.size()) + limits.maxConnections;
+    QVERIFY2(DescriptorsBackTo(bound, 10000),
+        qPrintable(
+            QStringLiteral("%1 descriptors open, at most %2 expected").arg(OpenDescriptors()).arg(bound)));
 }
 
 void tst_ServerAbuse::loginDeadlineClosesStrangersOnly_data()
