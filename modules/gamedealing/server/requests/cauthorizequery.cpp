@@ -42,7 +42,6 @@ void CAuthorizeQuery::DoPacket()
     if (!account)
         return;
     const owner_out::COwnerClient owner = m_worker.BindLink(account, m_connection);
-    m_connection->SetAuthenticated();
     m_owner = owner;
     m_worker.Accounts().Apply(account, [&](main_client::CMainClient& a) {
         main_work::CBuffOutPaket buffer;

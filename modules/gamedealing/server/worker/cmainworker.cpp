@@ -164,8 +164,11 @@ int CMainWorker::PreparePacket(
     base_query::CBaseQuery* query = base_query::CreateQuery(*this, owner, connection, frame);
     if (!query)
         return frame.getTypePacket();
-    if (login)
+    // Every login is answered: from here the link is no stranger that a new one may displace.
+    if (login) {
         connection->SetLoginAsked();
+        connection->SetAuthenticated();
+    }
     return m_queries.addQuery(query);
 }
 
