@@ -138,6 +138,9 @@ void CNewsfeedModule::InitializeModuleInfo()
 {
     SetModuleName(QStringLiteral("CNewsfeedModule"));
     MODULE_INFO& info = Info();
+    // The framework's placeholder description is longer: nothing of it may stay behind the text.
+    std::memset(info.name, 0, sizeof info.name);
+    std::memset(info.description, 0, sizeof info.description);
     Common::CopyFixed(info.name, "Ovmar.News module");
     Common::CopyFixed(info.description, "News module");
     info.minorVersion = 2;
@@ -162,10 +165,15 @@ int CNewsfeedModule::DoInitialize(bool full)
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](int, const Common::InstrumentsStorage::Instrument&) { OnAppendInstruments(); },
+            [this](const Common::InstrumentsStorage::Instrument&) { OnRemoveInstruments(); }));
     return 0;
 }
+
+// The news windows rebuild their instrument lists here; no news window is made yet.
+void CNewsfeedModule::OnAppendInstruments() { }
+
+void CNewsfeedModule::OnRemoveInstruments() { }
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
@@ -200,7 +208,7 @@ int CNewsfeedModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     core.CoreEventSubscribe(QLatin1String(ZQ_COMPETITION_MODE_EVENT), GetEventInterface(), this);
     core.CoreEventSubscribe(QStringLiteral(ZQ_DEALING_EVENT_NAME), GetEventInterface(), this);
     core.CoreEventSubscribe(QLatin1String(ZQ_PROXY_SETTINGS_EVENT), GetEventInterface(), &m_proxyEventMarker);
-    m_indicatorEvent = core.CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
+    GetHandleEventNewsIndicator();
     RefreshLoginData();
     ShowLogInfo(
         LogTypeInfo, LogLevel2, QStringLiteral("CNewsfeedModule::ReceiveMessageWrap CORE_START_MODULE out"));
@@ -216,6 +224,11 @@ int CNewsfeedModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     m_sockets = m_thread->CreateManager<Communication::SocketManager>();
     m_thread->Start();
     return 0;
+}
+
+void CNewsfeedModule::GetHandleEventNewsIndicator()
+{
+    m_indicatorEvent = CCoreModuleWrapper().CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
 }
 
 void CNewsfeedModule::GetInterfaces()
@@ -276,7 +289,7 @@ int CNewsfeedModule::DoCoreReciveEvent(const ZQEvent& event)
     case ZQ_GAME_MODE_OFF:
         return EGameModeOff(event);
     case ZQ_COMP_MODE_OFF:
-        m_indicatorEvent = CCoreModuleWrapper().CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
+        GetHandleEventNewsIndicator();
         setCurrentConfig(nullptr);
         return 0;
     case ::ZqDealingAddAccount:
@@ -364,11 +377,8 @@ int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
         return 1;
     const levels::PropertyContainer& current = manager->GetProvider()->GetProperties();
     const auto* next = Record<const levels::PropertyContainer>(p1);
-    const bool changed = current.GetProperty<bool>(1, 0, true) != next->GetProperty<bool>(1, 0, true)
-        || current.GetProperty<QString>(1, 1, QString()) != next->GetProperty<QString>(1, 1, QString())
-        || current.GetProperty<bool>(1, 2, false) != next->GetProperty<bool>(1, 2, false)
-        || current.IsExist(1, 0) != next->IsExist(1, 0) || current.IsExist(1, 1) != next->IsExist(1, 1)
-        || current.IsExist(1, 2) != next->IsExist(1, 2);
+    const bool changed = !current.IsEqualProperty<bool>(*next, 1, 0)
+        || !current.IsEqualProperty<QString>(*next, 1, 1) || !current.IsEqualProperty<bool>(*next, 1, 2);
     CModule::SetPropertyContainer(p1, p2);
     UpdateProxySettings();
     if (changed && manager->GetProvider()) {

@@ -3,6 +3,7 @@
 // cut or joined anyhow by the network.
 
 #include "api/coremessages.h"
+#include "api/transportmessages.h"
 #include "modules/news/client/newsbaseclient.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
@@ -33,6 +34,8 @@ private slots:
     void refusalMovesToTheSecondServer();
     void splitAndJoinedLinesAreHandedOnce();
     void aFailingLineRestartsAndKeepsTheRequest();
+    void secondStartReplacesTheThread();
+    void nextSessionGetsNews();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -206,6 +209,41 @@ void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()
     QCOMPARE(peer.lines().mid(6), QStringList({ "STOP", "HISN 4" }));
     peer.send("OK\r\nBAD\r\nOK\r\n");
     QTRY_COMPARE(peer.connections(), 3);
+}
+
+void tst_NewsClient::secondStartReplacesTheThread()
+{
+    NewsPeer first;
+    writeServers(first.port(), first.port());
+    open(QStringLiteral("eng"));
+    QTRY_VERIFY(first.connected());
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    // The stores of the old thread went with it; the new thread serves new ones.
+    QVERIFY(module()->GetNewsManager()->GetStores().empty());
+    QTRY_VERIFY(!first.connected());
+    NewsPeer second;
+    writeServers(second.port(), second.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(second, "5 10:00:00 01/02/2020 0 0 after restart\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+}
+
+void tst_NewsClient::nextSessionGetsNews()
+{
+    NewsPeer first;
+    writeServers(first.port(), first.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(first, "1 10:00:00 01/02/2020 0 0 first session\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MWINDOW_SESSION_CLOSE, 0, 0), 0);
+    QTRY_VERIFY(module()->GetNewsManager()->GetStores().empty());
+    QTRY_VERIFY(!first.connected());
+    NewsPeer second;
+    writeServers(second.port(), second.port());
+    store = open(QStringLiteral("eng"));
+    logIn(second, "2 10:00:00 01/02/2020 0 0 second session\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    QCOMPARE(store->FindNews(2)->GetTitle(), QStringLiteral("second session"));
 }
 
 QTEST_MAIN(tst_NewsClient)
