@@ -18,12 +18,16 @@ int ConnectionRoster::Count()
     return int(m_entries.size());
 }
 
-bool ConnectionRoster::DropOldestUnauthenticated()
+bool ConnectionRoster::DropOldestUnauthenticated(std::chrono::milliseconds grace)
 {
+    const auto now = std::chrono::steady_clock::now();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const std::shared_ptr<Entry> entry = it->lock();
         if (!entry || entry->authenticated || entry->connection->IsDead())
             continue;
+        // In accept order: the rest are younger still.
+        if (now - entry->connection->AcceptedAt() < grace)
+            return false;
         m_entries.erase(it);
         entry->connection->Drop();
         return true;

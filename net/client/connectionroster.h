@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <memory>
 
@@ -28,8 +29,10 @@ public:
     std::shared_ptr<Entry> Add(Server* connection);
     // Connections alive and not dropped.
     int Count();
-    // Closes the oldest connection that has not logged in; false when every one has.
-    bool DropOldestUnauthenticated();
+    // Closes the oldest connection that has not logged in, of those older than the grace; false
+    // when there is none. The grace gives a new client time to send its login before a flood of
+    // later ones can displace it.
+    bool DropOldestUnauthenticated(std::chrono::milliseconds grace);
 
 private:
     void Prune();

@@ -129,6 +129,8 @@ private slots:
             if (!sends.isEmpty())
                 strangers.back()->sendRaw(sends);
         }
+        // Strangers that have held their connections past the grace a new one gets.
+        QTest::qWait(400);
         DealingPeer good;
         QVERIFY(goodLogin(good, data));
         // Ours: one per stranger and the good one; the server's: at most the cap.

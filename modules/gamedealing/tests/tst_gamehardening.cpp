@@ -136,7 +136,8 @@ bool LineLogin(int port, const QByteArray& greeting, const QByteArray& login)
     return line() == "OK";
 }
 
-bool DealingLogin(int port, int type)
+// Empty when the login was answered with its whole opening sequence, else what went wrong.
+QString DealingLogin(int port, int type)
 {
     QByteArray field(200, 0);
     std::memcpy(field.data(), "GameMode flood", 14);
@@ -144,10 +145,15 @@ bool DealingLogin(int port, int type)
     IdsModule::Encrypt(field.constData(), 200, coded.data());
     DealingPeer peer;
     if (!peer.connect(port))
-        return false;
+        return QStringLiteral("no connection to %1").arg(port);
     peer.send(type, QByteArray("\x01\x02", 2) + coded.left(200));
     const QList<DealingPeer::Frame> frames = peer.until(207, 8000);
-    return !frames.isEmpty() && frames.last().type == 207;
+    if (!frames.isEmpty() && frames.last().type == 207)
+        return QString();
+    return QStringLiteral("%1 frames from %2, the link %3")
+        .arg(frames.size())
+        .arg(port)
+        .arg(peer.closedWithin(0) ? QStringLiteral("closed") : QStringLiteral("open"));
 }
 
 // Waits for the fixture's record, while the terminal runs.
@@ -241,8 +247,10 @@ void tst_GameHardening::serversOutlastADescriptorFlood()
     for (int i = 0; i < 300; ++i)
         idle.push_back(IdleConnection(ports.data));
     QThread::msleep(500);
-    QVERIFY2(DealingLogin(ports.data, 164), qPrintable(log()));
-    QVERIFY2(DealingLogin(ports.dealer, 141), qPrintable(log()));
+    for (const auto& link : { std::make_pair(ports.data, 164), std::make_pair(ports.dealer, 141) }) {
+        const QString failure = DealingLogin(link.first, link.second);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure + QLatin1Char('\n') + log()));
+    }
     QVERIFY2(
         LineLogin(ports.quotes, "OK Forex game RT server v1.0.1", "USER solvane 586"), qPrintable(log()));
     QVERIFY2(

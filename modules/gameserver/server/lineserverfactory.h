@@ -40,7 +40,8 @@ public:
     boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
         std::unique_ptr<Communication::Socket> socket) override
     {
-        if (m_roster.Count() >= m_limits.maxConnections && !m_roster.DropOldestUnauthenticated()) {
+        if (m_roster.Count() >= m_limits.maxConnections
+            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace)) {
             Refuse(*socket);
             return nullptr;
         }

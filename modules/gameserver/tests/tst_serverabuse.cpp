@@ -256,6 +256,8 @@ void tst_ServerAbuse::strangersMakeRoomForAGoodClient()
     QFETCH(QByteArray, sends);
     GameServerModule::ServerLimits limits;
     limits.maxConnections = 4;
+    // Every stranger came before the good client: none is young enough to be spared.
+    limits.loginGrace = std::chrono::milliseconds(0);
     startServers(limits);
     QVERIFY(goodSession(news));
     const int descriptors = OpenDescriptors();

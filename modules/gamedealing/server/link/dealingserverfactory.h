@@ -40,7 +40,8 @@ public:
 
     boost::intrusive_ptr<SocketSubject> OnAccept(std::unique_ptr<Socket> socket) override
     {
-        if (m_roster.Count() >= m_limits.maxConnections && !m_roster.DropOldestUnauthenticated())
+        if (m_roster.Count() >= m_limits.maxConnections
+            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace))
             return nullptr;
         try {
             boost::intrusive_ptr<Link> link(
