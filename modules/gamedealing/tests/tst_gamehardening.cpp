@@ -241,15 +241,33 @@ void tst_GameHardening::serversOutlastADescriptorFlood()
     auto log
         = [&]() { return QString::fromUtf8(terminal.readAll().right(4000)) + bundle.received().join('\n'); };
     QVERIFY2(Recorded(bundle, terminal, QStringLiteral("quote 1"), 120000), qPrintable(log()));
+    const auto open = [&terminal]() {
+        return QDir(QStringLiteral("/proc/%1/fd").arg(terminal.processId()))
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+            .size();
+    };
+    qInfo("descriptors at start %d", int(open()));
 
-    // More idle connections to the data port than the terminal has descriptors.
+    // More idle connections to the data port than the terminal has descriptors, in batches the
+    // listen backlog holds: past it the kernel, not the server, would leave a client waiting.
     std::vector<int> idle;
-    for (int i = 0; i < 300; ++i)
-        idle.push_back(IdleConnection(ports.data));
-    QThread::msleep(500);
+    for (int batch = 0; batch < 3; ++batch) {
+        for (int i = 0; i < 100; ++i)
+            idle.push_back(IdleConnection(ports.data));
+        QThread::msleep(300);
+    }
+    QThread::msleep(300);
+    qInfo("descriptors after the flood %d", int(open()));
     for (const auto& link : { std::make_pair(ports.data, 164), std::make_pair(ports.dealer, 141) }) {
         const QString failure = DealingLogin(link.first, link.second);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure + QLatin1Char('\n') + log()));
+        QString logs;
+        QDirIterator it(bundle.userData() + QStringLiteral("/log"), QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                logs += QString::fromUtf8(file.readAll().right(3000));
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure + QLatin1Char('\n') + logs + log()));
     }
     QVERIFY2(
         LineLogin(ports.quotes, "OK Forex game RT server v1.0.1", "USER solvane 586"), qPrintable(log()));
