@@ -74,4 +74,10 @@ private:
     bool m_reported = false;
 };
 
+class DealerClient;
+class RealClient;
+// The dealer port's and the data port's factories.
+using DealerServerFactory = DealingServerFactory<DealerClient>;
+using RealServerFactory = DealingServerFactory<RealClient>;
+
 } // namespace Communication

@@ -75,14 +75,14 @@ CMainWorker::CMainWorker(const Settings& settings, BusyPortReport busyPort, Text
     m_workingThread->SetLog(&WorkingThreadLog);
     m_jobs = m_workingThread->CreateManager<Communication::JobManager>();
     m_sockets = m_workingThread->CreateManager<Communication::SocketManager>();
-    m_dealerFactory.reset(new Communication::DealingServerFactory<Communication::DealerClient>(
-        *m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
+    m_dealerFactory.reset(
+        new Communication::DealerServerFactory(*m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
     m_dealerFactory->SetPort(m_settings.dealerPort);
     m_dealerFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_dealerFactory.get(), true)),
         Communication::PriorityHigh);
-    m_dataFactory.reset(new Communication::DealingServerFactory<Communication::RealClient>(
-        *m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
+    m_dataFactory.reset(
+        new Communication::RealServerFactory(*m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
     m_dataFactory->SetPort(m_settings.dataPort);
     m_dataFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_dataFactory.get(), true)),

@@ -36,6 +36,8 @@ class RealClient;
 class SocketManager;
 class WorkingThread;
 template <class Link> class DealingServerFactory;
+using DealerServerFactory = DealingServerFactory<DealerClient>;
+using RealServerFactory = DealingServerFactory<RealClient>;
 } // namespace Communication
 
 namespace server_packet {
@@ -180,8 +182,8 @@ private:
     std::unique_ptr<Communication::WorkingThread> m_workingThread;
     Communication::JobManager* m_jobs = nullptr;
     Communication::SocketManager* m_sockets = nullptr;
-    boost::intrusive_ptr<Communication::DealingServerFactory<Communication::DealerClient>> m_dealerFactory;
-    boost::intrusive_ptr<Communication::DealingServerFactory<Communication::RealClient>> m_dataFactory;
+    boost::intrusive_ptr<Communication::DealerServerFactory> m_dealerFactory;
+    boost::intrusive_ptr<Communication::RealServerFactory> m_dataFactory;
     std::atomic<int> m_closeId { 0 };
     int m_accountCount = 0;
     bool m_running = false;
