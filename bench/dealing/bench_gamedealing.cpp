@@ -139,6 +139,7 @@ struct DealFigures
 {
     double perSecond = 0;
     double p99Ms = 0;
+    double loginMs = 0;
 };
 
 double Percentile(std::vector<double> values, double share)
@@ -149,7 +150,45 @@ double Percentile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
-// Deals per second through the desk's link, and the 99th percentile of one deal's round trip.
+// Median milliseconds from a new connection's login frame to the dealer's first frame back, on
+// plain blocking sockets, against the worker listening on that dealer port.
+double LoginToFirstFrameMs(int dealerPort)
+{
+    const CIdsPacket login = Login(141);
+    std::vector<unsigned char> wire;
+    wire.push_back(uint8_t(login.GetType()));
+    wire.push_back(uint8_t(login.GetLenBody() & 0xff));
+    wire.push_back(uint8_t(login.GetLenBody() >> 8));
+    wire.insert(wire.end(), login.GetBody(), login.GetBody() + login.GetLenBody());
+    wire.push_back(uint8_t(login.GetType()));
+    sockaddr_in at {};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    at.sin_port = htons(quint16(dealerPort));
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 200 && waits.size() < 40; ++attempt) {
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (::connect(client, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+            ::close(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        timeval limit { 5, 0 };
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const auto sent = std::chrono::steady_clock::now();
+        char first = 0;
+        if (::write(client, wire.data(), wire.size()) == ssize_t(wire.size())
+            && ::read(client, &first, 1) == 1)
+            waits.push_back(Seconds(sent) * 1e3);
+        ::close(client);
+    }
+    return Percentile(waits, 0.5);
+}
+
+// Deals per second through the desk's link, the 99th percentile of one deal's round trip, and
+// then new connections' waits for their login's first frame.
 DealFigures DealRate()
 {
     main_work::CMainWorker::Settings settings;
@@ -195,51 +234,7 @@ DealFigures DealRate()
     }
     const double seconds = Seconds(begin);
     session.CloseConnect();
-    return { Deals / seconds, Percentile(trips, 0.99) };
-}
-
-// Median milliseconds from a new connection's login frame to the dealer's first frame back, on
-// plain blocking sockets.
-double LoginToFirstFrameMs()
-{
-    main_work::CMainWorker::Settings settings;
-    settings.dealerPort = FreePort();
-    settings.dataPort = FreePort();
-    main_work::CMainWorker worker(
-        settings, [](int) {}, [](const char* key) { return QString::fromLatin1(key); });
-    worker.StartWork();
-    const CIdsPacket login = Login(141);
-    std::vector<unsigned char> wire;
-    wire.push_back(uint8_t(login.GetType()));
-    wire.push_back(uint8_t(login.GetLenBody() & 0xff));
-    wire.push_back(uint8_t(login.GetLenBody() >> 8));
-    wire.insert(wire.end(), login.GetBody(), login.GetBody() + login.GetLenBody());
-    wire.push_back(uint8_t(login.GetType()));
-    sockaddr_in at {};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    at.sin_port = htons(quint16(settings.dealerPort));
-    std::vector<double> waits;
-    for (int attempt = 0; attempt < 200 && waits.size() < 40; ++attempt) {
-        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        if (::connect(client, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
-            ::close(client);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            continue;
-        }
-        timeval limit { 5, 0 };
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        const auto sent = std::chrono::steady_clock::now();
-        char first = 0;
-        if (::write(client, wire.data(), wire.size()) == ssize_t(wire.size())
-            && ::read(client, &first, 1) == 1)
-            waits.push_back(Seconds(sent) * 1e3);
-        ::close(client);
-    }
-    worker.EndWork();
-    return Percentile(waits, 0.5);
+    return { Deals / seconds, Percentile(trips, 0.99), LoginToFirstFrameMs(settings.dealerPort) };
 }
 
 // Round trips per second of 48 bytes out and 80 back through a TCP echo on loopback.
@@ -330,7 +325,7 @@ int main(int argc, char** argv)
 
     const DealFigures deals = DealRate();
     const double echoes = EchoRate();
-    const double login = LoginToFirstFrameMs();
+    const double login = deals.loginMs;
     std::printf("project deals  %10.1f per s, 99th percentile %.3f ms\n", deals.perSecond, deals.p99Ms);
     std::printf("anchor  echoes %10.1f per s\n", echoes);
     std::printf("login to the dealer's first frame %.3f ms (median)\n", login);

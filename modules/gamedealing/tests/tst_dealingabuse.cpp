@@ -7,7 +7,6 @@
 #include "api/transportmessages.h"
 #include "dealingpeer.h"
 #include "framework/module/moduleexports.h"
-#include "modules/dealing/core/scrambler.h"
 #include "modules/gameserver/tests/processusage.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
@@ -28,15 +27,6 @@ namespace {
 
 constexpr int kCap = 4;
 
-QByteArray LoginBody(const QByteArray& text)
-{
-    QByteArray field(200, 0);
-    std::memcpy(field.data(), text.constData(), size_t(text.size()));
-    QByteArray coded(201, 0);
-    IdsModule::Encrypt(field.constData(), 200, coded.data());
-    return QByteArray("\x01\x02", 2) + coded.left(200);
-}
-
 } // namespace
 
 // The dealing server's two ports, with a small cap and a short login deadline from "gm.cfg",
@@ -56,7 +46,7 @@ private:
     {
         if (!peer.connect(port(data)))
             return false;
-        peer.send(data ? 164 : 141, LoginBody("GameMode abuse"));
+        peer.send(data ? 164 : 141, DealingPeer::LoginBody("GameMode abuse"));
         const QList<DealingPeer::Frame> frames = peer.until(207);
         return !frames.isEmpty() && frames.last().type == 207;
     }

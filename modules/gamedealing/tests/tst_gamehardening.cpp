@@ -4,7 +4,6 @@
 // every local server still serves a good client and SIGTERM still writes both desks.
 
 #include "dealingpeer.h"
-#include "modules/dealing/core/scrambler.h"
 #include "testsupport/gamebundle.h"
 
 #include <QDirIterator>
@@ -139,14 +138,10 @@ bool LineLogin(int port, const QByteArray& greeting, const QByteArray& login)
 // Empty when the login was answered with its whole opening sequence, else what went wrong.
 QString DealingLogin(int port, int type)
 {
-    QByteArray field(200, 0);
-    std::memcpy(field.data(), "GameMode flood", 14);
-    QByteArray coded(201, 0);
-    IdsModule::Encrypt(field.constData(), 200, coded.data());
     DealingPeer peer;
     if (!peer.connect(port))
         return QStringLiteral("no connection to %1").arg(port);
-    peer.send(type, QByteArray("\x01\x02", 2) + coded.left(200));
+    peer.send(type, DealingPeer::LoginBody("GameMode flood"));
     const QList<DealingPeer::Frame> frames = peer.until(207, 8000);
     if (!frames.isEmpty() && frames.last().type == 207)
         return QString();
