@@ -24,7 +24,6 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
-#include "modules/chart/api/chartmessages.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/languages/languages.h"
@@ -32,7 +31,6 @@
 #include "modules/news/module/newstranslations.h"
 #include "modules/news/settings/newspropertyproviderfactory.h"
 #include "modules/news/store/cnewsmanager.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "net/address/remoteaddress.h"
 #include "net/job/jobmanager.h"
 #include "net/proxy/cproxysettings.h"
@@ -121,10 +119,10 @@ CNewsfeedModule::CNewsfeedModule()
     });
 }
 
-// The event handler goes first: no queued call runs on a module half gone.
+// The thread stops first and its clients go with it, while the handler they report to is
+// still there; the stores are gone by then, so nothing more is reported.
 CNewsfeedModule::~CNewsfeedModule()
 {
-    m_eventHandler.reset();
     m_objects.clear();
     if (m_thread) {
         m_thread->Stop();
@@ -132,6 +130,7 @@ CNewsfeedModule::~CNewsfeedModule()
     }
     m_newsManager.reset();
     m_thread.reset();
+    m_eventHandler.reset();
 }
 
 void CNewsfeedModule::InitializeModuleInfo()

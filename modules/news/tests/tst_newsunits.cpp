@@ -13,6 +13,7 @@
 #include "api/moduleinfo.h"
 #include "api/newsmessages.h"
 #include "api/transportconfig.h"
+#include "common/settings/csettingsio.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
 #include "modules/news/languages/decoder.h"
@@ -56,6 +57,7 @@ private slots:
     void codePagesDecodeAsIconv_data();
     void codePagesDecodeAsIconv();
     void bodyEscapes();
+    void itemSavesAndLoads();
     void storePrunesBothIndexes();
     void storeKeepsOneItemPerTitleAndId();
     void titlesAreEscaped();
@@ -301,6 +303,30 @@ void tst_NewsUnits::bodyEscapes()
     QCOMPARE(item.GetBodyHTMLList(), QStringList({ "a<br>b", "c\rd" }));
 }
 
+void tst_NewsUnits::itemSavesAndLoads()
+{
+    CSingleNews item(
+        42, -5, QStringLiteral("EUR & <b>"), true, { QStringLiteral("EURUSD") }, true, false, QString());
+    QVERIFY(item.IsInstrument(QStringLiteral("EURUSD")));
+    QVERIFY(!item.IsInstrument(QStringLiteral("eurusd")));
+    item.SetTitleHTMLList({ QStringLiteral("kept") });
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    item.UpdateHTML(store);
+    QCOMPARE(item.GetTitleHTMLList(), QStringList({ "kept" }));
+    QCOMPARE(item.GetBodyHTMLList(), QStringList());
+    item.SetBody(QStringLiteral("text"));
+
+    Common::CSettingsIO file(Common::CSettings::Create, QStringLiteral("File"));
+    item.Save(file);
+    CSingleNews loaded;
+    loaded.Load(file.GetChild(QStringLiteral("News")));
+    QCOMPARE(loaded.GetId(), 42);
+    QCOMPARE(loaded.GetDateTime(), int64_t(-5));
+    QCOMPARE(loaded.GetTitle(), QStringLiteral("EUR & <b>"));
+    QVERIFY(loaded.IsImportant() && loaded.IsHaveBody() && loaded.IsBodyLoaded());
+    QVERIFY(loaded.GetBody().isEmpty() && loaded.GetSymbols().empty() && loaded.GetTitleHTMLList().isEmpty());
+}
+
 void tst_NewsUnits::storePrunesBothIndexes()
 {
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
@@ -340,7 +366,7 @@ void tst_NewsUnits::titlesAreEscaped()
 {
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
     QCOMPARE(store.UpdateHTML(QStringLiteral("<b>x</b> & y"), true),
-        QStringList({ "<font color=\"red\">&lt;b&gt;x&lt;/b&gt; &amp; y</font>" }));
+        QStringList({ "<font color=\"red\">&lt;b&gt;x&lt;/b&gt;&nbsp;&amp;&nbsp;y</font>" }));
     QCOMPARE(store.UpdateHTML(QStringLiteral("plain"), false),
         QStringList({ "<font color=\"black\">plain</font>" }));
 }
