@@ -2,12 +2,15 @@
 // candles of a bar series, the list without base series, the candle cache and the store lock.
 
 #include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/dpalinkrecords.h"
+#include "api/gamemoderecords.h"
 #include "api/transportconfig.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/news/api/newsdatapoint.h"
+#include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/indicators/csamplenewsindicator.h"
 #include "modules/news/indicators/findnews.h"
 #include "modules/news/indicators/indicatorwithoutbase.h"
@@ -84,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void messages();
+    void indicatorEvents();
     void candles_data();
     void candles();
     void rateOfChangeAsNumpy_data();
@@ -249,6 +253,63 @@ void tst_NewsIndicators::messages()
     QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 0);
     m_made.clear();
     QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 1);
+}
+
+// "NewsIndicatorEvent": 3214 with the base series once it is attached, 3215 before the deletion.
+void tst_NewsIndicators::indicatorEvents()
+{
+    void* viewer = m_core.addPeer("NewsViewer", "QUORVEL", "zqNewsViewer");
+    coreSubscribeEvents subscribe;
+    std::memset(&subscribe, 0, sizeof subscribe);
+    std::strcpy(subscribe.name, ZQ_NEWS_INDICATOR_EVENT);
+    subscribe.subscriberInterface = viewer;
+    subscribe.subscriberObject = viewer;
+    subscribe.mask = -1;
+    QCOMPARE(m_core.send()(m_core.handle(), CORE_EVENT_SUBSCRIBE, ZQ_WPARAM(&subscribe), 0), 0);
+    // The module takes the event's handle when the competition mode ends; the servers stay local.
+    ZQEvent off;
+    std::memset(static_cast<void*>(&off), 0, sizeof off);
+    off.code = ZQ_COMP_MODE_OFF;
+    QCOMPARE(module()->DoCoreReciveEvent(off), 0);
+    initTestCase();
+    m_core.copyRecord(CORE_RECIVE_EVENT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* event = reinterpret_cast<const ZQEvent*>(p1);
+        QByteArray record(reinterpret_cast<const char*>(&event->code), sizeof event->code);
+        if (event->data && event->length > 0)
+            record += QByteArray(static_cast<const char*>(event->data), event->length);
+        return record;
+    });
+    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    QVERIFY(indicator);
+    QCOMPARE(m_core.count(CORE_RECIVE_EVENT), 0);
+    Bars bars("EUR", 'I', 1);
+    bars.Add(kStart, 1, 1.1);
+    Attach(indicator, bars);
+    auto events = m_core.take(CORE_RECIVE_EVENT);
+    QCOMPARE(int(events.size()), 1);
+    auto code = [](const ZqTest::FakeCore::Message& m) { return m.as<int32_t>(); };
+    auto payload = [](const ZqTest::FakeCore::Message& m) {
+        coreInfoCreateIndicator record;
+        std::memset(&record, 0xff, sizeof record);
+        std::memcpy(&record, m.record.constData() + 4, std::min(sizeof record, size_t(m.record.size() - 4)));
+        return record;
+    };
+    QCOMPARE(code(events[0]), ZQ_NEWS_INDICATOR_ADDED);
+    QCOMPARE(events[0].record.size(), int(4 + sizeof(coreInfoCreateIndicator)));
+    coreInfoCreateIndicator added = payload(events[0]);
+    QCOMPARE(added.action, 0);
+    QCOMPARE(added.indicatorItem, indicator->GetCoreId());
+    QCOMPARE(added.eventInterface, module()->GetEventInterface());
+    QCOMPARE(added.baseItem, static_cast<void*>(&bars));
+    QCOMPARE(QString::fromUtf16(added.baseName.name), QStringLiteral("EUR"));
+    QCOMPARE(QString::fromUtf16(added.indicatorName.name), QStringLiteral("EUR"));
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 0);
+    m_made.clear();
+    events = m_core.take(CORE_RECIVE_EVENT);
+    QCOMPARE(int(events.size()), 1);
+    QCOMPARE(code(events[0]), ZQ_NEWS_INDICATOR_DELETED);
+    QCOMPARE(payload(events[0]).baseItem, static_cast<void*>(&bars));
+    m_core.removePeers("NewsViewer");
 }
 
 // Minutes of the news after the first candle, their flags and symbols; the ids placed.
