@@ -9,6 +9,7 @@
 #include "api/gamemoderecords.h"
 #include "api/transportconfig.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/news/api/newsdatapoint.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/indicators/csamplenewsindicator.h"
@@ -23,6 +24,7 @@
 #include "modules/news/tests/newsexports.h"
 #include "services/widgets/properties/comboboxpropertywidget.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -103,6 +105,7 @@ private slots:
     void cache();
     void damagedCacheIsEmpty();
     void parametersPage();
+    void deskNode();
     void applyProperties();
 
 private:
@@ -742,6 +745,38 @@ void tst_NewsIndicators::applyProperties()
     QVERIFY(indicator->GetManager());
     QCOMPARE(indicator->GetManager()->GetLanguageCode(), Languages::all.codeAt(other));
     QVERIFY(Ids(indicator).isEmpty());
+}
+
+// The filter word and the base data type go into the desk and come back.
+void tst_NewsIndicators::deskNode()
+{
+    QTemporaryDir dir;
+    auto* saved = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("EUR", 'I', 1)));
+    QVERIFY(saved);
+    saved->SetTypeOfFilter(3);
+    Bars bars("EUR", 'I', 1);
+    bars.Add(kStart, 1, 1.1);
+    Attach(saved, bars);
+    QVERIFY(!saved->IsChangeBaseTimeframe());
+    QCOMPARE(saved->GetBaseDataType(), 1);
+    {
+        ZqTest::SerializerFile file(m_core, dir.filePath("desk.qvd"));
+        QVERIFY(file.isOpen());
+        auto root = file.node("Indicator");
+        QVERIFY(root);
+        saved->Serialize(*root, 0);
+    }
+    auto* loaded = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("GBP", 'I', 1)));
+    QVERIFY(loaded);
+    QCOMPARE(loaded->GetTypeOfFilter(), 4);
+    {
+        ZqTest::SerializerFile file(m_core, dir.filePath("desk.qvd"));
+        auto root = file.node("Indicator");
+        QVERIFY(root);
+        loaded->Serialize(*root, 1);
+    }
+    QCOMPARE(loaded->GetTypeOfFilter(), 3);
+    QCOMPARE(loaded->GetBaseDataType(), 1);
 }
 
 QTEST_MAIN(tst_NewsIndicators)
