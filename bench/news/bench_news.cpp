@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     constexpr int kBars = 100000;
     constexpr int64_t kStart = 1767607200;
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
-    // The store keeps at most 119 before it prunes to 100: 120 news come in two steps.
+    // 120 news; the store keeps the latest 100 of them.
     for (int id = 1; id <= 120; ++id) {
         const int64_t time = kStart + int64_t(id) * (kBars / 121) * 60 + 5;
         store.AddNews(std::make_shared<CSingleNews>(id, long(time), QStringLiteral("News %1").arg(id), false,
@@ -35,8 +35,16 @@ int main(int argc, char** argv)
     points.reserve(kBars + 1);
     std::mt19937 random { 7u };
     std::uniform_real_distribution<double> range(0.0005, 0.003);
-    for (int i = 0; i < kBars; ++i)
-        points.push_back({ kStart + int64_t(i) * 60, 1.08, 1.08 + range(random), 1.08, 1.081, 1 });
+    // A jump in range on every candle with a news, after a quiet one, so that the filter keeps it.
+    constexpr int kSpacing = kBars / 121;
+    for (int i = 0; i < kBars; ++i) {
+        double r = range(random);
+        if (i % kSpacing == 0)
+            r = 0.004 + i * 1e-8;
+        else if (i % kSpacing == kSpacing - 1)
+            r = 0.0005;
+        points.push_back({ kStart + int64_t(i) * 60, 1.08, 1.08 + r, 1.08, 1.081, 1 });
+    }
     zqDataPointArray bars;
     std::memset(&bars, 0, sizeof bars);
     const QString name = QStringLiteral("EUR");

@@ -1,9 +1,13 @@
 #include "modules/news/indicators/cnewsindicator.h"
 
 #include "api/dataitemmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "common/series/corechannel.h"
+#include "gui/dialogs/propertydialog.h"
 #include "modules/news/api/newsindicatorrecords.h"
+#include "modules/news/languages/languages.h"
 #include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 
 #include <QTimer>
@@ -212,6 +216,65 @@ bool CNewsIndicator::AddNews(CNewsDataPointArray& array, const CSingleNews& news
     news.Fill(point->titles[point->count]);
     ++point->count;
     return true;
+}
+
+void CNewsIndicator::InitializeProperties(
+    const std::shared_ptr<BaseVisualPropertyWidgetFactory>& page, int type)
+{
+    m_properties.AddGroup(0, page);
+    int position = 0;
+    int index = 0;
+    for (const language_class& language : Languages::all.entries()) {
+        if (m_store && m_store->GetLanguageCode() == QLatin1String(language.code()))
+            position = index;
+        ++index;
+    }
+    m_properties.GetProperties().AddProperty<int>(0, 0, type);
+    m_properties.GetProperties().AddProperty<int>(0, 1, position);
+}
+
+void CNewsIndicator::ApplyPropertyIndicator(coreTypeUpdateDpa& update)
+{
+    const levels::PropertyContainer& properties = m_properties.GetProperties();
+    SetTypeOfIndicator(properties.GetProperty<int>(0, 0, m_filter), &update);
+    const int position = properties.GetProperty<int>(0, 1, 0);
+    const QString code = Languages::all.codeAt(position);
+    if (position < 0 || code.isEmpty())
+        return;
+    SetLanguage(code, update);
+}
+
+void CNewsIndicator::SetLanguage(const QString& code, coreTypeUpdateDpa& update)
+{
+    update.kind = ZQ_UPDATE_ALL;
+    CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    if (module && module->GetNewsManager())
+        module->GetNewsManager()->IndicatorChangeLanguage(*this, code);
+}
+
+int CNewsIndicator::ShowPropertyDialog(QWidget* parent)
+{
+    Gui::PropertyDialog dialog(
+        parent, m_properties, QStringLiteral("title"), [this] { ApplyPropertyDialog(); });
+    dialog.exec();
+    return 1;
+}
+
+void CNewsIndicator::ApplyPropertyDialog()
+{
+    coreTypeUpdateDpa update { ZQ_UPDATE_DISPLAY, 0, 0 };
+    ApplyPropertyIndicator(update);
+    if (update.kind == ZQ_UPDATE_ALL)
+        calculat(1);
+    CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    if (!module)
+        return;
+    // An undo milestone.
+    zqwcChangeShow change;
+    std::memset(&change, 0, sizeof change);
+    std::strncpy(change.text, "Change Indicator", sizeof change.text - 1);
+    module->SendMessageCheckMain(module->GetShellModuleHandle(), ZQ_WINDOW_COMPONENT_CHANGE_SHOW,
+        reinterpret_cast<ZQ_WPARAM>(&change), 0);
 }
 
 QString CNewsIndicator::BaseName() const

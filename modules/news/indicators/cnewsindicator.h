@@ -5,6 +5,7 @@
 #include "common/series/cbaseindicator.h"
 #include "modules/news/indicators/cnewsdatapointarray.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
+#include "services/properties/widgetpropertyprovider.h"
 
 #include <QObject>
 
@@ -43,6 +44,13 @@ public:
     virtual void RecalculateLast(int& kind) = 0;
     virtual bool FilterImportant(const News& news) const;
     virtual bool FilterInstrument(const News& news) const;
+    // The dialog's choices: the filter word and the news language.
+    virtual void ApplyPropertyIndicator(coreTypeUpdateDpa& update);
+    void SetLanguage(const QString& code, coreTypeUpdateDpa& update);
+    // A modal property dialog; 1 once it is closed.
+    int ShowPropertyDialog(QWidget* parent);
+    void ApplyPropertyDialog();
+    WidgetPropertyProvider& GetWidgetPropertyProvider() { return m_properties; }
 
     void UpdateDPA(unsigned mode) { calculat(mode); }
     void SetManager(CSingleLanguageNewsManager* store) { m_store = store; }
@@ -78,6 +86,8 @@ public:
 protected:
     // The base series' UTF-16 name; empty without one.
     QString BaseName() const;
+    // Registers the page and the two properties, the type starting at the given value.
+    void InitializeProperties(const std::shared_ptr<BaseVisualPropertyWidgetFactory>& page, int type);
 
 private:
     void RetryLater(unsigned mode);
@@ -86,6 +96,7 @@ private:
     CNewsDataPointArray m_news;
     void* m_coreId = nullptr;
     int m_lastOffset = 0;
+    WidgetPropertyProvider m_properties;
     TypeOfFilter m_filter = kFilterKeyWords;
     bool m_needRecalculate = false;
     int m_needRecalculateNumber = 0;

@@ -1,6 +1,7 @@
 #include "modules/news/indicators/csamplenewsindicator.h"
 
 #include "framework/levels/levelsmanager.h"
+#include "modules/news/indicators/pages/samplenewsviewindicatorparameters.h"
 #include "modules/news/store/csinglenews.h"
 
 #include <cfloat>
@@ -76,8 +77,11 @@ void CSampleNewsIndicator::OnAddBaseDataPointArray()
     m_highest = std::make_unique<Common::DataArray::CIndDataPointArray>(item, descriptor->name);
 }
 
-// The parameters page is not built yet; the filter word is set by the module's settings.
-void CSampleNewsIndicator::Initialize() { }
+void CSampleNewsIndicator::Initialize()
+{
+    InitializeProperties(
+        SampleNewsViewIndicatorParameters::CParametersPage::Factory(QStringLiteral("Pararameters")), 0);
+}
 
 QString CSampleNewsIndicator::GetXMLFileName() const
 {

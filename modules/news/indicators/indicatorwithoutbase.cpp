@@ -1,5 +1,6 @@
 #include "modules/news/indicators/indicatorwithoutbase.h"
 
+#include "modules/news/indicators/pages/indicatorwithoutbaseparameters.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/csinglenews.h"
 
@@ -13,8 +14,12 @@ IndicatorWithoutBase::IndicatorWithoutBase(
 {
 }
 
-// The parameters page is not built yet.
-void IndicatorWithoutBase::Initialize() { }
+void IndicatorWithoutBase::Initialize()
+{
+    InitializeProperties(
+        IndicatorWithoutBaseParameters::CParametersPage::Factory(QStringLiteral("Pararameters")),
+        GetTypeOfFilter());
+}
 
 bool IndicatorWithoutBase::FilterInstrument(const News& news) const
 {

@@ -734,9 +734,15 @@ int CNewsfeedModule::ShowModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM)
         return 1;
     void* owner = nullptr;
     std::memcpy(&owner, reinterpret_cast<const char*>(p1) + sizeof(void*), sizeof owner);
-    if (!m_newsManager->FindIndicatorByOwner(owner))
+    CNewsIndicator* indicator = m_newsManager->FindIndicatorByOwner(owner);
+    if (!indicator)
         return 1;
-    return Missing("the news indicator's property dialog");
+    QWidget* window = nullptr;
+    if (GetSendFunction() && m_mainWindowInterface)
+        GetSendFunction()(
+            m_mainWindowInterface, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+    indicator->ShowPropertyDialog(window);
+    return 0;
 }
 
 int CNewsfeedModule::CoreSaveDesktop(ZQ_WPARAM, ZQ_LPARAM)

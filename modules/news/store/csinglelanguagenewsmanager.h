@@ -6,6 +6,7 @@
 #include "modules/news/linking/keywordmanager.h"
 #include "modules/news/linking/textsearcher.h"
 
+#include <QEvent>
 #include <QMutex>
 #include <QObject>
 #include <QString>

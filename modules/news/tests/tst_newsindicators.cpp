@@ -11,11 +11,14 @@
 #include "modules/news/indicators/csamplenewsindicator.h"
 #include "modules/news/indicators/findnews.h"
 #include "modules/news/indicators/indicatorwithoutbase.h"
+#include "modules/news/indicators/pages/samplenewsviewindicatorparameters.h"
+#include "modules/news/languages/languages.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/tests/newsexports.h"
+#include "services/widgets/properties/comboboxpropertywidget.h"
 #include "testsupport/fakecore.h"
 
 #include <QFile>
@@ -95,6 +98,8 @@ private slots:
     void busyStoreRetries();
     void cache();
     void damagedCacheIsEmpty();
+    void parametersPage();
+    void applyProperties();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -609,6 +614,73 @@ void tst_NewsIndicators::damagedCacheIsEmpty()
     cache.Load(name, *store());
     QCOMPARE(cache.CandleCount(), 0);
     QCOMPARE(cache.GetFileName(), name);
+}
+
+void tst_NewsIndicators::parametersPage()
+{
+    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    QVERIFY(indicator);
+    WidgetPropertyProvider& provider = indicator->GetWidgetPropertyProvider();
+    QVERIFY(provider.GetGroup(0));
+    QCOMPARE(provider.GetProperties().GetProperty<int>(0, 0, -1), 0);
+    QCOMPARE(
+        Languages::all.codeAt(provider.GetProperties().GetProperty<int>(0, 1, -1)), QStringLiteral("eng"));
+    provider.GetProperties().SetProperty<int>(0, 0, 4);
+    provider.GetProperties().SetProperty<int>(0, 1, 2);
+    QWidget host;
+    std::unique_ptr<Properties::BaseVisualPropertyWidget> made(
+        provider.GetGroup(0)->CreateWidget(&host, provider, 0));
+    auto* page = dynamic_cast<NewsParametersPage*>(made.get());
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QStringLiteral("Pararameters"));
+    QCOMPARE(page->GetTypeCombo()->GetIndex(), 4);
+    QCOMPARE(page->GetTypeCombo()->GetValue(), module()->tr("N0064"));
+    QCOMPARE(page->GetLanguageCombo()->GetIndex(), 2);
+    QStringList languages;
+    for (int i = 0;; ++i) {
+        page->GetLanguageCombo()->SetIndex(i);
+        if (page->GetLanguageCombo()->GetIndex() != i)
+            break;
+        languages << page->GetLanguageCombo()->GetValue();
+    }
+    QCOMPARE(languages.size(), 8);
+    // Apply stores both choices.
+    page->GetLanguageCombo()->SetIndex(1);
+    page->Apply();
+    QCOMPARE(provider.GetProperties().GetProperty<int>(0, 0, -1), 4);
+    QCOMPARE(provider.GetProperties().GetProperty<int>(0, 1, -1), 1);
+    page->Reset();
+    QCOMPARE(page->GetLanguageCombo()->GetIndex(), 1);
+}
+
+// The dialog's choices: a new filter word rebuilds the series, a new language moves the indicator.
+void tst_NewsIndicators::applyProperties()
+{
+    AddNews(1, kStart + 10, QStringLiteral("Plain"), false, {});
+    AddNews(2, kStart + 70, QStringLiteral("Important"), true, {});
+    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    QVERIFY(indicator);
+    indicator->SetTypeOfFilter(0);
+    Bars bars("EUR", 'I', 1);
+    for (int i = 0; i < 3; ++i)
+        bars.Add(kStart + 60 * i, 1, 1.1);
+    Attach(indicator, bars);
+    QCOMPARE(Ids(indicator), (QList<int> { 1, 2 }));
+    WidgetPropertyProvider& provider = indicator->GetWidgetPropertyProvider();
+    const int english = provider.GetProperties().GetProperty<int>(0, 1, -1);
+    QCOMPARE(Languages::all.codeAt(english), QStringLiteral("eng"));
+    provider.GetProperties().SetProperty<int>(0, 0, 2);
+    m_core.clear();
+    indicator->ApplyPropertyDialog();
+    QCOMPARE(indicator->GetTypeOfFilter(), 2);
+    QCOMPARE(Ids(indicator), QList<int> { 2 });
+    QCOMPARE(indicator->GetManager()->GetLanguageCode(), QStringLiteral("eng"));
+    const int other = english == 0 ? 1 : 0;
+    provider.GetProperties().SetProperty<int>(0, 1, other);
+    indicator->ApplyPropertyDialog();
+    QVERIFY(indicator->GetManager());
+    QCOMPARE(indicator->GetManager()->GetLanguageCode(), Languages::all.codeAt(other));
+    QVERIFY(Ids(indicator).isEmpty());
 }
 
 QTEST_MAIN(tst_NewsIndicators)
