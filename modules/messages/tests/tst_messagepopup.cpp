@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(popUp->GetHeaderText(), QStringLiteral("Messages (3)"));
         QVERIFY(popUp->GetFooterText().contains(QLatin1String("open-message-list-window")));
         QVERIFY(popUp->GetContent().contains(QLatin1String("<p>one</p>")));
+        // The icon is inside the page.
+        QVERIFY(popUp->GetContent().contains(QLatin1String("src=\"data:image/png;base64,")));
         QCOMPARE(popUp->GetDisplayTime(), 10000);
         QVERIFY(popUp->DisplayTimer()->isActive());
         // The test fires the timer itself.
