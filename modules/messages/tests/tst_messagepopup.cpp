@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(popUp->GetHeaderText(), QStringLiteral("Messages (3)"));
         QVERIFY(popUp->GetFooterText().contains(QLatin1String("open-message-list-window")));
         QVERIFY(popUp->GetContent().contains(QLatin1String("<p>one</p>")));
+        // The icon is inside the page.
+        QVERIFY(popUp->GetContent().contains(QLatin1String("src=\"data:image/png;base64,")));
         QCOMPARE(popUp->GetDisplayTime(), 10000);
         QVERIFY(popUp->DisplayTimer()->isActive());
         // The test fires the timer itself.
@@ -98,8 +100,8 @@ private slots:
         QCOMPARE(popUp->y() + popUp->height(), 670 + 5 - 4);
 
         // Its timer closes it and the next one appears; a hide brings the third.
-        const QImage shot = popUp->grab().toImage();
-        QVERIFY(!shot.isNull());
+        // The page is painted on the software path: its title's dark text shows in the pop-up.
+        QTRY_VERIFY_WITH_TIMEOUT(HasInk(popUp->grab().toImage(), popUp->Body()->geometry()), 20000);
         QPointer<MsgGui::MessageWidget> watched(popUp);
         QVERIFY(QMetaObject::invokeMethod(popUp->DisplayTimer(), "timeout"));
         QTRY_VERIFY(watched.isNull());
@@ -280,6 +282,16 @@ private slots:
     }
 
 private:
+    static bool HasInk(const QImage& image, const QRect& area)
+    {
+        const QRect r = area.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 80)
+                    return true;
+        return false;
+    }
+
     CMsgWindowManager& Manager() { return m_fixture.module()->GetMsgWindowManager(); }
 
     MsgStoreMessageWindow Request(QObject* pointed, int id)

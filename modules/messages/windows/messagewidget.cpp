@@ -6,6 +6,7 @@
 #include "modules/messages/windows/messagewidgetdrawer.h"
 #include "modules/messages/windows/wrapper.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +29,17 @@ const char kFooterHtml[] = "<a style=\"color: #3E6296; font: %1px '%2';\" "
                            "href=\"command://open-message-list-window\">%3</a>";
 const char kEmptyHtml[]
     = "<!DOCTYPE html><html><head></head><body><br /><br /><br /><br /><br /></body></html>";
+
+// The icon travels inside the page: the page may not read the module's resources.
+QString IconSource(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    QFile file(name.mid(3)); // "qrc:/x.png" is ":/x.png"
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(file.readAll().toBase64());
+}
 
 QString Tr(const char* key, const char* fallback)
 {
@@ -150,8 +162,8 @@ void MessageWidget::SetContent(const QString& title, const QString& content, Mes
     const QString family = font.family().toHtmlEscaped().replace(QLatin1Char('\''), QString());
     const QString body = content.isEmpty() ? QStringLiteral("<br /><br /><br /><br /><br />") : content;
     // Composed here whole; the page itself changes nothing.
-    const QString inner
-        = QString::fromLatin1(kBodyHtml).arg(GetIconName(), title.toHtmlEscaped(), body, size, family);
+    const QString inner = QString::fromLatin1(kBodyHtml).arg(
+        IconSource(GetIconName()), title.toHtmlEscaped(), body, size, family);
     Load(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
                         "<body style=\"background-color: #F5F5F5;\">%1</body></html>")
              .arg(inner));
