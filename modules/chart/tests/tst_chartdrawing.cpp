@@ -192,7 +192,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(studies.count(), 1);
     const QDomElement saved = studies.at(0).toElement();
     QCOMPARE(saved.attribute(QStringLiteral("name")), QStringLiteral("Line"));
-    QCOMPARE(saved.attribute(QStringLiteral("parent")).toInt(), line->GetUniqueId());
+    QCOMPARE(saved.attribute(QStringLiteral("parent")).toInt(), line->GetObjectId());
     const QDomNodeList points = saved.elementsByTagName(QStringLiteral("cp"));
     QCOMPARE(points.count(), 2);
     QCOMPARE(points.at(1).toElement().attribute(QStringLiteral("xTime")).toLongLong(), qint64(moved[1].time));
@@ -203,7 +203,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
                  .toElement()
                  .attribute(QStringLiteral("IdList"))
                  .replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")),
-        QStringLiteral("%1 %2 ").arg(line->GetUniqueId()).arg(study->GetUniqueId()));
+        QStringLiteral("%1 %2 ").arg(line->GetObjectId()).arg(study->GetUniqueId()));
     // The state node's line carries the object the core keeps with the item.
     const QDomNodeList owned = document.elementsByTagName(QStringLiteral("Chart"))
                                    .at(0)
