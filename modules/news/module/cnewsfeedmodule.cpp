@@ -121,10 +121,10 @@ CNewsfeedModule::CNewsfeedModule()
     });
 }
 
-// The event handler goes first: no queued call runs on a module half gone.
+// The thread stops first and its clients go with it, while the handler they report to is
+// still there; the stores are gone by then, so nothing more is reported.
 CNewsfeedModule::~CNewsfeedModule()
 {
-    m_eventHandler.reset();
     m_objects.clear();
     if (m_thread) {
         m_thread->Stop();
@@ -132,6 +132,7 @@ CNewsfeedModule::~CNewsfeedModule()
     }
     m_newsManager.reset();
     m_thread.reset();
+    m_eventHandler.reset();
 }
 
 void CNewsfeedModule::InitializeModuleInfo()
@@ -165,10 +166,15 @@ int CNewsfeedModule::DoInitialize(bool full)
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](int, const Common::InstrumentsStorage::Instrument&) { OnAppendInstruments(); },
+            [this](const Common::InstrumentsStorage::Instrument&) { OnRemoveInstruments(); }));
     return 0;
 }
+
+// The news windows rebuild their instrument lists here; no news window is made yet.
+void CNewsfeedModule::OnAppendInstruments() { }
+
+void CNewsfeedModule::OnRemoveInstruments() { }
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {

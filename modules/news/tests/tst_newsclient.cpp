@@ -36,6 +36,8 @@ private slots:
     void aFailingLineRestartsAndKeepsTheRequest();
     void secondStartReplacesTheThread();
     void nextSessionGetsNews();
+    // Last: the module goes with the process while its link is up.
+    void exitWithALiveLink();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -45,6 +47,8 @@ private:
     void logIn(NewsPeer& peer, const QByteArray& history);
 
     ZqTest::FakeCore m_core;
+    bool m_keepStores = false;
+    std::unique_ptr<NewsPeer> m_lastPeer;
 };
 
 void tst_NewsClient::initTestCase()
@@ -57,7 +61,8 @@ void tst_NewsClient::initTestCase()
 
 void tst_NewsClient::cleanup()
 {
-    module()->GetNewsManager()->DestroyStores();
+    if (!m_keepStores)
+        module()->GetNewsManager()->DestroyStores();
 }
 
 void tst_NewsClient::writeServers(quint16 first, quint16 second)
@@ -102,7 +107,10 @@ void tst_NewsClient::logsInReadsHistoryThenRealTime()
     writeServers(peer.port(), peer.port());
     CSingleLanguageNewsManager* store = open(QStringLiteral("rus"));
     QVERIFY(store);
+    // The display name finds the same store, whose client started once.
+    QCOMPARE(open(QStringLiteral("Dow Jones (Russian)")), store);
     QTRY_VERIFY(peer.connected());
+    QCOMPARE(peer.connections(), 1);
     // The client waits for the greeting: a round trip of the peer's own shows nothing came.
     QCoreApplication::processEvents();
     QVERIFY(peer.bytes().isEmpty());
@@ -244,6 +252,16 @@ void tst_NewsClient::nextSessionGetsNews()
     logIn(second, "2 10:00:00 01/02/2020 0 0 second session\r\n");
     QTRY_COMPARE(store->GetNewsCount(), 1);
     QCOMPARE(store->FindNews(2)->GetTitle(), QStringLiteral("second session"));
+}
+
+void tst_NewsClient::exitWithALiveLink()
+{
+    m_lastPeer = std::make_unique<NewsPeer>();
+    writeServers(m_lastPeer->port(), m_lastPeer->port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(*m_lastPeer, "9 10:00:00 01/02/2020 0 0 kept\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    m_keepStores = true;
 }
 
 QTEST_MAIN(tst_NewsClient)

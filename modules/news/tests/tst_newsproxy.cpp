@@ -26,8 +26,8 @@ class tst_NewsProxy : public QObject
 
 private slots:
     void initTestCase();
-    void linkPassesTheTunnel();
     void proxyTestFillsBothEntries();
+    void linkPassesTheTunnel();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -35,16 +35,16 @@ private:
 
     ZqTest::FakeCore m_core;
     NewsPeer m_peer;
-    TinyProxy m_proxy;
+    std::unique_ptr<TinyProxy> m_proxy = std::make_unique<TinyProxy>();
 };
 
 void tst_NewsProxy::initTestCase()
 {
-    const QString failure = m_proxy.Start(m_peer.port(), QString());
+    const QString failure = m_proxy->Start(m_peer.port(), QString());
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
     void* window = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
-    const quint16 proxyPort = m_proxy.port;
+    const quint16 proxyPort = m_proxy->port;
     m_core.answer(window, MWI_GET_PROXY_SET, [proxyPort](ZQ_WPARAM p1, ZQ_LPARAM) {
         auto* state = reinterpret_cast<mwiProxyState*>(p1);
         state->use = 1;
@@ -79,6 +79,9 @@ void tst_NewsProxy::linkPassesTheTunnel()
     m_peer.send("OK\r\n");
     QTRY_COMPARE(m_peer.lines().size(), 2);
     QCOMPARE(m_peer.lines().last(), QStringLiteral("OPT language=eng"));
+    // The link ends with the proxy: it ran through the tunnel, not straight to the server.
+    m_proxy.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer.connected(), 10000);
     module()->GetNewsManager()->DestroyStores();
 }
 
@@ -89,7 +92,7 @@ void tst_NewsProxy::proxyTestFillsBothEntries()
     auto record = std::make_unique<mwiTesProxy>();
     std::memset(record.get(), 0, sizeof(mwiTesProxy));
     std::strcpy(record->host, "127.0.0.1");
-    record->port = m_proxy.port;
+    record->port = m_proxy->port;
     record->timeout = 5;
     record->count = 7;
     QCOMPARE(::ReceiveMessage(nullptr, MWI_TEST_PROXY, reinterpret_cast<ZQ_WPARAM>(record.get()), 0), 0);

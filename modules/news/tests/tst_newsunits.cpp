@@ -13,6 +13,7 @@
 #include "api/moduleinfo.h"
 #include "api/newsmessages.h"
 #include "api/transportconfig.h"
+#include "common/settings/csettingsio.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
 #include "modules/news/languages/decoder.h"
@@ -56,6 +57,7 @@ private slots:
     void codePagesDecodeAsIconv_data();
     void codePagesDecodeAsIconv();
     void bodyEscapes();
+    void itemSavesAndLoads();
     void storePrunesBothIndexes();
     void storeKeepsOneItemPerTitleAndId();
     void titlesAreEscaped();
@@ -299,6 +301,30 @@ void tst_NewsUnits::bodyEscapes()
     QVERIFY(item.IsBodyLoaded());
     item.SetBodyHTMLList({ QStringLiteral("a\\r\\nb"), QStringLiteral("c\\rd") });
     QCOMPARE(item.GetBodyHTMLList(), QStringList({ "a<br>b", "c\rd" }));
+}
+
+void tst_NewsUnits::itemSavesAndLoads()
+{
+    CSingleNews item(
+        42, -5, QStringLiteral("EUR & <b>"), true, { QStringLiteral("EURUSD") }, true, false, QString());
+    QVERIFY(item.IsInstrument(QStringLiteral("EURUSD")));
+    QVERIFY(!item.IsInstrument(QStringLiteral("eurusd")));
+    item.SetTitleHTMLList({ QStringLiteral("kept") });
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    item.UpdateHTML(store);
+    QCOMPARE(item.GetTitleHTMLList(), QStringList({ "kept" }));
+    QCOMPARE(item.GetBodyHTMLList(), QStringList({ "<font color=\"black\"></font>" }));
+    item.SetBody(QStringLiteral("text"));
+
+    Common::CSettingsIO file(Common::CSettings::Create, QStringLiteral("File"));
+    item.Save(file);
+    CSingleNews loaded;
+    loaded.Load(file.GetChild(QStringLiteral("News")));
+    QCOMPARE(loaded.GetId(), 42);
+    QCOMPARE(loaded.GetDateTime(), int64_t(-5));
+    QCOMPARE(loaded.GetTitle(), QStringLiteral("EUR & <b>"));
+    QVERIFY(loaded.IsImportant() && loaded.IsHaveBody() && loaded.IsBodyLoaded());
+    QVERIFY(loaded.GetBody().isEmpty() && loaded.GetSymbols().empty() && loaded.GetTitleHTMLList().isEmpty());
 }
 
 void tst_NewsUnits::storePrunesBothIndexes()
