@@ -223,14 +223,13 @@ void CSingleLanguageNewsManager::GetTextSymbols(const QString& text, std::vector
     m_keyWords.GetTextSymbols(text, symbols);
 }
 
-// Each piece is escaped: a title or body is text from the server, never markup.
+// The link phrases escape every piece: a title or body is text from the server, never markup.
 QStringList CSingleLanguageNewsManager::UpdateHTML(const QString& text, bool important) const
 {
     const QString colour = important ? QStringLiteral("color=\"red\"") : QStringLiteral("color=\"black\"");
     QStringList pieces;
     for (const QString& piece : m_linkPhrases.UpdateText(text))
-        pieces << QStringLiteral("<font ") + colour + QStringLiteral(">") + piece.toHtmlEscaped()
-                + QStringLiteral("</font>");
+        pieces << QStringLiteral("<font ") + colour + QStringLiteral(">") + piece + QStringLiteral("</font>");
     return pieces;
 }
 
