@@ -123,10 +123,15 @@ void CCore::BuildMessageTable()
         unique = m_messages.Claim(list.owner, list.ids, list.handler) && unique;
     Q_ASSERT_X(unique, "CCore", "a message id has two owners");
     Q_UNUSED(unique);
+    CCoreXml::SetFailureLog([this](const QString& text) {
+        if (m_log)
+            m_log->AddMessage(text, QStringLiteral("serializer"), 1, 4);
+    });
 }
 
 CCore::~CCore()
 {
+    CCoreXml::SetFailureLog(nullptr);
     if (lpDataCore == this)
         lpDataCore = nullptr;
 }

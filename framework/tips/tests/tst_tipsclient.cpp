@@ -9,11 +9,14 @@
 #include "framework/module/moduleexports.h"
 #include "framework/tips/basetipsmanager.h"
 #include "framework/tips/macfactory.h"
+#include "framework/tips/messagelistviewmodel.h"
+#include "framework/tips/messageviewmodel.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/tips/tipswindowlist.h"
 #include "framework/tips/windowsfactory.h"
 #include "testsupport/fakecore.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -197,7 +200,7 @@ private slots:
         QObject pointed, view;
         QCOMPARE(client.ShowWindow(QStringLiteral("Hint"), 4, 260, 200, &pointed, QDeclarativeItemClass,
                      &view, BottomLeft, QPoint(3, -5)),
-            41);
+            reinterpret_cast<void*>(intptr_t(41)));
         QCOMPARE(int(m_requests.size()), 1);
         const Request& r = m_requests.front();
         QCOMPARE(r.text, QStringLiteral("Hint"));
@@ -250,10 +253,38 @@ private slots:
         QObject pointed;
         QCOMPARE(client.ShowWindow(
                      QStringLiteral("x"), 1, 1, 1, &pointed, QWidgetClass, nullptr, TopLeft, QPoint()),
-            0);
+            nullptr);
         QCOMPARE(client.GetOpenTipsWindowCount(), 0);
         QVERIFY(m_requests.empty());
         AddStore();
+    }
+
+    // The message list as views use it: rows newest first, roles named after the properties.
+    void messageListModel()
+    {
+        Msg::MessageListViewModel list;
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 1), QByteArray("objectName"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 2), QByteArray("Header"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 8), QByteArray("read"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 11), QByteArray("ID"));
+        QVERIFY(!list.data(QModelIndex(), Qt::UserRole + 2).isValid());
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
+        for (int id : { 5, 9, 7 })
+            list.AddMessage(Msg::MessageViewModel(nullptr, id, QStringLiteral("H%1").arg(id),
+                QStringLiteral("B"), QStringLiteral("P"), when, ExclamationIcon, 4, id == 7));
+        QCOMPARE(list.rowCount(), 3);
+        QCOMPARE(list.data(list.index(0), Qt::UserRole + 11).toInt(), 9);
+        QCOMPARE(list.data(list.index(2), Qt::UserRole + 2).toString(), QStringLiteral("H5"));
+        QVERIFY(!list.data(list.index(0), Qt::DisplayRole).isValid());
+        QCOMPARE(list.GetUnreadMessagesCount(), 2);
+        list.SetSelectedIndex(1);
+        QCOMPARE(list.GetSelectedMessageHeader(), QStringLiteral("H7"));
+        list.DeleteMessage(list.GetMessage(9));
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.data(list.index(0), Qt::UserRole + 11).toInt(), 7);
+        list.DeleteSelectedMessage();
+        QCOMPARE(list.rowCount(), 1);
     }
 
     void eventsByCode_data()
@@ -347,7 +378,7 @@ private:
         m_store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
         m_core.answer(m_store, kShow, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
             m_requests.push_back(Decode(*reinterpret_cast<const MsgStoreTipWindow*>(p1)));
-            *reinterpret_cast<int32_t*>(p2) = int32_t(m_requests.size()) + 40;
+            *reinterpret_cast<void**>(p2) = reinterpret_cast<void*>(intptr_t(m_requests.size()) + 40);
             return 0;
         });
         m_core.answer(m_store, 7511, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {

@@ -13,7 +13,6 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
-#include "modules/chart/api/chartmessages.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"

@@ -9,6 +9,8 @@
 #include <memory>
 
 class CCoreModuleWrapper;
+class CMsgWindowManager;
+class CTipsWindowManager;
 class QUrl;
 
 // The module's built-in texts.
@@ -68,6 +70,8 @@ public:
     const MessageStorageModule::HyperLinkManager& GetHyperLinkManager() const { return *m_links; }
     const Msg::MessageIconList& GetIconList() const { return *m_icons; }
     QString GetUsersFolder();
+    CTipsWindowManager& GetTipsWindowManager() const { return *m_tips; }
+    CMsgWindowManager& GetMsgWindowManager() const { return *m_messageWindows; }
 
 private:
     void CreateMessageStoreInterface();
@@ -78,8 +82,10 @@ private:
     void SaveMailboxModuleData(const QString& login);
     QString MailboxDataPath(const QString& login);
     void StoreNewMessage(const ZQEvent& event);
-    // The tip and message windows are not built in this module yet.
+    void RaiseTipClosed(int openCount);
+    // The message list window is not built in this module yet.
     int WindowSeam(unsigned message, ZQ_LPARAM p2);
+    int TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     bool ShowMessageListWindow();
 
     void* m_mainWindowInterface = nullptr;
@@ -92,6 +98,8 @@ private:
     std::shared_ptr<Msg::MessageIconList> m_icons;
     std::shared_ptr<MessageStorageModule::ShowMessagePolicyManger> m_policy;
     std::unique_ptr<MessageStorageModule::AccountManager> m_accounts;
+    std::unique_ptr<CTipsWindowManager> m_tips;
+    std::unique_ptr<CMsgWindowManager> m_messageWindows;
     QPointer<QWidget> m_mainWindow;
     void* m_interface = nullptr;
     bool m_stopped = false;

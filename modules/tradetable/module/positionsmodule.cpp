@@ -14,7 +14,6 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/models/standardmodels.h"
 #include "modules/dealing/api/dealingrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/tradetable/module/item.h"
 #include "modules/tradetable/module/propertyproviderfactory.h"
 #include "modules/tradetable/requests/idealinganswer.h"
