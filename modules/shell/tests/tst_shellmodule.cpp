@@ -205,7 +205,7 @@ private slots:
     {
         Start(false);
         QVERIFY(Window());
-        QCOMPARE(Count(CORE_INSERT_TRANSLATE, Core()), 377);
+        QCOMPARE(Count(CORE_INSERT_TRANSLATE, Core()), 378);
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0012"), QStringLiteral("Game Mode"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0005"), QStringLiteral("use wizard"));
         // The quotes panel's title and the tool tips of its table switch.
