@@ -2,7 +2,6 @@
 # compiled on their own, outside the batches of a unity build.
 set(ZQ_UNITY_SKIP
   common/address/transportcfgreader.cpp
-  common/instruments/storage/instrumentsmanagersubscriber.cpp
   common/settings/conversion/node.cpp
   core/branding/orim_englishcustomization.cpp
   core/branding/orim_portuguesecustomization.cpp

@@ -1,9 +1,9 @@
 #include "testsupport/fakecore.h"
 #include "common/text/fixedcopy.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/folderrecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/folderrecords.h"
 #include "core/xml/ccorexml.h"
 
 #include <QDir>

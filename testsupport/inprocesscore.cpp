@@ -1,7 +1,7 @@
 #include "testsupport/inprocesscore.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/registrymessages.h"
+#include "api/corerecords.h"
+#include "api/registrymessages.h"
 #include "core/host/ccore.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "testsupport/serializerfile.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "testsupport/fakecore.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 // bare TCP echo on loopback. One run of each; the ratios are loop time / memcpy time and deals
 // per second / echoes per second.
 
+#include "api/datapointrecords.h"
 #include "bench/benchmedian.h"
-#include "core/api/datapointrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/moduleexports.h"
 #include "modules/dealing/core/scrambler.h"

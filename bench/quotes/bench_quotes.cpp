@@ -3,13 +3,13 @@
 // 100 instruments, 1,000 quotes a second round-robin for 20 seconds (or the seconds given).
 // The module runs on the test kit's core with the link module's day extremes played by it.
 
-#include "common/instruments/storage/commoninstrument.h"
-#include "common/instruments/storage/instrumentsstorage.h"
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "modules/quotes/tests/quotestablefixture.h"
 #include "modules/quotes/view/table.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QApplication>
 #include <QDateTime>

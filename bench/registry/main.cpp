@@ -3,10 +3,10 @@
 // delivery function once per subscriber.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
 #include "bench/benchmedian.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dataitems/czqdatahost.h"
 

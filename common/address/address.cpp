@@ -1,6 +1,6 @@
 #include "common/address/address.h"
 
-#include "core/api/mainwindowmessages.h"
+#include "api/mainwindowmessages.h"
 
 #include <QByteArray>
 #include <algorithm>

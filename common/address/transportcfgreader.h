@@ -1,8 +1,8 @@
 #pragma once
 
+#include "api/transportconfig.h"
 #include "common/address/address.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/transportconfig.h"
 
 #include <QString>
 

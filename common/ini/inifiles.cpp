@@ -1,7 +1,7 @@
 #include "common/ini/inifiles.h"
 
+#include "api/zqtypes.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/zqtypes.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/dealingrecords.h"
 #include "common/instruments/instrumentweight.h"
-#include "core/api/dealingrecords.h"
 
 #include <QString>
 

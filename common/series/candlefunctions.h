@@ -2,7 +2,7 @@
 
 // Small operations on single bars.
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 namespace Common {
 namespace DataArray {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/dpalinkrecords.h"
 #include "common/series/ccandledatapointarray.h"
-#include "core/api/dpalinkrecords.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "api/dpalinkrecords.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/time_period.h"
-#include "core/api/dpalinkrecords.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "common/series/cdatapointarray.h"
 
+#include "api/coremessages.h"
 #include "common/series/corechannel.h"
-#include "core/api/coremessages.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/datapointrecords.h"
 #include "common/series/ecandlefield.h"
-#include "core/api/datapointrecords.h"
 
 #include <cstddef>
 #include <cstdint>

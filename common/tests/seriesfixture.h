@@ -3,8 +3,8 @@
 // Shared helpers of the series tests: keys, bars and the fake core that records the commands the
 // arrays send.
 
+#include "api/datapointrecords.h"
 #include "common/series/corechannel.h"
-#include "core/api/datapointrecords.h"
 #include "testsupport/fakecore.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
+#include "api/coremessages.h"
 #include "common/series/cbaseindicator.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cindfractal.h"
 #include "common/series/workresultdataarray.h"
-#include "core/api/coremessages.h"
 #include "seriesfixture.h"
 
 #include <QtTest>

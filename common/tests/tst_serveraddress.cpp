@@ -1,6 +1,6 @@
+#include "api/mainwindowmessages.h"
 #include "common/address/address.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/mainwindowmessages.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // Bounded copies between QString and the fixed 8-bit and UTF-16 fields of message records.
 // Every copy into a field of `size` units stays terminated within it.
 
-#include "core/api/uncstringrecords.h"
+#include "api/uncstringrecords.h"
 
 #include <QString>
 

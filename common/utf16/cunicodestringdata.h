@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/uncstringrecords.h"
+#include "api/uncstringrecords.h"
 
 // The conversion buffer of a UTF-16 string: either a short inline array (no heap
 // allocation for ordinary names and captions) or a counted block.

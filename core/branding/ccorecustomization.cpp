@@ -1,6 +1,6 @@
 #include "core/branding/ccorecustomization.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 
 void CCoreCustomization::Update(const QString& language)
 {

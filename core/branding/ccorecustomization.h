@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/brandingrecords.h"
-#include "core/api/zqtypes.h"
+#include "api/brandingrecords.h"
+#include "api/zqtypes.h"
 #include "core/branding/customizationmanager.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/brandingrecords.h"
 #include "common/ini/fileversions.h"
-#include "core/api/brandingrecords.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/folderrecords.h"
 #include "common/exceptions/coreexception.h"
-#include "core/api/folderrecords.h"
 
 #include <QString>
 

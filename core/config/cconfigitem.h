@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/configrecords.h"
-#include "core/api/moduleinfo.h"
+#include "api/configrecords.h"
+#include "api/moduleinfo.h"
 
 #include <QString>
 

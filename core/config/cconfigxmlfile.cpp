@@ -1,6 +1,6 @@
 #include "core/config/cconfigxmlfile.h"
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 #include "core/xml/ccorexml.h"
 #include "core/xml/serialize.h"
 

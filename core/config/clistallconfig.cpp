@@ -1,7 +1,7 @@
 #include "core/config/clistallconfig.h"
 
+#include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 #include "core/modules/clibrary.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/api/configrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/zqtypes.h"
+#include "api/configrecords.h"
+#include "api/folderrecords.h"
+#include "api/zqtypes.h"
 #include "core/config/clistconfigitem.h"
 
 #include <QFileInfoList>

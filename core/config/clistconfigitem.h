@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/configrecords.h"
+#include "api/configrecords.h"
 #include "core/config/cconfigitem.h"
 
 #include <QString>

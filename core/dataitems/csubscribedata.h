@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "core/lists/baseitemelementforlist.h"
 
 // One subscriber of an item, or the owner record of an item (then with the owner's callback).

@@ -1,7 +1,7 @@
 #include "core/dataitems/czqcoredataitem.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dataitems/czqupdateplan.h"
 #include "core/dataitems/czqwalkguard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "core/dataitems/csubscribedata.h"
 #include "core/dataitems/csubscribelistdata.h"
 #include "core/dataitems/czqcoresahpelist.h"

@@ -1,8 +1,8 @@
 #include "core/dataitems/czqcoredatatable.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/transportmessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/transportmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqdatahost.h"
 #include "core/dataitems/czqwalkguard.h"

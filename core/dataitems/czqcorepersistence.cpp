@@ -1,7 +1,7 @@
 #include "core/dataitems/czqcorepersistence.h"
 
+#include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dataitems/czqcoresahpeitem.h"

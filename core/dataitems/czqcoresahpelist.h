@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/linestudyrecords.h"
+#include "api/corerecords.h"
+#include "api/linestudyrecords.h"
 #include "core/lists/celist.h"
 
 class CZqCoreDataTable;

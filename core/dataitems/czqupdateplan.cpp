@@ -1,6 +1,6 @@
 #include "core/dataitems/czqupdateplan.h"
 
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqcoredatatable.h"
 

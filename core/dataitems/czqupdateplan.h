@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "core/dataitems/czqcoredatatable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "core/dialogs/ccoreuiservices.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "core/dialogs/cmyconfigdialog.h"
 #include "core/host/ccore.h"
 

@@ -1,8 +1,8 @@
 #include "core/dialogs/confighelp.h"
 
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
 #include "core/host/ccore.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "core/events/clistsubscribeevent.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 
 #include <cstring>
 

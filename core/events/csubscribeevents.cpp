@@ -1,6 +1,6 @@
 #include "core/events/csubscribeevents.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 
 void CSubscribeEvents::addSubscriber(int32_t mask, void* interfaceHandle, void* object)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/folderrecords.h"
+#include "api/folderrecords.h"
 
 #include <QString>
 

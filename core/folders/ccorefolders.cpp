@@ -1,9 +1,9 @@
 #include "core/folders/ccorefolders.h"
 
+#include "api/coremessages.h"
 #include "common/ini/inifiles.h"
 #include "common/text/cstrings.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
 #include "core/config/cconfigxmlfile.h"
 
 #include <QDebug>

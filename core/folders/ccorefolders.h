@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/folderrecords.h"
-#include "core/api/zqtypes.h"
+#include "api/folderrecords.h"
+#include "api/zqtypes.h"
 #include "core/folders/basefoldermanager.h"
 
 #include <QString>

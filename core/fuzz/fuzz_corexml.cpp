@@ -1,8 +1,8 @@
 // The core's serializer messages over a memory document read from arbitrary text, driven as
 // a module drives them: every element is counted, sized and copied out into buffers of the
 // sizes the core gave, written back, and the document written to memory and read again.
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "core/xml/ccorexml.h"
 #include "core/xml/serialize.h"
 

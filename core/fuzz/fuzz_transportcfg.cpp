@@ -1,7 +1,7 @@
 // "transport.cfg" as the core reads it, from arbitrary bytes: every host of the server record
 // ends inside its field and the game file name inside its own, whatever the file holds.
+#include "api/transportconfig.h"
 #include "common/fuzz/fuzzinput.h"
-#include "core/api/transportconfig.h"
 #include "core/transport/readcfg.h"
 
 #include <xercesc/util/PlatformUtils.hpp>

@@ -1,6 +1,6 @@
 // The enciphered-file reader: the first 8 bytes of the input are the key, the rest the file.
+#include "api/xmlrecords.h"
 #include "common/fuzz/fuzzinput.h"
-#include "core/api/xmlrecords.h"
 #include "core/xml/serialize.h"
 
 #include <xercesc/util/PlatformUtils.hpp>

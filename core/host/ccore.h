@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "core/branding/ccorecustomization.h"
 #include "core/config/clistallconfig.h"
 #include "core/dataitems/ccoredatahost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/instrumentsmanagerrecords.h"
+#include "api/instrumentsmanagerrecords.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 
 // Identity and ordering of series keys.
 bool isSameName(const coreNameInstrument* a, const coreNameInstrument* b);

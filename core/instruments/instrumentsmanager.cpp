@@ -1,9 +1,9 @@
 #include "core/instruments/instrumentsmanager.h"
 
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 

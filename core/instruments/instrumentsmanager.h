@@ -1,9 +1,9 @@
 #pragma once
 
+#include "api/instrumentsmanagerrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/zqtypes.h"
 #include "common/instruments/instrumentscontainer.h"
-#include "core/api/instrumentsmanagerrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/zqtypes.h"
 #include "core/instruments/dealinginstrument.h"
 
 #include <memory>

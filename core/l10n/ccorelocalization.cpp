@@ -1,9 +1,9 @@
 #include "core/l10n/ccorelocalization.h"
 
+#include "api/coremessages.h"
+#include "api/datetimerecords.h"
+#include "api/languagerecords.h"
 #include "common/time/datetimetext.h"
-#include "core/api/coremessages.h"
-#include "core/api/datetimerecords.h"
-#include "core/api/languagerecords.h"
 #include "core/host/ccore.h"
 #include "core/l10n/languagefile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "core/l10n/ctranslator.h"
 #include "core/l10n/systemlocalization.h"
 

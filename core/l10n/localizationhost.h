@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/moduleinfo.h"
+#include "api/moduleinfo.h"
 
 #include <QString>
 

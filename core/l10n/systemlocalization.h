@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/languagerecords.h"
+#include "api/languagerecords.h"
 #include "core/l10n/languagelocalization.h"
 #include "core/l10n/localizationhost.h"
 

@@ -1,6 +1,6 @@
 #include "core/lists/clistforhist.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 
 #include <cstring>

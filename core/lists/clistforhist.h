@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "core/lists/celist.h"
 
 class CZqCoreDataItem;

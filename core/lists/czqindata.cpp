@@ -1,6 +1,6 @@
 #include "core/lists/czqindata.h"
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 CZqInData::CZqInData(void* item, zqDataPointArray* array)
     : m_item(item)

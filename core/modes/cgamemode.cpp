@@ -1,9 +1,9 @@
 #include "core/modes/cgamemode.h"
 
+#include "api/coremessages.h"
+#include "api/gamemoderecords.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/gamemoderecords.h"
 #include "core/host/ccore.h"
 #include "core/transport/readcfg.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 
 #include <QString>
 #include <vector>

@@ -34,8 +34,8 @@ private:
     std::vector<std::shared_ptr<CConnectedModule>> m_modules;
 };
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 
 template <class HasFile> void CListModule::ChangeLanguage(HasFile&& hasFile) const
 {

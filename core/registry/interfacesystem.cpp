@@ -1,6 +1,6 @@
 #include "core/registry/interfacesystem.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "core/api/brandingrecords.h"
-#include "core/api/coremessages.h"
+#include "api/brandingrecords.h"
+#include "api/coremessages.h"
 #include "core/branding/brandhosts.h"
 #include "core/branding/ccorecustomization.h"
 #include "core/branding/nexa_customizationmanager.h"

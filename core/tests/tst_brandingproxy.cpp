@@ -1,4 +1,4 @@
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "core/branding/ccorecustomization.h"
 #include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"

@@ -1,4 +1,4 @@
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "core/dialogs/cmyconfigdialog.h"
 #include "core/dialogs/cmynameconfig.h"
 #include "core/dialogs/ctreewidget.h"

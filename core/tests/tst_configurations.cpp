@@ -1,6 +1,6 @@
+#include "api/configrecords.h"
+#include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/configrecords.h"
-#include "core/api/coremessages.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/host/ccore.h"
 

@@ -1,5 +1,5 @@
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "core/host/ccore.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/tests/fixtures/fixtureprobe.h"

@@ -1,6 +1,6 @@
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/dataitems/czqcoredatatable.h"
 #include "core/dataitems/czqdatahost.h"

@@ -1,4 +1,4 @@
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "core/folders/linuxfoldermanager.h"
 #include "core/folders/macosfoldermanager.h"
 #include "core/host/ccore.h"

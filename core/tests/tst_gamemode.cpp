@@ -1,5 +1,5 @@
-#include "core/api/coremessages.h"
-#include "core/api/gamemoderecords.h"
+#include "api/coremessages.h"
+#include "api/gamemoderecords.h"
 #include "core/host/ccore.h"
 #include "core/tests/fixtures/fixtureprobe.h"
 

@@ -1,5 +1,5 @@
+#include "api/transportconfig.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/transportconfig.h"
 #include "core/transport/readcfg.h"
 
 #include <QDir>

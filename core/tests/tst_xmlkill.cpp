@@ -1,9 +1,9 @@
 // A serializer file whose writer is killed in the middle of writing holds either the old
 // or the new tree, never a broken or missing file.
+#include "api/xmlrecords.h"
+#include "api/zqtypes.h"
 #include "common/tests/killedwriter.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/xmlrecords.h"
-#include "core/api/zqtypes.h"
 #include "core/xml/serialize.h"
 
 #include <QTemporaryDir>

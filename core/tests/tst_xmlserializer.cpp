@@ -1,6 +1,6 @@
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
 #include "core/host/ccore.h"
 #include "core/xml/ccorexml.h"
 #include "core/xml/serialize.h"

@@ -1,7 +1,7 @@
 #include "core/transport/readcfg.h"
 
+#include "api/transportconfig.h"
 #include "common/address/transportcfgreader.h"
-#include "core/api/transportconfig.h"
 
 namespace Local {
 

@@ -1,9 +1,9 @@
 #include "core/undo/clistundoaction.h"
 
+#include "api/coremessages.h"
+#include "api/mainwindowmessages.h"
+#include "api/undorecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/undorecords.h"
 #include "core/host/ccore.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/undo/cundoitem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/zqtypes.h"
+#include "api/corerecords.h"
+#include "api/zqtypes.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 #include "core/undo/cundoxmldata.h"
 
 #include <memory>

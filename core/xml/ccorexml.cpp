@@ -1,7 +1,7 @@
 #include "core/xml/ccorexml.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "core/xml/serialize.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/xmlrecords.h"
-#include "core/api/zqtypes.h"
+#include "api/xmlrecords.h"
+#include "api/zqtypes.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "core/xml/serialize.h"
 
+#include "api/xmlrecords.h"
 #include "common/crypto/cdesencode.h"
 #include "common/text/encodings.h"
-#include "core/api/xmlrecords.h"
 #include "core/xml/escape/cprepsystem.h"
 #include "core/xml/escape/protectorv2.h"
 #include "core/xml/io/emptyencoder.h"

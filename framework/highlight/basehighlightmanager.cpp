@@ -1,9 +1,9 @@
 #include "framework/highlight/basehighlightmanager.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/gamemoderecords.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/gamemoderecords.h"
 #include "framework/highlight/highlightproperties.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"

@@ -1,6 +1,6 @@
 #include "framework/l10n/quorveldatetime.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "framework/module/cmodule.h"
 
 namespace Quorvel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/datetimerecords.h"
+#include "api/datetimerecords.h"
 
 #include <QDateTime>
 #include <QString>

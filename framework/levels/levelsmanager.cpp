@@ -1,6 +1,6 @@
 #include "framework/levels/levelsmanager.h"
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
 
 namespace levels {

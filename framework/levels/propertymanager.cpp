@@ -1,8 +1,8 @@
 #include "framework/levels/propertymanager.h"
 
+#include "api/mainwindowmessages.h"
+#include "api/xmlrecords.h"
 #include "common/settings/csettings.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/xml/cxmlworkdata.h"

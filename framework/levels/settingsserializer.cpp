@@ -1,7 +1,7 @@
 #include "framework/levels/settingsserializer.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"

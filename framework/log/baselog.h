@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/logtypes.h"
-#include "core/api/zqtypes.h"
+#include "api/logtypes.h"
+#include "api/zqtypes.h"
 
 #include <QChar>
 #include <QString>

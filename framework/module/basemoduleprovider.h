@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 
 // Base of every long-lived service object a module registers with its module object.
 class BaseModuleProvider

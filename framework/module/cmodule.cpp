@@ -3,7 +3,7 @@
 #include "common/series/corechannel.h"
 #include "common/text/fixedcopy.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/moduleprovidersearcher.h"

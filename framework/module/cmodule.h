@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/moduleinfo.h"
+#include "api/corerecords.h"
+#include "api/moduleinfo.h"
 #include "framework/log/log.h"
 #include "framework/module/basemoduleprovider.h"
 

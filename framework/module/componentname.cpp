@@ -1,6 +1,6 @@
 #include "framework/module/componentname.h"
 
-#include "core/api/windowcomponentmessages.h"
+#include "api/windowcomponentmessages.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "framework/module/loadingstate.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/modulemessages.h"
+#include "api/corerecords.h"
+#include "api/modulemessages.h"
 #include "framework/module/cmodule.h"
 
 namespace {

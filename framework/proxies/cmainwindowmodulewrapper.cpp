@@ -1,9 +1,9 @@
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 
-#include "core/api/brandingrecords.h"
-#include "core/api/coremessages.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/brandingrecords.h"
+#include "api/coremessages.h"
+#include "api/mainwindowmessages.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
 

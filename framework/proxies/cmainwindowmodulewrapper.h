@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/mainwindowrecords.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>

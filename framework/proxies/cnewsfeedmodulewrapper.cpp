@@ -1,8 +1,8 @@
 #include "framework/proxies/cnewsfeedmodulewrapper.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/newsmessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemrecords.h"
+#include "api/newsmessages.h"
 #include "framework/module/cmodule.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "framework/proxies/graphmodulewrapper.h"
 
-#include "core/api/chartmessages.h"
+#include "api/chartmessages.h"
 #include "framework/module/cmodule.h"
 
 #include <QWidget>

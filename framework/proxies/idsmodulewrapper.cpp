@@ -1,6 +1,6 @@
 #include "framework/proxies/idsmodulewrapper.h"
 
-#include "core/api/dealingmessages.h"
+#include "api/dealingmessages.h"
 #include "framework/module/cmodule.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "framework/proxies/linkmodulewrapper.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/module/cmodule.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/transportmessages.h"
+#include "api/transportmessages.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
+#include "api/coremessages.h"
+#include "api/mainwindowrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"

@@ -1,5 +1,5 @@
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/messagetable.h"
 #include "framework/module/moduleexports.h"

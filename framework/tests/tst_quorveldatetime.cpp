@@ -1,4 +1,4 @@
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "framework/l10n/quorveldatetime.h"
 #include "framework/module/moduleexports.h"
 #include "testsupport/fakecore.h"

@@ -1,6 +1,6 @@
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"

@@ -1,6 +1,6 @@
 #include "framework/tips/tipswindowclient.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/tips/tipswindowlist.h"

@@ -1,6 +1,6 @@
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "framework/module/cmodule.h"
 
 ZQ_SEND_MESSAGE CAbstractModuleWrapper::SendFunction()

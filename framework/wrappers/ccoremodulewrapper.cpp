@@ -1,8 +1,8 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 
+#include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/cmodule.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/api/brandingrecords.h"
-#include "core/api/configrecords.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/languagerecords.h"
-#include "core/api/linestudyrecords.h"
-#include "core/api/undorecords.h"
+#include "api/brandingrecords.h"
+#include "api/configrecords.h"
+#include "api/corerecords.h"
+#include "api/dataitemrecords.h"
+#include "api/folderrecords.h"
+#include "api/languagerecords.h"
+#include "api/linestudyrecords.h"
+#include "api/undorecords.h"
 #include "framework/wrappers/cabstractmodulewrapper.h"
 
 #include <QString>

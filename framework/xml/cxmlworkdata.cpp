@@ -1,11 +1,11 @@
 #include "framework/xml/cxmlworkdata.h"
 
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemrecords.h"
+#include "api/datapointrecords.h"
+#include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/datapointrecords.h"
-#include "core/api/xmlrecords.h"
 
 #include <cstring>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/zqtypes.h"
 #include "common/fonts/czqfontbase.h"
-#include "core/api/zqtypes.h"
 #include "framework/xml/ccoreszitem.h"
 
 #include <QColor>

@@ -1,4 +1,3 @@
-#include "common/properties/widgetpropertyprovider.h"
 #include "gui/dialogs/propertydialog.h"
 #include "gui/properties/visualpropertywidget.h"
 #include "gui/tables/baseheadertable.h"
@@ -6,6 +5,7 @@
 #include "gui/tables/basetable.h"
 #include "gui/views/treeviewstyle.h"
 #include "guitestmodule.h"
+#include "services/properties/widgetpropertyprovider.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "net/proxy/cproxysettings.h"
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 
 #include <cstring>
 

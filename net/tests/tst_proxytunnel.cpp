@@ -1,4 +1,4 @@
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "linkclients.h"
 #include "net/job/jobmanager.h"
 #include "net/proxy/cproxysettings.h"

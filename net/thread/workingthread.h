@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/logtypes.h"
+#include "api/logtypes.h"
 #include "net/thread/mutex.h"
 #include "net/thread/thread.h"
 #include "net/thread/workingthreadchildmanager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/logtypes.h"
+#include "api/logtypes.h"
 
 #include <poll.h>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/pentypes.h"
+#include "api/pentypes.h"
 
 #include <QComboBox>
 

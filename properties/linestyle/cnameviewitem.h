@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 #include <QTreeWidgetItem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/pentypes.h"
 #include "common/series/ecandlefield.h"
-#include "core/api/pentypes.h"
 
 #include <QString>
 

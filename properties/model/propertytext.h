@@ -2,9 +2,9 @@
 
 // Texts in the fixed UTF-16 fields of the page records: at most size - 1 units, terminated.
 
+#include "api/zqtypes.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/zqtypes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "properties/levels/cspinbox.h"
 #include "properties/linestyle/ccolorpreviewframe.h"
 #include "properties/linestyle/clinelistview.h"

@@ -1,5 +1,5 @@
-#include "core/api/coremessages.h"
-#include "core/api/datapointrecords.h"
+#include "api/coremessages.h"
+#include "api/datapointrecords.h"
 #include "properties/levels/ccontrolline.h"
 #include "properties/levels/cdoubletableitem.h"
 #include "properties/levels/cpropertytable.h"

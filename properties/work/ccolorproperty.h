@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/propertyrecords.h"
+#include "api/propertyrecords.h"
 #include "properties/work/coneproperty.h"
 
 #include <cstdint>

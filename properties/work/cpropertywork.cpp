@@ -1,6 +1,6 @@
 #include "properties/work/cpropertywork.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 
 CPropertyWork::CPropertyWork(void* receiver, void* context, void* object, ZQ_SEND_MESSAGE callback)
     : m_receiver(receiver)

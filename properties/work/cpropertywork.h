@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "properties/model/cpropertyhead.h"
 
 // A page that knows whom to tell: every value written through it, and its own end, go to the

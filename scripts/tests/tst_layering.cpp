@@ -47,6 +47,10 @@ void tst_Layering::plantedInclude_data()
                                                << "framework/module/cmodule.h" << true;
     QTest::newRow("common uses a module's api") << "common/a/x.cpp"
                                                 << "modules/shell/api/m.h" << true;
+    QTest::newRow("common uses the module services") << "common/a/x.cpp"
+                                                     << "services/files/folders.h" << true;
+    QTest::newRow("gui uses the module services") << "gui/a/x.cpp"
+                                                  << "services/web/qmlwebview.h" << true;
     QTest::newRow("framework uses gui") << "framework/a/x.cpp"
                                         << "gui/models/fontmodel.h" << true;
     QTest::newRow("net uses gui") << "net/a/x.cpp"
@@ -59,8 +63,8 @@ void tst_Layering::plantedInclude_data()
                                           << "core/xml/ccorexml.h" << true;
     QTest::newRow("core uses a module's insides") << "core/host/x.cpp"
                                                   << "modules/b/file/f.h" << true;
-    QTest::newRow("core/api uses common") << "core/api/x.h"
-                                          << "common/text/t.h" << true;
+    QTest::newRow("api uses common") << "api/x.h"
+                                     << "common/text/t.h" << true;
     QTest::newRow("module uses another's api") << "modules/a/x.cpp"
                                                << "modules/b/api/m.h" << false;
     QTest::newRow("module uses the dealing margin calculator") << "modules/a/x.cpp"
@@ -71,10 +75,10 @@ void tst_Layering::plantedInclude_data()
                                                << "framework/module/cmodule.h" << false;
     QTest::newRow("gui uses the framework") << "gui/a/x.cpp"
                                             << "framework/module/cmodule.h" << false;
-    QTest::newRow("module service uses gui") << "common/files/x.cpp"
+    QTest::newRow("module service uses gui") << "services/files/x.cpp"
                                              << "gui/models/fontmodel.h" << false;
-    QTest::newRow("everyone uses core/api") << "common/a/x.h"
-                                            << "core/api/coremessages.h" << false;
+    QTest::newRow("everyone uses api") << "common/a/x.h"
+                                       << "api/coremessages.h" << false;
     QTest::newRow("a test uses the core") << "gui/tests/tst_x.cpp"
                                           << "core/xml/ccorexml.h" << false;
 }

@@ -2,12 +2,12 @@
 // account and level, presses and their messages, the element kinds, the file per account and
 // the login and game-mode events.
 
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/eventmessages.h"
-#include "core/api/folderrecords.h"
-#include "core/api/gamemoderecords.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/eventmessages.h"
+#include "api/folderrecords.h"
+#include "api/gamemoderecords.h"
 #include "framework/highlight/basehighlightmanager.h"
 #include "framework/highlight/highlightgroup.h"
 #include "framework/highlight/highlightitem.h"

@@ -2,8 +2,8 @@
 // tip window requests the message store receives, the "Tips window event" and a tips manager
 // that skips what it cannot point at.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"

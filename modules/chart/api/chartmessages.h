@@ -3,8 +3,8 @@
 // Messages the chart window component answers or sends beyond the hosts' ones
 // (modules/shell/api/windowcomponentmessages.h) and the core's, and their records.
 
-#include "core/api/chartmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/chartmessages.h"
+#include "api/xmlrecords.h"
 
 #include <cstddef>
 #include <cstdint>

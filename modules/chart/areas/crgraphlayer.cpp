@@ -1,8 +1,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"

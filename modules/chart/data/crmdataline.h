@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/datapointrecords.h"
-#include "core/api/pentypes.h"
+#include "api/datapointrecords.h"
+#include "api/pentypes.h"
 #include "modules/chart/data/fieldvalue.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "modules/chart/data/crmdatastore.h"
 
+#include "api/dataitemrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dataitemrecords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "modules/chart/data/period.h"
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 
 namespace hlp {
 

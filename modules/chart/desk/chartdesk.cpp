@@ -1,6 +1,6 @@
 #include "modules/chart/desk/chartdesk.h"
 
-#include "core/api/logtypes.h"
+#include "api/logtypes.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

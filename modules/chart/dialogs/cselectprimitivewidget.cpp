@@ -1,8 +1,8 @@
 #include "modules/chart/dialogs/cselectprimitivewidget.h"
 
+#include "api/instrumentrecords.h"
+#include "api/uiservicemessages.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/instrumentrecords.h"
-#include "core/api/uiservicemessages.h"
 #include "modules/chart/dialogs/buttoncancel.h"
 #include "modules/chart/dialogs/buttonhelp.h"
 #include "modules/chart/geometry/chartutil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 
 #include <QDialog>
 #include <QStringList>

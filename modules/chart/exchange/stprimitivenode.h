@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 
 #include <QString>
 

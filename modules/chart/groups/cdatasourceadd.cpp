@@ -1,7 +1,6 @@
 #include "modules/chart/groups/cdatasourceadd.h"
 
-#include "common/files/folders.h"
-#include "core/api/folderrecords.h"
+#include "api/folderrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -10,6 +9,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/files/folders.h"
 
 #include <QDir>
 #include <QFileInfo>

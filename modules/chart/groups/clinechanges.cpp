@@ -1,8 +1,8 @@
 #include "modules/chart/groups/clinechanges.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/datapointrecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/datapointrecords.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

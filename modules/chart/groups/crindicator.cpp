@@ -1,8 +1,8 @@
 #include "modules/chart/groups/crindicator.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/exnamerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/exnamerecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"

@@ -2,10 +2,10 @@
 
 #include "modules/chart/interaction/ctextstatusbar.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/logtypes.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/modulemessages.h"
+#include "api/dataitemmessages.h"
+#include "api/logtypes.h"
+#include "api/mainwindowmessages.h"
+#include "api/modulemessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"

@@ -1,7 +1,6 @@
 #include "modules/chart/interaction/layerhittest.h"
 
-#include "common/files/desktop.h"
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -13,6 +12,7 @@
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "services/files/desktop.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "modules/chart/levels/cgraphlevelproperties.h"
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

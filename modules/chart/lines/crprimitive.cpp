@@ -1,8 +1,8 @@
 #include "modules/chart/lines/crprimitive.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/exnamerecords.h"
+#include "api/exnamerecords.h"
 #include "modules/chart/data/crmdataline.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/modulemessages.h"
-#include "core/api/undorecords.h"
+#include "api/dataitemmessages.h"
+#include "api/modulemessages.h"
+#include "api/undorecords.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

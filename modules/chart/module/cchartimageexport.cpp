@@ -1,13 +1,13 @@
 #include "modules/chart/module/cchartimageexport.h"
 
-#include "common/files/filenames.h"
+#include "api/logtypes.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/logtypes.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "services/files/filenames.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "modules/chart/module/cgamemodeswitch.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/datapointrecords.h"
+#include "api/dataitemmessages.h"
+#include "api/datapointrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

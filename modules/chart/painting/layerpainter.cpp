@@ -1,7 +1,7 @@
 #include "modules/chart/painting/layerpainter.h"
 
+#include "api/datapointrecords.h"
 #include "common/numbers/numbers.h"
-#include "core/api/datapointrecords.h"
 #include "fonts/manager.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"

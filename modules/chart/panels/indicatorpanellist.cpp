@@ -1,8 +1,8 @@
 #include "modules/chart/panels/indicatorpanellist.h"
 
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/modulemessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/modulemessages.h"
 #include "framework/levels/propertymanager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

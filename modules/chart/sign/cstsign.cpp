@@ -1,8 +1,8 @@
 #include "modules/chart/sign/cstsign.h"
 
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "common/numbers/numbers.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/cindicatorcreator.h"

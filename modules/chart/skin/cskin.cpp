@@ -1,7 +1,7 @@
 #include "modules/chart/skin/cskin.h"
 
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
 #include "fonts/manager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/geometry/chartutil.h"

@@ -1,8 +1,7 @@
 #include "modules/chart/templates/graphtemplate.h"
 
-#include "common/files/folders.h"
-#include "core/api/logtypes.h"
-#include "core/api/mainwindowmessages.h"
+#include "api/logtypes.h"
+#include "api/mainwindowmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/exchange/stserialize.h"
@@ -15,6 +14,7 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
+#include "services/files/folders.h"
 
 #include <QPointer>
 

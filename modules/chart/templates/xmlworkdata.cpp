@@ -1,8 +1,8 @@
 #include "modules/chart/templates/xmlworkdata.h"
 
+#include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
 #include "framework/module/cmodule.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // fixture's bars: windows made and deleted through the chart's interface, an instrument added
 // as a data source, and the window's state and desk nodes saved to or loaded from a desk file.
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 
 #include <QEvent>
 #include <QPoint>

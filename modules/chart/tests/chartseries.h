@@ -2,7 +2,7 @@
 
 // Output arrays of data items held by a test, and the lines a chart window draws over them.
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

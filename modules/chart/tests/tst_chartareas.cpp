@@ -1,4 +1,4 @@
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"

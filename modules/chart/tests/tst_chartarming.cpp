@@ -1,7 +1,7 @@
 // The tool bar's drawing modes in a chart window: arming, the trend-line refusal on ticks and
 // the cursor over the chart.
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/crindicator.h"

@@ -1,6 +1,6 @@
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/registrymessages.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/registrymessages.h"
 #include "core/host/ccore.h"
 
 #include <QCoreApplication>

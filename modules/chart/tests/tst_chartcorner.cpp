@@ -2,8 +2,8 @@
 // this process: the shell's chart wrapper asks for the tool bar, the charts in focus bind it,
 // and the wrapper's news question is answered from the bound chart.
 
-#include "core/api/mainwindowrecords.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/module/moduleexports.h"
 #include "framework/proxies/graphmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"

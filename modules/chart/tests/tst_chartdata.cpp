@@ -1,4 +1,4 @@
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "modules/chart/data/crmdataline.h"
 #include "modules/chart/data/crmdatastore.h"
 #include "modules/chart/data/crmtime.h"

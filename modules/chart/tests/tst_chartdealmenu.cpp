@@ -1,5 +1,5 @@
+#include "api/dealingmessages.h"
 #include "common/numbers/numbers.h"
-#include "core/api/dealingmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 #include "gui/combo/contextmenu.h"

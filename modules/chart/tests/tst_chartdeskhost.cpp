@@ -3,10 +3,10 @@
 // process: three panes (the instrument with a trend line, RSI, ATR) after a zoom step come back
 // with their shares, layers, lines and the view.
 
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
+#include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"

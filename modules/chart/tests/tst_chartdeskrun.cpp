@@ -2,9 +2,9 @@
 // process: three areas with an instrument, a trend line on it and two oscillators are saved with
 // the window's state and desk nodes, checked with xmllint, and loaded into a new window.
 
-#include "core/api/corerecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/corerecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

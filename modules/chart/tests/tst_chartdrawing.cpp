@@ -2,14 +2,14 @@
 // hourly bars: a trend line placed with the mouse, dragged, saved with the desk
 // and restored onto a new window; drags and deletions undone through the core's undo list.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/linestudyrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/undorecords.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/linestudyrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/undorecords.h"
+#include "api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/api/chartmessages.h"

@@ -2,13 +2,13 @@
 // indicators computed on it as nested "Primitive" elements of a template or of the system
 // tester's element, rebuilt on another chart.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"

@@ -1,7 +1,6 @@
 // Pictures of a chart window: to a file the test names in place of the save dialog, and to the
 // X clipboard of an Xvfb that xvfb-run starts, read back with xclip.
 
-#include "common/files/filenames.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -9,6 +8,7 @@
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/formmessage.h"
+#include "services/files/filenames.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 // instrument asks for ticks, the scroll bar shows ten bars; off gives a thousand bars back. The
 // mode events stay with the chart module: its highlight manager never sees them.
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/gamemodemessages.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/instrumentrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/dataitemmessages.h"
+#include "api/gamemodemessages.h"
+#include "api/gamemoderecords.h"
+#include "api/instrumentrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/basehighlightmanager.h"
 #include "modules/chart/areas/crgrapharea.h"

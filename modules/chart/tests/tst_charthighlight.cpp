@@ -5,9 +5,9 @@
 
 #include "chartfixture.h"
 
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/folderrecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/folderrecords.h"
 #include "framework/highlight/highlightgroup.h"
 #include "framework/highlight/highlightitem.h"
 #include "framework/highlight/highlightproperties.h"

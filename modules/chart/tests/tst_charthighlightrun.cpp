@@ -2,14 +2,14 @@
 // reach the chart as the shell sends them, logins and the game mode as named events, and the
 // indicator list's first choices reach the store through the core.
 
-#include "core/api/chartmessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/eventmessages.h"
-#include "core/api/gamemoderecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/chartmessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/eventmessages.h"
+#include "api/gamemoderecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/highlightgroup.h"
 #include "framework/highlight/highlightitem.h"

@@ -1,10 +1,10 @@
-#include "common/files/desktop.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeposition.h"
+#include "services/files/desktop.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
 
 #include <QDateTime>

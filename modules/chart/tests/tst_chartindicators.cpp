@@ -1,14 +1,13 @@
 // Indicators over a chart line through a real core of this process: the price owner fixture gives
 // the base instrument, the indicator fixture owns items whose placement codes it writes.
 
-#include "common/files/folders.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/eventmessages.h"
-#include "core/api/folderrecords.h"
-#include "core/api/mainwindowrecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/eventmessages.h"
+#include "api/folderrecords.h"
+#include "api/mainwindowrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertymanager.h"
 #include "modules/chart/api/chartmessages.h"
@@ -30,6 +29,7 @@
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/shell/api/levelcheck.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/files/folders.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QComboBox>

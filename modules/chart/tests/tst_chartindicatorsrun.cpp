@@ -3,10 +3,10 @@
 // where the module's placement code asks, and a colour or period saved in a property form reaches
 // the chart's line.
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "gui/palette/palette.h"
 #include "modules/chart/areas/crgrapharea.h"

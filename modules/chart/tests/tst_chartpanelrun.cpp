@@ -2,8 +2,8 @@
 // process: its properties button asks the main window for its window (3502) and the indicators
 // module for the indicator's form over it (3211).
 
-#include "core/api/coremessages.h"
-#include "core/api/mainwindowmessages.h"
+#include "api/coremessages.h"
+#include "api/mainwindowmessages.h"
 #include "core/host/ccore.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cindicatorcreator.h"

@@ -5,7 +5,7 @@
 #include "chartfixture.h"
 #include "chartseries.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "gui/combo/clickablelabel.h"
 #include "modules/chart/panels/cpicbutton.h"

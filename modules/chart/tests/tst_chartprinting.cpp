@@ -1,5 +1,5 @@
-#include "core/api/coremessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

@@ -1,5 +1,5 @@
-#include "core/api/corerecords.h"
-#include "core/api/linestudyrecords.h"
+#include "api/corerecords.h"
+#include "api/linestudyrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

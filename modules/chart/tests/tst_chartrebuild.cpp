@@ -4,12 +4,12 @@
 
 #include "chartfixture.h"
 
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/datapointrecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/datapointrecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

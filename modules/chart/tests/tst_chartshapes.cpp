@@ -3,8 +3,8 @@
 // chart window of 300 hourly bars (the kit's fake core and its drawing-tools fixture); and the
 // last-value labels of titled lines.
 
-#include "core/api/modulemessages.h"
-#include "core/api/undomessages.h"
+#include "api/modulemessages.h"
+#include "api/undomessages.h"
 #include "gui/combo/clickablelabel.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

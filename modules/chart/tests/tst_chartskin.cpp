@@ -1,5 +1,5 @@
-#include "core/api/modulemessages.h"
-#include "core/api/xmlmessages.h"
+#include "api/modulemessages.h"
+#include "api/xmlmessages.h"
 #include "fonts/manager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/skin/cskin.h"

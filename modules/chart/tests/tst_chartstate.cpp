@@ -1,10 +1,10 @@
 // What a chart keeps in the desk ("Graphic", the per-level node) and its nine time frames, on
 // the kit's fake core with a price series and an indicator line.
 
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowmessages.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

@@ -2,8 +2,8 @@
 // fake core and its drawing-tools fixture: the message rows, the control points the drawing
 // tool gets, one line at most, and the clear request.
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/linestudyrecords.h"
+#include "api/dataitemmessages.h"
+#include "api/linestudyrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

@@ -2,11 +2,11 @@
 // price fixture's hourly bars and the indicators fixture: a deal line drawn, replaced and removed
 // by a new tester series; the event line's kind is not one the drawing tools make.
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/api/chartmessages.h"

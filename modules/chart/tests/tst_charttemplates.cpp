@@ -4,8 +4,8 @@
 
 #include "chartfixture.h"
 
-#include "core/api/mainwindowmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/xmlrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/templates/graphtemplate.h"

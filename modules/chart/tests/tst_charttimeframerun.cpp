@@ -3,10 +3,10 @@
 // switches are reached as the user reaches them (the time-frame bar, the window's slots, a desk),
 // so the loaded library's own code runs them.
 
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

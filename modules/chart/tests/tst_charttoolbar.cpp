@@ -1,6 +1,6 @@
 #include "chartfixture.h"
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"

@@ -1,4 +1,4 @@
-#include "core/api/logmessages.h"
+#include "api/logmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/tests/chartfixture.h"

@@ -5,15 +5,15 @@
 // subscription whose replayed prices repaint just those charts, and its two limits as orders;
 // selling the lot removes all of it and ends the subscription, and game mode off clears the rest.
 
+#include "api/callbackmessages.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/eventmessages.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/callbackmessages.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/eventmessages.h"
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/module/crgraphmodule.h"

@@ -1,5 +1,5 @@
-#include "core/api/dealingmessages.h"
-#include "core/api/modulemessages.h"
+#include "api/dealingmessages.h"
+#include "api/modulemessages.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/tests/chartfixture.h"

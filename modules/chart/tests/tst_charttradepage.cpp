@@ -1,4 +1,4 @@
-#include "core/api/propertymessages.h"
+#include "api/propertymessages.h"
 #include "modules/chart/dialogs/cmyframe.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/trade/ctrademodule.h"

@@ -1,14 +1,14 @@
 // The chart's undo commands through a real core of this process: deletions and zooms write
 // records into the core's undo list, and undoing them through the core brings the chart back.
 
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/datapointrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/undomessages.h"
+#include "api/undorecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/datapointrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/undomessages.h"
-#include "core/api/undorecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

@@ -3,13 +3,13 @@
 // undone through the core's undo list, and the chart's desk afterwards is the one from before.
 // The instrument carries a trend line of the drawing-tools module.
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/undomessages.h"
-#include "core/api/undorecords.h"
-#include "core/api/xmlmessages.h"
-#include "core/api/xmlrecords.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/undomessages.h"
+#include "api/undorecords.h"
+#include "api/xmlmessages.h"
+#include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"

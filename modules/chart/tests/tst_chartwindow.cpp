@@ -1,5 +1,5 @@
-#include "core/api/undorecords.h"
-#include "core/api/xmlrecords.h"
+#include "api/undorecords.h"
+#include "api/xmlrecords.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/formmessage.h"

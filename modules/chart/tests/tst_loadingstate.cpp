@@ -1,5 +1,5 @@
-#include "core/api/corerecords.h"
-#include "core/api/modulemessages.h"
+#include "api/corerecords.h"
+#include "api/modulemessages.h"
 #include "framework/module/loadingstate.h"
 #include "modules/chart/tests/chartfixture.h"
 

@@ -1,6 +1,6 @@
 #include "modules/chart/timescale/crtimescale.h"
 
-#include "core/api/logtypes.h"
+#include "api/logtypes.h"
 #include "fonts/manager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"

@@ -1,6 +1,6 @@
 #include "modules/chart/timescale/ctimescrollbar.h"
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/highlight/highlightmanager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/trade/ctradepropwidget.h"
 #include "modules/dealing/api/orderrecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/chart/trade/stradeshape.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "modules/chart/undo/cmdanylinedelundo.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/undorecords.h"
+#include "api/dataitemmessages.h"
+#include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"

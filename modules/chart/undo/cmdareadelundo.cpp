@@ -1,6 +1,6 @@
 #include "modules/chart/undo/cmdareadelundo.h"
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/undo/cmdanylinedelundo.h"
 #include "modules/chart/undo/undorecord.h"

@@ -1,6 +1,6 @@
 #include "modules/chart/undo/cmdlsmoveundo.h"
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/lines/crprimitive.h"

@@ -1,6 +1,6 @@
 #include "modules/chart/undo/cmdscaleundo.h"
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/undo/undorecord.h"

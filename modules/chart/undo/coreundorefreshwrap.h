@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 
 // A re-pointing of one restored object and the index of the record node it came from.
 struct CoreUndoRefreshWrap

@@ -1,7 +1,7 @@
 #include "modules/chart/undo/crlinestudydata.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/registrymessages.h"
+#include "api/corerecords.h"
+#include "api/registrymessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"

@@ -1,6 +1,6 @@
 #include "modules/chart/undo/undorestore.h"
 
-#include "core/api/undorecords.h"
+#include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/xmltreewalker.h"

@@ -3,7 +3,7 @@
 // Small questions about a chart's content, answered by visitors walked over its areas, layers
 // and lines in the window's order. Each visitor is a plain value: keys in, results out.
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"

@@ -1,6 +1,6 @@
 #include "modules/chart/widget/csimpleguiwidget.h"
 
-#include "core/api/propertymessages.h"
+#include "api/propertymessages.h"
 #include "framework/module/cmodule.h"
 #include "modules/chart/api/chartmessages.h"
 

@@ -1,10 +1,10 @@
 #include "modules/chart/widget/formmessage.h"
 
-#include "common/files/desktop.h"
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/quick/qmltypes.h"
+#include "services/files/desktop.h"
 
 #include <QQmlContext>
 

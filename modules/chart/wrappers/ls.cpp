@@ -1,7 +1,7 @@
 #include "modules/chart/wrappers/ls.h"
 
+#include "api/linestudyrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/linestudyrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/lines/crprimitive.h"

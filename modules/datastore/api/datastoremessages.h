@@ -3,7 +3,7 @@
 // Messages and records of the bar data store interface ("DATASTORE", "QUORVEL",
 // "Datastore Unique Name"). Points in requests are coreCalcDpa records (48 bytes).
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // field by field through a 2048-byte fully buffered stdio stream; runs of points of the current
 // form move between the file and the records in one call.
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
+#include "api/coremessages.h"
+#include "api/folderrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/folderrecords.h"
 #include "framework/module/moduleexports.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/datastore/tests/barfilefixture.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-// The dealing interface's messages and event codes beside those of core/api/dealingmessages.h,
+// The dealing interface's messages and event codes beside those of api/dealingmessages.h,
 // the messages of other owners it answers, and the records of its own events. Words that hold a
 // handle are 64 bits wide.
 
-#include "core/api/dealingpositionrecords.h"
+#include "api/dealingpositionrecords.h"
 #include "framework/api/frameworkmessages.h"
 
 #include <cstddef>
@@ -26,7 +26,7 @@ constexpr unsigned ZQDEALING_SET_EX_POSITION = 16025;              // p1 zqdChan
 constexpr unsigned ZQDEALING_OPEN_GRAPH = 16032;                   // p1 {session; instrument name}
 constexpr unsigned ZQDEALING_SHOW_EXTERNAL_LINK = 16047;           // p1 the link id
 
-// Codes of "DealingEvent" the dealing desk raises beside those of core/api/dealingmessages.h.
+// Codes of "DealingEvent" the dealing desk raises beside those of api/dealingmessages.h.
 constexpr int ZQDEALING_EVENT_ORDER_ADDED = 16008;
 constexpr int ZQDEALING_EVENT_ORDER_DELETED = 16009;
 constexpr int ZQDEALING_EVENT_ORDER_CHANGED = 16010;

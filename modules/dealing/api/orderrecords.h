@@ -3,7 +3,7 @@
 // Records of the dealing module's orders: the take-profit and stop-loss of a position. Words that
 // hold a handle are 64 bits wide; the rest keep their order and packing.
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 
 #include <cstddef>
 #include <cstdint>

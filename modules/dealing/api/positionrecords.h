@@ -3,7 +3,7 @@
 // Records of the dealing module's positions, orders and price callbacks. Words that hold a handle
 // are 64 bits wide; the rest keep their order and packing.
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 
 #include <cstddef>
 #include <cstdint>

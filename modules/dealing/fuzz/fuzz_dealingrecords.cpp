@@ -1,8 +1,8 @@
 // Every dealing record reader over arbitrary bodies: the first byte picks the reader (the five
 // position layouts, the four confirmations, prices, instruments, and the XML forms), the rest is
 // the body. The lists are then compared, valued and turned into events and exchange records.
+#include "api/transportrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/transportrecords.h"
 #include "modules/dealing/protocol/clistchangeposnlf.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/clistprice.h"

@@ -1,7 +1,7 @@
 // A logged-in account session fed arbitrary frames on both links: each frame is one byte of
 // link, one byte of type, a 16-bit length and that many body bytes (216 frames are XML chunks).
 // After every frame the session answers its queries as ever.
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"

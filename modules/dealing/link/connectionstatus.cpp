@@ -1,7 +1,7 @@
 #include "modules/dealing/link/connectionstatus.h"
 
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/link/dealingsession.h"
 

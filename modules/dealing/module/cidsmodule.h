@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/brandingrecords.h"
 #include "common/numbers/mwiseparators.h"
-#include "core/api/brandingrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/idsmoduleservices.h"

@@ -9,7 +9,7 @@
 #include "modules/gamedealing/server/requests/requestfactory.h"
 #include "modules/gamedealing/server/worker/cmainworker.h"
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/moduleexports.h"
 

@@ -1,5 +1,5 @@
+#include "api/datapointrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/datapointrecords.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/cidsbase.h"

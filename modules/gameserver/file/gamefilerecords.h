@@ -3,8 +3,8 @@
 // The recorded game as read from a game data file: headers, instrument and news heads, and the
 // time objects with their candles and news items.
 
-#include "core/api/datapointrecords.h"
-#include "core/api/instrumentrecords.h"
+#include "api/datapointrecords.h"
+#include "api/instrumentrecords.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/transportconfig.h"
+#include "api/corerecords.h"
+#include "api/transportconfig.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "modules/gameserver/file/gamefilerecords.h"

@@ -1,7 +1,7 @@
 #include "modules/gameserver/module/cmainwidget.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // records of their answers. Pointers are 64 bits wide; records without pointers keep their
 // stated sizes.
 
-#include "core/api/modulemessages.h"
-#include "core/api/zqtypes.h"
+#include "api/modulemessages.h"
+#include "api/zqtypes.h"
 
 #include <cstdint>
 
@@ -95,7 +95,7 @@ static_assert(sizeof(coreListIndicatorLinks) == 12, "coreListIndicatorLinks layo
 
 #pragma pack(pop)
 
-// 3211 (core/api/modulemessages.h) to the indicators interface: p1 indShowPropertyDialog*.
+// 3211 (api/modulemessages.h) to the indicators interface: p1 indShowPropertyDialog*.
 
 #pragma pack(push, 1)
 

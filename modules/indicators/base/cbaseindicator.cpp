@@ -1,7 +1,7 @@
 #include "modules/indicators/base/cbaseindicator.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/dataitemmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "api/dataitemrecords.h"
+#include "api/undorecords.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cinddatapointarray.h"
 #include "common/series/workresultdataarray.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/undorecords.h"
 #include "modules/indicators/base/ccontrolline.h"
 #include "modules/indicators/registry/indicatortype.h"
 

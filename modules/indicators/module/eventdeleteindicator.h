@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 
 #include <QEvent>
 

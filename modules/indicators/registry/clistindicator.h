@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "modules/indicators/registry/factory.h"
 #include "modules/indicators/registry/indicatortype.h"
 

@@ -1,6 +1,6 @@
 #include "modules/indicators/registry/modulelist.h"
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 
 #include <algorithm>
 #include <cstring>

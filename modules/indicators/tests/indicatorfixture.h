@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/moduleinfo.h"
-#include "core/api/modulemessages.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
+#include "api/moduleinfo.h"
+#include "api/modulemessages.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "testsupport/fakecore.h"

@@ -1,4 +1,4 @@
-#include "core/api/logmessages.h"
+#include "api/logmessages.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/ccontrolline.h"
 #include "modules/indicators/module/cstudycalcmodule.h"

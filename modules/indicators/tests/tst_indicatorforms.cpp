@@ -1,4 +1,4 @@
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "gui/combo/qmliconcombobox.h"
 #include "gui/models/fontmodel.h"
 #include "gui/palette/palette.h"

@@ -1,4 +1,4 @@
-#include "core/api/modulemessages.h"
+#include "api/modulemessages.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"

@@ -1,5 +1,5 @@
-#include "core/api/undomessages.h"
-#include "core/api/undorecords.h"
+#include "api/undomessages.h"
+#include "api/undorecords.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"

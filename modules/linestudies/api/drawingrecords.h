@@ -1,18 +1,18 @@
 #pragma once
 
 // The drawing tools interface ("LineStudies", "QUORVEL", "zqLineStudies"): the messages it
-// answers beside those of core/api/linestudyrecords.h, and the packed records of control points
+// answers beside those of api/linestudyrecords.h, and the packed records of control points
 // and shapes it exchanges with the chart. Pointers are 64 bits wide.
 
-#include "core/api/datapointrecords.h"
-#include "core/api/linestudyrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/datapointrecords.h"
+#include "api/linestudyrecords.h"
+#include "api/modulemessages.h"
 
 #include <cstdint>
 
 class QWidget;
 
-// 3211 (core/api/modulemessages.h) to this interface: p1 lsPropertyDialog*.
+// 3211 (api/modulemessages.h) to this interface: p1 lsPropertyDialog*.
 constexpr unsigned LS_GET_COUNT_CONTROL_POINT = 4502;  // p2 int*
 constexpr unsigned LS_GET_COUNT_SHAPE = 4504;          // p2 int*
 constexpr unsigned LS_GET_COUNT_OUT_SHAPE = 4505;      // p2 lsSizeOutShape*

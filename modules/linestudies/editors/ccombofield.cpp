@@ -1,6 +1,6 @@
 #include "modules/linestudies/editors/ccombofield.h"
 
-#include "core/api/propertyrecords.h"
+#include "api/propertyrecords.h"
 #include "modules/linestudies/editors/cmypropertyframe.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
 

@@ -1,6 +1,6 @@
 #include "modules/linestudies/forms/baselspropertywidget.h"
 
-#include "core/api/linestudyrecords.h"
+#include "api/linestudyrecords.h"
 #include "gui/combo/qmliconcombobox.h"
 #include "gui/models/zqcomboboxmodel.h"
 #include "gui/palette/palette.h"

@@ -1,10 +1,8 @@
 #include "modules/linestudies/hline/clshline.h"
 
-#include "common/properties/commonpropertystorage.h"
+#include "api/undomessages.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/text/fixedcopy.h"
-#include "common/widgets/properties/linesproperties.h"
-#include "core/api/undomessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
@@ -13,6 +11,8 @@
 #include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 #include "modules/linestudies/pages/hlineparameterspage.h"
+#include "services/properties/commonpropertystorage.h"
+#include "services/widgets/properties/linesproperties.h"
 
 #include <cmath>
 #include <cstring>

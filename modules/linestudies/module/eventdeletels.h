@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/linestudyrecords.h"
+#include "api/linestudyrecords.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #include "modules/linestudies/module/receiverfordells.h"
 
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "framework/module/cmodule.h"
 #include "modules/linestudies/module/eventdeletels.h"
 

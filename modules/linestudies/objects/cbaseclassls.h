@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/properties/widgetpropertyprovider.h"
+#include "api/alertrecords.h"
+#include "api/pentypes.h"
+#include "api/windowcomponentmessages.h"
 #include "common/series/ecandlefield.h"
-#include "core/api/alertrecords.h"
-#include "core/api/pentypes.h"
-#include "core/api/windowcomponentmessages.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "properties/model/cpropertyhead.h"
+#include "services/properties/widgetpropertyprovider.h"
 
 #include <QColor>
 #include <QDateTime>

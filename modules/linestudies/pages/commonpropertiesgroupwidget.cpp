@@ -1,7 +1,7 @@
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 
-#include "common/widgets/properties/commonpropertywidget.h"
 #include "modules/linestudies/pages/visualpropertywidgetfactory.h"
+#include "services/widgets/properties/commonpropertywidget.h"
 
 namespace CommonData {
 

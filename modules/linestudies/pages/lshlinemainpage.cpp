@@ -1,9 +1,9 @@
 #include "modules/linestudies/pages/lshlinemainpage.h"
 
-#include "common/properties/widgetpropertyprovider.h"
-#include "common/widgets/properties/intpropertywidget.h"
 #include "framework/module/cmodule.h"
 #include "modules/linestudies/editors/cpropertycolorwidget.h"
+#include "services/properties/widgetpropertyprovider.h"
+#include "services/widgets/properties/intpropertywidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

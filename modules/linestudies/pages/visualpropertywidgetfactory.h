@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/properties/basevisualpropertywidgetfactory.h"
+#include "services/properties/basevisualpropertywidgetfactory.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // A bar series as the chart hands it to a drawing object: a zqDataPointArray over 48-byte
 // bars written field by field, with its period, precision and output names.
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -3,11 +3,11 @@
 // The drawing tools module on the kit's fake core, with a main window peer, and one exchange
 // record as the chart fills it for a line.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/linestudyrecords.h"
-#include "core/api/moduleinfo.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/linestudyrecords.h"
+#include "api/moduleinfo.h"
+#include "api/windowcomponentmessages.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/objects/cbaseclassls.h"

@@ -1,4 +1,4 @@
-#include "core/api/propertyrecords.h"
+#include "api/propertyrecords.h"
 #include "modules/linestudies/editors/ccolorpreviewframe.h"
 #include "modules/linestudies/editors/ccombofield.h"
 #include "modules/linestudies/editors/clineedit.h"

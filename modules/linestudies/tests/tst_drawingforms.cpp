@@ -1,4 +1,4 @@
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/combo/qmlbasecombobox.h"
 #include "gui/models/zqcomboboxmodel.h"

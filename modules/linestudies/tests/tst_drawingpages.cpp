@@ -1,5 +1,3 @@
-#include "common/widgets/properties/commonpropertywidget.h"
-#include "common/widgets/properties/intpropertywidget.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/linestudies/editors/cpropertycolorwidget.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
@@ -8,6 +6,8 @@
 #include "modules/linestudies/pages/linestudiespropertyproviderfactory.h"
 #include "modules/linestudies/pages/lslinemainpage.h"
 #include "modules/linestudies/tests/drawingfixture.h"
+#include "services/widgets/properties/commonpropertywidget.h"
+#include "services/widgets/properties/intpropertywidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,10 @@
 #include "modules/linestudies/trendline/clsline.h"
 
+#include "api/dataitemmessages.h"
+#include "api/undomessages.h"
 #include "common/numbers/numbers.h"
-#include "common/properties/commonpropertystorage.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/text/fixedcopy.h"
-#include "common/widgets/properties/linesproperties.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/undomessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
@@ -16,6 +14,8 @@
 #include "modules/linestudies/objects/dpautility.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 #include "modules/linestudies/pages/lineparameterspage.h"
+#include "services/properties/commonpropertystorage.h"
+#include "services/widgets/properties/linesproperties.h"
 
 #include <cfloat>
 #include <cmath>

@@ -4,7 +4,7 @@
 // base price series was set up (3214) or is about to go (3215). The news module raises it for its
 // indicators; a chart raises 3214 when it shows a news series over one of its instruments.
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 
 #include <cstddef>
 #include <cstdint>

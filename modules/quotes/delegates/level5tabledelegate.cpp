@@ -1,6 +1,5 @@
 #include "modules/quotes/delegates/level5tabledelegate.h"
 
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/module/cmodule.h"
 #include "gui/instruments/instrumentslistmodel.h"
 #include "modules/quotes/editors/deletebuttoncolumnwidget.h"
@@ -8,6 +7,7 @@
 #include "modules/quotes/model/tablemodel.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "modules/quotes/listwindow/instrumentslistwindowmodel.h"
 
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/module/cmodule.h"
 #include "modules/quotes/listwindow/instrumentslistwindowitem.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 namespace Model {
 

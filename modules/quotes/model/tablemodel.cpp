@@ -1,12 +1,12 @@
 #include "modules/quotes/model/tablemodel.h"
 
-#include "common/files/processmemoryinfo.h"
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/instruments/hightlightusd.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/quotes/module/cquotesmodule.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
+#include "services/files/processmemoryinfo.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QWidget>
 

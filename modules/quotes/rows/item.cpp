@@ -1,10 +1,10 @@
 #include "modules/quotes/rows/item.h"
 
+#include "api/dealingmessages.h"
+#include "api/transportrecords.h"
 #include "common/numbers/moneysystemstring.h"
 #include "common/numbers/numbers.h"
 #include "common/widgets/position/maptoglobal.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/transportrecords.h"
 #include "framework/proxies/linkmodulewrapper.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/quotes/module/accountitem.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/instruments/storage/commoninstrument.h"
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "modules/quotes/rows/modeldirectedquote.h"
 #include "modules/quotes/rows/modelquote.h"
 #include "modules/quotes/rows/modeltimedquote.h"
+#include "services/instruments/storage/commoninstrument.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

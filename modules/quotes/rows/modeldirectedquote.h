@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/commoninstrument.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "modules/quotes/settings/defaultsettingsfile.h"
 
-#include "common/files/folders.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
+#include "services/files/folders.h"
 
 #include <QFileInfo>
 

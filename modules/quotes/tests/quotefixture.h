@@ -2,9 +2,9 @@
 
 // A dealing instrument of the quotes tests, made from the records the storage would give it.
 
-#include "common/instruments/storage/dealinginstrument.h"
+#include "api/transportrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/transportrecords.h"
+#include "services/instruments/storage/dealinginstrument.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 
 // The module's three entry points, compiled into each test from moduleexports.cpp.
 
-#include "core/api/moduleinfo.h"
+#include "api/moduleinfo.h"
 #include "framework/module/moduleexports.h"
 
 ZQ_MODULE_EXPORT int GetModuleInfo(MODULE_INFO* info);

@@ -1,5 +1,5 @@
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/tests/quotefixture.h"
 #include "modules/quotes/tests/quotesexports.h"

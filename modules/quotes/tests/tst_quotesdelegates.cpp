@@ -1,5 +1,4 @@
 // The two cell looks of the quotes table, sampled from renders into images.
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
 #include "modules/quotes/model/tablemodel.h"
@@ -8,6 +7,7 @@
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
 #include "modules/quotes/tests/quotestablefixture.h"
 #include "modules/quotes/view/table.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QImage>
 #include <QPainter>

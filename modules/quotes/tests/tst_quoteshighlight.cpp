@@ -2,8 +2,8 @@
 // kit's fake core registers the open view in "TableGroup" at levels 1 and 2 once the event loop
 // has run, and a press of the table holds for the account across a restart.
 
-#include "core/api/folderrecords.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/folderrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/highlight/highlightgroup.h"
 #include "framework/highlight/highlightitem.h"
 #include "framework/highlight/highlightproperties.h"

@@ -1,10 +1,10 @@
 // The quotes table model over the module's instrument store and the row actions it sends to
 // the dealing interface.
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "modules/quotes/model/tablemodel.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/tests/quotestablefixture.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QAbstractItemModelTester>
 #include <QMessageBox>

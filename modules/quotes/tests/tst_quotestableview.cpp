@@ -1,7 +1,6 @@
 // The quotes table view as the host makes it: its looks by level, pinned columns, menu,
 // selection, desktop node, tool bar and instrument list window.
-#include "common/instruments/storage/instrumentsstorage.h"
-#include "core/api/windowcomponentmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "gui/combo/contextmenu.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
@@ -13,6 +12,7 @@
 #include "modules/quotes/toolbar/tabletoolbar.h"
 #include "modules/quotes/view/table.h"
 #include "modules/shell/api/windowcomponentmessages.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 #include "testsupport/serializerfile.h"
 
 #include <QAction>

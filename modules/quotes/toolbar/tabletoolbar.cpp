@@ -1,8 +1,8 @@
 #include "modules/quotes/toolbar/tabletoolbar.h"
 
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/module/cmodule.h"
 #include "gui/factories/guicomponentsfactory.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -1,8 +1,6 @@
 #include "modules/quotes/view/table.h"
 
 #include "common/fonts/widgetfunctions.h"
-#include "common/instruments/storage/commoninstrument.h"
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "common/widgets/position/positionmapper.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -19,6 +17,8 @@
 #include "modules/quotes/settings/defaultsettingsfile.h"
 #include "modules/quotes/settings/formsettingstable.h"
 #include "modules/quotes/toolbar/tabletoolbar.h"
+#include "services/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "modules/shell/accounts/accounts.h"
 
-#include "core/api/callbackmessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
+#include "api/callbackmessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
 #include "framework/module/cmodule.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 

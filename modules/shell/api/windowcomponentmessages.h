@@ -4,7 +4,7 @@
 // window they host, and their records. Window ids are widget pointers: the host and the
 // component live in one process and one widget tree.
 
-#include "core/api/instrumentrecords.h"
+#include "api/instrumentrecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "modules/shell/charts/graphframewidgetbodypart.h"
 
-#include "common/instruments/storage/commoninstrument.h"
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <cstring>
 

@@ -1,7 +1,5 @@
 #include "modules/shell/desks/mariganewidget.h"
 
-#include "common/instruments/storage/commoninstrument.h"
-#include "common/instruments/storage/instrumentsstorage.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -13,6 +11,8 @@
 #include "modules/shell/desks/xmlutility.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
+#include "services/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QEvent>
 #include <QPainter>

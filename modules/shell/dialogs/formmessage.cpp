@@ -1,6 +1,6 @@
 #include "modules/shell/dialogs/formmessage.h"
 
-#include "common/files/desktop.h"
+#include "services/files/desktop.h"
 
 #include <QQmlContext>
 

@@ -1,12 +1,11 @@
 #include "modules/shell/gui/mainwindow.h"
 
-#include "common/files/desktop.h"
+#include "api/corerecords.h"
+#include "api/folderrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
+#include "api/registrymessages.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/corerecords.h"
-#include "core/api/folderrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
-#include "core/api/registrymessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
@@ -32,6 +31,7 @@
 #include "modules/shell/tips/ctipsmanager.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
+#include "services/files/desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "modules/shell/desks/iaddingcomponenthost.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 
+#include "api/dataitemmessages.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dataitemmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/api/windowcomponentmessages.h"

@@ -1,6 +1,6 @@
 #include "modules/shell/hosts/imodulewidget.h"
 
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/desks/xmlutility.h"
 #include "modules/shell/hosts/modulewidgetfinder.h"

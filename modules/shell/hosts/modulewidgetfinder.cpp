@@ -1,7 +1,7 @@
 #include "modules/shell/hosts/modulewidgetfinder.h"
 
-#include "core/api/corerecords.h"
-#include "core/api/registrymessages.h"
+#include "api/corerecords.h"
+#include "api/registrymessages.h"
 #include "framework/module/cmodule.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/hosts/componentmessage.h"

@@ -1,6 +1,6 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 
-#include "core/api/xmlrecords.h"
+#include "api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/componentmessage.h"

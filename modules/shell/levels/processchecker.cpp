@@ -1,6 +1,6 @@
 #include "modules/shell/levels/processchecker.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 

@@ -1,6 +1,6 @@
 #include "modules/shell/login/authorizationclient.h"
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "framework/proxies/idsmodulewrapper.h"
 
 namespace MainGui {

@@ -1,9 +1,9 @@
 #include "modules/shell/login/logininputmodel.h"
 
-#include "common/login/loginsfile.h"
 #include "framework/module/cmodule.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "modules/shell/properties/mainpropertymanager.h"
+#include "services/login/loginsfile.h"
 
 #include <any>
 

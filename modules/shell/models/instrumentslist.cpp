@@ -1,8 +1,8 @@
 #include "modules/shell/models/instrumentslist.h"
 
-#include "common/instruments/storage/commoninstrument.h"
 #include "framework/instruments/hightlightusd.h"
 #include "gui/quick/qmltypes.h"
+#include "services/instruments/storage/commoninstrument.h"
 
 namespace Model {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/instruments/storage/instrumentsstorage.h"
-#include "core/api/brandingrecords.h"
+#include "api/brandingrecords.h"
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/shell/accounts/accounts.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QString>
 

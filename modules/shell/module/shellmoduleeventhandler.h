@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "modules/shell/pages/maintabpage.h"
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/charts/graphwithnewsframewidget.h"

@@ -1,6 +1,6 @@
 #include "modules/shell/properties/mainmoduleproperties.h"
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #include "modules/shell/statusbar/connectionstatusinfo.h"
 
+#include "api/mainwindowrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/mainwindowrecords.h"
 #include "framework/levels/levelsmanager.h"
 
 namespace Gui {

@@ -1,8 +1,7 @@
 #include "modules/shell/statusbar/qmlstatusbar.h"
 
-#include "common/files/desktop.h"
+#include "api/mainwindowrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/mainwindowrecords.h"
 #include "framework/l10n/quorveldatetime.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
@@ -12,6 +11,7 @@
 #include "gui/quick/quickscene.h"
 #include "modules/shell/models/progressmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/files/desktop.h"
 
 #include <QHelpEvent>
 #include <QQmlContext>

@@ -1,8 +1,8 @@
 #include "modules/shell/tables/tablewidget.h"
 
-#include "common/instruments/storage/quotesmodulewrapper.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/instruments/storage/quotesmodulewrapper.h"
 
 namespace Gui {
 

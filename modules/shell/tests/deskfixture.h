@@ -4,10 +4,10 @@
 // that shows the frame tool bars at level 5, component modules played as peers of the fake
 // core, a page that shows maximized frames, and an answer for the close confirmation.
 
+#include "api/dataitemmessages.h"
+#include "api/windowcomponentmessages.h"
+#include "api/xmlrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/windowcomponentmessages.h"
-#include "core/api/xmlrecords.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/baseeventpropertyprovider.h"
 #include "framework/levels/levelsmanager.h"

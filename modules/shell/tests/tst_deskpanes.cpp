@@ -2,13 +2,12 @@
 // chart page with the news viewer, the tables card, the bottom frame and the instrument models,
 // with peer window components that build a label in every host they are given.
 
-#include "common/instruments/storage/commoninstrument.h"
+#include "api/chartmessages.h"
+#include "api/corerecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
+#include "api/quotesmessages.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/chartmessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
-#include "core/api/quotesmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -35,6 +34,7 @@
 #include "modules/shell/tables/tablescontroller.h"
 #include "modules/shell/tables/tablewidget.h"
 #include "modules/shell/tables/tradetablewidget.h"
+#include "services/instruments/storage/commoninstrument.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"

@@ -2,11 +2,11 @@
 // this process: the immediate check inside the broadcast, the delayed check of the subscribers of
 // "DelayChangeLevelEvent", the forms that show the outcome, and the announcement.
 
-#include "core/api/corerecords.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
-#include "core/api/registrymessages.h"
+#include "api/corerecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
+#include "api/registrymessages.h"
 #include "core/host/ccore.h"
 #include "fixtures/levels/levelfixture.h"
 #include "framework/api/frameworkmessages.h"

@@ -1,8 +1,8 @@
 // The login form offscreen on the kit's fake core, its login service the fixture dealing
 // module's scripted one.
 
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
 #include "framework/module/moduleexports.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/login/logininputmodel.h"

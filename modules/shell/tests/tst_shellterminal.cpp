@@ -1,7 +1,7 @@
 // The shell module in the real terminal, beside the fixture dealing module, which writes what
 // the core shows once the main window is loaded and then closes the terminal.
 
-#include "core/api/moduleinfo.h"
+#include "api/moduleinfo.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>

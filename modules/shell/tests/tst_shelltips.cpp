@@ -1,11 +1,11 @@
 // The main window's onboarding tips on the kit's fake core: which controls each level's tips
 // point at, as the message store receives them, and the status bar's tips switch.
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/folderrecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/folderrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/module/moduleexports.h"

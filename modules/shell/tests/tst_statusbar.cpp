@@ -1,12 +1,12 @@
 // The main window's status bar offscreen on the kit's fake core: its connection section from the
 // server links' records per level, the loading progress, the clocks and its elements.
 
-#include "core/api/coremessages.h"
-#include "core/api/datetimerecords.h"
-#include "core/api/languagemessages.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/modulemessages.h"
+#include "api/coremessages.h"
+#include "api/datetimerecords.h"
+#include "api/languagemessages.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
+#include "api/modulemessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"
 #include "modules/shell/gui/mainwindow.h"

@@ -1,6 +1,6 @@
 #include "modules/shell/tips/ctipsmanager.h"
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "framework/tips/tipswindowclient.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/module/shellmodule.h"

@@ -1,6 +1,5 @@
 #include "modules/shell/toolbar/maintoolbar.h"
 
-#include "common/instruments/storage/componentmodulewrapper.h"
 #include "common/widgets/actions/actions.h"
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
@@ -19,6 +18,7 @@
 #include "modules/shell/toolbar/maintoolbarseparator.h"
 #include "modules/shell/toolbar/maintoolbarspacing.h"
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
+#include "services/instruments/storage/componentmodulewrapper.h"
 
 #include <QActionGroup>
 #include <QPainter>

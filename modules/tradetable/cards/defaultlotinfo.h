@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/instruments/storage/commoninstrument.h"
 #include "modules/tradetable/module/item.h"
+#include "services/instruments/storage/commoninstrument.h"
 
 #include <QObject>
 #include <QString>

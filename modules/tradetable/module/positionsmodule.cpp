@@ -1,13 +1,12 @@
 #include "modules/tradetable/module/positionsmodule.h"
 
-#include "common/instruments/storage/instrumentsstorage.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/registrymessages.h"
+#include "api/transportmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/registrymessages.h"
-#include "core/api/transportmessages.h"
-#include "core/api/windowcomponentmessages.h"
 #include "fonts/createmanager.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
@@ -24,6 +23,7 @@
 #include "modules/tradetable/module/propertyproviderfactory.h"
 #include "modules/tradetable/requests/idealinganswer.h"
 #include "modules/tradetable/view/table.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <algorithm>
 #include <cstring>

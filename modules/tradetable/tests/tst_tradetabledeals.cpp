@@ -1,8 +1,8 @@
 #include "modules/tradetable/tests/tradetablefixture.h"
 
+#include "api/corerecords.h"
+#include "api/logmessages.h"
 #include "common/numbers/moneysystemstring.h"
-#include "core/api/corerecords.h"
-#include "core/api/logmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "modules/tradetable/tests/tradetablefixture.h"
 
-#include "core/api/dataitemmessages.h"
-#include "core/api/registrymessages.h"
+#include "api/dataitemmessages.h"
+#include "api/registrymessages.h"
 
 #include "common/utf16/fixedutf16.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 #include "modules/transport/client/czlibpacket.h"
 #include "modules/transport/client/reportdata.h"
 #include "modules/transport/jobs/jobmanager.h"

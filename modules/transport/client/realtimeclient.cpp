@@ -2,7 +2,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "modules/transport/periods/keytext.h"
 
-#include "core/api/transportmessages.h"
+#include "api/transportmessages.h"
 #include "modules/transport/client/linefields_p.h"
 #include "modules/transport/delivery/csendmessge.h"
 #include "modules/transport/delivery/deliveryobject.h"

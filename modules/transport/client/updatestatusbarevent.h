@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/mainwindowrecords.h"
+#include "api/mainwindowrecords.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #include "modules/transport/delivery/cchangecoreconnect.h"
 
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 
 CChangeCoreConnect::CChangeCoreConnect(const CORE_OBJECT_SYSTEM& target, const coreStateConnect& state)
     : CSendMessge(CORE_DPA_CHANGE_CONNECT, target)

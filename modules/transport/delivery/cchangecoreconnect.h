@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "modules/transport/delivery/csendmessge.h"
 
 // Whether an instrument's quotes flow, for one subscriber: 3059.

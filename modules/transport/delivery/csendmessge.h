@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 #include "modules/transport/delivery/workevent.h"
 
 // Sends one message without payload to one subscriber on the GUI thread.

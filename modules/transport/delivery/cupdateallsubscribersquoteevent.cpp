@@ -1,6 +1,6 @@
 #include "modules/transport/delivery/cupdateallsubscribersquoteevent.h"
 
-#include "core/api/transportmessages.h"
+#include "api/transportmessages.h"
 
 CUpdateAllSubscribersQuoteEvent::CUpdateAllSubscribersQuoteEvent(
     const CORE_OBJECT_SYSTEM& target, const coreCalcDpa& candle, const coreNameInstrument& key)

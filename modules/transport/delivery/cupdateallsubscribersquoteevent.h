@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/transportrecords.h"
+#include "api/transportrecords.h"
 #include "modules/transport/delivery/csendmessge.h"
 
 // One quote (the live candle and the subscription's key) for one subscriber: 4022.

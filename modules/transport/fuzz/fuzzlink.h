@@ -6,10 +6,10 @@
 // (AddReadData, OnRead); what the client writes is queued behind one held byte, so nothing
 // reaches a socket and the written commands can be read back.
 
+#include "api/coremessages.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "common/fuzz/fuzzinput.h"
-#include "core/api/coremessages.h"
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "net/job/jobmanager.h"

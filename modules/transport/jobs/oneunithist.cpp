@@ -1,7 +1,7 @@
 #include "modules/transport/jobs/oneunithist.h"
 #include "common/utf16/fixedutf16.h"
 
-#include "core/api/transportmessages.h"
+#include "api/transportmessages.h"
 #include "modules/transport/client/reportdata.h"
 #include "modules/transport/module/linkmodulestate.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/corerecords.h"
-#include "core/api/instrumentrecords.h"
+#include "api/corerecords.h"
+#include "api/instrumentrecords.h"
 
 struct reportData;
 

@@ -1,9 +1,9 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/mainwindowrecords.h"
-#include "core/api/transportrecords.h"
+#include "api/coremessages.h"
+#include "api/dataitemrecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/transportrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/client/realtimeclient.h"

@@ -4,7 +4,7 @@
 // thread with its managers, the quote and history clients, and the choice of servers and login
 // (from "transport.cfg", an Orsel account's set, or the configuration of a mode switch).
 
-#include "core/api/transportconfig.h"
+#include "api/transportconfig.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"

@@ -4,8 +4,8 @@
 // interface handle, the login, the status bar holder and the cache folder. The module object
 // fills one instance and installs it once; the clients read it from both threads.
 
-#include "core/api/corerecords.h"
-#include "core/api/mainwindowrecords.h"
+#include "api/corerecords.h"
+#include "api/mainwindowrecords.h"
 
 #include <QMutex>
 #include <QString>

@@ -3,8 +3,8 @@
 // Period names of the history protocol, the time fields of server lines and the comparison of
 // instrument keys. Candle stamps and the market hours are in common/series/bartime.h.
 
+#include "api/instrumentrecords.h"
 #include "common/series/time_period.h"
-#include "core/api/instrumentrecords.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/transportrecords.h"
+#include "api/transportrecords.h"
 #include "modules/transport/registry/nodelist.h"
 
 #include "modules/transport/api/linkrecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/transportrecords.h"
+#include "api/transportrecords.h"
 #include "modules/transport/registry/deephistlist.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "modules/transport/series/cbaseindicator.h"
 
+#include "api/coremessages.h"
 #include "common/series/bartime.h"
-#include "core/api/coremessages.h"
 #include "modules/transport/periods/candletime.h"
 #include "modules/transport/series/historyrequest.h"
 

@@ -4,10 +4,10 @@
 // and period), owns its real-time candle array, fills it from the bar store and the history
 // server, folds live quotes into its candles and writes what it receives back to the store.
 
+#include "api/dataitemrecords.h"
+#include "api/dpalinkrecords.h"
+#include "api/transportrecords.h"
 #include "common/series/ccandlertarray.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/dpalinkrecords.h"
-#include "core/api/transportrecords.h"
 #include "modules/transport/series/cdatastoresymbol.h"
 #include "modules/transport/series/clinkserieshost.h"
 

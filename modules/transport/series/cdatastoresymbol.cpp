@@ -1,7 +1,7 @@
 #include "modules/transport/series/cdatastoresymbol.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/corerecords.h"
+#include "api/coremessages.h"
+#include "api/corerecords.h"
 
 #include <algorithm>
 #include <cstring>

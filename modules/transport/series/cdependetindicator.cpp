@@ -1,8 +1,8 @@
 #include "modules/transport/series/cdependetindicator.h"
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemmessages.h"
-#include "core/api/undorecords.h"
+#include "api/coremessages.h"
+#include "api/dataitemmessages.h"
+#include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 
 #include <algorithm>

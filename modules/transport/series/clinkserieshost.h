@@ -3,9 +3,9 @@
 // What the price series need of the link module: its send function and handles, its modes and
 // its server links. The module object implements it; tests give a scripted one.
 
-#include "core/api/dataitemrecords.h"
-#include "core/api/instrumentrecords.h"
-#include "core/api/zqtypes.h"
+#include "api/dataitemrecords.h"
+#include "api/instrumentrecords.h"
+#include "api/zqtypes.h"
 
 #include <QString>
 

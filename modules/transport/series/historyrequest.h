@@ -3,7 +3,7 @@
 // The fields after the key of a history request (coreDataRequest): from, to (-3 up to the
 // newest data), count (0, or 300000 for all data) and the final flag.
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/dataitemrecords.h"
+#include "api/dataitemrecords.h"
 #include "modules/transport/subscriptions/czqobjectsystem.h"
 
 #include <QMutex>

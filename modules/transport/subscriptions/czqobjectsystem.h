@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/corerecords.h"
+#include "api/corerecords.h"
 
 // A subscriber: the interface its messages go through and its object.
 struct CZqObjectSystem : CORE_OBJECT_SYSTEM

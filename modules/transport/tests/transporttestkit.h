@@ -3,10 +3,10 @@
 // Helpers of the transport tests: a scripted line server on 127.0.0.1 and the module state
 // sending to the fake core.
 
-#include "core/api/coremessages.h"
-#include "core/api/dataitemrecords.h"
-#include "core/api/transportmessages.h"
-#include "core/api/transportrecords.h"
+#include "api/coremessages.h"
+#include "api/dataitemrecords.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "net/thread/workingthread.h"

@@ -1,11 +1,11 @@
 // Orsel accounts and their generated credentials, the option bits, the external names and the
 // symbol descriptions, against a fake core and dealing module in this process.
 
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "common/options/optionsbase.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/coremessages.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"

@@ -1,7 +1,7 @@
 // The core and the link module read the broker's servers from one "transport.cfg": whichever
 // reads first, both see the same servers, and the link module's proxy test keeps its own.
 
-#include "core/api/transportconfig.h"
+#include "api/transportconfig.h"
 #include "core/transport/readcfg.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
 

@@ -1,6 +1,6 @@
 // Shows one property page with an editor row of every kind.
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "pagehost.h"
 #include "properties/levels/ccontrolline.h"
 #include "properties/model/propertytext.h"

@@ -1,11 +1,11 @@
 #include "modules/dealing/core/instruments/item.h"
 
+#include "api/dealingrecords.h"
+#include "api/transportrecords.h"
 #include "common/instruments/instrumentweight.h"
 #include "common/numbers/numbers.h"
 #include "common/settings/csettings.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dealingrecords.h"
-#include "core/api/transportrecords.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/datapointrecords.h"
+#include "api/datapointrecords.h"
 #include "modules/dealing/core/deliverers/instrumentsubscriber.h"
 #include "modules/dealing/core/deliverers/settingsofdealbyinstrument.h"
 #include "modules/dealing/core/instruments/instrum.h"

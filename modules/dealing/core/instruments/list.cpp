@@ -1,7 +1,7 @@
 #include "modules/dealing/core/instruments/list.h"
 
+#include "api/dealingrecords.h"
 #include "common/settings/csettings.h"
-#include "core/api/dealingrecords.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
 

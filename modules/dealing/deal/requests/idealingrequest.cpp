@@ -1,6 +1,6 @@
 #include "modules/dealing/deal/requests/idealingrequest.h"
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/properties/properties.h"
 #include "modules/dealing/deal/requests/makedealbypricedealingrequest.h"

@@ -1,5 +1,5 @@
+#include "api/transportrecords.h"
 #include "common/time/dates.h"
-#include "core/api/transportrecords.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/core/deliverers/idsinstrumentsinfodeliverer.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"

@@ -1,4 +1,4 @@
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"

@@ -1,4 +1,4 @@
-#include "core/api/transportrecords.h"
+#include "api/transportrecords.h"
 #include "modules/dealing/deal/processors/binaryfixedpricedealprocessor.h"
 #include "modules/dealing/deal/processors/processor.h"
 #include "modules/dealing/deal/processors/xmlfixedpricedealprocessor.h"

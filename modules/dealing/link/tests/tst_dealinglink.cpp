@@ -1,6 +1,6 @@
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/mainwindowmessages.h"
-#include "core/api/mainwindowrecords.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/cidsbase.h"
 #include "modules/dealing/link/connectionstatus.h"

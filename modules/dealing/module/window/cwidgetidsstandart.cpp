@@ -1,8 +1,7 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 
-#include "common/files/desktop.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/log/loghelper.h"
@@ -20,6 +19,7 @@
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/files/desktop.h"
 
 #include <QLayout>
 

@@ -1,6 +1,6 @@
 #include "modules/dealing/module/window/dealsessionbridge.h"
 
-#include "core/api/dealingrecords.h"
+#include "api/dealingrecords.h"
 #include "framework/log/loghelper.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"

@@ -3,7 +3,7 @@
 // A core of the test process over a folder of language files, kept apart: its headers and the
 // framework's do not mix in one file.
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 
 #include <QString>
 #include <QStringList>

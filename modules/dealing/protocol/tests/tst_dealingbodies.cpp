@@ -1,4 +1,4 @@
-#include "core/api/coremessages.h"
+#include "api/coremessages.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cbodylogin.h"

@@ -1,4 +1,4 @@
-#include "core/api/transportrecords.h"
+#include "api/transportrecords.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
 #include "modules/dealing/protocol/tests/dealingtestkit.h"

@@ -1,7 +1,7 @@
 #include "modules/dealing/session/logins/logininputmodel.h"
 
-#include "common/login/loginsfile.h"
 #include "framework/module/cmodule.h"
+#include "services/login/loginsfile.h"
 
 #include <iterator>
 

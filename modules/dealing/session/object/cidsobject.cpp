@@ -1,10 +1,10 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "api/dealingrecords.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/encodings.h"
-#include "core/api/dealingrecords.h"
 #include "framework/log/loghelper.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "modules/dealing/core/deliverers/idsinstrumentsinfodeliverer.h"
 #include "modules/dealing/core/deliverers/idsinterface.h"
 #include "modules/dealing/core/deliverers/idsleverageinfodeliverer.h"

@@ -2,8 +2,8 @@
 
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "api/dealingmessages.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/dealingmessages.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/log/loghelper.h"
 #include "framework/module/cmodule.h"

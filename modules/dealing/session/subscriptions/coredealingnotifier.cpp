@@ -1,7 +1,7 @@
 #include "modules/dealing/session/subscriptions/coredealingnotifier.h"
 
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
 namespace Ids {

@@ -1,6 +1,6 @@
+#include "api/folderrecords.h"
 #include "common/crypto/decoder.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/folderrecords.h"
 #include "framework/module/moduleexports.h"
 #include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"

@@ -1,5 +1,5 @@
-#include "core/api/dealingrecords.h"
-#include "core/api/transportrecords.h"
+#include "api/dealingrecords.h"
+#include "api/transportrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/protocol/idsvantorexception.h"

@@ -1,7 +1,7 @@
-#include "common/instruments/storage/tests/corefixture.h"
-#include "core/api/corerecords.h"
-#include "core/api/transportmessages.h"
+#include "api/corerecords.h"
+#include "api/transportmessages.h"
 #include "modules/gamedealing/engine/tests/testworker.h"
+#include "services/instruments/storage/tests/corefixture.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "modules/gamedealing/server/worker/cmainworker.h"
 
+#include "api/datapointrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/datapointrecords.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"

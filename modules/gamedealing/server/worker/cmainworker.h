@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/zqtypes.h"
+#include "api/zqtypes.h"
 #include "modules/dealing/protocol/wirerecords.h"
 #include "modules/gamedealing/engine/accounts/clistmainclient.h"
 #include "modules/gamedealing/engine/cworkerservices.h"

@@ -1,6 +1,6 @@
 #include "modules/indicators/kinds/trend/calligatorindicator.h"
 
-#include "core/api/dataitemmessages.h"
+#include "api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "modules/indicators/base/averaginghelpers.h"

@@ -1,7 +1,7 @@
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
 
+#include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/componentmessage.h"
 
 #include <cstring>

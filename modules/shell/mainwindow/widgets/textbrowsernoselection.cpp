@@ -1,6 +1,6 @@
 #include "modules/shell/mainwindow/widgets/textbrowsernoselection.h"
 
-#include "common/files/desktop.h"
+#include "services/files/desktop.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 // servers and their defaults come from the common reader of the file; this module never
 // writes a value into it. Credentials are never logged.
 
-#include "core/api/transportconfig.h"
+#include "api/transportconfig.h"
 
 #include <QByteArray>
 #include <QString>

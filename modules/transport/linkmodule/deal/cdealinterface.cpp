@@ -1,10 +1,10 @@
 #include "modules/transport/linkmodule/deal/cdealinterface.h"
 
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "common/options/optionsbase.h"
 #include "common/text/fixedcopy.h"
-#include "core/api/corerecords.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 

@@ -1,10 +1,10 @@
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "common/text/cstrings.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
-#include "core/api/dealingmessages.h"
-#include "core/api/dealingrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 

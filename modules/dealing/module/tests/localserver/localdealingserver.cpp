@@ -5,8 +5,8 @@
 // Without a link module nothing quotes the server's instruments: each line "NAME PRICE" on the
 // standard input gives that instrument its quote, as the replay would.
 
+#include "api/datapointrecords.h"
 #include "common/settings/csettingsio.h"
-#include "core/api/datapointrecords.h"
 #include "modules/dealing/module/tests/localserver/leverageentries.h"
 #include "modules/gamedealing/engine/instruments/createinstruments.h"
 #include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "api/corerecords.h"
+#include "api/mainwindowrecords.h"
+#include "api/transportconfig.h"
+#include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <list>
+#include <memory>
+#include <set>
+
+struct coreInfoCreateIndicator;
+
+namespace Communication {
+class JobManager;
+class RemoteAddress;
+class SocketManager;
+class WorkingThread;
+} // namespace Communication
+
+namespace NewsfeedModule {
+
+class CNewsManager;
+class NewsEventHandler;
+
+// The news module ("Windowcomponent", "QUORVEL", "zqNewsVantor"): its messages, the worker
+// thread the news clients run on, the news manager, the servers, login, proxy and link state.
+class CNewsfeedModule : public CModule
+{
+public:
+    using ServerList = std::shared_ptr<std::list<Communication::RemoteAddress>>;
+
+    static constexpr int DefaultFirstPort = 443;
+    static constexpr int DefaultSecondPort = 110;
+    static constexpr int ProxyTestFirstPort = 80;
+    static constexpr int ProxyTestSecondPort = 443;
+
+    CNewsfeedModule();
+    ~CNewsfeedModule() override;
+
+    void InitializeModuleInfo() override;
+    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoInitialize(bool full) override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+    int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnMainWindowLoading() override;
+    int OnMainWindowClosing() override;
+    int OnStopModule() override;
+
+    Communication::JobManager* GetJobManager() const { return m_jobs; }
+    Communication::SocketManager* GetSocketManager() const { return m_sockets; }
+    Communication::WorkingThread* GetWorkingThread() const { return m_thread.get(); }
+    CNewsManager* GetNewsManager() { return m_newsManager.get(); }
+    const CNewsManager* GetNewsManager() const { return m_newsManager.get(); }
+    NewsEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
+    void* GetShellModuleHandle() const { return m_mainWindowInterface; }
+    QWidget* GetMainWindowHandle() const { return m_mainWindow; }
+    QString GetCurrentLanguage() const { return m_currentLanguage; }
+    void SetCurrentLanguage(const QString& code) { m_currentLanguage = code; }
+    // The account's folder under the users' data folder; false without a logged-in account.
+    bool GetAccountPath(QString& path) const;
+    const QString& GetAccountName() const { return m_accountName; }
+    void EmitEventIndicator(coreInfoCreateIndicator* record, int code);
+    void ShowNews(int id);
+
+    QStringList GetInstrumentsAliases() const;
+    QStringList GetInstrumentsIdentifiers() const;
+
+    // Servers, login, proxy and link state.
+    ServerList GetListNewsServers();
+    // Safe from any thread: the values of the last refresh on the GUI thread.
+    QString GetLogin() const;
+    QString GetPassword() const;
+    // On the GUI thread: asks the dealing desk and reads the password setting again.
+    void RefreshLoginData();
+    void GetProxyData(mwiProxyState& state);
+    void UpdateProxySettings();
+    void setCurrentConfig(const TransportConfig* config);
+    int EGameModeOn(const ZQEvent& event);
+    int EGameModeOff(const ZQEvent& event);
+    int MWITestProxy(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // Safe from any thread; the main window hears of it on the GUI thread.
+    void ChangeStatusConnect();
+
+private:
+    void GetInterfaces();
+    void addDateToTranslate();
+    QString TransportCfgPath() const;
+    QString QueryLogin() const;
+    void ReportStatus();
+    int SendToMain(unsigned message, void* record);
+
+    int CoreUpdateDPA(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreCreateIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreIsMainObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetOutDatArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetCountDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreGetCountInDataPoint(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreAddOwnerDpa(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreDeleteIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ShowModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreMWindowSessionClose(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreMWindowSessionCloseStep2();
+    int ZqWindowComponentCreate(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqWindowComponentDelete(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqWindowComponentResize(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqWindowComponentShow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqWindowComponentEnableHideCaption(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqWindowComponentGetUName(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NIListLanguages(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NIShowNews(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NewsfeedModuleChangeIndicatorInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NewsfeedModuleChangeIndicatorLanguage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int NewsfeedModuleChangeAllLanguage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingAddAccount(const ZQEvent& event);
+    int ZqDealingDelAccount(const ZQEvent& event);
+    int Missing(const char* what);
+
+    QMutex m_statusMutex;
+    QString m_accountName;
+    std::shared_ptr<TransportConfig> m_gameConfig;
+    void* m_indicatorEvent = nullptr;
+    unsigned m_proxyEventMarker = 0;
+    QString m_currentLanguage = QStringLiteral("eng");
+    bool m_closing = false;
+    std::unique_ptr<Communication::WorkingThread> m_thread;
+    Communication::JobManager* m_jobs = nullptr;
+    Communication::SocketManager* m_sockets = nullptr;
+    std::unique_ptr<CNewsManager> m_newsManager;
+    std::unique_ptr<NewsEventHandler> m_eventHandler;
+    std::set<QObject*> m_objects;
+    void* m_mainWindowInterface = nullptr;
+    void* m_dealingInterface = nullptr;
+    QPointer<QWidget> m_mainWindow;
+    mutable QMutex m_loginMutex;
+    QString m_login = QStringLiteral("anonymous");
+    QString m_password = QStringLiteral("586");
+    MessageTable m_messages;
+};
+
+} // namespace NewsfeedModule

@@ -1,0 +1,212 @@
+// The news client of the real module against scripted news servers on 127.0.0.1: the order of
+// its commands, history and real time, requests and bodies, failover after a refusal, and lines
+// cut or joined anyhow by the network.
+
+#include "api/coremessages.h"
+#include "modules/news/client/newsbaseclient.h"
+#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/store/cnewsmanager.h"
+#include "modules/news/store/csinglelanguagenewsmanager.h"
+#include "modules/news/store/csinglenews.h"
+#include "modules/news/tests/newsexports.h"
+#include "modules/news/tests/newspeer.h"
+#include "net/proxy/cproxysettings.h"
+#include "testsupport/fakecore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using NewsfeedModule::CNewsfeedModule;
+using NewsfeedModule::CSingleLanguageNewsManager;
+
+class tst_NewsClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void logsInReadsHistoryThenRealTime();
+    void requestsWaitForRealTime();
+    void refusalMovesToTheSecondServer_data();
+    void refusalMovesToTheSecondServer();
+    void splitAndJoinedLinesAreHandedOnce();
+    void aFailingLineRestartsAndKeepsTheRequest();
+
+private:
+    CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
+    void writeServers(quint16 first, quint16 second);
+    CSingleLanguageNewsManager* open(const QString& language);
+    // Greeting, login and options answered; the initial history answered with `history`.
+    void logIn(NewsPeer& peer, const QByteArray& history);
+
+    ZqTest::FakeCore m_core;
+};
+
+void tst_NewsClient::initTestCase()
+{
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    QVERIFY(module() && module()->GetJobManager());
+}
+
+void tst_NewsClient::cleanup()
+{
+    module()->GetNewsManager()->DestroyStores();
+}
+
+void tst_NewsClient::writeServers(quint16 first, quint16 second)
+{
+    QDir().mkpath(m_core.folder(2));
+    QFile file(m_core.folder(2) + QStringLiteral("/transport.cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(
+        QStringLiteral("<File><News_Server Password=\"secret7\">"
+                       "<First Address=\"127.0.0.1\" Port=\"%1\"/><Second Address=\"127.0.0.1\" Port=\"%2\"/>"
+                       "</News_Server></File>")
+            .arg(first)
+            .arg(second)
+            .toLatin1());
+}
+
+CSingleLanguageNewsManager* tst_NewsClient::open(const QString& language)
+{
+    return module()->GetNewsManager()->GetNewsContainer(language);
+}
+
+void tst_NewsClient::logIn(NewsPeer& peer, const QByteArray& history)
+{
+    QTRY_VERIFY(peer.connected());
+    peer.send("OK news server\r\n");
+    QTRY_COMPARE(peer.lines().size(), 1);
+    peer.send("OK\r\n");
+    QTRY_COMPARE(peer.lines().size(), 2);
+    peer.send("OK\r\n");
+    QTRY_COMPARE(peer.lines().size(), 3);
+    peer.send("OK\r\n");
+    QTRY_COMPARE(peer.lines().size(), 4);
+    peer.send("OK\r\n");
+    QTRY_COMPARE(peer.lines().size(), 5);
+    peer.send("OK\r\n" + history + ".\r\n");
+    QTRY_COMPARE(peer.lines().size(), 6);
+}
+
+void tst_NewsClient::logsInReadsHistoryThenRealTime()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("rus"));
+    QVERIFY(store);
+    QTRY_VERIFY(peer.connected());
+    // The client waits for the greeting: a round trip of the peer's own shows nothing came.
+    QCoreApplication::processEvents();
+    QVERIFY(peer.bytes().isEmpty());
+    logIn(peer,
+        "1001 12:30:00 15/03/2013 1 1 \xce\xe1\xe7\xee\xf0 one\r\n* 1002 12:31:00 15/03/2013 0 0 two\r\n");
+    QCOMPARE(peer.lines(),
+        QStringList({ "USER anonymous secret7", "OPT language=rus", "OPT charset=win-1251",
+            "OPT keepalive=240", "HISN 30", "STAR" }));
+    QTRY_COMPARE(store->GetNewsCount(), 2);
+    const auto first = store->FindNews(1001);
+    QVERIFY(first);
+    QCOMPARE(first->GetTitle(), QString::fromUtf8("Обзор one"));
+    QVERIFY(first->IsImportant() && first->IsHaveBody());
+    peer.send("OK\r\n1003 12:32:00 15/03/2013 0 0 live\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 3);
+}
+
+void tst_NewsClient::requestsWaitForRealTime()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    QTRY_VERIFY(peer.connected());
+    // Queued while the login runs: sent only after the history's "." and STAR.
+    store->LoadHistory(5);
+    logIn(peer, "7 10:00:00 01/02/2020 0 1 seven\r\n");
+    QTRY_COMPARE(peer.lines().size(), 8);
+    QCOMPARE(peer.lines().mid(5), QStringList({ "STAR", "STOP", "HISN 5" }));
+    peer.send("OK\r\n.\r\n");
+    QTRY_COMPARE(peer.lines().size(), 9);
+    QCOMPARE(peer.lines().last(), QStringLiteral("STAR"));
+    // A one-digit id is an id, not a marker.
+    QVERIFY(store->FindNews(7));
+    // One GET per call; bodies go before history.
+    store->LoadHistory(3);
+    store->ShowNews(7);
+    store->ShowNews(7);
+    QTRY_COMPARE(peer.lines().size(), 11);
+    QCOMPARE(peer.lines().mid(9), QStringList({ "STOP", "GET 7" }));
+    peer.send("OK\r\n0000000007\r\nfirst\\r\\nsecond\r\n.\r\n");
+    QTRY_COMPARE(peer.lines().size(), 14);
+    QCOMPARE(peer.lines().mid(11), QStringList({ "STAR", "STOP", "GET 7" }));
+    QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
+    QCOMPARE(store->FindNews(7)->GetBody(), QStringLiteral("first\r\nsecond"));
+    // A reply without a body line gives no body of the reply before.
+    peer.send("OK\r\n0000000007\r\n.\r\n");
+    QTRY_COMPARE(peer.lines().size(), 17);
+    QCOMPARE(peer.lines().mid(14), QStringList({ "STAR", "STOP", "HISN 3" }));
+}
+
+void tst_NewsClient::refusalMovesToTheSecondServer_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("greeting") << 0;
+    QTest::newRow("login") << 1;
+    QTest::newRow("option") << 2;
+}
+
+void tst_NewsClient::refusalMovesToTheSecondServer()
+{
+    QFETCH(int, step);
+    NewsPeer first;
+    NewsPeer second;
+    writeServers(first.port(), second.port());
+    open(QStringLiteral("eng"));
+    QTRY_VERIFY(first.connected());
+    for (int i = 0; i < step; ++i) {
+        first.send("OK\r\n");
+        QTRY_COMPARE(first.lines().size(), i + 1);
+    }
+    first.send("BAD no\r\n");
+    QTRY_VERIFY(second.connected());
+    second.send("OK\r\n");
+    QTRY_COMPARE(second.lines().size(), 1);
+    QVERIFY(second.lines().first().startsWith(QStringLiteral("USER ")));
+}
+
+void tst_NewsClient::splitAndJoinedLinesAreHandedOnce()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(peer, "");
+    peer.send("OK\r\n21 10:00:00 01/02/2020 0 0 sp");
+    QTest::qWait(50);
+    peer.send("lit\r\n22 10:00:01 01/02/2020 0 0 a\r\n23 10:00:02 01/02/2020 0 0 b\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 3);
+    QCOMPARE(store->FindNews(21)->GetTitle(), QStringLiteral("split"));
+}
+
+void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(peer, "");
+    store->LoadHistory(4);
+    QTRY_COMPARE(peer.lines().size(), 8);
+    // A BAD line followed by a good one in the same read still restarts.
+    peer.drop();
+    QTRY_COMPARE(peer.connections(), 2);
+    logIn(peer, "");
+    QTRY_COMPARE(peer.lines().size(), 8);
+    QCOMPARE(peer.lines().mid(6), QStringList({ "STOP", "HISN 4" }));
+    peer.send("OK\r\nBAD\r\nOK\r\n");
+    QTRY_COMPARE(peer.connections(), 3);
+}
+
+QTEST_MAIN(tst_NewsClient)
+#include "tst_newsclient.moc"

@@ -1,0 +1,420 @@
+// The news module's parts on the kit's fake core: reply classes and news lines, the code pages
+// against iconv, the news item, the store's indexes, the manager's language names, the settings
+// and the module's own messages.
+
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/languagemessages.h"
+#include "api/languagerecords.h"
+#include "api/moduleinfo.h"
+#include "api/newsmessages.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/levels/propertycontainer.h"
+#include "modules/news/languages/decoder.h"
+#include "modules/news/languages/languages.h"
+#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/protocol/creaditemnews.h"
+#include "modules/news/protocol/replyclass.h"
+#include "modules/news/store/cnewsmanager.h"
+#include "modules/news/store/csinglelanguagenewsmanager.h"
+#include "modules/news/store/csinglenews.h"
+#include "modules/news/tests/newsexports.h"
+#include "net/proxy/cproxysettings.h"
+#include "testsupport/fakecore.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <iconv.h>
+#include <set>
+
+using namespace NewsfeedModule;
+
+class tst_NewsUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void descriptorAndRegistration();
+    void languageListIsOneListOfEight();
+    void languageIndexBounds_data();
+    void languageIndexBounds();
+    void replyClasses_data();
+    void replyClasses();
+    void newsLines_data();
+    void newsLines();
+    void codePagesDecodeAsIconv_data();
+    void codePagesDecodeAsIconv();
+    void bodyEscapes();
+    void storePrunesBothIndexes();
+    void storeKeepsOneItemPerTitleAndId();
+    void titlesAreEscaped();
+    void innerLanguage_data();
+    void innerLanguage();
+    void replacedContainer_data();
+    void replacedContainer();
+    void loadedDefaultBecomesACode();
+
+private:
+    CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
+    static std::shared_ptr<CSingleNews> Item(int id, long time, const QString& title)
+    {
+        return std::make_shared<CSingleNews>(
+            id, time, title, false, std::vector<QString>(), false, false, QString());
+    }
+
+    ZqTest::FakeCore m_core;
+    QString m_interfaceLanguage = QStringLiteral("English");
+};
+
+void tst_NewsUnits::initTestCase()
+{
+    m_core.answer(CORE_GET_COUNT_LANGUAGES, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 1;
+        return 0;
+    });
+    m_core.answer(CORE_GET_LIST_LANGUAGES, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* list = reinterpret_cast<coreLanguageList*>(p1);
+        std::strncpy(
+            list->list[0].name, m_interfaceLanguage.toLatin1().constData(), sizeof list->list[0].name - 1);
+        list->list[0].active = 1;
+        list->count = 1;
+        return 0;
+    });
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+}
+
+void tst_NewsUnits::descriptorAndRegistration()
+{
+    MODULE_INFO info;
+    std::memset(&info, 0, sizeof info);
+    QCOMPARE(::GetModuleInfo(&info), 0);
+    QCOMPARE(QByteArray(info.name), QByteArray("Ovmar.News module"));
+    QCOMPARE(QByteArray(info.description), QByteArray("News module"));
+    QCOMPARE((QList<int> { info.minorVersion, info.middleVersion, info.majorVersion,
+                 info.coreInterfaceVersion, info.buildNumber }),
+        (QList<int> { 2, 4, 2, 2, 89 }));
+    QCOMPARE(QByteArray(info.translationZone), QByteArray("CTranslateNews"));
+
+    m_core.copyRecord(CORE_INSERT_TRANSLATE, sizeof(coreInsertTranslate));
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.interfaceOf("Windowcomponent"));
+    QCOMPARE(module()->GetEventInterface(), m_core.interfaceOf("Windowcomponent"));
+    std::set<QByteArray> keys;
+    for (const auto& message : m_core.take(CORE_INSERT_TRANSLATE)) {
+        QCOMPARE(QByteArray(message.as<coreInsertTranslate>().zone), QByteArray("CTranslateNews"));
+        keys.insert(QByteArray(message.as<coreInsertTranslate>().key));
+    }
+    QCOMPARE(int(keys.size()), 84);
+}
+
+void tst_NewsUnits::languageListIsOneListOfEight()
+{
+    newsLanguageList* first = nullptr;
+    newsLanguageList* second = nullptr;
+    QCOMPARE(::ReceiveMessage(nullptr, NI_LIST_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&first), 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, NI_LIST_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&second), 0), 0);
+    QVERIFY(first && first == second);
+    QCOMPARE(first->count, 8);
+    QStringList codes;
+    for (int i = 0; i < first->count; ++i)
+        codes << QString::fromLatin1(first->entries[i].code);
+    QCOMPARE(
+        codes, QStringList({ "rus", "eng", "rus_eng", "cn_simp", "cn_trad", "pt", "eng_pt", "default" }));
+    QCOMPARE(QString::fromUtf16(first->entries[2].name), QStringLiteral("C0079"));
+    QCOMPARE(QByteArray(Languages::all.findByCode("rus_eng").nameKey()), QByteArray("C0079"));
+}
+
+void tst_NewsUnits::languageIndexBounds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("below") << -1 << 1 << "eng";
+    QTest::newRow("first") << 0 << 0 << "rus";
+    QTest::newRow("last") << 7 << 0 << "default";
+    QTest::newRow("past") << 8 << 1 << "default";
+}
+
+void tst_NewsUnits::languageIndexBounds()
+{
+    QFETCH(int, index);
+    QFETCH(int, answer);
+    QFETCH(QString, language);
+    if (index == -1)
+        module()->SetCurrentLanguage(QStringLiteral("eng"));
+    QCOMPARE(::ReceiveMessage(nullptr, NEWS_CHANGE_ALL_LANGUAGE, 0, ZQ_LPARAM(index)), answer);
+    QCOMPARE(module()->GetCurrentLanguage(), language);
+    // No news indicator has this owner: the indicator form refuses whatever the index.
+    int owner = 0;
+    QCOMPARE(
+        ::ReceiveMessage(nullptr, NEWS_SET_INDICATOR_LANGUAGE, reinterpret_cast<ZQ_WPARAM>(&owner), 1), 1);
+    QCOMPARE(module()->GetCurrentLanguage(), language);
+}
+
+void tst_NewsUnits::replyClasses_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("bad");
+    QTest::addColumn<bool>("point");
+    QTest::newRow("OK") << QByteArray("OK") << true << false << false;
+    QTest::newRow("ok and text") << QByteArray("ok fine") << true << false << false;
+    QTest::newRow("O") << QByteArray("O") << false << false << false;
+    QTest::newRow("BAD") << QByteArray("BAD") << false << true << false;
+    QTest::newRow("bad and text") << QByteArray("bad login") << false << true << false;
+    QTest::newRow("BA") << QByteArray("BA") << false << false << false;
+    QTest::newRow("dot") << QByteArray(".") << false << false << true;
+    QTest::newRow("dot and text") << QByteArray(".more") << false << false << true;
+    QTest::newRow("news") << QByteArray("1 12:00:00 01/01/2020 0 0 t") << false << false << false;
+}
+
+void tst_NewsUnits::replyClasses()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, ok);
+    QFETCH(bool, bad);
+    QFETCH(bool, point);
+    const QByteArray handed = line + '\0';
+    QCOMPARE(isOk(handed.constData(), handed.size()), ok);
+    QCOMPARE(isBad(handed.constData(), handed.size()), bad);
+    QCOMPARE(isPoint(handed.constData(), handed.size()), point);
+}
+
+void tst_NewsUnits::newsLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("important");
+    QTest::addColumn<bool>("hasBody");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("marker") << QByteArray("* 1001 12:30:00 15/03/2013 1 0 EUR  rises today") << 1001 << true
+                            << false << "EUR  rises today"
+                            << "2013-03-15 12:30:00";
+    QTest::newRow("no marker") << QByteArray("1001 12:30:00 15/03/2013 1 0 EUR  rises today") << 1001 << true
+                               << false << "EUR  rises today"
+                               << "2013-03-15 12:30:00";
+    QTest::newRow("one-digit id") << QByteArray("7 08:00:05 01/02/2020 0 1 seven") << 7 << false << true
+                                  << "seven"
+                                  << "2020-02-01 08:00:05";
+    QTest::newRow("flag 2 is not 1") << QByteArray("5 08:00:05 01/02/2020 2 x t") << 5 << false << false
+                                     << "t"
+                                     << "2020-02-01 08:00:05";
+    QTest::newRow("too few fields") << QByteArray("12 10:00") << 12 << false << false << ""
+                                    << "";
+    QTest::newRow("not a number") << QByteArray("abc 10:00:00 01/01/2000 1 1 t") << 0 << true << true << "t"
+                                  << "2000-01-01 10:00:00";
+    QTest::newRow("point") << QByteArray(".") << 0 << false << false << ""
+                           << "";
+}
+
+void tst_NewsUnits::newsLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, id);
+    QFETCH(bool, important);
+    QFETCH(bool, hasBody);
+    QFETCH(QString, title);
+    QFETCH(QString, time);
+    const QByteArray handed = line + '\0';
+    const CReadItemNews::Item item = CReadItemNews::AddNews(handed.constData(), handed.size());
+    QCOMPARE(item.id, id);
+    QCOMPARE(item.important, important);
+    QCOMPARE(item.hasBody, hasBody);
+    QCOMPARE(item.title, title);
+    if (!time.isEmpty()) {
+        // The process runs on a zero-offset zone, so local standard time reads as UTC.
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(item.time, Qt::UTC).toString("yyyy-MM-dd hh:mm:ss"), time);
+    }
+}
+
+void tst_NewsUnits::codePagesDecodeAsIconv_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("rus") << QByteArray("rus") << QByteArray("CP1251");
+    QTest::newRow("eng") << QByteArray("eng") << QByteArray("CP1251");
+    QTest::newRow("pt") << QByteArray("pt") << QByteArray("CP1252");
+    QTest::newRow("eng_pt") << QByteArray("eng_pt") << QByteArray("CP1252");
+}
+
+void tst_NewsUnits::codePagesDecodeAsIconv()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, page);
+    const Decoder decoder(language.constData());
+    iconv_t converter = iconv_open("UTF-16LE", page.constData());
+    QVERIFY(converter != iconv_t(-1));
+    for (int byte = 1; byte < 256; ++byte) {
+        char in[1] = { char(byte) };
+        char16_t out[4] = {};
+        char* from = in;
+        char* to = reinterpret_cast<char*>(out);
+        size_t left = 1;
+        size_t room = sizeof out;
+        const bool mapped = iconv(converter, &from, &left, &to, &room) != size_t(-1);
+        const char text[2] = { char(byte), 0 };
+        const QString decoded = decoder.decodeText(text);
+        // A byte the code page leaves out comes out as the replacement character.
+        const QString expected = mapped ? QString(QChar(out[0])) : QString(QChar(0xFFFD));
+        QVERIFY2(decoded == expected,
+            qPrintable(QStringLiteral("byte %1: %2 / %3")
+                           .arg(byte, 2, 16)
+                           .arg(decoded.isEmpty() ? 0 : decoded[0].unicode(), 4, 16)
+                           .arg(expected[0].unicode(), 4, 16)));
+    }
+    iconv_close(converter);
+    Decoder unknown(language.constData());
+    unknown.setLanguage("xx");
+    QCOMPARE(QByteArray(unknown.language().code()), language);
+}
+
+void tst_NewsUnits::bodyEscapes()
+{
+    CSingleNews item;
+    item.SetBody(QStringLiteral("a\\r\\nb"));
+    QCOMPARE(item.GetBody(), QStringLiteral("a\r\nb"));
+    QVERIFY(item.IsBodyLoaded());
+    item.SetBodyHTMLList({ QStringLiteral("a\\r\\nb"), QStringLiteral("c\\rd") });
+    QCOMPARE(item.GetBodyHTMLList(), QStringList({ "a<br>b", "c\rd" }));
+}
+
+void tst_NewsUnits::storePrunesBothIndexes()
+{
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    for (int id = 1; id <= 119; ++id)
+        QVERIFY(store.AddNews(Item(id, 1000 + id, QStringLiteral("title %1").arg(id)), true));
+    QCOMPARE(store.GetNewsCount(), 119);
+    QCOMPARE(store.GetNeedRecalculateNumber(), 0);
+    QVERIFY(store.AddNews(Item(120, 2000, QStringLiteral("title 120")), true));
+    QCOMPARE(store.GetNewsCount(), 100);
+    QCOMPARE(store.GetNeedRecalculateNumber(), 1);
+    QMutexLocker lock(&store.GetMutex());
+    QCOMPARE(store.BeginId()->first, 21);
+    QCOMPARE(int(std::distance(store.BeginTime(), store.EndTime())), 100);
+    QCOMPARE(store.BeginTime()->second->GetId(), 21);
+    QVERIFY(store.BeginTime(1500) == store.EndTime(1500));
+    lock.unlock();
+    QVERIFY(store.AddNews(Item(121, 2001, QStringLiteral("title 121")), true));
+    QCOMPARE(store.GetNewsCount(), 101);
+    QCOMPARE(store.GetNeedRecalculateNumber(), 1);
+}
+
+void tst_NewsUnits::storeKeepsOneItemPerTitleAndId()
+{
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    const auto first = Item(1, 100, QStringLiteral("same"));
+    QCOMPARE(store.AddNews(first, false), first);
+    QCOMPARE(store.AddNews(Item(2, 101, QStringLiteral("same")), false), first);
+    QVERIFY(!store.AddNews(Item(3, 102, QString()), false));
+    // A stored id keeps its item and enters neither index again.
+    QCOMPARE(store.AddNews(Item(1, 103, QStringLiteral("other")), false), first);
+    QCOMPARE(store.GetNewsCount(), 1);
+    QMutexLocker lock(&store.GetMutex());
+    QCOMPARE(int(std::distance(store.BeginTime(), store.EndTime())), 1);
+}
+
+void tst_NewsUnits::titlesAreEscaped()
+{
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    QCOMPARE(store.UpdateHTML(QStringLiteral("<b>x</b> & y"), true),
+        QStringList({ "<font color=\"red\">&lt;b&gt;x&lt;/b&gt; &amp; y</font>" }));
+    QCOMPARE(store.UpdateHTML(QStringLiteral("plain"), false),
+        QStringList({ "<font color=\"black\">plain</font>" }));
+}
+
+void tst_NewsUnits::innerLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("display name") << "Dow Jones (Portuguese)"
+                                  << "English"
+                                  << "pt";
+    QTest::newRow("code") << "pt"
+                          << "English"
+                          << "pt";
+    QTest::newRow("chinese name") << "Dow Jones (Chinese simp)"
+                                  << "English"
+                                  << "cn_simp";
+    QTest::newRow("default, Russian") << "default"
+                                      << "Russian"
+                                      << "rus";
+    QTest::newRow("unknown, Spanish") << "xx"
+                                      << "Spanish"
+                                      << "eng";
+    QTest::newRow("unknown, Portugues") << "xx"
+                                        << "Portugues"
+                                        << "pt";
+    QTest::newRow("unknown, Chinese") << "xx"
+                                      << "Chinese (Simplified)"
+                                      << "cn_simp";
+    QTest::newRow("unknown, German") << "xx"
+                                     << "German"
+                                     << "eng";
+}
+
+void tst_NewsUnits::innerLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, interface);
+    QFETCH(QString, code);
+    m_interfaceLanguage = interface;
+    CNewsManager manager;
+    QCOMPARE(manager.GetInnerLanguage(name), code);
+    m_interfaceLanguage = QStringLiteral("English");
+}
+
+void tst_NewsUnits::replacedContainer_data()
+{
+    QTest::addColumn<bool>("allNews");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("filter");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("identical") << true << "default" << false << "eng";
+    QTest::newRow("language only") << true << "rus" << false << "rus";
+    QTest::newRow("all three") << false << "pt" << true << "pt";
+}
+
+void tst_NewsUnits::replacedContainer()
+{
+    QFETCH(bool, allNews);
+    QFETCH(QString, language);
+    QFETCH(bool, filter);
+    QFETCH(QString, current);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, 0, 0), 1);
+    // Back to the defaults first: every row starts from the module's own container.
+    levels::PropertyContainer defaults;
+    defaults.SetProperty<bool>(1, 0, true);
+    defaults.SetProperty<QString>(1, 1, QStringLiteral("default"));
+    defaults.SetProperty<bool>(1, 2, false);
+    QCOMPARE(
+        ::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&defaults), 0), 0);
+    module()->SetCurrentLanguage(QStringLiteral("eng"));
+    levels::PropertyContainer next;
+    next.SetProperty<bool>(1, 0, allNews);
+    next.SetProperty<QString>(1, 1, language);
+    next.SetProperty<bool>(1, 2, filter);
+    QCOMPARE(
+        ::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&next), 0), 0);
+    QCOMPARE(module()->GetCurrentLanguage(), current);
+}
+
+void tst_NewsUnits::loadedDefaultBecomesACode()
+{
+    m_interfaceLanguage = QStringLiteral("Russian");
+    levels::PropertyContainer defaults;
+    defaults.SetProperty<QString>(1, 1, QStringLiteral("default"));
+    QCOMPARE(
+        ::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&defaults), 0), 0);
+    QCOMPARE(module()->GetCurrentLanguage(), QStringLiteral("default"));
+    int32_t serialize[2] = { 0, 0 };
+    ::ReceiveMessage(nullptr, CORE_PROPERTY_SERIALIZE, 0, reinterpret_cast<ZQ_LPARAM>(serialize));
+    QCOMPARE(module()->GetCurrentLanguage(), QStringLiteral("rus"));
+    m_interfaceLanguage = QStringLiteral("English");
+}
+
+QTEST_MAIN(tst_NewsUnits)
+#include "tst_newsunits.moc"

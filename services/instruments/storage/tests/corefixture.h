@@ -1,0 +1,26 @@
+#pragma once
+
+// A real core in this process with one fixture module loaded; kept apart from the test so that
+// the core's headers and the module framework's never meet in one file.
+
+#include "api/zqtypes.h"
+#include "core/tests/fixtures/fixtureprobe.h"
+
+class CoreFixture
+{
+public:
+    // Loads the fixture module and hands it the probe that answers for it.
+    explicit CoreFixture(FixtureProbe probe);
+    ~CoreFixture();
+    CoreFixture(const CoreFixture&) = delete;
+    CoreFixture& operator=(const CoreFixture&) = delete;
+
+    bool IsValid() const { return m_core != nullptr; }
+    void* Handle() const { return m_core; }
+    // Registers an object of the fixture module; the interface handle.
+    void* Register(const char* type, const char* name, void* object);
+    void Start();
+
+private:
+    void* m_core = nullptr;
+};
