@@ -80,6 +80,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<Core::CUserDirectoryManager> userDirectories(Core::CUserDirectoryManager::Create(
         folders.manager().GetPreffix(), folders.manager().GetHome(), folders.manager().GetHomeTavrin()));
     userDirectories->Execute();
+    core->OpenLogFolder();
     QCoreApplication::installTranslator(core->localization().translator());
 
     core->ReadConfiguration();

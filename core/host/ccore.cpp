@@ -134,6 +134,11 @@ std::weak_ptr<CoreLog> CCore::CreateLog(CCore* core)
     return ZqTerminalLog::Create(core);
 }
 
+void CCore::OpenLogFolder()
+{
+    ZqTerminalLog::Create(this)->SetFolder(m_folders.GetNameFolderForType(ZqFoldLocalTemp));
+}
+
 void CCore::ReadConfiguration()
 {
     m_configurations.ReadFromXML();

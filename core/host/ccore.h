@@ -66,6 +66,8 @@ public:
     int OutLogMessage(const coreLogMessage* record);
     int AddMessageFile(const QString& text, int type, int level);
     CoreLog* log() const { return m_log.get(); }
+    // Sends the log to the user's temporary folder once the folders are known.
+    void OpenLogFolder();
 
     void SetDeltaTime(int32_t seconds) { m_deltaTime = seconds; }
     int32_t deltaTime() const { return m_deltaTime; }

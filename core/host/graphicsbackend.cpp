@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 
 namespace {
@@ -24,6 +25,22 @@ bool HasGpuDevice(const QString& devices)
     Q_UNUSED(devices);
     return true;
 #endif
+}
+
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// Qt WebEngine 6.4 logs the shared OpenGL context's format when it starts and reads that context
+// without a null check: with Qt Quick on software there is none and the first web view crashes.
+// Its start-up category stays off; every other category keeps the rules it had.
+void WebEngineContextLogOff(QLoggingCategory* category)
+{
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+        for (QtMsgType type : { QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg })
+            category->setEnabled(type, false);
+        return;
+    }
+    if (g_previousFilter)
+        g_previousFilter(category);
 }
 
 } // namespace
@@ -57,6 +74,9 @@ GraphicsBackend::Kind GraphicsBackend::Apply()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
     } else {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        static const bool filtered
+            = (g_previousFilter = QLoggingCategory::installFilter(&WebEngineContextLogOff), true);
+        Q_UNUSED(filtered);
     }
     return kind;
 }

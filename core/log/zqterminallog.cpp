@@ -1,8 +1,14 @@
 #include "core/log/zqterminallog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTextStream>
 #include <mutex>
+
+namespace {
+// Lines kept until the log's folder is known.
+constexpr int kHeldLines = 1000;
+} // namespace
 
 std::shared_ptr<ZqTerminalLog> ZqTerminalLog::Create(CCore* core)
 {
@@ -29,12 +35,36 @@ void ZqTerminalLog::IncreaseTraceName() const
 {
     m_file.close();
     ++m_fileNumber;
-    m_fileName = m_folder + QLatin1Char('/') + m_baseName + QString::number(m_fileNumber) + m_extension;
+    m_fileName = m_folder.isEmpty()
+        ? QString()
+        : m_folder + QLatin1Char('/') + m_baseName + QString::number(m_fileNumber) + m_extension;
     m_lines = 0;
+}
+
+QString ZqTerminalLog::fileName() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_fileName;
+}
+
+void ZqTerminalLog::SetFolder(const QString& folder)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    m_folder = folder;
+    m_fileNumber = 0;
+    IncreaseTraceName();
+    const QStringList held = std::move(m_held);
+    m_held.clear();
+    for (const QString& line : held)
+        printData(line);
 }
 
 int ZqTerminalLog::SetMessageLevel(coreLogMsgLevel level)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_threshold = level;
     return 1;
 }
@@ -50,6 +80,7 @@ int ZqTerminalLog::AddMessage(
 
 int ZqTerminalLog::AddMessage(const coreLogMsg* message) const
 {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
     if (!message || message->level < m_threshold)
         return 1;
     // The process zone is zero-offset, so local time is UTC.
@@ -68,9 +99,14 @@ int ZqTerminalLog::AddMessage(const coreLogMsg* message) const
 
 void ZqTerminalLog::printData(const QString& line) const
 {
+    if (m_folder.isEmpty()) {
+        if (m_held.size() < kHeldLines)
+            m_held << line;
+        return;
+    }
     if (m_lines == 0 || !m_file.isOpen()) {
         m_file.setFileName(m_fileName);
-        // The log never creates its folder: without it the line is lost.
+        // A folder removed meanwhile is not made again: the line is lost.
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             return;
     }

@@ -3,9 +3,12 @@
 #include "core/log/corelog.h"
 
 #include <QFile>
+#include <QStringList>
 #include <memory>
+#include <mutex>
 
-// Writes numbered files ./temp/terminal<N>.log, moving on once a file passes the size limit.
+// Writes numbered files terminal<N>.log into the user's temporary folder, moving on once a file
+// passes the size limit. Lines that come before the folder is known wait for it.
 class ZqTerminalLog : public CoreLog
 {
 public:
@@ -24,16 +27,19 @@ public:
     int SendMail() const override;
     void ReloadProperties() override;
 
-    QString fileName() const { return m_fileName; }
+    QString fileName() const;
+    // The folder the files go to, made when missing; the lines held so far are written there.
+    void SetFolder(const QString& folder);
 
 private:
     void IncreaseTraceName() const;
     void printData(const QString& line) const;
 
     CCore* m_core;
-    coreLogMsgLevel m_threshold = 4;
+    // Every level is written from the start: the modules' lines come at level 3.
+    coreLogMsgLevel m_threshold = 0;
     QString m_separator = QStringLiteral("\t");
-    QString m_folder = QStringLiteral("./temp");
+    QString m_folder;
     QString m_baseName = QStringLiteral("terminal");
     QString m_extension = QStringLiteral(".log");
     // Writing a line is logically const; the file state moves with it.
@@ -43,4 +49,8 @@ private:
     int32_t m_sourceWidth = 8;
     mutable int32_t m_lines = 0;
     mutable QFile m_file;
+    // Lines written before the folder is set, up to a bound.
+    mutable QStringList m_held;
+    // Modules log from their own threads.
+    mutable std::recursive_mutex m_lock;
 };

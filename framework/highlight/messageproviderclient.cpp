@@ -34,4 +34,16 @@ bool MessageProviderClient::Load(int id, MessageType type) const
         == 0;
 }
 
+bool MessageProviderClient::DelInfoAboutMessages(MsgInfoToDelete* request) const
+{
+    if (!m_module || !m_module->GetSendFunction())
+        return false;
+    void* store = Store();
+    if (!store)
+        return false;
+    return m_module->GetSendFunction()(
+               store, MSG_PROVIDER_DEL_INFO_ABOUT_MSG, reinterpret_cast<ZQ_WPARAM>(request), 0)
+        == 0;
+}
+
 } // namespace Msg

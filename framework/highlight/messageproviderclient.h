@@ -14,6 +14,8 @@ public:
 
     // True when the store took the request; false without a store or a send function.
     bool Load(int id, MessageType type) const;
+    // Has the store forget that the request's numbers were fetched; true when it did.
+    bool DelInfoAboutMessages(MsgInfoToDelete* request) const;
 
 private:
     void* Store() const;

@@ -45,6 +45,12 @@ public:
         LogOtherType(group, id, it->second.GetValue().type().name(), typeid(T).name());
         return defaultValue;
     }
+    // True when this container holds the property and the other's value, read with a
+    // default-constructed default, equals it.
+    template <class T> bool IsEqualProperty(const PropertyContainer& other, int group, int id) const
+    {
+        return IsExist(group, id) && GetProperty<T>(group, id, T()) == other.GetProperty<T>(group, id, T());
+    }
     template <class T> void AddProperty(int group, int id, const T& value)
     {
         m_list.emplace(Key(group, id), Property(group, id, std::any(value)));

@@ -101,6 +101,8 @@ int CModule::InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* module
     m_send = send;
     m_coreHandle = coreHandle;
     m_moduleHandle = moduleHandle;
+    // Lines of the start reach the terminal's log too.
+    m_log->Create(m_moduleName, send, coreHandle);
     // The module's series send their stop and start commands to the core through it.
     Common::DataArray::CoreChannel::Set(send, coreHandle);
     return DoInitialize(true);

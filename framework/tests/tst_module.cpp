@@ -113,6 +113,8 @@ private slots:
     void providers();
     void sendCheckMain();
     void frameworkExceptionStopsAtBoundary();
+    void logLinesReachTheCore_data();
+    void logLinesReachTheCore();
     void getInterface();
     void proxyRecords();
     void proxyInterfaceLists();
@@ -333,10 +335,40 @@ void tst_Module::frameworkExceptionStopsAtBoundary()
     };
     QCOMPARE(::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, 0, 0), 1);
     QCOMPARE(::ReceiveMessage(nullptr, 9999, 0, 0), 1);
-    QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith("Unknown throw in <CTestModule>"));
-    QVERIFY(lines[1].contains("module switch failed"));
+    // The framework's catch-all writes through the module log, with the handler's place; the
+    // entry point adds what was thrown.
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith("Unknown throw in <CTestModule> int CModule::ReceiveMessageWrap"));
+    QVERIFY(lines[1].startsWith("Unknown throw in <CTestModule> at ReceiveMessage: provider failed"));
+    QVERIFY(lines[2].contains("module switch failed"));
     module()->ResetProvider(CModule::PropertyManagerType);
+}
+
+void tst_Module::logLinesReachTheCore_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("trace level 2 stays") << 2 << false;
+    QTest::newRow("level 3") << 3 << true;
+    QTest::newRow("error level 5") << 5 << true;
+}
+
+// A module's lines go to the core's log file under the module's name.
+void tst_Module::logLinesReachTheCore()
+{
+    QFETCH(int, level);
+    QFETCH(bool, written);
+    reset();
+    QList<QByteArray> lines;
+    answer = [&](const SentMessage& m) {
+        if (m.message == CORE_OUT_TO_LOGFILE) {
+            const auto* record = reinterpret_cast<const coreLogMessage*>(m.p1);
+            lines << QByteArray(record->source) + '|' + record->text;
+        }
+        return 0;
+    };
+    module()->ShowLogInfo(LogTypeError, coreLogMsgLevel(level), QStringLiteral("one line"));
+    QCOMPARE(lines, written ? QList<QByteArray> { "CTestModule|one line" } : QList<QByteArray> {});
 }
 
 void tst_Module::getInterface()

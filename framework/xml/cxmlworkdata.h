@@ -45,6 +45,7 @@ public:
     CXMLWorkData* getFirstNode(const char* name);
     CXMLWorkData* getNextNode();
     CXMLWorkData* getNode();
+    const std::map<QString, CCoreSzItem>& Attributes() const { return m_attrs; }
     Children::const_iterator BeginChildren() const { return m_children.begin(); }
     Children::const_iterator EndChildren() const { return m_children.end(); }
     std::shared_ptr<CXMLWorkData> GetChild(Children::const_iterator position, QString& name) const;

@@ -13,12 +13,13 @@ constexpr int32_t SB_PANE_PRICE = 99;
 
 #pragma pack(push, 1)
 
-// Little-endian 32-bit words; the two handles are tokens the provider only hands back.
+// Little-endian words; the two handles are tokens the provider only hands back. The handles and
+// the window id are 64 bits, as pointers and window ids are.
 struct sbAddPane
 {
-    uint32_t module;
-    uint32_t client;
-    uint32_t windowId; // out: the pane's text label, 0 when none was made
+    void* module;
+    void* client;
+    uint64_t windowId; // out: the pane's text label, 0 when none was made
     int32_t command;
     int32_t reserved0;
     char reserved1[516];
@@ -27,7 +28,9 @@ struct sbAddPane
     int32_t width;
     int32_t reserved3;
 };
-static_assert(offsetof(sbAddPane, paneId) == 536, "sbAddPane layout");
-static_assert(sizeof(sbAddPane) == 552, "sbAddPane layout");
+static_assert(sizeof(void*) == 8, "sbAddPane holds 64-bit handles");
+static_assert(offsetof(sbAddPane, command) == 24, "sbAddPane layout");
+static_assert(offsetof(sbAddPane, paneId) == 548, "sbAddPane layout");
+static_assert(sizeof(sbAddPane) == 564, "sbAddPane layout");
 
 #pragma pack(pop)

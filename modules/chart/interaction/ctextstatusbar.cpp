@@ -38,8 +38,8 @@ QLabel* CTextStatusBar::RequestPane(void* statusBar, int paneId, int width)
         return nullptr;
     sbAddPane pane;
     std::memset(&pane, 0, sizeof pane);
-    pane.module = uint32_t(reinterpret_cast<uintptr_t>(m_module->GetModuleInterface()));
-    pane.client = uint32_t(reinterpret_cast<uintptr_t>(this));
+    pane.module = m_module->GetModuleInterface();
+    pane.client = this;
     pane.command = SB_COMMAND_ADD_TEXT_PANE;
     pane.paneId = paneId;
     pane.width = width;

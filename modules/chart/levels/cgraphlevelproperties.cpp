@@ -215,9 +215,9 @@ std::vector<CRLineStudy*> CGraphLevelProperties::LineStudies(CRGraphWidget* widg
     return found;
 }
 
-// All are collected before the first goes.
+// All are collected before the first goes; the drawing module drops its objects with them.
 void CGraphLevelProperties::DeleteLineStudies(bool keepHorizontal)
 {
     for (CRLineStudy* study : LineStudies(m_widget, keepHorizontal ? Studies::NotHorizontal : Studies::All))
-        delete study;
+        study->Delete();
 }

@@ -295,9 +295,6 @@ void CRGraphModule::DeleteFromWidgetList(CRGraphWidget* widget)
 void CRGraphModule::LogError(const QString& text)
 {
     ShowLogInfo(LogTypeError, LogLevel5, text);
-    QByteArray line = text.toLocal8Bit();
-    QByteArray source = GetModuleNameForLog().toLocal8Bit();
-    CCoreModuleWrapper().CoreOutToLogfile(line.data(), source.data());
 }
 
 int CRGraphModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -110,7 +110,10 @@ private:
     std::unique_ptr<NewsSeries> m_news;
     // The status-bar provider: the window id of each pane it is asked for.
     void* m_statusBar = nullptr;
-    std::map<int32_t, uint32_t> m_panes;
+    std::map<int32_t, uint64_t> m_panes;
+    // The handles of the last request, as the provider sees them.
+    void* m_paneModule = nullptr;
+    void* m_paneClient = nullptr;
     QLabel m_timePane;
     QLabel m_pricePane;
 };
@@ -122,15 +125,24 @@ void tst_ChartInput::initTestCase()
     m_fixture.core().answer(m_statusBar, STATUSBAR_ADD_PANE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         auto* pane = reinterpret_cast<sbAddPane*>(p1);
         pane->windowId = m_panes.count(pane->paneId) ? m_panes[pane->paneId] : 0;
+        m_paneModule = pane->module;
+        m_paneClient = pane->client;
         return 0;
     });
-    m_panes[SB_PANE_TIME] = uint32_t(m_timePane.winId());
-    m_panes[SB_PANE_PRICE] = uint32_t(m_pricePane.winId());
+    m_panes[SB_PANE_TIME] = m_timePane.winId();
+    m_panes[SB_PANE_PRICE] = m_pricePane.winId();
     QVERIFY(m_fixture.start());
     QCOMPARE(ChartFixture::send(CORE_MAIN_WINDOW_IS_LOADING), 0);
     QVERIFY(ChartFixture::module()->GetStatusBar());
     QCOMPARE(ChartFixture::module()->GetStatusBar()->GetTimeLabel(), &m_timePane);
     QCOMPARE(ChartFixture::module()->GetStatusBar()->GetPriceLabel(), &m_pricePane);
+    // Both handles arrive whole, above 4 GiB as pointers of this process are.
+    void* module = ChartFixture::module()->GetModuleInterface();
+    void* client = ChartFixture::module()->GetStatusBar();
+    QVERIFY(reinterpret_cast<uintptr_t>(module) > 0xffffffffu
+        && reinterpret_cast<uintptr_t>(client) > 0xffffffffu);
+    QCOMPARE(m_paneModule, module);
+    QCOMPARE(m_paneClient, client);
     m_host.resize(600, 400);
 }
 
@@ -888,8 +900,8 @@ void tst_ChartInput::statusTimeKeptWithoutTime()
 void tst_ChartInput::statusPaneMustBeALabel()
 {
     QWidget notALabel;
-    const std::map<int32_t, uint32_t> saved = m_panes;
-    m_panes[SB_PANE_PRICE] = uint32_t(notALabel.winId());
+    const std::map<int32_t, uint64_t> saved = m_panes;
+    m_panes[SB_PANE_PRICE] = notALabel.winId();
     m_panes[SB_PANE_TIME] = 0;
     CTextStatusBar status(ChartFixture::module());
     m_panes = saved;

@@ -1,6 +1,7 @@
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/dpalinkrecords.h"
+#include "api/linestudyrecords.h"
 #include "common/text/fixedcopy.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -245,7 +246,11 @@ void tst_ChartLevels::startLevel()
     // 'I' 0 is the tick chart, 'M' 1 a month chart.
     CRGraphWidget* chart = ChartWithLines(kind, kind == 'I' ? 0 : 1);
     QVERIFY(chart);
+    const int deletes = m_chart.core().count(LS_DELETE_OBJECT, m_tools.drawingInterface());
     SetLevel(level);
+    // The drawing module is told of every drawing the level removes.
+    QCOMPARE(m_chart.core().count(LS_DELETE_OBJECT, m_tools.drawingInterface()) - deletes,
+        2 - int(studies.size()));
     QStringList names;
     Graph::FindWidgetPrimitives lines;
     for (CRPrimitive* line : Graph::WalkPrimitives(chart, lines).found)

@@ -142,6 +142,7 @@ private slots:
 private:
     CRGraphWidget* NewChart();
     int UndoCount() const;
+    int SystemNumber(void* item) const;
     void Undo();
     static QList<int> Types();
 
@@ -227,6 +228,14 @@ int tst_ChartUndo::UndoCount() const
     return count;
 }
 
+int tst_ChartUndo::SystemNumber(void* item) const
+{
+    int32_t number = -1;
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_DPA_SYSTEM_NUMBER, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&number));
+    return number;
+}
+
 void tst_ChartUndo::Undo()
 {
     ZqTest::InProcessCore::Send(m_core.get(), CORE_DO_UNDO, 0, 0);
@@ -307,6 +316,8 @@ void tst_ChartUndo::deleteIndicator()
     CRIndicator* group = m_chart->FindIndicator(item);
     QCOMPARE(group->GetCount(), 3);
     const CRGraphLayer* layer = (*group)[0]->GetLayer();
+    const int number = SystemNumber(item);
+    QVERIFY(number > 0);
     // Another window keeps the item alive through the deletion.
     int keeper = 0;
     CORE_OBJECT_SYSTEM holder { m_chartInterface, &keeper };
@@ -339,9 +350,12 @@ void tst_ChartUndo::deleteIndicator()
     QCOMPARE(back->GetCount(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE((*back)[i]->GetLayer(), layer);
-    QCOMPARE(back->GetHandle() == item, !itemGone);
+    // The core's number names an item; the allocator may hand a new one the freed address.
+    QCOMPARE(SystemNumber(back->GetHandle()) == number, !itemGone);
     QCOMPARE(int(g_pastes.size()), itemGone ? 1 : 0);
-    QCOMPARE(Count(CORE_UNDO_REFRESH), itemGone ? 3 : 0);
+    // Older records already name an item made again at the old address.
+    const bool moved = itemGone && back->GetHandle() != item;
+    QCOMPARE(Count(CORE_UNDO_REFRESH), moved ? 3 : 0);
     if (itemGone) {
         void* pasted = g_pastes.front().m_object;
         QCOMPARE(pasted, back->GetHandle());

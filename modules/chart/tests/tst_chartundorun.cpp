@@ -5,6 +5,7 @@
 
 #include "api/coremessages.h"
 #include "api/dataitemmessages.h"
+#include "api/linestudyrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/undomessages.h"
 #include "api/undorecords.h"
@@ -41,6 +42,8 @@
 namespace {
 
 std::vector<coreUndoRefresh> g_refreshes;
+// The objects the drawing module made, as its creation records hand them back.
+std::vector<void*> g_created;
 void* g_openRecord = nullptr;
 void* g_openSerializer = nullptr;
 // The root's "Node" children of the last record closed: "ObjectType", with ":" and "nodeIndex"
@@ -72,6 +75,12 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     if (message == CORE_CREATE_UNDO_STOP && reinterpret_cast<void*>(p1) == g_openRecord && g_openSerializer)
         ReadNodes(object);
     const int answer = ZqTest::InProcessCore::Send(object, message, p1, p2);
+    if (message == LS_CREATE_OBJECT && p1) {
+        // The record is packed: its pointer is read by value.
+        void* made = nullptr;
+        std::memcpy(&made, reinterpret_cast<const char*>(p1) + offsetof(lsCreateRecord, object), sizeof made);
+        g_created.push_back(made);
+    }
     if (message == CORE_CREATE_UNDO_START && p1) {
         const auto* request = reinterpret_cast<const coreCreateUndo*>(p1);
         g_openRecord = request->record;
@@ -108,6 +117,7 @@ private:
     // The window's desk as canonical XML with the tokens of this run masked.
     QString CanonicalDesk(const QString& name);
     int UndoCount() const;
+    int SystemNumber(void* item) const;
     // The studies on all the chart's lines.
     int StudyCount() const;
     void Undo();
@@ -128,6 +138,8 @@ void tst_ChartUndoRun::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
         QSKIP("xmllint is not installed");
+    // A file opened with an empty name is a lost line or setting.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No file name specified")));
     m_core.SetDataPrefix(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_MODULE),
                             QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_DRAWING_MODULE) },
@@ -146,6 +158,7 @@ void tst_ChartUndoRun::initTestCase()
 
 void tst_ChartUndoRun::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No file name specified")));
     m_host = std::make_unique<QWidget>();
     m_host->resize(700, 450);
     m_chart = m_run->CreateChart(m_host.get());
@@ -265,6 +278,13 @@ int tst_ChartUndoRun::UndoCount() const
     int32_t count = -1;
     ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_UNDO_COUNT, P(&count), 0);
     return count;
+}
+
+int tst_ChartUndoRun::SystemNumber(void* item) const
+{
+    int32_t number = -1;
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_DPA_SYSTEM_NUMBER, P(item), P(&number));
+    return number;
 }
 
 int tst_ChartUndoRun::StudyCount() const
@@ -399,19 +419,32 @@ void tst_ChartUndoRun::undoBringsTheDeskBack()
 }
 
 // The older record names the average's item; undoing a later deletion re-makes the item and
-// the core points the older record at the new one.
+// the core points the older record at the new one. The new item is known by the core's number:
+// the allocator may hand it the freed address, and then the older record already names it.
 void tst_ChartUndoRun::olderRecordsNameTheNewItem()
 {
+    const int number = SystemNumber(m_average);
+    void* instrument = m_base->GetHandle();
     m_chart->FindIndicator(m_average)->Select(true);
     CRGraphWidget::RunCommand(CommandFactory::AnyLineDel, 0, m_chart);
     QTest::keyClick(m_chart, Qt::Key_Delete);
     QVERIFY(!m_chart->FindIndicator(m_average));
     Undo();
-    QVERIFY(!g_refreshes.empty());
-    void* remade = g_refreshes.back().newObject.m_object;
-    void* old = g_refreshes.back().oldObject.m_object;
-    QCOMPARE(old, m_average);
-    QVERIFY(remade != m_average && m_chart->FindIndicator(remade));
+    void* remade = nullptr;
+    for (int i = 0; i < m_chart->GetIndicatorCount(); ++i) {
+        void* handle = m_chart->GetIndicator(i)->GetHandle();
+        if (handle != instrument && handle != m_rsi)
+            remade = handle;
+    }
+    QVERIFY(remade);
+    QVERIFY(SystemNumber(remade) != number);
+    QCOMPARE(g_refreshes.empty(), remade == m_average);
+    for (const coreUndoRefresh& refresh : g_refreshes) {
+        void* old = refresh.oldObject.m_object;
+        void* now = refresh.newObject.m_object;
+        QCOMPARE(old, m_average);
+        QCOMPARE(now, remade);
+    }
     g_refreshes.clear();
     Undo();
     QVERIFY(!g_refreshes.empty());
@@ -419,8 +452,8 @@ void tst_ChartUndoRun::olderRecordsNameTheNewItem()
     QCOMPARE(named, remade);
 }
 
-// As for an item: a re-made trend line is a new object of the drawing module, and the core
-// points the older record of its drag at it.
+// As for an item: a re-made trend line is a new object of the drawing module, made through its
+// creation record, and the core points the older record of its drag at it.
 void tst_ChartUndoRun::olderRecordsNameTheNewStudy()
 {
     m_study->SetSelected(true);
@@ -432,14 +465,20 @@ void tst_ChartUndoRun::olderRecordsNameTheNewStudy()
     void* old = m_study->GetObject();
     QTest::keyClick(m_chart, Qt::Key_Delete);
     QVERIFY(ChartCoreRun::Studies(m_base).empty());
+    g_created.clear();
     Undo();
-    QVERIFY(!g_refreshes.empty());
-    QCOMPARE(g_refreshes.back().oldObject.m_object, old);
     std::vector<CRLineStudy*> studies = ChartCoreRun::Studies(m_base);
     QCOMPARE(int(studies.size()), 1);
     void* remade = studies.front()->GetObject();
-    QCOMPARE(g_refreshes.back().newObject.m_object, remade);
-    QVERIFY(remade != old);
+    QCOMPARE(int(g_created.size()), 1);
+    QCOMPARE(g_created.front(), remade);
+    QCOMPARE(g_refreshes.empty(), remade == old);
+    for (const coreUndoRefresh& refresh : g_refreshes) {
+        void* from = refresh.oldObject.m_object;
+        void* to = refresh.newObject.m_object;
+        QCOMPARE(from, old);
+        QCOMPARE(to, remade);
+    }
     QCOMPARE(+studies.front()->GetPoint(1).time, +dragged.time);
     // The drag's record now names the new object, whose end goes back to its first place.
     Undo();

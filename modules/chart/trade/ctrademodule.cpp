@@ -939,9 +939,6 @@ void CTradeModule::Log(const QString& text) const
     if (!m_module)
         return;
     m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
-    QByteArray line = text.toLocal8Bit();
-    QByteArray source = m_module->GetModuleNameForLog().toLocal8Bit();
-    CCoreModuleWrapper().CoreOutToLogfile(line.data(), source.data());
 }
 
 QString CTradeModule::GetDefaultDirForSavingCharts() const

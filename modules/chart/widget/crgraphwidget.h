@@ -64,7 +64,10 @@ namespace GraphModule {
 class CFindDateData;
 }
 
-// One chart window: the window component that the chart module builds for a host.
+// One chart window: the window component that the chart module builds for a host. Its
+// methods are grouped by concern: crgraphwidget.cpp (construction, areas, lines and groups,
+// instruments, news lines), crgraphwidget_input.cpp, _painting.cpp, _desk.cpp (desk, undo,
+// property page), _timeaxis.cpp (scroll, zoom, time frames), _menus.cpp and _clipboard.cpp.
 class CRGraphWidget : public CSimpleGUIWidget
 {
     Q_OBJECT

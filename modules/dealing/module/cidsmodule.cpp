@@ -228,12 +228,8 @@ void CIdsModule::LogThrow(const char* what)
 {
     const QString lines[] = { QStringLiteral("Throw in <ReceiveMessageWrap>"),
         QString::fromLocal8Bit(what ? what : "unknown exception") };
-    QByteArray source = GetModuleNameForLog().toLocal8Bit();
-    for (const QString& line : lines) {
+    for (const QString& line : lines)
         ShowLogInfo(LogTypeError, LogLevel5, line);
-        QByteArray text = line.toLocal8Bit();
-        m_core->CoreOutToLogfile(text.data(), source.data());
-    }
 }
 
 int CIdsModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -163,7 +163,7 @@ CBaseIndicator* CStudyCalcModule::Ours(ZQ_WPARAM object) const
 
 void CStudyCalcModule::LogError(const QString& text)
 {
-    ShowLogInfo(LogTypeError, LogLevel5, text);
+    // The line goes to the terminal's log under "Indicators", not the module's own name.
     QByteArray line = text.toLocal8Bit();
     SendLogMessage(line.data());
 }

@@ -49,13 +49,14 @@ NewsBaseClient::NewsBaseClient(Communication::JobManager& jobs, Communication::S
     , m_readHistory(*this)
     , m_readBody(*this)
     , m_owner(owner)
+    , m_module(ClientModule())
     , m_decoder(std::make_unique<Decoder>(language.toLatin1().constData()))
     , m_language(language)
 {
     m_packet.SetLimit(MaxLineBytes);
     Log(QStringLiteral("NewsfeedModule::NewsBaseClient::NewsBaseClient"));
-    if (CNewsfeedModule* module = ClientModule())
-        addServers(module->GetListNewsServers());
+    if (m_module)
+        addServers(m_module->GetListNewsServers());
     m_options.SetLanguage(language);
     m_options.ChangeCharset();
     m_initWork.setHandShake(&m_handShake);
@@ -69,8 +70,8 @@ NewsBaseClient::NewsBaseClient(Communication::JobManager& jobs, Communication::S
 NewsBaseClient::~NewsBaseClient()
 {
     SocketSubject::SetStateConnect(StateNotConnected);
-    if (CNewsfeedModule* module = ClientModule())
-        module->ChangeStatusConnect();
+    if (m_module)
+        m_module->ChangeStatusConnect();
 }
 
 void NewsBaseClient::StartClient()
@@ -139,8 +140,8 @@ void NewsBaseClient::ErrorWork(int, const std::string&)
 void NewsBaseClient::SetStateConnect(StateConnect state)
 {
     ClientNews::SetStateConnect(state);
-    if (CNewsfeedModule* module = ClientModule())
-        module->ChangeStatusConnect();
+    if (m_module)
+        m_module->ChangeStatusConnect();
 }
 
 void NewsBaseClient::ProcessBuffer()
@@ -279,14 +280,12 @@ void NewsBaseClient::addServers(const std::shared_ptr<std::list<Communication::R
 
 QString NewsBaseClient::GetLogin() const
 {
-    CNewsfeedModule* module = ClientModule();
-    return module ? module->GetLogin() : QStringLiteral("anonymous");
+    return m_module ? m_module->GetLogin() : QStringLiteral("anonymous");
 }
 
 QString NewsBaseClient::GetPassword() const
 {
-    CNewsfeedModule* module = ClientModule();
-    return module ? module->GetPassword() : QString();
+    return m_module ? m_module->GetPassword() : QString();
 }
 
 } // namespace NewsfeedModule

@@ -26,6 +26,7 @@ class CProxySettings;
 
 namespace NewsfeedModule {
 
+class CNewsfeedModule;
 class CSingleLanguageNewsManager;
 
 // The link to the news server for one news language: login, the first history, real time, and
@@ -88,6 +89,8 @@ private:
     CListJob m_histJobs;
     CListJob m_bodyJobs;
     CSingleLanguageNewsManager* m_owner;
+    // The module the client was made for: a client that goes last never looks it up again.
+    CNewsfeedModule* m_module;
     int m_workState = WorkLogin;
     std::unique_ptr<Decoder> m_decoder;
     QString m_language;

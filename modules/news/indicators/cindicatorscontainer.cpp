@@ -3,6 +3,7 @@
 #include "modules/news/indicators/cnewsindicator.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace NewsfeedModule {
 
@@ -50,6 +51,18 @@ CNewsIndicator* CIndicatorsContainer::FindIndicatorByOwner(const void* owner) co
             return indicator;
     }
     return nullptr;
+}
+
+// Same UTF-16 name, same period.
+bool CIndicatorsContainer::IsIdenticalOwnerName(const coreNameInstrument& name) const
+{
+    for (const CNewsIndicator* indicator : m_indicators) {
+        const coreNameInstrument& owner = indicator->GetOwnerName();
+        if (std::memcmp(owner.name, name.name, sizeof name.name) == 0 && owner.period.kind == name.period.kind
+            && owner.period.lenPeriod == name.period.lenPeriod)
+            return true;
+    }
+    return false;
 }
 
 void CIndicatorsContainer::UpdateIndicators(unsigned mode)

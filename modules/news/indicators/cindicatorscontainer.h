@@ -2,6 +2,8 @@
 
 #include <vector>
 
+struct coreNameInstrument;
+
 namespace NewsfeedModule {
 
 class CNewsIndicator;
@@ -23,6 +25,7 @@ public:
     int DeleteIndicator(CNewsIndicator* indicator);
     CNewsIndicator* FindIndicator(const CNewsIndicator* indicator) const;
     CNewsIndicator* FindIndicatorByOwner(const void* owner) const;
+    bool IsIdenticalOwnerName(const coreNameInstrument& name) const;
     CNewsIndicator* First() const { return m_indicators.empty() ? nullptr : m_indicators.front(); }
     bool IsEmpty() const { return m_indicators.empty(); }
     int Count() const { return int(m_indicators.size()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/instrumentrecords.h"
+
 namespace NewsfeedModule {
 
 class CSingleLanguageNewsManager;
@@ -22,6 +24,8 @@ public:
     void SetManager(CSingleLanguageNewsManager* store) { m_store = store; }
     CSingleLanguageNewsManager* GetManager() const { return m_store; }
     virtual void* GetOwner() const = 0;
+    // The instrument key of the owner the indicator was made for.
+    virtual const coreNameInstrument& GetOwnerName() const = 0;
 
 private:
     CSingleLanguageNewsManager* m_store = nullptr;

@@ -121,10 +121,10 @@ CNewsfeedModule::CNewsfeedModule()
     });
 }
 
-// The event handler goes first: no queued call runs on a module half gone.
+// The thread stops first and its clients go with it, while the handler they report to is
+// still there; the stores are gone by then, so nothing more is reported.
 CNewsfeedModule::~CNewsfeedModule()
 {
-    m_eventHandler.reset();
     m_objects.clear();
     if (m_thread) {
         m_thread->Stop();
@@ -132,12 +132,16 @@ CNewsfeedModule::~CNewsfeedModule()
     }
     m_newsManager.reset();
     m_thread.reset();
+    m_eventHandler.reset();
 }
 
 void CNewsfeedModule::InitializeModuleInfo()
 {
     SetModuleName(QStringLiteral("CNewsfeedModule"));
     MODULE_INFO& info = Info();
+    // The framework's placeholder description is longer: nothing of it may stay behind the text.
+    std::memset(info.name, 0, sizeof info.name);
+    std::memset(info.description, 0, sizeof info.description);
     Common::CopyFixed(info.name, "Ovmar.News module");
     Common::CopyFixed(info.description, "News module");
     info.minorVersion = 2;
@@ -162,10 +166,15 @@ int CNewsfeedModule::DoInitialize(bool full)
     SetProvider(FontManagerType, font::CreateManager());
     SetProvider(InstrumentsStorageType,
         std::make_shared<Common::InstrumentsStorage>(
-            [](int, const Common::InstrumentsStorage::Instrument&) {},
-            [](const Common::InstrumentsStorage::Instrument&) {}));
+            [this](int, const Common::InstrumentsStorage::Instrument&) { OnAppendInstruments(); },
+            [this](const Common::InstrumentsStorage::Instrument&) { OnRemoveInstruments(); }));
     return 0;
 }
+
+// The news windows rebuild their instrument lists here; no news window is made yet.
+void CNewsfeedModule::OnAppendInstruments() { }
+
+void CNewsfeedModule::OnRemoveInstruments() { }
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
@@ -200,7 +209,7 @@ int CNewsfeedModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     core.CoreEventSubscribe(QLatin1String(ZQ_COMPETITION_MODE_EVENT), GetEventInterface(), this);
     core.CoreEventSubscribe(QStringLiteral(ZQ_DEALING_EVENT_NAME), GetEventInterface(), this);
     core.CoreEventSubscribe(QLatin1String(ZQ_PROXY_SETTINGS_EVENT), GetEventInterface(), &m_proxyEventMarker);
-    m_indicatorEvent = core.CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
+    GetHandleEventNewsIndicator();
     RefreshLoginData();
     ShowLogInfo(
         LogTypeInfo, LogLevel2, QStringLiteral("CNewsfeedModule::ReceiveMessageWrap CORE_START_MODULE out"));
@@ -216,6 +225,11 @@ int CNewsfeedModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     m_sockets = m_thread->CreateManager<Communication::SocketManager>();
     m_thread->Start();
     return 0;
+}
+
+void CNewsfeedModule::GetHandleEventNewsIndicator()
+{
+    m_indicatorEvent = CCoreModuleWrapper().CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
 }
 
 void CNewsfeedModule::GetInterfaces()
@@ -276,7 +290,7 @@ int CNewsfeedModule::DoCoreReciveEvent(const ZQEvent& event)
     case ZQ_GAME_MODE_OFF:
         return EGameModeOff(event);
     case ZQ_COMP_MODE_OFF:
-        m_indicatorEvent = CCoreModuleWrapper().CoreEventGet(QLatin1String(ZQ_NEWS_INDICATOR_EVENT));
+        GetHandleEventNewsIndicator();
         setCurrentConfig(nullptr);
         return 0;
     case ::ZqDealingAddAccount:
@@ -364,11 +378,8 @@ int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
         return 1;
     const levels::PropertyContainer& current = manager->GetProvider()->GetProperties();
     const auto* next = Record<const levels::PropertyContainer>(p1);
-    const bool changed = current.GetProperty<bool>(1, 0, true) != next->GetProperty<bool>(1, 0, true)
-        || current.GetProperty<QString>(1, 1, QString()) != next->GetProperty<QString>(1, 1, QString())
-        || current.GetProperty<bool>(1, 2, false) != next->GetProperty<bool>(1, 2, false)
-        || current.IsExist(1, 0) != next->IsExist(1, 0) || current.IsExist(1, 1) != next->IsExist(1, 1)
-        || current.IsExist(1, 2) != next->IsExist(1, 2);
+    const bool changed = !current.IsEqualProperty<bool>(*next, 1, 0)
+        || !current.IsEqualProperty<QString>(*next, 1, 1) || !current.IsEqualProperty<bool>(*next, 1, 2);
     CModule::SetPropertyContainer(p1, p2);
     UpdateProxySettings();
     if (changed && manager->GetProvider()) {

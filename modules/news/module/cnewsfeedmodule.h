@@ -93,6 +93,9 @@ public:
 
 private:
     void GetInterfaces();
+    void OnAppendInstruments();
+    void OnRemoveInstruments();
+    void GetHandleEventNewsIndicator();
     void addDateToTranslate();
     QString TransportCfgPath() const;
     QString QueryLogin() const;

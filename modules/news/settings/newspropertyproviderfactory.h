@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/levels/basepropertyproviderfactory.h"
+#include "framework/levels/levelproviderfactory.h"
+#include "modules/news/settings/levelproperties.h"
+#include "modules/news/settings/moduleproperties.h"
 
 namespace news {
 
 // The news settings: one container for the module, an empty one for each level 1 to 5.
-class NewsPropertyProviderFactory : public levels::BasePropertyProviderFactory
+class NewsPropertyProviderFactory : public levels::LevelProviderFactory<LevelProperties, ModuleProperties>
 {
-public:
-    std::unique_ptr<levels::BasePropertyProvider> CreateLevelsProvider(int level) const override;
-    std::unique_ptr<levels::BasePropertyProvider> CreatePropertyProvider() const override;
 };
 
 } // namespace news

@@ -268,6 +268,12 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
 {
     if (!record)
         return 1;
+    // A second indicator for the same owner gets no object: the core's calculations of it fail.
+    if (IsIdenticalOwnerName(record->name)) {
+        record->ownerObject = nullptr;
+        record->callback = &CalculateFunction;
+        return 0;
+    }
     LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
         QStringLiteral(
             "CSingleLanguageNewsManager::CreateIndicator: the news indicators are not built yet; kind %1 "
@@ -326,6 +332,11 @@ void CSingleLanguageNewsManager::SetImportantFilter(bool on)
 {
     if (m_indicators)
         m_indicators->SetImportantFilter(on);
+}
+
+bool CSingleLanguageNewsManager::IsIdenticalOwnerName(const coreNameInstrument& name) const
+{
+    return m_indicators && m_indicators->IsIdenticalOwnerName(name);
 }
 
 bool CSingleLanguageNewsManager::IsEmpty() const

@@ -74,6 +74,7 @@ public:
     void RecalculateIfNeed();
     void SetCalculateFilter(bool on);
     void SetImportantFilter(bool on);
+    bool IsIdenticalOwnerName(const coreNameInstrument& name) const;
     bool IsEmpty() const;
     void ReOwnerAllIndicators(CSingleLanguageNewsManager* target);
 

@@ -3,6 +3,7 @@
 // cut or joined anyhow by the network.
 
 #include "api/coremessages.h"
+#include "api/transportmessages.h"
 #include "modules/news/client/newsbaseclient.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
@@ -33,6 +34,10 @@ private slots:
     void refusalMovesToTheSecondServer();
     void splitAndJoinedLinesAreHandedOnce();
     void aFailingLineRestartsAndKeepsTheRequest();
+    void secondStartReplacesTheThread();
+    void nextSessionGetsNews();
+    // Last: the module goes with the process while its link is up.
+    void exitWithALiveLink();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -42,6 +47,8 @@ private:
     void logIn(NewsPeer& peer, const QByteArray& history);
 
     ZqTest::FakeCore m_core;
+    bool m_keepStores = false;
+    std::unique_ptr<NewsPeer> m_lastPeer;
 };
 
 void tst_NewsClient::initTestCase()
@@ -54,7 +61,8 @@ void tst_NewsClient::initTestCase()
 
 void tst_NewsClient::cleanup()
 {
-    module()->GetNewsManager()->DestroyStores();
+    if (!m_keepStores)
+        module()->GetNewsManager()->DestroyStores();
 }
 
 void tst_NewsClient::writeServers(quint16 first, quint16 second)
@@ -99,7 +107,10 @@ void tst_NewsClient::logsInReadsHistoryThenRealTime()
     writeServers(peer.port(), peer.port());
     CSingleLanguageNewsManager* store = open(QStringLiteral("rus"));
     QVERIFY(store);
+    // The display name finds the same store, whose client started once.
+    QCOMPARE(open(QStringLiteral("Dow Jones (Russian)")), store);
     QTRY_VERIFY(peer.connected());
+    QCOMPARE(peer.connections(), 1);
     // The client waits for the greeting: a round trip of the peer's own shows nothing came.
     QCoreApplication::processEvents();
     QVERIFY(peer.bytes().isEmpty());
@@ -206,6 +217,51 @@ void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()
     QCOMPARE(peer.lines().mid(6), QStringList({ "STOP", "HISN 4" }));
     peer.send("OK\r\nBAD\r\nOK\r\n");
     QTRY_COMPARE(peer.connections(), 3);
+}
+
+void tst_NewsClient::secondStartReplacesTheThread()
+{
+    NewsPeer first;
+    writeServers(first.port(), first.port());
+    open(QStringLiteral("eng"));
+    QTRY_VERIFY(first.connected());
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    // The stores of the old thread went with it; the new thread serves new ones.
+    QVERIFY(module()->GetNewsManager()->GetStores().empty());
+    QTRY_VERIFY(!first.connected());
+    NewsPeer second;
+    writeServers(second.port(), second.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(second, "5 10:00:00 01/02/2020 0 0 after restart\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+}
+
+void tst_NewsClient::nextSessionGetsNews()
+{
+    NewsPeer first;
+    writeServers(first.port(), first.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(first, "1 10:00:00 01/02/2020 0 0 first session\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MWINDOW_SESSION_CLOSE, 0, 0), 0);
+    QTRY_VERIFY(module()->GetNewsManager()->GetStores().empty());
+    QTRY_VERIFY(!first.connected());
+    NewsPeer second;
+    writeServers(second.port(), second.port());
+    store = open(QStringLiteral("eng"));
+    logIn(second, "2 10:00:00 01/02/2020 0 0 second session\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    QCOMPARE(store->FindNews(2)->GetTitle(), QStringLiteral("second session"));
+}
+
+void tst_NewsClient::exitWithALiveLink()
+{
+    m_lastPeer = std::make_unique<NewsPeer>();
+    writeServers(m_lastPeer->port(), m_lastPeer->port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(*m_lastPeer, "9 10:00:00 01/02/2020 0 0 kept\r\n");
+    QTRY_COMPARE(store->GetNewsCount(), 1);
+    m_keepStores = true;
 }
 
 QTEST_MAIN(tst_NewsClient)

@@ -4,10 +4,16 @@
 
 #include "api/coremessages.h"
 #include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "api/languagemessages.h"
 #include "api/languagerecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
 #include "api/moduleinfo.h"
 #include "api/newsmessages.h"
+#include "api/transportconfig.h"
+#include "common/settings/csettingsio.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertycontainer.h"
 #include "modules/news/languages/decoder.h"
@@ -15,15 +21,19 @@
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/protocol/creaditemnews.h"
 #include "modules/news/protocol/replyclass.h"
+#include "modules/news/settings/newspropertyproviderfactory.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/tests/newsexports.h"
+#include "net/address/remoteaddress.h"
 #include "net/proxy/cproxysettings.h"
 #include "testsupport/fakecore.h"
 
+#include <QDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <iconv.h>
 #include <set>
@@ -47,6 +57,7 @@ private slots:
     void codePagesDecodeAsIconv_data();
     void codePagesDecodeAsIconv();
     void bodyEscapes();
+    void itemSavesAndLoads();
     void storePrunesBothIndexes();
     void storeKeepsOneItemPerTitleAndId();
     void titlesAreEscaped();
@@ -55,6 +66,14 @@ private slots:
     void replacedContainer_data();
     void replacedContainer();
     void loadedDefaultBecomesACode();
+    void levelProviders_data();
+    void levelProviders();
+    void serverLists();
+    void statusWaitsForTheMainWindow();
+    void loginFollowsTheAccounts_data();
+    void loginFollowsTheAccounts();
+    void cacheFileNames_data();
+    void cacheFileNames();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -96,6 +115,9 @@ void tst_NewsUnits::descriptorAndRegistration()
                  info.coreInterfaceVersion, info.buildNumber }),
         (QList<int> { 2, 4, 2, 2, 89 }));
     QCOMPARE(QByteArray(info.translationZone), QByteArray("CTranslateNews"));
+    // Nothing stands behind the texts.
+    QVERIFY(std::all_of(
+        info.description + 11, info.description + sizeof info.description, [](char c) { return !c; }));
 
     m_core.copyRecord(CORE_INSERT_TRANSLATE, sizeof(coreInsertTranslate));
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
@@ -281,6 +303,30 @@ void tst_NewsUnits::bodyEscapes()
     QCOMPARE(item.GetBodyHTMLList(), QStringList({ "a<br>b", "c\rd" }));
 }
 
+void tst_NewsUnits::itemSavesAndLoads()
+{
+    CSingleNews item(
+        42, -5, QStringLiteral("EUR & <b>"), true, { QStringLiteral("EURUSD") }, true, false, QString());
+    QVERIFY(item.IsInstrument(QStringLiteral("EURUSD")));
+    QVERIFY(!item.IsInstrument(QStringLiteral("eurusd")));
+    item.SetTitleHTMLList({ QStringLiteral("kept") });
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    item.UpdateHTML(store);
+    QCOMPARE(item.GetTitleHTMLList(), QStringList({ "kept" }));
+    QCOMPARE(item.GetBodyHTMLList(), QStringList({ "<font color=\"black\"></font>" }));
+    item.SetBody(QStringLiteral("text"));
+
+    Common::CSettingsIO file(Common::CSettings::Create, QStringLiteral("File"));
+    item.Save(file);
+    CSingleNews loaded;
+    loaded.Load(file.GetChild(QStringLiteral("News")));
+    QCOMPARE(loaded.GetId(), 42);
+    QCOMPARE(loaded.GetDateTime(), int64_t(-5));
+    QCOMPARE(loaded.GetTitle(), QStringLiteral("EUR & <b>"));
+    QVERIFY(loaded.IsImportant() && loaded.IsHaveBody() && loaded.IsBodyLoaded());
+    QVERIFY(loaded.GetBody().isEmpty() && loaded.GetSymbols().empty() && loaded.GetTitleHTMLList().isEmpty());
+}
+
 void tst_NewsUnits::storePrunesBothIndexes()
 {
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
@@ -414,6 +460,151 @@ void tst_NewsUnits::loadedDefaultBecomesACode()
     ::ReceiveMessage(nullptr, CORE_PROPERTY_SERIALIZE, 0, reinterpret_cast<ZQ_LPARAM>(serialize));
     QCOMPARE(module()->GetCurrentLanguage(), QStringLiteral("rus"));
     m_interfaceLanguage = QStringLiteral("English");
+}
+
+void tst_NewsUnits::levelProviders_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("made");
+    for (int level = 0; level <= 6; ++level)
+        QTest::addRow("level %d", level) << level << (level >= 1 && level <= 5);
+}
+
+void tst_NewsUnits::levelProviders()
+{
+    QFETCH(int, level);
+    QFETCH(bool, made);
+    const news::NewsPropertyProviderFactory factory;
+    const auto provider = factory.CreateLevelsProvider(level);
+    QCOMPARE(bool(provider), made);
+    if (provider)
+        QVERIFY(provider->GetProperties().GetPropertyList().empty());
+    const auto properties = factory.CreatePropertyProvider();
+    QCOMPARE(properties->GetProperties().GetProperty<QString>(1, 1, QString()), QStringLiteral("default"));
+    QCOMPARE(properties->GetProperties().GetProperty<bool>(1, 0, false), true);
+    QCOMPARE(properties->GetProperties().GetProperty<bool>(1, 2, true), false);
+}
+
+void tst_NewsUnits::serverLists()
+{
+    auto text = [](const CNewsfeedModule::ServerList& list) {
+        QStringList out;
+        for (const auto& address : *list)
+            out << QStringLiteral("%1:%2")
+                       .arg(QString::fromStdString(address.GetAddress()))
+                       .arg(address.GetPort());
+        return out;
+    };
+    // No "transport.cfg": the two default servers.
+    QCOMPARE(text(module()->GetListNewsServers()),
+        QStringList({ "news.quorvel.com:443", "news2.quorvel.com:110" }));
+    TransportConfig config;
+    std::memset(&config, 0, sizeof config);
+    std::strcpy(config.newsHostFirst, "127.0.0.1");
+    config.newsPortFirst = 1051;
+    std::strcpy(config.newsHostSecond, "127.0.0.2");
+    config.newsPortSecond = 1052;
+    ZQEvent event;
+    std::memset(static_cast<void*>(&event), 0, sizeof event);
+    event.code = 1001;
+    event.data = &config;
+    QCOMPARE(module()->DoCoreReciveEvent(event), 0);
+    QCOMPARE(text(module()->GetListNewsServers()), QStringList({ "127.0.0.1:1051", "127.0.0.2:1052" }));
+    event.data = nullptr;
+    QCOMPARE(module()->DoCoreReciveEvent(event), 1);
+    event.code = 2002;
+    QCOMPARE(module()->DoCoreReciveEvent(event), 0);
+    QCOMPARE(text(module()->GetListNewsServers()),
+        QStringList({ "news.quorvel.com:443", "news2.quorvel.com:110" }));
+}
+
+void tst_NewsUnits::statusWaitsForTheMainWindow()
+{
+    void* window = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_core.copyRecord(MWI_SET_CONNECTION_STATUS, sizeof(mwiConnectionStatus));
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    module()->ChangeStatusConnect();
+    QCOMPARE(m_core.count(MWI_SET_CONNECTION_STATUS), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    module()->ChangeStatusConnect();
+    const auto sent = m_core.take(MWI_SET_CONNECTION_STATUS);
+    QCOMPARE(int(sent.size()), 1);
+    QCOMPARE(sent[0].object, window);
+    const auto status = sent[0].as<mwiConnectionStatus>();
+    QCOMPARE((QList<int> { status.component, status.status, status.importance }), (QList<int> { 4, 0, 1 }));
+    QCOMPARE(QString::fromUtf16(status.text), QStringLiteral("Disconnected"));
+}
+
+void tst_NewsUnits::loginFollowsTheAccounts_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("none") << QList<int>() << "anonymous";
+    QTest::newRow("kinds 1 and 2") << QList<int> { 1, 2 } << "anonymous";
+    QTest::newRow("kind 3 among them") << QList<int> { 1, 3, 2 } << "real";
+    QTest::newRow("kind 0") << QList<int> { 0 } << "real";
+}
+
+void tst_NewsUnits::loginFollowsTheAccounts()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, login);
+    m_core.removePeers("DEALING");
+    void* dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    m_core.answer(dealing, ZQDEALING_GET_COUNT_ACCOUNT, [kinds](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* counts = reinterpret_cast<int32_t*>(p1);
+        counts[0] = counts[1] = int32_t(kinds.size());
+        return 0;
+    });
+    m_core.answer(dealing, ZQDEALING_GET_LIST_ACCOUNT, [kinds](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+        const int n = std::min<int>(list->count, int(kinds.size()));
+        for (int i = 0; i < n; ++i)
+            list->entries[i].type = kinds[i];
+        list->count = n;
+        return 0;
+    });
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    QCOMPARE(module()->GetLogin(), login);
+    QCOMPARE(module()->GetPassword(), QStringLiteral("586"));
+}
+
+void tst_NewsUnits::cacheFileNames_data()
+{
+    QTest::addColumn<QByteArray>("account");
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("plain") << QByteArray("trader1") << "EURUSD" << true;
+    QTest::newRow("instrument climbs") << QByteArray("trader1") << "../../x" << false;
+    QTest::newRow("account climbs") << QByteArray("../evil") << "EURUSD" << false;
+    QTest::newRow("no account") << QByteArray() << "EURUSD" << false;
+}
+
+void tst_NewsUnits::cacheFileNames()
+{
+    QFETCH(QByteArray, account);
+    QFETCH(QString, instrument);
+    QFETCH(bool, made);
+    zqdDealAccount record;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    std::strncpy(record.name, account.constData(), sizeof record.name - 1);
+    ZQEvent event;
+    std::memset(static_cast<void*>(&event), 0, sizeof event);
+    event.code = account.isEmpty() ? ZqDealingDelAccount : ZqDealingAddAccount;
+    event.data = &record;
+    module()->DoCoreReciveEvent(event);
+    coreNameInstrument name;
+    std::memset(static_cast<void*>(&name), 0, sizeof name);
+    std::memcpy(name.name, instrument.utf16(), size_t(instrument.size()) * 2);
+    name.period.kind = 'I';
+    name.period.lenPeriod = 60;
+    CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
+    const QString file = store.CreateNameFleshNews(name);
+    QCOMPARE(!file.isEmpty(), made);
+    if (made) {
+        QCOMPARE(file, m_core.folder(161) + QStringLiteral("/trader1/News/eng_eurusd_60.xml"));
+        QVERIFY(QDir(m_core.folder(161) + QStringLiteral("/trader1/News")).exists());
+    }
 }
 
 QTEST_MAIN(tst_NewsUnits)

@@ -230,9 +230,6 @@ void Item::DealProcessFunction(
                              .arg(request->Kind())
                              .arg(m_instrument->GetIdentifier());
     module->ShowLogInfo(LogTypeError, LogLevel3, text);
-    QByteArray line = text.toLocal8Bit();
-    QByteArray source = module->GetModuleNameForLog().toLocal8Bit();
-    CCoreModuleWrapper().CoreOutToLogfile(line.data(), source.data());
 }
 
 } // namespace model

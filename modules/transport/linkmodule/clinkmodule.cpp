@@ -13,6 +13,7 @@
 #include "api/transportrecords.h"
 #include "api/undorecords.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
@@ -21,6 +22,7 @@
 #include "modules/transport/linkmodule/ctransportobject.h"
 #include "modules/transport/linkmodule/series/clinkseries.h"
 #include "modules/transport/linkmodule/status/updatestatusbarreceiver.h"
+#include "modules/transport/registry/nodelist.h"
 #include "modules/transport/series/cdependetindicator.h"
 #include "net/qtsocket/socketproxytester.h"
 
@@ -131,6 +133,16 @@ template <size_t N> void copyText(char (&field)[N], const QString& text)
 CLinkModule::CLinkModule()
     : m_exNames(this)
 {
+    // The registries' full names ("EUR/USD") come from the dealing module's names of its instruments.
+    nodeList::SetExternalNames([this](const std::string& name, QString& first, QString& second) {
+        coreExNameInstr names;
+        std::memset(&names, 0, sizeof names);
+        if (m_exNames.FindExName(name.c_str(), &names) != 0)
+            return false;
+        first = Common::FixedUtf16Text(names.firstName, 255);
+        second = Common::FixedUtf16Text(names.secondName, 255);
+        return true;
+    });
     m_state.SetOwnReceiver([this](void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ReceiveMessageWrap(handle, message, p1, p2);
     });
@@ -204,6 +216,7 @@ CLinkModule::CLinkModule()
 
 CLinkModule::~CLinkModule()
 {
+    nodeList::SetExternalNames({});
     m_series.reset();
     m_transport.reset();
     if (LinkModuleState::Instance() == &m_state)

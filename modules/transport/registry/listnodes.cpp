@@ -96,8 +96,11 @@ void listNodes::addLocked(
     if (added)
         *added = kept == nullptr;
     if (kept) {
-        if (node->getState() == NodeListed)
+        // A node of the cache file learns its full name when the server lists it again.
+        if (node->getState() == NodeListed) {
             kept->setState(NodeListed);
+            kept->getFullName();
+        }
         for (int i = 0; i < node->getCountDeepHist(); ++i) {
             deepHist entry = node->getDeepHist(i);
             kept->periods().insDeppForControl(entry);

@@ -80,8 +80,11 @@ char nodeList::getType() const
 
 void nodeList::setAllias(const char* name, const char16_t* alias)
 {
-    if (name && alias && isIdenticalName(name))
-        m_alias = alias;
+    if (!name || !alias || !isIdenticalName(name))
+        return;
+    m_alias = alias;
+    // A node made before the dealing login learns its full name with its alias.
+    getFullName();
 }
 
 QString nodeList::CreateDebugInfo() const

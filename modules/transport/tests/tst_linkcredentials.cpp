@@ -11,6 +11,8 @@
 #include "modules/transport/linkmodule/deal/cpasswordgenerator.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
+#include "modules/transport/registry/listnodes.h"
+#include "modules/transport/registry/nodelist.h"
 #include "testsupport/fakecore.h"
 
 #include <QtTest>
@@ -66,6 +68,7 @@ private slots:
     void orselAccountDetection_data();
     void orselAccountDetection();
     void externalNames();
+    void registryFullNamesComeFromTheModule();
     void symbolDescriptions();
 
 private:
@@ -288,6 +291,34 @@ void tst_LinkCredentials::externalNames()
     // Without a session the list is empty again.
     names.InitValue(m_firstHandle, nullptr);
     QCOMPARE(names.count(), 0);
+}
+
+// The registries' nodes take their full names from the module's names of the dealing
+// instruments: a new node at once, a node of the cache file when the server lists it.
+void tst_LinkCredentials::registryFullNamesComeFromTheModule()
+{
+    listNodes registry(nullptr);
+    registry.addNode(std::make_unique<nodeList>("GBPUSD", "Middle", "", 5, NodeNotConfirmed));
+    m_first.push_back({ "demo", QByteArray("\x02", 1) });
+    m_instruments
+        = { Instrument("EURUSD", u"EUR", u"USD", u"Euro"), Instrument("GBPUSD", u"GBP", u"USD", u"Cable") };
+    publishDealing();
+    int32_t loading = 0;
+    QCOMPARE(Module()->ReceiveMessageWrap(
+                 nullptr, CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loading), 0),
+        0);
+    nodeList listed("EURUSD", "Middle", "", 5, NodeListed);
+    QCOMPARE(listed.fullName(), QStringLiteral("EUR/USD"));
+    QCOMPARE(listed.orderWeight(), 0);
+    QCOMPARE(nodeList("SPX", "Middle", "", 2, NodeListed).fullName(), QStringLiteral("/"));
+    registry.addNode(std::make_unique<nodeList>("EURUSD", "Middle", "", 5, NodeListed));
+    registry.addNode(std::make_unique<nodeList>("GBPUSD", "Middle", "", 5, NodeListed));
+    registry.sortNodes();
+    std::string name;
+    QVERIFY(registry.nameAt(0, name));
+    QCOMPARE(QString::fromStdString(name), QStringLiteral("EURUSD"));
+    QVERIFY(registry.nameAt(1, name));
+    QCOMPARE(QString::fromStdString(name), QStringLiteral("GBPUSD"));
 }
 
 void tst_LinkCredentials::symbolDescriptions()

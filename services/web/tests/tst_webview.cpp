@@ -1,7 +1,11 @@
 #include "framework/module/moduleexports.h"
 #include "services/web/qmlwebview.h"
+#ifdef WEB_VIEW_WITHOUT_GPU
+#include "core/host/graphicsbackend.h"
+#endif
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -103,6 +107,12 @@ private:
 
 void tst_WebView::initTestCase()
 {
+#ifdef WEB_VIEW_WITHOUT_GPU
+    // Nothing loaded before main may have set up the shared context the web engine asks for.
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    QVERIFY(!QOpenGLContext::globalShareContext());
+#endif
     Common::QmlWebView::RegisterTypes();
     m_form = new QQuickWidget;
     QQmlComponent component(m_form->engine());
@@ -242,9 +252,10 @@ void tst_WebView::settingsReachTheView()
 int main(int argc, char** argv)
 {
 #ifdef WEB_VIEW_WITHOUT_GPU
-    // As the terminal starts where it finds no GPU: no shared OpenGL contexts, Qt Quick on its
+    // The terminal's own start where it finds no GPU: no shared OpenGL contexts, Qt Quick on its
     // software renderer, and the web engine brought in only after the application object.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qputenv("QT_QUICK_BACKEND", "software");
+    GraphicsBackend::Apply();
 #else
     QtWebEngineQuick::initialize();
 #endif

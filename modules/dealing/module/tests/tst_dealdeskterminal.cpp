@@ -2,6 +2,7 @@
 #include "testsupport/serverconfig.h"
 #include "testsupport/terminalbundle.h"
 
+#include <QLibrary>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -44,6 +45,19 @@ class tst_DealDeskTerminal : public QObject
         QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), GameConfig(FreePort(), FreePort())));
     }
 private slots:
+    // The web engine (some 150 MB) is mapped when a page first shows, not with the plug-in.
+    void loadsWithoutTheWebEngine()
+    {
+        auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+        };
+        QVERIFY(!mapped());
+        QLibrary module(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libDealDeskModule.so"));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(!mapped());
+    }
+
     void loadsRegistersAndTranslates()
     {
         TerminalBundle bundle;
@@ -113,6 +127,23 @@ private slots:
         QVERIFY2(!output.contains(QStringLiteral("GameMode 1")), qPrintable(log));
         QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
         QCOMPARE(received.last(), QStringLiteral("shell 3005"));
+        // The log goes to the user's temporary folder (beside the main window's desk file), not
+        // to the empty folder the terminal was started in: lines of the core and of two modules,
+        // each under its name, and not the login's password.
+        QVERIFY(QDir(bundle.workFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QFile file(bundle.userData() + QStringLiteral("/Temp/terminal1.log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QSet<QString> sources;
+        for (const QString& line : lines)
+            sources << line.section(QLatin1Char('\t'), 3, 3);
+        const QString text = lines.join('\n');
+        for (const char* source : { "main", "IdsModul", "CLinkMod" })
+            QVERIFY2(sources.contains(QLatin1String(source)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("\tmain\tStart program")), qPrintable(text));
+        static const QRegularExpression credentials(
+            QStringLiteral("GameMode\\W+1\\b|password|passwd"), QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!text.contains(credentials), qPrintable(text));
     }
 
     // Another module deals through the dealing interface in game mode: a buy of EUR by 16051

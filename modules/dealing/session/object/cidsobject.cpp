@@ -1166,6 +1166,16 @@ instruments::Item* CIdsObject::getInstrumentForId(int id) const
     return found == items.end() ? nullptr : found->get();
 }
 
+QStringList CIdsObject::GetInstrumentsNames(bool withoutOpenPositions) const
+{
+    QStringList names;
+    CPositionNlf position;
+    for (const std::shared_ptr<instruments::Item>& item : m_instruments.GetItems())
+        if (item && !(withoutOpenPositions && GetPosition(item->GetId(), position)))
+            names << item->GetAlias();
+    return names;
+}
+
 instruments::Item* CIdsObject::getInstrumentForName(const char* name, bool fullName) const
 {
     return instruments::List::FindInstrumentForName(m_instruments.GetItems(), name, fullName).get();

@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -171,6 +172,9 @@ public:
     double GetBasePriceByIdInstrumentFromPosition(int id, instruments::LastValueData value) const override;
     instruments::Item* getInstrumentForId(int id) const override;
     instruments::Item* getInstrumentForName(const char* name, bool fullName) const;
+    // The aliases of the session's instruments in list order, without those holding a position
+    // when asked.
+    QStringList GetInstrumentsNames(bool withoutOpenPositions) const;
     double GetLot() const override { return m_positions.GetLot(); }
     double GetProfit() const { return m_positions.GetProfit(); }
     const CListPositionNlf& getDataPos() const override { return m_positions; }

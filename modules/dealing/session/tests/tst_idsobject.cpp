@@ -4,6 +4,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
+#include "modules/dealing/session/models/instrumentslistmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/session/texts/accounttexts.h"
@@ -95,6 +96,8 @@ private slots:
     void marginWithPositions_data();
     void marginWithPositions();
     void profitReachesOutsideSubscribers();
+    void instrumentsListModel_data();
+    void instrumentsListModel();
     void skillLevelDocuments_data();
     void skillLevelDocuments();
     void textFrames();
@@ -295,6 +298,58 @@ void tst_IdsObject::marginWithPositions()
     QCOMPARE(session.GetBasePriceAvailableMargin(1), available);
     // Half a lot at server margin 100 on 10,000: 50 %.
     QCOMPARE(session.GetRiskAll(0), 50);
+}
+
+void tst_IdsObject::instrumentsListModel_data()
+{
+    QTest::addColumn<bool>("withoutOpenPositions");
+    QTest::newRow("every instrument") << false;
+    QTest::newRow("without open positions") << true;
+}
+
+// The deal forms' combo box model: the session's aliases in its order, the current one's row;
+// without open positions the held instrument (id 1) is left out and nothing is current.
+void tst_IdsObject::instrumentsListModel()
+{
+    QFETCH(bool, withoutOpenPositions);
+    CIdsObject session(nullptr, nullptr);
+    Feed(session, 216,
+        XmlChunk(3,
+            "<PositionsList><PositionsItem InstrId=\"1\" Lot=\"500000\" Price=\"12345\" NumDigits=\"4\" "
+            "DateLastChange=\"2013-12-17 10:00:00.000\"/></PositionsList>"));
+    Feed(session, 90, Fixture("instruments_90.bin"));
+    instruments::Item* held = session.getInstrumentForId(1);
+    QVERIFY(held);
+    QStringList expected;
+    for (const auto& item : session.GetInstruments().GetItems())
+        if (!(withoutOpenPositions && item.get() == held))
+            expected << item->GetAlias();
+    QVERIFY(expected.size() >= 2);
+    QCOMPARE(session.GetInstrumentsNames(withoutOpenPositions), expected);
+
+    Model::InstrumentsListModel model(&session, held, withoutOpenPositions);
+    QCOMPARE(model.rowCount(), int(expected.size()));
+    for (int row = 0; row < expected.size(); ++row) {
+        QCOMPARE(model.GetItem(row), expected.at(row));
+        QCOMPARE(model.data(model.index(row), Model::ZQComboBoxModel::IdRole).toInt(), row);
+    }
+    QCOMPARE(
+        model.GetDefaultCurrentItem(), withoutOpenPositions ? -1 : int(expected.indexOf(held->GetAlias())));
+    QCOMPARE(model.GetIdByText(expected.last()), int(expected.size()) - 1);
+    QCOMPARE(model.GetIdByText(QStringLiteral("no such instrument")), -1);
+
+    QSignalSpy changed(&model, &Model::InstrumentsListModel::CurrentInstrumentChanged);
+    model.SetDefaultCurrentItem(1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().value(0).toString(), expected.at(1));
+    model.SetDefaultCurrentItem(-1);
+    model.SetDefaultCurrentItem(int(expected.size()));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(model.GetDefaultCurrentItem(), int(expected.size()));
+
+    Model::InstrumentsListModel empty(nullptr, held, false);
+    QCOMPARE(empty.rowCount(), 0);
+    QCOMPARE(empty.GetDefaultCurrentItem(), -1);
 }
 
 // A module's price callback (3231) on a held instrument gets the position's profit with the

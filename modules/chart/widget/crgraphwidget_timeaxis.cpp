@@ -1,0 +1,826 @@
+// The chart window's time axis: scroll bar, zoom, time frames, the loaded view and history.
+#include "modules/chart/widget/crgraphwidget.h"
+
+#include "api/dataitemmessages.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/chart/data/crmtime.h"
+#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/timescale/crtimescale.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/undo/commandfactory.h"
+#include "modules/chart/visitors/chartvisitors.h"
+
+#include <QCursor>
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kMinVisible = 10;
+// The data kind of an array of news items.
+constexpr int kNewsArray = 3;
+
+constexpr int kAutoZoomBound = 100;
+constexpr int kAutoZoomCount = 1000;
+// Minutes of a line's period, to find the finest line of the chart.
+long PeriodMinutes(const CRPrimitive* line)
+{
+    const zqDataPointArray* array = line->GetDpa();
+    long minutes = 0;
+    switch (array ? array->name.period.kind : 0) {
+    case 'I':
+        minutes = array->name.period.lenPeriod;
+        break;
+    case 'D':
+        minutes = 1440;
+        break;
+    case 'W':
+        minutes = 10080;
+        break;
+    case 'M':
+        minutes = 43200;
+        break;
+    case 'Y':
+        minutes = 525600;
+        break;
+    default:
+        break;
+    }
+    return minutes == 0 ? 1 : minutes;
+}
+
+// The slot after `time` on a line of the unit; negative ends the future slots.
+long NextSlotTime(long time, eDateType unit, int amount)
+{
+    switch (unit) {
+    case DATE_INTRADAY:
+        return time + long(amount) * 60;
+    case DATE_DAY:
+        return time + long(amount) * 86400;
+    case DATE_WEEK:
+        return time + long(amount) * 604800;
+    case DATE_MONTH:
+        return CRMTime(int(time)).IncMonth(amount);
+    case DATE_YEAR:
+        return CRMTime(int(time)).IncYear(amount);
+    default:
+        return 0;
+    }
+}
+
+// Per time-frame code: the first area's code and the preset index of the period.
+constexpr int kAreaCodes[] = { 1, 2, 7, 3, 4, 5, 6, 8, 9 };
+
+constexpr int kPresets[] = { 8, 0, 1, 2, 3, 4, 5, 6, 7 };
+bool PresetPeriod(int value, namePeriod& period)
+{
+    static const namePeriod kPeriods[] = { { 'I', 1, 0 }, { 'I', 5, 0 }, { 'I', 10, 0 }, { 'I', 60, 0 },
+        { 'I', 180, 0 }, { 'D', 1, 0 }, { 'M', 1, 0 }, { 'Y', 1, 0 }, { 'I', 0, 0 } };
+    if (value < 0 || value >= int(sizeof kPeriods / sizeof kPeriods[0]))
+        return false;
+    period = kPeriods[value];
+    return true;
+}
+
+coreTypeShow TypeShowOf(const zqDataPointArray& array)
+{
+    coreTypeShow show {};
+    show.colorUp = array.colorUp;
+    show.colorDown = array.colorDown;
+    show.typeShowDataPoint = array.typeShowDataPoint;
+    show.typePen = array.typePen;
+    show.indicatorParam1 = array.indicatorParam1;
+    show.weight = array.weight;
+    show.typeSimpleShow = array.typeSimpleShow;
+    show.typeBorder = array.typeBorder;
+    show.indicatorParam2 = array.indicatorParam2;
+    return show;
+}
+} // namespace
+
+void CRGraphWidget::OnLoaded()
+{
+    m_loading = false;
+    if (!m_scrollBar && !CreateScrollBar()) {
+        update();
+        return;
+    }
+    const int count = IsInGameMode() ? kMinVisible : m_loadedScreenDataPoints;
+    if (count > 0)
+        m_scrollBar->SetScreenDataPoints(count);
+    UpdatePrimitivePositions();
+    m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
+    if (m_timeScale->IsAutoScroll()) {
+        MoveGraphics2Autopos();
+    } else {
+        m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+    update();
+}
+
+void CRGraphWidget::SetLoadedView(int screenDataPoints, int scrollValue)
+{
+    m_loadedScreenDataPoints = screenDataPoints;
+    m_loadedScrollValue = scrollValue;
+}
+
+void CRGraphWidget::SetAutoScroll(bool on)
+{
+    m_autoScroll = on;
+    if (m_scrollBar)
+        m_scrollBar->SetAutoScroll(on);
+}
+
+CTimeScrollBar* CRGraphWidget::CreateScrollBar()
+{
+    if (m_loading)
+        return nullptr;
+    try {
+        auto bar = std::make_unique<CTimeScrollBar>(this);
+        bar->Create();
+        bar->SetRBtnState(m_timeScale->IsAutoScroll());
+        connect(m_timeframeBar->GetModel(), &TimeframeModel::TimeframeChanged, this,
+            &CRGraphWidget::OnTimeframeChanged);
+        bar->SetTimeFrameBar(m_timeframeBar);
+        bar->ShowTimeFrameBar(m_timeframeBarShown);
+        m_scrollBar = bar.release();
+        CreateToolbarStateManager();
+    } catch (const std::exception&) {
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CRGraphWidget::CreateScrollBar: Can't create ScrollBar|GraphWidget.cpp|6148"));
+        m_scrollBar = nullptr;
+        m_module->DeleteFromWidgetList(this);
+        deleteLater();
+    }
+    return m_scrollBar;
+}
+
+CRGraphLayer* CRGraphWidget::GetAnyPrimitiveLayer() const
+{
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (line->IsVisible() && line->GetLayer())
+                return line->GetLayer();
+        }
+    }
+    return nullptr;
+}
+
+QRect CRGraphWidget::GetAreasRect() const
+{
+    QRect region;
+    for (const CRGraphArea* area : m_areas)
+        region = region.united(area->GetRect());
+    return region;
+}
+
+long CRGraphWidget::GetCandlesLastTime() const
+{
+    long last = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            const int count = line->GetDataPointCount();
+            if (line->IsVisible() && count > 0)
+                last = std::max<long>(last, line->GetTime(count - 1));
+        }
+    }
+    return last;
+}
+
+std::vector<long> CRGraphWidget::AxisSignature() const
+{
+    std::vector<long> signature {
+        (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5
+    };
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            const int count = line->GetDataPointCount();
+            if (!line->IsVisible() || count <= 0)
+                continue;
+            signature.insert(signature.end(), { long(count), line->GetTime(0), line->GetTime(count - 1) });
+        }
+    }
+    return signature;
+}
+
+void CRGraphWidget::UpdatePrimitivePositionsAfterData()
+{
+    if (!m_positionsDirty && AxisSignature() == m_axisSignature) {
+        UpdateScaleWidth();
+        return;
+    }
+    UpdatePrimitivePositions();
+}
+
+void CRGraphWidget::UpdatePrimitivePositions()
+{
+    if (m_loading)
+        return;
+    m_axisSignature = AxisSignature();
+    m_futureSlots
+        = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
+    UpdatePrimitiveCount();
+    m_timeScale->ClearTimes();
+    if (m_primitiveCount == 0)
+        return;
+    for (CRIndicator* group : m_indicators) {
+        if (!group->IsInvisible())
+            group->Reset();
+    }
+
+    std::vector<CRPrimitive*> merged;
+    const CRPrimitive* finest = nullptr;
+    long finestMinutes = 0;
+    for (const CRIndicator* group : m_indicators) {
+        if (group->IsInvisible())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (!line->IsVisible() || line->GetDataPointCount() <= 0)
+                continue;
+            merged.push_back(line);
+            const long minutes = PeriodMinutes(line);
+            if (!finest || minutes < finestMinutes) {
+                finest = line;
+                finestMinutes = minutes;
+            }
+        }
+    }
+
+    if (finest) {
+        std::vector<int> cursors(merged.size(), 0);
+        for (;;) {
+            bool any = false;
+            long next = 0;
+            for (size_t k = 0; k < merged.size(); ++k) {
+                if (cursors[k] >= merged[k]->GetDataPointCount())
+                    continue;
+                const long t = merged[k]->GetTime(cursors[k]);
+                if (!any || t < next)
+                    next = t;
+                any = true;
+            }
+            if (!any)
+                break;
+            m_timeScale->AddTime(next);
+            for (size_t k = 0; k < merged.size(); ++k) {
+                while (cursors[k] < merged[k]->GetDataPointCount() && merged[k]->GetTime(cursors[k]) == next)
+                    ++cursors[k];
+            }
+        }
+        int amount = 0;
+        const eDateType unit = finest->GetTimeInterval(amount);
+        if (amount == 0)
+            amount = 1;
+        long t = m_timeScale->GetPosTime(m_timeScale->GetTimeCount() - 1);
+        for (int i = 0; i < m_futureSlots; ++i) {
+            t = unit == DATE_NONE ? 0 : NextSlotTime(t, unit, amount);
+            if (t < 0)
+                break;
+            m_timeScale->AddTime(t);
+        }
+    }
+
+    const std::vector<long>& times = m_timeScale->GetTimes();
+    for (CRIndicator* group : m_indicators) {
+        for (int g = 0; g < group->GetCount(); ++g) {
+            CRPrimitive* line = (*group)[g];
+            const int count = line->GetDataPointCount();
+            if (count <= 0)
+                continue;
+            if (line->GetType() == PRIMITIVE_NEWS)
+                group->Reset();
+            line->ClearPos();
+            int i = 0;
+            for (size_t slot = 0; slot < times.size() && i < count; ++slot) {
+                if (line->GetTime(i) == times[slot])
+                    line->AddPos(i++);
+                else
+                    line->AddPos(-1);
+            }
+        }
+    }
+
+    SetScrollbarValues(false);
+    UpdateScaleWidth();
+    m_positionsDirty = false;
+}
+
+void CRGraphWidget::ApplyVisibleCount(int count)
+{
+    const int axis = m_timeScale->GetTimeCount();
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}
+
+void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
+{
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int axis = m_timeScale->GetTimeCount();
+    int count = m_scrollBar->GetScreenDataPoints();
+    if (axis < count || m_autoZoomOut)
+        count = axis;
+    if (count == 0)
+        count = kAutoZoomCount;
+    if (count > kAutoZoomBound && m_autoZoomOut) {
+        count = kAutoZoomCount;
+        // The whole history, but never more slots than the axis has.
+        if (axis > 0)
+            count = std::min(count, axis);
+    }
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, axis);
+    m_scrollBar->setPageStep(count);
+    if ((IsInGameMode() || m_module->IsCompetitionMode()) && count < kMinVisible) {
+        m_scrollBar->SetScreenDataPoints(kMinVisible);
+        m_scrollBar->setRange(0, kMinVisible);
+        m_scrollBar->setPageStep(kMinVisible);
+        m_scrollBar->SetScrollBarValue(0);
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+    if (scrollToEnd) {
+        m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+        m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    }
+}
+
+void CRGraphWidget::ChangeZoom(int n)
+{
+    if (m_loading || m_indicators.empty())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    const int count = std::min(std::max(-n, kMinVisible), m_timeScale->GetTimeCount());
+    ApplyVisibleCount(count);
+    UndoMilestone(m_module->tr("Change zoom"));
+    update();
+}
+
+void CRGraphWidget::OnChangeZoom(int nScreenDataPoints)
+{
+    if (m_loading || m_indicators.empty())
+        return;
+    if (m_zoomChanged)
+        RunCommand(CommandFactory::Scale, 2, this);
+    m_zoomChanged = true;
+    ChangeZoom(-nScreenDataPoints);
+}
+
+void CRGraphWidget::ZoomIn(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (undoable)
+        RunCommand(CommandFactory::Scale, 0, this);
+    const int count = int(double(m_scrollBar->GetScreenDataPoints()) / 1.3);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0046ZoomIN"));
+}
+
+void CRGraphWidget::ZoomOut(bool undoable)
+{
+    if (m_indicators.empty())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (undoable)
+        RunCommand(CommandFactory::Scale, 1, this);
+    const int count = int(float(m_scrollBar->GetScreenDataPoints()) * 1.3f);
+    ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
+    m_autoZoomOut = false;
+    UpdatePrimitivePositions();
+    update();
+    UndoMilestone(m_module->tr("C0047ZoomOut"));
+}
+
+void CRGraphWidget::ChangeXScale(int)
+{
+    RunCommand(CommandFactory::Scale, 2, this);
+    m_autoZoomOut = false;
+    const bool autoScroll = m_timeScale->IsAutoScroll();
+    m_timeScale->SetAutoScrollFlag(false);
+    UpdatePrimitivePositions();
+    m_timeScale->SetAutoScrollFlag(autoScroll);
+}
+
+void CRGraphWidget::MoveGraphics2Autopos() const
+{
+    if (!m_timeScale || !m_timeScale->IsAutoScroll())
+        return;
+    if (m_reportChart) {
+        m_timeScale->SetAutoScrollFlag(false);
+        if (m_scrollBar)
+            m_scrollBar->SetRBtnState(false);
+        return;
+    }
+    if (!m_scrollBar || m_scrollBar->value() == m_scrollBar->maximum())
+        return;
+    for (const CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const CRPrimitive* line = (*group)[i];
+            switch (line->GetType()) {
+            case PRIMITIVE_DOTS:
+            case PRIMITIVE_CLOSE_LINE:
+            case PRIMITIVE_TICK_LINE:
+            case PRIMITIVE_CANDLES:
+            case PRIMITIVE_OHLC:
+            case PRIMITIVE_RANGE_BOXES:
+            case PRIMITIVE_AREA:
+            case PRIMITIVE_NEWS:
+                if (line->IsVisible()) {
+                    m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+                    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+                    return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void CRGraphWidget::JumpToDate(
+    const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn)
+{
+    if (!line || !line->GetDpa())
+        return;
+    if (!m_scrollBar && !CreateScrollBar())
+        return;
+    if (zoomIn && m_scrollBar->GetScreenDataPoints() > 100)
+        ChangeZoom(10);
+    if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
+        return;
+    const long t = long(date.GetSavedDateTime().toSecsSinceEpoch());
+    int amount = 0;
+    const eDateType unit = line->GetTimeInterval(amount);
+    const int slot = m_timeScale->GetVirtualTimePos(t, unit, amount);
+    const int half = m_scrollBar->GetScreenDataPoints() / 2;
+    m_scrollBar->SetScrollBarValue(slot + half + 1);
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+    if (moveCursor)
+        MoveCursorToBar(line, t, slot + half);
+    UndoMilestone(m_module->tr("Go to Candle by time"));
+}
+
+void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
+{
+    CRGraphLayer* layer = line->GetLayer();
+    const int count = line->GetDataPointCount();
+    if (!layer || count <= 0)
+        return;
+    const int visible = std::max(1, m_scrollBar->GetScreenDataPoints());
+    const int first = m_scrollBar->GetFirstVisibleSlot();
+    int offset = 0;
+    for (int i = 0; i < visible; ++i) {
+        const int index = line->GetPos(first + i);
+        if (index >= 0 && line->GetTime(index) <= t)
+            offset = i;
+    }
+    const QRect data = layer->GetRect();
+    const float barWidth = float(data.width()) / float(visible);
+    const int x = data.left() + int(barWidth / 2) + data.width() * offset / visible;
+    int bar = line->GetPos(slot);
+    if (bar < 0 || slot >= line->GetPosSize())
+        bar = count - 1;
+    int y = 0;
+    // News markers sit on the area's icon row, which comes with their painting.
+    if (line->GetType() != PRIMITIVE_NEWS && line->GetType() != PRIMITIVE_NOT_PAINTED)
+        y = layer->CalcY(line->GetClose(bar));
+    QCursor::setPos(mapToGlobal(QPoint(x, y)));
+}
+
+// The time scroll bar places the bar; until it exists, the bar stays out of sight.
+void CRGraphWidget::ShowTimeframeBar(bool show)
+{
+    m_timeframeBarShown = show;
+    if (m_scrollBar)
+        m_scrollBar->ShowTimeFrameBar(show);
+}
+
+bool CRGraphWidget::CanSwitchTimeframe() const
+{
+    // The replay fixes the period in game mode, where the scroll bar refuses other time frames.
+    return !m_areas.empty() && (isVisible() || m_levelSwitch) && !IsInGameMode();
+}
+
+void CRGraphWidget::CheckTimeframeButton(int type)
+{
+    if (type < 0 || type > 8)
+        return;
+    if (m_scrollBar)
+        m_scrollBar->CheckButton(type);
+    else
+        m_timeframeBar->GetModel()->SetTimeframe(TimeframeModel::TimeframeTypes(type));
+}
+
+int CRGraphWidget::GetCheckedTimeframe() const
+{
+    return int(m_timeframeBar->GetModel()->GetTimeframe());
+}
+
+bool CRGraphWidget::SwitchTimeframe(int code)
+{
+    if (code < 0 || code > 8 || !CanSwitchTimeframe())
+        return false;
+    if (code == 0) {
+        OnSwitchToHour();
+        return true;
+    }
+    m_scaleSwitch = true;
+    m_areas.front()->SetTimeFrameType(kAreaCodes[code]);
+    OnPaneleStatusChanged(1, kPresets[code]);
+    m_scaleSwitch = false;
+    CheckTimeframeButton(code);
+    if (m_ticksStored) {
+        m_ticksStored = false;
+        RestoreOnSwitchFromTicks();
+        // A level that removed the indicators left the parked panes empty.
+        DeleteEmptyAreas();
+        SetAreasRects(GetChartRect());
+    }
+    CreateNewsIndicatorIfButtonChecked();
+    update();
+    return true;
+}
+
+void CRGraphWidget::OnSwitchToHour()
+{
+    if (!CanSwitchTimeframe())
+        return;
+    if (!m_ticksStored) {
+        StoreOnSwitchToTicks();
+        m_ticksStored = true;
+    }
+    m_scaleSwitch = true;
+    m_areas.front()->SetTimeFrameType(kAreaCodes[0]);
+    OnPaneleStatusChanged(1, kPresets[0]);
+    m_scaleSwitch = false;
+    CheckTimeframeButton(0);
+    if (m_toolbarModel->GetShowCandleGraph())
+        m_toolbarModel->SetShowBloombergGraph(true);
+    SetAreasRects(GetChartRect());
+    CreateNewsIndicatorIfButtonChecked();
+    update();
+}
+
+void CRGraphWidget::SwitchToCorrectTimeframe(int level)
+{
+    if (level == 1) {
+        OnSwitchToHour();
+        return;
+    }
+    if (level != 2 && level != 3)
+        return;
+    switch (m_timeframeBar->GetModel()->GetTimeframe()) {
+    case TimeframeModel::TimeframeType_E5Min:
+        SwitchTimeframe(TimeframeModel::TimeframeType_EDay);
+        break;
+    case TimeframeModel::TimeframeType_E1M:
+    case TimeframeModel::TimeframeType_E1Y:
+        SwitchTimeframe(TimeframeModel::TimeframeType_EFullArchive);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
+{
+    if (m_toolbarModel->GetCreateArbitraryLine() || m_toolbarModel->GetCreateHorizontalLine())
+        return;
+    std::vector<CRPrimitive*> lines;
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (GetCurrentInstrumentList(lines) == 0 || !send)
+        return;
+    for (CRPrimitive* line : lines) {
+        zqDataPointArray* array = line->GetDpa();
+        if (!array)
+            continue;
+        void* item = array->item;
+        if (kind == 0) {
+            int type = value;
+            send(m_module->GetCoreHandle(), CORE_CHANGE_VIEW_TYPE, reinterpret_cast<ZQ_WPARAM>(item),
+                reinterpret_cast<ZQ_LPARAM>(&type));
+            continue;
+        }
+        if (kind != 1)
+            continue;
+        coreNameInstrument key = array->name;
+        PresetPeriod(value, key.period);
+        if (m_scaleSwitch)
+            array->count = 0;
+        const PRIMITIVE_TYPES type = line->GetType();
+        const coreTypeShow show = TypeShowOf(*array);
+        // The core reads a whole creation record with the new key.
+        CCoreModuleWrapper().CoreRenameDpa(item, key);
+        // The core may have rebuilt the chart's lines while it re-keyed the item.
+        std::vector<CRPrimitive*> now;
+        GetCurrentInstrumentList(now);
+        if (std::find(now.begin(), now.end(), line) == now.end())
+            continue;
+        if (!(type == PRIMITIVE_CANDLES && line->IsTickTimeFrame())) {
+            line->SetTypeShow(&show);
+            line->SetType(type);
+        }
+        UpdateDpaHistory(item);
+    }
+    UpdatePrimitivePositions();
+    if (m_scrollBar)
+        m_scrollBar->setValue(m_scrollBar->maximum());
+    update();
+}
+
+int CRGraphWidget::TimeFrameType(const namePeriod& period, int current)
+{
+    const int n = period.lenPeriod;
+    switch (period.kind) {
+    case 'I':
+        // The link module writes one and three hours as 'I' 60 and 'I' 180.
+        switch (n) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 10:
+            return 3;
+        case 5:
+            return 7;
+        case 60:
+            return 4;
+        case 180:
+            return 5;
+        default:
+            return current;
+        }
+    case 'H':
+        return n == 1 ? 4 : n == 3 ? 5 : current;
+    case 'D':
+        return n == 1 ? 6 : current;
+    case 'M':
+        return n == 1 ? 8 : current;
+    case 'Y':
+        return n == 1 ? 9 : current;
+    default:
+        return current;
+    }
+}
+
+void CRGraphWidget::SetupTimeFrameType(void* item)
+{
+    for (CRGraphArea* area : m_areas) {
+        for (CRGraphLayer* layer : area->GetLayers()) {
+            for (CRPrimitive* primitive : layer->GetPrimitives()) {
+                CRIndicator* group = primitive->GetIndicator();
+                if (!group || group->GetHandle() != item)
+                    continue;
+                CRPrimitive* first = (*group)[0];
+                CRGraphArea* target = first ? first->GetArea() : nullptr;
+                if (target && first->GetDpa())
+                    target->SetTimeFrameType(
+                        TimeFrameType(first->GetDpa()->name.period, target->GetTimeFrameType()));
+                return;
+            }
+        }
+    }
+}
+
+int64_t CRGraphWidget::HistoryStart(int type, int64_t now)
+{
+    switch (type) {
+    case 1:
+        return now - 3600;
+    case 2:
+    case 7:
+        return now - 86400;
+    case 3:
+        return now - 604800;
+    case 4:
+        return now - 2592000;
+    case 5:
+        return now - 31622400;
+    case 6:
+    case 8:
+    case 9:
+        return 279936000;
+    default:
+        return -1;
+    }
+}
+
+QString CRGraphWidget::GetComboboxItemTextByIndex(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("1 ") + m_module->tr("G0199");
+    case 1:
+        return QStringLiteral("5 ") + m_module->tr("G0200");
+    case 2:
+        return QStringLiteral("10 ") + m_module->tr("G0200");
+    case 3:
+        return m_module->tr("M0254");
+    case 4:
+        return m_module->tr("M0255");
+    case 5:
+        return m_module->tr("C0014Day");
+    case 6:
+        return m_module->tr("C0044Week");
+    case 7:
+        return m_module->tr("C0027Month");
+    case 8:
+        return m_module->tr("C0045Year");
+    default:
+        return QString();
+    }
+}
+
+void CRGraphWidget::UpdateDpaHistory(void* item)
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    if (m_areas.empty() || !send)
+        return;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    coreLimitTimeForData limits { 1, HistoryStart(m_areas.front()->GetTimeFrameType(), now), now, 1 };
+    send(m_module->GetCoreHandle(), CORE_CHANGE_CHILD_DATE, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&limits));
+    send(m_module->GetCoreHandle(), CORE_CHANGE_LIMIT_DATA, reinterpret_cast<ZQ_WPARAM>(item), 0);
+}
+
+void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record)
+{
+    if (!record)
+        return;
+    bool positions = false;
+    for (CRIndicator* group : m_indicators) {
+        if (group->GetHandle() == record->item && group->UpdateData(record))
+            positions = true;
+    }
+    if (positions)
+        m_positionsDirty = true;
+    if (record->update.kind == 1 && m_scrollBar && m_scrollBar->GetLastVisibleTime() > 0)
+        UpdatePrimitivePositions();
+    UpdateScale(record);
+    if (positions)
+        UpdatePrimitivePositions();
+}
+
+void CRGraphWidget::UpdateScale(const coreCoreUpdateDpaData* record)
+{
+    if (!record || record->update.kind != 1 || m_areas.empty() || !m_scrollBar)
+        return;
+    int below = 10;
+    int longer = 100;
+    int widened = 500;
+    switch (m_areas.front()->GetTimeFrameType()) {
+    case 9:
+        below = 5;
+        longer = 10;
+        widened = 20;
+        break;
+    case 8:
+        below = 5;
+        longer = 10;
+        widened = 100;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        break;
+    default:
+        return;
+    }
+    const CRPrimitive* base = m_areas.front()->GetBasePrimitive();
+    const int points = base ? base->GetDataPointCount() : 0;
+    if (m_scrollBar->GetScreenDataPoints() >= below || points <= longer)
+        return;
+    const int count = std::min(widened, points);
+    m_scrollBar->SetScreenDataPoints(count);
+    m_scrollBar->setRange(count, points);
+    m_scrollBar->setPageStep(count);
+    m_scrollBar->SetScrollBarValue(m_scrollBar->value());
+    m_scrollBar->setValue(m_scrollBar->GetValueCache());
+}

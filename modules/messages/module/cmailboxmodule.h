@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/module/cmodule.h"
+#include "modules/messages/module/iaccountcallback.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class CCoreModuleWrapper;
+class QUrl;
+
+namespace Msg {
+class MessageIconList;
+class MessageStorageClient;
+} // namespace Msg
+namespace MessageStorageModule {
+class AccountManager;
+class HyperLinkManager;
+class MessageProvider;
+class MessageStorage;
+class ShowMessagePolicyManger;
+class StateStorageManager;
+} // namespace MessageStorageModule
+
+// The message store module ("MessageStoreComponent", "QUORVEL", "MessageStore"): the logged-in
+// account's messages on disk, their downloads, the per-login state documents and the user's
+// choices of what not to receive.
+class CMailboxModule : public CModule, public MessageStorageModule::IAccountCallback
+{
+public:
+    CMailboxModule();
+    ~CMailboxModule() override;
+
+    static CMailboxModule* Instance();
+
+    void InitializeModuleInfo() override;
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int DoInitialize(bool full) override;
+    int DoCoreReciveEvent(const ZQEvent& event) override;
+    int OnCreateInterface(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnMainWindowLoading() override;
+    int OnStopModule() override;
+
+    void LoginEvent(const QString& login) override;
+    void LogoutEvent(const QString& login) override;
+
+    QWidget* GetMainWindow() const { return m_mainWindow; }
+    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
+    Msg::MessageStorageClient* GetMessageStorageClient() const { return m_storageClient.get(); }
+    void* GetMainWindowInterface();
+    MessageStorageModule::MessageProvider* GetMessageProvider();
+    MessageStorageModule::MessageStorage* GetMessageStorage();
+    void ResetMessageStorage();
+    MessageStorageModule::AccountManager& GetAccountManager() const { return *m_accounts; }
+    MessageStorageModule::ShowMessagePolicyManger& GetShowMessagePolicy() const { return *m_policy; }
+    const MessageStorageModule::HyperLinkManager& GetHyperLinkManager() const { return *m_links; }
+    const Msg::MessageIconList& GetIconList() const { return *m_icons; }
+    QString GetUsersFolder();
+
+private:
+    void CreateMessageStoreInterface();
+    void MakeTranslate();
+    void InitIcons();
+    void SubscribeEvents(const char* name);
+    void CoreMWindowSessionClose();
+    void LoadMailboxModuleData(const QString& login);
+    void SaveMailboxModuleData(const QString& login);
+    QString MailboxDataPath(const QString& login);
+    void StoreNewMessage(const ZQEvent& event);
+    // The tip and message windows are not built in this module yet.
+    int WindowSeam(unsigned message, ZQ_LPARAM p2);
+    bool ShowMessageListWindow();
+
+    void* m_mainWindowInterface = nullptr;
+    std::unique_ptr<MessageStorageModule::MessageStorage> m_storage;
+    std::unique_ptr<MessageStorageModule::MessageProvider> m_provider;
+    std::unique_ptr<MessageStorageModule::HyperLinkManager> m_links;
+    std::unique_ptr<MessageStorageModule::StateStorageManager> m_stateStore;
+    std::unique_ptr<CCoreModuleWrapper> m_core;
+    std::unique_ptr<Msg::MessageStorageClient> m_storageClient;
+    std::shared_ptr<Msg::MessageIconList> m_icons;
+    std::shared_ptr<MessageStorageModule::ShowMessagePolicyManger> m_policy;
+    std::unique_ptr<MessageStorageModule::AccountManager> m_accounts;
+    QPointer<QWidget> m_mainWindow;
+    void* m_interface = nullptr;
+    bool m_stopped = false;
+};

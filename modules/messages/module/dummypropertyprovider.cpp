@@ -1,0 +1,9 @@
+#include "modules/messages/module/dummypropertyprovider.h"
+
+namespace MessageStorageModule {
+namespace Detail {
+
+void DummyPropertyProvider::OnPropertyChanged(int, int) { }
+
+} // namespace Detail
+} // namespace MessageStorageModule
