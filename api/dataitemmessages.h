@@ -74,6 +74,10 @@ constexpr unsigned CORE_GET_NUMBER_LINE_FOR_OWNER = 3186;
 constexpr unsigned CORE_CLEAR_DATA = 3191;
 constexpr unsigned CORE_GET_IND_PARAMS_STRING = 3193;
 constexpr unsigned CORE_GET_FULL_PATH_NAME = 3208;
+// A window's part of a desk: p1 the window, p2 a coreSzNode*; an indicator object takes the
+// node in p1 and the object in p2.
+constexpr unsigned CORE_SAVE_DESKTOP = 3216;
+constexpr unsigned CORE_LOAD_DESKTOP = 3217;
 constexpr unsigned CORE_DEL_INDICATOR = 3226;
 constexpr unsigned CORE_STRONG_DEL_OBJECT = 3227; // sent to the subscribers
 constexpr unsigned CORE_DEL_LS_FROM_MODULE = 3228;

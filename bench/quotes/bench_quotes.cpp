@@ -5,9 +5,9 @@
 
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "modules/quotes/tests/quotestablefixture.h"
 #include "modules/quotes/view/table.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/instruments/storage/commoninstrument.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-// p1: a MsgStoreTipWindow; p2: an int32 the store sets to the window's handle.
+// p1: a MsgStoreTipWindow; p2: a void* the store sets to the tip window (its QWidget*).
 constexpr unsigned MSG_STORE_SHOW_HINT_WINDOW = 7510;
 // p1: a MsgStoreTipWindowList; p2: a MsgStoreHandleList with one slot per request.
 constexpr unsigned MSG_STORE_SHOW_HINT_WINDOW_LIST = 7511;

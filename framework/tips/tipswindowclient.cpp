@@ -91,7 +91,7 @@ int TipsWindowClient::SendToStore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     return m_module->GetSendFunction()(m_store, message, p1, p2);
 }
 
-int TipsWindowClient::ShowWindow(const QString& text, int number, int width, int height,
+void* TipsWindowClient::ShowWindow(const QString& text, int number, int width, int height,
     const QObject* pointed, WindowClassType classType, const QObject* view, WindowPointerType pointer,
     const QPoint& shift)
 {
@@ -107,7 +107,7 @@ int TipsWindowClient::ShowWindow(const QString& text, int number, int width, int
     window.shiftY = shift.y();
     std::vector<char16_t> buffer;
     window.SetHintMsg(&text, buffer);
-    int32_t handle = 0;
+    void* handle = nullptr;
     SendToStore(MSG_STORE_SHOW_HINT_WINDOW, ZQ_WPARAM(&window), ZQ_LPARAM(&handle));
     return handle;
 }

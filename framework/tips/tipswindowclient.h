@@ -31,8 +31,8 @@ public:
     int HideWindowsEvent();
     int MoveWindowsEvent();
 
-    // The tip window's handle the store answers; 0 when none.
-    int ShowWindow(const QString& text, int number, int width, int height, const QObject* pointed,
+    // The tip window the store answers (its widget); null when none.
+    void* ShowWindow(const QString& text, int number, int width, int height, const QObject* pointed,
         WindowClassType classType, const QObject* view, WindowPointerType pointer, const QPoint& shift);
     std::vector<void*> ShowWindowList(const TipsWindowList& list);
     int HideWindows();

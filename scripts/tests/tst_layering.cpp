@@ -14,9 +14,11 @@ private slots:
     void treePasses();
     void plantedInclude_data();
     void plantedInclude();
+    void plantedModuleCycle();
 
 private:
     static int run(const QString& root, QByteArray* output);
+    static bool plant(const QTemporaryDir& tree, const QString& file, const QString& include);
 };
 
 int tst_Layering::run(const QString& root, QByteArray* output)
@@ -81,6 +83,43 @@ void tst_Layering::plantedInclude_data()
                                        << "api/coremessages.h" << false;
     QTest::newRow("a test uses the core") << "gui/tests/tst_x.cpp"
                                           << "core/xml/ccorexml.h" << false;
+    // Angle brackets name a path from the root as well.
+    QTest::newRow("<> common uses the framework") << "common/a/x.h"
+                                                  << "<framework/module/cmodule.h>" << true;
+    QTest::newRow("<> module uses another's insides") << "modules/a/x.cpp"
+                                                      << "<modules/b/file/f.h>" << true;
+    QTest::newRow("<> a library header") << "common/a/x.h"
+                                         << "<QString>" << false;
+    // Relative paths count from the including file's folder.
+    QTest::newRow("../ gui uses the core") << "gui/a/x.cpp"
+                                           << "../../core/host/ccore.h" << true;
+    QTest::newRow("../ module uses another's insides") << "modules/a/x.cpp"
+                                                       << "../b/file/f.h" << true;
+    QTest::newRow("../ module uses its own api") << "modules/a/sub/x.cpp"
+                                                 << "../api/m.h" << false;
+    QTest::newRow("../ leaves the tree") << "common/x.h"
+                                         << "../../outside.h" << true;
+    // The module graph: shell may use the dealing desk's api, not the other way round.
+    QTest::newRow("shell uses the dealing api") << "modules/shell/x.cpp"
+                                                << "modules/dealing/api/formrecords.h" << false;
+    QTest::newRow("dealing uses a shell api") << "modules/dealing/x.cpp"
+                                              << "modules/shell/api/m.h" << true;
+    QTest::newRow("indicators use the chart api") << "modules/indicators/x.cpp"
+                                                  << "modules/chart/api/chartmessages.h" << true;
+}
+
+bool tst_Layering::plant(const QTemporaryDir& tree, const QString& file, const QString& include)
+{
+    const QString path = tree.filePath(file);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile source(path);
+    if (!source.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray name = include.toUtf8();
+    source.write("#pragma once\n\n#include " + (name.startsWith('<') ? name : '"' + name + '"')
+        + "\n#include <vector>\n");
+    return true;
 }
 
 void tst_Layering::plantedInclude()
@@ -91,16 +130,31 @@ void tst_Layering::plantedInclude()
 
     QTemporaryDir tree;
     QVERIFY(tree.isValid());
-    const QString path = tree.filePath(file);
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile source(path);
-    QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write("#pragma once\n\n#include \"" + include.toUtf8() + "\"\n#include <vector>\n");
-    source.close();
+    QVERIFY(plant(tree, file, include));
 
     QByteArray output;
     QCOMPARE(run(tree.path(), &output), refused ? 1 : 0);
-    QCOMPARE(output.contains(file.toUtf8() + " includes " + include.toUtf8()), refused);
+    const QByteArray path = include.toUtf8().replace('<', "").replace('>', "");
+    QCOMPARE(output.contains(file.toUtf8() + " includes " + path), refused);
+}
+
+// Two modules that are new to the module graph may use each other's api, but not both ways.
+void tst_Layering::plantedModuleCycle()
+{
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(plant(tree, QStringLiteral("modules/a/x.cpp"), QStringLiteral("modules/b/api/m.h")));
+    QVERIFY(plant(tree, QStringLiteral("modules/c/z.cpp"), QStringLiteral("modules/a/api/n.h")));
+    QByteArray output;
+    QCOMPARE(run(tree.path(), &output), 0);
+    QVERIFY2(output.isEmpty(), output.constData());
+
+    QVERIFY(plant(tree, QStringLiteral("modules/b/api/y.h"), QStringLiteral("<modules/c/api/k.h>")));
+    QCOMPARE(run(tree.path(), &output), 1);
+    for (const char* edge : { "modules/a/x.cpp includes modules/b/api/m.h",
+             "modules/b/api/y.h includes modules/c/api/k.h", "modules/c/z.cpp includes modules/a/api/n.h" }) {
+        QVERIFY2(output.contains(QByteArray(edge) + " (module cycle among a -> b -> c)"), output.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Layering)

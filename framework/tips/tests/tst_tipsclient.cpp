@@ -197,7 +197,7 @@ private slots:
         QObject pointed, view;
         QCOMPARE(client.ShowWindow(QStringLiteral("Hint"), 4, 260, 200, &pointed, QDeclarativeItemClass,
                      &view, BottomLeft, QPoint(3, -5)),
-            41);
+            reinterpret_cast<void*>(intptr_t(41)));
         QCOMPARE(int(m_requests.size()), 1);
         const Request& r = m_requests.front();
         QCOMPARE(r.text, QStringLiteral("Hint"));
@@ -250,7 +250,7 @@ private slots:
         QObject pointed;
         QCOMPARE(client.ShowWindow(
                      QStringLiteral("x"), 1, 1, 1, &pointed, QWidgetClass, nullptr, TopLeft, QPoint()),
-            0);
+            nullptr);
         QCOMPARE(client.GetOpenTipsWindowCount(), 0);
         QVERIFY(m_requests.empty());
         AddStore();
@@ -347,7 +347,7 @@ private:
         m_store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
         m_core.answer(m_store, kShow, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
             m_requests.push_back(Decode(*reinterpret_cast<const MsgStoreTipWindow*>(p1)));
-            *reinterpret_cast<int32_t*>(p2) = int32_t(m_requests.size()) + 40;
+            *reinterpret_cast<void**>(p2) = reinterpret_cast<void*>(intptr_t(m_requests.size()) + 40);
             return 0;
         });
         m_core.answer(m_store, 7511, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {

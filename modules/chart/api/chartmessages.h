@@ -1,7 +1,7 @@
 #pragma once
 
 // Messages the chart window component answers or sends beyond the hosts' ones
-// (modules/shell/api/windowcomponentmessages.h) and the core's, and their records.
+// (api/windowcomponentmessages.h) and the core's, and their records.
 
 #include "api/chartmessages.h"
 #include "api/xmlrecords.h"
@@ -30,8 +30,6 @@ constexpr unsigned ZQ_WINDOW_COMPONENT_RENAME_DPA = 5037;               // p1 ch
 // Sent to the chart by the core, the shell and the system tester.
 constexpr unsigned CORE_ST_COPY_FOR_GRAPH_DATA = 3184;     // p1 chart, p2 coreStCopyPasteData*
 constexpr unsigned CORE_ST_PASTE_FOR_GRAPH_DATA = 3185;    // p1 chart, p2 coreStCopyPasteData*
-constexpr unsigned CORE_SAVE_DESKTOP = 3216;               // p1 chart, p2 coreSzNode*
-constexpr unsigned CORE_LOAD_DESKTOP = 3217;               // p1 chart, p2 coreSzNode*
 constexpr unsigned GRAPH_CREATE_DEALING_INDICATOR = 12001; // p1 chart, p2 coreDemandsIndicator*
 // To the dealing-history provider ("ZqDealingHistory", "QUORVEL"): p1 the item, p2
 // dealingHistorySymbols with as many zeroed entries as the item needs inputs.

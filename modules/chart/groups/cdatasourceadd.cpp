@@ -1,6 +1,7 @@
 #include "modules/chart/groups/cdatasourceadd.h"
 
 #include "api/folderrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/lines/crprimitive.h"
@@ -8,7 +9,6 @@
 #include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/files/folders.h"
 
 #include <QDir>

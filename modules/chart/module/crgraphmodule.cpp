@@ -4,12 +4,14 @@
 #include "api/corerecords.h"
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
+#include "api/levelcheck.h"
 #include "api/linestudyrecords.h"
 #include "api/mainwindowmessages.h"
 #include "api/propertymessages.h"
 #include "api/propertyrecords.h"
 #include "api/transportmessages.h"
 #include "api/undorecords.h"
+#include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
@@ -45,8 +47,6 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
-#include "modules/shell/api/levelcheck.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/files/folders.h"
 
 #include <QLayout>

@@ -19,7 +19,6 @@
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 

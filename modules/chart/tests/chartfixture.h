@@ -17,7 +17,6 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fakecore.h"
 
 #include <QCoreApplication>

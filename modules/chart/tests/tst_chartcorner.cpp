@@ -7,7 +7,6 @@
 #include "framework/module/moduleexports.h"
 #include "framework/proxies/graphmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/pages/cornerwidget.h"
 #include "modules/shell/tests/deskfixture.h"

@@ -23,7 +23,6 @@
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QDomDocument>

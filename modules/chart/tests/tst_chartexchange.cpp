@@ -7,6 +7,7 @@
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/mainwindowrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "api/xmlmessages.h"
 #include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
@@ -21,7 +22,6 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QFile>

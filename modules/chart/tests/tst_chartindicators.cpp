@@ -7,7 +7,9 @@
 #include "api/dataitemrecords.h"
 #include "api/eventmessages.h"
 #include "api/folderrecords.h"
+#include "api/levelcheck.h"
 #include "api/mainwindowrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/propertymanager.h"
 #include "modules/chart/api/chartmessages.h"
@@ -27,8 +29,6 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
 #include "modules/indicators/api/indicatormessages.h"
-#include "modules/shell/api/levelcheck.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/files/folders.h"
 #include "testsupport/inprocesscore.h"
 

@@ -11,6 +11,7 @@
 #include "api/mainwindowrecords.h"
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "core/dataitems/czqcoredataitem.h"
 #include "core/host/ccore.h"
@@ -18,7 +19,6 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 

@@ -11,6 +11,7 @@
 #include "api/mainwindowrecords.h"
 #include "api/undomessages.h"
 #include "api/undorecords.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -18,7 +19,6 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 
 #include "api/coremessages.h"
 #include "api/mainwindowmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/cindicatorcreator.h"
@@ -13,7 +14,6 @@
 #include "modules/chart/panels/indicatorpanelview.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QMainWindow>

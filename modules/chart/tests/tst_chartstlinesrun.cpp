@@ -16,7 +16,6 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/tests/chartcorerun.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QApplication>

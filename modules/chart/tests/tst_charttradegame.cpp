@@ -13,6 +13,7 @@
 #include "api/eventmessages.h"
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
@@ -27,7 +28,6 @@
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
 

@@ -8,6 +8,7 @@
 #include "api/mainwindowrecords.h"
 #include "api/undomessages.h"
 #include "api/undorecords.h"
+#include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -27,7 +28,6 @@
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/undo/undorecord.h"
 #include "modules/chart/widget/crgraphwidget.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "api/mainwindowmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "fonts/manager.h"
 #include "framework/levels/levelsmanager.h"
@@ -25,7 +26,6 @@
 #include "modules/chart/widget/cdrawingtoolarming.h"
 #include "modules/chart/wrappers/core.h"
 #include "modules/news/api/newsindicatorrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QMessageBox>
 #include <QPixmap>

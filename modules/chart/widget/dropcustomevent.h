@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/windowcomponentmessages.h"
 #include "modules/chart/widget/customevent.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QByteArray>
 #include <QPoint>

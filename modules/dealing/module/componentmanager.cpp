@@ -16,8 +16,6 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
-#include "modules/shell/api/windowcomponentmessages.h"
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>

@@ -19,7 +19,6 @@
 #include "modules/gameserver/server/gameconfig.h"
 #include "modules/gameserver/server/newsserverfactory.h"
 #include "modules/gameserver/server/rtserverfactory.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "net/job/jobmanager.h"
 #include "net/job/jobstart.h"
 #include "net/socket/socketmanager.h"

@@ -4,7 +4,6 @@
 #include "core/host/ccore.h"
 #include "lineclient.h"
 #include "modules/gameserver/file/gamemode.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -15,7 +15,6 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
-#include "modules/chart/api/chartmessages.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"

@@ -28,6 +28,7 @@
 #include "modules/messages/policy/showmessagepolicymanger.h"
 #include "modules/messages/storage/messagefile.h"
 #include "modules/messages/storage/messagestorage.h"
+#include "modules/messages/windows/ctipswindowmanager.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -60,6 +61,7 @@ constexpr Text kTexts[] = {
 // Codes of the window events the store acts on.
 constexpr int kHideTips = 3004;
 constexpr int kMoveTips = 3005;
+constexpr int kTipClosed = 3015;
 constexpr int kHideMessage = 3007;
 constexpr int kMoveMessage = 3008;
 constexpr int kHideList = 3010;
@@ -76,6 +78,8 @@ CMailboxModule::CMailboxModule()
     , m_storageClient(std::make_unique<Msg::MessageStorageClient>())
     , m_icons(std::make_shared<Msg::MessageIconList>())
     , m_accounts(std::make_unique<MessageStorageModule::AccountManager>())
+    , m_tips(std::make_unique<CTipsWindowManager>(
+          [this] { return m_mainWindow.data(); }, [this](int open) { RaiseTipClosed(open); }))
 {
     m_policy = std::make_shared<MessageStorageModule::ShowMessagePolicyManger>(
         [this] { return m_accounts ? m_accounts->GetLogin() : QString(); });
@@ -96,8 +100,20 @@ CMailboxModule::CMailboxModule()
 
 CMailboxModule::~CMailboxModule()
 {
+    m_tips.reset();
     if (m_accounts)
         m_accounts->UnregisterCallback(this);
+}
+
+// "Tips window event" 3015 carries the number of tips still open.
+void CMailboxModule::RaiseTipClosed(int openCount)
+{
+    CCoreModuleWrapper core;
+    void* event = core.CoreEventGet(QString::fromLatin1(kTipsEvent));
+    if (!event)
+        return;
+    int count = openCount;
+    core.CoreEmitEvent(event, kTipClosed, kTipsEvent, &count, 0);
 }
 
 CMailboxModule* CMailboxModule::Instance()
@@ -303,7 +319,7 @@ void CMailboxModule::SaveMailboxModuleData(const QString& login)
 void CMailboxModule::CoreMWindowSessionClose()
 {
     m_accounts->RemoveAuthorizeAccount();
-    WindowSeam(MSG_STORE_HIDE_HINT_WINDOWS, 0);
+    m_tips->HideTipWindows();
     WindowSeam(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, 0);
     WindowSeam(MSG_STORE_HIDE_MESSAGE_WINDOWS, 0);
     GetMessageProvider()->Clear();
@@ -345,10 +361,10 @@ int CMailboxModule::DoCoreReciveEvent(const ZQEvent& event)
         return 0;
     switch (event.code) {
     case kHideTips:
-        WindowSeam(MSG_STORE_HIDE_HINT_WINDOWS, 0);
+        m_tips->HideTipWindows();
         break;
     case kMoveTips:
-        WindowSeam(MSG_STORE_UPDATE_HINT_WINDOW_POSITIONS, 0);
+        m_tips->MoveTipWindows();
         break;
     case kHideMessage:
         WindowSeam(MSG_STORE_HIDE_MESSAGE_WINDOWS, 0);
@@ -375,21 +391,34 @@ int CMailboxModule::DoCoreReciveEvent(const ZQEvent& event)
     return 0;
 }
 
-int CMailboxModule::WindowSeam(unsigned message, ZQ_LPARAM p2)
+int CMailboxModule::TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     switch (message) {
     case MSG_STORE_SHOW_HINT_WINDOW:
+        return m_tips->ShowTipWindow(
+            reinterpret_cast<const MsgStoreTipWindow*>(p1), reinterpret_cast<void**>(p2));
     case MSG_STORE_SHOW_HINT_WINDOW_LIST:
+        return m_tips->ShowTipWindowList(
+            reinterpret_cast<const MsgStoreTipWindowList*>(p1), reinterpret_cast<MsgStoreHandleList*>(p2));
+    case MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT:
+        return m_tips->GetOpenedHintWindowsCount(reinterpret_cast<int32_t*>(p2));
+    case MSG_STORE_HIDE_HINT_WINDOWS:
+        return m_tips->HideTipWindows();
+    default:
+        return m_tips->MoveTipWindows();
+    }
+}
+
+int CMailboxModule::WindowSeam(unsigned message, ZQ_LPARAM p2)
+{
+    Q_UNUSED(p2);
+    switch (message) {
     case MSG_STORE_SHOW_MESSAGE_WINDOW:
     case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
         ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("Message store: message %1 refused: the tip and message windows are not built")
+            QStringLiteral("Message store: message %1 refused: the message windows are not built")
                 .arg(message));
         return 1;
-    case MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT:
-        if (auto* count = reinterpret_cast<int32_t*>(p2))
-            *count = 0;
-        return m_accounts->IsLogined() ? 0 : 1;
     default:
         // No window is open: there is nothing to hide or to move.
         return 0;
@@ -438,11 +467,13 @@ int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     case MSG_STORE_SHOW_HINT_WINDOW:
     case MSG_STORE_SHOW_HINT_WINDOW_LIST:
     case MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT:
-        if (!m_accounts->IsLogined())
+        // Tips belong to an account.
+        if (m_accounts->GetLogin().isEmpty())
             return 1;
-        return WindowSeam(message, p2);
+        return TipsMessage(message, p1, p2);
     case MSG_STORE_HIDE_HINT_WINDOWS:
     case MSG_STORE_UPDATE_HINT_WINDOW_POSITIONS:
+        return TipsMessage(message, p1, p2);
     case MSG_STORE_SHOW_MESSAGE_WINDOW:
     case MSG_STORE_HIDE_MESSAGE_WINDOWS:
     case MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS:

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CCoreModuleWrapper;
+class CTipsWindowManager;
 class QUrl;
 
 namespace Msg {
@@ -59,6 +60,7 @@ public:
     const MessageStorageModule::HyperLinkManager& GetHyperLinkManager() const { return *m_links; }
     const Msg::MessageIconList& GetIconList() const { return *m_icons; }
     QString GetUsersFolder();
+    CTipsWindowManager& GetTipsWindowManager() const { return *m_tips; }
 
 private:
     void CreateMessageStoreInterface();
@@ -70,8 +72,10 @@ private:
     void SaveMailboxModuleData(const QString& login);
     QString MailboxDataPath(const QString& login);
     void StoreNewMessage(const ZQEvent& event);
-    // The tip and message windows are not built in this module yet.
+    void RaiseTipClosed(int openCount);
+    // The message pop-up and list windows are not built in this module yet.
     int WindowSeam(unsigned message, ZQ_LPARAM p2);
+    int TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     bool ShowMessageListWindow();
 
     void* m_mainWindowInterface = nullptr;
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<Msg::MessageIconList> m_icons;
     std::shared_ptr<MessageStorageModule::ShowMessagePolicyManger> m_policy;
     std::unique_ptr<MessageStorageModule::AccountManager> m_accounts;
+    std::unique_ptr<CTipsWindowManager> m_tips;
     QPointer<QWidget> m_mainWindow;
     void* m_interface = nullptr;
     bool m_stopped = false;

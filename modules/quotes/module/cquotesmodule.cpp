@@ -30,7 +30,6 @@
 #include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
 #include "modules/quotes/view/table.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/files/processmemoryinfo.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 

@@ -14,7 +14,6 @@
 #include "framework/levels/property.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 

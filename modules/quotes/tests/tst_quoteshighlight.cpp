@@ -11,7 +11,6 @@
 #include "modules/quotes/highlight/highlightmodel.h"
 #include "modules/quotes/tests/quotestablefixture.h"
 #include "modules/quotes/view/table.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 
 #include <QProcess>
 #include <QSignalSpy>

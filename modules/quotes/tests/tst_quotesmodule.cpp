@@ -21,7 +21,6 @@
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/tests/quotesexports.h"
 #include "modules/quotes/view/table.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 #include "testsupport/fakecore.h"
 

@@ -15,7 +15,6 @@
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
 #include "modules/quotes/module/tablecomponentinterface.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"

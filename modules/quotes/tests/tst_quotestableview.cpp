@@ -11,7 +11,6 @@
 #include "modules/quotes/tests/quotestablefixture.h"
 #include "modules/quotes/toolbar/tabletoolbar.h"
 #include "modules/quotes/view/table.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 #include "testsupport/serializerfile.h"
 

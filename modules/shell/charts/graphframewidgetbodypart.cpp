@@ -1,7 +1,7 @@
 #include "modules/shell/charts/graphframewidgetbodypart.h"
 
+#include "api/windowcomponentmessages.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/module/shellmodule.h"

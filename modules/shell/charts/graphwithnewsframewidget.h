@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/instrumentrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "modules/shell/charts/igraphwithnewswidget.h"
 #include "modules/shell/hosts/imodulewidget.h"
 

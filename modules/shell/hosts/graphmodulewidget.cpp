@@ -1,10 +1,10 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 
 #include "api/dataitemmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/desks/xmlutility.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/hosts/grapgmodulewidgetfinder.h"

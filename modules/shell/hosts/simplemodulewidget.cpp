@@ -1,8 +1,8 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 
+#include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/shell/api/levelcheck.h"
+#include "api/levelcheck.h"
 
 #include <QStringList>
 

@@ -13,7 +13,6 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlbaseformdialog.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/desks/icentralwidgetpage.h"
 #include "modules/shell/desks/mariganewidget.h"
 #include "modules/shell/desks/rootmariganesplitter.h"

@@ -6,7 +6,6 @@
 #include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"

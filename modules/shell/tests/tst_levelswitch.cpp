@@ -3,6 +3,7 @@
 // "DelayChangeLevelEvent", the forms that show the outcome, and the announcement.
 
 #include "api/corerecords.h"
+#include "api/levelcheck.h"
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
@@ -11,7 +12,6 @@
 #include "fixtures/levels/levelfixture.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
-#include "modules/shell/api/levelcheck.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QApplication>

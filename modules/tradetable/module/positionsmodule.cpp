@@ -18,7 +18,6 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "modules/dealing/api/dealingrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/tradetable/module/item.h"
 #include "modules/tradetable/module/propertyproviderfactory.h"
 #include "modules/tradetable/requests/idealinganswer.h"

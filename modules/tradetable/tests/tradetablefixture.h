@@ -16,7 +16,6 @@
 #include "api/windowcomponentmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/dealingrecords.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "modules/tradetable/cards/list.h"
 #include "modules/tradetable/module/positionsmodule.h"
 #include "modules/tradetable/view/table.h"

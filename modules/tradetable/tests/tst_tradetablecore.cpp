@@ -3,8 +3,8 @@
 #include "api/dealingmessages.h"
 #include "api/registrymessages.h"
 #include "api/transportmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 

@@ -19,7 +19,6 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
-#include "modules/shell/api/windowcomponentmessages.h"
 #include "net/tests/tinyproxy.h"
 #include "net/tests/unusedport.h"
 #include "testsupport/fakecore.h"
@@ -762,7 +761,8 @@ void tst_DealingModule::foldersAndMainWindowRequests()
         return 0;
     });
     QVERIFY(!m->IsWizardDeal());
-    QVERIFY(!m->IsSimpleDeal());
+    // Level 1 deals in simple mode.
+    QVERIFY(m->IsSimpleDeal());
 
     QString page;
     m_core.answer(m_mainWindow, MWI_SHOW_TAB_PAGE, [&page](ZQ_WPARAM p1, ZQ_LPARAM) {

@@ -3,6 +3,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include "api/dealingmessages.h"
+#include "api/levelcheck.h"
 #include "common/settings/csettingsio.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/log/loghelper.h"
@@ -14,7 +15,6 @@
 #include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/sessionhost.h"
-#include "modules/shell/api/levelcheck.h"
 
 #include <QtEndian>
 
