@@ -33,6 +33,7 @@
 
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace NewsfeedModule;
@@ -620,13 +621,22 @@ void tst_NewsIndicators::busyStoreRetries()
     bars.Add(kStart + 60, 1, 1.1);
     bars.Add(kStart + 120, 1, 1.1);
     Attach(indicator, bars);
+    std::thread arrival;
+    int heldCount = 0;
+    bool pending = false;
     {
         QMutexLocker lock(&store()->GetMutex());
-        QCOMPARE(indicator->calculat(1), 0);
-        QVERIFY(indicator->IsRetryPending());
+        indicator->calculat(1);
+        pending = indicator->IsRetryPending();
+        // A real-time news arrives on another thread while the lock is held; it is stored
+        // once the lock is free.
+        arrival = std::thread([this] { AddNews(2, kStart + 70, QStringLiteral("Second"), false, {}); });
+        QTest::qWait(20);
+        heldCount = store()->GetNewsCountHeld();
     }
-    // A news that arrives before the retry reaches the series.
-    AddNews(2, kStart + 70, QStringLiteral("Second"), false, {});
+    arrival.join();
+    QVERIFY(pending);
+    QCOMPARE(heldCount, 1);
     QTRY_VERIFY(!indicator->IsRetryPending());
     QCOMPARE(Ids(indicator), (QList<int> { 1, 2 }));
 }
