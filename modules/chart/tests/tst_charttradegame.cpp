@@ -31,9 +31,12 @@
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -381,7 +384,15 @@ void tst_ChartTradeGame::Buy()
     buy.direction = DealBuy;
     buy.profitLimit = buy.lossLimit = kLimit;
     CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
-    // Until the replay's first quote reaches the dealing server a deal is refused: again.
+    // Until the replay's first quote reaches the dealing server a deal is refused: again. The
+    // dealing window tells of each refusal in a modal dialog, closed as the user would.
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start();
     QElapsedTimer clock;
     clock.start();
     while (Trade()->Positions().empty() && clock.elapsed() < kWait) {

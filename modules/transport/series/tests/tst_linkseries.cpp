@@ -15,6 +15,7 @@
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "core/xml/ccorexml.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/module/cbarstoremodule.h"
@@ -24,8 +25,6 @@
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
-
-#include "core/xml/ccorexml.h"
 
 #include <QDirIterator>
 #include <QProcess>

@@ -3,14 +3,13 @@
 #include "api/undorecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "core/xml/ccorexml.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/transport/series/cdependetindicator.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
-
-#include "core/xml/ccorexml.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
