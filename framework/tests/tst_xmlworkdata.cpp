@@ -4,7 +4,6 @@
 #include "api/datapointrecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
-#include "core/xml/ccorexml.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "testsupport/fakecore.h"
 
