@@ -35,6 +35,7 @@ void CommonTransportClient::ProcessBuffer()
 
 void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
 {
+    const auto received = buffer.GetSize();
     try {
         const bool intact = m_packet.insertData(buffer.GetData(), static_cast<int>(buffer.GetSize()));
         buffer.Clear();
@@ -55,6 +56,7 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
             }
         }
     } catch (...) {
+        log(1, 4, QStringLiteral("Compressed answer - dropped after %1 bytes").arg(received));
     }
 }
 

@@ -83,6 +83,7 @@ protected:
     void setServerState(int state) { m_serverState.store(state); }
     CZLibPacket& receiveBuffer() { return m_packet; }
     void log(int type, int level, const QString& text) const;
+    void LogDropped(const QString& text) const override { log(1, 4, text); }
     reportData& report() { return m_report; }
     void refreshStatusBar(bool reset = false) { fillReportData(&m_report, false, reset); }
 

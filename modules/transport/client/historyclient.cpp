@@ -247,6 +247,7 @@ void HistoryClient::getDataCurrency(const char* line, unsigned length)
         m_jobs.GetDataCurrency(point);
         refreshStatusBar();
     } catch (...) {
+        log(1, 4, QStringLiteral("Hist : Data line dropped: ") + QString::fromLocal8Bit(line, int(length)));
     }
 }
 
