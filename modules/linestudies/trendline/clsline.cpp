@@ -32,31 +32,10 @@ namespace {
 constexpr eCandleField kUnbound = eCandleField(8);
 constexpr int kTitleFlags = 69;
 
-// Time, index, value and beyondLast; the state stays.
-void CopyPosition(lsPointShape& to, const lsPointShape& from)
-{
-    to.time = from.time;
-    to.index = from.index;
-    to.value = from.value;
-    to.beyondLast = from.beyondLast;
-}
-
-bool SamePosition(const lsPointShape& a, const lsPointShape& b)
-{
-    return a.time == b.time && a.index == b.index && a.value == b.value && a.beyondLast == b.beyondLast;
-}
-
-double PowerOfTen(int digits)
-{
-    return std::pow(10.0, digits < 0 ? 0 : digits);
-}
-
 } // namespace
 
 CLSLine::CLSLine(CDrawingModule* module, zqDataPointArray* series, long background)
-    : CBaseClassLS(module, module ? module->interfaceHandle() : nullptr, background)
-    , m_owner(series)
-    , m_color(QColor::fromRgb(Model::GetColorForOffset(5)))
+    : CLSPriceLine(module, series, background)
 {
     setStartParam();
     InitProperty();
@@ -64,20 +43,6 @@ CLSLine::CLSLine(CDrawingModule* module, zqDataPointArray* series, long backgrou
         return;
     for (eCandleField& binding : m_bindings)
         binding = GetCurrentBinding(series, binding, true);
-}
-
-bool CLSLine::buildBars(zqDataPointArray* series)
-{
-    setBars(nullptr);
-    // Only a series of bar points can be viewed as bars.
-    if (!series || series->pointSize != int(sizeof(coreCalcDpa))) {
-        m_dataError = true;
-        return false;
-    }
-    setBars(std::make_unique<CCandleDataPointArray>(series));
-    m_precision = series->precision;
-    m_dataError = false;
-    return true;
 }
 
 void CLSLine::setStartParam()
@@ -460,32 +425,6 @@ void CLSLine::readState(CXMLWorkData* node)
     pushPageValues();
 }
 
-void CLSLine::serializeLS(CXMLWorkData* node, FormOfSerialization form)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    if (form == FormSave) {
-        ls->clearNode();
-        writeState(ls.get());
-    } else {
-        readState(ls.get());
-    }
-}
-
-void CLSLine::writeUndo(void* undoData, void* stop)
-{
-    if (undoData) {
-        std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
-        if (!work)
-            return;
-        work->clearNode();
-        writeState(work.get());
-    }
-    if (stop && module())
-        send(module()->GetCoreHandle(), CORE_CREATE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(stop), 0);
-}
-
 void CLSLine::readUndo(void* undoData)
 {
     std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
@@ -495,21 +434,6 @@ void CLSLine::readUndo(void* undoData)
         readState(work.get());
     m_dialogChanged = true;
     sendUpdate(1, 2);
-}
-
-void CLSLine::copyLS(CXMLWorkData* node)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    ls->clearNode();
-    writeParameters(ls.get());
-    ls->writeInteger("DpaPrecis", m_precision);
-    const char letter[2] = { m_owner ? m_owner->name.period.kind : '\0', '\0' };
-    ls->writeString("Period", letter);
-    ls->writeInteger("LenPeriod", m_owner ? m_owner->name.period.lenPeriod : 0);
-    writePoints(ls.get());
-    ls->writeParameters();
 }
 
 void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
@@ -588,12 +512,6 @@ void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 2);
-}
-
-int CLSLine::getIndexColor() const
-{
-    const int offset = Model::GetOffsetForColor(m_color);
-    return offset < 0 ? 0 : offset;
 }
 
 void CLSLine::ShowPropertyDialog(QWidget* parent)
