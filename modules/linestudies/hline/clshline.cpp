@@ -42,23 +42,12 @@ void CLSHLine::InitProperty()
         propertyProvider().GetProperties().SetProperty<double>(2, 10, double(m_stored.value));
         propertyProvider().OnPropertyChanged(2, 10);
     }
-    propertyProvider().AddGroup(
-        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
-    // The lines property of the dialog pages; its edits do not reach the line.
-    auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
-    lines->AddLine(
-        module() ? module()->tr("C0020HLine") : QString(), m_width, m_color, eCoreTypeShowPen(m_lineType));
-    lines->SetEditEnabled(false, true, false);
-    propertyProvider().GetProperties().AddProperty(4, 8, CommonData::CommonPropertyStorage(lines));
+    addPenPage(module() ? module()->tr("C0020HLine") : QString(), 8);
 }
 
 void CLSHLine::getCountOutShape(lsSizeOutShape* out)
 {
-    if (!out)
-        return;
-    out->count = 1;
-    if (out->sizes)
-        out->sizes[0] = int32_t(sizeof(double));
+    countOneShape(out, int(sizeof(double)));
 }
 
 int CLSHLine::getCPShape(lsControlPointsShapes* s)
@@ -214,17 +203,12 @@ void CLSHLine::pushPageValues()
 
 void CLSHLine::readParameters(CXMLWorkData* node)
 {
-    m_color = node->readColor("Color", m_color);
-    m_width = node->readInteger("Width", m_width);
-    m_lineType = node->readInteger("LineType", m_lineType);
+    readPen(node);
 }
 
 void CLSHLine::writeParameters(CXMLWorkData* node) const
 {
-    node->writeInteger("CountCP", 1);
-    node->writeColor("Color", m_color);
-    node->writeInteger("Width", m_width);
-    node->writeInteger("LineType", m_lineType);
+    writePen(node, 1);
 }
 
 void CLSHLine::writePoints(CXMLWorkData* node) const

@@ -5,6 +5,9 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
+#include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
+#include "services/properties/commonpropertystorage.h"
+#include "services/widgets/properties/linesproperties.h"
 
 #include <cmath>
 #include <memory>
@@ -71,6 +74,41 @@ void CLSPriceLine::copyLS(CXMLWorkData* node)
     ls->writeInteger("LenPeriod", m_owner ? m_owner->name.period.lenPeriod : 0);
     writePoints(ls.get());
     ls->writeParameters();
+}
+
+void CLSPriceLine::readPen(CXMLWorkData* node)
+{
+    m_color = node->readColor("Color", m_color);
+    m_width = node->readInteger("Width", m_width);
+    m_lineType = node->readInteger("LineType", m_lineType);
+}
+
+void CLSPriceLine::writePen(CXMLWorkData* node, int controlPoints) const
+{
+    node->writeInteger("CountCP", controlPoints);
+    node->writeColor("Color", m_color);
+    node->writeInteger("Width", m_width);
+    node->writeInteger("LineType", m_lineType);
+}
+
+void CLSPriceLine::addPenPage(const QString& lineName, int property)
+{
+    propertyProvider().AddGroup(
+        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
+    // The lines property of the dialog pages; its edits do not reach the line.
+    auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
+    lines->AddLine(lineName, m_width, m_color, eCoreTypeShowPen(m_lineType));
+    lines->SetEditEnabled(false, true, false);
+    propertyProvider().GetProperties().AddProperty(4, property, CommonData::CommonPropertyStorage(lines));
+}
+
+void CLSPriceLine::countOneShape(lsSizeOutShape* out, int size)
+{
+    if (!out)
+        return;
+    out->count = 1;
+    if (out->sizes)
+        out->sizes[0] = int32_t(size);
 }
 
 int CLSPriceLine::getIndexColor() const

@@ -31,6 +31,13 @@ protected:
     virtual void writeState(CXMLWorkData* node) const = 0;
     virtual void readState(CXMLWorkData* node) = 0;
 
+    // The pen's attributes "Color", "Width" and "LineType"; written after "CountCP".
+    void readPen(CXMLWorkData* node);
+    void writePen(CXMLWorkData* node, int controlPoints) const;
+    // The common page with the line's pen under `lineName`, as property `property` of group 4.
+    void addPenPage(const QString& lineName, int property);
+    // One output shape of `size` bytes.
+    static void countOneShape(lsSizeOutShape* out, int size);
     // Time, index, value and beyondLast; the state stays.
     static void CopyPosition(lsPointShape& to, const lsPointShape& from);
     static bool SamePosition(const lsPointShape& a, const lsPointShape& b);

@@ -71,23 +71,12 @@ void CLSLine::InitProperty()
     if (levels && levels->CurrentLevel() >= 5) {
         propertyProvider().AddGroup(2, line_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
     }
-    propertyProvider().AddGroup(
-        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
-    // The lines property of the dialog pages; its edits do not reach the line.
-    auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
-    lines->AddLine(
-        module() ? module()->tr("LS0006") : QString(), m_width, m_color, eCoreTypeShowPen(m_lineType));
-    lines->SetEditEnabled(false, true, false);
-    propertyProvider().GetProperties().AddProperty(4, 9, CommonData::CommonPropertyStorage(lines));
+    addPenPage(module() ? module()->tr("LS0006") : QString(), 9);
 }
 
 void CLSLine::getCountOutShape(lsSizeOutShape* out)
 {
-    if (!out)
-        return;
-    out->count = 1;
-    if (out->sizes)
-        out->sizes[0] = int32_t(sizeof(lsShapeLine));
+    countOneShape(out, int(sizeof(lsShapeLine)));
 }
 
 int CLSLine::getCPShape(lsControlPointsShapes* s)
@@ -363,9 +352,7 @@ void CLSLine::pushPageValues()
 
 void CLSLine::readParameters(CXMLWorkData* node)
 {
-    m_color = node->readColor("Color", m_color);
-    m_width = node->readInteger("Width", m_width);
-    m_lineType = node->readInteger("LineType", m_lineType);
+    readPen(node);
     m_extendLeft = node->readBool("Left_Vector", m_extendLeft);
     m_extendRight = node->readBool("Right_Vector", m_extendRight);
     m_pointCalculator = node->readBool("PointCalculator", m_pointCalculator);
@@ -374,10 +361,7 @@ void CLSLine::readParameters(CXMLWorkData* node)
 
 void CLSLine::writeParameters(CXMLWorkData* node) const
 {
-    node->writeInteger("CountCP", 2);
-    node->writeColor("Color", m_color);
-    node->writeInteger("Width", m_width);
-    node->writeInteger("LineType", m_lineType);
+    writePen(node, 2);
     node->writeBool("Left_Vector", m_extendLeft);
     node->writeBool("Right_Vector", m_extendRight);
     node->writeBool("PointCalculator", m_pointCalculator);

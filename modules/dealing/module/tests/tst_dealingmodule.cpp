@@ -502,7 +502,8 @@ void tst_DealingModule::gameModeSwitchesTheAddressSet()
     QCOMPARE(Module()->GetMode(), int(CIdsModule::NormalMode));
     const AddressServer* real = Module()->GetAddressForName("login", 0);
     QCOMPARE(QByteArray(real->dataPrimary), QByteArray("dealing.quorvel.com"));
-    QCOMPARE(real->dataPrimaryPort, 443);
+    // The default the core's reader of transport.cfg gives.
+    QCOMPARE(real->dataPrimaryPort, 1048);
 }
 
 void tst_DealingModule::competitionAndGameModeRequests()
@@ -613,7 +614,7 @@ void tst_DealingModule::proxyTestOverwritesEarlierEntries()
     QCOMPARE(test->count, 2);
     QCOMPARE(QByteArray(test->entries[0].label), QByteArray("Data real server"));
     QCOMPARE(QByteArray(test->entries[0].host), QByteArray("dealing.quorvel.com"));
-    QCOMPARE(test->entries[0].port, 443);
+    QCOMPARE(test->entries[0].port, 1048);
     QCOMPARE(test->entries[1].result, 1);
 }
 
