@@ -1,4 +1,5 @@
 #include "core/host/ccore.h"
+#include "core/host/descriptorlimit.h"
 #include "core/host/graphicsbackend.h"
 #include "core/host/terminationrequest.h"
 #include "core/host/vantorapplication.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     core->SetDeltaTime(MeasureDeltaTime());
     SetZeroOffsetZone();
     core->log()->AddMessage(QStringLiteral("Start program"), QStringLiteral("main"), 1, 0);
+    core->log()->AddMessage(DescriptorLimit::RaiseToHard(), QStringLiteral("main"), 1, 0);
     xercesc::XMLPlatformUtils::Initialize("en_US");
 
     // Web views are opened by modules later, which load Qt WebEngine then; its OpenGL wishes

@@ -2,7 +2,9 @@
 // beside a memcpy of the same pieces; and instant deals (190 answered by 191) through the desk's
 // dealing link against the server on 127.0.0.1 beside round trips of the same size through a
 // bare TCP echo on loopback. One run of each; the ratios are loop time / memcpy time and deals
-// per second / echoes per second.
+// per second / echoes per second. Then two waits a user meets, in milliseconds: the 99th
+// percentile of a deal's round trip, and the median time from a new connection's login to the
+// dealer's first frame.
 
 #include "api/datapointrecords.h"
 #include "bench/benchmedian.h"
@@ -29,6 +31,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -132,8 +135,61 @@ template <class Condition> bool Wait(Condition condition, int ms)
     return true;
 }
 
-// Deals per second through the desk's link.
-double DealRate()
+struct DealFigures
+{
+    double perSecond = 0;
+    double p99Ms = 0;
+    double loginMs = 0;
+};
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// Median milliseconds from a new connection's login frame to the dealer's first frame back, on
+// plain blocking sockets, against the worker listening on that dealer port.
+double LoginToFirstFrameMs(int dealerPort)
+{
+    const CIdsPacket login = Login(141);
+    std::vector<unsigned char> wire;
+    wire.push_back(uint8_t(login.GetType()));
+    wire.push_back(uint8_t(login.GetLenBody() & 0xff));
+    wire.push_back(uint8_t(login.GetLenBody() >> 8));
+    wire.insert(wire.end(), login.GetBody(), login.GetBody() + login.GetLenBody());
+    wire.push_back(uint8_t(login.GetType()));
+    sockaddr_in at {};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    at.sin_port = htons(quint16(dealerPort));
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 200 && waits.size() < 40; ++attempt) {
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (::connect(client, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+            ::close(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        timeval limit { 5, 0 };
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const auto sent = std::chrono::steady_clock::now();
+        char first = 0;
+        if (::write(client, wire.data(), wire.size()) == ssize_t(wire.size())
+            && ::read(client, &first, 1) == 1)
+            waits.push_back(Seconds(sent) * 1e3);
+        ::close(client);
+    }
+    return Percentile(waits, 0.5);
+}
+
+// Deals per second through the desk's link, the 99th percentile of one deal's round trip, and
+// then new connections' waits for their login's first frame.
+DealFigures DealRate()
 {
     main_work::CMainWorker::Settings settings;
     settings.dealerPort = FreePort();
@@ -158,9 +214,11 @@ double DealRate()
     session.SendPacketToDealer(Login(141));
     session.TryConnect(DealerConnect);
     if (!Wait([&] { return desk.ready; }, 10000))
-        return 0;
+        return {};
+    std::vector<double> trips;
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < Deals; ++i) {
+        const auto sent = std::chrono::steady_clock::now();
         idsInstantExec deal;
         deal.processId = i + 1;
         deal.operation = uint8_t(i % 2 ? 2 : 0);
@@ -171,11 +229,12 @@ double DealRate()
         WireRecords::Write(deal, bytes);
         session.SendPacketToDealer(CIdsPacket(190, bytes, int(sizeof bytes)));
         if (!Wait([&] { return desk.answers == i + 1; }, 10000))
-            return 0;
+            return {};
+        trips.push_back(Seconds(sent) * 1e3);
     }
     const double seconds = Seconds(begin);
     session.CloseConnect();
-    return Deals / seconds;
+    return { Deals / seconds, Percentile(trips, 0.99), LoginToFirstFrameMs(settings.dealerPort) };
 }
 
 // Round trips per second of 48 bytes out and 80 back through a TCP echo on loopback.
@@ -264,11 +323,15 @@ int main(int argc, char** argv)
     std::printf("project frame loop %8.3f ms  %8.1f MB/s\n", project * 1e3, mb / project);
     std::printf("anchor  memcpy     %8.3f ms  %8.1f MB/s\n", anchor * 1e3, mb / anchor);
 
-    const double deals = DealRate();
+    const DealFigures deals = DealRate();
     const double echoes = EchoRate();
-    std::printf("project deals  %10.1f per s\n", deals);
+    const double login = deals.loginMs;
+    std::printf("project deals  %10.1f per s, 99th percentile %.3f ms\n", deals.perSecond, deals.p99Ms);
     std::printf("anchor  echoes %10.1f per s\n", echoes);
+    std::printf("login to the dealer's first frame %.3f ms (median)\n", login);
     BenchMedian::printRatios({ { "gamedealing-frames", anchor > 0 ? project / anchor : 0, "<=5" },
-        { "gamedealing-deals", echoes > 0 ? deals / echoes : 0, ">=0.05" } });
+        { "gamedealing-deals", echoes > 0 ? deals.perSecond / echoes : 0, ">=0.05" },
+        { "gamedealing-deal-p99-ms", deals.p99Ms, "<1" },
+        { "gamedealing-login-first-frame-ms", login, "<1" } });
     return 0;
 }

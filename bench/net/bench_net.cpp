@@ -3,10 +3,14 @@
 // packet. Prints lines per second and CPU time per line of both (the reading thread's own),
 // then the delay from a line being sent to its being handed on, for lines sent one at a time.
 // Both sides are timed alike: from the writer's first send to the reader's last line, so that
-// neither the connect nor the start of the working thread counts.
+// neither the connect nor the start of the working thread counts. Last, the local quote server's
+// wait for a new client: the median time from a login line to its "OK".
 
+#include "modules/gameserver/server/rtserverfactory.h"
+#include "modules/gameserver/store/rtcore.h"
 #include "net/client/clientnews.h"
 #include "net/job/jobmanager.h"
+#include "net/job/jobstart.h"
 #include "net/packet/textpacket.h"
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
@@ -16,6 +20,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -298,6 +303,68 @@ Run ProjectRun(std::function<void(int)> send, long expected)
 
 } // namespace
 
+// Median milliseconds from a new client's login line to the quote server's "OK", each on a new
+// connection once the greeting came.
+double LoginToOkMs()
+{
+    gms::RtCore store;
+    store.createCoreInstrument(QStringLiteral("EURUSD"), QStringLiteral("Forex"), QStringLiteral("Euro"), 5,
+        QStringLiteral("ABM"), { { 'M', 1.25 } });
+    Communication::WorkingThread thread;
+    auto* jobs = thread.CreateManager<Communication::JobManager>();
+    auto* sockets = thread.CreateManager<Communication::SocketManager>();
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at {};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    socklen_t size = sizeof at;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size);
+    ::close(listener);
+    boost::intrusive_ptr<GameServerModule::RtServerFactory> factory(
+        new GameServerModule::RtServerFactory(*jobs, *sockets, store, { "solvane", "586" }, [](int) {}));
+    factory->SetPort(ntohs(at.sin_port));
+    factory->AddJob(std::unique_ptr<Communication::Job>(new Communication::JobStart(factory.get(), true)),
+        Communication::PriorityHigh);
+    thread.Start();
+    const auto readLine = [](int handle, std::string& in) {
+        char buffer[512];
+        while (in.find("\r\n") == std::string::npos) {
+            const ssize_t n = ::read(handle, buffer, sizeof buffer);
+            if (n <= 0)
+                return std::string();
+            in.append(buffer, size_t(n));
+        }
+        const size_t end = in.find("\r\n");
+        const std::string line = in.substr(0, end);
+        in.erase(0, end + 2);
+        return line;
+    };
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 200 && waits.size() < 40; ++attempt) {
+        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        timeval limit { 5, 0 };
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::string in;
+        if (::connect(client, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0
+            || readLine(client, in).empty()) {
+            ::close(client);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        const std::string login = "USER solvane 586\r\n";
+        const auto sent = std::chrono::steady_clock::now();
+        if (::write(client, login.data(), login.size()) == ssize_t(login.size())
+            && readLine(client, in) == "OK")
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+        ::close(client);
+    }
+    thread.Stop();
+    thread.Wait(ULONG_MAX);
+    return Median(waits);
+}
+
 int main(int argc, char** argv)
 {
     const long total = argc > 1 ? std::max(1024L, std::atol(argv[1])) : 2000000;
@@ -334,5 +401,6 @@ int main(int argc, char** argv)
     std::printf("ratio net-throughput %.3f goal >=0.5\n", Median(projectRate) / Median(anchorRate));
     std::printf("ratio net-cpu-per-line %.2f goal <=3\n", Median(projectCpu) / Median(anchorCpu));
     std::printf("ratio net-line-delay-ms %.3f goal <1\n", Median(projectDelay));
+    std::printf("ratio net-quote-login-ok-ms %.3f goal <1\n", LoginToOkMs());
     return 0;
 }

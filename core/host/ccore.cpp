@@ -121,10 +121,15 @@ void CCore::BuildMessageTable()
         Q_ASSERT_X(unique, "CCore", "a message id has two owners");
         Q_UNUSED(unique);
     }
+    CCoreXml::SetFailureLog([this](const QString& text) {
+        if (m_log)
+            m_log->AddMessage(text, QStringLiteral("serializer"), 1, 4);
+    });
 }
 
 CCore::~CCore()
 {
+    CCoreXml::SetFailureLog(nullptr);
     if (lpDataCore == this)
         lpDataCore = nullptr;
 }

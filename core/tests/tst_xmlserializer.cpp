@@ -405,9 +405,16 @@ void tst_XmlSerializer::failedWriteLosesNothing()
     void* sz = start(file);
     write(sz, node(sz, nullptr, "R"), { { "a", "1", 0 } });
     QVERIFY(QDir(m_dir.path()).rename("sub", "moved"));
+    QStringList logged;
+    CCoreXml::SetFailureLog([&logged](const QString& text) { logged << text; });
     QCOMPARE(send(CORE_SZ_STOP, sz), 1);
+    CCoreXml::SetFailureLog(nullptr);
     QCOMPARE(fileBytes(path("moved/state.xml")), text);
     QVERIFY(!QFile::exists(path("moved/state.bak")));
+    // Never silent: the log names the file and the reason.
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged[0].startsWith(QStringLiteral("Could not save %1: ").arg(file)), qPrintable(logged[0]));
+    QVERIFY(!logged[0].endsWith(QStringLiteral(": ; the previous file is kept")));
 }
 
 void tst_XmlSerializer::staleBackupIsRemoved()

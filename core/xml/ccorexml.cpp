@@ -16,6 +16,23 @@ namespace {
 
 constexpr int PathUnits = 254;
 
+std::function<void(const QString&)>& FailureLog()
+{
+    static std::function<void(const QString&)> log;
+    return log;
+}
+
+// Only a write that was tried and failed: an unchanged document is not written at all.
+void ReportFailure(const Serialize& serializer)
+{
+    if (serializer.LastError().isEmpty())
+        return;
+    const QString text = QStringLiteral("Could not save %1: %2; the previous file is kept")
+                             .arg(serializer.FileName(), serializer.LastError());
+    if (FailureLog())
+        FailureLog()(text);
+}
+
 Serialize* serializerOf(const void* handle)
 {
     return static_cast<Serialize*>(const_cast<void*>(handle));
@@ -44,6 +61,11 @@ Serialize* openFile(const QString& path)
 }
 
 } // namespace
+
+void CCoreXml::SetFailureLog(std::function<void(const QString& text)> log)
+{
+    FailureLog() = std::move(log);
+}
 
 const std::vector<unsigned>& CCoreXml::Messages()
 {
@@ -130,6 +152,8 @@ int CCoreXml::stopSZ(Serialize* serializer)
     if (!serializer)
         return 1;
     const bool written = serializer->WriteToFile(QString());
+    if (!written)
+        ReportFailure(*serializer);
     serializer->Clear();
     delete serializer;
     return written ? 0 : 1;
@@ -218,6 +242,8 @@ int CCoreXml::writeCipherSZ(Serialize* serializer, coreSzCipher* key)
     if (!serializer)
         return 1;
     const bool written = serializer->WriteToCipherFile(key);
+    if (!written)
+        ReportFailure(*serializer);
     serializer->Clear();
     delete serializer;
     return written ? 0 : 1;

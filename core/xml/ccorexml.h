@@ -3,6 +3,9 @@
 #include "api/xmlrecords.h"
 #include "api/zqtypes.h"
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
 namespace xml {
@@ -20,6 +23,8 @@ public:
     static bool IsXmlMessage(unsigned message);
     // Answers a serializer message; no exception leaves it.
     static int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // Where a file that could not be written is reported, with its reason.
+    static void SetFailureLog(std::function<void(const QString& text)> log);
 
     static int startSZ(coreSzCreate* record, int mode);
     static int stopSZ(xml::Serialize* serializer);

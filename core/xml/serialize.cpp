@@ -279,9 +279,12 @@ bool Serialize::WriteToFile(const QString& processingInstruction)
 {
     if (m_unchanged || !m_root || m_fileName.isEmpty())
         return true;
+    m_lastError.clear();
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = file.errorString();
         return false;
+    }
     {
         QTextStream stream(&file);
         m_writer = std::make_unique<XmlWriter>(&stream, XmlWriter::Utf8, nullptr,
@@ -291,12 +294,15 @@ bool Serialize::WriteToFile(const QString& processingInstruction)
         m_writer.reset();
         stream.flush();
         if (stream.status() != QTextStream::Ok) {
+            m_lastError = file.errorString();
             file.cancelWriting();
             return false;
         }
     }
-    if (!file.commit())
+    if (!file.commit()) {
+        m_lastError = file.errorString();
         return false;
+    }
     // A backup left by an earlier write is stale once the new file is in place.
     const QString backup = backupPath(m_fileName);
     if (QFileInfo(backup).absoluteFilePath() != QFileInfo(m_fileName).absoluteFilePath())

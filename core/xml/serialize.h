@@ -56,8 +56,11 @@ public:
     void ReadFromBuffer(const unsigned char* bytes, int length);
     void ReplaceBadSymbols();
 
-    // False when the file could not be written; the previous file then stays as it was.
+    // False when the file could not be written; the previous file then stays as it was, and
+    // LastError() tells why.
     bool WriteToFile(const QString& processingInstruction);
+    QString LastError() const { return m_lastError; }
+    QString FileName() const { return m_fileName; }
     int WriteToBuffer();
     void GetXmlBuffer(unsigned char* destination) const;
     void WriteTagToFile(Tag* tag);
@@ -91,6 +94,7 @@ private:
     TagAlloc m_tags;
     AttrAlloc m_attrs;
     QString m_fileName;
+    QString m_lastError;
     std::unique_ptr<XmlWriter> m_writer;
     QByteArray m_buffer;
     bool m_unchanged = true;

@@ -30,4 +30,18 @@ void Server::ErrorWork(int, const std::string&)
     OnError();
 }
 
+void Server::Drop()
+{
+    if (IsConnected())
+        CloseConnection();
+    Kill();
+}
+
+void Server::SetAuthenticated()
+{
+    m_authenticated = true;
+    if (m_entry)
+        m_entry->authenticated = true;
+}
+
 } // namespace Communication

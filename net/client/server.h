@@ -1,6 +1,10 @@
 #pragma once
 
+#include "net/client/connectionroster.h"
 #include "net/client/socketsubject.h"
+
+#include <chrono>
+#include <memory>
 
 namespace Communication {
 
@@ -19,6 +23,22 @@ public:
     void OnConnect() override;
     void OnDisconnect() override;
     void ErrorWork(int code, const std::string& text) override;
+
+    // Networking thread: closes the connection now, whatever the peer does.
+    virtual void Drop();
+
+    // Kept for the connection's life: its factory counts it and may drop it while it has not
+    // logged in.
+    void Enrol(std::shared_ptr<ConnectionRoster::Entry> entry) { m_entry = std::move(entry); }
+    // Any thread: the peer logged in. The login deadline no longer applies.
+    void SetAuthenticated();
+    bool IsAuthenticated() const { return m_authenticated.load(); }
+    std::chrono::steady_clock::time_point AcceptedAt() const { return m_acceptedAt; }
+
+private:
+    std::shared_ptr<ConnectionRoster::Entry> m_entry;
+    std::atomic<bool> m_authenticated { false };
+    const std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
 };
 
 } // namespace Communication

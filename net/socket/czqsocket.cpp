@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -138,6 +140,9 @@ std::unique_ptr<CZqSocket> CZqSocket::Accept()
     const int handle = ::accept4(m_handle, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
     if (handle == -1)
         throw ZqSocketException("accept@1");
+    // A server answers a request with a few small writes: each leaves at once.
+    const int noDelay = 1;
+    (void)::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     return std::unique_ptr<CZqSocket>(new CZqSocket(handle, RemoteAddress(peer), true));
 }
 

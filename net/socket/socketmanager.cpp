@@ -27,6 +27,8 @@ void SocketManager::AddSocketSubject(boost::intrusive_ptr<SocketSubject> subject
 {
     MutexLocker lock(GetMutex());
     m_subjects.New().insert(std::move(subject));
+    // A socket accepted or opened during a pass joins the wait of the next one.
+    GetWorkingThread().Wake();
 }
 
 void SocketManager::Do()

@@ -21,6 +21,7 @@ struct Counts
     std::atomic<int> starts { 0 };
     std::atomic<int> stops { 0 };
     std::atomic<int> destroyed { 0 };
+    std::atomic<int> wakes { 0 };
     bool throwing = false;
 };
 
@@ -39,6 +40,11 @@ public:
     void Do() override
     {
         ++counts->passes;
+        // Like a reply posted by another thread after this pass flushed its output.
+        if (counts->wakes > 0) {
+            --counts->wakes;
+            GetWorkingThread().Wake();
+        }
         if (counts->throwing)
             throw std::runtime_error("manager failed");
     }
@@ -124,6 +130,19 @@ private slots:
         QVERIFY(counts.passes >= 2);
         QVERIFY2(counts.passes <= 8, qPrintable(QString::number(counts.passes)));
         QCOMPARE(g_logged.load(), counts.passes.load());
+    }
+
+    // Each pass is woken while it works; the wake must not be lost to the pass's own clearing,
+    // or every pass waits out the whole pause (50 passes then take 5 s).
+    void wakeDuringPassStartsTheNextPass()
+    {
+        Counts counts;
+        counts.wakes = 50;
+        WorkingThread thread;
+        thread.CreateManager<CountingManager>()->counts = &counts;
+        thread.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(counts.passes > 50, 2500);
+        QCOMPARE(counts.wakes.load(), 0);
     }
 
     void failuresWithoutHookAreSilent()

@@ -2,13 +2,20 @@
 
 #include "net/thread/mutexlocker.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdint>
 #include <exception>
 #include <thread>
 
 namespace Communication {
 
-WorkingThread::WorkingThread() = default;
+WorkingThread::WorkingThread()
+    : m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+}
 
 WorkingThread::~WorkingThread()
 {
@@ -18,6 +25,8 @@ WorkingThread::~WorkingThread()
     for (auto& manager : m_managers)
         manager.reset();
     m_managers.clear();
+    if (m_wake >= 0)
+        ::close(m_wake);
 }
 
 void WorkingThread::AddManager(std::unique_ptr<WorkingThreadChildManager> manager)
@@ -34,6 +43,25 @@ void WorkingThread::Start()
 void WorkingThread::Stop()
 {
     m_stop = true;
+    Wake();
+}
+
+void WorkingThread::Wake()
+{
+    if (m_wake < 0)
+        return;
+    const uint64_t one = 1;
+    // A full counter means a wake is pending already.
+    (void)!::write(m_wake, &one, sizeof one);
+}
+
+// Before the managers' work, never after it: whatever is posted while they work wakes the wait.
+void WorkingThread::ClearWake()
+{
+    if (m_wake < 0)
+        return;
+    uint64_t count = 0;
+    (void)!::read(m_wake, &count, sizeof count);
 }
 
 void WorkingThread::OutLog(coreLogMsgType type, coreLogMsgLevel level, const std::string& text) const
@@ -73,6 +101,8 @@ void WorkingThread::WaitForNextPass(std::chrono::steady_clock::time_point deadli
     while (m_mutex.HasWaiters() && steady_clock::now() < deadline)
         std::this_thread::yield();
     m_waitSet.clear();
+    if (m_wake >= 0)
+        m_waitSet.push_back({ m_wake, POLLIN, 0 });
     // After a failed pass only the pause: a manager that throws every time must not spin.
     if (!failed) {
         try {
@@ -80,7 +110,7 @@ void WorkingThread::WaitForNextPass(std::chrono::steady_clock::time_point deadli
             for (auto& manager : m_managers)
                 manager->FillWaitSet(m_waitSet);
         } catch (...) {
-            m_waitSet.clear();
+            m_waitSet.resize(m_wake >= 0 ? 1 : 0);
         }
     }
     const auto rest = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
@@ -106,6 +136,7 @@ void WorkingThread::Do()
     while (!m_stop) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PassPauseMs);
         bool failed = true;
+        ClearWake();
         try {
             DoManagersWork();
             failed = false;

@@ -16,7 +16,8 @@ namespace Communication {
 
 // One background thread running its managers in a loop: every manager's Do(), then a wait
 // for the rest of the 100 ms pass that ends early when one of the managers' descriptors is
-// ready, until Stop(). Every manager pass runs under the thread's recursive mutex.
+// ready or another thread called Wake(), until Stop(). Every manager pass runs under the
+// thread's recursive mutex.
 class WorkingThread : public Thread
 {
 public:
@@ -37,6 +38,9 @@ public:
 
     void Start();
     void Stop();
+    // Any thread, no lock: the next pass starts at once. A wake during a pass is kept for
+    // the wait after it.
+    void Wake();
     bool IsStoped() const { return m_stop.load(); }
 
     void SetLog(LogHook hook) { m_log = hook; }
@@ -55,11 +59,13 @@ public:
 
 private:
     void WaitForNextPass(std::chrono::steady_clock::time_point deadline, bool failed);
+    void ClearWake();
 
     std::vector<pollfd> m_waitSet;
     Mutex m_mutex;
     std::vector<std::unique_ptr<WorkingThreadChildManager>> m_managers;
     LogHook m_log = nullptr;
+    int m_wake = -1;
     std::atomic<bool> m_stop { false };
 };
 

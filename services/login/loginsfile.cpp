@@ -1,5 +1,6 @@
 #include "services/login/loginsfile.h"
 
+#include "common/crypto/decoder.h"
 #include "common/settings/csettingsio.h"
 #include "framework/module/cmodule.h"
 #include "services/files/folders.h"
@@ -16,6 +17,7 @@ const QString kItem = QStringLiteral("Item");
 const QString kLastSelected = QStringLiteral("LastSelectedLogin");
 const QString kLogin = QStringLiteral("Login");
 const QString kRemember = QStringLiteral("IsRememberPassword");
+const QString kPassword = QStringLiteral("Password");
 const QString kFile = QStringLiteral("etc/logins.qvd");
 } // namespace
 
@@ -40,7 +42,8 @@ LoginsFile LoginsFile::Read(const QString& path)
         return read;
     read.lastLogin = logins.GetAttribute(kLastSelected);
     for (CSettings item = logins.GetChild(kItem); !item.IsDummy(); item = item.GetNextSibling(kItem)) {
-        Entry entry { item.GetAttribute(kLogin), item.GetAttribute<bool>(kRemember, false) };
+        Entry entry { item.GetAttribute(kLogin), item.GetAttribute<bool>(kRemember, false),
+            item.GetAttribute(kPassword) };
         if (!entry.login.isEmpty())
             read.entries.push_back(std::move(entry));
     }
@@ -59,6 +62,25 @@ bool LoginsFile::Write(const QString& path) const
     }
     CSettingsIO::CreatePathIfNotExist(path);
     return file.Save(path);
+}
+
+} // namespace Common
+
+namespace Common {
+
+bool LoginsFile::HasCodedPasswords() const
+{
+    for (const Entry& entry : entries)
+        if (!entry.codedPassword.isEmpty())
+            return true;
+    return false;
+}
+
+QString LoginsFile::DecodePassword(const Entry& entry)
+{
+    if (entry.codedPassword.isEmpty())
+        return QString();
+    return DeCoder::Decode(DeCoder::PrepareKey(entry.login.toUpper()), entry.codedPassword);
 }
 
 } // namespace Common

@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-constexpr size_t kTitlesAt = 8;
-constexpr size_t kCountAt = 2580;
-constexpr size_t kTextAt = 12;
-constexpr int kTextUnits = 255;
-constexpr int kMaxTitles = int((kCountAt - kTitlesAt) / NewsPoint::kTitleSize);
-} // namespace
+using NewsfeedModule::CNewsDataPoint;
+using NewsfeedModule::CNewsDataPointTitle;
 
 NewsPoint::NewsPoint(const void* point, int pointSize)
 {
@@ -17,21 +12,30 @@ NewsPoint::NewsPoint(const void* point, int pointSize)
         return;
     m_point = static_cast<const unsigned char*>(point);
     int32_t count = 0;
-    std::memcpy(&count, m_point + kCountAt, sizeof count);
+    std::memcpy(&count, m_point + offsetof(CNewsDataPoint, count), sizeof count);
     m_count = std::clamp(int(count), 0, kMaxTitles);
 }
 
 const unsigned char* NewsPoint::Title(int k) const
 {
-    return k >= 0 && k < m_count ? m_point + kTitlesAt + size_t(k) * kTitleSize : nullptr;
+    return k >= 0 && k < m_count ? m_point + offsetof(CNewsDataPoint, titles) + size_t(k) * kTitleSize
+                                 : nullptr;
 }
 
 int64_t NewsPoint::Time(int k) const
 {
     int64_t time = 0;
     if (const unsigned char* title = Title(k))
-        std::memcpy(&time, title, sizeof time);
+        std::memcpy(&time, title + offsetof(CNewsDataPointTitle, time), sizeof time);
     return time;
+}
+
+int32_t NewsPoint::Id(int k) const
+{
+    int32_t id = 0;
+    if (const unsigned char* title = Title(k))
+        std::memcpy(&id, title + offsetof(CNewsDataPointTitle, id), sizeof id);
+    return id;
 }
 
 QString NewsPoint::Text(int k) const
@@ -39,7 +43,8 @@ QString NewsPoint::Text(int k) const
     const unsigned char* title = Title(k);
     if (!title)
         return QString();
-    char16_t text[kTextUnits];
-    std::memcpy(text, title + kTextAt, sizeof text);
-    return QString::fromUtf16(text, std::find(text, text + kTextUnits, u'\0') - text);
+    constexpr int units = CNewsDataPointTitle::kTitleUnits;
+    char16_t text[units];
+    std::memcpy(text, title + offsetof(CNewsDataPointTitle, title), sizeof text);
+    return QString::fromUtf16(text, std::find(text, text + units, u'\0') - text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/news/api/newsdatapoint.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -10,8 +12,10 @@
 class NewsPoint
 {
 public:
-    static constexpr size_t kPointSize = 2592;
-    static constexpr size_t kTitleSize = 2572;
+    static constexpr size_t kPointSize = sizeof(NewsfeedModule::CNewsDataPoint);
+    static constexpr size_t kTitleSize = sizeof(NewsfeedModule::CNewsDataPointTitle);
+    // Titles are read only inside the point, whatever count it claims.
+    static constexpr int kMaxTitles = int(sizeof(NewsfeedModule::CNewsDataPoint::titles) / kTitleSize);
 
     // A point of fewer bytes than a news point holds no titles.
     NewsPoint(const void* point, int pointSize);
@@ -21,6 +25,7 @@ public:
     // The k-th title record, kTitleSize bytes.
     const unsigned char* Title(int k) const;
     int64_t Time(int k) const;
+    int32_t Id(int k) const;
     QString Text(int k) const;
 
 private:

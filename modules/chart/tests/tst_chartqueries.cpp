@@ -9,6 +9,7 @@
 #include "modules/chart/wrappers/core.h"
 #include "modules/chart/wrappers/ls.h"
 #include "modules/linestudies/api/drawingrecords.h"
+#include "modules/news/api/newsdatapoint.h"
 
 #include <QtTest>
 
@@ -20,7 +21,7 @@ namespace {
 // A news array of the core: 2,592-byte points, each with its news count and entries.
 struct News
 {
-    static constexpr size_t kPoint = Graph::FindPrimitiveByNews::kPointSize;
+    static constexpr size_t kPoint = sizeof(NewsfeedModule::CNewsDataPoint);
 
     zqDataPointArray array;
     std::vector<unsigned char> bytes;
@@ -39,9 +40,12 @@ struct News
         for (size_t i = 0; i < points.size(); ++i) {
             unsigned char* point = bytes.data() + i * kPoint;
             const int64_t time = 1767607200 + int64_t(i) * 60;
-            std::memcpy(point, &time, sizeof time);
-            std::memcpy(point + Graph::FindPrimitiveByNews::kEntriesAt, &points[i].second, sizeof(int32_t));
-            std::memcpy(point + Graph::FindPrimitiveByNews::kCountAt, &points[i].first, sizeof(int32_t));
+            NewsfeedModule::CNewsDataPoint news {};
+            news.time = time;
+            news.titles[0].time = time;
+            news.titles[0].id = points[i].second;
+            news.count = points[i].first;
+            std::memcpy(point, &news, sizeof news);
         }
         array.points = bytes.data();
         array.count = int32_t(points.size());

@@ -8,6 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/lines/newspoint.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -210,33 +211,20 @@ struct FindSelectedObjWithoutNews
     }
 };
 
-// The news line and the point whose news entries hold the id; the first match stays.
+// The news line and the point whose news titles hold the id; the first match stays.
 struct FindPrimitiveByNews
 {
-    static constexpr size_t kPointSize = 2592;
-    static constexpr size_t kEntriesAt = 8;
-    static constexpr size_t kEntrySize = 2572;
-    static constexpr size_t kCountAt = 2580;
-    // Entries are read only inside the point, whatever count it claims.
-    static constexpr int kMaxEntries = int((kCountAt - kEntriesAt) / kEntrySize);
-
     int newsId = 0;
     CRPrimitive* primitive = nullptr;
     int index = -1;
     void Visit(CRPrimitive* p)
     {
-        if (newsId == 0 || primitive || IsInstrument(p) || p->GetType() != PRIMITIVE_NEWS || !p->GetDpa()
-            || size_t(p->GetDpa()->pointSize) < kPointSize)
+        if (newsId == 0 || primitive || IsInstrument(p) || p->GetType() != PRIMITIVE_NEWS || !p->GetDpa())
             return;
         for (int i = 0; i < p->GetDataPointCount(); ++i) {
-            const auto* point = static_cast<const unsigned char*>(p->GetDataPoint(i));
-            int32_t count = 0;
-            std::memcpy(&count, point + kCountAt, sizeof count);
-            count = std::clamp(count, 0, kMaxEntries);
-            for (int k = 0; k < count; ++k) {
-                int32_t id = 0;
-                std::memcpy(&id, point + kEntriesAt + size_t(k) * kEntrySize, sizeof id);
-                if (id == newsId) {
+            const NewsPoint point(p->GetDataPoint(i), p->GetDpa()->pointSize);
+            for (int k = 0; k < point.Count(); ++k) {
+                if (point.Id(k) == newsId) {
                     primitive = p;
                     index = i;
                     return;

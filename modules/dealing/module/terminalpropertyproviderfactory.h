@@ -4,9 +4,7 @@
 
 namespace terminal {
 
-// The dealing desk's level and account properties. The dealing windows bring their settings with
-// the account session; until then every level and account has an empty set, so each property
-// reads as its caller's fallback.
+// The dealing desk's properties of the user levels 1 to 5 and its module-wide defaults.
 class TerminalPropertyProviderFactory : public levels::BasePropertyProviderFactory
 {
 public:

@@ -1,10 +1,12 @@
 #include "modules/gamedealing/module/cgmdealingmodule.h"
 
 #include "api/coremessages.h"
+#include "api/folderrecords.h"
 #include "api/gamemoderecords.h"
 #include "api/mainwindowmessages.h"
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
+#include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/qml/qmlmessagebox.h"
@@ -13,11 +15,33 @@
 #include "modules/gameserver/api/ceventerror.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstring>
 #include <exception>
 
 namespace {
+
+// The local servers' limits of "gm.cfg", shared with the quote and news servers; a value out of
+// its range keeps the default.
+Communication::ServerLimits ReadServerLimits()
+{
+    Communication::ServerLimits limits;
+    const QString path = CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QLatin1String("/gm.cfg");
+    if (!QFile::exists(path))
+        return limits;
+    Common::CSettingsIO settings(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+    settings.Open(path, Common::CSettings::ReturnDummy);
+    const Common::CSettings node = settings.GetChild(QStringLiteral("GameServer"));
+    const qlonglong connections
+        = node.GetAttribute<qlonglong>(QStringLiteral("MaxConnections"), limits.maxConnections);
+    if (connections >= 1 && connections <= 1024)
+        limits.maxConnections = int(connections);
+    const qlonglong seconds = node.GetAttribute<qlonglong>(QStringLiteral("LoginTimeout"), -1);
+    if (seconds >= 1 && seconds <= 3600)
+        limits.loginTimeout = std::chrono::seconds(seconds);
+    return limits;
+}
 
 struct Translation
 {
@@ -176,6 +200,7 @@ void CGmDealingModule::StartServer(int dealerPort, int dataPort)
     main_work::CMainWorker::Settings settings;
     settings.dealerPort = dealerPort;
     settings.dataPort = dataPort;
+    settings.limits = ReadServerLimits();
     m_worker = std::make_unique<main_work::CMainWorker>(
         settings, [](int port) { Module()->OnBusyListenPort(port); },
         [this](const char* key) { return Text(key); });

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "modules/dealing/core/scrambler.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +31,16 @@ public:
         int note() const { return at<int32_t>(8); }
         int requestValue() const { return at<int32_t>(0); }
     };
+
+    // The desk's login body: two bytes and the scrambled 200-byte text field.
+    static QByteArray LoginBody(const QByteArray& text)
+    {
+        QByteArray field(200, 0);
+        std::memcpy(field.data(), text.constData(), size_t(std::min<qsizetype>(text.size(), 200)));
+        QByteArray coded(201, 0);
+        IdsModule::Encrypt(field.constData(), 200, coded.data());
+        return QByteArray("\x01\x02", 2) + coded.left(200);
+    }
 
     static QByteArray Wire(int type, const QByteArray& body)
     {

@@ -9,7 +9,6 @@
 #include "common/settings/csettingsio.h"
 #include "dealingpeer.h"
 #include "framework/module/moduleexports.h"
-#include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/protocol/wirerecords.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
 #include "modules/dealing/protocol/xml/idsoutputxml.h"
@@ -48,16 +47,6 @@ template <class T> QByteArray Le(T value)
     QByteArray bytes(int(sizeof(T)), 0);
     WireRecords::PutLe<T>(reinterpret_cast<unsigned char*>(bytes.data()), value);
     return bytes;
-}
-
-// The desk's login body: two bytes and the scrambled 200-byte text field.
-QByteArray LoginBody(const QByteArray& text)
-{
-    QByteArray field(200, 0);
-    std::memcpy(field.data(), text.constData(), size_t(text.size()));
-    QByteArray coded(201, 0);
-    IdsModule::Encrypt(field.constData(), 200, coded.data());
-    return QByteArray("\x01\x02", 2) + coded.left(200);
 }
 
 QString Utf16(const QByteArray& body, int offset)
@@ -162,9 +151,9 @@ private:
     {
         QVERIFY(dealer.connect(m_config.dealerPortFirst));
         QVERIFY(data.connect(m_config.dataPortFirst));
-        dealer.send(141, LoginBody(who));
+        dealer.send(141, DealingPeer::LoginBody(who));
         QCOMPARE(dealer.until(207).last().type, 207);
-        data.send(164, LoginBody(who));
+        data.send(164, DealingPeer::LoginBody(who));
         QCOMPARE(data.until(207).last().type, 207);
     }
 
@@ -229,7 +218,7 @@ private slots:
         DealingPeer data;
         QVERIFY(dealer.connect(m_config.dealerPortFirst));
         QVERIFY(data.connect(m_config.dataPortFirst));
-        dealer.send(141, LoginBody("GameMode secret"));
+        dealer.send(141, DealingPeer::LoginBody("GameMode secret"));
         const auto dealerFrames = dealer.until(207);
         QCOMPARE(Types(dealerFrames), (QList<int> { 192, 172, 206, 185, 215, 208, 207 }));
         QCOMPARE(dealerFrames[0].body.toHex(), QByteArray("0000000002001e01"));
@@ -238,7 +227,7 @@ private slots:
         QCOMPARE(int(dealerFrames[4].at<uint16_t>(1)), dealerFrames[4].body.size() - 3);
         QCOMPARE(dealerFrames[5].body, QByteArray(1, 0x0A));
 
-        data.send(164, LoginBody("GameMode secret"));
+        data.send(164, DealingPeer::LoginBody("GameMode secret"));
         const auto dataFrames = data.until(207);
         QCOMPARE(
             Types(dataFrames), (QList<int> { 192, 172, 206, 216, 216, 216, 212, 185, 216, 216, 208, 207 }));
@@ -675,7 +664,7 @@ private slots:
     {
         DealingPeer dealer;
         QVERIFY(dealer.connect(m_config.dealerPortFirst));
-        dealer.send(141, LoginBody("long pass") + QByteArray(1, 0));
+        dealer.send(141, DealingPeer::LoginBody("long pass") + QByteArray(1, 0));
         QCOMPARE(dealer.next(500).type, -1);
     }
 

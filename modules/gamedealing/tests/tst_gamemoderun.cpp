@@ -8,6 +8,7 @@
 #include "testsupport/gamebundle.h"
 
 #include <QDirIterator>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -52,6 +53,33 @@ int Elements(const QString& path, const QString& name)
         count += reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name;
     return reader.hasError() ? -1 : count;
 }
+
+// The identifiers of every quotes table's saved list in the desk, one list per table.
+QList<QStringList> TableLists(const QString& path)
+{
+    QList<QStringList> lists;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lists;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Table")
+            && reader.attributes().hasAttribute(QStringLiteral("Instruments")))
+            lists << reader.attributes()
+                         .value(QStringLiteral("Instruments"))
+                         .toString()
+                         .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return lists;
+}
+
+// Each table's list names each instrument once.
+bool EachOnce(const QList<QStringList>& lists)
+{
+    for (const QStringList& list : lists)
+        if (QSet<QString>(list.begin(), list.end()).size() != list.size())
+            return false;
+    return true;
+}
 } // namespace
 
 void tst_GameModeRun::startsInGameModeAndTrades()
@@ -86,6 +114,10 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     const int charts = Elements(desk, QStringLiteral("Graphic"));
     const int lines = Elements(desk, QStringLiteral("Primitive"));
     QVERIFY(charts > 0 && lines >= charts);
+    // The quotes table was filled once: by the default instruments, each once.
+    const QList<QStringList> tables = TableLists(desk);
+    QVERIFY(!tables.isEmpty() && !tables.first().isEmpty());
+    QVERIFY2(EachOnce(tables), qPrintable(tables.first().join(';')));
 
     const ZqTest::GameRun run
         = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
@@ -109,6 +141,8 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     // Every chart came back with its lines and was saved again with them.
     QCOMPARE(Elements(desk, QStringLiteral("Graphic")), charts);
     QCOMPARE(Elements(desk, QStringLiteral("Primitive")), lines);
+    // The second start restored the table from the desk instead of adding the defaults again.
+    QCOMPARE(TableLists(desk), tables);
     const QMap<QString, bool> rewritten = XmlFiles(bundle.path());
     for (auto it = rewritten.cbegin(); it != rewritten.cend(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key()));

@@ -45,6 +45,9 @@ GameConfig GameConfig::Read(const Common::CSettingsIO& settings)
     config.limits.maxConnections = Bounded(node, "MaxConnections", config.limits.maxConnections, 1, 1024);
     config.limits.maxLineLength
         = Bounded(node, "MaxLineLength", config.limits.maxLineLength, 256ul, 16ul * 1024 * 1024);
+    config.limits.loginTimeout = std::chrono::seconds(Bounded(node, "LoginTimeout",
+        qlonglong(std::chrono::duration_cast<std::chrono::seconds>(config.limits.loginTimeout).count()), 1ll,
+        3600ll));
     return config;
 }
 

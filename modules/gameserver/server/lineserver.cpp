@@ -4,6 +4,7 @@
 #include "modules/gameserver/server/serverlimits.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/socket.h"
+#include "net/thread/workingthread.h"
 
 #include <QMutexLocker>
 
@@ -46,15 +47,16 @@ void LineServer::OnRead()
 
 void LineServer::Release()
 {
-    if (IsConnected())
-        CloseConnection();
-    Kill();
+    Drop();
 }
 
 void LineServer::PostText(const std::string& text)
 {
-    QMutexLocker lock(&m_postedMutex);
-    m_posted += text;
+    {
+        QMutexLocker lock(&m_postedMutex);
+        m_posted += text;
+    }
+    GetJobManager().GetWorkingThread().Wake();
 }
 
 void LineServer::FlushPosted()
@@ -65,12 +67,16 @@ void LineServer::FlushPosted()
         posted.swap(m_posted);
     }
     if (!posted.empty() && IsConnected())
-        Write(posted);
+        Send(posted);
 }
 
 void LineServer::Send(const std::string& text)
 {
     Write(text);
+    if (m_outputLimit > 0 && GetOutBuffer().GetSize() > m_outputLimit) {
+        GetJobManager().OutLog(LogTypeError, LogLevel4, "A client reads too slowly: its connection closes");
+        Release();
+    }
 }
 
 } // namespace GameServerModule

@@ -24,8 +24,8 @@ public:
     void Release();
     // The longest line served; a longer one is answered "BAD" and the connection closed.
     void SetLineLimit(unsigned long limit) { m_packet.SetLimit(limit); }
-    // Kept for the connection's life, so that its server counts the connections alive.
-    void HoldTicket(std::shared_ptr<const void> ticket) { m_ticket = std::move(ticket); }
+    // Bytes left unsent beyond which the client counts as gone and is closed.
+    void SetOutputLimit(unsigned long limit) { m_outputLimit = limit; }
 
     // Any thread.
     void PostText(const std::string& text);
@@ -39,7 +39,7 @@ protected:
 
 private:
     Communication::TextPacket m_packet;
-    std::shared_ptr<const void> m_ticket;
+    unsigned long m_outputLimit = 0;
     QMutex m_postedMutex;
     std::string m_posted;
 };

@@ -2,6 +2,8 @@
 
 #include "modules/gameserver/server/credentials.h"
 #include "modules/gameserver/server/serverlimits.h"
+#include "net/client/connectionroster.h"
+#include "net/client/joblogindeadline.h"
 #include "net/client/serverfactory.h"
 #include "net/socket/socket.h"
 
@@ -25,26 +27,32 @@ public:
         , m_store(store)
         , m_login(login)
         , m_busyPort(std::move(busyPort))
-        , m_ticket(std::make_shared<int>(0))
     {
     }
 
     // Before the factory starts.
     void SetLimits(const ServerLimits& limits) { m_limits = limits; }
-    // Connections alive: each holds a copy of the ticket.
-    int ConnectionCount() const { return static_cast<int>(m_ticket.use_count()) - 1; }
+    // Working thread: connections alive.
+    int ConnectionCount() { return m_roster.Count(); }
 
+    // At the cap a client that has not logged in makes room for the new one, the oldest
+    // first, so that clients which never log in cannot keep a good one out.
     boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
         std::unique_ptr<Communication::Socket> socket) override
     {
-        if (ConnectionCount() >= m_limits.maxConnections) {
+        if (m_roster.Count() >= m_limits.maxConnections
+            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace)) {
             Refuse(*socket);
             return nullptr;
         }
         boost::intrusive_ptr<Connection> connection(
             new Connection(GetJobManager(), m_sockets, std::move(socket), m_store, m_login));
         connection->SetLineLimit(m_limits.maxLineLength);
-        connection->HoldTicket(m_ticket);
+        connection->SetOutputLimit(m_limits.maxOutput);
+        connection->Enrol(m_roster.Add(connection.get()));
+        connection->AddJob(std::unique_ptr<Communication::Job>(
+                               new Communication::JobLoginDeadline(connection.get(), m_limits.loginTimeout)),
+            Communication::PriorityHigh);
         return connection;
     }
 
@@ -70,7 +78,7 @@ private:
     Credentials m_login;
     BusyPortReport m_busyPort;
     ServerLimits m_limits;
-    std::shared_ptr<const void> m_ticket;
+    Communication::ConnectionRoster m_roster;
 };
 
 } // namespace GameServerModule

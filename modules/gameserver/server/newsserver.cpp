@@ -208,6 +208,7 @@ void NewsStateHandshake::OnCommand(const std::string& line)
         Bad();
         return;
     }
+    connection().SetAuthenticated();
     Ok();
     connection().SetMachineState(NewsServer::StateLanguage);
 }

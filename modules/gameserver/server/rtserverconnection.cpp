@@ -234,6 +234,7 @@ void StateRtHandshake::OnConnect()
 void StateRtHandshake::OnRead(const std::string& line)
 {
     if (line == connection().login().loginLine()) {
+        connection().SetAuthenticated();
         Ok();
         connection().SetMachineState(RtServerConnection::RtWork);
     } else if (!BeginsWith(line, "HELO")) {

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "net/client/serverlimits.h"
+
 namespace GameServerModule {
 
-// What one local server allows its clients.
-struct ServerLimits
-{
-    // Connections served at once; one more is refused.
-    int maxConnections = 64;
-    // The longest line, its "\r\n" not counted.
-    unsigned long maxLineLength = 64 * 1024;
-};
+using ServerLimits = Communication::ServerLimits;
 
 } // namespace GameServerModule

@@ -2,6 +2,7 @@
 #include "modules/gameserver/server/newsserverfactory.h"
 #include "modules/gameserver/server/rtserverfactory.h"
 #include "modules/gameserver/store/rtcore.h"
+#include "processusage.h"
 #include "serverfixture.h"
 
 #include <QDir>
@@ -9,15 +10,9 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-// Empties the sanitizer's quarantine of freed memory and gives the pages back.
-extern "C" void __sanitizer_purge_allocator();
-#endif
 
 #include <string>
 #include <vector>
@@ -72,39 +67,6 @@ public:
 private:
     int m_handle = -1;
 };
-
-int OpenDescriptors()
-{
-    return int(
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-}
-
-// Resident memory after freed memory went back to the system.
-qint64 ResidentBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_purge_allocator();
-#endif
-    malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
-// Waits for the servers to release what they hold, up to the deadline. Answers the last
-// count seen: a connection the server accepts meanwhile must not turn a pass into a failure.
-bool DescriptorsBackTo(int count, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    int open = OpenDescriptors();
-    while (open > count && !deadline.hasExpired()) {
-        QThread::msleep(20);
-        open = OpenDescriptors();
-    }
-    return open <= count;
-}
 
 } // namespace
 
@@ -181,6 +143,10 @@ private slots:
     void longLineIsRefusedAndClosed();
     void connectionsOverTheCapAreRefused_data();
     void connectionsOverTheCapAreRefused();
+    void strangersMakeRoomForAGoodClient_data();
+    void strangersMakeRoomForAGoodClient();
+    void loginDeadlineClosesStrangersOnly_data();
+    void loginDeadlineClosesStrangersOnly();
     void finishedClientsAreReleased_data();
     void finishedClientsAreReleased();
     void misbehavingClientsLeaveNothingBehind();
@@ -258,6 +224,8 @@ void tst_ServerAbuse::connectionsOverTheCapAreRefused()
         served.push_back(std::make_unique<LineClient>());
         QVERIFY(served.back()->connectTo(port(news)));
         QCOMPARE(served.back()->line(), greeting(news));
+        served.back()->send(loginLine(news));
+        QCOMPARE(served.back()->line(), QByteArray("OK"));
     }
     LineClient refused;
     QVERIFY(refused.connectTo(port(news)));
@@ -266,6 +234,70 @@ void tst_ServerAbuse::connectionsOverTheCapAreRefused()
     // A client that leaves makes room for the next one.
     served.pop_back();
     QVERIFY(servedWithin(news, 5000));
+}
+
+void tst_ServerAbuse::strangersMakeRoomForAGoodClient_data()
+{
+    QTest::addColumn<bool>("news");
+    QTest::addColumn<QByteArray>("sends");
+    for (bool news : { false, true }) {
+        const char* server = news ? "news" : "quote";
+        QTest::addRow("%s, silent", server) << news << QByteArray();
+        QTest::addRow("%s, garbage", server) << news << QByteArray("LIST\r\n\x01\x02\r\nUSER x y\r\n");
+        QTest::addRow("%s, one byte of a login", server) << news << QByteArray("U");
+    }
+}
+
+// Three times the cap of clients that never log in, all still connected: each new one drops
+// the oldest stranger, so a good client is served at once and no more than the cap stays open.
+void tst_ServerAbuse::strangersMakeRoomForAGoodClient()
+{
+    QFETCH(bool, news);
+    QFETCH(QByteArray, sends);
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = 4;
+    // Every stranger came before the good client: none is young enough to be spared.
+    limits.loginGrace = std::chrono::milliseconds(0);
+    startServers(limits);
+    QVERIFY(goodSession(news));
+    const int descriptors = OpenDescriptors();
+    std::vector<std::unique_ptr<RawClient>> strangers;
+    for (int i = 0; i < 3 * limits.maxConnections; ++i) {
+        strangers.push_back(std::make_unique<RawClient>(port(news)));
+        QVERIFY(strangers.back()->isOpen());
+        strangers.back()->send(sends.toStdString());
+    }
+    QVERIFY(goodSession(news));
+    // Ours: one per stranger; the server's: at most the cap.
+    const int bound = descriptors + int(strangers.size()) + limits.maxConnections;
+    QVERIFY2(DescriptorsBackTo(bound, 10000),
+        qPrintable(
+            QStringLiteral("%1 descriptors open, at most %2 expected").arg(OpenDescriptors()).arg(bound)));
+}
+
+void tst_ServerAbuse::loginDeadlineClosesStrangersOnly_data()
+{
+    QTest::addColumn<bool>("news");
+    QTest::newRow("quote") << false;
+    QTest::newRow("news") << true;
+}
+
+void tst_ServerAbuse::loginDeadlineClosesStrangersOnly()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.loginTimeout = std::chrono::milliseconds(300);
+    startServers(limits);
+    LineClient stranger;
+    LineClient member;
+    QVERIFY(stranger.connectTo(port(news)));
+    QVERIFY(member.connectTo(port(news)));
+    QCOMPARE(stranger.line(), greeting(news));
+    QCOMPARE(member.line(), greeting(news));
+    member.send(loginLine(news));
+    QCOMPARE(member.line(), QByteArray("OK"));
+    QVERIFY(stranger.closedWithin(5000));
+    QVERIFY(!member.closedWithin(500));
 }
 
 void tst_ServerAbuse::finishedClientsAreReleased_data()

@@ -4,22 +4,34 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace NewsfeedModule {
 
-// Finds the instruments a news text names. The keyword matching itself is not built yet: no
-// keyword is loaded, so a text names no instrument.
+namespace Private {
+class KeyWordManagerImpl;
+}
+
+// Finds the instrument symbols a news title names, by the keywords of its language: word
+// prefixes for alphabetic languages, substrings for Chinese.
 class KeyWordManager
 {
 public:
     explicit KeyWordManager(const QString& language);
+    ~KeyWordManager();
+    KeyWordManager(const KeyWordManager&) = delete;
+    KeyWordManager& operator=(const KeyWordManager&) = delete;
 
+    // Reads one "Language" element; a dummy one leaves the manager empty.
     void Load(const Common::CSettings& node);
+    // Appends the symbols; what symbols held stays.
     void GetTextSymbols(const QString& text, std::vector<QString>& symbols) const;
 
+    static std::unique_ptr<Private::KeyWordManagerImpl> CreateKeyWordManager(const QString& language);
+
 private:
-    QString m_language;
+    std::unique_ptr<Private::KeyWordManagerImpl> m_impl;
 };
 
 } // namespace NewsfeedModule

@@ -5,20 +5,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace NewsfeedModule {
 
-// Cuts a text at its link phrases. The phrase matching itself is not built yet: no phrase is
-// loaded, so a text stays one piece.
+namespace Private {
+class Dictonary;
+}
+
+// Cuts a news title or body into HTML pieces in which the language's link phrases are anchors.
+// Every piece is escaped: the text is the server's, never markup.
 class TextSearcher
 {
 public:
     explicit TextSearcher(const QString& language);
+    virtual ~TextSearcher();
+    TextSearcher(const TextSearcher&) = delete;
+    TextSearcher& operator=(const TextSearcher&) = delete;
 
+    // Every child of one "Language" element is a phrase ("text") and its target ("link").
     void Load(const Common::CSettings& node);
     QStringList UpdateText(const QString& text) const;
 
+    static std::unique_ptr<Private::Dictonary> CreateDictonary(const QString& language);
+
 private:
-    QString m_language;
+    std::unique_ptr<Private::Dictonary> m_dictonary;
 };
 
 } // namespace NewsfeedModule

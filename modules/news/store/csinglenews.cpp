@@ -1,8 +1,10 @@
 #include "modules/news/store/csinglenews.h"
 
+#include "modules/news/api/newsdatapoint.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace NewsfeedModule {
 
@@ -85,6 +87,21 @@ void CSingleNews::Load(Common::CSettings settings)
     settings.GetAttribute<bool>(QStringLiteral("isImportant"), m_important, m_important, action);
     settings.GetAttribute<bool>(QStringLiteral("isHaveBody"), m_hasBody, m_hasBody, action);
     settings.GetAttribute<bool>(QStringLiteral("isBodyLoaded"), m_bodyLoaded, m_bodyLoaded, action);
+}
+
+void CSingleNews::Fill(CNewsDataPointTitle& record) const
+{
+    record.time = m_time;
+    record.id = m_id;
+    record.important = m_important ? 1 : 0;
+    record.hasBody = m_hasBody ? 1 : 0;
+    std::memset(record.title, 0, sizeof record.title);
+    std::memset(record.html, 0, sizeof record.html);
+    const QString html = m_titleHtml.join(QString());
+    std::memcpy(record.title, m_title.utf16(), std::min(size_t(m_title.size()) * 2, sizeof record.title));
+    std::memcpy(record.html, html.utf16(), std::min(size_t(html.size()) * 2, sizeof record.html));
+    record.title[CNewsDataPointTitle::kTitleUnits - 1] = 0;
+    record.html[CNewsDataPointTitle::kHtmlUnits - 1] = 0;
 }
 
 } // namespace NewsfeedModule

@@ -11,6 +11,7 @@
 namespace NewsfeedModule {
 
 class CSingleLanguageNewsManager;
+struct CNewsDataPointTitle;
 
 // One news item: the server's line, the instruments its title names, the body once fetched and
 // the HTML renderings of title and body.
@@ -42,6 +43,8 @@ public:
     // Fills only the lists that are still empty.
     void UpdateHTML(const CSingleLanguageNewsManager& store);
     std::shared_ptr<CSingleNews> Clone() const;
+    // The title record of a news point; longer texts are cut, the last unit of each stays 0.
+    void Fill(CNewsDataPointTitle& record) const;
 
     void Save(Common::CSettings settings) const;
     void Load(Common::CSettings settings);

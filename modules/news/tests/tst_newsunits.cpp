@@ -313,7 +313,7 @@ void tst_NewsUnits::itemSavesAndLoads()
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
     item.UpdateHTML(store);
     QCOMPARE(item.GetTitleHTMLList(), QStringList({ "kept" }));
-    QCOMPARE(item.GetBodyHTMLList(), QStringList({ "<font color=\"black\"></font>" }));
+    QCOMPARE(item.GetBodyHTMLList(), QStringList());
     item.SetBody(QStringLiteral("text"));
 
     Common::CSettingsIO file(Common::CSettings::Create, QStringLiteral("File"));
@@ -366,7 +366,7 @@ void tst_NewsUnits::titlesAreEscaped()
 {
     CSingleLanguageNewsManager store(QStringLiteral("eng"), Communication::CProxySettings());
     QCOMPARE(store.UpdateHTML(QStringLiteral("<b>x</b> & y"), true),
-        QStringList({ "<font color=\"red\">&lt;b&gt;x&lt;/b&gt; &amp; y</font>" }));
+        QStringList({ "<font color=\"red\">&lt;b&gt;x&lt;/b&gt;&nbsp;&amp;&nbsp;y</font>" }));
     QCOMPARE(store.UpdateHTML(QStringLiteral("plain"), false),
         QStringList({ "<font color=\"black\">plain</font>" }));
 }

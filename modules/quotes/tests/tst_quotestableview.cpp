@@ -245,16 +245,26 @@ private slots:
     void deskNodeIsRead_data()
     {
         QTest::addColumn<QString>("instruments");
+        QTest::addColumn<int>("prefilled");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("trailing ;") << "EURUSD;USDJPY;" << QStringList { "EURUSD", "USDJPY" };
-        QTest::newRow("no trailing ;") << "EURUSD;USDJPY" << QStringList { "EURUSD", "USDJPY" };
-        QTest::newRow("unknown between") << "EURUSD;NOPE;USDJPY;" << QStringList { "EURUSD", "USDJPY" };
-        QTest::newRow("empty") << "" << QStringList {};
+        const QStringList both { "EURUSD", "USDJPY" };
+        QTest::newRow("trailing ;") << "EURUSD;USDJPY;" << 0 << both;
+        QTest::newRow("no trailing ;") << "EURUSD;USDJPY" << 0 << both;
+        QTest::newRow("unknown between") << "EURUSD;NOPE;USDJPY;" << 0 << both;
+        QTest::newRow("empty") << "" << 0 << QStringList {};
+        QTest::newRow("each twice") << "EURUSD;USDJPY;EURUSD;USDJPY;" << 0 << both;
+        QTest::newRow("repeats keep the first place")
+            << "USDJPY;EURUSD;USDJPY;" << 0 << QStringList { "USDJPY", "EURUSD" };
+        // The default instruments were put in first: the desk's list replaces them.
+        QTest::newRow("over the defaults") << "USDJPY;" << 2 << QStringList { "USDJPY" };
+        QTest::newRow("empty over the defaults") << "" << 2 << QStringList {};
     }
     void deskNodeIsRead()
     {
         QFETCH(QString, instruments);
+        QFETCH(int, prefilled);
         QFETCH(QStringList, rows);
+        Fill(prefilled);
         Fixture::SetLevel(5);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("desk.xml"));

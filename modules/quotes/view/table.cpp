@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSet>
 
 #include <algorithm>
 
@@ -459,12 +460,26 @@ void Table::LoadInstruments(CXMLWorkData& node)
     auto storage = Storage();
     if (!storage)
         return;
-    QStringList identifiers = node.readString("Instruments", QString()).split(QLatin1Char(';'));
+    // A node without the list leaves the rows as they are.
+    const QString absent(QChar(1));
+    const QString saved = node.readString("Instruments", absent);
+    if (saved == absent)
+        return;
+    QStringList identifiers = saved.split(QLatin1Char(';'));
     if (!identifiers.isEmpty() && identifiers.last().isEmpty())
         identifiers.removeLast();
-    for (int n = 0; n < identifiers.size(); ++n) {
-        if (const auto instrument = storage->GetInstrumentByIdentifier(identifiers.at(n)))
-            m_model->AppendItem(n, instrument.get());
+    // The saved list is the table's whole list: rows put in before, the default instruments
+    // included, go; an instrument saved twice is shown once, where it first stood.
+    while (m_model->item(0))
+        m_model->removeRows(0, 1);
+    QSet<QString> shown;
+    int row = 0;
+    for (const QString& identifier : identifiers) {
+        const auto instrument = storage->GetInstrumentByIdentifier(identifier);
+        if (!instrument || shown.contains(instrument->GetIdentifier()))
+            continue;
+        shown.insert(instrument->GetIdentifier());
+        m_model->AppendItem(row++, instrument.get());
     }
 }
 

@@ -1,10 +1,12 @@
 #include "modules/shell/desks/serialize.h"
 
+#include "api/folderrecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -42,6 +44,27 @@ QString SetAside(const QString& path)
     return QFile::rename(path, target) ? target : QString();
 }
 
+const char kCopyPrefix[] = "deskcopy.";
+
+// Where read copies are made: the work folder's Temp/, else the desk's own folder, never a
+// folder outside the user's. A copy a killed run left there is removed by the first read of
+// the next run: one run at a time uses a work folder.
+QString CopyFolder(const QString& deskFolder)
+{
+    QString folder = CCoreModuleWrapper().GetTypeFolder(ZqFoldLocalTemp);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = deskFolder;
+    static bool swept = false;
+    if (!swept) {
+        swept = true;
+        QDir dir(folder);
+        for (const QString& stale :
+            dir.entryList({ QLatin1String(kCopyPrefix) + QLatin1Char('*') }, QDir::Files))
+            dir.remove(stale);
+    }
+    return folder;
+}
+
 } // namespace
 
 Serialize::~Serialize()
@@ -55,6 +78,7 @@ bool Serialize::Open(const QString& folder, const QString& rootName, const QStri
     m_setAside.clear();
     m_mode = mode;
     const QString path = folder + QLatin1Char('/') + fileName;
+    m_path = path;
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
@@ -69,7 +93,8 @@ bool Serialize::Open(const QString& folder, const QString& rootName, const QStri
         m_serializer = CCoreModuleWrapper().CoreSzStart(path);
     } else {
         // The serializer reads a copy and writes the copy back on close; the file stays as it is.
-        m_copy = std::make_unique<QTemporaryFile>();
+        m_copy = std::make_unique<QTemporaryFile>(
+            CopyFolder(folder) + QLatin1Char('/') + QLatin1String(kCopyPrefix) + QStringLiteral("XXXXXX"));
         if (!m_copy->open() || m_copy->write(bytes) != bytes.size() || !m_copy->flush())
             return false;
         m_serializer = CCoreModuleWrapper().CoreSzStart(m_copy->fileName());
@@ -98,7 +123,10 @@ void Serialize::Close()
         return;
     if (m_mode == ReadWrite)
         m_root->writeParameters();
-    CCoreModuleWrapper().CoreSzStop(m_serializer);
+    // The core's log says why; this names the desk.
+    if (!CCoreModuleWrapper().CoreSzStop(m_serializer) && m_mode == ReadWrite && GetModule())
+        GetModule()->ShowLogInfo(
+            LogTypeError, LogLevel4, QStringLiteral("The desk %1 was not saved").arg(m_path));
     m_copy.reset();
     m_root.reset();
     m_serializer = nullptr;

@@ -28,7 +28,8 @@ public:
     bool Open(const QString& folder, const QString& rootName, const QString& fileName, Mode mode = ReadWrite);
     bool OpenUserDesktop(const QString& folder, Mode mode = ReadWrite);
     bool OpenMainDesktop(const QString& folder, Mode mode = ReadWrite);
-    // Writes the document when it was opened for writing, and closes it.
+    // Writes the document when it was opened for writing, and closes it; a write that fails is
+    // logged. A document opened for reading is read from a copy in the work folder's Temp/.
     void Close();
 
     // The name a set-aside file got, empty when none was set aside.
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<CXMLWorkData> m_root;
     std::unique_ptr<QTemporaryFile> m_copy; // what a read-only document reads
     Mode m_mode = ReadWrite;
+    QString m_path;
     QString m_setAside;
 };
 

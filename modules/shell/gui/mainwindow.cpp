@@ -28,6 +28,7 @@
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
+#include "modules/shell/statusbar/messagemanager.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
@@ -179,6 +180,7 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
     if (m_status == Closed || !wasLoggedIn || isLoggedIn)
         return;
     HideTipWindows();
+    m_messageManager.reset();
     // The detached bar is not used again; a fresh one waits hidden for the next login.
     setStatusBar(nullptr);
     m_statusBar = new MainWindowStatusBar(this);
@@ -190,9 +192,9 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
 
 void MainWindow::SetStatusBar()
 {
-    // The message manager that feeds the bar comes with the message list.
     if (statusBar() != m_statusBar)
         setStatusBar(m_statusBar);
+    m_messageManager = std::make_unique<MainGui::MessageManager>(Shell(), m_statusBar);
 }
 
 void MainWindow::ShowAllComponents()

@@ -23,7 +23,8 @@ class ProcessChecker;
 
 namespace MainGui {
 class MainToolBar;
-}
+class MessageManager;
+} // namespace MainGui
 
 namespace Gui {
 
@@ -61,6 +62,7 @@ public:
     TabWidget* GetTabWidget() const { return m_tabWidget; }
     MainTabPage* GetMainTabPage() const { return m_mainTabPage; }
     MainWindowStatusBar* StatusBar() const { return m_statusBar; }
+    MainGui::MessageManager* GetMessageManager() const { return m_messageManager.get(); }
     MainGui::MainToolBar* GetToolBar() const;
     bool AllComponentsIsVisible() const;
     bool NeedShowExitRequestRegistration() const;
@@ -136,6 +138,8 @@ private:
     TabWidget* m_tabWidget = nullptr;
     MainTabPage* m_mainTabPage = nullptr;
     MainWindowStatusBar* m_statusBar = nullptr;
+    // Only while logged in.
+    std::unique_ptr<MainGui::MessageManager> m_messageManager;
     std::shared_ptr<Levels::ProcessChecker> m_levelChecker;
     int m_status = Open;
     bool m_dealingBusy = false;

@@ -4,6 +4,7 @@
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "modules/shell/properties/mainpropertymanager.h"
 #include "services/login/loginsfile.h"
+#include "services/login/rememberedlogins.h"
 
 #include <any>
 
@@ -82,20 +83,23 @@ void LoginInputModel::SaveLogin(const QString& login, const QString& password, b
 
 void LoginInputModel::SaveLogins()
 {
-    Common::LoginsFile file;
+    Common::RememberedLogins file;
     file.lastLogin = m_lastLogin;
     for (const auto& entry : m_records)
-        file.entries.push_back({ entry.second.GetLogin(), entry.second.IsRememberPassword() });
-    file.Write(GetFileName());
+        file.logins.push_back(
+            { entry.second.GetLogin(), entry.second.GetPassword(), entry.second.IsRememberPassword() });
+    file.Save(GetFileName());
+    SetCanRememberPasswords(m_canRememberPasswords && file.storeAvailable);
 }
 
 void LoginInputModel::LoadLogins()
 {
-    const Common::LoginsFile file = Common::LoginsFile::Read(GetFileName());
+    const Common::RememberedLogins file = Common::RememberedLogins::Load(GetFileName());
     m_lastLogin = file.lastLogin;
-    for (const Common::LoginsFile::Entry& entry : file.entries)
-        AddLogin(LoginRecord(entry.login, QString(), entry.rememberPassword));
+    for (const Common::RememberedLogins::Login& entry : file.logins)
+        AddLogin(LoginRecord(entry.login, entry.password, entry.rememberPassword));
     m_currentLogin = m_lastLogin;
+    SetCanRememberPasswords(file.storeAvailable);
 }
 
 void LoginInputModel::ClearSavedLogins()
@@ -103,7 +107,15 @@ void LoginInputModel::ClearSavedLogins()
     m_records.clear();
     m_lastLogin.clear();
     m_currentLogin.clear();
-    SaveLogins();
+    Common::RememberedLogins::Clear(GetFileName());
+}
+
+void LoginInputModel::SetCanRememberPasswords(bool can)
+{
+    if (m_canRememberPasswords == can)
+        return;
+    m_canRememberPasswords = can;
+    emit canRememberPasswordsChanged();
 }
 
 QString LoginInputModel::GetFileName() const

@@ -9,14 +9,16 @@
 
 namespace MainGui {
 
-// The logins the dealing module remembered in "etc/logins.qvd", read once; the login form reads
-// them and keeps the remember-login switch in the shell's properties. It never writes the file
-// on its own: only SaveLogin and ClearSavedLogins do.
+// The logins the dealing module remembered in "etc/logins.qvd", with the remembered passwords of
+// the secret store, read once; the login form reads them and keeps the remember-login switch in
+// the shell's properties. It never writes them on its own: only SaveLogin and ClearSavedLogins do.
 class LoginInputModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool rememberLogin READ rememberLogin WRITE setRememberLogin NOTIFY rememberLoginChanged)
     Q_PROPERTY(QString currentLogin READ GetCurrentLogin WRITE SetCurrentLogin NOTIFY CurrentLoginChanged)
+    // False when the secret store refused or is missing: the form says so, and logins go on.
+    Q_PROPERTY(bool canRememberPasswords READ CanRememberPasswords NOTIFY canRememberPasswordsChanged)
 public:
     explicit LoginInputModel(QObject* parent = nullptr);
 
@@ -39,6 +41,7 @@ public:
     void SynchronizeToProperties();
     void SynchronizeFromProperties();
     bool IsAutoSetPassword() const { return true; }
+    bool CanRememberPasswords() const { return m_canRememberPasswords; }
 
 public slots:
     unsigned GetLoginsCount() const { return unsigned(m_records.size()); }
@@ -51,9 +54,13 @@ signals:
     void loginsChanged();
     void CurrentLoginChanged();
     void rememberLoginChanged();
+    void canRememberPasswordsChanged();
 
 private:
+    void SetCanRememberPasswords(bool can);
+
     bool m_rememberLogin = true;
+    bool m_canRememberPasswords = true;
     std::map<QString, LoginRecord> m_records;
     QString m_lastLogin;
     QString m_currentLogin;

@@ -4,8 +4,8 @@
 
 namespace MainGui {
 
-// One remembered login. Its password lives in memory only: the file holds the login and the
-// remember flag, since a coder whose key is the login itself would keep the password readable.
+// One remembered login. Its password, while remembered, lives in the secret store: the file
+// holds the login and the remember flag only.
 class LoginRecord
 {
 public:

@@ -13,10 +13,13 @@
 #include "common/text/fixedcopy.h"
 #include "fonts/createmanager.h"
 #include "framework/api/frameworkmessages.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/loadingstate.h"
+#include "framework/tips/messagestorageclient.h"
+#include "framework/tips/messagewindowclient.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
@@ -100,6 +103,7 @@ ShellModule::ShellModule()
       })
 {
     m_eventHandler = std::make_unique<ShellModuleEventHandler>();
+    m_storageClient = std::make_unique<Msg::MessageStorageClient>();
     std::memset(static_cast<void*>(m_siteLinks.get()), 0, sizeof(csmWWWData));
     std::memset(static_cast<void*>(m_accountLinks.get()), 0, sizeof(csmNameGetAccountData));
 }
@@ -109,6 +113,7 @@ ShellModule::~ShellModule()
     m_tipsManager.reset();
     m_tipsClient.reset();
     m_mainWindow.reset();
+    m_msgWndClient.reset();
 }
 
 ShellModule* ShellModule::Instance()
@@ -227,6 +232,9 @@ int ShellModule::CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2)
     m_core.CoreEventSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME));
     m_tipsClient = std::make_shared<Msg::TipsWindowClient>(this);
     m_tipsClient->SubscribeEvents();
+    m_msgWndClient = std::make_shared<Msg::MessageWindowClient>(this);
+    m_msgWndClient->SubscribeEvents();
+    m_storageClient->SubscribeEvents();
     m_tipsManager = std::make_shared<MainGui::CTipsManager>(this, m_tipsClient);
     return 0;
 }
@@ -678,11 +686,17 @@ int ShellModule::DoCoreReciveEvent(const ZQEvent& event)
         if (m_tipsManager)
             m_tipsManager->ShowTips(m_mainWindow.get());
         break;
+    case MSG_EVENT_STATE_CHANGED:
+    case MSG_EVENT_MESSAGE_ADDED:
+        m_storageClient->OnMessageReceived(&event);
+        break;
     default:
         break;
     }
     if (m_tipsClient)
         m_tipsClient->ProcessEvent(&event);
+    if (m_msgWndClient)
+        m_msgWndClient->ProcessEvent(&event);
     return 0;
 }
 

@@ -28,8 +28,10 @@ class CTipsManager;
 }
 
 namespace Msg {
+class MessageStorageClient;
+class MessageWindowClient;
 class TipsWindowClient;
-}
+} // namespace Msg
 
 // The main GUI module: the terminal's "MAINWINDOW" interface, its accounts view, its texts and
 // its level, module and main properties.
@@ -62,6 +64,8 @@ public:
     bool IsGameMode() const { return m_gameMode; }
     std::weak_ptr<Msg::TipsWindowClient> GetTipsWndClient() const { return m_tipsClient; }
     std::weak_ptr<MainGui::CTipsManager> GetTipsManager() const { return m_tipsManager; }
+    std::weak_ptr<Msg::MessageWindowClient> GetMsgWndClient() const { return m_msgWndClient; }
+    Msg::MessageStorageClient* GetMessageStorageClient() const { return m_storageClient.get(); }
 
     // Login, logout and the account desktops.
     void OnAuthorizationCompleted();
@@ -166,6 +170,8 @@ private:
     // Released before the main window, the manager first.
     std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
     std::shared_ptr<MainGui::CTipsManager> m_tipsManager;
+    std::shared_ptr<Msg::MessageWindowClient> m_msgWndClient;
+    std::unique_ptr<Msg::MessageStorageClient> m_storageClient;
     bool m_gameMode = false;
     bool m_instrumentComponents = false;
     CCoreModuleWrapper m_core;

@@ -349,6 +349,7 @@ const ShellTranslation kShellTranslations[] = {
     { "ma1308", "Terminals" },
     { "ma1309", "Terminals" },
     { "ma1310", "Terminals" },
+    { "ma1311", "No secret store is running: the password cannot be remembered." },
     { "Main0005", "use wizard" },
     { "Main0006", "don't use wizard" },
     { "Main0042", "Deposit change for contest and prize accounts is forbidden!" },

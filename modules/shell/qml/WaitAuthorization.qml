@@ -204,6 +204,19 @@ BaseAuthorization {
                 width: rightColumn.width
                 height: 29
 
+                Text {
+                    objectName: "passwordStoreMissing"
+                    anchors.left: parent.left
+                    anchors.right: restoreLink.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !loginInputModel.canRememberPasswords
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 10
+                    color: "#a03030"
+                    text: panel.tr("ma1311")
+                }
+
                 TextLink {
                     id: restoreLink
                     objectName: "restoreLink"

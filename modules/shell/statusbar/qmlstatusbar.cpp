@@ -3,14 +3,19 @@
 #include "api/mainwindowrecords.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/l10n/quorveldatetime.h"
+#include "framework/tips/tipswindowclient.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/models/translatemodel.h"
+#include "gui/qml/resizableqmlformdialog.h"
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/qstyleitem.h"
 #include "gui/quick/quickscene.h"
+#include "modules/shell/dialogs/formmessage.h"
+#include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/models/progressmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
 
 #include <QHelpEvent>
@@ -174,7 +179,28 @@ void QmlStatusBar::setIsExistNewMessage(bool exist)
 }
 
 // The tips manager comes with the tips: until then there is none and the switch does nothing.
-void QmlStatusBar::OnHintsClicked() { }
+void QmlStatusBar::OnHintsClicked()
+{
+    ShellModule* module = ShellModule::Instance();
+    auto tips = module ? module->GetTipsManager().lock() : nullptr;
+    if (!tips)
+        return;
+    if (tips->GetOpenTipsCount() >= 1) {
+        tips->HideTips();
+        setHintStatus(Show);
+        return;
+    }
+    if (module->IsGameMode()) {
+        ResizableQmlFormDialog dialog(module->GetMainWindow(),
+            new FormMessage(
+                module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"), module->ChatSupportLink()));
+        dialog.exec();
+        return;
+    }
+    if (auto client = module->GetTipsWndClient().lock())
+        client->ShowWindowsEvent();
+    setHintStatus(Hide);
+}
 
 void QmlStatusBar::OnMsgClicked()
 {

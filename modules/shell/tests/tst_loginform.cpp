@@ -9,9 +9,11 @@
 #include "modules/shell/module/shellmodule.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/fixtures/fixtureauthorization.h"
+#include "testsupport/secretservice.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -229,12 +231,12 @@ private slots:
             << QStringLiteral("passwordField")
             << QStringList { QStringLiteral("loginField"), QStringLiteral("passwordField") };
         // A password an older version stored (fixtures/logins/make_password.sh TRADER14 Pa55word)
-        // is not read, so the form asks for it.
-        QTest::newRow("stored password is not read: the password")
+        // is read once, on its way to the secret store: the form is ready to log in.
+        QTest::newRow("coded password is read: the button")
             << QByteArray("<File><Logins LastSelectedLogin=\"Trader1\"><Item Login=\"Trader1\" "
                           "IsRememberPassword=\"true\" Password=\"1CD3E4F89147251585E014576ACCE3C4\"/>"
                           "</Logins></File>")
-            << QStringLiteral("passwordField")
+            << QStringLiteral("loginButton")
             << QStringList { QStringLiteral("loginField"), QStringLiteral("passwordField") };
     }
 
@@ -320,7 +322,21 @@ private slots:
         QCOMPARE(m_form->GetLoginInputModel()->GetLastLogin(), QStringLiteral("ann"));
         QVERIFY(!QFile::exists(LoginsFile()));
     }
+
+    // Run twice: inside a session bus with a secret service, and with no bus at all.
+    void passwordStoreLine()
+    {
+        QQuickItem* line = Item("passwordStoreMissing");
+        QVERIFY(line);
+        const bool noStore = qEnvironmentVariableIsSet("ZQ_EXPECT_NO_STORE");
+        QCOMPARE(line->isVisible(), noStore);
+        QCOMPARE(m_form->GetLoginInputModel()->CanRememberPasswords(), !noStore);
+        // The login goes on either way.
+        Fill(QStringLiteral("ann"), QStringLiteral("pw"));
+        Click("loginButton");
+        QTRY_COMPARE(m_form->status(), Form::Logined);
+    }
 };
 
-QTEST_MAIN(tst_LoginForm)
+ZQ_SECRET_SERVICE_MAIN(tst_LoginForm)
 #include "tst_loginform.moc"

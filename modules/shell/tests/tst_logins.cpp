@@ -1,12 +1,16 @@
 // Remembered logins read from and written to "etc/logins.qvd" (a module not linked to a core:
-// the file lies below the current folder, a temporary one here).
+// the file lies below the current folder, a temporary one here), with their passwords in a real
+// secret store of the test's own session bus.
 
 #include "framework/module/moduleexports.h"
 #include "modules/shell/login/logininputmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/login/loginsecrets.h"
+#include "testsupport/secretservice.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -17,7 +21,7 @@ ZQ_DECLARE_MODULE(ShellModule)
 
 namespace {
 // A password an older version stored, made by fixtures/logins/make_password.sh TRADER14 Pa55word
-// (openssl des-ecb): it must neither be read nor written back.
+// (openssl des-ecb): it is read once, moves to the secret store and is never written back.
 constexpr char kTraderPassword[] = "1CD3E4F89147251585E014576ACCE3C4";
 } // namespace
 
@@ -53,7 +57,20 @@ private slots:
 
     void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
 
-    void init() { QFile::remove(FilePath()); }
+    void init()
+    {
+        QFile::remove(FilePath());
+        for (const char* login : { "Trader1", "bob", "carl", "ann", "a" })
+            QCOMPARE(Common::LoginSecrets::Remove(QLatin1String(login)), Common::LoginSecrets::Done);
+    }
+
+    static QString Stored(const QString& login)
+    {
+        QString password;
+        return Common::LoginSecrets::Read(login, password) == Common::LoginSecrets::Done
+            ? password
+            : QStringLiteral("none");
+    }
 
     void load_data()
     {
@@ -63,33 +80,34 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("remembered");
+        QTest::addColumn<bool>("rewritten");
 
         QTest::newRow("no file") << QByteArray() << QStringList() << QString() << QString() << QString()
-                                 << false;
+                                 << false << false;
         QTest::newRow("no Logins") << QByteArray("<File><Other LastSelectedLogin=\"x\"/></File>")
-                                   << QStringList() << QString() << QString() << QString() << false;
+                                   << QStringList() << QString() << QString() << QString() << false << false;
         QTest::newRow("case duplicates keep the first key and the second's values")
             << QByteArray("<File><Logins LastSelectedLogin=\"Alice\">"
                           "<Item Login=\"Alice\" IsRememberPassword=\"false\"/>"
                           "<Item Login=\"ALICE\" IsRememberPassword=\"true\"/></Logins></File>")
             << QStringList { QStringLiteral("Alice") } << QStringLiteral("Alice") << QStringLiteral("Alice")
-            << QString() << true;
+            << QString() << true << false;
         QTest::newRow("empty password stays empty")
             << QByteArray("<File><Logins LastSelectedLogin=\"bob\">"
                           "<Item Login=\"bob\" IsRememberPassword=\"true\" Password=\"\"/></Logins></File>")
             << QStringList { QStringLiteral("bob") } << QStringLiteral("bob") << QStringLiteral("bob")
-            << QString() << true;
-        QTest::newRow("a stored password is not read")
+            << QString() << true << false;
+        QTest::newRow("a coded password moves to the store")
             << QByteArray("<File><Logins LastSelectedLogin=\"Trader1\">"
                           "<Item Login=\"zed\"/><Item Login=\"\" IsRememberPassword=\"true\"/>"
                           "<Item Login=\"Trader1\" IsRememberPassword=\"true\" Password=\"")
                 + kTraderPassword + "\"/></Logins></File>"
             << QStringList { QStringLiteral("Trader1"), QStringLiteral("zed") } << QStringLiteral("Trader1")
-            << QStringLiteral("Trader1") << QString() << true;
-        QTest::newRow("password of an unremembered login is not read")
+            << QStringLiteral("Trader1") << QStringLiteral("Pa55word") << true << true;
+        QTest::newRow("password of an unremembered login is not read, but leaves the file")
             << QByteArray("<File><Logins><Item Login=\"carl\" IsRememberPassword=\"false\" Password=\"")
                 + kTraderPassword + "\"/></Logins></File>"
-            << QStringList { QStringLiteral("carl") } << QString() << QString() << QString() << false;
+            << QStringList { QStringLiteral("carl") } << QString() << QString() << QString() << false << true;
     }
 
     void load()
@@ -109,8 +127,20 @@ private slots:
         QTEST(model.GetCurrentPassword(), "password");
         QTEST(model.IsRememberPassword(logins.value(0)), "remembered");
         QVERIFY(model.rememberLogin());
-        // Loading writes nothing.
-        QCOMPARE(Read(), content);
+        QVERIFY(model.CanRememberPasswords());
+        // Loading writes nothing, but for a file still holding coded passwords: that one is written
+        // again without them, once.
+        QFETCH(bool, rewritten);
+        QCOMPARE(Read() != content, rewritten);
+        if (rewritten)
+            QVERIFY(!Read().contains(" Password="));
+        QFETCH(QString, password);
+        if (!password.isEmpty())
+            QCOMPARE(Stored(logins.value(0)), password);
+        QCOMPARE(Stored(QStringLiteral("carl")), QStringLiteral("none"));
+        const QByteArray once = Read();
+        MainGui::LoginInputModel again;
+        QCOMPARE(Read(), once);
     }
 
     void passwordLookupIsExact()
@@ -125,11 +155,12 @@ private slots:
         model.SetCurrentLogin(QStringLiteral("Trader1"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(model.GetCurrentPassword(), QStringLiteral("Pa55word"));
-        // The password stays with this model only.
+        // Another model reads it back from the store; the file never holds it.
         MainGui::LoginInputModel reread;
         reread.SetCurrentLogin(QStringLiteral("Trader1"));
         QVERIFY(reread.IsRememberPassword(QStringLiteral("Trader1")));
-        QCOMPARE(reread.GetCurrentPassword(), QString());
+        QCOMPARE(reread.GetCurrentPassword(), QStringLiteral("Pa55word"));
+        QVERIFY(!Read().contains("Pa55word"));
         QVERIFY(!Read().contains(" Password="));
     }
 
@@ -139,6 +170,7 @@ private slots:
         model.SaveLogin(QStringLiteral("ann"), QStringLiteral("pw"), false);
         model.SetCurrentLogin(QStringLiteral("ann"));
         QCOMPARE(model.GetCurrentPassword(), QString());
+        QCOMPARE(Stored(QStringLiteral("ann")), QStringLiteral("none"));
     }
 
     void saveLogin_data()
@@ -172,31 +204,38 @@ private slots:
             + kTraderPassword + "\"/></Logins></File>";
         Write(original);
         MainGui::LoginInputModel model;
+        // The coded password moved to the store as the model read the file.
+        const QByteArray migrated = Read();
+        QVERIFY(migrated != original);
         model.setRememberLogin(switchOn);
         model.SaveLogin(login, QStringLiteral("Pa55word"), rememberPassword);
-        QCOMPARE(Read() != original, written);
+        QCOMPARE(Read() != migrated, written);
         MainGui::LoginInputModel reread;
         QCOMPARE(reread.GetLoginsCount(), 1u);
         QCOMPARE(reread.GetLogin(0), QStringLiteral("Trader1"));
         QCOMPARE(reread.IsRememberPassword(QStringLiteral("Trader1")), remembered);
         reread.SetCurrentLogin(QStringLiteral("Trader1"));
-        QCOMPARE(reread.GetCurrentPassword(), QString());
+        QCOMPARE(reread.GetCurrentPassword(), remembered ? QStringLiteral("Pa55word") : QString());
+        QCOMPARE(Stored(QStringLiteral("Trader1")),
+            remembered ? QStringLiteral("Pa55word") : QStringLiteral("none"));
         if (written && switchOn)
             QCOMPARE(reread.GetLastLogin(), QStringLiteral("Trader1"));
-        // A rewritten file drops the password an older version stored.
-        QCOMPARE(Read().contains(" Password="), !written);
+        QVERIFY(!Read().contains(" Password="));
     }
 
     void clearLeavesEmptyLogins()
     {
         Write(QByteArray("<File><Logins LastSelectedLogin=\"a\"><Item Login=\"a\"/></Logins></File>"));
         MainGui::LoginInputModel model;
+        model.SaveLogin(QStringLiteral("a"), QStringLiteral("pw"), true);
+        QCOMPARE(Stored(QStringLiteral("a")), QStringLiteral("pw"));
         model.ClearSavedLogins();
         MainGui::LoginInputModel reread;
         QCOMPARE(reread.GetLoginsCount(), 0u);
         QVERIFY(Read().contains("Logins"));
+        QCOMPARE(Stored(QStringLiteral("a")), QStringLiteral("none"));
     }
 };
 
-QTEST_MAIN(tst_Logins)
+ZQ_SECRET_SERVICE_MAIN(tst_Logins)
 #include "tst_logins.moc"

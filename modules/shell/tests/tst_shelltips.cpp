@@ -6,11 +6,15 @@
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "api/folderrecords.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/module/moduleexports.h"
+#include "framework/tips/msgstoremessagewindow.h"
 #include "framework/tips/msgstoretipwindow.h"
 #include "framework/tips/tipswindowclient.h"
+#include "gui/qml/resizableqmlformdialog.h"
+#include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
@@ -18,6 +22,7 @@
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/pages/nativeframewidget.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
+#include "modules/shell/statusbar/messagemanager.h"
 #include "modules/shell/statusbar/qmlstatusbar.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "modules/shell/toolbar/maintoolbar.h"
@@ -28,6 +33,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QQuickWidget>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -83,6 +90,9 @@ private:
     ShellTexts m_texts;
     std::vector<Tip> m_tips;
     int m_open = 0;
+    int m_unread = 0;
+    std::vector<MsgStoreMessageWindow> m_popUps;
+    std::vector<void*> m_listOwners;
     QList<QUrl> m_opened;
 
     char m_session = 0;
@@ -112,7 +122,7 @@ private:
     Gui::MainWindow& Window() { return *Shell().GetMainWindow(); }
     Gui::QmlStatusBar* View() { return Window().StatusBar()->GetView(); }
     void SetLevel(int level) { Shell().GetProvider<levels::LevelsManager>()->ChangeLevel(level); }
-    void SendTipsEvent(int code, void* data = nullptr, int length = 0)
+    void SendTipsEvent(int code, void* data = nullptr, int length = 0, const char* name = "Tips window event")
     {
         ZQEvent record;
         std::memset(static_cast<void*>(&record), 0, sizeof record);
@@ -121,7 +131,7 @@ private:
         record.code = code;
         record.data = data;
         record.length = length;
-        std::strncpy(record.text, "Tips window event", sizeof record.text - 1);
+        std::strncpy(record.text, name, sizeof record.text - 1);
         QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0), 0);
     }
 
@@ -140,7 +150,29 @@ private slots:
                 ? QString::fromUtf16(window->text, qsizetype(std::max(window->textLength - 1, 0)))
                 : QString();
             m_tips.push_back({ window->pointed, int(window->classType), window->number, text, window->view });
-            *reinterpret_cast<int*>(p2) = int(m_tips.size());
+            *reinterpret_cast<void**>(p2) = reinterpret_cast<void*>(intptr_t(m_tips.size()));
+            return 0;
+        });
+        // The active account's messages: m_unread of them, all unread.
+        m_core.answer(store, MSG_STORE_GET_MESSAGE_COUNT, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+            *reinterpret_cast<int32_t*>(p2) = m_unread;
+            return 0;
+        });
+        m_core.answer(store, MSG_STORE_GET_MESSAGE_LIST_ALL, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            const auto* array = reinterpret_cast<const MsgStoreMessageArray*>(p1);
+            for (int i = 0; i < std::min(array->count, m_unread); ++i) {
+                array->messages[i].id = i + 1;
+                array->messages[i].status = 0;
+            }
+            return 0;
+        });
+        m_core.answer(store, MSG_STORE_SHOW_MESSAGE_WINDOW, [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            m_popUps.push_back(*reinterpret_cast<const MsgStoreMessageWindow*>(p1));
+            *reinterpret_cast<void**>(p2) = &m_popUps;
+            return 0;
+        });
+        m_core.answer(store, MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            m_listOwners.push_back(reinterpret_cast<void*>(p1));
             return 0;
         });
         m_core.answer(store, MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
@@ -152,6 +184,9 @@ private slots:
             std::memcpy(
                 reinterpret_cast<char*>(p1) + 15356, chat.c_str(), (chat.size() + 1) * sizeof(char16_t));
             return 0;
+        });
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
         });
         QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
         QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
@@ -252,6 +287,144 @@ private slots:
         open = 0;
         SendTipsEvent(3015, &open, sizeof open);
         QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+    }
+
+    // The message indicator reads the active account's unread count.
+    void messageIndicator_data()
+    {
+        QTest::addColumn<int>("unread");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none") << 0 << Text("ma0289");
+        QTest::newRow("one") << 1 << Text("ma0288") + " (1)";
+        QTest::newRow("twelve") << 12 << Text("ma0288") + " (12)";
+    }
+    void messageIndicator()
+    {
+        QFETCH(int, unread);
+        QFETCH(QString, title);
+        QVERIFY(Window().GetMessageManager());
+        m_unread = unread;
+        // A status change announced by the store updates the indicator.
+        int32_t id = 1;
+        MsgStoreStateChange change { MsgStoreStatusChanged, &id, 1, 1 };
+        SendTipsEvent(MSG_EVENT_STATE_CHANGED, &change, sizeof change, "Message state changed");
+        QCOMPARE(View()->messageTitle(), title);
+        QCOMPARE(View()->isExistNewMessage(), unread > 0);
+        QCOMPARE(title, unread ? QStringLiteral("Messages (%1)").arg(unread) : QStringLiteral("No messages"));
+    }
+
+    // A new message with its notify mark pops up pointing at the indicator; others only count.
+    void newMessagePopsUpAtTheIndicator_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("notify");
+        QTest::addColumn<int>("popUps");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("added, notify") << 0 << 1 << 1 << true;
+        QTest::newRow("added, quiet") << 0 << 0 << 0 << true;
+        QTest::newRow("deleted") << 3 << 1 << 0 << true;
+        QTest::newRow("kind 4") << 4 << 1 << 0 << false;
+    }
+    void newMessagePopsUpAtTheIndicator()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, notify);
+        QFETCH(int, popUps);
+        QFETCH(bool, counted);
+        m_popUps.clear();
+        m_unread = 0;
+        SendTipsEvent(MSG_EVENT_STATE_CHANGED, nullptr, 0, "Message state changed");
+        Window().GetMessageManager()->UpdateStatusBarLabel();
+        QCOMPARE(View()->messageTitle(), Text("ma0289"));
+        m_unread = 3;
+        int32_t record[2] = { 77, 0 };
+        MsgStoreStateChange change { MsgStoreChangeKind(kind), record, 1, notify };
+        SendTipsEvent(kind == 0 ? MSG_EVENT_MESSAGE_ADDED : MSG_EVENT_STATE_CHANGED, &change, sizeof change,
+            "Message state changed");
+        QCOMPARE(int(m_popUps.size()), popUps);
+        QCOMPARE(View()->messageTitle(), counted ? Text("ma0288") + " (3)" : Text("ma0289"));
+        if (!popUps)
+            return;
+        const auto [item, view] = Window().StatusBar()->GetElementByType(Gui::StatusBarElement(1));
+        QVERIFY(item);
+        const MsgStoreMessageWindow& popUp = m_popUps.front();
+        QCOMPARE(popUp.pointed, static_cast<const void*>(item));
+        QCOMPARE(popUp.view, static_cast<const void*>(view));
+        QCOMPARE(int(popUp.classType), int(QDeclarativeItemClass));
+        QCOMPARE(popUp.width, 200);
+        QCOMPARE(popUp.height, 200);
+        QCOMPARE(popUp.messageId, 77);
+    }
+
+    // A click on the indicator asks the store for the list window, owned by the main window.
+    void indicatorClickOpensTheList()
+    {
+        Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+        m_listOwners.clear();
+        const auto [item, view] = Window().StatusBar()->GetElementByType(Gui::StatusBarElement(1));
+        QVERIFY(item && view);
+        QTRY_VERIFY(item->width() > 0);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(int(m_listOwners.size()), 1);
+        QCOMPARE(m_listOwners.front(), static_cast<void*>(static_cast<QWidget*>(&Window())));
+    }
+
+    // The tips switch hides open tips, asks for them again, and in game mode says it cannot.
+    void tipsSwitch()
+    {
+        Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+        const auto [item, view] = Window().StatusBar()->GetElementByType(Gui::StatusBarElement(0));
+        QVERIFY(item && view);
+        QTRY_VERIFY(item->width() > 0);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        auto raised = [this](int code) {
+            int n = 0;
+            for (const auto& m : m_core.messages())
+                if (m.message == CORE_EMIT_EVENT && m.record.size() >= int(sizeof(ZQEvent))) {
+                    ZQEvent event;
+                    std::memcpy(static_cast<void*>(&event), m.record.constData(), sizeof event);
+                    n += event.code == code;
+                }
+            return n;
+        };
+        m_core.copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
+        View()->setHintStatus(Gui::QmlStatusBar::Hide);
+        m_open = 2;
+        m_core.clear();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+        QCOMPARE(raised(3004), 1);
+        m_open = 0;
+        m_core.clear();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QCOMPARE(raised(3003), 1);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Hide);
+        // In game mode the form says the feature is not there; the switch stays.
+        SendTipsEvent(1001, nullptr, 0, "Quorvel Game Mode");
+        QVERIFY(Shell().IsGameMode());
+        View()->setHintStatus(Gui::QmlStatusBar::Show);
+        m_core.clear();
+        bool notice = false;
+        QTimer::singleShot(0, [&notice] {
+            auto* dialog = qobject_cast<Gui::ResizableQmlFormDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            notice = qobject_cast<Gui::FormMessage*>(dialog->GetForm()) != nullptr;
+            dialog->close();
+        });
+        QTimer::singleShot(2000, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+        QVERIFY(notice);
+        QCOMPARE(raised(3003), 0);
+        SendTipsEvent(1002, nullptr, 0, "Quorvel Game Mode");
+        QVERIFY(!Shell().IsGameMode());
     }
 
     // A tip at one tab of a tab bar points at that tab's centre.

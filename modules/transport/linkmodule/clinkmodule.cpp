@@ -416,6 +416,9 @@ bool CLinkModule::isServedPeriod(char kind, int minutes)
 int CLinkModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
     m_transport.reset();
+    // The instrument cache lies in the user's folder, never beside the program.
+    if (m_state.GetCacheFolder().isEmpty())
+        m_state.SetCacheFolder(CCoreModuleWrapper().GetTypeFolder(ZqFoldHome));
     m_transport = std::make_unique<CTransportObject>(getTransportCfgPath());
     void* handle = CCoreModuleWrapper().CoreAddInterface(
         "CANDLE", "QUORVEL", "CANDLE_QUORVEL", GetModuleHandle(), m_transport.get());

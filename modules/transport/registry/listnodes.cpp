@@ -1,11 +1,11 @@
 #include "modules/transport/registry/listnodes.h"
-#include "common/utf16/fixedutf16.h"
-#include "modules/transport/periods/keytext.h"
 
+#include "api/logtypes.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/periods/keytext.h"
 #include "modules/transport/registry/nodecachefile.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <algorithm>
 #include <cstring>
@@ -39,9 +39,13 @@ listNodes::listNodes(const char* fileName)
     if (!fileName)
         return;
     LinkModuleState* state = LinkModuleState::Instance();
-    QString folder = state ? state->GetCacheFolder() : QString();
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
+    const QString folder = state ? state->GetCacheFolder() : QString();
+    // Without the core's folder there is no cache: the program's own folder is not the user's.
+    if (folder.isEmpty()) {
+        LinkModuleState::Log(LogTypeError, LogLevel4,
+            QStringLiteral("No folder for the instrument cache: it is neither read nor kept"));
+        return;
+    }
     m_path = folder + QLatin1Char('/') + QString::fromLocal8Bit(fileName);
     QMutexLocker lock(&m_mutex);
     for (std::unique_ptr<nodeList>& node : NodeCacheFile::Read(m_path)) {

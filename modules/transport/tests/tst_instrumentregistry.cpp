@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(ReadCache(), expected);
     }
 
+    // Without the core's folder there is no cache, least of all beside the program.
+    void noCacheWithoutAFolder()
+    {
+        m_module->state.SetCacheFolder(QString());
+        const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/trNode.dat");
+        const bool existed = QFile::exists(besideProgram);
+        {
+            listNodes registry("trNode.dat");
+            QVERIFY(registry.filePath().isEmpty());
+            registry.addNode(Listed("EURUSD"), { time_period('D', 0, 0) });
+            registry.setTypeForAll(NodeListed);
+        }
+        QCOMPARE(QFile::exists(besideProgram), existed);
+        QVERIFY(!QFile::exists(CachePath()));
+    }
+
     void cacheFileContents_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -763,7 +763,8 @@ void tst_DealingModule::foldersAndMainWindowRequests()
         return 0;
     });
     QVERIFY(!m->IsWizardDeal());
-    QVERIFY(!m->IsSimpleDeal());
+    // Level 1 deals in simple mode.
+    QVERIFY(m->IsSimpleDeal());
 
     QString page;
     m_core.answer(m_mainWindow, MWI_SHOW_TAB_PAGE, [&page](ZQ_WPARAM p1, ZQ_LPARAM) {

@@ -15,6 +15,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
@@ -22,12 +23,16 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 #include "modules/dealing/session/rejects/creject.h"
+#include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -148,6 +153,7 @@ private slots:
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
     void dealBeforeTheFirstQuoteIsRefused();
+    void lotOffTheStepIsRefusedInTheMessageForm();
     void dealingRequestReachesTheInstantClient();
     void dealOpensAPosition();
     void closingDealGivesTheProfit();
@@ -197,10 +203,17 @@ private:
     std::unique_ptr<QSignalSpy> m_firstLogin;
     std::unique_ptr<QSignalSpy> m_initSystem;
     QList<Event> m_events;
+    // The texts of the message forms the module ran, answered as the user closing them.
+    QStringList m_messages;
 };
 
 void tst_DealingSession::initTestCase()
 {
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        for (auto* form : dialog.findChildren<QQuickWidget*>())
+            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
+        return int(QDialog::Rejected);
+    });
     const int dataPort = FreePort();
     m_dealerPort = FreePort();
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -267,6 +280,7 @@ void tst_DealingSession::initTestCase()
 
 void tst_DealingSession::cleanupTestCase()
 {
+    Gui::DialogPresenter::SetHook(nullptr);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
     m_server.terminate();
     m_server.waitForFinished(5000);
@@ -297,6 +311,8 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QVERIFY(session->IsNotInitialized());
     m_firstLogin = std::make_unique<QSignalSpy>(session, &CIdsObject::authorizationOk);
     m_initSystem = std::make_unique<QSignalSpy>(session, &CIdsObject::InitSystem);
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
+    session->SetSoundPlayer(player);
 
     SendEvent(ZQ_GAME_MODE_ON, &m_config, int(sizeof m_config));
     QTRY_VERIFY_WITH_TIMEOUT(session->IsAuthorizationCompleted(), 20000);
@@ -313,8 +329,9 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     QCOMPARE(session->GetAvailableMargin(), 5000.0);
     QVERIFY(session->IsInstant());
     QTRY_VERIFY(Codes().contains(ZqDealingAddAccount));
-    // The game account is not remembered.
+    // The game account is not remembered; trading starts with its sound.
     QVERIFY(!QFile::exists(QDir(m_core.folder(ZqFoldHome)).filePath(QStringLiteral("etc/logins.qvd"))));
+    QCOMPARE(player->played, QStringList { QStringLiteral("startVantor.wav") });
     for (const Event& e : m_events)
         if (e.code == ZqDealingAddAccount) {
             QCOMPARE(e.name, QByteArray("GameMode"));
@@ -608,9 +625,13 @@ void tst_DealingSession::dealBeforeTheFirstQuoteIsRefused()
     const QMetaObject::Connection listening
         = connect(session, &CIdsObject::ServerRejectInstant, this, [&rejects](CReject r) { rejects << r; });
     m_events.clear();
+    m_messages.clear();
     QVERIFY(Deal(item, DealBuy, item->GetMinLot()));
     QTRY_VERIFY_WITH_TIMEOUT(Notices().contains(int(DealingRequestTypes::Reject)), 20000);
     disconnect(listening);
+    // The refusal was shown to the user: the server's text, and its code 0 under it.
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(QStringLiteral("DDM014<br>")), qPrintable(m_messages[0]));
     QCOMPARE(Notices(), QList<int>({ int(DealingRequestTypes::Process), int(DealingRequestTypes::Reject) }));
     QCOMPARE(rejects.size(), 1);
     QCOMPARE(rejects[0].GetErrorStr(), QStringLiteral("DDM014"));
@@ -620,6 +641,32 @@ void tst_DealingSession::dealBeforeTheFirstQuoteIsRefused()
     CPositionNlf open;
     QVERIFY(!session->GetPosition(item->GetId(), open));
     QVERIFY(Positions(session).isEmpty());
+}
+
+void tst_DealingSession::lotOffTheStepIsRefusedInTheMessageForm()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    const instruments::Item* item = session->GetInstruments().at(0);
+    QVERIFY(item && item->GetStepLot() > 1);
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    DealingMakeDealData buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.lot = item->GetMinLot() + 1;
+    std::memcpy(buy.identifier, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.withoutProfitLimit = buy.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), session, &buy };
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
+    session->SetSoundPlayer(player);
+    m_events.clear();
+    m_messages.clear();
+    QCOMPARE(Api(ZQDEALING_REQUEST, &request, nullptr), 1);
+    QVERIFY(Notices().isEmpty());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0],
+        Module()->tr("id0010").arg(item->GetStepLot()) + "<br>" + Module()->tr("id1332") + ": M104");
+    QCOMPARE(player->played, QStringList { QStringLiteral("ConfMinus.wav") });
 }
 
 void tst_DealingSession::dealingRequestReachesTheInstantClient()

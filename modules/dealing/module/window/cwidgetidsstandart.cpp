@@ -7,11 +7,18 @@
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
+#include "modules/dealing/forms/bases/defferedformsmanager.h"
+#include "modules/dealing/forms/commands/sendmessagestoremail.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/notices/formdealermessage.h"
+#include "modules/dealing/forms/notices/formweekendtime.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
@@ -19,6 +26,8 @@
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/settings/componentproperties.h"
 #include "services/files/desktop.h"
 
 #include <QLayout>
@@ -44,10 +53,17 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         parent->layout()->addWidget(this);
         parent->layout()->setContentsMargins(0, 0, 0, 0);
     }
+    m_componentProperties = std::make_shared<IdsVantor::ComponentProperties>(this);
+    m_properties = std::make_unique<Property::Component>(m_componentProperties);
     m_session = std::make_unique<CIdsObject>(this, this);
+    m_session->SetComponentProperties(m_properties.get());
+    m_componentProperties->SetIdsObject(m_session.get());
+    m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    connect(m_session.get(), &CIdsObject::DealerMessageXml, this,
+        [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
@@ -63,6 +79,7 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
         SendChangeAccount(ZqDealingDelAccount, -1);
     SetStateIdsObject(1);
     DeleteDealClients();
+    m_defferedForms.reset();
     m_session.reset();
 }
 
@@ -132,8 +149,75 @@ void CWidgetIdsStandart::StartInterfaceIds()
         }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         m_session->SavePasswordIfNeed();
+        m_session->playSound(1);
     }
     m_session->SetIsRestoringConnection(false);
+    m_defferedForms->ShowForms(this);
+}
+
+QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait)
+{
+    if (!form)
+        return nullptr;
+    if (!IsLogIn() && mayWait) {
+        m_defferedForms->AddForm(form, slot);
+        return nullptr;
+    }
+    auto* dialog = new Gui::QmlFormDialog(IsLogIn() ? this : nullptr, form);
+    if (slot)
+        *slot = dialog;
+    return dialog;
+}
+
+void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int status, const QString& title)
+{
+    auto* form = new Gui::FormMessage(m_session.get(), Gui::DealingMessageStatus(status), code, text, title);
+    Gui::QmlFormDialog dialog(this, form);
+    Gui::DialogPresenter::Exec(dialog);
+}
+
+void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& text)
+{
+    if (!m_dealerMessages.insert(id).second)
+        return;
+    const QString title = m_module ? m_module->tr("EX0245") : QStringLiteral("EX0245");
+    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(title, text));
+    Command::ICommand* command = m_commands.back().get();
+    auto* form = new Gui::FormDealerMessage(m_session.get(), text, command);
+    QDialog* dialog = CreateFormDialog(form, nullptr, true);
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+    command->Execute();
+}
+
+void CWidgetIdsStandart::SetPropertyLastLogin(bool remember)
+{
+    m_properties->SetMemNumAccount(remember);
+}
+
+void CWidgetIdsStandart::GenerateNextNumberAbout()
+{
+    m_properties->generateNextNumber();
+}
+
+void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int)
+{
+    const bool canStart = m_module && m_module->canStartGM();
+    auto* form = new Gui::FormWeekendTime(m_session.get(), text, canStart);
+    Gui::QmlFormDialog dialog(this, form);
+    const int result = Gui::DialogPresenter::Exec(dialog);
+    if (!canStart || result != QDialog::Accepted)
+        return;
+    if (!m_session->IsTemporaryAccount()) {
+        m_module->InitGameMode(m_session.get());
+        return;
+    }
+    // The practice-account registration that would start the game mode afterwards is not built.
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("The registration window is missing; the game mode is not started"));
 }
 
 void CWidgetIdsStandart::WndStopSession(int kind)
@@ -276,6 +360,11 @@ QString CWidgetIdsStandart::GetCurrencySign() const
     return CIdsModule::CurrencySign();
 }
 
+QString CWidgetIdsStandart::GetSiteSupportLink() const
+{
+    return m_module ? m_module->GetSiteSupportLink() : QString();
+}
+
 QString CWidgetIdsStandart::GetTavrinRef() const
 {
     QString link;
@@ -330,10 +419,9 @@ QString CWidgetIdsStandart::GetInfoOS() const
     return Common::GetInfoOS();
 }
 
-// The window's settings come with the window host; until then titles show the number.
 bool CWidgetIdsStandart::IsShowNumAccount() const
 {
-    return true;
+    return m_properties->GetShowNumAccount();
 }
 
 void CWidgetIdsStandart::SendBrennicAccount(bool partner)

@@ -3,9 +3,12 @@
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
+#include <QDialog>
 #include <QWidget>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 class CIdsModule;
 struct CommonDealingRequest;
@@ -17,6 +20,19 @@ class SessionBridge;
 }
 namespace instruments {
 class Item;
+}
+namespace Command {
+class ICommand;
+}
+namespace Gui {
+class DealingBaseForm;
+class DefferedFormsManager;
+} // namespace Gui
+namespace IdsVantor {
+class ComponentProperties;
+}
+namespace Property {
+class Component;
 }
 
 // The dealing window of one trading account: it owns the account session, follows its login
@@ -30,6 +46,7 @@ public:
     ~CWidgetIdsStandart() override;
 
     CIdsObject* GetIdsObject() const { return m_session.get(); }
+    Property::Component* GetComponentProperties() const { return m_properties.get(); }
     bool IsLogIn() const;
     void FillZqDealingData(zqdDealAccount* account) const;
     void SendChangeAccount(int event, int value) override;
@@ -46,6 +63,21 @@ public:
     void StopGameMode();
     void LogOut();
 
+    // The dealing forms' hosts. With an account logged in the dialog's parent is this window;
+    // without one a form that may wait is queued (null answer) and any other gets a dialog
+    // without parent.
+    QDialog* CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait);
+    Gui::DefferedFormsManager& GetDefferedForms() const { return *m_defferedForms; }
+    // A message form over this window, run modally.
+    void ShowErrorDialog(int code, const QString& text, int status, const QString& title);
+    // The market is closed: the notice, with the weekend game mode where the module can start it.
+    void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind);
+    // A dealer message, once per id: modeless, queued while no account is logged in.
+    void ShowDealerMessageWindow(unsigned id, const QString& text);
+    // The remember-login setting of the window's settings block.
+    void SetPropertyLastLogin(bool remember);
+    void GenerateNextNumberAbout();
+
     // What the session asks of its window and module.
     void* GetMainWindowInterface() const override;
     void* GetModuleEventInterface() const override;
@@ -57,6 +89,7 @@ public:
     QString Text(const char* key) const override;
     QString BuiltInText(const char* key) const override;
     QString GetTavrinRef() const override;
+    QString GetSiteSupportLink() const override;
     int GetMoneyPosition() const override;
     QString GetCurrencySign() const override;
     void CloseMainWindowDialogs() const override;
@@ -87,6 +120,13 @@ private:
     void DeleteDealClients();
 
     CIdsModule* m_module;
+    std::shared_ptr<IdsVantor::ComponentProperties> m_componentProperties;
+    // Made before the session, which keeps a pointer to it, and deleted after it.
+    std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
+    std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
+    std::set<unsigned> m_dealerMessages;
+    // The commands of the dealer message forms, kept while the window lives.
+    std::vector<std::unique_ptr<Command::ICommand>> m_commands;
     std::unique_ptr<Deal::SessionBridge> m_deal;
 };

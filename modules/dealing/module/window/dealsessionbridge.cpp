@@ -7,6 +7,7 @@
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/session/sessionsignals.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cidspacket.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
@@ -228,10 +229,12 @@ void SessionBridge::EmitDealingNotify(DealingRequestTypes kind, const void* reco
     m_module->EmitDealingNotify(&notice);
 }
 
-// The modal forms come with the dealing window host; until then messages are logged and the
-// confirmation and deal forms are not shown.
 void SessionBridge::ShowMessage(const DealMessage& message)
 {
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget())) {
+        window->ShowErrorDialog(message.code, message.text, message.status, message.title);
+        return;
+    }
     LogHelper::ShowLogInfo(
         LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(message.text).arg(message.code));
 }
@@ -240,6 +243,13 @@ void SessionBridge::ShowConfirmation(ConfirmationForm, const CChangePosNlf&, WOR
 
 void SessionBridge::PostNotWorkingTime(const QString& text, int code)
 {
+    // Shown from the event loop: the deal that learnt of it is still on the stack.
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget())) {
+        QMetaObject::invokeMethod(
+            window, [window, code, text] { window->ShowNotWorkTimeGameDialog(code, text, 0); },
+            Qt::QueuedConnection);
+        return;
+    }
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(text).arg(code));
 }
 

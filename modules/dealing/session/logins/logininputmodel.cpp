@@ -2,14 +2,38 @@
 
 #include "framework/module/cmodule.h"
 #include "services/login/loginsfile.h"
+#include "services/login/rememberedlogins.h"
 
 #include <iterator>
 
 namespace Gui {
 
-LoginInputModel::LoginInputModel()
+LoginInputModel::LoginInputModel(QObject* parent)
+    : QObject(parent)
 {
     LoadLogins();
+}
+
+void LoginInputModel::SetCurrentLogin(const QString& login)
+{
+    if (m_currentLogin == login)
+        return;
+    m_currentLogin = login;
+    emit CurrentLoginChanged();
+}
+
+QString LoginInputModel::GetCurrentPassword() const
+{
+    const LoginRecord* record = GetRecord(m_currentLogin);
+    return record ? record->GetPassword() : QString();
+}
+
+void LoginInputModel::setRememberLogin(bool remember)
+{
+    if (m_rememberLogin == remember)
+        return;
+    m_rememberLogin = remember;
+    emit rememberLoginChanged();
 }
 
 QString LoginInputModel::GetFileName() const
@@ -20,19 +44,23 @@ QString LoginInputModel::GetFileName() const
 void LoginInputModel::LoadLogins()
 {
     m_records.clear();
-    const Common::LoginsFile file = Common::LoginsFile::Read(GetFileName());
+    const Common::RememberedLogins file = Common::RememberedLogins::Load(GetFileName());
     m_lastLogin = file.lastLogin;
-    for (const Common::LoginsFile::Entry& entry : file.entries)
-        AddLogin(LoginRecord(entry.login, entry.rememberPassword));
+    m_canRememberPasswords = file.storeAvailable;
+    for (const Common::RememberedLogins::Login& entry : file.logins)
+        AddLogin(LoginRecord(entry.login, entry.password, entry.rememberPassword));
+    m_currentLogin = m_lastLogin;
 }
 
-void LoginInputModel::SaveLogins() const
+void LoginInputModel::SaveLogins()
 {
-    Common::LoginsFile file;
+    Common::RememberedLogins file;
     file.lastLogin = m_lastLogin;
     for (const auto& entry : m_records)
-        file.entries.push_back({ entry.second.GetLogin(), entry.second.IsRememberPassword() });
-    file.Write(GetFileName());
+        file.logins.push_back(
+            { entry.second.GetLogin(), entry.second.GetPassword(), entry.second.IsRememberPassword() });
+    file.Save(GetFileName());
+    m_canRememberPasswords = m_canRememberPasswords && file.storeAvailable;
 }
 
 void LoginInputModel::SaveLogin(const QString& login, const QString& password, bool rememberPassword)
@@ -41,7 +69,7 @@ void LoginInputModel::SaveLogin(const QString& login, const QString& password, b
         return;
     if (!m_rememberLogin && (!ContainsLogin(login) || rememberPassword))
         return;
-    AddLogin(LoginRecord(login, rememberPassword));
+    AddLogin(LoginRecord(login, rememberPassword ? password : QString(), rememberPassword));
     if (m_rememberLogin)
         m_lastLogin = GetSameLogin(login);
     SaveLogins();
@@ -52,12 +80,14 @@ bool LoginInputModel::AddLogin(const LoginRecord& record)
     const QString key = GetSameLogin(record.GetLogin());
     if (key.isNull()) {
         m_records.emplace(record.GetLogin(), record);
+        emit loginsChanged();
         return true;
     }
     LoginRecord& stored = m_records[key];
     if (stored == record)
         return false;
     stored = record;
+    emit loginsChanged();
     return true;
 }
 
@@ -65,7 +95,8 @@ void LoginInputModel::ClearSavedLogins()
 {
     m_records.clear();
     m_lastLogin.clear();
-    SaveLogins();
+    m_currentLogin.clear();
+    Common::RememberedLogins::Clear(GetFileName());
 }
 
 QString LoginInputModel::GetLogin(unsigned index) const

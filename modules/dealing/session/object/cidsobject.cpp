@@ -33,6 +33,8 @@
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
 #include "modules/dealing/session/object/idspositioneventsemitter.h"
 #include "modules/dealing/session/object/sessionhost.h"
+#include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/sounds/soundeffectplayer.h"
 #include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
 #include "modules/dealing/session/texts/accounttexts.h"
 #include "modules/dealing/session/texts/htmlconstructs.h"
@@ -1013,8 +1015,56 @@ bool CIdsObject::TakeRequestIdentifier(int type, int id)
 
 // Closing.
 
+void CIdsObject::playSound(SkinSoundElement element)
+{
+    if (!m_properties || !m_properties->GetIsProgramSoundsEnabled())
+        return;
+    QString path;
+    bool enabled = false;
+    if (!m_properties->getSoundForPath(element, path, enabled) || !enabled)
+        return;
+    if (!m_player)
+        m_player = std::make_shared<sounds::SoundEffectPlayer>();
+    m_player->Play(path);
+}
+
+QColor CIdsObject::GetColorProfitLoss(bool profit) const
+{
+    const Property::Component fallback;
+    const Property::Component& block = m_properties ? *m_properties : fallback;
+    return QColor::fromRgba(QRgb(unsigned(profit ? block.GetColorProfit() : block.GetColorLoss())));
+}
+
+bool CIdsObject::isShowBanner() const
+{
+    const int kind = m_userInfo.GetTypeUser();
+    if (kind != 0 && kind != 20)
+        return true;
+    return !m_properties || m_properties->IsShowBanner();
+}
+
+bool CIdsObject::IsFirstEnter() const
+{
+    return !m_properties || m_properties->IsFirstEnter();
+}
+
+int CIdsObject::GetCurrentNumberAbout()
+{
+    if (!m_properties)
+        return Property::Component().GetCurrentNumberAbout();
+    m_properties->generateNextNumber();
+    return m_properties->GetCurrentNumberAbout();
+}
+
+QString CIdsObject::GetSiteSupportLink() const
+{
+    return m_host ? m_host->GetSiteSupportLink() : QString();
+}
+
 void CIdsObject::ClearWork(int kind)
 {
+    if (IsLogIn())
+        playSound(2);
     m_tracker.Init();
     m_servers.Init();
     m_firstNotWorkingNotice = true;

@@ -27,8 +27,10 @@
 #include "modules/dealing/session/rejects/creject.h"
 #include "modules/dealing/session/service/levels.h"
 #include "modules/dealing/session/skilllevels/options.h"
+#include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -55,6 +57,12 @@ class MarginInfoDeliverer;
 }
 namespace ids {
 class SessionHost;
+}
+namespace Property {
+class Component;
+}
+namespace sounds {
+class SoundPlayer;
 }
 
 // The trading account of one dealing window: both links, the login and its initialisation,
@@ -248,12 +256,28 @@ public:
     bool GetIsInStudyMode() const override { return m_skill.IsInStudyMode(); }
     void NotifyAboutStudyAction(const QString& text);
 
+    // The dealing window's settings block, which outlives the session; null without a window.
+    void SetComponentProperties(Property::Component* properties) { m_properties = properties; }
+    Property::Component* GetComponentProperties() const { return m_properties; }
+    // Plays the element's file when program sounds are on and the block knows a file for it.
+    void playSound(SkinSoundElement element);
+    QString GetSiteSupportLink() const;
+    // The settings block's values as the forms read them (defaults without a block).
+    QColor GetColorProfitLoss(bool profit) const;
+    // Accounts of user type 0 and 20 follow the block's banner flag; every other shows it.
+    bool isShowBanner() const;
+    bool IsFirstEnter() const;
+    // Moves the did-you-know number on (once a run) and answers it.
+    int GetCurrentNumberAbout();
+    // The player of the session's sounds; a Qt Multimedia one unless another is given.
+    void SetSoundPlayer(std::shared_ptr<sounds::SoundPlayer> player) { m_player = std::move(player); }
+
     // Account services.
     int ChangeVirtualDepo(double amount) override;
     int ChangePassword(const char* password) override;
     int ChangePasswordNFA(const char* password) override;
     bool NeedSavePassword() const;
-    // The login and its remember flag go to the remembered logins; no password is written.
+    // The login, its remember flag and a remembered password go to the remembered logins.
     void SavePasswordIfNeed();
     void SetNewPassword(const QString& password) override;
     // The module's properties changed: a signed-in account keeps its login with the current
@@ -392,6 +416,8 @@ private:
 
     QPointer<QWidget> m_window;
     ids::SessionHost* m_host;
+    Property::Component* m_properties = nullptr;
+    std::shared_ptr<sounds::SoundPlayer> m_player;
     instruments::List m_instruments;
     userinfo::Packet m_userInfo;
     CListPositionNlf m_positions;

@@ -29,6 +29,8 @@ public:
     // The module's own text of a key, empty for a key it does not have.
     virtual QString BuiltInText(const char* key) const = 0;
     virtual QString GetTavrinRef() const = 0;
+    // The broker's client-support page.
+    virtual QString GetSiteSupportLink() const = 0;
     // How amounts are written: the module's money position (0 sign before) and currency sign.
     virtual int GetMoneyPosition() const = 0;
     virtual QString GetCurrencySign() const = 0;

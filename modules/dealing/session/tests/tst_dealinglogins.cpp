@@ -4,8 +4,11 @@
 #include "framework/module/moduleexports.h"
 #include "modules/dealing/session/logins/logininputmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "services/login/loginsecrets.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/secretservice.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,8 +44,9 @@ QString Expand(QString text)
 
 } // namespace
 
-// The remembered logins the desk keeps in the work folder: what a sign-in and a password change
-// leave in the file, and that no password reaches it or stays in it.
+// The remembered logins the desk keeps in the work folder and the secret store (a real one, in a
+// session bus of the test's own): what a sign-in and a password change leave in the file and in
+// the store, and that no password reaches the file or stays in it.
 class tst_DealingLogins : public QObject
 {
     Q_OBJECT
@@ -55,8 +59,12 @@ private slots:
     void loadSkipsItemsWithoutLogin();
     void clearSavedLogins();
     void passwordChangeKeepsNoPassword();
+    void mixedCaseLoginsKeepOneEntry();
+    void unwritableFileTouchesNothing();
 
 private:
+    // The store's passwords of the logins, "login=password" for each that has one.
+    static QString Stored(const QStringList& logins);
     QString Path() const
     {
         return QDir(m_core.folder(ZqFoldHome)).filePath(QStringLiteral("etc/logins.qvd"));
@@ -77,6 +85,19 @@ void tst_DealingLogins::initTestCase()
 void tst_DealingLogins::init()
 {
     QFile::remove(Path());
+    for (const char* login : { "Trader", "Other" })
+        QCOMPARE(Common::LoginSecrets::Remove(QLatin1String(login)), Common::LoginSecrets::Done);
+}
+
+QString tst_DealingLogins::Stored(const QStringList& logins)
+{
+    QStringList out;
+    for (const QString& login : logins) {
+        QString password;
+        if (Common::LoginSecrets::Read(login, password) == Common::LoginSecrets::Done)
+            out << login + '=' + password;
+    }
+    return out.join(',');
 }
 
 void tst_DealingLogins::Write(const QString& items, const QString& last)
@@ -116,34 +137,43 @@ void tst_DealingLogins::saveLogin_data()
     QTest::addColumn<bool>("remember");
     QTest::addColumn<bool>("rememberLogin");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("stored");
 
     const QString trader
         = QStringLiteral("<Item Login=\"Trader\" IsRememberPassword=\"true\" Password=\"{Trader:pw}\"/>");
     const QString other
         = QStringLiteral("<Item Login=\"Other\" IsRememberPassword=\"true\" Password=\"{Other:secret}\"/>");
     QTest::newRow("new login, password remembered") << QString() << "Trader"
-                                                    << "pw" << true << true << "Trader;Trader|true|-";
+                                                    << "pw" << true << true << "Trader;Trader|true|-"
+                                                    << "Trader=pw";
     QTest::newRow("new login, password not remembered") << QString() << "Trader"
-                                                        << "pw" << false << true << "Trader;Trader|false|-";
-    QTest::newRow("stored password is dropped") << trader << "TRADER"
-                                                << "pw" << true << true << "Trader;Trader|true|-";
-    QTest::newRow("login in other case keeps its spelling, its password dropped")
+                                                        << "pw" << false << true << "Trader;Trader|false|-"
+                                                        << "";
+    QTest::newRow("coded password moves to the store") << trader << "TRADER"
+                                                       << "pw" << true << true << "Trader;Trader|true|-"
+                                                       << "Trader=pw";
+    QTest::newRow("login in other case keeps its key, takes the new spelling and password")
         << trader << "trader"
-        << "new" << true << true << "Trader;Trader|true|-";
-    QTest::newRow("password no longer remembered is dropped")
+        << "new" << true << true << "Trader;trader|true|-"
+        << "Trader=new";
+    QTest::newRow("password no longer remembered leaves the store")
         << trader << "Trader"
-        << "pw" << false << true << "Trader;Trader|false|-";
-    QTest::newRow("another login's stored password is dropped")
+        << "pw" << false << true << "Trader;Trader|false|-"
+        << "";
+    QTest::newRow("another login's coded password moves to the store")
         << other << "Trader"
-        << "pw" << true << true << "Trader;Other|true|-;Trader|true|-";
-    QTest::newRow("remember login off adds no login")
-        << other << "Trader"
-        << "pw" << false << false << ";Other|true|{Other:secret}";
+        << "pw" << true << true << "Trader;Other|true|-;Trader|true|-"
+        << "Trader=pw,Other=secret";
+    QTest::newRow("remember login off adds no login") << other << "Trader"
+                                                      << "pw" << false << false << ";Other|true|-"
+                                                      << "Other=secret";
     QTest::newRow("remember login off forgets a stored password")
         << trader << "Trader"
-        << "pw" << false << false << ";Trader|false|-";
+        << "pw" << false << false << ";Trader|false|-"
+        << "";
     QTest::newRow("without a password nothing is saved") << QString() << "Trader"
-                                                         << "" << true << true << "none";
+                                                         << "" << true << true << "none"
+                                                         << "";
 }
 
 void tst_DealingLogins::saveLogin()
@@ -161,6 +191,13 @@ void tst_DealingLogins::saveLogin()
     logins.setRememberLogin(rememberLogin);
     logins.SaveLogin(login, password, remember);
     QCOMPARE(Read(), Expand(after));
+    QTEST(Stored({ "Trader", "Other" }), "stored");
+    QVERIFY(logins.CanRememberPasswords());
+    // A new model reads the remembered password back from the store.
+    const Gui::LoginInputModel reread;
+    const Gui::LoginRecord* record = reread.GetRecord(reread.GetSameLogin(QStringLiteral("Trader")));
+    if (record && record->IsRememberPassword())
+        QCOMPARE(record->GetPassword(), password == "new" || password == "pw" ? password : QString());
     QFile file(Path());
     QVERIFY(
         password.isEmpty() || !file.open(QIODevice::ReadOnly) || !file.readAll().contains(password.toUtf8()));
@@ -188,9 +225,11 @@ void tst_DealingLogins::clearSavedLogins()
         QStringLiteral("Trader"));
     Gui::LoginInputModel logins;
     QCOMPARE(logins.GetLoginsCount(), 1u);
+    QCOMPARE(Stored({ "Trader" }), QStringLiteral("Trader=pw"));
     logins.ClearSavedLogins();
     QCOMPARE(Read(), QString());
     QCOMPARE(Gui::LoginInputModel().GetLoginsCount(), 0u);
+    QCOMPARE(Stored({ "Trader" }), QString());
 }
 
 void tst_DealingLogins::passwordChangeKeepsNoPassword()
@@ -208,5 +247,56 @@ void tst_DealingLogins::passwordChangeKeepsNoPassword()
     QCOMPARE(Read(), QStringLiteral("none"));
 }
 
-QTEST_MAIN(tst_DealingLogins)
+void tst_DealingLogins::mixedCaseLoginsKeepOneEntry()
+{
+    Gui::LoginInputModel logins;
+    QSignalSpy changed(&logins, &Gui::LoginInputModel::loginsChanged);
+    logins.SaveLogin(QStringLiteral("Trader"), QStringLiteral("pw"), true);
+    logins.SaveLogin(QStringLiteral("TRADER"), QStringLiteral("pw"), true);
+    QCOMPARE(Read(), QStringLiteral("Trader;Trader|true|-"));
+    QCOMPARE(logins.GetLoginsCount(), 1u);
+    QCOMPARE(logins.GetLastLogin(), QStringLiteral("Trader"));
+    logins.SaveLogin(QStringLiteral("TRADER"), QStringLiteral("other"), true);
+    QCOMPARE(Read(), QStringLiteral("Trader;TRADER|true|-"));
+    QCOMPARE(logins.GetLogin(0), QStringLiteral("Trader"));
+    QCOMPARE(Stored({ "Trader" }), QStringLiteral("Trader=other"));
+    QCOMPARE(changed.count(), 2);
+}
+
+namespace {
+QStringList g_logLines;
+void KeepLogLine(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_logLines << text;
+}
+} // namespace
+
+void tst_DealingLogins::unwritableFileTouchesNothing()
+{
+    // The work folder's "etc" is a file: the logins file cannot be written there.
+    const QString etc = QFileInfo(Path()).path();
+    QDir(etc).removeRecursively();
+    QFile blocker(etc);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+    g_logLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
+    {
+        Gui::LoginInputModel logins;
+        logins.SaveLogin(QStringLiteral("Trader"), QStringLiteral("S3cretPw"), true);
+    }
+    qInstallMessageHandler(previous);
+    QFile readBack(etc);
+    QVERIFY(readBack.open(QIODevice::ReadOnly));
+    QCOMPARE(readBack.readAll(), QByteArray("not a folder"));
+    readBack.close();
+    QCOMPARE(Stored({ "Trader" }), QString());
+    QVERIFY(!g_logLines.isEmpty());
+    for (const QString& line : g_logLines)
+        QVERIFY2(!line.contains(QStringLiteral("S3cretPw")), qPrintable(line));
+    QFile::remove(etc);
+}
+
+ZQ_SECRET_SERVICE_MAIN(tst_DealingLogins)
 #include "tst_dealinglogins.moc"

@@ -6,7 +6,9 @@ namespace Communication {
 
 namespace {
 constexpr size_t kPendingCapacity = 512;
-}
+// Above one whole frame of the longest length the two length bytes can give.
+constexpr size_t kPendingBound = 70 * 1024;
+} // namespace
 
 CFrameLoop::CFrameLoop()
 {
@@ -15,7 +17,7 @@ CFrameLoop::CFrameLoop()
 
 void CFrameLoop::Clear()
 {
-    m_pending.clear();
+    std::vector<unsigned char>().swap(m_pending);
     m_reader.Reset();
 }
 
@@ -47,6 +49,17 @@ bool CFrameLoop::Feed(const unsigned char* data, size_t n, const FrameSink& sink
         return false;
     }
     m_pending.erase(m_pending.begin(), m_pending.begin() + long(offset));
+    if (m_pending.size() > kPendingBound) {
+        Clear();
+        return false;
+    }
+    // After a large frame the storage goes back to its usual size.
+    if (m_pending.capacity() > 4 * kPendingCapacity && m_pending.size() <= kPendingCapacity) {
+        std::vector<unsigned char> smaller;
+        smaller.reserve(kPendingCapacity);
+        smaller.assign(m_pending.begin(), m_pending.end());
+        m_pending.swap(smaller);
+    }
     return true;
 }
 

@@ -31,17 +31,19 @@ void DealingClient::OnRead()
     input.Swap(GetInBuffer());
     const bool intact = m_frames.Feed(reinterpret_cast<const unsigned char*>(input.GetData()),
         input.GetSize(), [this](const server_packet::CIdsStreamPacket& frame) {
-            if (m_closed)
+            if (m_closed || m_refused)
                 return;
             try {
-                m_worker.PreparePacket(this, frame);
+                // A frame of no known type, or anything but a login before the login, ends it.
+                if (m_worker.PreparePacket(this, frame) < 0)
+                    m_refused = true;
             } catch (const std::exception& e) {
                 GetJobManager().OutLog(LogTypeError, LogLevel4, e.what());
             }
         });
     // A broken stream cannot be resynchronised: the link ends.
-    if (!intact) {
-        GetJobManager().OutLog(LogTypeError, LogLevel4, "Error read packet");
+    if (!intact || m_refused) {
+        GetJobManager().OutLog(LogTypeError, LogLevel4, intact ? "Unexpected packet" : "Error read packet");
         Close();
     }
 }
@@ -86,8 +88,18 @@ void DealingClient::FlushPosted()
         QMutexLocker lock(&m_postedMutex);
         posted.swap(m_posted);
     }
-    if (!posted.empty() && IsConnected())
-        Write(reinterpret_cast<const char*>(posted.data()), int(posted.size()));
+    if (posted.empty() || !IsConnected())
+        return;
+    Write(reinterpret_cast<const char*>(posted.data()), int(posted.size()));
+    if (m_outputLimit > 0 && GetOutBuffer().GetSize() > m_outputLimit) {
+        GetJobManager().OutLog(LogTypeError, LogLevel4, "A client reads too slowly: its link closes");
+        Close();
+    }
+}
+
+void DealingClient::Drop()
+{
+    Close();
 }
 
 void DealingClient::Close()

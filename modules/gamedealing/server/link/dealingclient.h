@@ -41,6 +41,13 @@ public:
     void Kill() override;
     // Networking thread: writes what was posted, or closes the link when asked to.
     void FlushPosted();
+    // Networking thread: a login frame came, so other frames are served.
+    bool LoginAsked() const { return m_loginAsked; }
+    void SetLoginAsked() { m_loginAsked = true; }
+    // Networking thread: closes the link now.
+    void Drop() override;
+    // Bytes left unsent beyond which the peer counts as gone and the link closes.
+    void SetOutputLimit(unsigned long limit) { m_outputLimit = limit; }
     // Networking thread: the XML message this link is sending, empty between messages.
     std::shared_ptr<Packet::IdsXml>& XmlSlot() { return m_xml; }
 
@@ -54,6 +61,9 @@ private:
     std::shared_ptr<Packet::IdsXml> m_xml;
     std::atomic<bool> m_closing { false };
     bool m_closed = false;
+    bool m_refused = false;
+    bool m_loginAsked = false;
+    unsigned long m_outputLimit = 0;
 };
 
 // The dealer port's link: logins, deal requests and their answers.

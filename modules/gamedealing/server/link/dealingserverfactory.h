@@ -1,6 +1,9 @@
 #pragma once
 
+#include "net/client/connectionroster.h"
+#include "net/client/joblogindeadline.h"
 #include "net/client/serverfactory.h"
+#include "net/client/serverlimits.h"
 #include "net/socket/socket.h"
 
 #include <exception>
@@ -14,26 +17,40 @@ class CMainWorker;
 namespace Communication {
 
 // Listens on one dealing port and serves each accepted connection with a Link (a DealingClient
-// of that port's kind). A port that cannot be opened is reported once per factory.
+// of that port's kind). A port that cannot be opened is reported once per factory. At the cap
+// the oldest connection that has not logged in makes room; with none the new one is closed at
+// once, the protocol having no refusal before a login.
 template <class Link> class DealingServerFactory : public ServerFactory
 {
 public:
     typedef std::function<void(int port)> BusyPortReport;
 
-    DealingServerFactory(
-        JobManager& jobs, SocketManager& sockets, main_work::CMainWorker& worker, BusyPortReport busyPort)
+    DealingServerFactory(JobManager& jobs, SocketManager& sockets, main_work::CMainWorker& worker,
+        BusyPortReport busyPort, const ServerLimits& limits = ServerLimits())
         : ServerFactory(jobs, sockets)
         , m_sockets(sockets)
         , m_worker(worker)
         , m_busyPort(std::move(busyPort))
+        , m_limits(limits)
     {
     }
 
+    // Working thread: connections alive.
+    int ConnectionCount() { return m_roster.Count(); }
+
     boost::intrusive_ptr<SocketSubject> OnAccept(std::unique_ptr<Socket> socket) override
     {
+        if (m_roster.Count() >= m_limits.maxConnections
+            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace))
+            return nullptr;
         try {
-            return boost::intrusive_ptr<SocketSubject>(
+            boost::intrusive_ptr<Link> link(
                 new Link(GetJobManager(), m_sockets, std::move(socket), m_worker));
+            link->SetOutputLimit(m_limits.maxOutput);
+            link->Enrol(m_roster.Add(link.get()));
+            link->AddJob(
+                std::unique_ptr<Job>(new JobLoginDeadline(link.get(), m_limits.loginTimeout)), PriorityHigh);
+            return link;
         } catch (const std::exception&) {
             return nullptr;
         }
@@ -52,7 +69,15 @@ private:
     SocketManager& m_sockets;
     main_work::CMainWorker& m_worker;
     BusyPortReport m_busyPort;
+    ServerLimits m_limits;
+    ConnectionRoster m_roster;
     bool m_reported = false;
 };
+
+class DealerClient;
+class RealClient;
+// The dealer port's and the data port's factories.
+using DealerServerFactory = DealingServerFactory<DealerClient>;
+using RealServerFactory = DealingServerFactory<RealClient>;
 
 } // namespace Communication

@@ -20,12 +20,19 @@ int CListQuery::addQuery(CBaseQuery* query)
 
 bool CListQuery::RunFirst(unsigned long waitMs)
 {
-    QMutexLocker run(&m_runLock);
-    std::unique_ptr<CBaseQuery> query;
+    // The wait holds no run lock: a link that closes meanwhile must not wait out the pause.
     {
         QMutexLocker lock(&m_queueLock);
         if (m_queries.empty())
             m_arrived.wait(&m_queueLock, waitMs);
+        if (m_queries.empty())
+            return false;
+    }
+    QMutexLocker run(&m_runLock);
+    std::unique_ptr<CBaseQuery> query;
+    {
+        QMutexLocker lock(&m_queueLock);
+        // Taken away meanwhile with its link.
         if (m_queries.empty())
             return false;
         query = std::move(m_queries.front());

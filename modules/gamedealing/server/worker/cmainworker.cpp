@@ -11,7 +11,6 @@
 #include "modules/gamedealing/engine/leverage/gmxmlleverageinitinterface.h"
 #include "modules/gamedealing/engine/servdealingexception.h"
 #include "modules/gamedealing/server/frames/cidsstreampacket.h"
-#include "modules/gamedealing/server/link/cwakemanager.h"
 #include "modules/gamedealing/server/link/dealingclient.h"
 #include "modules/gamedealing/server/link/dealingserverfactory.h"
 #include "modules/gamedealing/server/requests/requestfactory.h"
@@ -76,15 +75,14 @@ CMainWorker::CMainWorker(const Settings& settings, BusyPortReport busyPort, Text
     m_workingThread->SetLog(&WorkingThreadLog);
     m_jobs = m_workingThread->CreateManager<Communication::JobManager>();
     m_sockets = m_workingThread->CreateManager<Communication::SocketManager>();
-    m_wake = m_workingThread->CreateManager<Communication::CWakeManager>();
-    m_dealerFactory.reset(new Communication::DealingServerFactory<Communication::DealerClient>(
-        *m_jobs, *m_sockets, *this, m_busyPort));
+    m_dealerFactory.reset(
+        new Communication::DealerServerFactory(*m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
     m_dealerFactory->SetPort(m_settings.dealerPort);
     m_dealerFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_dealerFactory.get(), true)),
         Communication::PriorityHigh);
-    m_dataFactory.reset(new Communication::DealingServerFactory<Communication::RealClient>(
-        *m_jobs, *m_sockets, *this, m_busyPort));
+    m_dataFactory.reset(
+        new Communication::RealServerFactory(*m_jobs, *m_sockets, *this, m_busyPort, m_settings.limits));
     m_dataFactory->SetPort(m_settings.dataPort);
     m_dataFactory->AddJob(
         std::unique_ptr<Communication::Job>(new Communication::JobStart(m_dataFactory.get(), true)),
@@ -136,7 +134,7 @@ void CMainWorker::EndWork()
 
 void CMainWorker::WakeNetworking()
 {
-    m_wake->Wake();
+    m_workingThread->Wake();
 }
 
 QString CMainWorker::Text(const char* key) const
@@ -155,6 +153,10 @@ int CMainWorker::PreparePacket(
         : connection->getTypeServer() == Communication::DealingClient::Data ? COwnerClient::Data
                                                                             : COwnerClient::None;
     const COwnerClient owner(account, kind);
+    const bool login = frame.getTypePacket() == 141 || frame.getTypePacket() == 164;
+    // Before its login a link is a stranger: anything else ends it.
+    if (!login && !connection->LoginAsked())
+        return -1;
     if (frame.getTypePacket() == 216) {
         ProcessXMLPacket(connection, owner, frame);
         return 0;
@@ -162,6 +164,11 @@ int CMainWorker::PreparePacket(
     base_query::CBaseQuery* query = base_query::CreateQuery(*this, owner, connection, frame);
     if (!query)
         return frame.getTypePacket();
+    // Every login is answered: from here the link is no stranger that a new one may displace.
+    if (login) {
+        connection->SetLoginAsked();
+        connection->SetAuthenticated();
+    }
     return m_queries.addQuery(query);
 }
 

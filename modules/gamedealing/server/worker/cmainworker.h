@@ -17,6 +17,8 @@
 #include "modules/gamedealing/server/requests/clistquery.h"
 #include "modules/gamedealing/server/requests/cquerywork.h"
 
+#include "net/client/serverlimits.h"
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <atomic>
@@ -31,10 +33,11 @@ class DealingClient;
 class DealerClient;
 class JobManager;
 class RealClient;
-class CWakeManager;
 class SocketManager;
 class WorkingThread;
 template <class Link> class DealingServerFactory;
+using DealerServerFactory = DealingServerFactory<DealerClient>;
+using RealServerFactory = DealingServerFactory<RealClient>;
 } // namespace Communication
 
 namespace server_packet {
@@ -68,6 +71,8 @@ public:
         int confirmationPauseMs = 1000;
         // How long a price or a waiting quote request stays valid.
         int operationLifetimeS = 5;
+        // What each of the two ports allows its clients.
+        Communication::ServerLimits limits;
     };
 
     CMainWorker(const Settings& settings, BusyPortReport busyPort, TextSource texts);
@@ -80,7 +85,8 @@ public:
     // Any thread: the networking thread starts its next pass now.
     void WakeNetworking();
 
-    // Networking thread.
+    // Networking thread. Answers -1 when the link must end (anything but a login before its
+    // login), the frame's type when no request serves it, else the request list's answer.
     int PreparePacket(Communication::DealingClient* connection, const server_packet::CIdsStreamPacket& frame);
     main_client::CMainClient* CloseSocket(Communication::DealingClient* connection);
 
@@ -176,9 +182,8 @@ private:
     std::unique_ptr<Communication::WorkingThread> m_workingThread;
     Communication::JobManager* m_jobs = nullptr;
     Communication::SocketManager* m_sockets = nullptr;
-    Communication::CWakeManager* m_wake = nullptr;
-    boost::intrusive_ptr<Communication::DealingServerFactory<Communication::DealerClient>> m_dealerFactory;
-    boost::intrusive_ptr<Communication::DealingServerFactory<Communication::RealClient>> m_dataFactory;
+    boost::intrusive_ptr<Communication::DealerServerFactory> m_dealerFactory;
+    boost::intrusive_ptr<Communication::RealServerFactory> m_dataFactory;
     std::atomic<int> m_closeId { 0 };
     int m_accountCount = 0;
     bool m_running = false;

@@ -1,0 +1,203 @@
+#include "api/eventmessages.h"
+#include "api/folderrecords.h"
+#include "api/gamemodemessages.h"
+#include "api/gamemoderecords.h"
+#include "api/modulemessages.h"
+#include "api/transportconfig.h"
+#include "api/transportmessages.h"
+#include "dealingpeer.h"
+#include "framework/module/moduleexports.h"
+#include "modules/gameserver/tests/processusage.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/freeport.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// The module's entry points, linked into the test.
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+namespace {
+
+constexpr int kCap = 4;
+
+} // namespace
+
+// The dealing server's two ports, with a small cap and a short login deadline from "gm.cfg",
+// against clients that connect and never log in, or send what a link never sends.
+class tst_DealingAbuse : public QObject
+{
+    Q_OBJECT
+
+private:
+    ZqTest::FakeCore m_core;
+    TransportConfig m_config {};
+
+    int port(bool data) const { return data ? m_config.dataPortFirst : m_config.dealerPortFirst; }
+
+    // A login answered with its whole opening sequence.
+    bool goodLogin(DealingPeer& peer, bool data)
+    {
+        if (!peer.connect(port(data)))
+            return false;
+        peer.send(data ? 164 : 141, DealingPeer::LoginBody("GameMode abuse"));
+        const QList<DealingPeer::Frame> frames = peer.until(207);
+        return !frames.isEmpty() && frames.last().type == 207;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile config(m_core.folder(ZqFoldCommConf) + QStringLiteral("/gm.cfg"));
+        QVERIFY(QDir().mkpath(m_core.folder(ZqFoldCommConf)));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<File><GameServer MaxConnections=\"" + QByteArray::number(kCap)
+            + "\" LoginTimeout=\"1\"/></File>");
+        config.close();
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
+        });
+        m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+        m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
+        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+        coreGetEvents get {};
+        std::strcpy(get.name, ZQ_GAME_MODE_EVENT);
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_EVENT_GET, reinterpret_cast<ZQ_WPARAM>(&get), 0);
+        QVERIFY(get.event);
+        m_config.dealerPortFirst = ZqTest::FreePort();
+        m_config.dataPortFirst = ZqTest::FreePort();
+        ZQEvent record {};
+        record.event = get.event;
+        std::strcpy(record.text, ZQ_GAME_MODE_EVENT);
+        record.code = ZQ_GAME_MODE_ON;
+        record.data = &m_config;
+        record.length = int(sizeof(TransportConfig));
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_EMIT_EVENT, reinterpret_cast<ZQ_WPARAM>(get.event),
+            reinterpret_cast<ZQ_LPARAM>(&record));
+        QTRY_VERIFY_WITH_TIMEOUT(DealingPeer().connect(m_config.dealerPortFirst), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(DealingPeer().connect(m_config.dataPortFirst), 3000);
+    }
+
+    void cleanupTestCase() { ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0); }
+
+    void strangersMakeRoomForAGoodLogin_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<QByteArray>("sends");
+        for (bool data : { false, true }) {
+            const char* link = data ? "data" : "dealer";
+            QTest::addRow("%s, silent", link) << data << QByteArray();
+            QTest::addRow("%s, half a frame", link) << data << QByteArray("\x8d\xca\x00\x01", 4);
+            QTest::addRow("%s, one byte", link) << data << QByteArray(1, char(141));
+        }
+    }
+
+    // Three times the cap of connections that never log in, all still open: each new one drops
+    // the oldest of them, so a good login is answered at once and at most the cap stays open.
+    void strangersMakeRoomForAGoodLogin()
+    {
+        QFETCH(bool, data);
+        QFETCH(QByteArray, sends);
+        {
+            DealingPeer first;
+            QVERIFY(goodLogin(first, data));
+        }
+        const int descriptors = OpenDescriptors();
+        std::vector<std::unique_ptr<DealingPeer>> strangers;
+        for (int i = 0; i < 3 * kCap; ++i) {
+            strangers.push_back(std::make_unique<DealingPeer>());
+            QVERIFY(strangers.back()->connect(port(data)));
+            if (!sends.isEmpty())
+                strangers.back()->sendRaw(sends);
+        }
+        // Strangers that have held their connections past the grace a new one gets.
+        QTest::qWait(400);
+        DealingPeer good;
+        QVERIFY(goodLogin(good, data));
+        // Ours: one per stranger and the good one; the server's: at most the cap.
+        const int bound = descriptors + int(strangers.size()) + 1 + kCap;
+        QVERIFY2(DescriptorsBackTo(bound, 10000),
+            qPrintable(QStringLiteral("%1 descriptors open, at most %2 expected")
+                           .arg(OpenDescriptors())
+                           .arg(bound)));
+    }
+
+    void anythingButALoginFirstEndsTheLink_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<int>("type");
+        QTest::newRow("dealer, a deal") << false << 190;
+        QTest::newRow("dealer, an XML chunk") << false << 216;
+        QTest::newRow("dealer, no such type") << false << 250;
+        QTest::newRow("data, a statement") << true << 200;
+        QTest::newRow("data, a deposit") << true << 162;
+    }
+
+    void anythingButALoginFirstEndsTheLink()
+    {
+        QFETCH(bool, data);
+        QFETCH(int, type);
+        DealingPeer peer;
+        QVERIFY(peer.connect(port(data)));
+        peer.send(type, QByteArray(16, 0));
+        QVERIFY(peer.closedWithin(3000));
+    }
+
+    // A connection without a login is closed after the deadline; a logged-in one stays.
+    void loginDeadlineClosesStrangersOnly()
+    {
+        DealingPeer stranger;
+        DealingPeer member;
+        QVERIFY(stranger.connect(port(false)));
+        QVERIFY(goodLogin(member, false));
+        QVERIFY(stranger.closedWithin(5000));
+        QVERIFY(!member.closedWithin(1500));
+    }
+
+    // Streams of random bytes are refused where they break the framing or pass the bound of a
+    // link's input; what they took is given back.
+    void megabyteStreamsAreRefused()
+    {
+        {
+            DealingPeer first;
+            QVERIFY(goodLogin(first, false));
+        }
+        const int descriptors = OpenDescriptors();
+        const qint64 resident = ResidentBytes();
+        QByteArray noise(1024 * 1024, 0);
+        QRandomGenerator random(97);
+        random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        // A frame header promising the longest body, then noise: never a whole frame.
+        const QByteArray longest = QByteArray("\x8d\xff\xff", 3) + noise;
+        for (int round = 0; round < 4; ++round) {
+            std::vector<std::unique_ptr<DealingPeer>> streams;
+            for (bool data : { false, true }) {
+                for (int i = 0; i < kCap; ++i) {
+                    streams.push_back(std::make_unique<DealingPeer>());
+                    QVERIFY(streams.back()->connect(port(data)));
+                    streams.back()->socket().write(i % 2 ? longest : noise);
+                }
+            }
+            for (auto& stream : streams)
+                QVERIFY(stream->closedWithin(5000));
+        }
+        QVERIFY(DescriptorsBackTo(descriptors, 5000));
+        DealingPeer good;
+        QVERIFY(goodLogin(good, true));
+        const qint64 grown = ResidentBytes() - resident;
+        QVERIFY2(grown < 16 * 1024 * 1024,
+            qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(grown)));
+    }
+};
+
+QTEST_MAIN(tst_DealingAbuse)
+#include "tst_dealingabuse.moc"
