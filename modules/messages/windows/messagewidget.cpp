@@ -4,8 +4,10 @@
 #include "gui/models/fontmodel.h"
 #include "modules/messages/windows/messagepage.h"
 #include "modules/messages/windows/messagewidgetdrawer.h"
+#include "modules/messages/windows/storetext.h"
 #include "modules/messages/windows/wrapper.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -29,12 +31,17 @@ const char kFooterHtml[] = "<a style=\"color: #3E6296; font: %1px '%2';\" "
 const char kEmptyHtml[]
     = "<!DOCTYPE html><html><head></head><body><br /><br /><br /><br /><br /></body></html>";
 
-QString Tr(const char* key, const char* fallback)
+// The icon travels inside the page: the page may not read the module's resources.
+QString IconSource(const QString& name)
 {
-    CModule* module = GetModule();
-    const QString text = module ? module->tr(key) : QString();
-    return text.isEmpty() || text == QLatin1String(key) ? QString::fromLatin1(fallback) : text;
+    if (name.isEmpty())
+        return QString();
+    QFile file(name.mid(3)); // "qrc:/x.png" is ":/x.png"
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(file.readAll().toBase64());
 }
+
 } // namespace
 
 MessageWidget::MessageWidget(Wrapper* pointed, QWidget* parent)
@@ -150,13 +157,13 @@ void MessageWidget::SetContent(const QString& title, const QString& content, Mes
     const QString family = font.family().toHtmlEscaped().replace(QLatin1Char('\''), QString());
     const QString body = content.isEmpty() ? QStringLiteral("<br /><br /><br /><br /><br />") : content;
     // Composed here whole; the page itself changes nothing.
-    const QString inner
-        = QString::fromLatin1(kBodyHtml).arg(GetIconName(), title.toHtmlEscaped(), body, size, family);
+    const QString inner = QString::fromLatin1(kBodyHtml).arg(
+        IconSource(GetIconName()), title.toHtmlEscaped(), body, size, family);
     Load(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
                         "<body style=\"background-color: #F5F5F5;\">%1</body></html>")
              .arg(inner));
     m_footer->setText(
-        QString::fromLatin1(kFooterHtml).arg(size, family, Tr("ms0009", "Details").toHtmlEscaped()));
+        QString::fromLatin1(kFooterHtml).arg(size, family, StoreText("ms0009", "Details").toHtmlEscaped()));
 }
 
 QString MessageWidget::GetContentAsPlainText() const
@@ -188,7 +195,8 @@ int MessageWidget::GetDisplayTime() const
 
 void MessageWidget::SetMessagesCount(unsigned count)
 {
-    m_header->setText(QStringLiteral("%1 (%2)").arg(Tr("ms0001", "Messages").toHtmlEscaped()).arg(count));
+    m_header->setText(
+        QStringLiteral("%1 (%2)").arg(StoreText("ms0001", "Messages").toHtmlEscaped()).arg(count));
 }
 
 QString MessageWidget::GetHeaderText() const

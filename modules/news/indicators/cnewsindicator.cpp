@@ -3,12 +3,14 @@
 #include "api/dataitemmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/series/corechannel.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/dialogs/propertydialog.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/languages/languages.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglenews.h"
+#include "services/properties/dpaserialization.h"
 
 #include <QTimer>
 
@@ -275,6 +277,33 @@ void CNewsIndicator::ApplyPropertyDialog()
     std::strncpy(change.text, "Change Indicator", sizeof change.text - 1);
     module->SendMessageCheckMain(module->GetShellModuleHandle(), ZQ_WINDOW_COMPONENT_CHANGE_SHOW,
         reinterpret_cast<ZQ_WPARAM>(&change), 0);
+}
+
+void CNewsIndicator::Serialize(CXMLWorkData& node, int load)
+{
+    SerializeNode(node, load, nullptr);
+}
+
+void CNewsIndicator::SerializeNode(CXMLWorkData& node, int load, int* baseDataType)
+{
+    std::unique_ptr<CXMLWorkData> own(node.createNode("SampleNewsIndicator", 0));
+    if (!own)
+        return;
+    if (load) {
+        DpaSerialization::Load(*own, m_news.getDataPointArray());
+        m_filter = own->readInteger("TypeOfFilter", m_filter);
+        if (baseDataType)
+            *baseDataType = own->readInteger("TypeBaseData", *baseDataType);
+        DpaSerialization::LoadBaseDpa(*own, m_coreId);
+        return;
+    }
+    DpaSerialization::Save(*own, m_news.getDataPointArray());
+    own->writeInteger("TypeOfFilter", m_filter);
+    if (baseDataType) {
+        own->writeInteger("TypeBaseData", *baseDataType);
+        DpaSerialization::SaveBaseDpa(*own, GetBaseDataPointArray());
+    }
+    own->writeParameters();
 }
 
 QString CNewsIndicator::BaseName() const

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class CXMLWorkData;
+
 namespace NewsfeedModule {
 
 class CSingleNews;
@@ -39,6 +41,8 @@ public:
     virtual int GetCountDataArray() const { return 1; }
     virtual void GetOutDpa(coreListCreateData* record);
     virtual int GetInputDataArrayCount() const = 0;
+    // The desk's "SampleNewsIndicator" node: display, filter word and base series.
+    virtual void Serialize(CXMLWorkData& node, int load);
     virtual void ChangeInstrument(int) { }
     virtual void RecalculateAll(int& kind) = 0;
     virtual void RecalculateLast(int& kind) = 0;
@@ -86,6 +90,8 @@ public:
 protected:
     // The base series' UTF-16 name; empty without one.
     QString BaseName() const;
+    // Saves or loads the node; the base data type is kept when one is given.
+    void SerializeNode(CXMLWorkData& node, int load, int* baseDataType);
     // Registers the page and the two properties, the type starting at the given value.
     void InitializeProperties(const std::shared_ptr<BaseVisualPropertyWidgetFactory>& page, int type);
 

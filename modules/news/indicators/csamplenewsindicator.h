@@ -20,6 +20,10 @@ public:
     void OnAddBaseDataPointArray() override;
     void Initialize() override;
     int GetInputDataArrayCount() const override { return 1; }
+    void Serialize(CXMLWorkData& node, int load) override { SerializeNode(node, load, &m_baseDataType); }
+    // Does nothing.
+    void PrintLogFile(const QString&) const { }
+    int GetBaseDataType() const { return m_baseDataType; }
     void RecalculateAll(int& kind) override;
     void RecalculateLast(int& kind) override;
     // News for the candles [first, end); the number placed.

@@ -2,12 +2,16 @@
 // candles of a bar series, the list without base series, the candle cache and the store lock.
 
 #include "api/coremessages.h"
+#include "api/corerecords.h"
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/dpalinkrecords.h"
+#include "api/gamemoderecords.h"
 #include "api/transportconfig.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/news/api/newsdatapoint.h"
+#include "modules/news/api/newsindicatorrecords.h"
 #include "modules/news/indicators/csamplenewsindicator.h"
 #include "modules/news/indicators/findnews.h"
 #include "modules/news/indicators/indicatorwithoutbase.h"
@@ -20,6 +24,7 @@
 #include "modules/news/tests/newsexports.h"
 #include "services/widgets/properties/comboboxpropertywidget.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/serializerfile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -28,6 +33,7 @@
 
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace NewsfeedModule;
@@ -84,6 +90,7 @@ private slots:
     void init();
     void cleanup();
     void messages();
+    void indicatorEvents();
     void candles_data();
     void candles();
     void rateOfChangeAsNumpy_data();
@@ -99,6 +106,7 @@ private slots:
     void cache();
     void damagedCacheIsEmpty();
     void parametersPage();
+    void deskNode();
     void applyProperties();
 
 private:
@@ -249,6 +257,63 @@ void tst_NewsIndicators::messages()
     QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 0);
     m_made.clear();
     QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 1);
+}
+
+// "NewsIndicatorEvent": 3214 with the base series once it is attached, 3215 before the deletion.
+void tst_NewsIndicators::indicatorEvents()
+{
+    void* viewer = m_core.addPeer("NewsViewer", "QUORVEL", "zqNewsViewer");
+    coreSubscribeEvents subscribe;
+    std::memset(&subscribe, 0, sizeof subscribe);
+    std::strcpy(subscribe.name, ZQ_NEWS_INDICATOR_EVENT);
+    subscribe.subscriberInterface = viewer;
+    subscribe.subscriberObject = viewer;
+    subscribe.mask = -1;
+    QCOMPARE(m_core.send()(m_core.handle(), CORE_EVENT_SUBSCRIBE, ZQ_WPARAM(&subscribe), 0), 0);
+    // The module takes the event's handle when the competition mode ends; the servers stay local.
+    ZQEvent off;
+    std::memset(static_cast<void*>(&off), 0, sizeof off);
+    off.code = ZQ_COMP_MODE_OFF;
+    QCOMPARE(module()->DoCoreReciveEvent(off), 0);
+    initTestCase();
+    m_core.copyRecord(CORE_RECIVE_EVENT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* event = reinterpret_cast<const ZQEvent*>(p1);
+        QByteArray record(reinterpret_cast<const char*>(&event->code), sizeof event->code);
+        if (event->data && event->length > 0)
+            record += QByteArray(static_cast<const char*>(event->data), event->length);
+        return record;
+    });
+    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    QVERIFY(indicator);
+    QCOMPARE(m_core.count(CORE_RECIVE_EVENT), 0);
+    Bars bars("EUR", 'I', 1);
+    bars.Add(kStart, 1, 1.1);
+    Attach(indicator, bars);
+    auto events = m_core.take(CORE_RECIVE_EVENT);
+    QCOMPARE(int(events.size()), 1);
+    auto code = [](const ZqTest::FakeCore::Message& m) { return m.as<int32_t>(); };
+    auto payload = [](const ZqTest::FakeCore::Message& m) {
+        coreInfoCreateIndicator record;
+        std::memset(&record, 0xff, sizeof record);
+        std::memcpy(&record, m.record.constData() + 4, std::min(sizeof record, size_t(m.record.size() - 4)));
+        return record;
+    };
+    QCOMPARE(code(events[0]), ZQ_NEWS_INDICATOR_ADDED);
+    QCOMPARE(events[0].record.size(), int(4 + sizeof(coreInfoCreateIndicator)));
+    coreInfoCreateIndicator added = payload(events[0]);
+    QCOMPARE(added.action, 0);
+    QCOMPARE(added.indicatorItem, indicator->GetCoreId());
+    QCOMPARE(added.eventInterface, module()->GetEventInterface());
+    QCOMPARE(added.baseItem, static_cast<void*>(&bars));
+    QCOMPARE(QString::fromUtf16(added.baseName.name), QStringLiteral("EUR"));
+    QCOMPARE(QString::fromUtf16(added.indicatorName.name), QStringLiteral("EUR"));
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 0);
+    m_made.clear();
+    events = m_core.take(CORE_RECIVE_EVENT);
+    QCOMPARE(int(events.size()), 1);
+    QCOMPARE(code(events[0]), ZQ_NEWS_INDICATOR_DELETED);
+    QCOMPARE(payload(events[0]).baseItem, static_cast<void*>(&bars));
+    m_core.removePeers("NewsViewer");
 }
 
 // Minutes of the news after the first candle, their flags and symbols; the ids placed.
@@ -556,13 +621,22 @@ void tst_NewsIndicators::busyStoreRetries()
     bars.Add(kStart + 60, 1, 1.1);
     bars.Add(kStart + 120, 1, 1.1);
     Attach(indicator, bars);
+    std::thread arrival;
+    int heldCount = 0;
+    bool pending = false;
     {
         QMutexLocker lock(&store()->GetMutex());
-        QCOMPARE(indicator->calculat(1), 0);
-        QVERIFY(indicator->IsRetryPending());
+        indicator->calculat(1);
+        pending = indicator->IsRetryPending();
+        // A real-time news arrives on another thread while the lock is held; it is stored
+        // once the lock is free.
+        arrival = std::thread([this] { AddNews(2, kStart + 70, QStringLiteral("Second"), false, {}); });
+        QTest::qWait(20);
+        heldCount = store()->GetNewsCountHeld();
     }
-    // A news that arrives before the retry reaches the series.
-    AddNews(2, kStart + 70, QStringLiteral("Second"), false, {});
+    arrival.join();
+    QVERIFY(pending);
+    QCOMPARE(heldCount, 1);
     QTRY_VERIFY(!indicator->IsRetryPending());
     QCOMPARE(Ids(indicator), (QList<int> { 1, 2 }));
 }
@@ -681,6 +755,38 @@ void tst_NewsIndicators::applyProperties()
     QVERIFY(indicator->GetManager());
     QCOMPARE(indicator->GetManager()->GetLanguageCode(), Languages::all.codeAt(other));
     QVERIFY(Ids(indicator).isEmpty());
+}
+
+// The filter word and the base data type go into the desk and come back.
+void tst_NewsIndicators::deskNode()
+{
+    QTemporaryDir dir;
+    auto* saved = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("EUR", 'I', 1)));
+    QVERIFY(saved);
+    saved->SetTypeOfFilter(3);
+    Bars bars("EUR", 'I', 1);
+    bars.Add(kStart, 1, 1.1);
+    Attach(saved, bars);
+    QVERIFY(!saved->IsChangeBaseTimeframe());
+    QCOMPARE(saved->GetBaseDataType(), 1);
+    {
+        ZqTest::SerializerFile file(m_core, dir.filePath("desk.qvd"));
+        QVERIFY(file.isOpen());
+        auto root = file.node("Indicator");
+        QVERIFY(root);
+        saved->Serialize(*root, 0);
+    }
+    auto* loaded = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("GBP", 'I', 1)));
+    QVERIFY(loaded);
+    QCOMPARE(loaded->GetTypeOfFilter(), 4);
+    {
+        ZqTest::SerializerFile file(m_core, dir.filePath("desk.qvd"));
+        auto root = file.node("Indicator");
+        QVERIFY(root);
+        loaded->Serialize(*root, 1);
+    }
+    QCOMPARE(loaded->GetTypeOfFilter(), 3);
+    QCOMPARE(loaded->GetBaseDataType(), 1);
 }
 
 QTEST_MAIN(tst_NewsIndicators)
