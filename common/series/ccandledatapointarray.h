@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -182,15 +183,37 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
 }
 
 namespace Private {
-// std::fmax in line for operands that arithmetic gave, so never signalling: the one that is a
-// number, else y unless x is greater, as the library gives it (y for equal zeros of either sign).
+// The result of std::fmax and std::fmin when an operand is not a number: the other one, unless
+// both are or one signals, where the library gives their sum.
+inline double unorderedPick(double x, double y)
+{
+    const auto signalling = [](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof(bits));
+        return v != v && (bits & 0x0008000000000000ULL) == 0;
+    };
+    if (x != x && y != y)
+        return x + y;
+    if (signalling(x) || signalling(y))
+        return x + y;
+    return x != x ? y : x;
+}
+
+// std::fmax in line: y unless x is greater (y for equal zeros of either sign), as the library
+// gives it.
 inline double quietMax(double x, double y)
 {
-    if (y != y)
-        return x;
-    if (x != x)
-        return y;
+    if (x != x || y != y)
+        return unorderedPick(x, y);
     return x > y ? x : y;
+}
+
+// std::fmin in line on the same terms: y unless x is less.
+inline double quietMin(double x, double y)
+{
+    if (x != x || y != y)
+        return unorderedPick(x, y);
+    return x < y ? x : y;
 }
 } // namespace Private
 
@@ -433,6 +456,48 @@ inline int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, wo
             weights += n - off;
     }
     *out = weighted / weights;
+    return 0;
+}
+
+inline int CCandleDataPointArray::getLowHihgData(
+    int a, int n, eCandleField fLow, double* low, eCandleField fHigh, double* high)
+{
+    const Reader& lows = readerFor(fLow);
+    const Reader& highs = readerFor(fHigh);
+    if (lows.kind == Reader::None || highs.kind == Reader::None || !hasPoints(a, n) || !low || !high)
+        return 1;
+    const unsigned char* point = getDataForIndex(a);
+    double lo = 10000000;
+    double hi = -100000000;
+    if (__builtin_expect(lows.kind == Reader::Field && highs.kind == Reader::Field
+                && getPointSize() == int(sizeof(coreCalcDpa)),
+            1)) {
+        // Both fields of bar records: one loop, the two running values side by side and compared
+        // without the tests for not a number, which a second loop does when a value was one.
+        const unsigned char* l = point + lows.offset;
+        const unsigned char* h = point + highs.offset;
+        bool unordered = false;
+#pragma GCC unroll 16
+        for (int k = 0; k < n; ++k, l -= sizeof(coreCalcDpa), h -= sizeof(coreCalcDpa)) {
+            double v, w;
+            std::memcpy(&v, l, sizeof(v));
+            std::memcpy(&w, h, sizeof(w));
+            unordered |= (v != v) | (w != w);
+            lo = lo < v ? lo : v;
+            hi = hi > w ? hi : w;
+        }
+        if (__builtin_expect(unordered, 0)) {
+            lo = 10000000;
+            hi = -100000000;
+            forWindow(lows, point, n, [&](int, double v) { lo = Private::quietMin(lo, v); });
+            forWindow(highs, point, n, [&](int, double v) { hi = Private::quietMax(hi, v); });
+        }
+    } else {
+        forWindow(lows, point, n, [&](int, double v) { lo = Private::quietMin(lo, v); });
+        forWindow(highs, point, n, [&](int, double v) { hi = Private::quietMax(hi, v); });
+    }
+    *low = lo;
+    *high = hi;
     return 0;
 }
 

@@ -376,12 +376,68 @@ private slots:
         }
     }
 
+    void lowHighWindowIsFminFmax_data()
+    {
+        QTest::addColumn<int>("lowField");
+        QTest::addColumn<int>("highField");
+        QTest::addColumn<double>("odd");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double snan = std::numeric_limits<double>::signaling_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const int fields[][2] = { { CandleLow, CandleHigh }, { CandleMedian, CandleTypical } };
+        const char* names[] = { "low and high", "median and typical" };
+        const double odds[] = { 0.0, -0.0, nan, snan, inf, -inf };
+        const char* oddNames[]
+            = { "zero", "negative zero", "not a number", "signalling", "infinity", "negative infinity" };
+        for (int f = 0; f < 2; ++f)
+            for (int o = 0; o < 6; ++o)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(names[f], oddNames[o])))
+                    << fields[f][0] << fields[f][1] << odds[o];
+    }
+
+    // The window's low and high skip a value that is not a number and keep std::fmin's and
+    // std::fmax's bits, on the bar fields' own loop and on the general one.
+    void lowHighWindowIsFminFmax()
+    {
+        QFETCH(int, lowField);
+        QFETCH(int, highField);
+        QFETCH(double, odd);
+        CCandleDataPointArray bars(nullptr, key('I', 5), sizeof(coreCalcDpa), 1000);
+        for (int i = 0; i < 30; ++i) {
+            const double c = i % 7 == 3 ? odd : closeAt(i) * (i % 2 ? -0.001 : 0.001);
+            coreCalcDpa p = bar(300 * (i + 1), c, i % 5 == 1 ? odd : c, i % 4 == 2 ? odd : c, c, 1);
+            bars.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
+        }
+        const auto fLow = eCandleField(lowField);
+        const auto fHigh = eCandleField(highField);
+        const auto same = [](double x, double y) {
+            return (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof(double)) == 0;
+        };
+        for (int n : { 1, 5, 14 }) {
+            for (int a = n - 1; a < 30; ++a) {
+                double lo = 10000000;
+                double hi = -100000000;
+                for (int i = a; i > a - n; --i) {
+                    lo = std::fmin(lo, bars.GetGetterForField(fLow)->value(i));
+                    hi = std::fmax(hi, bars.GetGetterForField(fHigh)->value(i));
+                }
+                double low = 0;
+                double high = 0;
+                QCOMPARE(bars.getLowHihgData(a, n, fLow, &low, fHigh, &high), 0);
+                const QString at = QStringLiteral("window %1 at %2").arg(n).arg(a);
+                QVERIFY2(same(low, lo), qPrintable(at));
+                QVERIFY2(same(high, hi), qPrintable(at));
+            }
+        }
+    }
+
     void quietMaxIsFmax_data()
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
+        const double snan = std::numeric_limits<double>::signaling_NaN();
         QTest::newRow("larger first") << 2.0 << 1.0;
         QTest::newRow("larger second") << 1.0 << 2.0;
         QTest::newRow("equal") << 1.5 << 1.5;
@@ -391,6 +447,11 @@ private slots:
         QTest::newRow("not a number second") << -3.0 << nan;
         QTest::newRow("both not a number") << nan << nan;
         QTest::newRow("infinities") << -inf << inf;
+        QTest::newRow("infinities reversed") << inf << -inf;
+        QTest::newRow("signalling first") << snan << 1.0;
+        QTest::newRow("signalling second") << 1.0 << snan;
+        QTest::newRow("signalling and quiet") << snan << nan;
+        QTest::newRow("negative not a number") << -nan << 4.0;
     }
 
     // The momentum and the true range take the larger of two differences in line; they must give
@@ -401,6 +462,21 @@ private slots:
         QFETCH(double, y);
         const double inLine = Common::DataArray::Private::quietMax(x, y);
         const double library = std::fmax(x, y);
+        if (std::isnan(library))
+            QVERIFY(std::isnan(inLine));
+        else
+            QVERIFY(std::memcmp(&inLine, &library, sizeof(double)) == 0);
+    }
+
+    void quietMinIsFmin_data() { quietMaxIsFmax_data(); }
+
+    // The low and high window takes the smaller of its lows in line; it must give std::fmin's bits.
+    void quietMinIsFmin()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const double inLine = Common::DataArray::Private::quietMin(x, y);
+        const double library = std::fmin(x, y);
         if (std::isnan(library))
             QVERIFY(std::isnan(inLine));
         else
