@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -183,37 +182,15 @@ inline double CCandleDataPointArray::Reader::operator()(const unsigned char* poi
 }
 
 namespace Private {
-// The result of std::fmax and std::fmin when an operand is not a number: the other one, unless
-// both are or one signals, where the library gives their sum.
-inline double unorderedPick(double x, double y)
-{
-    const auto signalling = [](double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof(bits));
-        return v != v && (bits & 0x0008000000000000ULL) == 0;
-    };
-    if (x != x && y != y)
-        return x + y;
-    if (signalling(x) || signalling(y))
-        return x + y;
-    return x != x ? y : x;
-}
-
-// std::fmax in line: y unless x is greater (y for equal zeros of either sign), as the library
-// gives it.
+// std::fmax in line for operands that arithmetic gave, so never signalling: the one that is a
+// number, else y unless x is greater, as the library gives it (y for equal zeros of either sign).
 inline double quietMax(double x, double y)
 {
-    if (x != x || y != y)
-        return unorderedPick(x, y);
+    if (y != y)
+        return x;
+    if (x != x)
+        return y;
     return x > y ? x : y;
-}
-
-// std::fmin in line on the same terms: y unless x is less.
-inline double quietMin(double x, double y)
-{
-    if (x != x || y != y)
-        return unorderedPick(x, y);
-    return x < y ? x : y;
 }
 } // namespace Private
 
@@ -473,7 +450,7 @@ inline int CCandleDataPointArray::getLowHihgData(
                 && getPointSize() == int(sizeof(coreCalcDpa)),
             1)) {
         // Both fields of bar records: one loop, the two running values side by side and compared
-        // without the tests for not a number, which a second loop does when a value was one.
+        // without the tests for not a number; when a value was one, the library's calls redo it.
         const unsigned char* l = point + lows.offset;
         const unsigned char* h = point + highs.offset;
         bool unordered = false;
@@ -486,16 +463,16 @@ inline int CCandleDataPointArray::getLowHihgData(
             lo = lo < v ? lo : v;
             hi = hi > w ? hi : w;
         }
-        if (__builtin_expect(unordered, 0)) {
-            lo = 10000000;
-            hi = -100000000;
-            forWindow(lows, point, n, [&](int, double v) { lo = Private::quietMin(lo, v); });
-            forWindow(highs, point, n, [&](int, double v) { hi = Private::quietMax(hi, v); });
+        if (__builtin_expect(!unordered, 1)) {
+            *low = lo;
+            *high = hi;
+            return 0;
         }
-    } else {
-        forWindow(lows, point, n, [&](int, double v) { lo = Private::quietMin(lo, v); });
-        forWindow(highs, point, n, [&](int, double v) { hi = Private::quietMax(hi, v); });
+        lo = 10000000;
+        hi = -100000000;
     }
+    forWindow(lows, point, n, [&](int, double v) { lo = std::fmin(lo, v); });
+    forWindow(highs, point, n, [&](int, double v) { hi = std::fmax(hi, v); });
     *low = lo;
     *high = hi;
     return 0;

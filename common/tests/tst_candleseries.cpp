@@ -437,7 +437,6 @@ private slots:
         QTest::addColumn<double>("y");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
-        const double snan = std::numeric_limits<double>::signaling_NaN();
         QTest::newRow("larger first") << 2.0 << 1.0;
         QTest::newRow("larger second") << 1.0 << 2.0;
         QTest::newRow("equal") << 1.5 << 1.5;
@@ -448,9 +447,6 @@ private slots:
         QTest::newRow("both not a number") << nan << nan;
         QTest::newRow("infinities") << -inf << inf;
         QTest::newRow("infinities reversed") << inf << -inf;
-        QTest::newRow("signalling first") << snan << 1.0;
-        QTest::newRow("signalling second") << 1.0 << snan;
-        QTest::newRow("signalling and quiet") << snan << nan;
         QTest::newRow("negative not a number") << -nan << 4.0;
     }
 
@@ -462,21 +458,6 @@ private slots:
         QFETCH(double, y);
         const double inLine = Common::DataArray::Private::quietMax(x, y);
         const double library = std::fmax(x, y);
-        if (std::isnan(library))
-            QVERIFY(std::isnan(inLine));
-        else
-            QVERIFY(std::memcmp(&inLine, &library, sizeof(double)) == 0);
-    }
-
-    void quietMinIsFmin_data() { quietMaxIsFmax_data(); }
-
-    // The low and high window takes the smaller of its lows in line; it must give std::fmin's bits.
-    void quietMinIsFmin()
-    {
-        QFETCH(double, x);
-        QFETCH(double, y);
-        const double inLine = Common::DataArray::Private::quietMin(x, y);
-        const double library = std::fmin(x, y);
         if (std::isnan(library))
             QVERIFY(std::isnan(inLine));
         else
