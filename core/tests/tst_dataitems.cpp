@@ -868,7 +868,8 @@ void tst_DataItems::rename()
     QCOMPARE(int(view->name().period.lenPeriod), lenAfter);
     QVERIFY(!table->isMyIndicator(oldSymbol));
     CZqCoreDataItem* newSymbol = view->firstInputItem();
-    QVERIFY(newSymbol && newSymbol != oldSymbol);
+    // The old item has left the table; the one there now is another (maybe at the freed address).
+    QVERIFY(newSymbol && table->isMyIndicator(newSymbol));
     QCOMPARE(QString::fromUtf16(newSymbol->name().name), QStringLiteral("GBPUSD"));
     QVERIFY(journal.contains("price got 3130"));
     QVERIFY(journal.contains("chart 3130"));

@@ -32,7 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto name = m_roles.constFind(role);
-        if (name == m_roles.constEnd())
+        if (!index.isValid() || name == m_roles.constEnd())
             return QVariant();
         const Item* item = GetItem(index.row());
         if (!item || !checkIndex(index))

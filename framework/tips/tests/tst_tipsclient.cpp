@@ -9,11 +9,14 @@
 #include "framework/module/moduleexports.h"
 #include "framework/tips/basetipsmanager.h"
 #include "framework/tips/macfactory.h"
+#include "framework/tips/messagelistviewmodel.h"
+#include "framework/tips/messageviewmodel.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/tips/tipswindowlist.h"
 #include "framework/tips/windowsfactory.h"
 #include "testsupport/fakecore.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -254,6 +257,34 @@ private slots:
         QCOMPARE(client.GetOpenTipsWindowCount(), 0);
         QVERIFY(m_requests.empty());
         AddStore();
+    }
+
+    // The message list as views use it: rows newest first, roles named after the properties.
+    void messageListModel()
+    {
+        Msg::MessageListViewModel list;
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 1), QByteArray("objectName"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 2), QByteArray("Header"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 8), QByteArray("read"));
+        QCOMPARE(list.roleNames().value(Qt::UserRole + 11), QByteArray("ID"));
+        QVERIFY(!list.data(QModelIndex(), Qt::UserRole + 2).isValid());
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
+        for (int id : { 5, 9, 7 })
+            list.AddMessage(Msg::MessageViewModel(nullptr, id, QStringLiteral("H%1").arg(id),
+                QStringLiteral("B"), QStringLiteral("P"), when, ExclamationIcon, 4, id == 7));
+        QCOMPARE(list.rowCount(), 3);
+        QCOMPARE(list.data(list.index(0), Qt::UserRole + 11).toInt(), 9);
+        QCOMPARE(list.data(list.index(2), Qt::UserRole + 2).toString(), QStringLiteral("H5"));
+        QVERIFY(!list.data(list.index(0), Qt::DisplayRole).isValid());
+        QCOMPARE(list.GetUnreadMessagesCount(), 2);
+        list.SetSelectedIndex(1);
+        QCOMPARE(list.GetSelectedMessageHeader(), QStringLiteral("H7"));
+        list.DeleteMessage(list.GetMessage(9));
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.data(list.index(0), Qt::UserRole + 11).toInt(), 7);
+        list.DeleteSelectedMessage();
+        QCOMPARE(list.rowCount(), 1);
     }
 
     void eventsByCode_data()

@@ -298,7 +298,7 @@ void CRGraphLayer::SavePrimitives(CXMLWorkData* node) const
             return;
         child->clearNode();
         const CRIndicator* group = line->GetIndicator();
-        child->writeInteger("id", line->GetUniqueId());
+        child->writeInteger("id", line->GetObjectId());
         child->writeBool("primary", group && group->IsRoot());
         child->writeString("Name", line->GetDisplayName());
         child->writeInteger("Type", int(line->GetType()));
@@ -357,7 +357,7 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
             continue;
         if (saved)
             widget->SerialIndListInsert(savedKey, group);
-        CRPrimitive* line = group->AddPrimitive(this, 0, number - 1, type);
+        CRPrimitive* line = group->AddPrimitive(this, group->NextGlobalIndex(), number - 1, type);
         if (!line)
             continue;
         line->SetHandle(item);

@@ -5,6 +5,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -33,6 +34,31 @@ CTimeScrollBar* ScrollBarOf(CRGraphWidget& widget)
 {
     return widget.GetScrollBar() ? widget.GetScrollBar() : widget.CreateScrollBar();
 }
+
+// The tick view sets the indicators and lower panes aside: for the length of a save they are
+// back in place, so that the desk keeps them.
+class TicksUnstored
+{
+public:
+    explicit TicksUnstored(CRGraphWidget& widget)
+        : m_widget(widget)
+        , m_stored(widget.IsTicksStored())
+    {
+        if (m_stored)
+            m_widget.RestoreOnSwitchFromTicks();
+    }
+    ~TicksUnstored()
+    {
+        if (m_stored)
+            m_widget.StoreOnSwitchToTicks();
+    }
+    TicksUnstored(const TicksUnstored&) = delete;
+    TicksUnstored& operator=(const TicksUnstored&) = delete;
+
+private:
+    CRGraphWidget& m_widget;
+    bool m_stored;
+};
 
 } // namespace
 
@@ -89,6 +115,7 @@ void ChartDesk::ReadGeneral(CXMLWorkData& node)
 
 void ChartDesk::Save(CXMLWorkData& graphic)
 {
+    const TicksUnstored unstored(m_widget);
     graphic.clearNode();
     m_widget.SerialIndListClear();
     m_widget.GetTimeScale()->Serialize(&graphic, false);
@@ -170,7 +197,7 @@ std::vector<int> ChartDesk::ObjectIds() const
     for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
         for (const CRGraphLayer* layer : m_widget.GetArea(i)->GetLayers()) {
             for (const CRPrimitive* line : layer->GetPrimitives()) {
-                ids.push_back(line->GetUniqueId());
+                ids.push_back(line->GetObjectId());
                 for (const CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                     tools.push_back(study->GetUniqueId());
             }
@@ -205,6 +232,7 @@ std::set<int> ChartDesk::ParseIdList(const QString& text)
 
 void ChartDesk::SaveDesktop(CXMLWorkData& node)
 {
+    const TicksUnstored unstored(m_widget);
     node.readParameters();
     m_widget.GetToolbarModel()->Serialize(&node, false);
     m_widget.GetTimeScale()->Serialize(&node, false);
@@ -300,6 +328,10 @@ void ChartDesk::LoadDesktopImp(CXMLWorkData& node, int timeFrame)
     // would drop the indicator items the chart has just restored on them.
     if (code >= 0 && code <= 8 && code != checked)
         m_widget.SwitchTimeframe(code);
+    // As after a state load, the groups ask for the drawing tools the core keeps with their items;
+    // a tool already hosted is not made twice.
+    for (int i = 0; i < m_widget.GetIndicatorCount(); ++i)
+        m_widget.GetIndicator(i)->RequestLS();
     m_widget.UpdateToolButtonState();
     m_widget.DeleteUnusedLayers();
 }

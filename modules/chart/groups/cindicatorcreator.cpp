@@ -260,7 +260,7 @@ void* CIndicatorCreator::Create(void* owner, const char16_t* name, const CRPrimi
         }
         if (targetLayer)
             layer = targetLayer;
-        CRPrimitive* line = group->AddPrimitive(layer, module->NextId(), i, LineTypeOf(output));
+        CRPrimitive* line = group->AddPrimitive(layer, group->NextGlobalIndex(), i, LineTypeOf(output));
         if (!line) {
             m_widget->RemoveIndicator(group);
             return nullptr;
@@ -381,7 +381,7 @@ void* CIndicatorCreator::AddSecondaryPrimitive(
             layer = FirstLayer(m_widget->GetArea(m_widget->CreateArea(-1)));
         }
         CRPrimitive* line
-            = layer ? group->AddPrimitive(layer, module->NextId(), i, LineTypeOf(output)) : nullptr;
+            = layer ? group->AddPrimitive(layer, group->NextGlobalIndex(), i, LineTypeOf(output)) : nullptr;
         if (!line) {
             m_widget->RemoveIndicator(group);
             Forget(handle);
@@ -517,7 +517,7 @@ bool CIndicatorCreator::CreateDealingIndicator(coreDemandsIndicator* record)
         // An item with more outputs than areas puts the rest in the last one.
         CRGraphLayer* layer = FirstLayer(m_widget->GetArea(std::min(i, m_widget->GetAreaCount() - 1)));
         CRPrimitive* line
-            = layer ? group->AddPrimitive(layer, module->NextId(), i, LineTypeOf(output)) : nullptr;
+            = layer ? group->AddPrimitive(layer, group->NextGlobalIndex(), i, LineTypeOf(output)) : nullptr;
         if (!line) {
             m_widget->RemoveIndicator(group);
             Forget(handle);

@@ -128,8 +128,8 @@ void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa*
             if (line) {
                 targetLayer = line->GetLayer();
             } else {
-                line = group->AddPrimitive(targetLayer, module->NextId(), group->GetLineIndex(array) - 1,
-                    CIndicatorCreator::LineTypeOf(array));
+                line = group->AddPrimitive(targetLayer, group->NextGlobalIndex(),
+                    group->GetLineIndex(array) - 1, CIndicatorCreator::LineTypeOf(array));
                 if (!line)
                     continue;
                 line->SetHandle(item);

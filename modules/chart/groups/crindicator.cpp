@@ -101,6 +101,18 @@ CRPrimitive* CRIndicator::AddPrimitive(
     return line;
 }
 
+int CRIndicator::NextGlobalIndex() const
+{
+    int count = 0;
+    bool listed = false;
+    for (int i = 0; m_widget && i < m_widget->GetIndicatorCount(); ++i) {
+        const CRIndicator* group = m_widget->GetIndicator(i);
+        count += group->GetCount();
+        listed = listed || group == this;
+    }
+    return listed ? count : count + GetCount();
+}
+
 CRPrimitive* CRIndicator::FindByLineIndex(int n) const
 {
     for (CRPrimitive* line : m_lines) {

@@ -26,6 +26,9 @@ public:
     CRIndicator& operator=(const CRIndicator&) = delete;
 
     CRPrimitive* AddPrimitive(CRGraphLayer* layer, int globalIndex, int lineNumber, PRIMITIVE_TYPES type);
+    // The global index of a line made now: the number of lines of the chart over all its groups,
+    // this one's included.
+    int NextGlobalIndex() const;
     CRPrimitive* operator[](int i) const
     {
         return i >= 0 && i < int(m_lines.size()) ? m_lines[size_t(i)] : nullptr;

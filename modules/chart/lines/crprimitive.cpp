@@ -50,11 +50,12 @@ int UserLevel(const CRGraphModule* module)
 }
 } // namespace
 
-CRPrimitive::CRPrimitive(int, CRGraphLayer* layer, int lineNumber)
+CRPrimitive::CRPrimitive(int globalIndex, CRGraphLayer* layer, int lineNumber)
     : m_lineNumber(lineNumber)
     , m_layer(layer)
     , m_pointValue(-FLT_MAX)
     , m_uniqueId(layer && layer->GetModule() ? layer->GetModule()->NextId() : 0)
+    , m_objectId(globalIndex)
 {
     std::memset(&m_exData, 0, sizeof m_exData);
     m_positions.reserve(kReservedPositions);

@@ -79,6 +79,8 @@ public:
 
     int GetLineNumber() const { return m_lineNumber; }
     int GetUniqueId() const { return m_uniqueId; }
+    // The id a desk names the line by: the number of the chart's lines when it was made.
+    int GetObjectId() const { return m_objectId; }
     CRGraphLayer* GetLayer() const { return m_layer; }
     void SetLayer(CRGraphLayer* layer) { m_layer = layer; }
     CRIndicator* GetIndicator() const { return m_group; }
@@ -161,6 +163,7 @@ private:
     QColor m_levelColor;
     PRIMITIVE_TYPES m_type = PRIMITIVE_INDICATOR;
     int m_uniqueId;
+    int m_objectId;
     std::vector<double> m_levels;
     bool m_sysTester = false;
     int m_orderInLayer = 0;

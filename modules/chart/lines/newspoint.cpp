@@ -3,30 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
-using NewsfeedModule::CNewsDataPoint;
-using NewsfeedModule::CNewsDataPointTitle;
-
 NewsPoint::NewsPoint(const void* point, int pointSize)
 {
     if (!point || pointSize < 0 || size_t(pointSize) < kPointSize)
         return;
     m_point = static_cast<const unsigned char*>(point);
     int32_t count = 0;
-    std::memcpy(&count, m_point + offsetof(CNewsDataPoint, count), sizeof count);
+    std::memcpy(&count, m_point + offsetof(NewsfeedModule::CNewsDataPoint, count), sizeof count);
     m_count = std::clamp(int(count), 0, kMaxTitles);
 }
 
 const unsigned char* NewsPoint::Title(int k) const
 {
-    return k >= 0 && k < m_count ? m_point + offsetof(CNewsDataPoint, titles) + size_t(k) * kTitleSize
-                                 : nullptr;
+    return k >= 0 && k < m_count
+        ? m_point + offsetof(NewsfeedModule::CNewsDataPoint, titles) + size_t(k) * kTitleSize
+        : nullptr;
 }
 
 int64_t NewsPoint::Time(int k) const
 {
     int64_t time = 0;
     if (const unsigned char* title = Title(k))
-        std::memcpy(&time, title + offsetof(CNewsDataPointTitle, time), sizeof time);
+        std::memcpy(&time, title + offsetof(NewsfeedModule::CNewsDataPointTitle, time), sizeof time);
     return time;
 }
 
@@ -34,7 +32,7 @@ int32_t NewsPoint::Id(int k) const
 {
     int32_t id = 0;
     if (const unsigned char* title = Title(k))
-        std::memcpy(&id, title + offsetof(CNewsDataPointTitle, id), sizeof id);
+        std::memcpy(&id, title + offsetof(NewsfeedModule::CNewsDataPointTitle, id), sizeof id);
     return id;
 }
 
@@ -43,8 +41,8 @@ QString NewsPoint::Text(int k) const
     const unsigned char* title = Title(k);
     if (!title)
         return QString();
-    constexpr int units = CNewsDataPointTitle::kTitleUnits;
+    constexpr int units = NewsfeedModule::CNewsDataPointTitle::kTitleUnits;
     char16_t text[units];
-    std::memcpy(text, title + offsetof(CNewsDataPointTitle, title), sizeof text);
+    std::memcpy(text, title + offsetof(NewsfeedModule::CNewsDataPointTitle, title), sizeof text);
     return QString::fromUtf16(text, std::find(text, text + units, u'\0') - text);
 }

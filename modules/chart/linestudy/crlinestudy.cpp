@@ -262,7 +262,7 @@ void CRLineStudy::WriteDesk(CXMLWorkData& list) const
     if (!node)
         return;
     node->writeInteger("id", m_uniqueId);
-    node->writeInteger("parent", m_primitive ? m_primitive->GetUniqueId() : -1);
+    node->writeInteger("parent", m_primitive ? m_primitive->GetObjectId() : -1);
     node->writeString("name", m_kind.constData());
     std::unique_ptr<CXMLWorkData> points(node->createNode("cpList", 0));
     if (points) {

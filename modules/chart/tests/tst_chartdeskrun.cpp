@@ -129,7 +129,7 @@ void tst_ChartDeskRun::deskAndLevelsRoundTrip()
     QCOMPARE(chart->GetAllPrimitives(lines, true), 3);
     std::vector<int> ids { study->GetUniqueId() };
     for (const CRPrimitive* line : lines)
-        ids.push_back(line->GetUniqueId());
+        ids.push_back(line->GetObjectId());
     std::sort(ids.begin(), ids.end());
     QString idList;
     for (int id : ids)
@@ -138,7 +138,7 @@ void tst_ChartDeskRun::deskAndLevelsRoundTrip()
     QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/GraphAreaList/GraphArea)")), QStringLiteral("3"));
     QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy)")), QStringLiteral("1"));
     QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/@parent)")),
-        QString::number(base->GetUniqueId()));
+        QString::number(base->GetObjectId()));
     QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy/cpList/cp)")),
         QStringLiteral("2"));
     QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/cpList/@count)")),
@@ -283,7 +283,7 @@ void tst_ChartDeskRun::deskSavedInTicks()
     QVERIFY2(ids.split(QLatin1Char(' ')).contains(QString::number(id)), qPrintable(ids));
     QCOMPARE(XPath(QStringLiteral("count(//ChartDesk/Level3/LineStudyList/LineStudy)")), QStringLiteral("1"));
     QCOMPARE(XPath(QStringLiteral("string(//ChartDesk/Level3/LineStudyList/LineStudy/@parent)")),
-        QString::number(base->GetUniqueId()));
+        QString::number(base->GetObjectId()));
     QVERIFY(m_run->DeleteChart(chart));
 
     CRGraphWidget* restored = m_run->CreateChart(&host);

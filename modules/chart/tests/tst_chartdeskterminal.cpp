@@ -21,6 +21,10 @@ struct Desk
     QList<QList<QStringList>> lines;
     QStringList tools;
     QList<QStringList> points;
+    // The lines' object ids in pane order and the trend line's host.
+    QStringList ids;
+    QStringList parents;
+    QString timeFrame;
 };
 
 QDomElement Child(const QDomElement& parent, const QString& name)
@@ -52,17 +56,20 @@ Desk Read(const QString& path)
         QList<QStringList> layers;
         for (const QDomElement& layer : Children(area, QStringLiteral("GraphLayer"))) {
             QStringList names;
-            for (const QDomElement& line : Children(layer, QStringLiteral("Primitive")))
+            for (const QDomElement& line : Children(layer, QStringLiteral("Primitive"))) {
                 names << line.attribute(QStringLiteral("Name"));
+                desk.ids << line.attribute(QStringLiteral("id"));
+            }
             layers << names;
         }
         desk.lines << layers;
     }
-    const QDomElement studies
-        = Child(Child(Child(root, QStringLiteral("ChartDesk")), QStringLiteral("Level4")),
-            QStringLiteral("LineStudyList"));
+    const QDomElement level = Child(Child(root, QStringLiteral("ChartDesk")), QStringLiteral("Level4"));
+    desk.timeFrame = level.attribute(QStringLiteral("TimeFrame"));
+    const QDomElement studies = Child(level, QStringLiteral("LineStudyList"));
     for (const QDomElement& study : Children(studies, QStringLiteral("LineStudy"))) {
         desk.tools << study.attribute(QStringLiteral("name"));
+        desk.parents << study.attribute(QStringLiteral("parent"));
         QStringList points;
         for (const QDomElement& cp : Children(Child(study, QStringLiteral("cpList")), QStringLiteral("cp")))
             points << cp.attribute(QStringLiteral("xTime")) + QLatin1Char('/')
@@ -122,6 +129,12 @@ void tst_ChartDeskTerminal::saveAndLoadThreePanes()
     QCOMPARE(restored.screenDataPoints, saved.screenDataPoints);
     QCOMPARE(restored.tools, saved.tools);
     QCOMPARE(restored.points, saved.points);
+    // A line's object id is the number of the chart's lines when it was made: the lines come back
+    // under the ids the desk names, in this run and after a restart.
+    QCOMPARE(saved.ids, (QStringList { "0", "1", "2" }));
+    QCOMPARE(restored.ids, saved.ids);
+    QCOMPARE(restored.parents, saved.parents);
+    QCOMPARE(saved.parents, QStringList { "0" });
 
     // A report chart's first desk save drops its empty pane; loading the desk makes none.
     const Desk before = Read(folder + QStringLiteral("report-before.qvd"));
@@ -130,6 +143,25 @@ void tst_ChartDeskTerminal::saveAndLoadThreePanes()
     QCOMPARE(before.lines.size(), 1);
     QCOMPARE(after.lines.size(), 0);
     QCOMPARE(after.screenDataPoints, saved.screenDataPoints);
+
+    // The terminal started again loads the desk into a new chart.
+    QFile::remove(bundle.recordFile());
+    QCOMPARE(bundle.run({ QStringLiteral("ZQ_CHART_DESK_RELOAD=1") }), 0);
+    QVERIFY2(
+        bundle.received().contains(QStringLiteral("reloaded 1")), qPrintable(bundle.received().join('\n')));
+    const Desk reloaded = Read(folder + QStringLiteral("reloaded.qvd"));
+    QVERIFY(reloaded.read);
+    QCOMPARE(reloaded.lines, saved.lines);
+    QCOMPARE(reloaded.ids, saved.ids);
+    QCOMPARE(reloaded.parents, saved.parents);
+    // In the tick view the indicator panes are set aside; the desk saved there still has them.
+    QVERIFY2(bundle.received().contains(QStringLiteral("ticks 1")), qPrintable(bundle.received().join('\n')));
+    const Desk ticks = Read(folder + QStringLiteral("ticks.qvd"));
+    QVERIFY(ticks.read);
+    QCOMPARE(ticks.timeFrame, QStringLiteral("0"));
+    QCOMPARE(ticks.lines.size(), saved.lines.size());
+    QCOMPARE(ticks.ids, saved.ids);
+    QCOMPARE(ticks.tools, saved.tools);
 }
 
 QTEST_MAIN(tst_ChartDeskTerminal)

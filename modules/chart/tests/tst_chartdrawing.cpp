@@ -41,6 +41,21 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
+// The objects the drawing module made, as its creation records hand them back.
+std::vector<void*> g_created;
+
+int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const int answer = ::SendMessage(object, message, p1, p2);
+    if (message == LS_CREATE_OBJECT && p1) {
+        // The record is packed: its pointer is read by value.
+        void* made = nullptr;
+        std::memcpy(&made, reinterpret_cast<const char*>(p1) + offsetof(lsCreateRecord, object), sizeof made);
+        g_created.push_back(made);
+    }
+    return answer;
+}
+
 } // namespace
 
 class tst_ChartDrawing : public QObject
@@ -71,7 +86,7 @@ void tst_ChartDrawing::initTestCase()
     m_core->folders().manager().SetPreffixData(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_CHART_MODULE),
                             QStringLiteral(ZQ_DRAWING_MODULE) },
-                &::SendMessage)
+                &RecordingSend)
         >= 0);
     m_core.StartObjects();
     m_run = std::make_unique<ChartCoreRun>(m_core);
@@ -191,7 +206,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
     QCOMPARE(studies.count(), 1);
     const QDomElement saved = studies.at(0).toElement();
     QCOMPARE(saved.attribute(QStringLiteral("name")), QStringLiteral("Line"));
-    QCOMPARE(saved.attribute(QStringLiteral("parent")).toInt(), line->GetUniqueId());
+    QCOMPARE(saved.attribute(QStringLiteral("parent")).toInt(), line->GetObjectId());
     const QDomNodeList points = saved.elementsByTagName(QStringLiteral("cp"));
     QCOMPARE(points.count(), 2);
     QCOMPARE(points.at(1).toElement().attribute(QStringLiteral("xTime")).toLongLong(), qint64(moved[1].time));
@@ -202,7 +217,7 @@ void tst_ChartDrawing::placeDragSaveRestore()
                  .toElement()
                  .attribute(QStringLiteral("IdList"))
                  .replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")),
-        QStringLiteral("%1 %2 ").arg(line->GetUniqueId()).arg(study->GetUniqueId()));
+        QStringLiteral("%1 %2 ").arg(line->GetObjectId()).arg(study->GetUniqueId()));
     // The state node's line carries the object the core keeps with the item.
     const QDomNodeList owned = document.elementsByTagName(QStringLiteral("Chart"))
                                    .at(0)
@@ -283,15 +298,17 @@ void tst_ChartDrawing::undoOfDragAndDelete()
     ChartCoreRun::Mouse(chart, QEvent::MouseButtonRelease, end, Qt::NoButton);
     const auto moved = points(study);
     QCOMPARE(moved[0].first, placed[0].first + 3 * 3600);
-    void* old = study->GetObject();
     QVERIFY(study->IsSelected());
     QTest::keyClick(chart, Qt::Key_Delete);
     QVERIFY(ChartCoreRun::Studies(line).empty());
     QVERIFY(UndoTop() != moveName);
+    g_created.clear();
     ::SendMessage(m_core.get(), CORE_DO_UNDO, 0, 0);
     const std::vector<CRLineStudy*> back = ChartCoreRun::Studies(line);
     QCOMPARE(int(back.size()), 1);
-    QVERIFY(back.front()->GetObject() != old);
+    // A new object of the drawing module, which may sit at the freed one's address.
+    QCOMPARE(int(g_created.size()), 1);
+    QCOMPARE(g_created.front(), back.front()->GetObject());
     QCOMPARE(back.front()->GetKind(), QByteArray("Line"));
     QCOMPARE(points(back.front()), moved);
     coreLsCountForDpa count { line->GetDpa(), 0, 0 };

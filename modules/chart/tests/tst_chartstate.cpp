@@ -74,6 +74,8 @@ private slots:
     void idListParse_data();
     void idListParse();
     void deskSaveWritesLevelNode();
+    void tickViewSavesItsIndicators_data();
+    void tickViewSavesItsIndicators();
     void graphicRoundTrip_data();
     void graphicRoundTrip();
     void levelNodeLoad_data();
@@ -163,8 +165,8 @@ CRGraphWidget* tst_ChartState::ChartWithLines(char kind, int length)
     chart->CreateArea(0);
     CRIndicator* group = chart->AddIndicator(rsi);
     group->SetRoot(false);
-    CRPrimitive* line
-        = group->AddPrimitive(chart->GetArea(1)->GetLayers().front(), 0, 0, PRIMITIVE_INDICATOR);
+    CRPrimitive* line = group->AddPrimitive(
+        chart->GetArea(1)->GetLayers().front(), group->NextGlobalIndex(), 0, PRIMITIVE_INDICATOR);
     line->SetHandle(rsi);
     line->Create(&rsi->array);
     line->TakePointCount();
@@ -244,8 +246,8 @@ void tst_ChartState::deskSaveWritesLevelNode()
     std::vector<CRPrimitive*> lines;
     chart->GetAllPrimitives(lines, true);
     QCOMPARE(lines.size(), size_t(2));
-    const int low = std::min(lines[0]->GetUniqueId(), lines[1]->GetUniqueId());
-    const int high = std::max(lines[0]->GetUniqueId(), lines[1]->GetUniqueId());
+    const int low = std::min(lines[0]->GetObjectId(), lines[1]->GetObjectId());
+    const int high = std::max(lines[0]->GetObjectId(), lines[1]->GetObjectId());
     QCOMPARE(XPath("string(/Desk/Level5/@IdList)").replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")),
         QStringLiteral("%1 %2 ").arg(low).arg(high));
     QCOMPARE(XPath("count(/Desk/Level5/GraphAreaList/GraphArea)"), QStringLiteral("2"));
@@ -263,6 +265,40 @@ void tst_ChartState::deskSaveWritesLevelNode()
     QCOMPARE(SendDesk(CORE_SAVE_DESKTOP, chart), 0);
     QCOMPARE(XPath("count(/Desk/Level4/GraphAreaList/GraphArea)"), QStringLiteral("2"));
     QCOMPARE(XPath("count(/Desk/Level5/GraphAreaList/GraphArea)"), QStringLiteral("2"));
+}
+
+void tst_ChartState::tickViewSavesItsIndicators_data()
+{
+    QTest::addColumn<uint>("message");
+    QTest::addColumn<QString>("areas");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("desk node") << uint(CORE_SAVE_DESKTOP)
+                               << QStringLiteral("count(/Desk/Level5/GraphAreaList/GraphArea)")
+                               << QStringLiteral("count(/Desk/Level5/GraphAreaList//Primitive)");
+    QTest::newRow("state node") << uint(CORE_SAVE_REQUEST) << QStringLiteral("count(/Desk/Graphic/GraphArea)")
+                                << QStringLiteral("count(/Desk/Graphic//Primitive)");
+}
+
+// The tick view sets the RSI pane aside; a save keeps it and the chart stays in the tick view.
+void tst_ChartState::tickViewSavesItsIndicators()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not installed");
+    QFETCH(uint, message);
+    QFETCH(QString, areas);
+    QFETCH(QString, lines);
+    CRGraphWidget* chart = ChartWithLines('I', 5);
+    QVERIFY(chart);
+    ScrollBar(chart);
+    chart->OnSwitchToHour();
+    QVERIFY(chart->IsTicksStored());
+    QCOMPARE(chart->GetAreaCount(), 1);
+    QCOMPARE(SendDesk(message, chart), 0);
+    QCOMPARE(XPath(areas), QStringLiteral("2"));
+    QCOMPARE(XPath(lines), QStringLiteral("2"));
+    QVERIFY(chart->IsTicksStored());
+    QCOMPARE(chart->GetAreaCount(), 1);
+    QCOMPARE(chart->GetStoredAreaCount(), 1);
 }
 
 void tst_ChartState::graphicRoundTrip_data()
@@ -336,6 +372,8 @@ void tst_ChartState::levelNodeLoad()
                  }),
         0);
     QCOMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), checked);
+    // Every group asks for the drawing tools the core keeps with its item.
+    QVERIFY(m_chart.core().count(CORE_GET_COUNT_LS) >= chart->GetIndicatorCount());
     // Without a node of its level the chart keeps the frame it shows: the line is not re-keyed.
     QCOMPARE(m_chart.core().count(CORE_RENAME_DPA), renames);
     QCOMPARE(chart->HasLevelList(), present);
@@ -443,7 +481,7 @@ void tst_ChartState::levelRestoreTakesOnlyMissingIds()
     QVERIFY(chart);
     std::vector<CRPrimitive*> lines;
     chart->GetAllPrimitives(lines, true);
-    const int present = lines.front()->GetUniqueId();
+    const int present = lines.front()->GetObjectId();
     ZqTest::SerializerFile file(m_chart.core(), Desk());
     std::unique_ptr<CXMLWorkData> root = file.node("Desk");
     std::unique_ptr<CXMLWorkData> level(root->createNode("Level5", 0));

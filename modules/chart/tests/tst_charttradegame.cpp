@@ -31,9 +31,12 @@
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -205,6 +208,9 @@ private:
             object, message, reinterpret_cast<ZQ_WPARAM>(p1), reinterpret_cast<ZQ_LPARAM>(p2));
     }
     CRGraphWidget* Chart(const char16_t* instrument);
+    // The link's keys of the instruments it lists so far.
+    std::vector<coreNameInstrument> Listed() const;
+    bool IsListed(const char16_t* instrument) const;
     CTradeModule* Trade() const { return m_charts.front()->GetModule()->GetTradeModule(); }
     void* Session() const;
     int64_t MinLot() const;
@@ -263,6 +269,8 @@ void tst_ChartTradeGame::initTestCase()
         }(),
         kWait);
 
+    // The link lists the game's instruments once its quote client has read the server's list.
+    QTRY_VERIFY_WITH_TIMEOUT(IsListed(u"EUR") && IsListed(u"GBP"), kWait);
     // Two charts of EUR and one of GBP, made after the login, as the desk makes them.
     for (const char16_t* instrument : { u"EUR", u"GBP", u"EUR" }) {
         CRGraphWidget* chart = Chart(instrument);
@@ -304,15 +312,11 @@ CRGraphWidget* tst_ChartTradeGame::Chart(const char16_t* instrument)
     std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
     source->dataSource = Interface("CANDLE", "CANDLE_QUORVEL");
     // The link's own key of the instrument, in ticks as the desk's charts show it.
-    std::vector<coreNameInstrument> names(64);
-    zqtrListInstrument known { int32_t(names.size()), names.data() };
-    if (Send(source->dataSource, ZQTR_GET_LIST_INSTRUMENT, &known) != 0)
-        return nullptr;
-    const auto end = names.begin() + std::clamp(int(known.count), 0, int(names.size()));
-    const auto key = std::find_if(names.begin(), end, [instrument](const coreNameInstrument& n) {
+    const std::vector<coreNameInstrument> names = Listed();
+    const auto key = std::find_if(names.begin(), names.end(), [instrument](const coreNameInstrument& n) {
         return QString::fromUtf16(n.name) == QString::fromUtf16(instrument);
     });
-    if (key == end)
+    if (key == names.end())
         return nullptr;
     source->instrument = *key;
     source->instrument.period = { 'I', 0, 0 };
@@ -321,6 +325,29 @@ CRGraphWidget* tst_ChartTradeGame::Chart(const char16_t* instrument)
         return nullptr;
     m_hosts.push_back(std::move(host));
     return chart;
+}
+
+std::vector<coreNameInstrument> tst_ChartTradeGame::Listed() const
+{
+    void* price = Interface("CANDLE", "CANDLE_QUORVEL");
+    // As many as the link lists: its instruments with known names sort after the others.
+    int32_t count = 0;
+    if (!price || Send(price, ZQTR_GET_LIST_INSTRUMENTS_COUNT, &count) != 0 || count <= 0)
+        return {};
+    std::vector<coreNameInstrument> names(static_cast<size_t>(count));
+    zqtrListInstrument known { int32_t(names.size()), names.data() };
+    if (Send(price, ZQTR_GET_LIST_INSTRUMENT, &known) != 0)
+        return {};
+    names.resize(size_t(std::clamp(int(known.count), 0, int(names.size()))));
+    return names;
+}
+
+bool tst_ChartTradeGame::IsListed(const char16_t* instrument) const
+{
+    const std::vector<coreNameInstrument> names = Listed();
+    return std::any_of(names.begin(), names.end(), [instrument](const coreNameInstrument& n) {
+        return QString::fromUtf16(n.name) == QString::fromUtf16(instrument);
+    });
 }
 
 void* tst_ChartTradeGame::Session() const
@@ -357,7 +384,15 @@ void tst_ChartTradeGame::Buy()
     buy.direction = DealBuy;
     buy.profitLimit = buy.lossLimit = kLimit;
     CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
-    // Until the replay's first quote reaches the dealing server a deal is refused: again.
+    // Until the replay's first quote reaches the dealing server a deal is refused: again. The
+    // dealing window tells of each refusal in a modal dialog, closed as the user would.
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start();
     QElapsedTimer clock;
     clock.start();
     while (Trade()->Positions().empty() && clock.elapsed() < kWait) {

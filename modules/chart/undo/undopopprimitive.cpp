@@ -195,7 +195,7 @@ void* UndoPopPrimitive::BindFound(void* item, CRGraphLayer* layer, int lineIndex
         && !group->FindByLineIndex(lineIndex)) {
         zqDataPointArray* array = arrays[size_t(lineIndex)];
         CRPrimitive* line = group->AddPrimitive(
-            layer, m_widget->GetModule()->NextId(), lineIndex, CIndicatorCreator::LineTypeOf(array));
+            layer, group->NextGlobalIndex(), lineIndex, CIndicatorCreator::LineTypeOf(array));
         if (line) {
             line->SetHandle(item);
             line->Create(array);

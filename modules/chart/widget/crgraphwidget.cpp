@@ -1002,7 +1002,7 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
         return nullptr;
     }
 
-    CRPrimitive* line = group->AddPrimitive(layer, m_module->NextId(), 0, PRIMITIVE_CLOSE_LINE);
+    CRPrimitive* line = group->AddPrimitive(layer, group->NextGlobalIndex(), 0, PRIMITIVE_CLOSE_LINE);
     if (!line) {
         RemoveIndicator(group);
         return nullptr;

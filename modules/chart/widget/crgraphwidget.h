@@ -317,6 +317,8 @@ public:
     void StoreOnSwitchToTicks();
     void RestoreOnSwitchFromTicks();
     int GetStoredAreaCount() const { return int(m_storedAreas.size()); }
+    // The tick view has set the indicators and the lower panes aside.
+    bool IsTicksStored() const { return m_ticksStored; }
     void DeleteGraphArea(int index);
     void DeleteEmptyAreas();
 

@@ -1,6 +1,6 @@
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 
-#include "modules/linestudies/pages/visualpropertywidgetfactory.h"
+#include "services/properties/visualpropertywidgetfactory.h"
 #include "services/widgets/properties/commonpropertywidget.h"
 
 namespace CommonData {

@@ -1,6 +1,6 @@
 #include "modules/linestudies/pages/lineparameterspage.h"
 
-#include "modules/linestudies/pages/visualpropertywidgetfactory.h"
+#include "services/properties/visualpropertywidgetfactory.h"
 
 #include <QVBoxLayout>
 

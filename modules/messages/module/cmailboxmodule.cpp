@@ -28,6 +28,7 @@
 #include "modules/messages/policy/showmessagepolicymanger.h"
 #include "modules/messages/storage/messagefile.h"
 #include "modules/messages/storage/messagestorage.h"
+#include "modules/messages/windows/cmsgwindowmanager.h"
 #include "modules/messages/windows/ctipswindowmanager.h"
 
 #include <QDesktopServices>
@@ -92,6 +93,13 @@ CMailboxModule::CMailboxModule()
     actions.switchToLevel = [](int level) { CMainWindowModuleWrapper().SwitchToLevel(level); };
     actions.openBrowser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     m_links = std::make_unique<MessageStorageModule::HyperLinkManager>(actions);
+    CMsgWindowManager::Hooks hooks;
+    hooks.mainWindow = [this] { return m_mainWindow.data(); };
+    hooks.storage = [this] { return m_accounts->IsLogined() ? GetMessageStorage() : nullptr; };
+    hooks.openUrl = [this](const QUrl& url) { return m_links->OpenUrl(url); };
+    hooks.showList
+        = [this](void** handle) { return WindowSeam(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, ZQ_LPARAM(handle)); };
+    m_messageWindows = std::make_unique<CMsgWindowManager>(hooks);
     m_accounts->RegisterCallback(this);
     m_accounts->SetStorageHooks([this] { GetMessageStorage(); }, [this] { ResetMessageStorage(); });
     Common::CopyFixed(Info().description, "Message storage module");
@@ -101,6 +109,7 @@ CMailboxModule::CMailboxModule()
 CMailboxModule::~CMailboxModule()
 {
     m_tips.reset();
+    m_messageWindows.reset();
     if (m_accounts)
         m_accounts->UnregisterCallback(this);
 }
@@ -321,7 +330,8 @@ void CMailboxModule::CoreMWindowSessionClose()
     m_accounts->RemoveAuthorizeAccount();
     m_tips->HideTipWindows();
     WindowSeam(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, 0);
-    WindowSeam(MSG_STORE_HIDE_MESSAGE_WINDOWS, 0);
+    m_messageWindows->HideMsgWindow();
+    m_messageWindows->ClearMsgList();
     GetMessageProvider()->Clear();
     m_policy->Clear();
 }
@@ -367,10 +377,10 @@ int CMailboxModule::DoCoreReciveEvent(const ZQEvent& event)
         m_tips->MoveTipWindows();
         break;
     case kHideMessage:
-        WindowSeam(MSG_STORE_HIDE_MESSAGE_WINDOWS, 0);
+        m_messageWindows->HideMsgWindow();
         break;
     case kMoveMessage:
-        WindowSeam(MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS, 0);
+        m_messageWindows->MoveMsgWindow();
         break;
     case kHideList:
         WindowSeam(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, 0);
@@ -413,21 +423,23 @@ int CMailboxModule::WindowSeam(unsigned message, ZQ_LPARAM p2)
 {
     Q_UNUSED(p2);
     switch (message) {
-    case MSG_STORE_SHOW_MESSAGE_WINDOW:
     case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
         ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("Message store: message %1 refused: the message windows are not built")
+            QStringLiteral("Message store: message %1 refused: the message list window is not built")
                 .arg(message));
         return 1;
     default:
-        // No window is open: there is nothing to hide or to move.
+        // No list window is open: there is nothing to hide or to move.
         return 0;
     }
 }
 
 bool CMailboxModule::ShowMessageListWindow()
 {
-    return WindowSeam(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0) == 0;
+    // The pop-up gives way to the list.
+    m_messageWindows->HideMsgWindow();
+    void* handle = nullptr;
+    return WindowSeam(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, ZQ_LPARAM(&handle)) == 0;
 }
 
 int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -475,8 +487,12 @@ int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     case MSG_STORE_UPDATE_HINT_WINDOW_POSITIONS:
         return TipsMessage(message, p1, p2);
     case MSG_STORE_SHOW_MESSAGE_WINDOW:
+        return m_messageWindows->ShowMsgWindow(
+            reinterpret_cast<const MsgStoreMessageWindow*>(p1), reinterpret_cast<void**>(p2));
     case MSG_STORE_HIDE_MESSAGE_WINDOWS:
+        return m_messageWindows->HideMsgWindow();
     case MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS:
+        return m_messageWindows->MoveMsgWindow();
     case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
     case MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS:
     case MSG_STORE_UPDATE_MESSAGE_LIST_WINDOW_POSITIONS:

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CCoreModuleWrapper;
+class CMsgWindowManager;
 class CTipsWindowManager;
 class QUrl;
 
@@ -61,6 +62,7 @@ public:
     const Msg::MessageIconList& GetIconList() const { return *m_icons; }
     QString GetUsersFolder();
     CTipsWindowManager& GetTipsWindowManager() const { return *m_tips; }
+    CMsgWindowManager& GetMsgWindowManager() const { return *m_messageWindows; }
 
 private:
     void CreateMessageStoreInterface();
@@ -73,7 +75,7 @@ private:
     QString MailboxDataPath(const QString& login);
     void StoreNewMessage(const ZQEvent& event);
     void RaiseTipClosed(int openCount);
-    // The message pop-up and list windows are not built in this module yet.
+    // The message list window is not built in this module yet.
     int WindowSeam(unsigned message, ZQ_LPARAM p2);
     int TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     bool ShowMessageListWindow();
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<MessageStorageModule::ShowMessagePolicyManger> m_policy;
     std::unique_ptr<MessageStorageModule::AccountManager> m_accounts;
     std::unique_ptr<CTipsWindowManager> m_tips;
+    std::unique_ptr<CMsgWindowManager> m_messageWindows;
     QPointer<QWidget> m_mainWindow;
     void* m_interface = nullptr;
     bool m_stopped = false;

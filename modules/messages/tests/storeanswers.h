@@ -35,13 +35,13 @@ inline void LoggedOutRows()
     QTest::addColumn<int>("answer");
     const std::pair<unsigned, int> rows[] = { { 7502, 1 }, { 7503, 1 }, { 7504, 1 }, { 7505, 1 }, { 7506, 0 },
         { 7507, 0 }, { 7508, 0 }, { 7509, 0 }, { 7510, 1 }, { 7511, 1 }, { 7512, 0 }, { 7513, 0 },
-        { 7514, 0 }, { 7515, 1 }, { 7516, 0 }, { 7517, 0 }, { 7518, 1 }, { 7519, 0 }, { 7520, 0 },
+        { 7514, 0 }, { 7515, 0 }, { 7516, 0 }, { 7517, 0 }, { 7518, 1 }, { 7519, 0 }, { 7520, 0 },
         { 7521, 1 }, { 7522, 1 }, { 7525, 0 }, { 7526, 1 } };
     for (const auto& row : rows)
         QTest::newRow(QByteArray::number(row.first).constData()) << row.first << row.second;
 }
 
-// The records a request of each message points to; p2 is an int out where one is taken.
+// The records a request of each message points to; p2 is an int or a pointer out where one is taken.
 struct Request
 {
     MsgStoreMessage record = MsgStoreFreshMessage();
@@ -50,7 +50,9 @@ struct Request
     MsgStoreIdList ids { &id, 1 };
     MsgMessageToLoad load { 1, 166, false, false };
     MsgInfoToDelete forget { 1, &id };
-    int32_t out = 0;
+    // An int out, or a window handle out (7515, 7518).
+    alignas(8) int32_t out = 0;
+    int32_t outRest = 0;
 
     Request() = default;
     Request(const Request&) = delete;

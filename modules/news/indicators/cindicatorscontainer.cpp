@@ -3,14 +3,25 @@
 #include "modules/news/indicators/cnewsindicator.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace NewsfeedModule {
 
 CIndicatorsContainer::~CIndicatorsContainer()
 {
-    for (CNewsIndicator* indicator : m_indicators)
+    FreeMemory();
+}
+
+void CIndicatorsContainer::FreeMemory()
+{
+    std::vector<CNewsIndicator*> gone;
+    gone.swap(m_indicators);
+    for (CNewsIndicator* indicator : gone)
         delete indicator;
+}
+
+CNewsIndicator* CIndicatorsContainer::GetIndicatorByOffset(int i) const
+{
+    return i >= 0 && i < int(m_indicators.size()) ? m_indicators[size_t(i)] : nullptr;
 }
 
 int CIndicatorsContainer::AddIndicator(CNewsIndicator* indicator)
@@ -32,8 +43,10 @@ int CIndicatorsContainer::RemoveIndicator(CNewsIndicator* indicator)
 
 int CIndicatorsContainer::DeleteIndicator(CNewsIndicator* indicator)
 {
-    if (RemoveIndicator(indicator) != 0)
+    if (!FindIndicator(indicator))
         return 1;
+    indicator->CreateEmitData(3215);
+    RemoveIndicator(indicator);
     delete indicator;
     return 0;
 }
@@ -53,16 +66,13 @@ CNewsIndicator* CIndicatorsContainer::FindIndicatorByOwner(const void* owner) co
     return nullptr;
 }
 
-// Same UTF-16 name, same period.
-bool CIndicatorsContainer::IsIdenticalOwnerName(const coreNameInstrument& name) const
+CNewsIndicator* CIndicatorsContainer::IsIdenticalOwnerName(const coreNameInstrument& name) const
 {
-    for (const CNewsIndicator* indicator : m_indicators) {
-        const coreNameInstrument& owner = indicator->GetOwnerName();
-        if (std::memcmp(owner.name, name.name, sizeof name.name) == 0 && owner.period.kind == name.period.kind
-            && owner.period.lenPeriod == name.period.lenPeriod)
-            return true;
+    for (CNewsIndicator* indicator : m_indicators) {
+        if (indicator->IsIdenticalOwnerName(name))
+            return indicator;
     }
-    return false;
+    return nullptr;
 }
 
 void CIndicatorsContainer::UpdateIndicators(unsigned mode)

@@ -21,11 +21,14 @@ public:
     int AddIndicator(CNewsIndicator* indicator);
     // Takes the indicator out without deleting it; 0 when it was held.
     int RemoveIndicator(CNewsIndicator* indicator);
-    // 0 when it was held and is deleted.
+    // 0 when it was held: it raises its going event and is deleted.
     int DeleteIndicator(CNewsIndicator* indicator);
     CNewsIndicator* FindIndicator(const CNewsIndicator* indicator) const;
     CNewsIndicator* FindIndicatorByOwner(const void* owner) const;
-    bool IsIdenticalOwnerName(const coreNameInstrument& name) const;
+    // The first indicator on that base series, or null.
+    CNewsIndicator* IsIdenticalOwnerName(const coreNameInstrument& name) const;
+    CNewsIndicator* GetIndicatorByOffset(int i) const;
+    void FreeMemory();
     CNewsIndicator* First() const { return m_indicators.empty() ? nullptr : m_indicators.front(); }
     bool IsEmpty() const { return m_indicators.empty(); }
     int Count() const { return int(m_indicators.size()); }

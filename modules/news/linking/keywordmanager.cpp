@@ -19,9 +19,9 @@ std::unique_ptr<Private::KeyWordManagerImpl> KeyWordManager::CreateKeyWordManage
     return std::make_unique<Private::KeyWordManagerEurope>();
 }
 
-void KeyWordManager::Load(const Common::CSettings& node)
+void KeyWordManager::Load(const Common::CSettings& languageElement)
 {
-    m_impl->Load(node);
+    m_impl->Load(languageElement);
 }
 
 void KeyWordManager::GetTextSymbols(const QString& text, std::vector<QString>& symbols) const

@@ -24,7 +24,7 @@ public:
     KeyWordManager& operator=(const KeyWordManager&) = delete;
 
     // Reads one "Language" element; a dummy one leaves the manager empty.
-    void Load(const Common::CSettings& node);
+    void Load(const Common::CSettings& languageElement);
     // Appends the symbols; what symbols held stays.
     void GetTextSymbols(const QString& text, std::vector<QString>& symbols) const;
 

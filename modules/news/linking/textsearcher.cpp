@@ -28,11 +28,11 @@ std::unique_ptr<Private::Dictonary> TextSearcher::CreateDictonary(const QString&
     return std::make_unique<Private::DictonaryEurope>();
 }
 
-void TextSearcher::Load(const Common::CSettings& node)
+void TextSearcher::Load(const Common::CSettings& languageElement)
 {
-    if (node.IsDummy())
+    if (languageElement.IsDummy())
         return;
-    for (Common::CSettings child = node.GetFirstChild(); !child.IsDummy(); child = child.GetNextSibling())
+    for (Common::CSettings child = languageElement.GetFirstChild(); !child.IsDummy(); child = child.GetNextSibling())
         m_dictonary->AddPhrase(
             child.GetAttribute(QStringLiteral("text")), child.GetAttribute(QStringLiteral("link")));
 }

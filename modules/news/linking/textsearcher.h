@@ -24,7 +24,7 @@ public:
     TextSearcher& operator=(const TextSearcher&) = delete;
 
     // Every child of one "Language" element is a phrase ("text") and its target ("link").
-    void Load(const Common::CSettings& node);
+    void Load(const Common::CSettings& languageElement);
     QStringList UpdateText(const QString& text) const;
 
     static std::unique_ptr<Private::Dictonary> CreateDictonary(const QString& language);

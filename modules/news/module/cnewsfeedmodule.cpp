@@ -26,6 +26,7 @@
 #include "gui/models/translatemodel.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
+#include "modules/news/indicators/cnewsindicator.h"
 #include "modules/news/languages/languages.h"
 #include "modules/news/module/newseventhandler.h"
 #include "modules/news/module/newstranslations.h"
@@ -369,6 +370,18 @@ QStringList CNewsfeedModule::GetInstrumentsIdentifiers() const
 
 // Settings.
 
+void CNewsfeedModule::GetNewsFilters(bool& important, bool& rateOfChange) const
+{
+    important = true;
+    rateOfChange = false;
+    auto manager = GetProvider<levels::PropertyManager>();
+    if (!manager || !manager->GetProvider())
+        return;
+    const levels::PropertyContainer& now = manager->GetProvider()->GetProperties();
+    important = !now.GetProperty<bool>(1, 0, false);
+    rateOfChange = now.GetProperty<bool>(1, 2, false);
+}
+
 int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
     auto manager = GetProvider<levels::PropertyManager>();
@@ -664,27 +677,48 @@ int CNewsfeedModule::CoreIsMainObject(ZQ_WPARAM p1, ZQ_LPARAM)
     return 0;
 }
 
-// The indicator messages name an indicator of this module; none is made yet, so none is found.
+// The indicator messages name an indicator of this module.
+CNewsIndicator* CNewsfeedModule::OurIndicator(ZQ_WPARAM p1) const
+{
+    if (!p1 || !m_newsManager)
+        return nullptr;
+    return m_newsManager->FindIndicator(Record<CNewsIndicator>(p1));
+}
+
 int CNewsfeedModule::CoreGetOutDatArray(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (!p1 || !p2 || !m_newsManager || !m_newsManager->FindIndicator(Record<CNewsIndicator>(p1)))
+    CNewsIndicator* indicator = p2 ? OurIndicator(p1) : nullptr;
+    if (!indicator)
         return 1;
-    return Missing("the news indicators");
+    indicator->GetOutDpa(Record<coreListCreateData>(p2));
+    return 0;
 }
 
 int CNewsfeedModule::CoreGetCountDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return CoreGetOutDatArray(p1, p2);
+    CNewsIndicator* indicator = p2 ? OurIndicator(p1) : nullptr;
+    if (!indicator)
+        return 1;
+    *Record<int32_t>(p2) = indicator->GetCountDataArray();
+    return 0;
 }
 
 int CNewsfeedModule::CoreGetCountInDataPoint(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return CoreGetOutDatArray(p1, p2);
+    CNewsIndicator* indicator = p2 ? OurIndicator(p1) : nullptr;
+    if (!indicator)
+        return 1;
+    *Record<int32_t>(p2) = indicator->GetInputDataArrayCount();
+    return 0;
 }
 
 int CNewsfeedModule::CoreAddOwnerDpa(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return CoreGetOutDatArray(p1, p2);
+    CNewsIndicator* indicator = p2 ? OurIndicator(p1) : nullptr;
+    if (!indicator)
+        return 1;
+    indicator->SetBaseDataPointArray(Record<coreAddOwnerDpa>(p2));
+    return 0;
 }
 
 int CNewsfeedModule::CoreDeleteIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM)
@@ -700,9 +734,15 @@ int CNewsfeedModule::ShowModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM)
         return 1;
     void* owner = nullptr;
     std::memcpy(&owner, reinterpret_cast<const char*>(p1) + sizeof(void*), sizeof owner);
-    if (!m_newsManager->FindIndicatorByOwner(owner))
+    CNewsIndicator* indicator = m_newsManager->FindIndicatorByOwner(owner);
+    if (!indicator)
         return 1;
-    return Missing("the news indicator's property dialog");
+    QWidget* window = nullptr;
+    if (GetSendFunction() && m_mainWindowInterface)
+        GetSendFunction()(
+            m_mainWindowInterface, MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+    indicator->ShowPropertyDialog(window);
+    return 0;
 }
 
 int CNewsfeedModule::CoreSaveDesktop(ZQ_WPARAM, ZQ_LPARAM)
@@ -787,11 +827,14 @@ int CNewsfeedModule::NIShowNews(ZQ_WPARAM p1, ZQ_LPARAM)
     return 0;
 }
 
-int CNewsfeedModule::NewsfeedModuleChangeIndicatorInstrument(ZQ_WPARAM p1, ZQ_LPARAM)
+int CNewsfeedModule::NewsfeedModuleChangeIndicatorInstrument(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (!p1 || !m_newsManager || !m_newsManager->FindIndicatorByOwner(Record<void>(p1)))
+    CNewsIndicator* indicator
+        = p1 && m_newsManager ? m_newsManager->FindIndicatorByOwner(Record<void>(p1)) : nullptr;
+    if (!indicator)
         return 1;
-    return Missing("changing a news indicator's instrument");
+    indicator->ChangeInstrument(int(p2));
+    return 0;
 }
 
 int CNewsfeedModule::NewsfeedModuleChangeIndicatorLanguage(ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -26,6 +26,7 @@ class WorkingThread;
 
 namespace NewsfeedModule {
 
+class CNewsIndicator;
 class CNewsManager;
 class NewsEventHandler;
 
@@ -74,6 +75,8 @@ public:
 
     QStringList GetInstrumentsAliases() const;
     QStringList GetInstrumentsIdentifiers() const;
+    // The filters new indicators start with: important news only, rate of change.
+    void GetNewsFilters(bool& important, bool& rateOfChange) const;
 
     // Servers, login, proxy and link state.
     ServerList GetListNewsServers();
@@ -107,6 +110,7 @@ private:
     int CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreCreateIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreIsMainObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    CNewsIndicator* OurIndicator(ZQ_WPARAM p1) const;
     int CoreGetOutDatArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreGetCountDataArray(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CoreGetCountInDataPoint(ZQ_WPARAM p1, ZQ_LPARAM p2);

@@ -143,7 +143,7 @@ int CNewsManager::DeleteIndicator(CNewsIndicator* indicator)
     for (const auto& store : m_stores) {
         if (store.second->DeleteIndicator(indicator) == 0) {
             CheckEmpty(store.second);
-            break;
+            return 0;
         }
     }
     return 1;

@@ -4,6 +4,8 @@
 #include "framework/log/loghelper.h"
 #include "modules/news/indicators/cindicatorscontainer.h"
 #include "modules/news/indicators/cnewsindicator.h"
+#include "modules/news/indicators/csamplenewsindicator.h"
+#include "modules/news/indicators/indicatorwithoutbase.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/store/shownewsevent.h"
@@ -273,12 +275,27 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
         record->callback = &CalculateFunction;
         return 0;
     }
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
-        QStringLiteral(
-            "CSingleLanguageNewsManager::CreateIndicator: the news indicators are not built yet; kind %1 "
-            "refused")
-            .arg(record->kind));
-    return 1;
+    CNewsIndicator* indicator = nullptr;
+    if (record->kind == 0)
+        indicator = new CSampleNewsIndicator(this, record->name, record->item);
+    else if (record->kind == 1)
+        indicator = new IndicatorWithoutBase(this, record->name, record->item);
+    else
+        return 1;
+    bool important = false;
+    bool rateOfChange = false;
+    if (CNewsfeedModule* module = StoreModule())
+        module->GetNewsFilters(important, rateOfChange);
+    indicator->SetImportantFilter(important);
+    indicator->SetCalculateFilter(rateOfChange);
+    indicator->Initialize();
+    if (AddIndicator(indicator) != 0) {
+        delete indicator;
+        return 1;
+    }
+    record->ownerObject = indicator;
+    record->callback = &CalculateFunction;
+    return 0;
 }
 
 int CSingleLanguageNewsManager::AddIndicator(CNewsIndicator* indicator)
@@ -291,12 +308,12 @@ int CSingleLanguageNewsManager::AddIndicator(CNewsIndicator* indicator)
 
 int CSingleLanguageNewsManager::RemoveIndicator(CNewsIndicator* indicator)
 {
-    return m_indicators ? m_indicators->RemoveIndicator(indicator) : 0;
+    return m_indicators ? m_indicators->RemoveIndicator(indicator) : 1;
 }
 
 int CSingleLanguageNewsManager::DeleteIndicator(CNewsIndicator* indicator)
 {
-    return m_indicators ? m_indicators->DeleteIndicator(indicator) : 0;
+    return m_indicators ? m_indicators->DeleteIndicator(indicator) : 1;
 }
 
 CNewsIndicator* CSingleLanguageNewsManager::FindIndicator(const CNewsIndicator* indicator) const
@@ -335,7 +352,7 @@ void CSingleLanguageNewsManager::SetImportantFilter(bool on)
 
 bool CSingleLanguageNewsManager::IsIdenticalOwnerName(const coreNameInstrument& name) const
 {
-    return m_indicators && m_indicators->IsIdenticalOwnerName(name);
+    return m_indicators && m_indicators->IsIdenticalOwnerName(name) != nullptr;
 }
 
 bool CSingleLanguageNewsManager::IsEmpty() const

@@ -6,6 +6,7 @@
 #include "modules/news/linking/keywordmanager.h"
 #include "modules/news/linking/textsearcher.h"
 
+#include <QEvent>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -90,6 +91,9 @@ public:
     NewsBaseClient* GetClient() const { return m_client.get(); }
 
     // Under the store mutex.
+    int GetNewsCountHeld() const { return int(m_byId.size()); }
+    int64_t GetLastNewsTimeHeld() const { return m_lastNewsTime; }
+    int GetNeedRecalculateNumberHeld() const { return m_needRecalculate; }
     TimeIndex::const_iterator BeginTime() const { return m_byTime.begin(); }
     TimeIndex::const_iterator EndTime() const { return m_byTime.end(); }
     TimeIndex::const_reverse_iterator ReverseBeginTime() const { return m_byTime.rbegin(); }

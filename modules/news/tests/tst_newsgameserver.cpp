@@ -15,6 +15,7 @@
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
+#include "services/files/folders.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
 #include "testsupport/serverconfig.h"
@@ -131,6 +132,15 @@ void tst_NewsGameServer::initTestCase()
     m_news = m_core.Interface("Windowcomponent", "QUORVEL", "zqNewsVantor");
     QVERIFY(m_news && g_module);
     QCOMPARE(ZqTest::InProcessCore::Send(m_news, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    // The shipped keyword and link-phrase files in the folder the stores read them from.
+    const QString keywords = Common::GetPathByFolderType(
+        g_module->GetSendFunction(), g_module->GetCoreHandle(), ZQ_FOLDERS(162));
+    QVERIFY(!keywords.isEmpty() && QDir().mkpath(keywords));
+    for (const char* name : { "NewsKeyWords.xml", "NewsLinkPhrases.xml" }) {
+        QFile::remove(keywords + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(QFile::copy(QStringLiteral(ZQ_NEWS_ETC "/") + QLatin1String(name),
+            keywords + QLatin1Char('/') + QLatin1String(name)));
+    }
 }
 
 void tst_NewsGameServer::cleanupTestCase()
@@ -234,6 +244,8 @@ void tst_NewsGameServer::storesReadTheGame()
         QMutexLocker lock(&eng->GetMutex());
         for (auto it = eng->BeginId(); it != eng->EndId(); ++it) {
             QVERIFY2(headline.match(it->second->GetTitle()).hasMatch(), qPrintable(it->second->GetTitle()));
+            // The shipped keywords link the headline to EUR alone.
+            QCOMPARE(it->second->GetSymbols(), std::vector<QString> { QStringLiteral("EUR") });
             if (it->second->IsHaveBody())
                 withBody = it->first;
         }

@@ -3,8 +3,8 @@
 // the terminal reads the quotes table twice, counts the chart frame's pages and buttons and reads
 // the status bar's connection section; at level 3 (asked for as the dealing desk asks for a
 // server's skill level) it double-clicks Buy on the trade table's EUR card and follows the deal
-// to the local dealing server's position; then levels 5 and 2. The window is grabbed at each
-// level into ZQ_DESK_SHOTS when set.
+// to the local dealing server's position, then types a lot off the step and reads the refusal; then
+// levels 5 and 2. The window is grabbed at each level into ZQ_DESK_SHOTS when set.
 
 #include "testsupport/gamebundle.h"
 
@@ -85,6 +85,12 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QCOMPARE(Number(received, QStringLiteral("^added \\S*EUR\\S* long lot (\\d+)$")), lot);
     QVERIFY2(received.contains(QStringLiteral("listed long at the rate 1")), qPrintable(log));
     QCOMPARE(Number(received, QStringLiteral("^card enabled 1 lot (\\d+)$")), lot);
+    // A lot off the step, typed into the card, is refused in the dealing desk's message form with
+    // the terminal's event code, and the form's Close button closes it.
+    const int refusal
+        = int(received.indexOf(QRegularExpression(QStringLiteral("^refusal .*multiple of.*M104$"))));
+    QVERIFY2(refusal >= 0, qPrintable(log));
+    QVERIFY2(received.indexOf(QStringLiteral("refusal closed 1"), refusal) > refusal, qPrintable(log));
 
     // Level 5 shows the quotes table's columns and the switch turns both ways; back at level 2 the card is
     // turned back and the trade table deleted.

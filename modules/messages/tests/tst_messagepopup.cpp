@@ -1,0 +1,352 @@
+// The store's message pop-ups on the kit's fake core with a real main window: one at a time at
+// the window's right edge pointing down at its object, the queue behind it, the composed page in
+// a web view that runs no script and never navigates, and where its links go.
+
+#include "modules/messages/tests/mailboxfixture.h"
+
+#include "api/mainwindowmessages.h"
+#include "api/modulemessages.h"
+#include "core/host/graphicsbackend.h"
+#include "framework/tips/msgstoremessagewindow.h"
+#include "modules/messages/windows/cmsgwindowmanager.h"
+#include "modules/messages/windows/messagepage.h"
+#include "modules/messages/windows/messagewidget.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <set>
+
+class tst_MessagePopUp : public QObject
+{
+    Q_OBJECT
+public slots:
+    void Browse(const QUrl& url) { m_browsed << url; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        void* window = m_fixture.core().addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+        m_fixture.core().answer(window, MWI_GET_WINDOW_HANDLE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            *reinterpret_cast<QWidget**>(p1) = &m_main;
+            return 0;
+        });
+        m_fixture.core().answer(window, MWI_SWITCH_TO_LEVEL, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            m_levels << int(p1);
+            return 0;
+        });
+        for (const char* scheme : { "http", "https", "mailto" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Browse");
+        m_main.setGeometry(0, 0, 900, 700);
+        m_indicator = new QWidget(&m_main);
+        m_indicator->setGeometry(780, 670, 80, 20);
+        m_main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_main));
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+        m_fixture.login("popper");
+    }
+    void cleanupTestCase()
+    {
+        for (const char* scheme : { "http", "https", "mailto" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        m_fixture.logout();
+    }
+    void cleanup()
+    {
+        Manager().ClearMsgList();
+        Manager().HideMsgWindow();
+        QTRY_VERIFY(!Manager().Current());
+    }
+
+    void threeInARow()
+    {
+        const int first = Put("First", "<p>one</p>", QuestionIcon);
+        const int second = Put("Second", "<p>two</p>");
+        const int third = Put("Third", "<p>three</p>");
+        void* handles[3] = {};
+        for (int i : { 0, 1, 2 }) {
+            MsgStoreMessageWindow request = Request(m_indicator, first + i);
+            QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handles[i])), 0);
+        }
+        auto* popUp = qobject_cast<MsgGui::MessageWidget*>(static_cast<QWidget*>(handles[0]));
+        QVERIFY(popUp);
+        QCOMPARE(handles[1], handles[0]);
+        QCOMPARE(handles[2], handles[0]);
+        QCOMPARE(Manager().Queued(), 2);
+        QCOMPARE(popUp->GetTitle(), QStringLiteral("First"));
+        QCOMPARE(popUp->GetIcon(), QuestionIcon);
+        QCOMPARE(popUp->GetIconName(), QStringLiteral("qrc:/questIcon.png"));
+        QCOMPARE(popUp->GetHeaderText(), QStringLiteral("Messages (3)"));
+        QVERIFY(popUp->GetFooterText().contains(QLatin1String("open-message-list-window")));
+        QVERIFY(popUp->GetContent().contains(QLatin1String("<p>one</p>")));
+        // The icon is inside the page.
+        QVERIFY(popUp->GetContent().contains(QLatin1String("src=\"data:image/png;base64,")));
+        QCOMPARE(popUp->GetDisplayTime(), 10000);
+        QVERIFY(popUp->DisplayTimer()->isActive());
+        // The test fires the timer itself.
+        popUp->DisplayTimer()->stop();
+
+        // 370 wide at the window's right edge, its height from the laid-out page, pointing down.
+        QTRY_VERIFY(popUp->GetContentHeight() > 0);
+        QCOMPARE(popUp->width(), 370);
+        QCOMPARE(popUp->x(), 900 - 1 - 370);
+        QTRY_COMPARE(popUp->height(), popUp->sizeHint().height());
+        QCOMPARE(popUp->y() + popUp->height(), 670 + 5 - 4);
+
+        // Its timer closes it and the next one appears; a hide brings the third.
+        // The page is painted on the software path: its title's dark text shows in the pop-up.
+        QTRY_VERIFY_WITH_TIMEOUT(HasInk(popUp->grab().toImage(), popUp->Body()->geometry()), 20000);
+        QPointer<MsgGui::MessageWidget> watched(popUp);
+        QVERIFY(QMetaObject::invokeMethod(popUp->DisplayTimer(), "timeout"));
+        QTRY_VERIFY(watched.isNull());
+        QVERIFY(Manager().Current());
+        QCOMPARE(Manager().Current()->GetTitle(), QStringLiteral("Second"));
+        QCOMPARE(Manager().Queued(), 1);
+        QCOMPARE(m_fixture.send(MSG_STORE_HIDE_MESSAGE_WINDOWS), 0);
+        QTRY_COMPARE(
+            Manager().Current() ? Manager().Current()->GetTitle() : QString(), QStringLiteral("Third"));
+        QCOMPARE(Manager().Queued(), 0);
+        Q_UNUSED(second);
+        Q_UNUSED(third);
+    }
+
+    // The page runs nothing, reaches nothing and stays as composed.
+    void pageIsInert()
+    {
+        const int id = Put("Scripted",
+            "<p id=\"p\">kept</p><script>document.body.innerHTML = 'rewritten';</script>"
+            "<meta http-equiv=\"refresh\" content=\"0; url=http://127.0.0.1:9/\">");
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        auto* popUp = Manager().Current();
+        QVERIFY(popUp);
+        QWebEnginePage* page = popUp->Body()->page();
+        QWebEngineSettings* settings = page->settings();
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        QSignalSpy loaded(popUp, &MsgGui::MessageWidget::ContentLoaded);
+        QTRY_VERIFY(loaded.count() >= 1);
+        QString text;
+        page->toPlainText([&text](const QString& t) { text = t; });
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY(text.contains(QLatin1String("kept")));
+        QVERIFY(!text.contains(QLatin1String("rewritten")));
+        QVERIFY(page->url().scheme() != QLatin1String("file"));
+        QVERIFY(!page->url().toString().contains(QLatin1String("127.0.0.1")));
+    }
+
+    // Links: the list word, a level, web and mail links to the browser, others nowhere.
+    void links_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("browsed");
+        QTest::addColumn<int>("level");
+        QTest::newRow("http") << "http://example.org/a"
+                              << "http://example.org/a" << 0;
+        QTest::newRow("https") << "https://example.org/"
+                               << "https://example.org/" << 0;
+        QTest::newRow("mailto") << "mailto:desk@example.org"
+                                << "mailto:desk@example.org" << 0;
+        QTest::newRow("level") << "command://SwitchLevel3"
+                               << "" << 3;
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "" << 0;
+        QTest::newRow("ftp") << "ftp://example.org/"
+                             << "" << 0;
+        QTest::newRow("list") << "command://open-message-list-window"
+                              << "" << 0;
+    }
+    void links()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, browsed);
+        QFETCH(int, level);
+        m_browsed.clear();
+        m_levels.clear();
+        const int id = Put("Linked", "<a href=\"x\">x</a>");
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
+        QVERIFY(popUp);
+        // What a click in the page reports.
+        auto* page = qobject_cast<MsgGui::MessagePage*>(popUp->Body()->page());
+        QVERIFY(page);
+        emit page->LinkClicked(QUrl(url));
+        QCOMPARE(m_browsed.size(), browsed.isEmpty() ? 0 : 1);
+        if (!browsed.isEmpty())
+            QCOMPARE(m_browsed.front(), QUrl(browsed));
+        QCOMPARE(m_levels, level ? QList<int>({ level }) : QList<int>());
+        // Every link of a pop-up closes it on the way to the list.
+        QTRY_VERIFY(popUp.isNull());
+    }
+
+    void footerLinkClosesThePopUp()
+    {
+        const int id = Put("Footer", "<p>f</p>");
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
+        QVERIFY(popUp);
+        QLabel* footer = nullptr;
+        for (QLabel* label : popUp->findChildren<QLabel*>())
+            if (label->text().contains(QLatin1String("open-message-list-window")))
+                footer = label;
+        QVERIFY(footer);
+        m_browsed.clear();
+        emit footer->linkActivated(QStringLiteral("command://open-message-list-window"));
+        QTRY_VERIFY(popUp.isNull());
+        QVERIFY(m_browsed.isEmpty());
+    }
+
+    void waitingRequests()
+    {
+        const int id = Put("Waiting", "<p>w</p>");
+        // Cleared while one is on screen: the pop-up stays, nothing follows.
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        QCOMPARE(Manager().Queued(), 1);
+        Manager().ClearMsgList();
+        QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
+        QVERIFY(popUp);
+        popUp->close();
+        QTRY_VERIFY(popUp.isNull());
+        QVERIFY(!Manager().Current());
+
+        // A waiting request whose object is destroyed is dropped, never read.
+        auto* doomed = new QWidget(&m_main);
+        doomed->setGeometry(10, 600, 20, 20);
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        MsgStoreMessageWindow second = Request(doomed, id);
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&second), P(&handle));
+        delete doomed;
+        popUp = Manager().Current();
+        popUp->close();
+        QTRY_VERIFY(popUp.isNull());
+        QVERIFY(!Manager().Current());
+        QCOMPARE(Manager().Queued(), 0);
+
+        // The object of the pop-up on screen destroyed: the pop-up closes.
+        auto* pointed = new QPushButton(&m_main);
+        pointed->setGeometry(100, 650, 20, 20);
+        pointed->show();
+        MsgStoreMessageWindow third = Request(pointed, id);
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&third), P(&handle));
+        popUp = Manager().Current();
+        QVERIFY(popUp);
+        delete pointed;
+        QTRY_VERIFY(popUp.isNull());
+
+        // Logged out, a request waits with no pop-up; after the login the next request starts it.
+        m_fixture.logout();
+        handle = &m_main;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle)), 0);
+        QVERIFY(!handle);
+        QCOMPARE(Manager().Queued(), 1);
+        m_fixture.login("popper");
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        QVERIFY(handle);
+        QCOMPARE(Manager().Queued(), 1);
+    }
+
+    void displayTimeZeroKeepsIt()
+    {
+        const int id = Put("Kept", "");
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        MsgGui::MessageWidget* popUp = Manager().Current();
+        QVERIFY(popUp);
+        // An empty preview shows the empty lines; a read of a missing message gives an empty pop-up.
+        QVERIFY(popUp->GetContent().contains(QLatin1String("<br /><br />")));
+        popUp->hide();
+        popUp->DisplayTimer()->stop();
+        popUp->SetDisplayTime(0);
+        popUp->show();
+        QVERIFY(!popUp->DisplayTimer()->isActive());
+        const MsgStoreMessage missing = CMsgWindowManager::GetMsgStoreMessage(999999, nullptr);
+        QCOMPARE(missing.id, 999999);
+        QCOMPARE(missing.header[0], '\0');
+    }
+
+private:
+    static bool HasInk(const QImage& image, const QRect& area)
+    {
+        const QRect r = area.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 80)
+                    return true;
+        return false;
+    }
+
+    CMsgWindowManager& Manager() { return m_fixture.module()->GetMsgWindowManager(); }
+
+    MsgStoreMessageWindow Request(QObject* pointed, int id)
+    {
+        MsgStoreMessageWindow request;
+        request.pointed = pointed;
+        request.classType = QWidgetClass;
+        request.width = 200;
+        request.height = 200;
+        request.messageId = id;
+        return request;
+    }
+
+    std::set<int> Ids()
+    {
+        int32_t count = 0;
+        m_fixture.send(MSG_STORE_GET_MESSAGE_COUNT, 0, P(&count));
+        std::vector<MsgStoreMessage> records(size_t(std::max(count, 0)), MsgStoreFreshMessage());
+        MsgStoreMessageArray array { records.data(), count };
+        m_fixture.send(MSG_STORE_GET_MESSAGE_LIST_ALL, P(&array), 0);
+        std::set<int> ids;
+        for (const MsgStoreMessage& r : records)
+            if (r.id)
+                ids.insert(r.id);
+        return ids;
+    }
+
+    int Put(const char* header, const char* preview, MessageIconType icon = ExclamationIcon)
+    {
+        const std::set<int> before = Ids();
+        MsgStoreMessage message = MsgStoreFreshMessage();
+        std::strncpy(message.header, header, sizeof message.header - 1);
+        std::strncpy(message.preview, preview, sizeof message.preview - 1);
+        message.iconType = icon;
+        message.notify = 0;
+        MailboxFixture::raiseNewMessage(message);
+        for (int id : Ids())
+            if (!before.count(id))
+                return id;
+        return 0;
+    }
+
+    MailboxFixture m_fixture;
+    QWidget m_main;
+    QWidget* m_indicator = nullptr;
+    QList<QUrl> m_browsed;
+    QList<int> m_levels;
+};
+
+int main(int argc, char** argv)
+{
+    GraphicsBackend::Apply();
+    QApplication app(argc, argv);
+    tst_MessagePopUp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_messagepopup.moc"

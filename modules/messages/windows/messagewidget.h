@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/highlight/messagestorerecords.h"
+#include "modules/messages/windows/abstracttooltipwidget.h"
+
+#include <QUrl>
+
+class QLabel;
+class QTimer;
+class QWebEngineView;
+
+namespace MsgGui {
+
+class MessagePage;
+class MessageWidgetDrawer;
+
+// The pop-up of a newly arrived message: the unread count over the message's icon, title and
+// preview, and a link to the message list. It points down at its object from the main window's
+// right edge and closes itself after its display time.
+class MessageWidget : public AbstractTooltipWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString PlainText READ GetContentAsPlainText)
+    Q_PROPERTY(int DisplayTime READ GetDisplayTime WRITE SetDisplayTime)
+    Q_PROPERTY(QString Title READ GetTitle WRITE SetTitle)
+public:
+    static constexpr int kWidth = 370;
+
+    MessageWidget(Wrapper* pointed, QWidget* parent);
+    ~MessageWidget() override;
+
+    void SetContent(const QString& content) override;
+    void SetContent(const QString& title, const QString& content, MessageIconType icon);
+    // The page as composed.
+    QString GetContent() const { return m_html; }
+    QString GetContentAsPlainText() const;
+    void SetTitle(const QString& title) { m_title = title; }
+    QString GetTitle() const { return m_title; }
+    void SetIcon(MessageIconType icon) { m_icon = icon; }
+    MessageIconType GetIcon() const { return m_icon; }
+    QString GetIconName() const;
+    void SetDisplayTime(int milliseconds);
+    int GetDisplayTime() const;
+    void SetMessagesCount(unsigned count);
+    QString GetHeaderText() const;
+    QString GetFooterText() const;
+    int GetContentHeight() const { return m_contentHeight; }
+    QWebEngineView* Body() const { return m_body; }
+    QTimer* DisplayTimer() const { return m_timer; }
+    QSize sizeHint() const override;
+
+signals:
+    void LinkClicked(const QUrl& url);
+    void LinkClicked(const QString& url);
+    void ContentLoaded();
+
+public slots:
+    void UpdatePosition() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void SlotLinkClicked(const QUrl& url);
+    void SlotLinkClicked(const QString& url);
+
+private:
+    void ConfigureBody();
+    void ConfigureHeader();
+    void ConfigureFooter();
+    void ConfigureLayouts();
+    void ConfigureTimer();
+    void Load(const QString& html);
+
+    QWebEngineView* m_body;
+    MessagePage* m_page;
+    QLabel* m_header;
+    QLabel* m_footer;
+    QTimer* m_timer;
+    std::unique_ptr<MessageWidgetDrawer> m_drawer;
+    MessageIconType m_icon = NoIcon;
+    QString m_title;
+    QString m_html;
+    int m_contentHeight = 0;
+};
+
+} // namespace MsgGui
