@@ -97,8 +97,9 @@ CMailboxModule::CMailboxModule()
     hooks.mainWindow = [this] { return m_mainWindow.data(); };
     hooks.storage = [this] { return m_accounts->IsLogined() ? GetMessageStorage() : nullptr; };
     hooks.openUrl = [this](const QUrl& url) { return m_links->OpenUrl(url); };
-    hooks.showList
-        = [this](void** handle) { return WindowSeam(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, ZQ_LPARAM(handle)); };
+    hooks.client = m_storageClient.get();
+    hooks.policy = [this] { return m_policy.get(); };
+    hooks.account = [this] { return m_accounts->GetLogin(); };
     m_messageWindows = std::make_unique<CMsgWindowManager>(hooks);
     m_accounts->RegisterCallback(this);
     m_accounts->SetStorageHooks([this] { GetMessageStorage(); }, [this] { ResetMessageStorage(); });
@@ -329,7 +330,7 @@ void CMailboxModule::CoreMWindowSessionClose()
 {
     m_accounts->RemoveAuthorizeAccount();
     m_tips->HideTipWindows();
-    WindowSeam(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, 0);
+    m_messageWindows->HideMsgListWindow();
     m_messageWindows->HideMsgWindow();
     m_messageWindows->ClearMsgList();
     GetMessageProvider()->Clear();
@@ -383,10 +384,10 @@ int CMailboxModule::DoCoreReciveEvent(const ZQEvent& event)
         m_messageWindows->MoveMsgWindow();
         break;
     case kHideList:
-        WindowSeam(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, 0);
+        m_messageWindows->HideMsgListWindow();
         break;
     case kMoveList:
-        WindowSeam(MSG_STORE_UPDATE_MESSAGE_LIST_WINDOW_POSITIONS, 0);
+        m_messageWindows->MoveMsgListWindow();
         break;
     case MSG_EVENT_NEW_MESSAGE:
         StoreNewMessage(event);
@@ -419,27 +420,14 @@ int CMailboxModule::TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     }
 }
 
-int CMailboxModule::WindowSeam(unsigned message, ZQ_LPARAM p2)
-{
-    Q_UNUSED(p2);
-    switch (message) {
-    case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
-        ShowLogInfo(LogTypeError, LogLevel4,
-            QStringLiteral("Message store: message %1 refused: the message list window is not built")
-                .arg(message));
-        return 1;
-    default:
-        // No list window is open: there is nothing to hide or to move.
-        return 0;
-    }
-}
-
 bool CMailboxModule::ShowMessageListWindow()
 {
+    if (!m_accounts->IsLogined())
+        return false;
     // The pop-up gives way to the list.
     m_messageWindows->HideMsgWindow();
     void* handle = nullptr;
-    return WindowSeam(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, ZQ_LPARAM(&handle)) == 0;
+    return m_messageWindows->ShowMsgListWindow(&handle) == 0;
 }
 
 int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -494,9 +482,14 @@ int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     case MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS:
         return m_messageWindows->MoveMsgWindow();
     case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
+        // Without an account there is no mailbox to show.
+        if (!m_accounts->IsLogined())
+            return 1;
+        return m_messageWindows->ShowMsgListWindow(reinterpret_cast<void**>(p2));
     case MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS:
+        return m_messageWindows->HideMsgListWindow();
     case MSG_STORE_UPDATE_MESSAGE_LIST_WINDOW_POSITIONS:
-        return WindowSeam(message, p2);
+        return m_messageWindows->MoveMsgListWindow();
     case MSG_PROVIDER_LOAD_MSG:
         if (!m_accounts->IsLogined())
             return 1;

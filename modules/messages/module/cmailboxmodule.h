@@ -75,8 +75,6 @@ private:
     QString MailboxDataPath(const QString& login);
     void StoreNewMessage(const ZQEvent& event);
     void RaiseTipClosed(int openCount);
-    // The message list window is not built in this module yet.
-    int WindowSeam(unsigned message, ZQ_LPARAM p2);
     int TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     bool ShowMessageListWindow();
 

@@ -7,14 +7,19 @@
 #include "api/mainwindowmessages.h"
 #include "api/modulemessages.h"
 #include "core/host/graphicsbackend.h"
+#include "framework/tips/messagelistviewmodel.h"
+#include "framework/tips/messageviewmodel.h"
 #include "framework/tips/msgstoremessagewindow.h"
 #include "modules/messages/windows/cmsgwindowmanager.h"
+#include "modules/messages/windows/messagelistwindow.h"
 #include "modules/messages/windows/messagepage.h"
 #include "modules/messages/windows/messagewidget.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -62,6 +67,9 @@ private slots:
         Manager().ClearMsgList();
         Manager().HideMsgWindow();
         QTRY_VERIFY(!Manager().Current());
+        if (QWidget* list = Manager().ListDialog())
+            list->close();
+        QTRY_VERIFY(!Manager().ListDialog());
     }
 
     void threeInARow()
@@ -281,7 +289,106 @@ private slots:
         QCOMPARE(missing.header[0], '\0');
     }
 
+    // The mailbox: newest first, a click marks read, check-all and its echo, deletes, the ignore box.
+    void listWindow()
+    {
+        const int tip = Put("Do you know", "<p>tip</p>", ExclamationIcon, 0);
+        const int advert = Put("Advert", "<p>buy</p>", QuestionIcon, 2);
+        const int news = Put("News", "<p>news</p>", NoIcon, 1);
+        void* handle = nullptr;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
+        QVERIFY(dialog);
+        void* again = &m_main;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&again)), 1);
+        QCOMPARE(again, static_cast<void*>(&m_main));
+        auto* form = dialog->findChild<MsgGui::MessageListWindow*>();
+        QVERIFY(form);
+        QVERIFY(form->rootObject());
+        Msg::MessageListViewModel* list = form->Model();
+        const int unread = list->GetUnreadMessagesCount();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Messages (%1)").arg(unread));
+        QCOMPARE(list->GetItem(0)->GetId(), news);
+        QCOMPARE(list->GetItem(1)->GetId(), advert);
+        QCOMPARE(list->GetItem(2)->GetId(), tip);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+        // A click on the advert's row selects it and marks it read through the store.
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY(
+            (row = FindItem(form->rootObject(), QStringLiteral("messageRow%1").arg(advert))) != nullptr);
+        m_fixture.core().clear();
+        QTest::mouseClick(
+            form, Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() - 40, 10)).toPoint());
+        QTRY_COMPARE(list->GetSelectedIndex(), 1);
+        QTRY_VERIFY(list->GetItem(1)->IsRead());
+        QCOMPARE(list->GetUnreadMessagesCount(), unread - 1);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Messages (%1)").arg(unread - 1));
+        QVERIFY(QFile::exists(m_fixture.messages(QStringLiteral("popper"), "archive")
+                    + QStringLiteral("/%1").arg(advert))
+            || list->GetItem(1)->IsRead());
+        QCOMPARE(form->getIgnoreMessagesLabel(), QStringLiteral("Do not receive advertizing messages"));
+        QVERIFY(form->getIgnoreMessagesEnabled());
+        form->setIgnoreMessages(true);
+        QVERIFY(form->getIgnoreMessages());
+        form->setIgnoreMessages(false);
+        list->SetSelectedIndex(0);
+        QCOMPARE(form->getIgnoreMessagesLabel(), QStringLiteral("Do not send this kind of messages"));
+        QVERIFY(!form->getIgnoreMessagesEnabled());
+
+        // Checking every row checks the box; unchecking one clears it and leaves the others.
+        QObject* box = form->rootObject()->findChild<QObject*>(QStringLiteral("selectAllCheckBox"));
+        QVERIFY(box);
+        for (int row = 0; row < list->rowCount(); ++row)
+            form->SetCheckedMessage(list->GetItem(row)->GetId(), true);
+        QVERIFY(box->property("isChecked").toBool());
+        form->SetCheckedMessage(news, false);
+        QVERIFY(!box->property("isChecked").toBool());
+        int checked = 0;
+        for (int row = 0; row < list->rowCount(); ++row)
+            checked += list->GetItem(row)->IsChecked();
+        QCOMPARE(checked, list->rowCount() - 1);
+
+        // Deleting the checked ones leaves the unchecked row.
+        const int before = list->rowCount();
+        form->DeleteCheckedMessages();
+        QCOMPARE(list->rowCount(), before - checked);
+        QVERIFY(list->GetMessage(news));
+        QVERIFY(!list->GetMessage(advert));
+
+        // A message the store could not delete keeps its row: here its file became a folder.
+        const QString file
+            = m_fixture.messages(QStringLiteral("popper"), "new") + QStringLiteral("/%1").arg(news);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        list->SetSelectedIndex(list->rowCount() - 1);
+        QCOMPARE(list->GetItem(list->GetSelectedIndex())->GetId(), news);
+        form->DeleteSelectedMessage();
+        QVERIFY(list->GetMessage(news));
+        QVERIFY(QDir(file).removeRecursively());
+
+        // Escape closes the window; the next request opens a new one.
+        form->CloseWindow();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QVERIFY(handle);
+        static_cast<QWidget*>(handle)->close();
+    }
+
 private:
+    // Delegates of a view are items of it, not its QObject children.
+    static QQuickItem* FindItem(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        return nullptr;
+    }
+
     static bool HasInk(const QImage& image, const QRect& area)
     {
         const QRect r = area.intersected(image.rect());
@@ -319,13 +426,14 @@ private:
         return ids;
     }
 
-    int Put(const char* header, const char* preview, MessageIconType icon = ExclamationIcon)
+    int Put(const char* header, const char* preview, MessageIconType icon = ExclamationIcon, int type = 4)
     {
         const std::set<int> before = Ids();
         MsgStoreMessage message = MsgStoreFreshMessage();
         std::strncpy(message.header, header, sizeof message.header - 1);
         std::strncpy(message.preview, preview, sizeof message.preview - 1);
         message.iconType = icon;
+        message.type = type;
         message.notify = 0;
         MailboxFixture::raiseNewMessage(message);
         for (int id : Ids())

@@ -7,6 +7,7 @@
 #include "api/mainwindowmessages.h"
 #include "api/modulemessages.h"
 #include "framework/tips/msgstoretipwindow.h"
+#include "gui/quick/qmltypes.h"
 #include "modules/messages/windows/bottomlefttooltipdrawer.h"
 #include "modules/messages/windows/bottomrighttooltipdrawer.h"
 #include "modules/messages/windows/ctipswindowmanager.h"
@@ -19,6 +20,8 @@
 #include "modules/messages/windows/tooltipwidget.h"
 #include "modules/messages/windows/toplefttooltipdrawer.h"
 #include "modules/messages/windows/toprighttooltipdrawer.h"
+#include "services/web/qmlwebview.h"
+#include "testsupport/qmllint.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -483,6 +486,21 @@ private slots:
         int32_t count = -1;
         m_fixture.send(MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT, 0, P(&count));
         QCOMPARE(count, 0);
+    }
+
+    // The message list window's form.
+    void listFormLint()
+    {
+        if (ZqTest::QmlLint::Program().isEmpty())
+            QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        Gui::QmlTypes::RegisterComponents();
+        const ZqTest::QmlLint lint(
+            { { &Common::QmlWebView::staticMetaObject, "QmlWebView", "QQuickItem", true } });
+        const QString source = QStringLiteral(ZQ_MAILBOX_QML_DIR);
+        const QStringList files = ZqTest::QmlLint::Documents(source);
+        QVERIFY(files.contains(QDir(source).filePath(QStringLiteral("MessageListWindow.qml"))));
+        QByteArray output;
+        QVERIFY2(lint.Run(files, { source }, &output), output.constData());
     }
 
     void cleanupTestCase() { m_fixture.logout(); }

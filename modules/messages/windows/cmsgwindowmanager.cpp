@@ -1,8 +1,13 @@
 #include "modules/messages/windows/cmsgwindowmanager.h"
 
+#include "gui/qml/baseqmlformdialog.h"
 #include "modules/messages/storage/messagestorage.h"
+#include "modules/messages/windows/messagelistwindow.h"
 #include "modules/messages/windows/messagewidget.h"
+#include "modules/messages/windows/storetext.h"
 #include "modules/messages/windows/wrapper.h"
+
+#include "framework/module/cmodule.h"
 
 #include <QWidget>
 
@@ -24,6 +29,7 @@ CMsgWindowManager::~CMsgWindowManager()
 {
     m_queue.clear();
     delete m_current.data();
+    delete m_listDialog.data();
 }
 
 MsgStoreMessage CMsgWindowManager::GetMsgStoreMessage(int id, MessageStorageModule::MessageStorage* storage)
@@ -129,8 +135,45 @@ void CMsgWindowManager::OnClickedMsgWindowTitle(const QString&)
 {
     HideMsgWindow();
     void* handle = nullptr;
-    if (m_hooks.showList)
-        m_hooks.showList(&handle);
+    ShowMsgListWindow(&handle);
+}
+
+int CMsgWindowManager::ShowMsgListWindow(void** handle)
+{
+    Msg::ShowMessagePolicy* policy = m_hooks.policy ? m_hooks.policy() : nullptr;
+    if (m_listDialog || !policy)
+        return 1;
+    auto* form = new MsgGui::MessageListWindow(
+        nullptr, m_hooks.client, *policy, m_hooks.account ? m_hooks.account() : QString());
+    auto* dialog = new Gui::BaseQmlFormDialog(m_hooks.mainWindow ? m_hooks.mainWindow() : nullptr, form);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_listDialog = dialog;
+    connect(dialog, &QDialog::rejected, this, &CMsgWindowManager::OnMsgListWindowClose);
+    connect(dialog, &QObject::destroyed, this, &CMsgWindowManager::MessageWindowDestroyed);
+    connect(form, &MsgGui::MessageListWindow::clickedLink, this, &CMsgWindowManager::OnClickedMsgWindowLink);
+    setTitle(form->getMessagesCountLabel());
+    connect(form, &MsgGui::MessageListWindow::CountMessagesChanged, this, &CMsgWindowManager::setTitle);
+    dialog->show();
+    if (handle)
+        *handle = dialog;
+    return 0;
+}
+
+void CMsgWindowManager::setTitle(const QString& countMessages)
+{
+    if (m_listDialog)
+        m_listDialog->setWindowTitle(
+            QStringLiteral("%1 (%2)").arg(MsgGui::StoreText("ms0001", "Messages"), countMessages));
+}
+
+void CMsgWindowManager::OnMsgListWindowClose()
+{
+    m_listDialog = nullptr;
+}
+
+void CMsgWindowManager::MessageWindowDestroyed(QObject*)
+{
+    m_listDialog = nullptr;
 }
 
 void CMsgWindowManager::OnClickedMsgWindowLink(const QUrl& url)

@@ -16,7 +16,13 @@ namespace MessageStorageModule {
 class MessageStorage;
 }
 
+namespace Msg {
+class MessageStorageClient;
+class ShowMessagePolicy;
+} // namespace Msg
+
 namespace MsgGui {
+class MessageListWindow;
 class MessageWidget;
 class Wrapper;
 } // namespace MsgGui
@@ -32,8 +38,9 @@ public:
         // Null while no account's messages are open.
         std::function<MessageStorageModule::MessageStorage*()> storage;
         std::function<bool(const QUrl&)> openUrl;
-        // 0 when the list window opened.
-        std::function<int(void** handle)> showList;
+        Msg::MessageStorageClient* client = nullptr;
+        std::function<Msg::ShowMessagePolicy*()> policy;
+        std::function<QString()> account;
     };
 
     explicit CMsgWindowManager(Hooks hooks);
@@ -43,6 +50,11 @@ public:
     int ShowMsgWindow(const MsgStoreMessageWindow* record, void** handle);
     int HideMsgWindow();
     int MoveMsgWindow() { return 0; }
+    // 1 while the list window is open (p2 untouched); else it opens and p2 receives its dialog.
+    int ShowMsgListWindow(void** handle);
+    int HideMsgListWindow() { return 0; }
+    int MoveMsgListWindow() { return 0; }
+    QWidget* ListDialog() const { return m_listDialog; }
     void ClearMsgList();
     MsgGui::MessageWidget* Current() const;
     int Queued() const { return int(m_queue.size()); }
@@ -63,11 +75,15 @@ private slots:
     void OnClickedMsgWindowTitle(const QString& text);
     void OnClickedMsgWindowLink(const QUrl& url);
     void OnMsgWindowClose(QWidget* widget);
+    void OnMsgListWindowClose();
+    void setTitle(const QString& countMessages);
+    void MessageWindowDestroyed(QObject* object);
 
 private:
     void ShowMsgWindowImpl();
 
     Hooks m_hooks;
     QPointer<QWidget> m_current;
+    QPointer<QWidget> m_listDialog;
     std::deque<Pending> m_queue;
 };

@@ -4,6 +4,7 @@
 #include "gui/models/fontmodel.h"
 #include "modules/messages/windows/messagepage.h"
 #include "modules/messages/windows/messagewidgetdrawer.h"
+#include "modules/messages/windows/storetext.h"
 #include "modules/messages/windows/wrapper.h"
 
 #include <QFile>
@@ -41,12 +42,6 @@ QString IconSource(const QString& name)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(file.readAll().toBase64());
 }
 
-QString Tr(const char* key, const char* fallback)
-{
-    CModule* module = GetModule();
-    const QString text = module ? module->tr(key) : QString();
-    return text.isEmpty() || text == QLatin1String(key) ? QString::fromLatin1(fallback) : text;
-}
 } // namespace
 
 MessageWidget::MessageWidget(Wrapper* pointed, QWidget* parent)
@@ -168,7 +163,7 @@ void MessageWidget::SetContent(const QString& title, const QString& content, Mes
                         "<body style=\"background-color: #F5F5F5;\">%1</body></html>")
              .arg(inner));
     m_footer->setText(
-        QString::fromLatin1(kFooterHtml).arg(size, family, Tr("ms0009", "Details").toHtmlEscaped()));
+        QString::fromLatin1(kFooterHtml).arg(size, family, StoreText("ms0009", "Details").toHtmlEscaped()));
 }
 
 QString MessageWidget::GetContentAsPlainText() const
@@ -200,7 +195,8 @@ int MessageWidget::GetDisplayTime() const
 
 void MessageWidget::SetMessagesCount(unsigned count)
 {
-    m_header->setText(QStringLiteral("%1 (%2)").arg(Tr("ms0001", "Messages").toHtmlEscaped()).arg(count));
+    m_header->setText(
+        QStringLiteral("%1 (%2)").arg(StoreText("ms0001", "Messages").toHtmlEscaped()).arg(count));
 }
 
 QString MessageWidget::GetHeaderText() const

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/tips/messagestorageclient.h"
+#include "gui/qml/baseqmlform.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace Msg {
+class MessageListViewModel;
+class ShowMessagePolicy;
+} // namespace Msg
+
+namespace MsgGui {
+
+// The account's mailbox: every stored message newest first, the selected one's body, read and
+// unread marks, checked deletes and the choice not to receive a kind of message.
+class MessageListWindow : public Gui::BaseQmlForm
+{
+    Q_OBJECT
+    Q_PROPERTY(QString unreadMessagesLabel READ getMessagesCountLabel NOTIFY unreadMessagesCountLabelChanged)
+    Q_PROPERTY(QString ignoreMessagesLabel READ getIgnoreMessagesLabel NOTIFY ignoreMessagesLabelChanged)
+    Q_PROPERTY(
+        bool ignoreMessages READ getIgnoreMessages WRITE setIgnoreMessages NOTIFY ignoreMessagesChanged)
+    Q_PROPERTY(bool ignoreMessagesEnabled READ getIgnoreMessagesEnabled NOTIFY ignoreMessagesEnabledChanged)
+public:
+    MessageListWindow(QWidget* parent, Msg::MessageStorageClient* client, Msg::ShowMessagePolicy& policy,
+        const QString& account);
+    ~MessageListWindow() override;
+
+    Msg::MessageListViewModel* Model() const { return m_list.get(); }
+
+signals:
+    void unreadMessagesCountLabelChanged();
+    void clickedLink(const QUrl& link);
+    void ignoreMessagesChanged();
+    void ignoreMessagesEnabledChanged();
+    void ignoreMessagesLabelChanged();
+    void CountMessagesChanged(const QString& countMessages);
+
+public slots:
+    void CloseWindow();
+    void DeleteCheckedMessages();
+    void MarkSelectedMessageRead();
+    void MarkSelectedMessageUnread();
+    void SetCheckedMessage(int id, bool checked);
+    void messageAdded(Msg::MessageStorageClient::ViewModels& messages);
+    void messageStatusChanged(Msg::MessageStorageClient::ViewModels& messages);
+    void unreadMessagesCountChanged();
+    void checkAllMessages(bool check);
+    void linkClicked(const QUrl& url);
+    void OnSelectedIndexChanged();
+    QString getMessagesCountLabel() const;
+    QString getIgnoreMessagesLabel() const;
+    bool getIgnoreMessages() const;
+    void setIgnoreMessages(bool ignore);
+    bool getIgnoreMessagesEnabled() const;
+    void DeleteSelectedMessage();
+
+private slots:
+    void onCountMessagesChanged();
+
+private:
+    Msg::MessageViewModel* Selected() const;
+    void MarkSelected(bool read);
+    // False when the store kept the message; its row stays.
+    bool Delete(Msg::MessageViewModel* message);
+    void SyncSelectAll();
+
+    std::shared_ptr<Msg::MessageListViewModel> m_list;
+    Msg::MessageStorageClient* m_client;
+    Msg::ShowMessagePolicy& m_policy;
+    bool m_skipNextCheckAll = false;
+};
+
+} // namespace MsgGui
