@@ -1,13 +1,32 @@
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ZqQmlCache.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZqSharedTests.cmake)
 
 # Build functions shared by every folder of the tree.
 
-# Precompiled Qt headers for a library or program.
-function(zq_use_pch target)
-  target_precompile_headers(${target} PRIVATE
+# The one precompiled header of the build (Qt's core and the standard containers), some 200 MB:
+# every library, the test kit and every test reuse it. It holds nothing that a target's own
+# definitions change.
+function(zq_add_pch_owner)
+  set(src ${CMAKE_BINARY_DIR}/zqpch.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "")
+  endif()
+  add_library(ZqPch OBJECT ${src})
+  set_target_properties(ZqPch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  if(NOT ZQ_SHARED_TEST_LIBS)
+    # The same flags as the libraries that reuse it (clang refuses a header built otherwise).
+    set_target_properties(ZqPch PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  target_link_libraries(ZqPch PRIVATE Qt6::Core)
+  target_precompile_headers(ZqPch PRIVATE
     <QtCore/QtCore>
     <vector> <string> <memory> <functional> <map>)
+endfunction()
+
+# Precompiled Qt headers for a library or program.
+function(zq_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM ZqPch)
 endfunction()
 
 # A static library of the tree (compiled into every deliverable that links it).
@@ -39,6 +58,7 @@ function(zq_add_library name)
     # Nothing built yet: an interface target keeps the dependents linking.
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    zq_share_library(${name})
     return()
   endif()
   add_library(${name} STATIC ${srcs} ${ARG_EXTRA})
@@ -50,6 +70,7 @@ function(zq_add_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   zq_use_pch(${name})
+  zq_share_library(${name})
 endfunction()
 
 # A plug-in module: hidden visibility, only the three C exports, output PlugIns/lib<Name>.so.
@@ -87,7 +108,7 @@ function(zq_add_fixture name)
 endfunction()
 
 # A QtTest program registered with ctest, run offscreen, linking the test kit (ZqTestSupport)
-# and reusing its precompiled header. Every test is declared by one call in its folder's
+# and reusing the build's precompiled header. Every test is declared by one call in its folder's
 # tests/CMakeLists.txt.
 #   zq_add_test(tst_name [SOURCES ...] [LIBS ...] [DEFINES ...] [FIXTURE_DIR dir]
 #               [ENV k=v ...] [DEPENDS targets...] [TIMEOUT s] [RELEASE])
@@ -124,7 +145,7 @@ function(zq_add_test name)
         add_library(${lib} OBJECT ${path})
         set_target_properties(${lib} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF EXCLUDE_FROM_ALL ON)
         target_link_libraries(${lib} PRIVATE ZqCoreApi ${ARG_LIBS})
-        target_precompile_headers(${lib} REUSE_FROM ZqTestSupport)
+        zq_use_pch(${lib})
       endif()
       list(APPEND exports ${lib})
     else()
@@ -144,7 +165,7 @@ function(zq_add_test name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ZqTestSupport ${ARG_LIBS})
-  target_precompile_headers(${name} REUSE_FROM ZqTestSupport)
+  zq_use_pch(${name})
   target_compile_definitions(${name} PRIVATE
     ZQ_BUILD_DIR="${CMAKE_BINARY_DIR}"
     ZQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -4,20 +4,8 @@
 #include "api/datapointrecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "core/xml/ccorexml.h"
 #include "framework/xml/cxmlworkdata.h"
-
-// The core's serializer, compiled in so that the accessor talks to the real thing.
-#include "core/xml/ccorexml.cpp"
-#include "core/xml/escape/cprepsystem.cpp"
-#include "core/xml/escape/protectorv1.cpp"
-#include "core/xml/escape/protectorv2.cpp"
-#include "core/xml/escape/xmltext.cpp"
-#include "core/xml/io/localeencoder.cpp"
-#include "core/xml/io/xercescxmlhandler.cpp"
-#include "core/xml/io/xmldefaulthandler.cpp"
-#include "core/xml/io/xmlwriter.cpp"
-#include "core/xml/serialize.cpp"
-#include "core/xml/tree/tag.cpp"
 
 #include <QTemporaryDir>
 #include <QtTest>

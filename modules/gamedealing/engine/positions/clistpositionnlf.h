@@ -14,6 +14,9 @@ class CMainClient;
 // How a deal meets the open position of its instrument.
 enum TypeUpdatePosOperation { SameDirection = 0, Decrease = 1, Reverse = 2 };
 
+// Apart from the dealing desk's classes of the same names, which a test may load beside them.
+namespace game_positions {
+
 // The positions of one game account, open and closed, in insertion order.
 class CListPositionNlf
 {
@@ -51,3 +54,7 @@ private:
     double m_totalProfit = 0;
     double m_lotTotal = 0;
 };
+
+} // namespace game_positions
+
+using game_positions::CListPositionNlf;

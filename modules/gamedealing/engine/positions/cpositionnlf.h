@@ -12,6 +12,9 @@ namespace subs {
 class CSubscriberItem;
 }
 
+// Apart from the dealing desk's classes of the same names, which a test may load beside them.
+namespace game_positions {
+
 // One open or closed position of a game account, with the subscriptions that price it. A value:
 // copies keep the subscription references, which the subscription list owns.
 class CPositionNlf
@@ -83,3 +86,7 @@ public:
 private:
     void Close(double closedPL);
 };
+
+} // namespace game_positions
+
+using game_positions::CPositionNlf;

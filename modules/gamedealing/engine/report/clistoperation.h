@@ -5,7 +5,10 @@
 #include <set>
 #include <vector>
 
+namespace game_positions {
 class CPositionNlf;
+}
+using game_positions::CPositionNlf;
 
 namespace report {
 

@@ -15,6 +15,7 @@
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "core/xml/ccorexml.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
 #include "modules/datastore/module/cbarstoremodule.h"
@@ -24,19 +25,6 @@
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
-
-// The core's serializer, compiled in so that desktops go through the real thing.
-#include "core/xml/ccorexml.cpp"
-#include "core/xml/escape/cprepsystem.cpp"
-#include "core/xml/escape/protectorv1.cpp"
-#include "core/xml/escape/protectorv2.cpp"
-#include "core/xml/escape/xmltext.cpp"
-#include "core/xml/io/localeencoder.cpp"
-#include "core/xml/io/xercescxmlhandler.cpp"
-#include "core/xml/io/xmldefaulthandler.cpp"
-#include "core/xml/io/xmlwriter.cpp"
-#include "core/xml/serialize.cpp"
-#include "core/xml/tree/tag.cpp"
 
 #include <QDirIterator>
 #include <QProcess>

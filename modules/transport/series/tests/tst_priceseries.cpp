@@ -3,25 +3,13 @@
 #include "api/undorecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "core/xml/ccorexml.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/module/cbarstoremodule.h"
 #include "modules/transport/series/cdependetindicator.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
-
-// The core's serializer, compiled in so that saved state goes through the real thing.
-#include "core/xml/ccorexml.cpp"
-#include "core/xml/escape/cprepsystem.cpp"
-#include "core/xml/escape/protectorv1.cpp"
-#include "core/xml/escape/protectorv2.cpp"
-#include "core/xml/escape/xmltext.cpp"
-#include "core/xml/io/localeencoder.cpp"
-#include "core/xml/io/xercescxmlhandler.cpp"
-#include "core/xml/io/xmldefaulthandler.cpp"
-#include "core/xml/io/xmlwriter.cpp"
-#include "core/xml/serialize.cpp"
-#include "core/xml/tree/tag.cpp"
 
 #include <QProcess>
 #include <QTemporaryDir>
