@@ -92,6 +92,8 @@ int CListAllConfig::ReadFromXML()
         } catch (const CConfigTextError& e) {
             CConfigEnvironment::ReportError(e.text());
         } catch (...) {
+            CConfigEnvironment::ReportError(
+                QStringLiteral("Config: the default configuration could not be made"));
         }
     }
     if (!m_current)
@@ -165,6 +167,7 @@ void CListAllConfig::scan(const QString& folder, CListConfigItem& configuration,
     } catch (const CConfigTextError& e) {
         CConfigEnvironment::ReportError(e.text());
     } catch (...) {
+        CConfigEnvironment::ReportError(QStringLiteral("Config: the search for modules stopped on an error"));
     }
 }
 
@@ -356,6 +359,9 @@ void CListAllConfig::ReadListFromXML()
         } catch (const CConfigTextError& e) {
             CConfigEnvironment::ReportError(e.text());
         } catch (...) {
+            CConfigEnvironment::ReportError(
+                QStringLiteral("Config: the configuration %1 could not be read and was left out")
+                    .arg(file.filePath()));
         }
     }
 }
@@ -427,6 +433,7 @@ int CListAllConfig::addExistConfig(const QString& path)
     } catch (const CConfigTextError& e) {
         CConfigEnvironment::ReportError(e.text());
     } catch (...) {
+        CConfigEnvironment::ReportError(QStringLiteral("Config: the configuration could not be imported"));
     }
     return 1;
 }

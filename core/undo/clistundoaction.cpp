@@ -222,6 +222,8 @@ MessageTable CListUndoAction::BuildMessages()
                 try {
                     stopUndo(reinterpret_cast<void*>(p1));
                 } catch (...) {
+                    if (m_core)
+                        m_core->AddMessageFile(QStringLiteral("Undo: the end of an undo failed"), 1, 5);
                 }
                 return 0;
             } },
@@ -256,6 +258,8 @@ MessageTable CListUndoAction::BuildMessages()
                 try {
                     startUndo();
                 } catch (...) {
+                    if (m_core)
+                        m_core->AddMessageFile(QStringLiteral("Undo: the undo failed and was dropped"), 1, 5);
                 }
                 return 0;
             } },
