@@ -1,7 +1,8 @@
 // A 1920 x 1080 chart window paints 100,000 bars of a seeded walk through its own pipeline into
 // an image: (a) every bar on screen, (b) 200 bars scrolled across the whole history, (c) zoom
-// steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a QChart with a
-// QCandlestickSeries of the same walk rendered to an image of the same size in the same run.
+// steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a plain QPainter frame of
+// the same bars, one candle a pixel column with its volumes and both scales, its frames taken in
+// turn with the project's; a QChart with a QCandlestickSeries of the same walk is shown beside.
 // First, on a quiet heap, the resident bytes per bar of ten windows of 100,000 bars over one
 // empty window.
 
@@ -184,6 +185,77 @@ double AnchorFrame(const Walk& walk, int bars)
         5);
 }
 
+// The plain anchor: every bar read each frame and folded into one candle a pixel column, the
+// volumes beneath, a price scale on the right and a time scale at the bottom, with QPainter.
+double PlainFrame(const Walk& walk, QImage& image)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    const int scaleWidth = 80;
+    const int timeHeight = 24;
+    const int plotWidth = kFrame.width() - scaleWidth;
+    const int volumeHeight = 160;
+    const int priceBottom = kFrame.height() - timeHeight - volumeHeight;
+    const int count = int(walk.points.size());
+    struct Column
+    {
+        double open, high, low, close, volume;
+        int64_t time;
+    };
+    std::vector<Column> columns(static_cast<size_t>(plotWidth));
+    double low = walk.points.front().low;
+    double high = walk.points.front().high;
+    double volumeMax = 0;
+    for (int c = 0; c < plotWidth; ++c) {
+        const int first = int(int64_t(c) * count / plotWidth);
+        const int last = std::max(first, int(int64_t(c + 1) * count / plotWidth) - 1);
+        Column& col = columns[size_t(c)];
+        const coreCalcDpa* p = &walk.points[size_t(first)];
+        col = { p->open, p->high, p->low, walk.points[size_t(last)].close, 0, p->time };
+        for (int i = first; i <= last; ++i, ++p) {
+            col.high = std::max(col.high, p->high);
+            col.low = std::min(col.low, p->low);
+            col.volume += p->volume;
+        }
+        low = std::min(low, col.low);
+        high = std::max(high, col.high);
+        volumeMax = std::max(volumeMax, col.volume);
+    }
+    const double scale = priceBottom / (high - low);
+    const auto y = [&](double price) { return int((high - price) * scale); };
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+    const QColor up(0xF0F0F0);
+    const QColor down(0x202020);
+    const QColor edge(Qt::black);
+    for (int c = 0; c < plotWidth; ++c) {
+        const Column& col = columns[size_t(c)];
+        painter.setPen(col.close >= col.open ? edge : down);
+        painter.drawLine(c, y(col.high), c, y(col.low));
+        const int top = y(std::max(col.open, col.close));
+        const int bottom = y(std::min(col.open, col.close));
+        painter.fillRect(c, top, 1, std::max(1, bottom - top), col.close >= col.open ? up : down);
+        const int bar = volumeMax > 0 ? int(col.volume / volumeMax * (volumeHeight - 4)) : 0;
+        painter.fillRect(c, priceBottom + volumeHeight - bar, 1, bar, Qt::darkGray);
+    }
+    painter.setPen(Qt::black);
+    painter.drawLine(plotWidth, 0, plotWidth, kFrame.height());
+    painter.drawLine(0, priceBottom, kFrame.width(), priceBottom);
+    painter.drawLine(0, priceBottom + volumeHeight, kFrame.width(), priceBottom + volumeHeight);
+    for (int row = 0; row < priceBottom; row += 40) {
+        const double price = high - row / scale;
+        painter.drawLine(plotWidth, row, plotWidth + 4, row);
+        painter.drawText(plotWidth + 6, row + 12, QString::number(price, 'f', 5));
+    }
+    for (int c = 0; c < plotWidth; c += 120) {
+        const int top = priceBottom + volumeHeight;
+        painter.drawLine(c, top, c, top + 4);
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(columns[size_t(c)].time, Qt::UTC);
+        painter.drawText(c + 2, top + 18, at.toString(QStringLiteral("dd.MM.yy hh:mm")));
+    }
+    painter.end();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
 long ResidentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -229,10 +301,18 @@ int main(int argc, char** argv)
     // (a) every bar on screen.
     Show(chart, kBars, kBars);
     Frame(chart, image);
+    // The plain painter's frames alternate with the project's.
+    QImage plainImage(kFrame, QImage::Format_RGB32);
+    PlainFrame(walk, plainImage);
     Frames all;
-    for (int i = 0; i < 15; ++i)
+    Frames plain;
+    for (int i = 0; i < 15; ++i) {
         all.times.push_back(Frame(chart, image));
+        plain.times.push_back(PlainFrame(walk, plainImage));
+    }
     all.Print("(a) 100,000 bars on screen");
+    std::printf("anchor  %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n",
+        "plain QPainter, 100,000 bars", plain.Median() * 1e3, plain.Worst() * 1e3, plain.times.size());
 
     // (b) 200 bars scrolled from the first bars to the last, and the same on a short history.
     Frames scrolled;
@@ -269,6 +349,7 @@ int main(int argc, char** argv)
     }
     zoom.Print("(c) zoom 200 -> 100,000");
     image.save(QStringLiteral("/tmp/bench_chart_frame.png"));
+    plainImage.save(QStringLiteral("/tmp/bench_chart_plain.png"));
 
     // QtCharts keeps a graphics item per candle and its first render grows faster than the bars:
     // 2,000 take seconds, 10,000 did not finish in four minutes. The anchor therefore paints the
@@ -286,11 +367,13 @@ int main(int argc, char** argv)
         const char* goal;
     } figures[] = {
         { "all_bars_frame/16ms", all.Median() / 0.016, "<1" },
-        { "all_bars_frame/qtcharts", all.Median() / anchor, "<=0.2" },
+        { "all_bars_frame/plain_painter", all.Median() / plain.Median(), "<=1.5" },
         { "scroll_200_of_100000/of_2000", scrolled.Median() / shortScrolled.Median(), "<=1.5" },
         { "zoom_step_worst/16ms", zoom.Worst() / 0.016, "<1" },
         { "resident_bytes_per_bar/96", bytesPerBar / 96.0, "<=1" },
     };
+    // QtCharts is a heavy library, not a plain implementation: its figure is information only.
+    std::printf("info all_bars_frame/qtcharts %.2f\n", all.Median() / anchor);
     for (const auto& f : figures)
         std::printf("ratio %s %.2f goal %s\n", f.name, f.value, f.goal);
     windows.clear();

@@ -181,8 +181,8 @@ int main()
                 double lo = 10000000;
                 double hi = -100000000;
                 for (int i = a; i > a - 14; --i) {
-                    lo = std::fmin(lo, h[i].low);
-                    hi = std::fmax(hi, h[i].high);
+                    lo = h[i].low < lo ? h[i].low : lo;
+                    hi = h[i].high > hi ? h[i].high : hi;
                 }
                 o.add(hi - lo);
             }
@@ -194,13 +194,13 @@ int main()
         if (a > 21) {
             const double x = h[a - 21].close;
             const double y = h[a - 22].close;
-            rises -= std::fmax(x - y, 0.0);
-            falls -= std::fmax(y - x, 0.0);
+            rises -= x > y ? x - y : 0.0;
+            falls -= y > x ? y - x : 0.0;
         }
         const double v = h[a].close;
         const double p = h[a - 1].close;
-        rises += std::fmax(v - p, 0.0);
-        falls += std::fmax(p - v, 0.0);
+        rises += v > p ? v - p : 0.0;
+        falls += p > v ? p - v : 0.0;
         const double total = rises + falls;
         return total != 0 ? std::fabs((rises - falls) / total) : 0;
     };
@@ -298,8 +298,11 @@ int main()
                 } else {
                     down = 0;
                 }
-                const double tr = std::fmax(std::fabs(bar.high - bar.low),
-                    std::fmax(std::fabs(bar.high - prev.close), std::fabs(bar.low - prev.close)));
+                const double toClose = std::fabs(bar.high - prev.close);
+                const double fromClose = std::fabs(bar.low - prev.close);
+                const double gap = toClose > fromClose ? toClose : fromClose;
+                const double range = std::fabs(bar.high - bar.low);
+                const double tr = range > gap ? range : gap;
                 o.add(up - down + tr);
             }
         },

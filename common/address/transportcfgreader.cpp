@@ -26,6 +26,7 @@ struct Entry
 constexpr TransportCfgReader::Reader Core = TransportCfgReader::Core;
 constexpr TransportCfgReader::Reader Link = TransportCfgReader::Link;
 constexpr TransportCfgReader::Reader LinkProxyTest = TransportCfgReader::LinkProxyTest;
+constexpr TransportCfgReader::Reader Dealing = TransportCfgReader::Dealing;
 
 // Deployment values; every one can be overridden in the file. The rows of one file and set
 // come together; the first reader of an element's rows is its owner.
@@ -50,6 +51,8 @@ const Entry kTable[] = {
     // Shared by every set.
     { nullptr, "", "News Server", "First", Core, "news.quorvel.com", 2000, 0 },
     { nullptr, "", "MFReal", "First", Core, "dealing.quorvel.com", 1048, 1049 },
+    // Only the dealing desk reads the second dealing server; the core copies the first.
+    { nullptr, "", "MFReal", "Second", Dealing, "dealing2.quorvel.com", 110, 110 },
 };
 
 const QString kGameFile = QStringLiteral("GMFile");
@@ -162,10 +165,9 @@ void TransportCfgReader::Read(const QString& set, TransportConfig& record)
     record.newsPortFirst = copyHost(record.newsHostFirst, Server(QString(), news, kFirst));
     record.newsPortSecond = copyHost(record.newsHostSecond, Server(QString(), news, second));
 
-    // One host serves the data and the dealer connection.
-    const QString dealing = QStringLiteral("MFReal");
-    const Address dealingFirst = Server(QString(), dealing, kFirst);
-    const Address dealingSecond = Server(QString(), dealing, second);
+    // One host serves the data and the dealer connection; the second is the first again.
+    const Address dealingFirst = Server(QString(), QStringLiteral("MFReal"), kFirst);
+    const Address& dealingSecond = dealingFirst;
     record.dataPortFirst = copyHost(record.dataHostFirst, dealingFirst);
     record.dataPortSecond = copyHost(record.dataHostSecond, dealingSecond);
     record.dealerPortFirst = dealingFirst.GetSecondPort();

@@ -16,7 +16,7 @@ namespace Common {
 class TransportCfgReader
 {
 public:
-    enum Reader { Core, Link, LinkProxyTest };
+    enum Reader { Core, Link, LinkProxyTest, Dealing };
 
     // Opens the file at `path`; a missing file is created empty, with its folder.
     TransportCfgReader(const QString& path, Reader reader);

@@ -293,26 +293,6 @@ int CCandleDataPointArray::getSumData(int a, int n, eCandleField f, double* sum)
     return 0;
 }
 
-int CCandleDataPointArray::getLowHihgData(
-    int a, int n, eCandleField fLow, double* low, eCandleField fHigh, double* high)
-{
-    const Getter* gl = GetGetterForField(fLow);
-    const Getter* gh = GetGetterForField(fHigh);
-    if (!hasWindow(gl, a, n) || !gh || !low || !high)
-        return 1;
-    const WindowValues lows(gl);
-    const WindowValues highs(gh);
-    double lo = 10000000;
-    double hi = -100000000;
-    for (int i = a; i > a - n; --i) {
-        lo = std::fmin(lo, lows(i));
-        hi = std::fmax(hi, highs(i));
-    }
-    *low = lo;
-    *high = hi;
-    return 0;
-}
-
 int CCandleDataPointArray::getMaxCandle(eCandleField f, int a, int n, int* k)
 {
     const Getter* g = GetGetterForField(f);

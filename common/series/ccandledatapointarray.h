@@ -436,6 +436,48 @@ inline int CCandleDataPointArray::averagedDataW(int a, int n, eCandleField f, wo
     return 0;
 }
 
+inline int CCandleDataPointArray::getLowHihgData(
+    int a, int n, eCandleField fLow, double* low, eCandleField fHigh, double* high)
+{
+    const Reader& lows = readerFor(fLow);
+    const Reader& highs = readerFor(fHigh);
+    if (lows.kind == Reader::None || highs.kind == Reader::None || !hasPoints(a, n) || !low || !high)
+        return 1;
+    const unsigned char* point = getDataForIndex(a);
+    double lo = 10000000;
+    double hi = -100000000;
+    if (__builtin_expect(lows.kind == Reader::Field && highs.kind == Reader::Field
+                && getPointSize() == int(sizeof(coreCalcDpa)),
+            1)) {
+        // Both fields of bar records: one loop, the two running values side by side and compared
+        // without the tests for not a number; when a value was one, the library's calls redo it.
+        const unsigned char* l = point + lows.offset;
+        const unsigned char* h = point + highs.offset;
+        bool unordered = false;
+#pragma GCC unroll 16
+        for (int k = 0; k < n; ++k, l -= sizeof(coreCalcDpa), h -= sizeof(coreCalcDpa)) {
+            double v, w;
+            std::memcpy(&v, l, sizeof(v));
+            std::memcpy(&w, h, sizeof(w));
+            unordered |= (v != v) | (w != w);
+            lo = lo < v ? lo : v;
+            hi = hi > w ? hi : w;
+        }
+        if (__builtin_expect(!unordered, 1)) {
+            *low = lo;
+            *high = hi;
+            return 0;
+        }
+        lo = 10000000;
+        hi = -100000000;
+    }
+    forWindow(lows, point, n, [&](int, double v) { lo = std::fmin(lo, v); });
+    forWindow(highs, point, n, [&](int, double v) { hi = std::fmax(hi, v); });
+    *low = lo;
+    *high = hi;
+    return 0;
+}
+
 inline int CCandleDataPointArray::boliData(int a, int n, eCandleField f, double mean, double* dev)
 {
     if (!dev)

@@ -30,8 +30,9 @@ int nominalSeconds(char kind, int count)
     }
 }
 
-// Rank in the order of periods; intraday periods are ordered by their count.
-int rank(char kind)
+} // namespace
+
+int time_period::kindRank(char kind)
 {
     switch (kind) {
     case 'I':
@@ -48,8 +49,6 @@ int rank(char kind)
         return -1;
     }
 }
-
-} // namespace
 
 time_period::time_period()
     : m_kind('D')
@@ -124,8 +123,8 @@ bool time_period::operator!=(const time_period& other) const
 
 bool time_period::operator<=(const time_period& other) const
 {
-    const int a = rank(m_kind);
-    const int b = rank(other.m_kind);
+    const int a = kindRank(m_kind);
+    const int b = kindRank(other.m_kind);
     if (a < 0 || b < 0)
         return false;
     if (a == 0 && b == 0)

@@ -29,6 +29,10 @@ public:
     bool isDivisibleTime(time_period& base) const;
     bool isEndofDay(long long t) const;
 
+    // Rank of a kind in the order of periods (I, D, W, M, Y); -1 for an unknown kind.
+    // Intraday periods are ordered by their count.
+    static int kindRank(char kind);
+
     char kind() const { return m_kind; }
     int count() const { return m_count; }
     int start() const { return m_start; }

@@ -376,6 +376,61 @@ private slots:
         }
     }
 
+    void lowHighWindowIsFminFmax_data()
+    {
+        QTest::addColumn<int>("lowField");
+        QTest::addColumn<int>("highField");
+        QTest::addColumn<double>("odd");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double snan = std::numeric_limits<double>::signaling_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const int fields[][2] = { { CandleLow, CandleHigh }, { CandleMedian, CandleTypical } };
+        const char* names[] = { "low and high", "median and typical" };
+        const double odds[] = { 0.0, -0.0, nan, snan, inf, -inf };
+        const char* oddNames[]
+            = { "zero", "negative zero", "not a number", "signalling", "infinity", "negative infinity" };
+        for (int f = 0; f < 2; ++f)
+            for (int o = 0; o < 6; ++o)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(names[f], oddNames[o])))
+                    << fields[f][0] << fields[f][1] << odds[o];
+    }
+
+    // The window's low and high skip a value that is not a number and keep std::fmin's and
+    // std::fmax's bits, on the bar fields' own loop and on the general one.
+    void lowHighWindowIsFminFmax()
+    {
+        QFETCH(int, lowField);
+        QFETCH(int, highField);
+        QFETCH(double, odd);
+        CCandleDataPointArray bars(nullptr, key('I', 5), sizeof(coreCalcDpa), 1000);
+        for (int i = 0; i < 30; ++i) {
+            const double c = i % 7 == 3 ? odd : closeAt(i) * (i % 2 ? -0.001 : 0.001);
+            coreCalcDpa p = bar(300 * (i + 1), c, i % 5 == 1 ? odd : c, i % 4 == 2 ? odd : c, c, 1);
+            bars.addInEndList(reinterpret_cast<unsigned char*>(&p), false);
+        }
+        const auto fLow = eCandleField(lowField);
+        const auto fHigh = eCandleField(highField);
+        const auto same = [](double x, double y) {
+            return (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof(double)) == 0;
+        };
+        for (int n : { 1, 5, 14 }) {
+            for (int a = n - 1; a < 30; ++a) {
+                double lo = 10000000;
+                double hi = -100000000;
+                for (int i = a; i > a - n; --i) {
+                    lo = std::fmin(lo, bars.GetGetterForField(fLow)->value(i));
+                    hi = std::fmax(hi, bars.GetGetterForField(fHigh)->value(i));
+                }
+                double low = 0;
+                double high = 0;
+                QCOMPARE(bars.getLowHihgData(a, n, fLow, &low, fHigh, &high), 0);
+                const QString at = QStringLiteral("window %1 at %2").arg(n).arg(a);
+                QVERIFY2(same(low, lo), qPrintable(at));
+                QVERIFY2(same(high, hi), qPrintable(at));
+            }
+        }
+    }
+
     void quietMaxIsFmax_data()
     {
         QTest::addColumn<double>("x");
@@ -391,6 +446,8 @@ private slots:
         QTest::newRow("not a number second") << -3.0 << nan;
         QTest::newRow("both not a number") << nan << nan;
         QTest::newRow("infinities") << -inf << inf;
+        QTest::newRow("infinities reversed") << inf << -inf;
+        QTest::newRow("negative not a number") << -nan << 4.0;
     }
 
     // The momentum and the true range take the larger of two differences in line; they must give

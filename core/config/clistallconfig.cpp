@@ -85,6 +85,8 @@ int CListAllConfig::ReadFromXML()
         } catch (const CConfigTextError& e) {
             CConfigEnvironment::ReportError(e.text());
         } catch (...) {
+            CConfigEnvironment::ReportError(
+                QStringLiteral("Config: the default configuration could not be made"));
         }
     }
     if (!m_current)
@@ -158,6 +160,7 @@ void CListAllConfig::scan(const QString& folder, CListConfigItem& configuration,
     } catch (const CConfigTextError& e) {
         CConfigEnvironment::ReportError(e.text());
     } catch (...) {
+        CConfigEnvironment::ReportError(QStringLiteral("Config: the search for modules stopped on an error"));
     }
 }
 
@@ -349,6 +352,9 @@ void CListAllConfig::ReadListFromXML()
         } catch (const CConfigTextError& e) {
             CConfigEnvironment::ReportError(e.text());
         } catch (...) {
+            CConfigEnvironment::ReportError(
+                QStringLiteral("Config: the configuration %1 could not be read and was left out")
+                    .arg(file.filePath()));
         }
     }
 }
@@ -420,6 +426,7 @@ int CListAllConfig::addExistConfig(const QString& path)
     } catch (const CConfigTextError& e) {
         CConfigEnvironment::ReportError(e.text());
     } catch (...) {
+        CConfigEnvironment::ReportError(QStringLiteral("Config: the configuration could not be imported"));
     }
     return 1;
 }

@@ -104,6 +104,8 @@ void CListConfigItem::ReadFromXML(const QString& path, bool zeroMissing)
         } catch (const CConfigTextError& e) {
             CConfigEnvironment::ReportError(e.text());
         } catch (...) {
+            CConfigEnvironment::ReportError(
+                QStringLiteral("Config: an item could not be read and was left out"));
         }
     }
 }

@@ -1,25 +1,15 @@
 #include "core/instruments/instrumentnames.h"
 
+#include "common/series/time_period.h"
+
 #include <cstring>
 
 namespace {
 // Unknown kinds (an unset, zero-filled period) rank after every real one.
 int kindRank(char kind)
 {
-    switch (kind) {
-    case 'I':
-        return 0;
-    case 'D':
-        return 1;
-    case 'W':
-        return 2;
-    case 'M':
-        return 3;
-    case 'Y':
-        return 4;
-    default:
-        return 5;
-    }
+    const int rank = Common::DataArray::time_period::kindRank(kind);
+    return rank < 0 ? 5 : rank;
 }
 
 bool sameUtf16(const char16_t* a, const char16_t* b, size_t size)

@@ -237,6 +237,8 @@ int CListUndoAction::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2
         try {
             stopUndo(reinterpret_cast<void*>(p1));
         } catch (...) {
+            if (m_core)
+                m_core->AddMessageFile(QStringLiteral("Undo: the end of an undo failed"), 1, 5);
         }
         return 0;
     case CORE_UNDO_REFRESH:
@@ -261,6 +263,8 @@ int CListUndoAction::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2
         try {
             startUndo();
         } catch (...) {
+            if (m_core)
+                m_core->AddMessageFile(QStringLiteral("Undo: the undo failed and was dropped"), 1, 5);
         }
         return 0;
     case CORE_RELEASE_UNDO_LIST:

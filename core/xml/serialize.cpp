@@ -131,6 +131,7 @@ Serialize::~Serialize()
         if (m_root)
             WriteToFile(QString());
     } catch (...) {
+        qWarning("Serialize: the document could not be written and was dropped");
     }
 }
 

@@ -22,4 +22,9 @@ void Client::WaitDataFinish() { }
 
 void Client::WaitHelloSend() { }
 
+void Client::LogDropped(const QString& text) const
+{
+    qWarning("%s", qPrintable(text));
+}
+
 } // namespace Communication

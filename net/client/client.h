@@ -2,6 +2,8 @@
 
 #include "net/client/socketsubject.h"
 
+#include <QString>
+
 namespace Communication {
 
 // Base of every client link: adds the hooks the watchdog jobs call.
@@ -17,6 +19,10 @@ public:
     virtual void WaitHelloSend();
     virtual void StartHistory() = 0;
     virtual void ProcessBuffer() = 0;
+
+protected:
+    // What the link drops on a failure it cannot report otherwise; a warning by default.
+    virtual void LogDropped(const QString& text) const;
 };
 
 } // namespace Communication

@@ -105,6 +105,9 @@ void ServerLinkClient::Start()
     try {
         GetSocket()->Open(address.GetAddress(), address.GetPort());
     } catch (...) {
+        LogDropped(QStringLiteral("Link: the open of %1:%2 failed")
+                       .arg(QString::fromStdString(address.GetAddress()))
+                       .arg(address.GetPort()));
     }
 }
 
@@ -156,6 +159,7 @@ void ServerLinkClient::OnRead()
     try {
         ProcessBuffer();
     } catch (...) {
+        LogDropped(QStringLiteral("Link: the data read failed and was dropped"));
     }
 }
 

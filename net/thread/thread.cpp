@@ -21,6 +21,7 @@ protected:
         try {
             m_owner.Do();
         } catch (...) {
+            qWarning("Thread: the thread's work ended on an exception");
         }
     }
 

@@ -1,9 +1,7 @@
 #include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
 
+#include "gui/models/indicatorrowdata.h"
 #include "modules/chart/toolbar/indicatorsmodelitem.h"
-
-#include <QColor>
-#include <QFont>
 
 namespace GraphGui {
 
@@ -31,25 +29,8 @@ QVariant GraphToolBarIndicatorsModel::data(const QModelIndex& index, int role) c
     if (row < 0 || row >= m_items.size())
         return QVariant();
     const IndicatorsModelItem* item = m_items[row];
-    switch (role) {
-    case Qt::DisplayRole:
-    case NameRole:
-        return item->name();
-    case Qt::FontRole:
-        return QFont();
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        return QColor(Qt::white);
-    case Qt::ForegroundRole:
-        return QColor(Qt::black);
-    case IdRole:
-        return item->id();
-    case ObjectNameRole:
-        return item->objectName();
-    default:
-        return QVariant();
-    }
+    return Gui::IndicatorRowData(
+        { IdRole, NameRole, ObjectNameRole }, role, item->id(), item->name(), item->objectName());
 }
 
 QHash<int, QByteArray> GraphToolBarIndicatorsModel::roleNames() const

@@ -11,6 +11,7 @@
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/address/address.h"
+#include "common/address/transportcfgreader.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/base64.h"
@@ -59,10 +60,6 @@ const QString kBannerView = QStringLiteral("https://ads.quorvel.com/adview.php")
 const QString kBannerClick = QStringLiteral("https://ads.quorvel.com/adclick.php");
 const QString kArticle100 = QStringLiteral("https://www.quorvel.com/vantor_rule100");
 const QString kArticle200 = QStringLiteral("https://www.quorvel.com/vantor_rule200");
-const QString kFirstDealingHost = QStringLiteral("dealing.quorvel.com");
-const QString kSecondDealingHost = QStringLiteral("dealing2.quorvel.com");
-constexpr int kFirstDealingPort = 443;
-constexpr int kSecondDealingPort = 110;
 
 QString currencySign = QStringLiteral("$");
 
@@ -934,22 +931,20 @@ void CIdsModule::ReadServersAddress()
 {
     QString folder;
     getTransportCfgPath(folder);
-    Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
-    file.Open(folder + QStringLiteral("/transport.cfg"), Common::CSettings::ReturnDummy);
-    const Common::CSettings real
-        = static_cast<const Common::CSettings&>(file).GetChild(QStringLiteral("MFReal"));
-    const auto read = [&real](const QString& slot, const QString& host, int port, char(&dataHost)[255],
-                          char(&dealerHost)[255], int32_t& dataPort, int32_t& dealerPort) {
-        const Common::Address address = Common::Address::Read(real.GetChild(slot), host, port, port);
+    Common::TransportCfgReader file(
+        folder + QStringLiteral("/transport.cfg"), Common::TransportCfgReader::Dealing);
+    const auto read = [&file](const QString& slot, char(&dataHost)[255], char(&dealerHost)[255],
+                          int32_t& dataPort, int32_t& dealerPort) {
+        const Common::Address address = file.Server(QString(), QStringLiteral("MFReal"), slot);
         copyHost(dealerHost, address.GetAddress());
         std::memcpy(dataHost, dealerHost, sizeof dataHost);
         dataPort = address.GetPort();
         dealerPort = address.GetSecondPort();
     };
-    read(QStringLiteral("First"), kFirstDealingHost, kFirstDealingPort, m_realServers.dataPrimary,
-        m_realServers.dealerPrimary, m_realServers.dataPrimaryPort, m_realServers.dealerPrimaryPort);
-    read(QStringLiteral("Second"), kSecondDealingHost, kSecondDealingPort, m_realServers.dataSecondary,
-        m_realServers.dealerSecondary, m_realServers.dataSecondaryPort, m_realServers.dealerSecondaryPort);
+    read(QStringLiteral("First"), m_realServers.dataPrimary, m_realServers.dealerPrimary,
+        m_realServers.dataPrimaryPort, m_realServers.dealerPrimaryPort);
+    read(QStringLiteral("Second"), m_realServers.dataSecondary, m_realServers.dealerSecondary,
+        m_realServers.dataSecondaryPort, m_realServers.dealerSecondaryPort);
 }
 
 const AddressServer* CIdsModule::GetAddressForName(const char* login, int kind)

@@ -24,48 +24,13 @@ namespace {
 
 constexpr int kPriceTitleFlags = 17;
 
-// Time, index, value and beyondLast; the state stays.
-void CopyPosition(lsPointShape& to, const lsPointShape& from)
-{
-    to.time = from.time;
-    to.index = from.index;
-    to.value = from.value;
-    to.beyondLast = from.beyondLast;
-}
-
-bool SamePosition(const lsPointShape& a, const lsPointShape& b)
-{
-    return a.time == b.time && a.index == b.index && a.value == b.value && a.beyondLast == b.beyondLast;
-}
-
-double PowerOfTen(int digits)
-{
-    return std::pow(10.0, digits < 0 ? 0 : digits);
-}
-
 } // namespace
 
 CLSHLine::CLSHLine(CDrawingModule* module, zqDataPointArray* series, long background)
-    : CBaseClassLS(module, module ? module->interfaceHandle() : nullptr, background)
-    , m_owner(series)
-    , m_color(QColor::fromRgb(Model::GetColorForOffset(5)))
+    : CLSPriceLine(module, series, background)
 {
     InitProperty();
     buildBars(series);
-}
-
-bool CLSHLine::buildBars(zqDataPointArray* series)
-{
-    setBars(nullptr);
-    // Only a series of bar points can be viewed as bars.
-    if (!series || series->pointSize != int(sizeof(coreCalcDpa))) {
-        m_dataError = true;
-        return false;
-    }
-    setBars(std::make_unique<CCandleDataPointArray>(series));
-    m_precision = series->precision;
-    m_dataError = false;
-    return true;
 }
 
 void CLSHLine::InitProperty()
@@ -77,23 +42,12 @@ void CLSHLine::InitProperty()
         propertyProvider().GetProperties().SetProperty<double>(2, 10, double(m_stored.value));
         propertyProvider().OnPropertyChanged(2, 10);
     }
-    propertyProvider().AddGroup(
-        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
-    // The lines property of the dialog pages; its edits do not reach the line.
-    auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
-    lines->AddLine(
-        module() ? module()->tr("C0020HLine") : QString(), m_width, m_color, eCoreTypeShowPen(m_lineType));
-    lines->SetEditEnabled(false, true, false);
-    propertyProvider().GetProperties().AddProperty(4, 8, CommonData::CommonPropertyStorage(lines));
+    addPenPage(module() ? module()->tr("C0020HLine") : QString(), 8);
 }
 
 void CLSHLine::getCountOutShape(lsSizeOutShape* out)
 {
-    if (!out)
-        return;
-    out->count = 1;
-    if (out->sizes)
-        out->sizes[0] = int32_t(sizeof(double));
+    countOneShape(out, int(sizeof(double)));
 }
 
 int CLSHLine::getCPShape(lsControlPointsShapes* s)
@@ -249,20 +203,15 @@ void CLSHLine::pushPageValues()
 
 void CLSHLine::readParameters(CXMLWorkData* node)
 {
-    m_color = node->readColor("Color", m_color);
-    m_width = node->readInteger("Width", m_width);
-    m_lineType = node->readInteger("LineType", m_lineType);
+    readPen(node);
 }
 
 void CLSHLine::writeParameters(CXMLWorkData* node) const
 {
-    node->writeInteger("CountCP", 1);
-    node->writeColor("Color", m_color);
-    node->writeInteger("Width", m_width);
-    node->writeInteger("LineType", m_lineType);
+    writePen(node, 1);
 }
 
-void CLSHLine::writePoint(CXMLWorkData* node) const
+void CLSHLine::writePoints(CXMLWorkData* node) const
 {
     std::unique_ptr<CXMLWorkData> point(node->createNode("ControlPoint", 1));
     if (!point)
@@ -275,7 +224,7 @@ void CLSHLine::writePoint(CXMLWorkData* node) const
 void CLSHLine::writeState(CXMLWorkData* node) const
 {
     writeParameters(node);
-    writePoint(node);
+    writePoints(node);
     node->writeParameters();
 }
 
@@ -292,32 +241,6 @@ void CLSHLine::readState(CXMLWorkData* node)
     pushPageValues();
 }
 
-void CLSHLine::serializeLS(CXMLWorkData* node, FormOfSerialization form)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    if (form == FormSave) {
-        ls->clearNode();
-        writeState(ls.get());
-    } else {
-        readState(ls.get());
-    }
-}
-
-void CLSHLine::writeUndo(void* undoData, void* stop)
-{
-    if (undoData) {
-        std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
-        if (!work)
-            return;
-        work->clearNode();
-        writeState(work.get());
-    }
-    if (stop && module())
-        send(module()->GetCoreHandle(), CORE_CREATE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(stop), 0);
-}
-
 void CLSHLine::readUndo(void* undoData)
 {
     std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
@@ -328,21 +251,6 @@ void CLSHLine::readUndo(void* undoData)
     m_pendingValue = m_stored.value;
     m_pendingValueSet = true;
     sendUpdate(1, 1);
-}
-
-void CLSHLine::copyLS(CXMLWorkData* node)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    ls->clearNode();
-    writeParameters(ls.get());
-    ls->writeInteger("DpaPrecis", m_precision);
-    const char letter[2] = { m_owner ? m_owner->name.period.kind : '\0', '\0' };
-    ls->writeString("Period", letter);
-    ls->writeInteger("LenPeriod", m_owner ? m_owner->name.period.lenPeriod : 0);
-    writePoint(ls.get());
-    ls->writeParameters();
 }
 
 void CLSHLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
@@ -391,12 +299,6 @@ void CLSHLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 1);
-}
-
-int CLSHLine::getIndexColor() const
-{
-    const int offset = Model::GetOffsetForColor(m_color);
-    return offset < 0 ? 0 : offset;
 }
 
 void CLSHLine::ShowPropertyDialog(QWidget* parent)

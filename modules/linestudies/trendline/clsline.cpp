@@ -32,31 +32,10 @@ namespace {
 constexpr eCandleField kUnbound = eCandleField(8);
 constexpr int kTitleFlags = 69;
 
-// Time, index, value and beyondLast; the state stays.
-void CopyPosition(lsPointShape& to, const lsPointShape& from)
-{
-    to.time = from.time;
-    to.index = from.index;
-    to.value = from.value;
-    to.beyondLast = from.beyondLast;
-}
-
-bool SamePosition(const lsPointShape& a, const lsPointShape& b)
-{
-    return a.time == b.time && a.index == b.index && a.value == b.value && a.beyondLast == b.beyondLast;
-}
-
-double PowerOfTen(int digits)
-{
-    return std::pow(10.0, digits < 0 ? 0 : digits);
-}
-
 } // namespace
 
 CLSLine::CLSLine(CDrawingModule* module, zqDataPointArray* series, long background)
-    : CBaseClassLS(module, module ? module->interfaceHandle() : nullptr, background)
-    , m_owner(series)
-    , m_color(QColor::fromRgb(Model::GetColorForOffset(5)))
+    : CLSPriceLine(module, series, background)
 {
     setStartParam();
     InitProperty();
@@ -64,20 +43,6 @@ CLSLine::CLSLine(CDrawingModule* module, zqDataPointArray* series, long backgrou
         return;
     for (eCandleField& binding : m_bindings)
         binding = GetCurrentBinding(series, binding, true);
-}
-
-bool CLSLine::buildBars(zqDataPointArray* series)
-{
-    setBars(nullptr);
-    // Only a series of bar points can be viewed as bars.
-    if (!series || series->pointSize != int(sizeof(coreCalcDpa))) {
-        m_dataError = true;
-        return false;
-    }
-    setBars(std::make_unique<CCandleDataPointArray>(series));
-    m_precision = series->precision;
-    m_dataError = false;
-    return true;
 }
 
 void CLSLine::setStartParam()
@@ -106,23 +71,12 @@ void CLSLine::InitProperty()
     if (levels && levels->CurrentLevel() >= 5) {
         propertyProvider().AddGroup(2, line_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
     }
-    propertyProvider().AddGroup(
-        4, CommonData::CommonPropertiesGroupWidget::Factory(module() ? module()->tr("LS0205") : QString()));
-    // The lines property of the dialog pages; its edits do not reach the line.
-    auto lines = std::make_shared<CommonData::LinesProperties>(module() ? module()->tr("LS0206") : QString());
-    lines->AddLine(
-        module() ? module()->tr("LS0006") : QString(), m_width, m_color, eCoreTypeShowPen(m_lineType));
-    lines->SetEditEnabled(false, true, false);
-    propertyProvider().GetProperties().AddProperty(4, 9, CommonData::CommonPropertyStorage(lines));
+    addPenPage(module() ? module()->tr("LS0006") : QString(), 9);
 }
 
 void CLSLine::getCountOutShape(lsSizeOutShape* out)
 {
-    if (!out)
-        return;
-    out->count = 1;
-    if (out->sizes)
-        out->sizes[0] = int32_t(sizeof(lsShapeLine));
+    countOneShape(out, int(sizeof(lsShapeLine)));
 }
 
 int CLSLine::getCPShape(lsControlPointsShapes* s)
@@ -398,9 +352,7 @@ void CLSLine::pushPageValues()
 
 void CLSLine::readParameters(CXMLWorkData* node)
 {
-    m_color = node->readColor("Color", m_color);
-    m_width = node->readInteger("Width", m_width);
-    m_lineType = node->readInteger("LineType", m_lineType);
+    readPen(node);
     m_extendLeft = node->readBool("Left_Vector", m_extendLeft);
     m_extendRight = node->readBool("Right_Vector", m_extendRight);
     m_pointCalculator = node->readBool("PointCalculator", m_pointCalculator);
@@ -409,10 +361,7 @@ void CLSLine::readParameters(CXMLWorkData* node)
 
 void CLSLine::writeParameters(CXMLWorkData* node) const
 {
-    node->writeInteger("CountCP", 2);
-    node->writeColor("Color", m_color);
-    node->writeInteger("Width", m_width);
-    node->writeInteger("LineType", m_lineType);
+    writePen(node, 2);
     node->writeBool("Left_Vector", m_extendLeft);
     node->writeBool("Right_Vector", m_extendRight);
     node->writeBool("PointCalculator", m_pointCalculator);
@@ -460,32 +409,6 @@ void CLSLine::readState(CXMLWorkData* node)
     pushPageValues();
 }
 
-void CLSLine::serializeLS(CXMLWorkData* node, FormOfSerialization form)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    if (form == FormSave) {
-        ls->clearNode();
-        writeState(ls.get());
-    } else {
-        readState(ls.get());
-    }
-}
-
-void CLSLine::writeUndo(void* undoData, void* stop)
-{
-    if (undoData) {
-        std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
-        if (!work)
-            return;
-        work->clearNode();
-        writeState(work.get());
-    }
-    if (stop && module())
-        send(module()->GetCoreHandle(), CORE_CREATE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(stop), 0);
-}
-
 void CLSLine::readUndo(void* undoData)
 {
     std::unique_ptr<CXMLWorkData> work(getUndoXmlWorkData(undoData));
@@ -495,21 +418,6 @@ void CLSLine::readUndo(void* undoData)
         readState(work.get());
     m_dialogChanged = true;
     sendUpdate(1, 2);
-}
-
-void CLSLine::copyLS(CXMLWorkData* node)
-{
-    std::unique_ptr<CXMLWorkData> ls(node ? node->createNode("LineStudies", 0) : nullptr);
-    if (!ls)
-        return;
-    ls->clearNode();
-    writeParameters(ls.get());
-    ls->writeInteger("DpaPrecis", m_precision);
-    const char letter[2] = { m_owner ? m_owner->name.period.kind : '\0', '\0' };
-    ls->writeString("Period", letter);
-    ls->writeInteger("LenPeriod", m_owner ? m_owner->name.period.lenPeriod : 0);
-    writePoints(ls.get());
-    ls->writeParameters();
 }
 
 void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
@@ -588,12 +496,6 @@ void CLSLine::pasteLS(CXMLWorkData* node, lsListControlPoints* target)
     pushPageValues();
     m_resetChartPoints = true;
     sendUpdate(1, 2);
-}
-
-int CLSLine::getIndexColor() const
-{
-    const int offset = Model::GetOffsetForColor(m_color);
-    return offset < 0 ? 0 : offset;
 }
 
 void CLSLine::ShowPropertyDialog(QWidget* parent)

@@ -1,9 +1,7 @@
 #include "modules/shell/models/indicatorsmenumodel.h"
 
+#include "gui/models/indicatorrowdata.h"
 #include "modules/shell/models/indicatoritem.h"
-
-#include <QColor>
-#include <QFont>
 
 #include <utility>
 
@@ -24,27 +22,10 @@ QVariant IndicatorsMenuModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.row() >= m_items.size())
         return {};
     const IndicatorItem* item = m_items.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-    case NameRole:
-        return item->name();
-    case Qt::FontRole:
-        return QFont();
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        return QColor(Qt::white);
-    case Qt::ForegroundRole:
-        return QColor(Qt::black);
-    case IdRole:
-        return item->id();
-    case ImageRole:
+    if (role == ImageRole)
         return 0;
-    case ObjectNameRole:
-        return item->objectName();
-    default:
-        return {};
-    }
+    return Gui::IndicatorRowData(
+        { IdRole, NameRole, ObjectNameRole }, role, item->id(), item->name(), item->objectName());
 }
 
 QHash<int, QByteArray> IndicatorsMenuModel::roleNames() const

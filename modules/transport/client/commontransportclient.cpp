@@ -3,8 +3,10 @@
 
 #include "modules/transport/client/linefields_p.h"
 #include "modules/transport/client/updatestatusbarevent.h"
+#include "modules/transport/jobs/oneunithist.h"
 #include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
+#include "modules/transport/registry/listnodes.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -35,6 +37,7 @@ void CommonTransportClient::ProcessBuffer()
 
 void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
 {
+    const auto received = buffer.GetSize();
     try {
         const bool intact = m_packet.insertData(buffer.GetData(), static_cast<int>(buffer.GetSize()));
         buffer.Clear();
@@ -55,6 +58,7 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
             }
         }
     } catch (...) {
+        log(1, 4, QStringLiteral("Compressed answer - dropped after %1 bytes").arg(received));
     }
 }
 
@@ -379,4 +383,21 @@ const char* CommonTransportClient::getStrData(char letter) const
 void CommonTransportClient::log(int type, int level, const QString& text) const
 {
     LinkModuleState::Log(type, level, text);
+}
+
+bool CommonTransportClient::startHistoryJob(
+    oneUnitHist& job, const listNodes& registry, const char* client, char (&query)[1000]) const
+{
+    job.setState(JobRunning);
+    if (!job.hasSafeName() || !registry.hasName(job.name())) {
+        log(1, 4, QLatin1String(client) + QStringLiteral(" : history for an unknown instrument - Bad"));
+        job.setState(JobDone);
+        return false;
+    }
+    if (!job.createQuery(query, sizeof query)) {
+        log(1, 4, QLatin1String(client) + QStringLiteral(" : history period without a server name - Bad"));
+        job.setState(JobDone);
+        return false;
+    }
+    return true;
 }

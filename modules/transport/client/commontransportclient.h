@@ -11,6 +11,8 @@
 #include <atomic>
 
 struct ListLine;
+class listNodes;
+class oneUnitHist;
 
 // The common part of the quote and history server clients: the receive path cut into CR LF
 // lines, the line utilities, the job queue and the loading indicator. Runs on the worker thread
@@ -83,6 +85,12 @@ protected:
     void setServerState(int state) { m_serverState.store(state); }
     CZLibPacket& receiveBuffer() { return m_packet; }
     void log(int type, int level, const QString& text) const;
+    // Marks the history job running and writes its query; false, with the job done and the
+    // failure logged under `client`, for an instrument the registry does not know or a period
+    // without a server name.
+    bool startHistoryJob(
+        oneUnitHist& job, const listNodes& registry, const char* client, char (&query)[1000]) const;
+    void LogDropped(const QString& text) const override { log(1, 4, text); }
     reportData& report() { return m_report; }
     void refreshStatusBar(bool reset = false) { fillReportData(&m_report, false, reset); }
 

@@ -247,6 +247,7 @@ void HistoryClient::getDataCurrency(const char* line, unsigned length)
         m_jobs.GetDataCurrency(point);
         refreshStatusBar();
     } catch (...) {
+        log(1, 4, QStringLiteral("Hist : Data line dropped: ") + QString::fromLocal8Bit(line, int(length)));
     }
 }
 
@@ -286,18 +287,9 @@ int HistoryClient::pushClients()
 
 void HistoryClient::startJob(oneUnitHist& job)
 {
-    job.setState(JobRunning);
-    if (!job.hasSafeName() || !m_registry.hasName(job.name())) {
-        log(1, 4, QStringLiteral("Hist : history for an unknown instrument - Bad"));
-        job.setState(JobDone);
-        return;
-    }
     char query[1000];
-    if (!job.createQuery(query, sizeof query)) {
-        log(1, 4, QStringLiteral("Hist : history period without a server name - Bad"));
-        job.setState(JobDone);
+    if (!startHistoryJob(job, m_registry, "Hist", query))
         return;
-    }
     setServerState(QueryRunning);
     Write(query);
     refreshStatusBar(true);

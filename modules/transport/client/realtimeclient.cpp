@@ -468,18 +468,9 @@ void RealTimeClient::startCommandJob(oneUnitCommand& job)
 
 void RealTimeClient::startDataJob(oneUnitHist& job)
 {
-    job.setState(JobRunning);
-    if (!job.hasSafeName() || !m_registry.hasName(job.name())) {
-        log(1, 4, QStringLiteral("Rt : history for an unknown instrument - Bad"));
-        job.setState(JobDone);
-        return;
-    }
     char query[1000];
-    if (!job.createQuery(query, sizeof query)) {
-        log(1, 4, QStringLiteral("Rt : history period without a server name - Bad"));
-        job.setState(JobDone);
+    if (!startHistoryJob(job, m_registry, "Rt", query))
         return;
-    }
     write("STOP\r\n", AnswerOk);
     write(query, AnswerOk, AnswerHistory);
     setProtocolState(Working);

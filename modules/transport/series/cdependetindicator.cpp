@@ -4,6 +4,7 @@
 #include "api/dataitemmessages.h"
 #include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/transport/module/linkmodulestate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,6 +109,7 @@ void CDependetIndicator::readDefaults(int viewType)
         WriteStartParam(document.get(), false);
     } catch (...) {
         // Damaged defaults leave the series as created.
+        LinkModuleState::Log(1, 4, QStringLiteral("Series: damaged defaults were not read"));
     }
     m_host->saveDefaultXml(std::move(document));
     shownType = isAcceptedViewType(viewType) ? viewType : held;
@@ -672,6 +674,7 @@ void CDependetIndicator::saveStartParam()
             SaveStartParam(document.get());
         } catch (...) {
             // What could not be written stays as it was in the file.
+            LinkModuleState::Log(1, 4, QStringLiteral("Series: the defaults could not be written"));
         }
         m_host->saveDefaultXml(std::move(document));
     }
@@ -699,6 +702,7 @@ void CDependetIndicator::coreCreateUndoStart()
             memo.writeParameters();
         } catch (...) {
             // The record then restores nothing.
+            LinkModuleState::Log(1, 4, QStringLiteral("Series: the undo record could not be written"));
         }
     }
     // An undo record stays open for writing until it is closed; an open one blocks every undo.
@@ -715,6 +719,7 @@ void CDependetIndicator::coreCreateUndoRead(const coreUndoStart* undo)
             WriteStartParam(&memo, true);
         } catch (...) {
             // A damaged memo leaves the series as it is.
+            LinkModuleState::Log(1, 4, QStringLiteral("Series: a damaged undo record was not read"));
         }
     }
     if (m_workPeriod == m_basePeriod) {

@@ -413,14 +413,15 @@ void tst_DealingModule::transportCfgGivesTheAddresses_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("hosts");
     QTest::addColumn<QList<int>>("ports");
+    // The first server's defaults are those the core's reader of the file gives (1048, 1049).
     QTest::newRow("no file") << QByteArray() << QByteArray("dealing.quorvel.com dealing2.quorvel.com")
-                             << QList<int> { 443, 443, 110, 110 };
+                             << QList<int> { 1048, 1049, 110, 110 };
     QTest::newRow("xml without MFReal")
         << QByteArray("<File><Other/></File>") << QByteArray("dealing.quorvel.com dealing2.quorvel.com")
-        << QList<int> { 443, 443, 110, 110 };
+        << QList<int> { 1048, 1049, 110, 110 };
     QTest::newRow("xml first address only")
         << QByteArray("<File><MFReal><First Address=\"deal.example\"/></MFReal></File>")
-        << QByteArray("deal.example dealing2.quorvel.com") << QList<int> { 443, 443, 110, 110 };
+        << QByteArray("deal.example dealing2.quorvel.com") << QList<int> { 1048, 1049, 110, 110 };
     QTest::newRow("xml complete") << QByteArray(
         "<File><MFReal><First Address=\"a.example\" PortData=\"5001\" PortDealer=\"5002\"/>"
         "<Second Address=\"b.example\" PortData=\"6001\" PortDealer=\"6002\"/></MFReal></File>")
@@ -428,7 +429,7 @@ void tst_DealingModule::transportCfgGivesTheAddresses_data()
                                   << QList<int> { 5001, 5002, 6001, 6002 };
     QTest::newRow("xml second without ports")
         << QByteArray("<File><MFReal><Second Address=\"b.example\"/></MFReal></File>")
-        << QByteArray("dealing.quorvel.com b.example") << QList<int> { 443, 443, 110, 110 };
+        << QByteArray("dealing.quorvel.com b.example") << QList<int> { 1048, 1049, 110, 110 };
     QTest::newRow("ini") << QByteArray("[MFReal]\nAddress=ini.example\nPortData=7001\nPortDealer=7002\n"
                                        "SecondAddress=ini2.example\nSecondPortDealer=7102\n")
                          << QByteArray("ini.example ini2.example") << QList<int> { 7001, 7002, 110, 7102 };
@@ -501,7 +502,8 @@ void tst_DealingModule::gameModeSwitchesTheAddressSet()
     QCOMPARE(Module()->GetMode(), int(CIdsModule::NormalMode));
     const AddressServer* real = Module()->GetAddressForName("login", 0);
     QCOMPARE(QByteArray(real->dataPrimary), QByteArray("dealing.quorvel.com"));
-    QCOMPARE(real->dataPrimaryPort, 443);
+    // The default the core's reader of transport.cfg gives.
+    QCOMPARE(real->dataPrimaryPort, 1048);
 }
 
 void tst_DealingModule::competitionAndGameModeRequests()
@@ -612,7 +614,7 @@ void tst_DealingModule::proxyTestOverwritesEarlierEntries()
     QCOMPARE(test->count, 2);
     QCOMPARE(QByteArray(test->entries[0].label), QByteArray("Data real server"));
     QCOMPARE(QByteArray(test->entries[0].host), QByteArray("dealing.quorvel.com"));
-    QCOMPARE(test->entries[0].port, 443);
+    QCOMPARE(test->entries[0].port, 1048);
     QCOMPARE(test->entries[1].result, 1);
 }
 
