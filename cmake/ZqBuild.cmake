@@ -4,29 +4,49 @@ include(${CMAKE_CURRENT_LIST_DIR}/ZqSharedTests.cmake)
 
 # Build functions shared by every folder of the tree.
 
-# The one precompiled header of the build (Qt's core and the standard containers), some 200 MB:
-# every library, the test kit and every test reuse it. It holds nothing that a target's own
-# definitions change.
-function(zq_add_pch_owner)
+# The precompiled header of the build (Qt's core and the standard containers), some 200 MB:
+# every library reuses it. It holds nothing that a target's own definitions change. Where the
+# libraries hide their symbols and the tests do not, the tests get one of their own.
+function(zq_add_pch_target name visibility)
   set(src ${CMAKE_BINARY_DIR}/zqpch.cpp)
   if(NOT EXISTS ${src})
     file(WRITE ${src} "")
   endif()
-  add_library(ZqPch OBJECT ${src})
-  set_target_properties(ZqPch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  if(NOT ZQ_SHARED_TEST_LIBS)
+  add_library(${name} OBJECT ${src})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  if(visibility STREQUAL "hidden")
     # The same flags as the libraries that reuse it (clang refuses a header built otherwise).
-    set_target_properties(ZqPch PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
-  target_link_libraries(ZqPch PRIVATE Qt6::Core)
-  target_precompile_headers(ZqPch PRIVATE
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+  target_precompile_headers(${name} PRIVATE
     <QtCore/QtCore>
     <vector> <string> <memory> <functional> <map>)
 endfunction()
 
-# Precompiled Qt headers for a library or program.
+function(zq_add_pch_owner)
+  if(ZQ_SHARED_TEST_LIBS)
+    zq_add_pch_target(ZqPch default)
+  else()
+    zq_add_pch_target(ZqPch hidden)
+    if(ZQ_BUILD_TESTS)
+      zq_add_pch_target(ZqTestPch default)
+    endif()
+  endif()
+endfunction()
+
+# Precompiled Qt headers for a library.
 function(zq_use_pch target)
   target_precompile_headers(${target} REUSE_FROM ZqPch)
+endfunction()
+
+# Precompiled Qt headers for the test kit and a test program.
+function(zq_use_test_pch target)
+  if(TARGET ZqTestPch)
+    target_precompile_headers(${target} REUSE_FROM ZqTestPch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ZqPch)
+  endif()
 endfunction()
 
 # A static library of the tree (compiled into every deliverable that links it).
@@ -145,7 +165,7 @@ function(zq_add_test name)
         add_library(${lib} OBJECT ${path})
         set_target_properties(${lib} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF EXCLUDE_FROM_ALL ON)
         target_link_libraries(${lib} PRIVATE ZqCoreApi ${ARG_LIBS})
-        zq_use_pch(${lib})
+        zq_use_test_pch(${lib})
       endif()
       list(APPEND exports ${lib})
     else()
@@ -165,7 +185,7 @@ function(zq_add_test name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${name} PRIVATE Qt6::Test ZqCoreApi ZqTestSupport ${ARG_LIBS})
-  zq_use_pch(${name})
+  zq_use_test_pch(${name})
   target_compile_definitions(${name} PRIVATE
     ZQ_BUILD_DIR="${CMAKE_BINARY_DIR}"
     ZQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

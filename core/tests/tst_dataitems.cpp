@@ -969,7 +969,7 @@ void tst_DataItems::rebuildTellsOnlyTheFirstSubscriberSo()
                 flags << int(reinterpret_cast<coreRebuildDpa*>(p2)->firstSubscriber);
         };
     }
-    coreRebuildDpa rebuild { 0, 0 };
+    coreRebuildDpa rebuild {};
     send(CORE_REBUILD_DPA, view, ptr(&rebuild));
     QCOMPARE(flags, QList<int>({ 1, 0, 0 }));
     QCOMPARE(static_cast<CZqCoreDataItem*>(view)->outputs().getCountList(), 1);

@@ -140,8 +140,8 @@ void tst_Replay::twoInstrumentsPerStep()
     }
     // Two ticks a step while two candles are left, then one: 6 to 12 steps, and the closing one.
     QVERIFY2(steps >= 7 && steps <= 13, qPrintable(QString::number(steps)));
-    for (const QString& name : { "A", "B", "C" })
-        QCOMPARE(byName[name], QStringList({ "1", "2", "3", "4" }));
+    for (const char* name : { "A", "B", "C" })
+        QCOMPARE(byName[QString::fromLatin1(name)], QStringList({ "1", "2", "3", "4" }));
 }
 
 void tst_Replay::rewindStartsAgain()

@@ -239,7 +239,7 @@ void tst_DealingSession::initTestCase()
     m_core.events().addSubscribe(subscription);
     m_core.answer(recorder, CORE_RECIVE_EVENT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* e = reinterpret_cast<const ZQEvent*>(p1);
-        Event event { e->code, QByteArray(), nullptr, 0, -1 };
+        Event event { e->code, QByteArray(), nullptr, 0, -1, QByteArray() };
         if (e->code == ZQDEALING_EVENT_NOTIFY && e->data && e->length == int(sizeof(CommonDealingRequest))) {
             CommonDealingRequest notice;
             std::memcpy(&notice, e->data, sizeof notice);
