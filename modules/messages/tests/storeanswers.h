@@ -3,12 +3,11 @@
 // What the store's tests expect of it wherever it runs: its descriptor as the core lists it, and
 // its answers while nobody is logged in, with a request record for each message.
 
-#include "api/moduleinfo.h"
 #include "framework/highlight/messagestorerecords.h"
+#include "testsupport/moduledescriptor.h"
 
 #include <QtTest>
 
-#include <cstring>
 #include <utility>
 
 namespace StoreAnswers {
@@ -16,17 +15,8 @@ namespace StoreAnswers {
 // The core keeps every descriptor's zone terminated: 19 of the module's 20 bytes.
 inline QByteArray ListedDescriptor()
 {
-    MODULE_INFO expected;
-    std::memset(static_cast<void*>(&expected), 0, sizeof expected);
-    std::strcpy(expected.name, "Ovmar.Message storage module");
-    std::strcpy(expected.description, "Message storage module (vantor)");
-    expected.minorVersion = 2;
-    expected.middleVersion = 4;
-    expected.majorVersion = 2;
-    expected.coreInterfaceVersion = 2;
-    std::memcpy(expected.translationZone, "CTranslateMessageStore", 19);
-    expected.buildNumber = 90;
-    return QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected);
+    return ZqTest::ModuleDescriptor(
+        "Ovmar.Message storage module", "Message storage module (vantor)", 90, "CTranslateMessageStore", 19);
 }
 
 inline void LoggedOutRows()

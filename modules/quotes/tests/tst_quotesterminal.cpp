@@ -1,12 +1,10 @@
 // The quotes table module in the real terminal beside the shell and the fixture dealing module,
 // which writes what the core shows once the main window is loaded and then closes the terminal.
 
-#include "api/moduleinfo.h"
+#include "testsupport/moduledescriptor.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QtTest>
-
-#include <cstring>
 
 class tst_QuotesTerminal : public QObject
 {
@@ -28,19 +26,8 @@ private slots:
         const QString log
             = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
 
-        MODULE_INFO expected;
-        std::memset(static_cast<void*>(&expected), 0, sizeof expected);
-        std::strcpy(expected.name, "Ovmar.Tables module");
-        std::strcpy(expected.description, "Table module");
-        expected.minorVersion = 2;
-        expected.middleVersion = 4;
-        expected.majorVersion = 2;
-        expected.coreInterfaceVersion = 2;
-        std::memcpy(expected.translationZone, "CTranslateTable", 15);
-        expected.buildNumber = 85;
-        const QString descriptor = QStringLiteral("descriptor ")
-            + QString::fromLatin1(
-                QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected).toHex());
+        const QString descriptor = ZqTest::DescriptorLine(
+            ZqTest::ModuleDescriptor("Ovmar.Tables module", "Table module", 85, "CTranslateTable"));
         QVERIFY2(received.contains(descriptor), qPrintable(log));
         QVERIFY2(received.contains(QStringLiteral("interface Windowcomponent/QUORVEL/QuoteVantorTable 1")),
             qPrintable(log));

@@ -1,13 +1,11 @@
 // The shell module in the real terminal, beside the fixture dealing module, which writes what
 // the core shows once the main window is loaded and then closes the terminal.
 
-#include "api/moduleinfo.h"
+#include "testsupport/moduledescriptor.h"
 #include "testsupport/terminalbundle.h"
 
 #include <QProcess>
 #include <QtTest>
-
-#include <cstring>
 
 class tst_ShellTerminal : public QObject
 {
@@ -29,18 +27,8 @@ void tst_ShellTerminal::loadsDescribesAndEndsCleanly()
     const QStringList received = bundle.received();
     const QString log = received.join('\n') + QStringLiteral("\n---\n") + QString::fromUtf8(bundle.output());
 
-    MODULE_INFO expected;
-    std::memset(&expected, 0, sizeof expected);
-    std::strcpy(expected.name, "Ovmar.Main GUI module");
-    std::strcpy(expected.description, "Main window module");
-    expected.majorVersion = 2;
-    expected.middleVersion = 4;
-    expected.minorVersion = 2;
-    expected.coreInterfaceVersion = 2;
-    std::strcpy(expected.translationZone, "CTranslateMainGui");
-    expected.buildNumber = 91;
-    const QString descriptor = QStringLiteral("descriptor ")
-        + QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected).toHex());
+    const QString descriptor = ZqTest::DescriptorLine(
+        ZqTest::ModuleDescriptor("Ovmar.Main GUI module", "Main window module", 91, "CTranslateMainGui"));
     QVERIFY2(received.contains(descriptor), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("window 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("text ma0012 Game Mode")), qPrintable(log));
