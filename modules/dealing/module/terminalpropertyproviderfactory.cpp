@@ -12,20 +12,8 @@ namespace terminal {
 std::unique_ptr<levels::BasePropertyProvider> TerminalPropertyProviderFactory::CreateLevelsProvider(
     int level) const
 {
-    switch (level) {
-    case 1:
-        return std::make_unique<LevelOneProperties>();
-    case 2:
-        return std::make_unique<LevelTwoProperties>();
-    case 3:
-        return std::make_unique<LevelThreeProperties>();
-    case 4:
-        return std::make_unique<LevelFourProperties>();
-    case 5:
-        return std::make_unique<LevelFiveProperties>();
-    default:
-        return nullptr;
-    }
+    return levels::MakeLevelProvider<LevelOneProperties, LevelTwoProperties, LevelThreeProperties,
+        LevelFourProperties, LevelFiveProperties>(level);
 }
 
 std::unique_ptr<levels::BasePropertyProvider> TerminalPropertyProviderFactory::CreatePropertyProvider() const
