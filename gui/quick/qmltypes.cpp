@@ -33,8 +33,8 @@ void RegisterComponents()
     RegisterUncreatable<Model::FontModel>(
         "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
     for (const char* name : { "StandartBaseForm", "BaseFormMessage", "CommonButton", "IconTextButton",
-             "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox", "StandartTextField",
-             "SpinButton", "FrameWithToolTip" })
+             "IconTextCheckableButton", "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox",
+             "StandartTextField", "SpinButton", "FrameWithToolTip" })
         RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/%1.qml").arg(QLatin1String(name))),
             "ZqComponent", 1, 0, name);
 }

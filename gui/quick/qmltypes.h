@@ -27,7 +27,8 @@ int RegisterUncreatable(const char* uri, int major, int minor, const char* name,
 
 int RegisterDocument(const QUrl& url, const char* uri, int major, int minor, const char* name);
 
-// The shared documents of "ZqComponent" 1.0 (StandartBaseForm, BaseFormMessage, buttons, scroll area,
+// The shared documents of "ZqComponent" 1.0 (StandartBaseForm, BaseFormMessage, buttons and the
+// toggle button of pictures, scroll area,
 // text input, editable combo box, settings field, spin button, frame with tool tip).
 void RegisterComponents();
 // QStyleItem, WheelArea, RangeModel, MenuBase, MenuBarBase and MenuItemBase under their own

@@ -1,5 +1,7 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
+#include "api/dataitemmessages.h"
+
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "modules/news/indicators/cindicatorscontainer.h"
@@ -289,10 +291,13 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
         record->callback = &CalculateFunction;
         return 0;
     }
+    // The core makes the news module's items independent ones (kind 2) and passes the kind the
+    // requester asked for in the second parameter.
+    const int kind = record->kind == ZQ_ITEM_INDEPENDENT ? record->parameter2 : record->kind;
     CNewsIndicator* indicator = nullptr;
-    if (record->kind == 0)
+    if (kind == 0)
         indicator = new CSampleNewsIndicator(this, record->name, record->item);
-    else if (record->kind == 1)
+    else if (kind == 1)
         indicator = new IndicatorWithoutBase(this, record->name, record->item);
     else
         return 1;
