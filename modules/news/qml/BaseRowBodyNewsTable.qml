@@ -11,12 +11,15 @@ Rectangle {
     required property int mark
     required property string dateNews
     required property var titleNews
-    property Item newsForm
+    property bool isEvaluationNews: false
+    property color colorBorder: "#e2e2e2"
+    property string stringVoteFor: ""
+    property string stringVoteAgainst: ""
     property GridView table
 
     height: 23
     color: "transparent"
-    border.color: newsForm.colorBorder
+    border.color: row.colorBorder
     border.width: 1
 
     function select() {
@@ -48,9 +51,9 @@ Rectangle {
 
         Item {
             objectName: "voteColumn"
-            width: row.newsForm.isEvaluationNews ? 219 : 0
+            width: row.isEvaluationNews ? 219 : 0
             height: parent.height
-            visible: row.newsForm.isEvaluationNews
+            visible: row.isEvaluationNews
 
             Row {
                 anchors.centerIn: parent
@@ -60,7 +63,7 @@ Rectangle {
                     id: forButton
                     objectName: "voteFor"
                     checked: row.mark === NewsModel.MarkFirstCurrency
-                    text: row.newsForm.stringVoteFor + " " + newsModel.instrumentButtonTitle
+                    text: row.stringVoteFor + " " + newsModel.instrumentButtonTitle
                     side: "For"
                     onVoted: {
                         if (checked)
@@ -73,7 +76,7 @@ Rectangle {
                     id: againstButton
                     objectName: "voteAgainst"
                     checked: row.mark === NewsModel.MarkSecondCurrency
-                    text: row.newsForm.stringVoteAgainst + " " + newsModel.instrumentButtonTitle
+                    text: row.stringVoteAgainst + " " + newsModel.instrumentButtonTitle
                     side: "Against"
                     onVoted: {
                         if (checked)
@@ -84,7 +87,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { width: 1; height: parent.height; color: row.newsForm.colorBorder }
+        Rectangle { width: 1; height: parent.height; color: row.colorBorder }
         Item {
             width: 95
             height: parent.height
@@ -101,10 +104,10 @@ Rectangle {
                 font.bold: fontModel ? fontModel.IsBold(FontModel.FontStandartLabel) : false
             }
         }
-        Rectangle { width: 1; height: parent.height; color: row.newsForm.colorBorder }
+        Rectangle { width: 1; height: parent.height; color: row.colorBorder }
         Item {
             id: titleColumn
-            width: row.width - (row.newsForm.isEvaluationNews ? 219 : 0) - 95 - 2
+            width: row.width - (row.isEvaluationNews ? 219 : 0) - 95 - 2
             height: parent.height
             clip: true
 

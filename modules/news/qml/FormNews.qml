@@ -104,7 +104,10 @@ Rectangle {
             onCurrentIndexChanged: forceActiveFocus()
             delegate: BaseRowBodyNewsTable {
                 width: grid.width
-                newsForm: form
+                isEvaluationNews: form.isEvaluationNews
+                colorBorder: form.colorBorder
+                stringVoteFor: form.stringVoteFor
+                stringVoteAgainst: form.stringVoteAgainst
                 table: grid
             }
 

@@ -50,6 +50,10 @@ ZqFooterNews::ZqFooterNews(QWidget* parent)
     m_totalCaption = Label(FooterTr("ne0007") + QLatin1Char(':'), this);
     m_totalValue = Label(QStringLiteral("0"), this);
     m_recommendation = Label(FooterTr("ne0010"), this);
+    m_forValue->setObjectName(QStringLiteral("forValue"));
+    m_againstValue->setObjectName(QStringLiteral("againstValue"));
+    m_totalValue->setObjectName(QStringLiteral("totalValue"));
+    m_recommendation->setObjectName(QStringLiteral("recommendation"));
     CModule* module = GetModule();
     if (module && module->GetProvider<Model::FontModel>()) {
         QFont font = Model::FontModel().GetFont(Model::FontModel::FontNewsStandartLabel, true);
