@@ -81,7 +81,8 @@ void SocketProxyTester::TestDataDisconnectEvent()
 {
     if (!m_replyDone) {
         // A refused tunnel leaves the proxy's status line in the buffer.
-        const QList<QByteArray> words = m_socket.buffer().left(1024).split('\n').value(0).simplified().split(' ');
+        const QList<QByteArray> words
+            = m_socket.buffer().left(1024).split('\n').value(0).simplified().split(' ');
         m_replyStatus = words.size() >= 2 ? words.at(1).toInt() : 0;
         m_replyDone = true;
     }

@@ -56,12 +56,16 @@ FormAboutPlatform::FormAboutPlatform()
             shell->GetCoreHandle(), CORE_GET_CUSTOMIZE_NAME, reinterpret_cast<ZQ_WPARAM>(brand.get()), 0);
     const QString build = QString::number(shell ? shell->GetInfo().buildNumber : 0);
     const QString version = (shell ? shell->tr("ma0163") : QStringLiteral("ma0163")) + QLatin1Char(' ')
-        + (shell ? shell->GetProgramName() : QString()) + QStringLiteral(" Build(") + build + QLatin1Char(')');
-    Context()->setContextProperty(QStringLiteral("productNameInformation"), Utf16(brand->productTitle, kCsmLongText));
+        + (shell ? shell->GetProgramName() : QString()) + QStringLiteral(" Build(") + build
+        + QLatin1Char(')');
+    Context()->setContextProperty(
+        QStringLiteral("productNameInformation"), Utf16(brand->productTitle, kCsmLongText));
     Context()->setContextProperty(QStringLiteral("productVersionInformation"), version);
-    Context()->setContextProperty(QStringLiteral("productContactInformation"), Utf16(brand->contacts, kCsmLongText));
+    Context()->setContextProperty(
+        QStringLiteral("productContactInformation"), Utf16(brand->contacts, kCsmLongText));
     Context()->setContextProperty(QStringLiteral("noWarrantyInformation"), NoWarrantyText());
-    Context()->setContextProperty(QStringLiteral("productName"), Utf16(brand->companyLegalName, kCsmShortText));
+    Context()->setContextProperty(
+        QStringLiteral("productName"), Utf16(brand->companyLegalName, kCsmShortText));
     ReadModules();
     Init(QStringLiteral("qrc:/FormAboutPlatform.qml"), QStringLiteral("formAboutPlatformModel"));
 }
@@ -73,10 +77,11 @@ FormAboutPlatform::~FormAboutPlatform()
 
 QString FormAboutPlatform::NoWarrantyText()
 {
-    return QStringLiteral("This program is distributed in the hope that it will be useful, but WITHOUT ANY "
-                          "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
-                          "PARTICULAR PURPOSE.\nTrading on margin carries a high level of risk and may not be "
-                          "suitable for all investors.\nPrices and data shown may be delayed or inaccurate.");
+    return QStringLiteral(
+        "This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+        "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+        "PARTICULAR PURPOSE.\nTrading on margin carries a high level of risk and may not be "
+        "suitable for all investors.\nPrices and data shown may be delayed or inaccurate.");
 }
 
 void FormAboutPlatform::ReadModules()

@@ -2,8 +2,8 @@
 
 namespace Gui {
 
-ItemModuleInformation::ItemModuleInformation(const QString& name, const QString& version, const QString& build,
-    const QString& coreVersion, const QString& description, QObject* parent)
+ItemModuleInformation::ItemModuleInformation(const QString& name, const QString& version,
+    const QString& build, const QString& coreVersion, const QString& description, QObject* parent)
     : QObject(parent)
     , m_name(name)
     , m_version(version)

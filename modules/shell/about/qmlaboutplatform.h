@@ -12,7 +12,8 @@ class QmlAboutPlatform : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool isMouseOverLink READ isMouseOverLink WRITE setIsMouseOverLink NOTIFY isMouseOverLinkChanged)
+    Q_PROPERTY(
+        bool isMouseOverLink READ isMouseOverLink WRITE setIsMouseOverLink NOTIFY isMouseOverLinkChanged)
 public:
     explicit QmlAboutPlatform(QQuickItem* parent = nullptr);
 

@@ -1,9 +1,9 @@
 #include "modules/shell/gui/mainwindow.h"
 
 #include "api/corerecords.h"
+#include "api/folderrecords.h"
 #include "api/languagemessages.h"
 #include "api/languagerecords.h"
-#include "api/folderrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
 #include "api/registrymessages.h"
@@ -23,8 +23,8 @@
 #include "modules/shell/levels/formlevelerrordialog.h"
 #include "modules/shell/levels/formlevellazyerrordialog.h"
 #include "modules/shell/levels/processchecker.h"
-#include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
+#include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
@@ -36,10 +36,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>

@@ -50,8 +50,8 @@ public:
     enum Status { Open = 1, Closing = 2, Closed = 3 };
 
     // Starts a detached program with its arguments and environment; true when it started.
-    using Launcher
-        = std::function<bool(const QString& program, const QStringList& arguments, const QProcessEnvironment&)>;
+    using Launcher = std::function<bool(
+        const QString& program, const QStringList& arguments, const QProcessEnvironment&)>;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

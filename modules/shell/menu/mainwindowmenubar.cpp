@@ -1,6 +1,7 @@
 #include "modules/shell/menu/mainwindowmenubar.h"
 
 #include "gui/factories/stylesfactory.h"
+#include "gui/qml/resizableqmlformdialog.h"
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/gui/cornerwidget.h"
@@ -8,7 +9,6 @@
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/tips/ctipsmanager.h"
-#include "gui/qml/resizableqmlformdialog.h"
 #include "services/files/desktop.h"
 
 #include <QMenu>
@@ -82,7 +82,8 @@ void MainWindowMenuBar::FillFileMenu()
     m_visitSite = AddEntry(m_informationMenu, Tr("ma0144"), &MainWindowMenuBar::OnVisitSite);
     m_dealingVersion = AddEntry(m_informationMenu, Tr("ma0146"), &MainWindowMenuBar::OnDealingVersion);
     m_aboutHelp = AddEntry(m_informationMenu, Tr("ma0150").arg(program), &MainWindowMenuBar::OnShowHelp);
-    m_aboutPlatform = AddEntry(m_informationMenu, Tr("ma0145").arg(program), &MainWindowMenuBar::OnAboutPlatform);
+    m_aboutPlatform
+        = AddEntry(m_informationMenu, Tr("ma0145").arg(program), &MainWindowMenuBar::OnAboutPlatform);
     m_information = m_fileMenu->addMenu(m_informationMenu);
     m_feedback = AddEntry(m_fileMenu, Tr("ma0149"), &MainWindowMenuBar::OnContactMailSupport);
     m_settings = AddEntry(m_fileMenu, Tr("ma0201"), &MainWindowMenuBar::OnShowProperties);
@@ -102,8 +103,8 @@ void MainWindowMenuBar::CreateSupportButton()
     const QPixmap normal(QStringLiteral(":/supportButton.png"));
     const QList<QPixmap> pictures { normal, normal, QPixmap(QStringLiteral(":/supportButtonPressed.png")) };
     std::shared_ptr<GuiStyles::StylesFactory> factory = GuiStyles::StylesFactory::GetInstance();
-    QPushButton* button
-        = GuiStyles::CreateStyledWidget<QPushButton>(factory ? factory->CreateButtonStyle(pictures) : nullptr);
+    QPushButton* button = GuiStyles::CreateStyledWidget<QPushButton>(
+        factory ? factory->CreateButtonStyle(pictures) : nullptr);
     button->setObjectName(QStringLiteral("supportButton"));
     button->setFixedSize(normal.size());
     button->setToolTip(Tr("ma0888"));

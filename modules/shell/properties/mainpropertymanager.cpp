@@ -41,8 +41,8 @@ int MainPropertyManager::Save(ZQ_WPARAM p1, ZQ_LPARAM p2)
     levels::PropertyContainer& properties = GetProvider()->GetProperties();
     const QString encoded = properties.GetProperty<QString>(Main::ProxyGroup, Main::ProxyPassword, QString());
     const QString plain = Plain(encoded);
-    const bool stored
-        = !plain.isEmpty() && settings::ProxyPasswordStore::Write(plain) == settings::ProxyPasswordStore::Done;
+    const bool stored = !plain.isEmpty()
+        && settings::ProxyPasswordStore::Write(plain) == settings::ProxyPasswordStore::Done;
     if (plain.isEmpty() && m_inStore)
         settings::ProxyPasswordStore::Write(QString());
     m_inStore = stored;

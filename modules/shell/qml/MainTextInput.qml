@@ -7,7 +7,7 @@ FocusScope {
 
     property alias displayText: field.displayText
     property alias text: field.text
-    property alias validator: field.validator
+    property var validator: null
     property alias maximumLength: field.maximumLength
     property string textToolTip: ""
     property int fontSizeText: fontModel ? fontModel.GetSize(FontModel.FontStandartTextInput) : 12
@@ -45,6 +45,7 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         focus: true
         clip: true
+        validator: input.validator
         enabled: input.enabled
         echoMode: input.passwordMode ? TextInput.Password : TextInput.Normal
         color: input.enabled ? "#1a1a1a" : "#8a8a8a"

@@ -158,7 +158,7 @@ Item {
                     text: translate ? translate.tr("ma0545") : ""
                     KeyNavigation.tab: addressInput
                     KeyNavigation.backtab: timeInput
-                    onClicked: SettingsWindow.TestProxy(addressInput.text, portInput.text, loginInput.text,
+                    onClicked: settingsWindowModel.TestProxy(addressInput.text, portInput.text, loginInput.text,
                         passwordInput.text, timeInput.text)
                 }
             }
@@ -168,7 +168,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 wrapMode: Text.WordWrap
-                visible: passwordInput.text.length > 0 && !SettingsWindow.IsPasswordStoreAvailable()
+                visible: passwordInput.text.length > 0 && !settingsWindowModel.IsPasswordStoreAvailable()
                 color: page.gray
                 text: "No key store answers: the password is kept only until the program ends."
                 font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontMainSettingsLabel) : 12

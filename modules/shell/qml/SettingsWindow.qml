@@ -17,13 +17,13 @@ StandartBaseForm {
     }
     function showRow(row) {
         currentRow = row
-        shownPage = pages.get(row).name
+        shownPage = pages[row].name
     }
     function accept() {
         if (!saveEnabled)
             return
         proxyPage.writeFields()
-        SettingsWindow.ApplyChanges()
+        settingsWindowModel.ApplyChanges()
     }
 
     width: 633
@@ -35,18 +35,13 @@ StandartBaseForm {
     footerContainer.height: 37
 
     onAcceptForm: accept()
-    onRejectForm: SettingsWindow.CloseWindow()
+    onRejectForm: settingsWindowModel.CloseWindow()
 
     Component.onCompleted: if (!isTerminalLogined) showRow(3)
 
-    ListModel {
-        id: pages
-        ListElement { name: "mainSettings"; key: "ma0503" }
-        ListElement { name: "newsSettings"; key: "ma0512" }
-        ListElement { name: "lookAndSoundSettings"; key: "ma0517" }
-        ListElement { name: "proxySettings"; key: "ma0537" }
-        ListElement { name: "indicatorSettings"; key: "ma0535" }
-    }
+    readonly property var pages: [{ "name": "mainSettings", "key": "ma0503" },
+        { "name": "newsSettings", "key": "ma0512" }, { "name": "lookAndSoundSettings", "key": "ma0517" },
+        { "name": "proxySettings", "key": "ma0537" }, { "name": "indicatorSettings", "key": "ma0535" }]
 
     Item {
         parent: form.bodyContainerWidthMargin
@@ -67,11 +62,11 @@ StandartBaseForm {
                 anchors.rightMargin: 1
                 interactive: false
                 spacing: 3
-                model: pages
+                model: form.pages
 
                 delegate: Item {
-                    objectName: "row_" + model.name
-                    property bool rowEnabled: form.pageEnabled(model.name)
+                    objectName: "row_" + modelData.name
+                    property bool rowEnabled: form.pageEnabled(modelData.name)
                     width: ListView.view.width
                     height: 18
 
@@ -83,7 +78,7 @@ StandartBaseForm {
                     Text {
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
-                        text: translate ? translate.tr(model.key) : ""
+                        text: translate ? translate.tr(modelData.key) : ""
                         color: form.currentRow === index ? "white" : (parent.rowEnabled ? form.rowBlack : form.rowGray)
                         font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontMainStandartLabel) : 12
                     }
@@ -142,7 +137,7 @@ StandartBaseForm {
                         TextLink {
                             objectName: "clearLogins"
                             text: translate ? translate.tr("ma0507") : ""
-                            onClicked: SettingsWindow.RemoveSavedLogins()
+                            onClicked: settingsWindowModel.RemoveSavedLogins()
                         }
                     }
                     BaseCheckBox {
@@ -336,7 +331,7 @@ StandartBaseForm {
             visible: text.length > 0
             elide: Text.ElideRight
             color: "#c0392b"
-            text: SettingsWindow.errorText
+            text: settingsWindowModel.errorText
         }
 
         Row {
@@ -364,7 +359,7 @@ StandartBaseForm {
                 text: translate ? translate.tr("ma0547") : ""
                 KeyNavigation.tab: saveButton
                 KeyNavigation.backtab: saveButton
-                onClicked: SettingsWindow.CloseWindow()
+                onClicked: settingsWindowModel.CloseWindow()
             }
         }
     }

@@ -24,6 +24,6 @@ FocusScope {
     FrameWithToolTip {
         id: tipFrame
         anchors.fill: parent
-        tooltip: button.textToolTip
+        toolTip: button.textToolTip
     }
 }

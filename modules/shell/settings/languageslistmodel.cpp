@@ -20,13 +20,15 @@ void LanguagesListModel::Init()
     if (!module || !module->GetSendFunction())
         return;
     int32_t count = 0;
-    module->GetSendFunction()(module->GetCoreHandle(), CORE_GET_COUNT_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&count), 0);
+    module->GetSendFunction()(
+        module->GetCoreHandle(), CORE_GET_COUNT_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&count), 0);
     if (count <= 0)
         return;
     m_languages.resize(size_t(count));
     std::memset(static_cast<void*>(m_languages.data()), 0, m_languages.size() * sizeof(coreLanguageItem));
     coreLanguageList list { count, m_languages.data() };
-    module->GetSendFunction()(module->GetCoreHandle(), CORE_GET_LIST_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&list), 0);
+    module->GetSendFunction()(
+        module->GetCoreHandle(), CORE_GET_LIST_LANGUAGES, reinterpret_cast<ZQ_WPARAM>(&list), 0);
     for (size_t j = 0; j < m_languages.size(); ++j) {
         const coreLanguageItem& item = m_languages[j];
         const QString name = QString::fromLatin1(item.name, int(strnlen(item.name, sizeof item.name)));

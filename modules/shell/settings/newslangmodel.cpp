@@ -17,7 +17,8 @@ void NewsLangModel::Init()
 {
     m_codes.clear();
     CModule* module = GetModule();
-    AppendItemContextMenu(module ? module->tr("ma0550") : QStringLiteral("ma0550"), QStringLiteral("default"));
+    AppendItemContextMenu(
+        module ? module->tr("ma0550") : QStringLiteral("ma0550"), QStringLiteral("default"));
     AppendItemContextMenu(QStringLiteral("Dow Jones (English)"), QStringLiteral("eng"));
     AppendItemContextMenu(QStringLiteral("Dow Jones (Russian)"), QStringLiteral("rus"));
     AppendItemContextMenu(QStringLiteral("Dow Jones (Russian+English)"), QStringLiteral("rus_eng"));

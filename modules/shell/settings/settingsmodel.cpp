@@ -75,8 +75,8 @@ bool SettingsModel::CheckDataInModule(QString& message) const
                 reinterpret_cast<ZQ_LPARAM>(buffer))
             == 1)
             rejected = true;
-    if (Send(m_shellInterface, CORE_CHECK_PROPERTY_CONTAINER,
-            reinterpret_cast<ZQ_WPARAM>(&m_mainProperties), reinterpret_cast<ZQ_LPARAM>(buffer))
+    if (Send(m_shellInterface, CORE_CHECK_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&m_mainProperties),
+            reinterpret_cast<ZQ_LPARAM>(buffer))
         == 1)
         rejected = true;
     if (rejected) {
@@ -248,8 +248,9 @@ void SettingsModel::setProxyPort(const QString& value)
 
 QString SettingsModel::getProxyUser() const
 {
-    return Main::decodeStr(
-        m_mainProperties.GetProperty<QString>(Main::ProxyGroup, Main::ProxyUser, QString()).toLatin1().constData());
+    return Main::decodeStr(m_mainProperties.GetProperty<QString>(Main::ProxyGroup, Main::ProxyUser, QString())
+                               .toLatin1()
+                               .constData());
 }
 
 void SettingsModel::setProxyUser(const QString& value)
@@ -259,9 +260,10 @@ void SettingsModel::setProxyUser(const QString& value)
 
 QString SettingsModel::getProxyPassword() const
 {
-    return Main::decodeStr(m_mainProperties.GetProperty<QString>(Main::ProxyGroup, Main::ProxyPassword, QString())
-                               .toLatin1()
-                               .constData());
+    return Main::decodeStr(
+        m_mainProperties.GetProperty<QString>(Main::ProxyGroup, Main::ProxyPassword, QString())
+            .toLatin1()
+            .constData());
 }
 
 void SettingsModel::setProxyPassword(const QString& value)

@@ -32,7 +32,8 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString proxyUser READ getProxyUser WRITE setProxyUser)
     Q_PROPERTY(QString proxyPassword READ getProxyPassword WRITE setProxyPassword)
     Q_PROPERTY(QString proxyTestTime READ getProxyTestTime WRITE setProxyTestTime)
-    Q_PROPERTY(bool showGraphIndicatorsPanel READ getShowGraphIndicatorsPanel WRITE setShowGraphIndicatorsPanel)
+    Q_PROPERTY(
+        bool showGraphIndicatorsPanel READ getShowGraphIndicatorsPanel WRITE setShowGraphIndicatorsPanel)
     Q_PROPERTY(bool showLevelsLimits READ getShowLevelsLimits WRITE setShowLevelsLimits)
     Q_PROPERTY(bool showCurrentPriceLine READ getShowCurrentPriceLine WRITE setShowCurrentPriceLine)
 public:

@@ -42,7 +42,8 @@ template <size_t N> void CopyText(char (&field)[N], const QString& text)
 {
     std::memset(field, 0, N);
     const QByteArray bytes = text.toLocal8Bit();
-    std::memcpy(field, bytes.constData(), std::min<size_t>(size_t(bytes.size()), std::min<size_t>(N - 1, 254)));
+    std::memcpy(
+        field, bytes.constData(), std::min<size_t>(size_t(bytes.size()), std::min<size_t>(N - 1, 254)));
 }
 
 } // namespace
@@ -59,7 +60,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_newsLanguages = new Model::NewsLangModel(m_settings, this);
     m_sounds = new settings::SoundModel(m_settings->GetIdsPropertyContainer(), this);
     ShellModule* shell = ShellModule::Instance();
-    Context()->setContextProperty(QStringLiteral("isShowBanerSetting"), shell ? shell->GetCompanyType() == 0 : true);
+    Context()->setContextProperty(
+        QStringLiteral("isShowBanerSetting"), shell ? shell->GetCompanyType() == 0 : true);
     Context()->setContextProperty(QStringLiteral("settingsModel"), m_settings);
     Context()->setContextProperty(QStringLiteral("languagesModel"), m_languages);
     Context()->setContextProperty(QStringLiteral("newsLanguagesModel"), m_newsLanguages);
@@ -68,7 +70,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
         QStringLiteral("isTerminalLogined"), shell ? shell->GetAccounts().IsDealingLoggined() : false);
     Context()->setContextProperty(QStringLiteral("isInGameMode"), shell ? shell->IsGameMode() : false);
     Context()->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
-    Init(QStringLiteral("qrc:/SettingsWindow.qml"), QStringLiteral("SettingsWindow"));
+    Init(QStringLiteral("qrc:/SettingsWindow.qml"), QStringLiteral("settingsWindowModel"));
 }
 
 SettingsWindow::~SettingsWindow()
@@ -121,7 +123,8 @@ void SettingsWindow::RemoveSavedLogins()
     IdsModuleWrapper().ZqDealingClearSavedLogins();
 }
 
-void SettingsWindow::TestProxy(QString address, QString port, QString user, QString password, QString testTime)
+void SettingsWindow::TestProxy(
+    QString address, QString port, QString user, QString password, QString testTime)
 {
     mwiProxyState proxy;
     std::memset(static_cast<void*>(&proxy), 0, sizeof proxy);

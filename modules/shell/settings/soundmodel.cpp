@@ -38,8 +38,9 @@ SoundModel::SoundModel(levels::PropertyContainer& dealingCopy, QObject* parent)
     , m_dealing(dealingCopy)
 {
     ShellModule* shell = ShellModule::Instance();
-    const QString folder
-        = shell ? QDir::fromNativeSeparators(shell->GetCoreModuleWrapper().GetTypeFolder(ZqFoldSnd)) : QString();
+    const QString folder = shell
+        ? QDir::fromNativeSeparators(shell->GetCoreModuleWrapper().GetTypeFolder(ZqFoldSnd))
+        : QString();
     for (const SoundEvent& event : kEvents)
         AppendItemContextMenu(shell ? shell->tr(event.key) : QString::fromLatin1(event.key),
             folder + QString::fromLatin1(event.file));
@@ -91,8 +92,8 @@ void SoundModel::OnBrowse()
 {
     ShellModule* shell = ShellModule::Instance();
     QWidget* window = shell ? shell->GetMainWindow() : nullptr;
-    QFileDialog dialog(window, window ? window->windowTitle() : QString(),
-        QFileInfo(GetSoundFileName()).absolutePath());
+    QFileDialog dialog(
+        window, window ? window->windowTitle() : QString(), QFileInfo(GetSoundFileName()).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

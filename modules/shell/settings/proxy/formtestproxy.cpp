@@ -1,11 +1,11 @@
 #include "modules/shell/settings/proxy/formtestproxy.h"
 
 #include "api/registrymessages.h"
+#include "framework/module/cmodule.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/shell/settings/proxy/listproxyanswer.h"
 #include "modules/shell/settings/proxy/receivestarttestevent.h"
 #include "net/qtsocket/socketproxytester.h"
-#include "framework/module/cmodule.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>

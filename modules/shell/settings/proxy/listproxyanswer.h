@@ -11,7 +11,8 @@ class Item;
 class ListProxyAnswer : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int percentFromModule READ percentFromModule WRITE setPercentFromModule NOTIFY percentFromModuleChanged)
+    Q_PROPERTY(int percentFromModule READ percentFromModule WRITE setPercentFromModule NOTIFY
+            percentFromModuleChanged)
 public:
     enum Roles { NameServerRole = 33, AddressRole = 34, ResultRole = 35 };
 
