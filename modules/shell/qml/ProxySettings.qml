@@ -41,7 +41,7 @@ Item {
             objectName: "useProxy"
             maxWidth: 150
             text: translate ? translate.tr("ma0538") : ""
-            checked: settingsModel.useProxy
+            Component.onCompleted: checked = settingsModel.useProxy
             onCheckedChanged: settingsModel.useProxy = checked
         }
 
@@ -65,7 +65,7 @@ Item {
                 Item { width: 180; height: 28
                     MainTextInput { id: addressInput; objectName: "proxyAddress"; width: 180; height: 22
                         anchors.verticalCenter: parent.verticalCenter; enabled: block.enabled
-                        text: settingsModel.proxyAddress
+                        Component.onCompleted: text = settingsModel.proxyAddress
                         KeyNavigation.tab: portInput; KeyNavigation.backtab: testButton } }
 
                 Item { width: page.labelWidth; height: 28
@@ -76,7 +76,7 @@ Item {
                 Item { width: 180; height: 28
                     MainTextInput { id: portInput; objectName: "proxyPort"; width: 48; height: 22
                         anchors.verticalCenter: parent.verticalCenter; enabled: block.enabled
-                        text: settingsModel.proxyPort
+                        Component.onCompleted: text = settingsModel.proxyPort
                         validator: QmlIntValidator { bottom: 0 }
                         validState: QmlIntValidator.State_Acceptable
                         isWarningBackgraund: !isValidInput
@@ -90,7 +90,7 @@ Item {
                 Item { width: 180; height: 28
                     MainTextInput { id: loginInput; objectName: "proxyUser"; width: 180; height: 22
                         anchors.verticalCenter: parent.verticalCenter; enabled: block.enabled
-                        text: settingsModel.proxyUser
+                        Component.onCompleted: text = settingsModel.proxyUser
                         KeyNavigation.tab: passwordInput; KeyNavigation.backtab: portInput } }
 
                 Item { width: page.labelWidth; height: 28
@@ -102,7 +102,7 @@ Item {
                     MainTextInput { id: passwordInput; objectName: "proxyPassword"; width: 180; height: 22
                         anchors.verticalCenter: parent.verticalCenter; enabled: block.enabled
                         passwordMode: true
-                        text: settingsModel.proxyPassword
+                        Component.onCompleted: text = settingsModel.proxyPassword
                         KeyNavigation.tab: timeInput; KeyNavigation.backtab: loginInput } }
             }
 
@@ -134,7 +134,7 @@ Item {
                     width: 48
                     height: 23
                     enabled: block.enabled
-                    text: settingsModel.proxyTestTime
+                    Component.onCompleted: text = settingsModel.proxyTestTime
                     validator: QmlIntValidator { bottom: 0 }
                     validState: QmlIntValidator.State_Acceptable
                     isWarningBackgraund: !isValidInput

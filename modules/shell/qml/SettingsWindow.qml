@@ -112,13 +112,13 @@ StandartBaseForm {
                     BaseCheckBox {
                         objectName: "showDepositSize"
                         text: translate ? translate.tr("ma0505") : ""
-                        checked: settingsModel.showDepositSize
+                        Component.onCompleted: checked = settingsModel.showDepositSize
                         onCheckedChanged: settingsModel.showDepositSize = checked
                     }
                     BaseCheckBox {
                         objectName: "showLogin"
                         text: translate ? translate.tr("ma0508") : ""
-                        checked: settingsModel.showLogin
+                        Component.onCompleted: checked = settingsModel.showLogin
                         onCheckedChanged: settingsModel.showLogin = checked
                     }
                     Row {
@@ -146,7 +146,7 @@ StandartBaseForm {
                         x: 17
                         checkEnabled: saveLoginBox.checked
                         text: translate ? translate.tr("ma0548") : ""
-                        checked: settingsModel.savePassword
+                        Component.onCompleted: checked = settingsModel.savePassword
                         onCheckedChanged: settingsModel.savePassword = checkEnabled && checked
                     }
                 }
@@ -179,23 +179,24 @@ StandartBaseForm {
                     x: 20
                     spacing: 7
                     BaseRadioButton {
+                        id: importantNews
                         objectName: "importantNews"
                         text: translate ? translate.tr("ma0515") : ""
-                        checked: !settingsModel.showAllNews
+                        Component.onCompleted: checked = !settingsModel.showAllNews
                         onClicked: { settingsModel.showAllNews = false; allNews.checked = false }
                     }
                     BaseRadioButton {
                         id: allNews
                         objectName: "allNews"
                         text: translate ? translate.tr("ma0516") : ""
-                        checked: settingsModel.showAllNews
-                        onClicked: settingsModel.showAllNews = true
+                        Component.onCompleted: checked = settingsModel.showAllNews
+                        onClicked: { settingsModel.showAllNews = true; importantNews.checked = false }
                     }
                     BaseCheckBox {
                         objectName: "newsUseMathematics"
                         maxWidth: 150
                         text: translate ? translate.tr("ma0549") : ""
-                        checked: settingsModel.newsUseMathematics
+                        Component.onCompleted: checked = settingsModel.newsUseMathematics
                         onCheckedChanged: settingsModel.newsUseMathematics = checked
                     }
                 }
@@ -218,13 +219,13 @@ StandartBaseForm {
                         objectName: "showBanners"
                         visible: isShowBanerSetting
                         text: translate ? translate.tr("ma0519") : ""
-                        checked: settingsModel.showBanners
+                        Component.onCompleted: checked = settingsModel.showBanners
                         onCheckedChanged: settingsModel.showBanners = checked
                     }
                     BaseCheckBox {
                         objectName: "showHints"
                         text: translate ? translate.tr("ma0520") : ""
-                        checked: settingsModel.showHints
+                        Component.onCompleted: checked = settingsModel.showHints
                         onCheckedChanged: settingsModel.showHints = checked
                     }
                 }
@@ -236,7 +237,7 @@ StandartBaseForm {
                         id: playBox
                         objectName: "playSounds"
                         text: translate ? translate.tr("ma0522") : ""
-                        checked: settingsModel.playSounds
+                        Component.onCompleted: checked = settingsModel.playSounds
                         onCheckedChanged: settingsModel.playSounds = checked
                     }
                     QmlComboBox {
@@ -298,19 +299,19 @@ StandartBaseForm {
                         objectName: "showGraphIndicatorsPanel"
                         maxWidth: 280
                         text: translate ? translate.tr("ma0536") : ""
-                        checked: settingsModel.showGraphIndicatorsPanel
+                        Component.onCompleted: checked = settingsModel.showGraphIndicatorsPanel
                         onCheckedChanged: settingsModel.showGraphIndicatorsPanel = checked
                     }
                     BaseCheckBox {
                         objectName: "showLevelsLimits"
                         text: translate ? translate.tr("ma0551") : ""
-                        checked: settingsModel.showLevelsLimits
+                        Component.onCompleted: checked = settingsModel.showLevelsLimits
                         onCheckedChanged: settingsModel.showLevelsLimits = checked
                     }
                     BaseCheckBox {
                         objectName: "showCurrentPriceLine"
                         text: translate ? translate.tr("ma0552") : ""
-                        checked: settingsModel.showCurrentPriceLine
+                        Component.onCompleted: checked = settingsModel.showCurrentPriceLine
                         onCheckedChanged: settingsModel.showCurrentPriceLine = checked
                     }
                 }

@@ -75,6 +75,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
 
 SettingsWindow::~SettingsWindow()
 {
+    // The pages go before the model their bindings read.
+    setSource(QUrl());
     delete m_settings;
     m_settings = nullptr;
 }
