@@ -7,6 +7,8 @@ StandartBaseForm {
     id: form
 
     property string shownPage: "mainSettings"
+    // Set once every box shows its stored state: only the user's toggles couple the boxes.
+    property bool ready: false
     property int currentRow: 0
     readonly property bool saveEnabled: proxyPage.optionsCorrect
     readonly property color rowBlack: "#1a1a1a"
@@ -37,7 +39,11 @@ StandartBaseForm {
     onAcceptForm: accept()
     onRejectForm: settingsWindowModel.CloseWindow()
 
-    Component.onCompleted: if (!isTerminalLogined) showRow(3)
+    Component.onCompleted: {
+        if (!isTerminalLogined)
+            showRow(3)
+        Qt.callLater(function() { form.ready = true })
+    }
 
     readonly property var pages: [{ "name": "mainSettings", "key": "ma0503" },
         { "name": "newsSettings", "key": "ma0512" }, { "name": "lookAndSoundSettings", "key": "ma0517" },
@@ -130,6 +136,8 @@ StandartBaseForm {
                             text: translate ? translate.tr("ma0506") : ""
                             checked: settingsModel.saveLogin
                             onCheckedChanged: {
+                                if (!form.ready)
+                                    return
                                 settingsModel.saveLogin = checked
                                 settingsModel.savePassword = checked && savePasswordBox.checked
                             }
@@ -147,7 +155,7 @@ StandartBaseForm {
                         checkEnabled: saveLoginBox.checked
                         text: translate ? translate.tr("ma0548") : ""
                         Component.onCompleted: checked = settingsModel.savePassword
-                        onCheckedChanged: settingsModel.savePassword = checkEnabled && checked
+                        onCheckedChanged: if (form.ready) settingsModel.savePassword = checkEnabled && checked
                     }
                 }
             }
@@ -281,7 +289,6 @@ StandartBaseForm {
                 objectName: "proxySettings"
                 anchors.fill: parent
                 visible: form.shownPage === "proxySettings"
-                enabled: !isInGameMode
             }
 
             Column {
