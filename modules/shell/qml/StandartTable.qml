@@ -53,7 +53,11 @@ Item {
         textColor: table.textBodyColor
         pixelSize: table.pixelSizeBody
         isBoldText: false
-        texts: table.textBodyArray.map(function(role) { return modelData ? modelData[role] : "" })
+        // A list of objects gives each row as modelData, an item model by its roles.
+        texts: table.textBodyArray.map(function(role) {
+            return typeof modelData === "object" && modelData !== null && modelData[role] !== undefined
+                ? modelData[role] : model[role]
+        })
     }
 
     signal clickEmptyRightButton(var positionInQmlGlobal)

@@ -57,6 +57,8 @@ FormTestProxy::FormTestProxy(const mwiProxyState& proxy, int testTime)
 
 FormTestProxy::~FormTestProxy()
 {
+    // The form goes before the model its bindings read.
+    setSource(QUrl());
     freeMemo();
     // The rows belong to this widget; the model goes first so none of them reaches it.
     delete m_results;
@@ -109,7 +111,9 @@ void FormTestProxy::CreateListInterface()
     m_interfaces.handles = m_handles.data();
     module->GetSendFunction()(
         module->GetCoreHandle(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&m_interfaces), 0);
-    m_interfaces.count = std::clamp(m_interfaces.count, 0, count);
+    // The record is packed: its fields are read by value.
+    const int32_t filled = m_interfaces.count;
+    m_interfaces.count = std::clamp<int32_t>(filled, 0, count);
 }
 
 void FormTestProxy::CreateStrResult(
@@ -126,8 +130,8 @@ void FormTestProxy::Test()
     const QByteArray host = Text(m_proxy.host, sizeof m_proxy.host);
     const QByteArray user = Text(m_proxy.user, sizeof m_proxy.user);
     QByteArray password = Text(m_proxy.password, sizeof m_proxy.password);
-    // A stock proxy refuses a tunnel to itself: any answer but "authentication required" shows
-    // that the proxy is there and took the credentials.
+    // A stock proxy refuses a tunnel to itself: any answer but a refusal of the credentials
+    // shows that the proxy is there and took them.
     int status = 0;
     {
         Communication::SocketProxyTester tester(m_timeout, host.constData(), m_proxy.port, host.constData(),
@@ -143,7 +147,7 @@ void FormTestProxy::Test()
     }
     SetState(QStringLiteral("Ok"));
     CModule* module = GetModule();
-    const int count = m_interfaces.count;
+    const int32_t count = m_interfaces.count;
     for (int i = 0; i < count; ++i) {
         auto request = std::make_unique<mwiTesProxy>();
         std::memset(static_cast<void*>(request.get()), 0, sizeof(mwiTesProxy));
@@ -152,7 +156,8 @@ void FormTestProxy::Test()
         if (module && module->GetSendFunction() && m_handles[size_t(i)])
             module->GetSendFunction()(
                 m_handles[size_t(i)], MWI_TEST_PROXY, reinterpret_cast<ZQ_WPARAM>(request.get()), 0);
-        const int entries = std::clamp(request->count, 0, 10);
+        const int32_t answered = request->count;
+        const int entries = std::clamp<int32_t>(answered, 0, 10);
         for (int e = 0; e < entries; ++e) {
             QString name, address, result;
             CreateStrResult(request->entries[e], name, address, result);

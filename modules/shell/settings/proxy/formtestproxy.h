@@ -28,8 +28,9 @@ public:
     ProxyConnectModel::ListProxyAnswer* Results() const { return m_results; }
     static void CreateStrResult(
         const mwiOneTestConnections& entry, QString& name, QString& address, QString& result);
-    // Whether the proxy answered the way a reachable proxy does.
-    static bool IsReachable(int status) { return status != 0 && status != 407; }
+    // Whether the proxy answered and took the credentials: it refuses wrong ones with 407, or
+    // (tinyproxy) 401.
+    static bool IsReachable(int status) { return status != 0 && status != 401 && status != 407; }
 
 public slots:
     void CloseForm();
