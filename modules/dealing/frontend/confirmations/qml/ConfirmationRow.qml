@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ZqComponent 1.0
 
 // One row of a confirmation: a grey title in the left column and a black value; the title may be
 // a link.
