@@ -45,7 +45,7 @@ QString Header(const char* start, const char* key)
 
 QString SectionHeading(const char* start, const char* key)
 {
-    return QLatin1String(start) + Report::EscapedText(key) + QStringLiteral(": </b></font></p>");
+    return QLatin1String(start) + Report::EscapedText(key) + QStringLiteral(": </font></b></p>");
 }
 
 } // namespace
@@ -235,6 +235,8 @@ void CReportData::InitReportHeader(const Common::CSettings& root, int processId)
 void CReportData::GetHtmlFromXmlPacket(const Packet::IdsXml& message)
 {
     GetHtmlFromXmlPacket(message.GetParsedXml(), message.GetXml());
+    // The reply names the request it answers.
+    m_reportId = message.GetProcessId();
 }
 
 void CReportData::GetHtmlFromXmlPacket(const Common::CSettings& root, const QString& messageText)
