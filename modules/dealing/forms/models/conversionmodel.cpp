@@ -137,8 +137,11 @@ long long ConversionModel::ToSystemLongLong(QString value)
 
 double ConversionModel::ToDouble(QString value)
 {
+    // The money text reads only a '.' point; the system's own point is read as well.
+    const Common::MoneySystemString money(value);
     bool ok = false;
-    const double number = Common::MoneySystemString(value).toDouble(&ok);
+    const double number
+        = money.toUngroupedString().replace(money.GetDecimalPoint(), QLatin1Char('.')).toDouble(&ok);
     return ok ? number : 0.0;
 }
 

@@ -102,7 +102,8 @@ QString PositionFunctions::CurrencySign()
 {
     CModule* module = GetModule();
     const QString sign = module ? module->tr("EX0043") : QString();
-    return sign.isEmpty() ? QStringLiteral("$") : sign;
+    // A text table without the key answers the key itself.
+    return sign.isEmpty() || sign == QLatin1String("EX0043") ? QStringLiteral("$") : sign;
 }
 
 QString PositionFunctions::AddDollarSign(const QString& text, bool addSpace, bool coloredDollar)
