@@ -7,10 +7,9 @@
 
 namespace Model {
 
-// What a position's description asks of the form that shows it: whether the form is busy with
-// a server request (the texts then stay as the user confirmed them), and, in the forms that
-// make a deal, the direction, the lot range and the texts of the resulting position. The
-// three-lot operations take the existing position's direction and lot and the new deal's lot.
+// What a position description needs of the form that shows it: whether the form waits for the
+// server, and, in the forms that make a deal, the chosen direction, the lot range and the texts of
+// the resulting position. Lots are (existing position's direction, existing lot, new lot).
 class ProcessingForm : public QObject
 {
     Q_OBJECT
@@ -18,6 +17,7 @@ public:
     using QObject::QObject;
 
     virtual bool IsNotProcessingStatus() const = 0;
+    // After a status change the description recalculates its values.
     virtual bool IsNeedUpdateProperties() const = 0;
     virtual QString GetResultDealDescription(
         DealDirections direction, long long lot, long long newLot) const = 0;
