@@ -39,6 +39,17 @@ public:
     virtual QString GetIconServiceLevelLink() const { return QString(); }
     virtual QString GetAccountNewReal() const { return QString(); }
     virtual QString TradeAcademyName() const { return QString(); }
+    // The brand's pages the trade forms and confirmations link to; empty until the module is there.
+    virtual QString GetSiteAddress() const { return QString(); }
+    virtual QString GetArticle100() const { return QString(); }
+    virtual QString GetArticle200() const { return QString(); }
+    virtual QString GetRulesLevels() const { return QString(); }
+    virtual QString ChatSupportLink() const { return QString(); }
+    virtual QString GetProfitLimitHelpLink() const { return QString(); }
+    virtual QString GetLossLimitHelpLink() const { return QString(); }
+    // The social sharing address of a profit; no sharing while it is empty.
+    virtual QString GetLinkSocialSite() const { return QString(); }
+    virtual QString GetRulDealing() const { return QString(); }
 
     static IdsModuleServices* Instance() { return s_instance; }
     static void SetInstance(IdsModuleServices* services) { s_instance = services; }

@@ -86,26 +86,26 @@ public:
 
     // The brand's links: each its record's text, or its fallback when that is empty.
     void ReadCustomization();
-    QString GetSiteAddress() const;
+    QString GetSiteAddress() const override;
     QString GetSiteSupportLink() const;
     QString& GetBaner1Address(QString& out) const;
     QString& GetBaner2Address(QString& out) const;
-    QString GetArticle100() const;
-    QString GetArticle200() const;
+    QString GetArticle100() const override;
+    QString GetArticle200() const override;
     QString& GetTavrinRef(QString& out) const;
-    QString GetRulesLevels() const;
+    QString GetRulesLevels() const override;
     QString GetIconServiceLevelLink() const override;
-    QString ChatSupportLink() const;
+    QString ChatSupportLink() const override;
     QString GetForgotSupportLink() const;
     QString GetSiteTradeAcademy() const override;
     QString LinkForAccountConverting() const;
     QString TradeAcademyName() const override;
-    QString GetProfitLimitHelpLink() const;
-    QString GetLossLimitHelpLink() const;
-    QString GetLinkSocialSite() const;
+    QString GetProfitLimitHelpLink() const override;
+    QString GetLossLimitHelpLink() const override;
+    QString GetLinkSocialSite() const override;
     QString& GetAccountUTC(QString& out) const;
     QString GetAccountNewReal() const override;
-    QString GetRulDealing() const;
+    QString GetRulDealing() const override;
     QString GetPayWwwSite() const override;
 
     // Folders and the dealing windows' defaults file.
