@@ -152,6 +152,8 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    // The window waits for the server or shows an external link.
+    bool IsIdsBusy() const;
 
     // Request identifiers by packet type.
     bool PutRequestIdentifier(int type, int id);
