@@ -280,8 +280,7 @@ public:
     // Some instrument has no position; the first such one goes to `item` when it is null.
     bool HaveNewDeal(const instruments::Item*& item) const;
     void ShowPageGraph(const QString& name);
-    // The window waits for the server, or the external links wait for an answer.
-    bool IsIdsBusy() const;
+    // The external links wait for an answer.
     bool IsExternalLinkManagerBusy() const;
 
     // Skill levels and study mode.

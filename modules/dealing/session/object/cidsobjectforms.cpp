@@ -211,11 +211,6 @@ void CIdsObject::ShowPageGraph(const QString& name)
         m_host->ShowPageGraph(name);
 }
 
-bool CIdsObject::IsIdsBusy() const
-{
-    return (m_host && m_host->IsBusy()) || IsExternalLinkManagerBusy();
-}
-
 // The external links have no manager yet, so they never wait.
 bool CIdsObject::IsExternalLinkManagerBusy() const
 {
