@@ -61,7 +61,7 @@ NewsfeedModule::CNewsDataPointTitle NewsIndicator::NoticeTitle(int level)
     title.id = -1;
     title.important = 1;
     CNewsPanelModule* module = CNewsPanelModule::Instance();
-    const QString text = module ? module->tr(level >= 4 ? "nf0003" : "nf0002") : QString();
+    const QString text = module ? module->CModule::tr(level >= 4 ? "nf0003" : "nf0002") : QString();
     const int units = std::min<int>(int(text.size()), NewsfeedModule::CNewsDataPointTitle::kTitleUnits);
     std::memcpy(title.title, text.utf16(), size_t(units) * sizeof(char16_t));
     return title;
@@ -77,7 +77,8 @@ std::vector<NewsTitleGroup> NewsIndicator::GetNewsTitles(NewsPosition& position)
         groups.push_back({ { NoticeTitle(module ? module->CurrentLevel() : 1) }, 0 });
         return groups;
     }
-    if (!m_array->points || m_array->count <= 0 || size_t(m_array->pointSize) < sizeof(NewsfeedModule::CNewsDataPoint))
+    if (!m_array->points || m_array->count <= 0
+        || size_t(m_array->pointSize) < sizeof(NewsfeedModule::CNewsDataPoint))
         return groups;
     for (int i = 0; i < m_array->count; ++i) {
         const unsigned char* point = m_array->points + size_t(i) * size_t(m_array->pointSize);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstring>
 
 namespace Model {
@@ -13,7 +14,9 @@ Item::Item(const NewsfeedModule::CNewsDataPointTitle& title, long candleTime, co
     : QObject(widget)
     , m_title(title)
     , m_candleTime(candleTime)
-    , m_description(Common::FixedUtf16Text(m_title.html))
+    , m_description(Common::FixedUtf16Text(
+          reinterpret_cast<const char*>(&m_title) + offsetof(NewsfeedModule::CNewsDataPointTitle, html),
+          NewsfeedModule::CNewsDataPointTitle::kHtmlUnits))
     , m_dateTime(FormatTime(candleTime))
     , m_widget(widget)
 {

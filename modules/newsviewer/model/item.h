@@ -19,7 +19,8 @@ class Item : public QObject
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 public:
     // The colour is the panel's group colour; the rows paint their own.
-    Item(const NewsfeedModule::CNewsDataPointTitle& title, long candleTime, const QColor& colour, QWidget* widget);
+    Item(const NewsfeedModule::CNewsDataPointTitle& title, long candleTime, const QColor& colour,
+        QWidget* widget);
 
     const NewsfeedModule::CNewsDataPointTitle& GetNewsTitleData() const { return m_title; }
     long GetCandleTime() const { return m_candleTime; }

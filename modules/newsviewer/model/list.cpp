@@ -72,7 +72,8 @@ void List::ItemClicked(int row)
 void List::ItemDoubleClick(int row)
 {
     if (IsValidRow(row))
-        emit ShowNewsBodyClicked(m_items.at(row)->GetNewsTitleData(), time_t(m_items.at(row)->GetCandleTime()));
+        emit ShowNewsBodyClicked(
+            m_items.at(row)->GetNewsTitleData(), time_t(m_items.at(row)->GetCandleTime()));
 }
 
 void List::NotifyAboutSelection(int row)
@@ -158,7 +159,8 @@ Item* List::GetItemByTitle(const TNewsTitleData& title) const
 
 QList<Item*>::const_iterator List::GetModelIteratorByTitle(const TNewsTitleData& title) const
 {
-    return std::find_if(m_items.cbegin(), m_items.cend(), [&title](const Item* row) { return row->IsEqualTo(title); });
+    return std::find_if(
+        m_items.cbegin(), m_items.cend(), [&title](const Item* row) { return row->IsEqualTo(title); });
 }
 
 void List::Clear()

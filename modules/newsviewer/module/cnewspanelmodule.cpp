@@ -5,9 +5,9 @@
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/transportmessages.h"
-#include "framework/api/frameworkmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/componentname.h"
 #include "gui/models/standardmodels.h"
@@ -21,6 +21,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -28,10 +29,12 @@ namespace {
 constexpr const char* kSelectNewsEvent = "Quorvel Select News";
 constexpr int kNewsSelectedOnGraph = 3001;
 
-// The key of a tracked indicator: the price series' instrument name.
+// The key of a tracked indicator: the price series' instrument name. The packed record may lie
+// at any address, so the field is read through its bytes.
 QString KeyOf(const coreNameInstrument& instrument)
 {
-    return Common::FixedUtf16Text(instrument.name);
+    return Common::FixedUtf16Text(
+        reinterpret_cast<const char*>(&instrument) + offsetof(coreNameInstrument, name), 255);
 }
 
 } // namespace
@@ -57,9 +60,9 @@ ModuleServices CNewsPanelModule::Services()
 {
     ModuleServices services
         = Model::StandardServices(std::make_shared<NewsPanel::NewsPanelPropertyProviderFactory>());
-    services.more.push_back(Common::InstrumentsStorage::AsService(
-        [](int, const Common::InstrumentsStorage::Instrument&) {},
-        [](const Common::InstrumentsStorage::Instrument&) {}));
+    services.more.push_back(
+        Common::InstrumentsStorage::AsService([](int, const Common::InstrumentsStorage::Instrument&) {},
+            [](const Common::InstrumentsStorage::Instrument&) {}));
     return services;
 }
 
@@ -75,7 +78,8 @@ int CNewsPanelModule::DoInitialize(bool first)
 
 int CNewsPanelModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
-    void* handle = m_core.CoreAddInterface("Windowcomponent", "QUORVEL", "NewsPanel", GetModuleHandle(), this);
+    void* handle
+        = m_core.CoreAddInterface("Windowcomponent", "QUORVEL", "NewsPanel", GetModuleHandle(), this);
     SetEventInterface(GetSendFunction() ? handle : static_cast<void*>(this));
     return 0;
 }
@@ -223,7 +227,8 @@ MessageTable CNewsPanelModule::BuildMessages()
         { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return ZqWindowComponentTakeFocus(p1); } },
         { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return ZqWindowComponentShow(p1); } },
         MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CNewsPanelModule::ZqWindowComponentGetUName),
-        MessageTable::On(ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS, this, &CNewsPanelModule::ZqWindowComponentShowGraphNews),
+        MessageTable::On(
+            ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS, this, &CNewsPanelModule::ZqWindowComponentShowGraphNews),
         MessageTable::On(ZQ_WINDOW_COMPONENT_RENAME_DPA, this, &CNewsPanelModule::ZqWindowComponentRenameDpa),
     };
 }
@@ -374,8 +379,8 @@ int CNewsPanelModule::ZqWindowComponentGetUName(zqwcNameCompUnicode* record)
 
 void CNewsPanelModule::FillUnicodeNameComponent(zqwcNameCompUnicode& record) const
 {
-    Common::FillComponentName(&record, QStringLiteral("NewsPanel"), QStringLiteral(":/NewsFinanceModuleIcon.png"),
-        Common::FixedOverflow::Fill);
+    Common::FillComponentName(&record, QStringLiteral("NewsPanel"),
+        QStringLiteral(":/NewsFinanceModuleIcon.png"), Common::FixedOverflow::Fill);
 }
 
 int CNewsPanelModule::ZqWindowComponentShowGraphNews(ZQ_WPARAM p1, ZQ_LPARAM p2)

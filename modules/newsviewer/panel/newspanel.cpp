@@ -106,8 +106,8 @@ void NewsPanel::UpdateTitleViewer()
         return;
     auto instrument = module->GetInstrumentByIdentifier(m_instrumentName);
     const QString alias = instrument ? instrument->GetAlias() : QString();
-    m_context->setContextProperty(
-        QStringLiteral("newsTranslateHeader"), module->tr("nf0001").replace(QLatin1String("%1"), alias));
+    m_context->setContextProperty(QStringLiteral("newsTranslateHeader"),
+        module->CModule::tr("nf0001").replace(QLatin1String("%1"), alias));
 }
 
 void NewsPanel::OnLevelChanged()
@@ -115,8 +115,8 @@ void NewsPanel::OnLevelChanged()
     CNewsPanelModule* module = CNewsPanelModule::Instance();
     if (!m_context || !module)
         return;
-    m_context->setContextProperty(
-        QStringLiteral("newsSpecialMessage"), module->tr(module->CurrentLevel() > 3 ? "nf0003" : "nf0002"));
+    m_context->setContextProperty(QStringLiteral("newsSpecialMessage"),
+        module->CModule::tr(module->CurrentLevel() > 3 ? "nf0003" : "nf0002"));
 }
 
 void NewsPanel::UpdateAllNews(const NewsIndicator* news)

@@ -45,8 +45,9 @@ void QmlNewsTitleViewer::geometryChange(const QRectF& newGeometry, const QRectF&
 void QmlNewsTitleViewer::FitHeight()
 {
     const int w = int(std::round(width()));
-    const QRect bounds = QFontMetrics(Document()->defaultFont())
-                             .boundingRect(QRect(0, 0, w, INT_MAX), Qt::TextWordWrap, Document()->toPlainText());
+    const QRect bounds
+        = QFontMetrics(Document()->defaultFont())
+              .boundingRect(QRect(0, 0, w, INT_MAX), Qt::TextWordWrap, Document()->toPlainText());
     if (bounds.width() <= 0 || bounds.height() <= 0)
         return;
     const int h = bounds.height() + 5;
