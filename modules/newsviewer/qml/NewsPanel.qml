@@ -11,31 +11,16 @@ Rectangle {
     color: "#fbfcfc"
 
     // The rows' heights by index, for scrolling a row to the top.
+    property var rowHeights: ({})
+
     function setModelHeight(index, height) {
-        for (var i = 0; i < heights.count; ++i) {
-            if (heights.get(i).index === index) {
-                heights.setProperty(i, "height", height)
-                return
-            }
-        }
-        heights.append({ "index": index, "height": height })
+        root.rowHeights[index] = height
     }
     function getHeight(index) {
-        for (var i = 0; i < heights.count; ++i) {
-            if (heights.get(i).index === index)
-                return heights.get(i).height
-        }
-        return 0
+        return root.rowHeights[index] === undefined ? 0 : root.rowHeights[index]
     }
     function deleteItem(index) {
-        for (var i = heights.count - 1; i >= 0; --i) {
-            if (heights.get(i).index === index)
-                heights.remove(i)
-        }
-    }
-
-    ListModel {
-        id: heights
+        delete root.rowHeights[index]
     }
 
     Text {
