@@ -25,7 +25,6 @@ constexpr unsigned ZQ_WINDOW_COMPONENT_GET_UNAME = 5022;
 constexpr unsigned ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ = 5025;
 constexpr unsigned ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE = 5035; // p1 int*
 constexpr unsigned ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS = 5036;         // p1 component, p2 zqwcShowNews*
-constexpr unsigned ZQ_WINDOW_COMPONENT_RENAME_DPA = 5037;          // p1 object, p2 coreNameInstrument*
 constexpr unsigned ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE = 5038;          // p1 component, p2 0 or 1
 
 #pragma pack(push, 1)

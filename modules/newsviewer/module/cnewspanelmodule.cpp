@@ -11,6 +11,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/componentname.h"
 #include "gui/models/standardmodels.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/news/api/newsdatapoint.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/newsviewer/indicators/newsfinanceindicator.h"

@@ -1,5 +1,7 @@
 #include "modules/newsviewer/tests/newspanelfixture.h"
 
+#include "modules/chart/api/chartmessages.h"
+
 #include "api/mainwindowrecords.h"
 #include "api/moduleinfo.h"
 #include "api/transportmessages.h"
