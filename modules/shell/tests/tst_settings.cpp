@@ -4,6 +4,7 @@
 #include "api/coremessages.h"
 #include "api/corerecords.h"
 #include "api/folderrecords.h"
+#include "api/gamemoderecords.h"
 #include "api/languagemessages.h"
 #include "api/languagerecords.h"
 #include "api/mainwindowrecords.h"
@@ -115,6 +116,16 @@ private:
             *live = *reinterpret_cast<const levels::PropertyContainer*>(p1);
             return 0;
         });
+    }
+    void SetGameMode(bool on)
+    {
+        ZQEvent record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.receiverInterface = Shell().GetEventInterface();
+        record.receiverObject = static_cast<CModule*>(&Shell());
+        record.code = on ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
+        std::strncpy(record.text, ZQ_GAME_MODE_EVENT, sizeof record.text - 1);
+        ::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0);
     }
     void AddLanguage(const char* name, const char16_t* display, bool active)
     {
@@ -453,16 +464,29 @@ private slots:
         QCOMPARE(model.GetDefaultCurrentItem(), 3);
     }
 
+    void loadedSettingsReachTheModules_data()
+    {
+        QTest::addColumn<bool>("game");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("outside game mode") << false << QStringList { QStringLiteral("3580 ZqProxySettings") };
+        QTest::newRow("game mode") << true << QStringList();
+    }
+
     // A login's loaded settings reach the modules at once, and outside game mode the proxy too.
     void loadedSettingsReachTheModules()
     {
+        QFETCH(bool, game);
+        QFETCH(QStringList, events);
+        SetGameMode(game);
+        m_core.clear();
         Shell().LoadUserData(QStringLiteral("demo"));
+        SetGameMode(false);
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER), 4);
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER, m_news), 1);
-        QStringList events;
+        QStringList emitted;
         for (const auto& m : m_core.take(CORE_EMIT_EVENT))
-            events << QString::fromLatin1(m.record);
-        QCOMPARE(events, QStringList { QStringLiteral("3580 ZqProxySettings") });
+            emitted << QString::fromLatin1(m.record);
+        QCOMPARE(emitted, events);
     }
 
     // Applying another language asks before closing, hands the item to the core and starts the
