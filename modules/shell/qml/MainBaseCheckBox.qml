@@ -10,6 +10,9 @@ Item {
     property bool checkEnabled: true
     property alias text: label.text
     property color color: "#1a1a1a"
+    property int textPixelSize: fontModel ? fontModel.GetSize(FontModel.FontCheckBox) : 12
+    property string textFamily: fontModel ? fontModel.GetFamily(FontModel.FontCheckBox) : ""
+    property bool isBoldText: fontModel ? fontModel.IsBold(FontModel.FontCheckBox) : false
     // 0: the label is as wide as its text on one line; else it wraps at this width.
     property int maxWidth: 0
 
@@ -41,8 +44,9 @@ Item {
             wrapMode: checkBox.maxWidth > 0 ? Text.WordWrap : Text.NoWrap
             color: checkBox.color
             opacity: checkBox.checkEnabled ? 1.0 : 0.5
-            font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontCheckBox) : 12
-            font.family: fontModel ? fontModel.GetFamily(FontModel.FontCheckBox) : ""
+            font.pixelSize: checkBox.textPixelSize
+            font.family: checkBox.textFamily
+            font.bold: checkBox.isBoldText
         }
     }
 

@@ -55,7 +55,7 @@ Image {
                     anchors.rightMargin: row.margin(index, 1)
                     anchors.bottomMargin: row.margin(index, 2)
                     anchors.leftMargin: row.margin(index, 3)
-                    text: row.texts.length > index ? row.texts[index] : ""
+                    text: row.texts.length > index && row.texts[index] !== undefined ? String(row.texts[index]) : ""
                     color: row.textColor
                     opacity: row.opacityText.length > index ? row.opacityText[index] : 1.0
                     horizontalAlignment: row.alignmentOf(index)
