@@ -8,6 +8,7 @@
 #include "api/moduleinfo.h"
 #include "api/modulemessages.h"
 #include "core/host/ccore.h"
+#include "shellformtest.h"
 #include "testsupport/inprocesscore.h"
 
 #include <QAction>
@@ -47,17 +48,6 @@ int BrandSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
         PutText(brand->companyLegalName, u"Solvane Markets Ltd.");
     }
     return answer;
-}
-
-QQuickItem* Find(QQuickItem* under, const QString& name)
-{
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = Find(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -147,11 +137,12 @@ private slots:
                     row->property("description").toString() }
                             .join(QLatin1Char('|'));
             QQuickItem* root = form->rootObject();
-            version = Find(root, QStringLiteral("productVersion"))->property("text").toString();
-            title = Find(root, QStringLiteral("productTitle"))->property("text").toString();
-            company = Find(root, QStringLiteral("companyName"))->property("text").toString();
-            warranty = Find(root, QStringLiteral("noWarranty"))->property("text").toString();
-            QQuickItem* text = Find(root, QStringLiteral("contactText"));
+            version
+                = ShellTest::FindItem(root, QStringLiteral("productVersion"))->property("text").toString();
+            title = ShellTest::FindItem(root, QStringLiteral("productTitle"))->property("text").toString();
+            company = ShellTest::FindItem(root, QStringLiteral("companyName"))->property("text").toString();
+            warranty = ShellTest::FindItem(root, QStringLiteral("noWarranty"))->property("text").toString();
+            QQuickItem* text = ShellTest::FindItem(root, QStringLiteral("contactText"));
             contact = text->property("text").toString();
             // A click on the link: the browser opens, the text stays as it was.
             const QRectF link(text->mapToScene(QPointF(0, 0)), QSizeF(text->width(), text->height()));

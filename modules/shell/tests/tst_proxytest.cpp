@@ -13,6 +13,7 @@
 #include "modules/shell/settings/settingsmodel.h"
 #include "modules/shell/settings/settingswindow.h"
 #include "net/tests/tinyproxy.h"
+#include "shellformtest.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
@@ -28,17 +29,6 @@
 ZQ_DECLARE_MODULE(ShellModule)
 
 namespace {
-
-QQuickItem* Find(QQuickItem* under, const QString& name)
-{
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = Find(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // What the proxy test form showed once it finished.
 struct Outcome
@@ -82,20 +72,17 @@ private:
             return 0;
         });
     }
-    QQuickItem* Item(const char* name) { return Find(m_window->rootObject(), QString::fromLatin1(name)); }
+    QQuickItem* Item(const char* name)
+    {
+        return ShellTest::FindItem(m_window->rootObject(), QString::fromLatin1(name));
+    }
     void Click(QQuickItem* item, QPointF at = QPointF(-1, -1))
     {
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+        ShellTest::ClickItem(m_window.get(), item, at);
     }
     void Type(const char* input, const QString& text)
     {
-        Click(Item(input));
-        QTest::keyClick(m_window.get(), Qt::Key_End);
-        for (int i = 0; i < 40; ++i)
-            QTest::keyClick(m_window.get(), Qt::Key_Backspace);
-        QTest::keyClicks(m_window.get(), text);
+        ShellTest::TypeInto(m_window.get(), Item(input), text);
     }
     // Watches the test form that the Test button opens, and closes it once the test finished.
     void Watch(Outcome* outcome)
@@ -119,10 +106,12 @@ private:
             for (int i = 0; i < 3000 && !form->IsCanBeClosed(); ++i)
                 QTest::qWait(10);
             QTest::qWait(20);
-            outcome->name
-                = Find(form->rootObject(), QStringLiteral("proxyName"))->property("text").toString();
-            outcome->state
-                = Find(form->rootObject(), QStringLiteral("proxyState"))->property("text").toString();
+            outcome->name = ShellTest::FindItem(form->rootObject(), QStringLiteral("proxyName"))
+                                ->property("text")
+                                .toString();
+            outcome->state = ShellTest::FindItem(form->rootObject(), QStringLiteral("proxyState"))
+                                 ->property("text")
+                                 .toString();
             for (int row = 0; row < form->Results()->rowCount(); ++row) {
                 const ProxyConnectModel::Item* item = form->Results()->item(row);
                 outcome->rows << item->nameServer() + QLatin1Char(' ') + item->result();

@@ -20,6 +20,7 @@
 #include "modules/shell/settings/newslangmodel.h"
 #include "modules/shell/settings/settingsmodel.h"
 #include "modules/shell/settings/soundmodel.h"
+#include "shellformtest.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
@@ -45,21 +46,6 @@ QByteArray EventRecord(ZQ_WPARAM, ZQ_LPARAM p2)
         return QByteArray();
     return QByteArray::number(event->code) + ' '
         + QByteArray(event->text, int(strnlen(event->text, sizeof event->text)));
-}
-
-// Accepts the first modal form of the given type once it shows.
-template <class Form> void AcceptWhenShown(void (Form::*accept)())
-{
-    QTimer::singleShot(0, [accept] {
-        for (int i = 0; i < 200; ++i) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                if (Form* form = modal->findChild<Form*>()) {
-                    (form->*accept)();
-                    return;
-                }
-            QTest::qWait(10);
-        }
-    });
 }
 
 } // namespace
@@ -116,16 +102,6 @@ private:
             *live = *reinterpret_cast<const levels::PropertyContainer*>(p1);
             return 0;
         });
-    }
-    void SetGameMode(bool on)
-    {
-        ZQEvent record;
-        std::memset(static_cast<void*>(&record), 0, sizeof record);
-        record.receiverInterface = Shell().GetEventInterface();
-        record.receiverObject = static_cast<CModule*>(&Shell());
-        record.code = on ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
-        std::strncpy(record.text, ZQ_GAME_MODE_EVENT, sizeof record.text - 1);
-        ::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0);
     }
     void AddLanguage(const char* name, const char16_t* display, bool active)
     {
@@ -477,10 +453,10 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QStringList, events);
-        SetGameMode(game);
+        ShellTest::SendGameMode<CModule>(Shell(), game);
         m_core.clear();
         Shell().LoadUserData(QStringLiteral("demo"));
-        SetGameMode(false);
+        ShellTest::SendGameMode<CModule>(Shell(), false);
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER), 4);
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER, m_news), 1);
         QStringList emitted;
@@ -512,8 +488,11 @@ private slots:
         model.Apply();
         QCOMPARE(m_core.count(CORE_CHANGE_LANG), 0);
         model.SetInitialLanguageId(2);
-        AcceptWhenShown(&Gui::FormConfirmExit::ContinueWork);
+        bool asked = false;
+        ShellTest::WhenShown<Gui::FormConfirmExit>(
+            [](Gui::FormConfirmExit* form) { form->ContinueWork(); }, &asked);
         model.Apply();
+        QVERIFY(asked);
         const auto changes = m_core.take(CORE_CHANGE_LANG);
         QCOMPARE(int(changes.size()), 1);
         QCOMPARE(QByteArray(changes[0].as<coreLanguageItem>().name), QByteArray("Spanish"));

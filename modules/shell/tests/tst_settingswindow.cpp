@@ -16,6 +16,7 @@
 #include "modules/shell/settings/formdialog.h"
 #include "modules/shell/settings/settingsmodel.h"
 #include "modules/shell/settings/settingswindow.h"
+#include "shellformtest.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
@@ -31,23 +32,6 @@
 ZQ_DECLARE_MODULE(ShellModule)
 
 namespace {
-
-// Runs `act` on the first modal form of the given type once it shows.
-template <class Form> void WhenShown(std::function<void(Form*)> act, bool* shown)
-{
-    *shown = false;
-    QTimer::singleShot(0, [act, shown] {
-        for (int i = 0; i < 300; ++i) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                if (Form* form = modal->findChild<Form*>()) {
-                    *shown = true;
-                    act(form);
-                    return;
-                }
-            QTest::qWait(10);
-        }
-    });
-}
 
 } // namespace
 
@@ -82,16 +66,6 @@ private:
         zqdDealAccount account = Shell().GetAccounts().GetAccount();
         Shell().GetAccounts().ReceiveMessage(ZqDealingDelAccount, &account);
     }
-    void SetGameMode(bool on)
-    {
-        ZQEvent record;
-        std::memset(static_cast<void*>(&record), 0, sizeof record);
-        record.receiverInterface = Shell().GetEventInterface();
-        record.receiverObject = static_cast<CModule*>(&Shell());
-        record.code = on ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
-        std::strncpy(record.text, ZQ_GAME_MODE_EVENT, sizeof record.text - 1);
-        ::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0);
-    }
     Gui::SettingsWindow& Open()
     {
         m_window = std::make_unique<Gui::SettingsWindow>();
@@ -101,44 +75,18 @@ private:
         return *m_window;
     }
     QQuickItem* Root() { return m_window->rootObject(); }
-    // Views' rows have no object parent: the search goes down the visual tree.
-    static QQuickItem* Find(QQuickItem* under, const QString& name)
-    {
-        for (QQuickItem* child : under->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = Find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QQuickItem* Item(const char* name)
     {
-        QQuickItem* item = Find(Root(), QString::fromLatin1(name));
+        QQuickItem* item = ShellTest::FindItem(Root(), QString::fromLatin1(name));
         if (!item)
             qWarning("no item %s", name);
         return item;
     }
     bool Shows(const char* page) { return Root()->property("shownPage").toString() == QLatin1String(page); }
-    void Click(QQuickItem* item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void Click(QQuickItem* item) { ShellTest::ClickItem(m_window.get(), item); }
     // A check box's box, at its left.
-    void ClickBox(QQuickItem* box)
-    {
-        const QPointF point = box->mapToScene(QPointF(8, 8));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, point.toPoint());
-    }
-    void Type(QQuickItem* input, const QString& text)
-    {
-        Click(input);
-        QTest::keyClick(m_window.get(), Qt::Key_End);
-        for (int i = 0; i < 40; ++i)
-            QTest::keyClick(m_window.get(), Qt::Key_Backspace);
-        QTest::keyClicks(m_window.get(), text);
-    }
+    void ClickBox(QQuickItem* box) { ShellTest::ClickItem(m_window.get(), box, QPointF(8, 8)); }
+    void Type(QQuickItem* input, const QString& text) { ShellTest::TypeInto(m_window.get(), input, text); }
 
 private slots:
     void initTestCase()
@@ -184,7 +132,7 @@ private slots:
     {
         m_window.reset();
         LogOut();
-        SetGameMode(false);
+        ShellTest::SendGameMode<CModule>(Shell(), false);
     }
 
     // Logged out only the proxy page opens; in game mode the proxy row is closed, and when the
@@ -212,7 +160,7 @@ private slots:
         QFETCH(QStringList, open);
         if (loggedIn)
             LogIn();
-        SetGameMode(game);
+        ShellTest::SendGameMode<CModule>(Shell(), game);
         Open();
         QCOMPARE(Root()->property("shownPage").toString(), shown);
         for (const char* page : { "mainSettings", "newsSettings", "lookAndSoundSettings", "proxySettings",
@@ -296,7 +244,7 @@ private slots:
         Open();
         bool shown = false;
         QString question;
-        WhenShown<Gui::FormDialog>(
+        ShellTest::WhenShown<Gui::FormDialog>(
             [yes, &question](Gui::FormDialog* form) {
                 question = form->rootObject()
                                ->findChild<QObject*>(QStringLiteral("accept"))

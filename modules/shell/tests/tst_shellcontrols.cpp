@@ -10,6 +10,8 @@
 #include <QQuickWidget>
 #include <QtTest>
 
+#include "shellformtest.h"
+
 static void InitShellQml()
 {
     Q_INIT_RESOURCE(shellqml);
@@ -17,17 +19,6 @@ static void InitShellQml()
 }
 
 namespace {
-
-QQuickItem* Find(QQuickItem* under, const QString& name)
-{
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = Find(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 const char* kControls = R"(
 import QtQuick 2.15
@@ -77,7 +68,10 @@ class tst_ShellControls : public QObject
 private:
     QQuickWidget* m_view = nullptr;
 
-    QQuickItem* Item(const char* name) { return Find(m_view->rootObject(), QString::fromLatin1(name)); }
+    QQuickItem* Item(const char* name)
+    {
+        return ShellTest::FindItem(m_view->rootObject(), QString::fromLatin1(name));
+    }
     void Click(QQuickItem* item, QPointF at)
     {
         QTest::mouseClick(m_view, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
@@ -178,8 +172,8 @@ private slots:
         QCOMPARE(EmptyRows(Item("fewRows")), 3);
         QCOMPARE(EmptyRows(Item("fewRowsNoFill")), 0);
         QCOMPARE(EmptyRows(Item("manyRows")), 0);
-        QVERIFY(Find(Item("manyRows"), QStringLiteral("closingLine"))->isVisible());
-        QVERIFY(!Find(Item("fewRows"), QStringLiteral("closingLine"))->isVisible());
+        QVERIFY(ShellTest::FindItem(Item("manyRows"), QStringLiteral("closingLine"))->isVisible());
+        QVERIFY(!ShellTest::FindItem(Item("fewRows"), QStringLiteral("closingLine"))->isVisible());
         QCOMPARE(Item("manyRows")->property("rowCount").toInt(), 12);
     }
 };

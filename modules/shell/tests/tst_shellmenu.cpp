@@ -15,6 +15,7 @@
 #include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/settings/settingswindow.h"
+#include "shellformtest.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
@@ -35,23 +36,6 @@ namespace {
 void PutText(ZQ_WPARAM record, size_t offset, const std::u16string& text)
 {
     std::memcpy(reinterpret_cast<char*>(record) + offset, text.c_str(), (text.size() + 1) * sizeof(char16_t));
-}
-
-// Runs `act` on the first modal form of the given type once it shows; false when none showed.
-template <class Form> void WhenShown(std::function<void(Form*)> act, bool* shown)
-{
-    *shown = false;
-    QTimer::singleShot(0, [act, shown] {
-        for (int i = 0; i < 300; ++i) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                if (Form* form = qobject_cast<Form*>(modal->findChild<Form*>())) {
-                    *shown = true;
-                    act(form);
-                    return;
-                }
-            QTest::qWait(10);
-        }
-    });
 }
 
 } // namespace
@@ -99,16 +83,6 @@ private:
             return;
         zqdDealAccount account = Shell().GetAccounts().GetAccount();
         Shell().GetAccounts().ReceiveMessage(ZqDealingDelAccount, &account);
-    }
-    void SetGameMode(bool on)
-    {
-        ZQEvent record;
-        std::memset(static_cast<void*>(&record), 0, sizeof record);
-        record.receiverInterface = Shell().GetEventInterface();
-        record.receiverObject = static_cast<CModule*>(&Shell());
-        record.code = on ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
-        std::strncpy(record.text, ZQ_GAME_MODE_EVENT, sizeof record.text - 1);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_RECIVE_EVENT, reinterpret_cast<ZQ_WPARAM>(&record), 0), 0);
     }
     // Opens the File menu with the mouse, as a user does, and closes it again.
     void OpenFileMenu()
@@ -194,7 +168,7 @@ private slots:
         m_busy = false;
         m_temporary = false;
         m_opened.clear();
-        SetGameMode(false);
+        ShellTest::SendGameMode<CModule>(Shell(), false);
         Shell().SetIsAuthorizationInProcess(false);
         Window().ResetAddingComponentMode();
         m_core.clear();
@@ -287,7 +261,7 @@ private slots:
         m_busy = busy;
         if (account >= 0)
             LogIn(account);
-        SetGameMode(game);
+        ShellTest::SendGameMode<CModule>(Shell(), game);
         if (adding)
             Window().RunAddingComponentMode(m_dealing);
         Shell().SetIsAuthorizationInProcess(authorizing);
@@ -366,12 +340,13 @@ private slots:
         QTest::keyClick(&Window(), Qt::Key_F1);
         QTRY_COMPARE(m_opened, QList<QUrl> { QUrl("https://help.example/") });
         bool shown = false;
-        WhenShown<Gui::SettingsWindow>([](Gui::SettingsWindow* form) { form->CloseWindow(); }, &shown);
+        ShellTest::WhenShown<Gui::SettingsWindow>(
+            [](Gui::SettingsWindow* form) { form->CloseWindow(); }, &shown);
         QApplication::setActiveWindow(&Window());
         QTest::keyClick(&Window(), Qt::Key_Comma, Qt::ControlModifier);
         QVERIFY(shown);
         // Exit asks; "No" keeps the window.
-        WhenShown<Gui::FormConfirmExit>([](Gui::FormConfirmExit* form) { form->Close(); }, &shown);
+        ShellTest::WhenShown<Gui::FormConfirmExit>([](Gui::FormConfirmExit* form) { form->Close(); }, &shown);
         QApplication::setActiveWindow(&Window());
         QTest::keyClick(&Window(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(shown);
@@ -398,7 +373,7 @@ private slots:
         LogIn(0);
         bool shown = false;
         if (temporary)
-            WhenShown<Gui::ExitRequestRegistration>(
+            ShellTest::WhenShown<Gui::ExitRequestRegistration>(
                 [declined](Gui::ExitRequestRegistration* form) {
                     if (declined)
                         form->ContinueWithoutRegistration();
