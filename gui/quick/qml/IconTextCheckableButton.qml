@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import ZqComponent 1.0
 
 // A toggle button drawn from three pictures (left end, tiled middle, right end) for each of its
@@ -62,8 +61,30 @@ Item {
         enabled: button.enabled
         onClicked: button.clicked()
         onDoubleClicked: button.doubleClicked()
-        ToolTip.visible: button.toolTip.length > 0 && containsMouse
-        ToolTip.text: button.toolTip
-        ToolTip.delay: 500
+        onContainsMouseChanged: containsMouse ? tipDelay.restart() : tipDelay.stop()
+    }
+
+    // The tip shows after the mouse rests on the button for half a second.
+    Timer {
+        id: tipDelay
+        interval: 500
+    }
+    Rectangle {
+        objectName: "toolTip"
+        visible: button.toolTip.length > 0 && mouse.containsMouse && !tipDelay.running
+        x: 0
+        y: button.height + 2
+        z: 10
+        width: tipText.width + 8
+        height: tipText.height + 4
+        color: "#ffffe1"
+        border.color: "#767676"
+        Text {
+            id: tipText
+            x: 4
+            y: 2
+            text: button.toolTip
+            color: "black"
+        }
     }
 }
