@@ -20,7 +20,6 @@ class PositionsWindow : public QWidget, public Gui::PositionActions, public ids:
 public:
     // One line per request: its name and the instrument id of its position, or "-" without one.
     QStringList requests;
-    QByteArray changeRequest;
     bool busy = false;
 
     void ShowDealDialog(const CPositionNlf* position, const instruments::Item*, bool) override
@@ -32,11 +31,6 @@ public:
     void ShowLimitDialog(const CPositionNlf* position) override { Record("limits", position); }
     void ShowStartReport() override { requests << QStringLiteral("report"); }
     void ShowReplenishMoneyDialog() override { requests << QStringLiteral("deposit"); }
-    void SetPosition(zqdChangePos* request) override
-    {
-        requests << QStringLiteral("create");
-        changeRequest = QByteArray(reinterpret_cast<const char*>(request), int(sizeof *request));
-    }
 
     void* GetMainWindowInterface() const override { return nullptr; }
     void* GetModuleEventInterface() const override { return nullptr; }
@@ -64,6 +58,13 @@ public:
     void SendBrennicAccount(bool) override { }
     bool GetRememberPassword(bool fallback) const override { return fallback; }
     void SetRememberPassword(bool) override { }
+    void ShowErrorDialog(int, const QString&, int, const QString&) override { requests << QStringLiteral("error"); }
+    // A position request of a session that is not logged in.
+    void ShowNoLoginErrorDialog() override { requests << QStringLiteral("no login"); }
+    const CPositionNlf* GetCurrentExPosition() const override { return nullptr; }
+    const instruments::Item* GetCurrentExInstr() const override { return nullptr; }
+    void ShowPageGraph(const QString&) override { }
+    void CreateGameModeInstant(const QString&, const QString&, int) override { }
 
 private:
     void Record(const char* name, const CPositionNlf* position)

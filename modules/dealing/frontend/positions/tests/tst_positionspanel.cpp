@@ -425,12 +425,15 @@ void tst_PositionsPanel::emptySpaceMenuCreatesAPosition()
     QCOMPARE(shown, (QStringList { Text("id0801"), Text("EX0047") }));
     menu->actions().at(0)->trigger();
     menu->hide();
-    QCOMPARE(m_window->requests, QStringList { "create" });
+    // The request goes to the session, which has no login here: the window says so.
+    QCOMPARE(m_window->requests, QStringList { "no login" });
 
+    zqdChangePos request;
+    m_form->FillCreateRequest(request);
     QTemporaryDir folder;
     QFile record(folder.filePath(QStringLiteral("changepos.bin")));
     QVERIFY(record.open(QIODevice::WriteOnly));
-    record.write(m_window->changeRequest);
+    record.write(reinterpret_cast<const char*>(&request), qint64(sizeof request));
     record.close();
     QProcess python;
     python.start(QStringLiteral("python3"),
