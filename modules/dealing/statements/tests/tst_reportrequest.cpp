@@ -1,6 +1,6 @@
 #include "common/time/dates.h"
-#include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/statements/request/reportconverters.h"
@@ -169,11 +169,26 @@ void tst_ReportRequest::xmlAttributes_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("timeStamp");
     QTest::addColumn<QString>("viewType");
-    QTest::newRow("preset period") << 0 << 2 << "<absent>" << "<absent>" << "" << "0";
-    QTest::newRow("custom period in UTC") << 0 << 4 << "2025-12-09" << "2025-12-10" << "" << "0";
-    QTest::newRow("repeat copies the texts") << 3 << 4 << "01.12.2026 x" << "16.12.2026 y" << "ts 1" << "3";
-    QTest::newRow("repeat of a preset") << 1 << 1 << "<absent>" << "<absent>" << "ts 1" << "1";
-    QTest::newRow("unknown purpose") << 7 << 1 << "<absent>" << "<absent>" << "ts 1" << "-1";
+    QTest::newRow("preset period") << 0 << 2 << "<absent>"
+                                   << "<absent>"
+                                   << ""
+                                   << "0";
+    QTest::newRow("custom period in UTC") << 0 << 4 << "2025-12-09"
+                                          << "2025-12-10"
+                                          << ""
+                                          << "0";
+    QTest::newRow("repeat copies the texts") << 3 << 4 << "01.12.2026 x"
+                                             << "16.12.2026 y"
+                                             << "ts 1"
+                                             << "3";
+    QTest::newRow("repeat of a preset") << 1 << 1 << "<absent>"
+                                        << "<absent>"
+                                        << "ts 1"
+                                        << "1";
+    QTest::newRow("unknown purpose") << 7 << 1 << "<absent>"
+                                     << "<absent>"
+                                     << "ts 1"
+                                     << "-1";
 }
 
 void tst_ReportRequest::xmlAttributes()
@@ -192,8 +207,9 @@ void tst_ReportRequest::xmlAttributes()
     if (type == 0) {
         Ids::ReportRequest(m_session.get(), first, last, 1, periodKind, ReportShow).GetHtmlReport();
     } else {
-        const QByteArray reply = "<File><RequestParameters StartDateRequest=\"01.12.2026 x\" "
-                                 "EndDateRequest=\"16.12.2026 y\" TimeStamp=\"ts 1\" ReportType=\"1\" ReportPeriod=\""
+        const QByteArray reply
+            = "<File><RequestParameters StartDateRequest=\"01.12.2026 x\" "
+              "EndDateRequest=\"16.12.2026 y\" TimeStamp=\"ts 1\" ReportType=\"1\" ReportPeriod=\""
             + QByteArray::number(periodKind) + "\" ViewTypeReport=\"0\"/></File>";
         QByteArray chunk(15, 0);
         qToLittleEndian<qint32>(5, chunk.data());
@@ -235,7 +251,8 @@ void tst_ReportRequest::binaryFrames()
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         QSKIP("python3 is not installed");
-    Ids::ReportRequest request(m_session.get(), 46000.25, 46001.75, static_cast<unsigned char>(sort), 4, ReportShow);
+    Ids::ReportRequest request(
+        m_session.get(), 46000.25, 46001.75, static_cast<unsigned char>(sort), 4, ReportShow);
     if (frame == 200)
         request.GetReportFIO();
     else
@@ -246,10 +263,12 @@ void tst_ReportRequest::binaryFrames()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(Sent(frame).front().body);
     file.close();
-    QStringList expected { "start 46000.250000", "end 46001.750000", "zero 0", "sort " + QString::number(sort) };
+    QStringList expected { "start 46000.250000", "end 46001.750000", "zero 0",
+        "sort " + QString::number(sort) };
     if (frame == 200)
         expected.prepend("id " + QString::number(request.GetSentReportId()));
-    QCOMPARE(Run(python, { QStringLiteral(ZQ_STATEMENT_TESTS "/read_request.py"), QString::number(frame), path }),
+    QCOMPARE(
+        Run(python, { QStringLiteral(ZQ_STATEMENT_TESTS "/read_request.py"), QString::number(frame), path }),
         expected.join(QLatin1Char('\n')));
 }
 
