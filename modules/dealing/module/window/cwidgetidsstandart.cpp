@@ -34,6 +34,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
 #include <QContextMenuEvent>
@@ -67,6 +68,8 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_properties = std::make_unique<Property::Component>(m_componentProperties);
     m_session = std::make_unique<CIdsObject>(this, this);
     m_session->SetComponentProperties(m_properties.get());
+    m_reports = std::make_unique<Gui::ReportWindows>(this);
+    m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
@@ -90,6 +93,7 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     if (m_module)
         m_module->GetComponentManager().Forget(this);
     delete m_formDialog.data();
+    m_reports.reset();
     m_session->CloseFormDialogs();
     if (m_session->IsLogIn())
         SendChangeAccount(ZqDealingDelAccount, -1);

@@ -36,12 +36,14 @@ class ICommand;
 namespace events {
 class EventPosition;
 }
+class CReportData;
 namespace Gui {
 class BaseQmlForm;
 class FormInformation;
 class FormPosition;
 class DealingBaseForm;
 class DefferedFormsManager;
+class ReportWindows;
 } // namespace Gui
 namespace IdsVantor {
 class ComponentProperties;
@@ -111,6 +113,9 @@ public:
     void ShowLimitDialog(const CPositionNlf* position) override;
     void ShowStartReport() override;
     void ShowReportMessage(int status, const QString& first, const QString& second, const QString& third);
+    // A statement the server wrote, in the kept report viewer.
+    void ShowReportWindow(const CReportData& data);
+    Gui::ReportWindows* GetReportWindows() const { return m_reports.get(); }
     void ShowAccountInfoDialog();
     void ShowDealingVersionDialog();
     void ShowChangeQuoteModeDialog();
@@ -218,6 +223,8 @@ private:
     // Made before the session, which keeps a pointer to it, and deleted after it.
     std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
+    // The report viewer, which hears the session: deleted before it.
+    std::unique_ptr<Gui::ReportWindows> m_reports;
     std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
     std::set<unsigned> m_dealerMessages;
     // The commands of the dealer message forms, kept while the window lives.

@@ -19,6 +19,8 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
 #include <QAction>
@@ -260,12 +262,18 @@ void CWidgetIdsStandart::ShowStartReport()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormCreateReport");
+    ShowForm(new Gui::FormCreateReport(m_session.get(), m_reports.get()));
 }
 
-void CWidgetIdsStandart::ShowReportMessage(int, const QString&, const QString&, const QString&)
+void CWidgetIdsStandart::ShowReportMessage(
+    int status, const QString& first, const QString& second, const QString& third)
 {
-    LogMissingForm("Gui::FormReport");
+    m_reports->ShowReportMessage(status, first, second, third);
+}
+
+void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
+{
+    m_reports->ShowReportWindow(data);
 }
 
 void CWidgetIdsStandart::ShowAccountInfoDialog()
