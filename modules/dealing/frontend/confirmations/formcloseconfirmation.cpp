@@ -105,7 +105,7 @@ QString FormCloseConfirmation::ShareLink(SocialSites type) const
     ids::IdsModuleServices* module = ids::IdsModuleServices::Instance();
     if (!module)
         return QString();
-    const QString money = Model::ConversionModel().ToString(TotalResult(), 2, false);
+    const QString money = Model::ConversionModel::ToString(TotalResult(), 2, false);
     QString site = QStringLiteral("fb");
     QString title;
     QString message;

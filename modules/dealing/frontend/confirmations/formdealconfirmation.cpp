@@ -26,7 +26,7 @@ namespace {
 
 QString Money(double value)
 {
-    return Model::ConversionModel().ToString(Common::RoundDouble(value, 2), 2, false);
+    return Model::ConversionModel::ToString(Common::RoundDouble(value, 2), 2, false);
 }
 
 // The position as it stands after the deal; the confirmation alone without a position.

@@ -262,13 +262,13 @@ void tst_DealConfirmations::dealConfirmationByOperation()
     QVERIFY2(description.startsWith(Text("id0761") + QLatin1Char(' ')), qPrintable(description));
     QVERIFY2(description.contains(instrument->GetAlias()), qPrintable(description));
     QCOMPARE(
-        Context(&form, "takeProfitValueText").toString(), Model::ConversionModel().ToString(25.5, 2, false));
+        Context(&form, "takeProfitValueText").toString(), Model::ConversionModel::ToString(25.5, 2, false));
     QCOMPARE(Context(&form, "stopLossValueText").toString(), Text("id0768"));
     QFETCH(bool, noCommission);
     QCOMPARE(Context(&form, "commissionValueText").toString(),
         IdsModule::InstrumentFormHelper::Create(instrument)->GetDealConfirmationFormCommission(noCommission));
     QCOMPARE(Context(&form, "returnCommissionValueText").toString(),
-        Model::ConversionModel().ToString(1.25, 2, false));
+        Model::ConversionModel::ToString(1.25, 2, false));
     QCOMPARE(Context(&form, "priceValueText").toString(), QStringLiteral("1.2345"));
     QCOMPARE(Context(&form, "isMotivationResult").toBool(), true);
     QCOMPARE(Context(&form, "mt4MotivationMessage").toString(), QStringLiteral("<b>Well done</b>"));
@@ -358,7 +358,7 @@ void tst_DealConfirmations::shareLinkCarriesTheValues_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("description");
-    const QString money = Model::ConversionModel().ToString(11.0, 2, false);
+    const QString money = Model::ConversionModel::ToString(11.0, 2, false);
     const QString site = QStringLiteral("https://broker.example/?a=1&b=#top");
     QTest::newRow("facebook") << int(Gui::FormCloseConfirmation::FacebookSocialSite) << "fb"
                               << Text("id1464").arg(money) << Text("id1463") << site;
