@@ -20,9 +20,11 @@ FormLimitConfirmation::FormLimitConfirmation(
     if (session)
         session->playSound(7);
     QQmlContext* context = Context();
+    const instruments::Item* instrument = m_position.getInstrument();
+    if (!instrument && session)
+        instrument = session->getInstrumentForId(m_position.getInstrId());
     context->setContextProperty(QStringLiteral("limitConfirmOperation"),
-        CreatePositionDescription(
-            m_position.getInstrument(), m_position, Text("id1183"), Text("id1182"), Text("id1185")));
+        CreatePositionDescription(instrument, m_position, Text("id1183"), Text("id1182"), Text("id1185")));
     context->setContextProperty(QStringLiteral("limitProfitConfirm"),
         confirmation.getLimitTPState()
             ? Model::ConversionModel::ToColoredSystemString(confirmation.getLimitTPValue(), 2, false, true)

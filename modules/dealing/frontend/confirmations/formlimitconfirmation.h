@@ -13,7 +13,8 @@ class FormLimitConfirmation : public FormBaseConfirmation
 {
     Q_OBJECT
 public:
-    FormLimitConfirmation(CIdsObject* session, const CPositionNlf& position, const CChangePosNlf& confirmation);
+    FormLimitConfirmation(
+        CIdsObject* session, const CPositionNlf& position, const CChangePosNlf& confirmation);
 
 private:
     CPositionNlf m_position;

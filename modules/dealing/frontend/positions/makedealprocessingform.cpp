@@ -10,24 +10,29 @@ MakeDealProcessingForm::MakeDealProcessingForm(const CIdsObject* session, Gui::B
 {
     if (!m_making)
         return;
-    connect(m_making, &Gui::BaseMakingDealForm::dealDirectionChanged, this, &ProcessingForm::dealDirectionChanged);
+    connect(m_making, &Gui::BaseMakingDealForm::dealDirectionChanged, this,
+        &ProcessingForm::dealDirectionChanged);
     connect(m_making, &Gui::BaseMakingDealForm::minimalLotValueChanged, this,
         &ProcessingForm::minimalLotValueChanged);
     connect(m_making, &Gui::BaseMakingDealForm::maximalLotValueChanged, this,
         &ProcessingForm::maximalLotValueChanged);
 }
 
-QString MakeDealProcessingForm::GetResultDealDescription(DealDirections direction, long long lot, long long newLot) const
+QString MakeDealProcessingForm::GetResultDealDescription(
+    DealDirections direction, long long lot, long long newLot) const
 {
-    return m_making ? m_making->GetResultDealDescription(direction, GetDealDirection(), lot, newLot) : QString();
+    return m_making ? m_making->GetResultDealDescription(direction, GetDealDirection(), lot, newLot)
+                    : QString();
 }
 
-QString MakeDealProcessingForm::GetResultDealHint(DealDirections direction, long long lot, long long newLot) const
+QString MakeDealProcessingForm::GetResultDealHint(
+    DealDirections direction, long long lot, long long newLot) const
 {
     return m_making ? m_making->GetResultDealHint(direction, GetDealDirection(), lot, newLot) : QString();
 }
 
-bool MakeDealProcessingForm::GetIsDealWillBeClosed(DealDirections direction, long long lot, long long newLot) const
+bool MakeDealProcessingForm::GetIsDealWillBeClosed(
+    DealDirections direction, long long lot, long long newLot) const
 {
     return m_making && m_making->GetIsDealWillBeClosed(direction, GetDealDirection(), lot, newLot);
 }
@@ -38,7 +43,8 @@ void MakeDealProcessingForm::UpdateCommissionPerThousandLabel()
         m_making->UpdateCommissionPerThousandLabel();
 }
 
-QString MakeDealProcessingForm::GetDealButtonTitle(DealDirections direction, long long lot, long long newLot) const
+QString MakeDealProcessingForm::GetDealButtonTitle(
+    DealDirections direction, long long lot, long long newLot) const
 {
     return m_making ? m_making->GetDealButtonTitle(direction, GetDealDirection(), lot, newLot) : QString();
 }
@@ -55,7 +61,8 @@ long long MakeDealProcessingForm::GetMaximalLotValue() const
 
 DealDirections MakeDealProcessingForm::GetDealDirection() const
 {
-    return m_making ? Gui::BaseMakingDealForm::ConvertToCommonDealDirection(m_making->dealDirection()) : DealUnknown;
+    return m_making ? Gui::BaseMakingDealForm::ConvertToCommonDealDirection(m_making->dealDirection())
+                    : DealUnknown;
 }
 
 } // namespace Model

@@ -16,7 +16,8 @@ class MakeDealProcessingForm : public DealProcessingForm
 public:
     MakeDealProcessingForm(const CIdsObject* session, Gui::BaseMakingDealForm* form);
 
-    QString GetResultDealDescription(DealDirections direction, long long lot, long long newLot) const override;
+    QString GetResultDealDescription(
+        DealDirections direction, long long lot, long long newLot) const override;
     QString GetResultDealHint(DealDirections direction, long long lot, long long newLot) const override;
     bool GetIsDealWillBeClosed(DealDirections direction, long long lot, long long newLot) const override;
     void UpdateCommissionPerThousandLabel() override;

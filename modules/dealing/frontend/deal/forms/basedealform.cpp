@@ -12,10 +12,10 @@
 
 #include "services/files/desktop.h"
 
+#include "gui/quick/qmltypes.h"
 #include <QKeySequence>
 #include <QQmlContext>
 #include <QShortcut>
-#include <QtQml>
 
 namespace Gui {
 
@@ -30,8 +30,8 @@ ids::IdsModuleServices* Module()
 
 } // namespace
 
-BaseDealForm::BaseDealForm(
-    CIdsObject* session, ExInstantClient* instant, ExQuoteRequestClient* quote, Model::Position* positionModel)
+BaseDealForm::BaseDealForm(CIdsObject* session, ExInstantClient* instant, ExQuoteRequestClient* quote,
+    Model::Position* positionModel)
     : BaseServerRequesterForm(session, nullptr)
     , m_session(session)
     , m_instant(instant)
@@ -46,7 +46,7 @@ BaseDealForm::BaseDealForm(
     context->setContextProperty(QStringLiteral("conversionModel"), m_conversion);
     context->setContextProperty(QStringLiteral("isInstant"), QVariant(m_session && m_session->IsInstant()));
     context->setContextProperty(QStringLiteral("baseDealForm"), this);
-    qmlRegisterUncreatableType<BaseDealForm>("ZqComponent", 1, 0, "BaseDealForm",
+    QmlTypes::RegisterUncreatable<BaseDealForm>("ZqComponent", 1, 0, "BaseDealForm",
         QStringLiteral("Object of class 'BaseDealForm' can not be created."));
 
     ConnectSession(SIGNAL(NotWorkingTime(QString, int)), SLOT(WeekendTime(QString, int)));
@@ -62,19 +62,24 @@ BaseDealForm::BaseDealForm(
         connect(m_instant, &ExInstantClient::InstantConfirm, this, &BaseDealForm::InstantPositionConfirmed);
         connect(m_instant, &ExInstantClient::MakeDealStarted, this, &BaseDealForm::OnMakeDealStarted);
         connect(m_instant, &ExInstantClient::QuoteTimeOutExpired, this, &BaseDealForm::QuoteTimeOut);
-        connect(m_instant, &ExBaseClient::IsCancelEnabledChanged, this, &BaseDealForm::OnIsCancelEnabledChanged);
+        connect(
+            m_instant, &ExBaseClient::IsCancelEnabledChanged, this, &BaseDealForm::OnIsCancelEnabledChanged);
         connect(m_instant, &ExBaseClient::DataServerDisconnected, this,
             &BaseDealForm::OnDataServerDisconnectedInInstant);
     }
     if (m_quote) {
         connect(m_quote, &ExQuoteRequestClient::QuoteRequestPriceReceived, this,
             &BaseDealForm::OnQuoteRequestPriceReceived);
-        connect(m_quote, &ExQuoteRequestClient::QuoteRequestRejected, this, &BaseDealForm::OnQuoteRequestRejected);
-        connect(m_quote, &ExQuoteRequestClient::QuoteRequestConfirmed, this, &BaseDealForm::OnQuoteRequestConfirmed);
-        connect(m_quote, &ExQuoteRequestClient::PriceRequestStarted, this, &BaseDealForm::OnPriceRequestStarted);
+        connect(m_quote, &ExQuoteRequestClient::QuoteRequestRejected, this,
+            &BaseDealForm::OnQuoteRequestRejected);
+        connect(m_quote, &ExQuoteRequestClient::QuoteRequestConfirmed, this,
+            &BaseDealForm::OnQuoteRequestConfirmed);
+        connect(
+            m_quote, &ExQuoteRequestClient::PriceRequestStarted, this, &BaseDealForm::OnPriceRequestStarted);
         connect(m_quote, &ExQuoteRequestClient::MakeDealByPriceStarted, this,
             &BaseDealForm::OnMakeDealByPriceStarted);
-        connect(m_quote, &ExBaseClient::IsCancelEnabledChanged, this, &BaseDealForm::OnIsCancelEnabledChanged);
+        connect(
+            m_quote, &ExBaseClient::IsCancelEnabledChanged, this, &BaseDealForm::OnIsCancelEnabledChanged);
         connect(m_quote, &ExBaseClient::DataServerDisconnected, this,
             &BaseDealForm::OnDataServerDisconnectedInQuoteRequest);
     }
@@ -220,9 +225,7 @@ void BaseDealForm::OnMakeDealByPriceStarted(const Deal::Properties& data)
     setStatus(ProcessAfterRequest);
 }
 
-void BaseDealForm::UpdateCommissionOnPriceReceived()
-{
-}
+void BaseDealForm::UpdateCommissionOnPriceReceived() { }
 
 bool BaseDealForm::IsRejectOnFormAction(int) const
 {

@@ -28,10 +28,19 @@ class BaseDealForm : public BaseServerRequesterForm
 {
     Q_OBJECT
     Q_PROPERTY(Status status READ status WRITE setStatus NOTIFY statusChanged)
-    Q_PROPERTY(bool isCancelEnabled READ isCancelEnabled WRITE setIsCancelEnabled NOTIFY isCancelEnabledChanged)
+    Q_PROPERTY(
+        bool isCancelEnabled READ isCancelEnabled WRITE setIsCancelEnabled NOTIFY isCancelEnabledChanged)
     Q_PROPERTY(int timeOut READ timeOut WRITE setTimeOut NOTIFY timeOutChanged)
 public:
-    enum Status { Wait = 0, Process = 1, ProcessGetPrice = 2, ProcessAfterRequest = 3, Cancel = 4, Requote = 5, TimeOut = 6 };
+    enum Status {
+        Wait = 0,
+        Process = 1,
+        ProcessGetPrice = 2,
+        ProcessAfterRequest = 3,
+        Cancel = 4,
+        Requote = 5,
+        TimeOut = 6
+    };
     Q_ENUM(Status)
 
     // The form owns the position model; the clients belong to the window and may be null before

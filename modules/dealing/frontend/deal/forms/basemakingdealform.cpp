@@ -12,8 +12,8 @@
 
 #include "framework/module/moduleexports.h"
 
+#include "gui/quick/qmltypes.h"
 #include <QQmlContext>
-#include <QtQml>
 
 #include <algorithm>
 #include <cmath>
@@ -42,25 +42,28 @@ long long Magnitude(long long lot)
 
 long long TruncatedLot(double lot)
 {
-    if (!(lot > double(std::numeric_limits<long long>::min()) && lot < double(std::numeric_limits<long long>::max())))
+    if (!(lot > double(std::numeric_limits<long long>::min())
+            && lot < double(std::numeric_limits<long long>::max())))
         return lot > 0 ? std::numeric_limits<long long>::max() : 0;
     return (long long)std::trunc(lot);
 }
 
 } // namespace
 
-BaseMakingDealForm::BaseMakingDealForm(
-    CIdsObject* session, ExInstantClient* instant, ExQuoteRequestClient* quote, Model::Position* positionModel)
+BaseMakingDealForm::BaseMakingDealForm(CIdsObject* session, ExInstantClient* instant,
+    ExQuoteRequestClient* quote, Model::Position* positionModel)
     : BaseDealForm(session, instant, quote, positionModel)
     , m_commission(new Model::DealCommissionModel(this))
 {
-    qmlRegisterUncreatableType<BaseMakingDealForm>("ZqComponent", 1, 0, "FormDeal",
-        QStringLiteral("Object of class 'FormDeal' can not be created."));
+    QmlTypes::RegisterUncreatable<BaseMakingDealForm>(
+        "ZqComponent", 1, 0, "FormDeal", QStringLiteral("Object of class 'FormDeal' can not be created."));
     Context()->setContextProperty(QStringLiteral("dealCommissionModel"), m_commission);
     if (session) {
         connect(session, &CIdsObject::ChangeIdsQuote, this, &BaseMakingDealForm::OnChangeIdsQuote);
-        connect(session, &CIdsObject::DepositChanged, this, qOverload<>(&BaseMakingDealForm::UpdateMinMaxLotValues));
-        connect(session, &CIdsObject::UserInfoChanged, this, qOverload<>(&BaseMakingDealForm::UpdateMinMaxLotValues));
+        connect(session, &CIdsObject::DepositChanged, this,
+            qOverload<>(&BaseMakingDealForm::UpdateMinMaxLotValues));
+        connect(session, &CIdsObject::UserInfoChanged, this,
+            qOverload<>(&BaseMakingDealForm::UpdateMinMaxLotValues));
     }
     if (positionModel) {
         connect(positionModel, &Model::PositionModelProperties::priceChanged, this,
@@ -68,7 +71,8 @@ BaseMakingDealForm::BaseMakingDealForm(
         connect(positionModel, &Model::PositionModelProperties::lotValueChanged, this,
             qOverload<>(&BaseMakingDealForm::UpdateMinMaxLotValues));
     }
-    connect(this, &BaseMakingDealForm::dealDirectionChanged, this, &BaseMakingDealForm::OnDealDirectionChanged);
+    connect(
+        this, &BaseMakingDealForm::dealDirectionChanged, this, &BaseMakingDealForm::OnDealDirectionChanged);
     OnDealDirectionChanged();
 }
 
@@ -176,7 +180,12 @@ double BaseMakingDealForm::GetMaxDealLotForAvailableMargin() const
     const instruments::Item* item = GetCurrentInstrument();
     if (!item || (m_direction == Unknown && HasPosition(Session(), item)))
         return free;
-    return GetMaxLot(Session()->GetMaxDealLotForAvailableMargin(item));
+    // Before the instrument's first quote no lot can be traded.
+    double close = 0;
+    const double margin = Session()->GetMaxDealLotForAvailableMargin(item);
+    if (!item->getLastValue(instruments::LastValueClose, close) || !std::isfinite(margin))
+        return 0;
+    return GetMaxLot(margin);
 }
 
 BaseMakingDealForm::MaxLotCalculationInfo BaseMakingDealForm::MaxLotInfo(double maxLotForMargin) const
@@ -194,7 +203,8 @@ BaseMakingDealForm::MaxLotCalculationInfo BaseMakingDealForm::MaxLotInfo(double 
     info.depositPerCommission = commission > 0 && Session() ? Session()->GetUserDepo() / commission
                                                             : std::numeric_limits<double>::infinity();
     info.absoluteInitialLot = std::fabs(info.initialLot);
-    info.initialDealDirection = GetPositionModel() ? GetPositionModel()->GetInitialDealDirection() : DealUnknown;
+    info.initialDealDirection
+        = GetPositionModel() ? GetPositionModel()->GetInitialDealDirection() : DealUnknown;
     info.dealDirection = ConvertToCommonDealDirection(m_direction);
     return info;
 }
@@ -213,8 +223,8 @@ double BaseMakingDealForm::GetMaxLot(const MaxLotCalculationInfo& info) const
         return std::min({ info.depositPerCommission, info.maxLot - a, info.maxLotPerDeal,
             info.maxLotForAvailableMargin });
     if (Session() && Session()->IsServerSupportXagXau())
-        return std::min(
-            { info.depositPerCommission + 2 * a, a + info.maxLotPerDeal, info.maxLotForAvailableMargin + 2 * a });
+        return std::min({ info.depositPerCommission + 2 * a, a + info.maxLotPerDeal,
+            info.maxLotForAvailableMargin + 2 * a });
     return std::min(
         { info.depositPerCommission + 2 * a, info.maxLotPerDeal, info.maxLotForAvailableMargin + 2 * a });
 }
@@ -287,13 +297,9 @@ void BaseMakingDealForm::OnDealDirectionChanged()
     UpdateMinMaxLotValues();
 }
 
-void BaseMakingDealForm::OnUserInfoWasUpdated()
-{
-}
+void BaseMakingDealForm::OnUserInfoWasUpdated() { }
 
-void BaseMakingDealForm::UpdateCommissionOnPriceReceived()
-{
-}
+void BaseMakingDealForm::UpdateCommissionOnPriceReceived() { }
 
 bool BaseMakingDealForm::IsRejectOnFormAction(int subCode) const
 {
@@ -378,11 +384,12 @@ void BaseMakingDealForm::UpdateCommissionPerThousandLabel()
         return;
     const int kind = GetOperationType(GetCurrentInstrument());
     const bool show = kind == WorkDealIncrease || kind == WorkDealReversal || kind == WorkDealNewPosition;
-    m_commission->SetCommissionInfo(
-        show, IdsModule::InstrumentFormHelper::Create(GetCurrentInstrument())->GetBaseMakingDealFormCommission());
+    m_commission->SetCommissionInfo(show,
+        IdsModule::InstrumentFormHelper::Create(GetCurrentInstrument())->GetBaseMakingDealFormCommission());
 }
 
-int BaseMakingDealForm::GetResultDealType(DealDirections existing, DealDirections deal, long long lot, long long newLot)
+int BaseMakingDealForm::GetResultDealType(
+    DealDirections existing, DealDirections deal, long long lot, long long newLot)
 {
     if (existing == DealUnknown || deal == DealUnknown)
         return ResultNone;
@@ -396,7 +403,8 @@ int BaseMakingDealForm::GetResultDealType(DealDirections existing, DealDirection
 int BaseMakingDealForm::GetResultDealType(
     const QString& existing, const QString& deal, long long lot, long long newLot)
 {
-    const auto unknown = [](const QString& name) { return name.isEmpty() || name == QLatin1String("UNKNOWN"); };
+    const auto unknown
+        = [](const QString& name) { return name.isEmpty() || name == QLatin1String("UNKNOWN"); };
     if (unknown(existing) || unknown(deal))
         return ResultNone;
     if (existing == deal)
@@ -450,8 +458,8 @@ QString BaseMakingDealForm::GetDealButtonTitle(
     if (deal != DealUnknown && deal == existing && lot != 0)
         title += QLatin1Char(' ') + Text("id0964");
     const long long entered = GetPositionModel() ? Magnitude(GetPositionModel()->lotValue()) : 0;
-    return title + QLatin1Char(' ') + Model::ConversionModel::ToString(entered) + QLatin1Char(' ') + Text("id0965")
-        + QLatin1Char(' ');
+    return title + QLatin1Char(' ') + Model::ConversionModel::ToString(entered) + QLatin1Char(' ')
+        + Text("id0965") + QLatin1Char(' ');
 }
 
 bool BaseMakingDealForm::GetIsDealWillBeClosed(

@@ -20,11 +20,12 @@ namespace Gui {
 class BaseMakingDealForm : public BaseDealForm, public IdsModule::DealInfoDeliverer
 {
     Q_OBJECT
-    Q_PROPERTY(DealDirection dealDirection READ dealDirection WRITE setDealDirection NOTIFY dealDirectionChanged)
-    Q_PROPERTY(long long minimalLotValue READ minimalLotValue WRITE setMinimalLotValue NOTIFY
-            minimalLotValueChanged)
-    Q_PROPERTY(long long maximalLotValue READ maximalLotValue WRITE setMaximalLotValue NOTIFY
-            maximalLotValueChanged)
+    Q_PROPERTY(
+        DealDirection dealDirection READ dealDirection WRITE setDealDirection NOTIFY dealDirectionChanged)
+    Q_PROPERTY(
+        long long minimalLotValue READ minimalLotValue WRITE setMinimalLotValue NOTIFY minimalLotValueChanged)
+    Q_PROPERTY(
+        long long maximalLotValue READ maximalLotValue WRITE setMaximalLotValue NOTIFY maximalLotValueChanged)
 public:
     enum DealDirection { Unknown = 0, Buy = 1, Sell = 2 };
     Q_ENUM(DealDirection)
@@ -43,7 +44,13 @@ public:
     };
 
     // The kinds GetResultDealType answers.
-    enum ResultDealType { ResultNone = 0, ResultClose = 1, ResultIncrease = 2, ResultDecrease = 3, ResultReversal = 4 };
+    enum ResultDealType {
+        ResultNone = 0,
+        ResultClose = 1,
+        ResultIncrease = 2,
+        ResultDecrease = 3,
+        ResultReversal = 4
+    };
 
     BaseMakingDealForm(CIdsObject* session, ExInstantClient* instant, ExQuoteRequestClient* quote,
         Model::Position* positionModel);
@@ -69,18 +76,25 @@ public:
     // The work lot in whole lots.
     double GetWorkLot() const;
     double GetMaxLot(double maxLotForMargin) const;
+    // The largest lot by the rule of these inputs.
+    virtual double GetMaxLot(const MaxLotCalculationInfo& info) const;
     long long CorrectDefaultLotValue(long long lot) const;
     static void FillLimitData(idsLimit& limit, bool withoutLimit, double value);
     void GetLimitDataDigit(idsLimit& profit, idsLimit& loss) const;
 
     // (existing direction, new direction, existing lot, new lot).
-    static int GetResultDealType(DealDirections existing, DealDirections deal, long long lot, long long newLot);
-    static int GetResultDealType(const QString& existing, const QString& deal, long long lot, long long newLot);
-    QString GetResultDealHint(DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
+    static int GetResultDealType(
+        DealDirections existing, DealDirections deal, long long lot, long long newLot);
+    static int GetResultDealType(
+        const QString& existing, const QString& deal, long long lot, long long newLot);
+    QString GetResultDealHint(
+        DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
     QString GetResultDealDescription(
         DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
-    QString GetDealButtonTitle(DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
-    bool GetIsDealWillBeClosed(DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
+    QString GetDealButtonTitle(
+        DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
+    bool GetIsDealWillBeClosed(
+        DealDirections existing, DealDirections deal, long long lot, long long newLot) const;
     void UpdateCommissionPerThousandLabel();
 
     Model::DealCommissionModel* GetCommissionModel() const { return m_commission; }
@@ -116,7 +130,6 @@ protected:
     virtual int GetMarketRangeWindow() const;
     virtual void SetOperationType(const instruments::Item* instrument);
     virtual int GetOperationType(const instruments::Item* instrument) const;
-    virtual double GetMaxLot(const MaxLotCalculationInfo& info) const;
 
 private:
     // The largest-lot inputs, with `maxLotForMargin` as the margin's share.
