@@ -23,17 +23,6 @@ public:
     virtual int GetCompanyType() const = 0;
     // The server addresses of a login, null when none.
     virtual const AddressServer* GetAddressForName(const char* login, int kind) const = 0;
-    // The brand's pages the trade forms and confirmations link to; empty until the module is there.
-    virtual QString GetSiteAddress() const { return QString(); }
-    virtual QString GetArticle100() const { return QString(); }
-    virtual QString GetArticle200() const { return QString(); }
-    virtual QString GetRulesLevels() const { return QString(); }
-    virtual QString ChatSupportLink() const { return QString(); }
-    virtual QString GetProfitLimitHelpLink() const { return QString(); }
-    virtual QString GetLossLimitHelpLink() const { return QString(); }
-    // The social sharing address of a profit; no sharing while it is empty.
-    virtual QString GetLinkSocialSite() const { return QString(); }
-    virtual QString GetRulDealing() const { return QString(); }
     // The separators of the module's own money texts.
     virtual const mwiSeparators& GetSeparators() const
     {
@@ -50,6 +39,17 @@ public:
     virtual QString GetIconServiceLevelLink() const { return QString(); }
     virtual QString GetAccountNewReal() const { return QString(); }
     virtual QString TradeAcademyName() const { return QString(); }
+    // The brand's pages the trade forms and confirmations link to; empty until the module is there.
+    virtual QString GetSiteAddress() const { return QString(); }
+    virtual QString GetArticle100() const { return QString(); }
+    virtual QString GetArticle200() const { return QString(); }
+    virtual QString GetRulesLevels() const { return QString(); }
+    virtual QString ChatSupportLink() const { return QString(); }
+    virtual QString GetProfitLimitHelpLink() const { return QString(); }
+    virtual QString GetLossLimitHelpLink() const { return QString(); }
+    // The social sharing address of a profit; no sharing while it is empty.
+    virtual QString GetLinkSocialSite() const { return QString(); }
+    virtual QString GetRulDealing() const { return QString(); }
 
     static IdsModuleServices* Instance() { return s_instance; }
     static void SetInstance(IdsModuleServices* services) { s_instance = services; }

@@ -13,6 +13,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -215,6 +216,8 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // The window's message forms answer as a user closing them.
+    Gui::DialogPresenter::SetHook([](QDialog&) { return int(QDialog::Rejected); });
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
@@ -236,6 +239,7 @@ void tst_SessionPeer::initTestCase()
 
 void tst_SessionPeer::cleanupTestCase()
 {
+    Gui::DialogPresenter::SetHook(nullptr);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
     m_peer.reset();
 }

@@ -29,6 +29,7 @@
 #include "modules/dealing/session/skilllevels/options.h"
 #include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
+#include "modules/dealing/statements/data/creportdata.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -44,6 +45,9 @@
 struct mwiCheckItemLevel;
 struct zqdDealAccount;
 struct zqdDelaySwitchLevel;
+struct zqdChangeExPos;
+struct zqdChangeOrder;
+struct zqdChangePos;
 struct zqdInstrumentInformation;
 struct zqdListOrder;
 struct zqdListPositions;
@@ -151,6 +155,8 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    // The window waits for the server or shows an external link.
+    bool IsIdsBusy() const;
 
     // Request identifiers by packet type.
     bool PutRequestIdentifier(int type, int id);
@@ -254,6 +260,28 @@ public:
     // False for a name the session does not know.
     bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
     void ChangeGlobalData() { emit DepositChanged(); }
+    void ClearDeadData() { m_positions.clearDeadData(); }
+
+    // Form requests of other modules: each posts a position request (64010) to the window and
+    // answers 0; 1 for a null record, and after the "please login" message when logged out.
+    int AddOrder(const zqdChangeOrder* record);
+    int EditOrderItem(const zqdChangeOrder* record);
+    int DelOrder(const zqdChangeOrder* record);
+    int ClosePosition(const zqdChangePos* record);
+    int ChangePosition(const zqdChangePos* record);
+    int SetPosition(const zqdChangePos* record);
+    int SetPositionWizard(const zqdChangePos* record);
+    int ShowSettingPositionDialog(const zqdChangePos* record, int kind);
+    // True when no position is named or selected.
+    bool GetInfoForSettingPosition(const zqdChangePos* record, const CPositionNlf*& position,
+        const instruments::Item*& item, bool wizard) const;
+    // A one-click deal of another module for a session without instant execution.
+    void SetExPosition(const zqdChangeExPos* record);
+    // Some instrument has no position; the first such one goes to `item` when it is null.
+    bool HaveNewDeal(const instruments::Item*& item) const;
+    void ShowPageGraph(const QString& name);
+    // The external links wait for an answer.
+    bool IsExternalLinkManagerBusy() const;
 
     // Skill levels and study mode.
     int GetServerSkillLevel() const { return m_skill.GetSkillLevel(); }
@@ -320,6 +348,10 @@ public:
     };
     const std::vector<ReportPacket>& GetReportPackets() const { return m_reportPackets; }
     const std::vector<ReportPacket>& GetReportDocuments() const { return m_reportDocuments; }
+    // The statement read from the binary answers.
+    const CReportData& GetReportData() const { return m_reportData; }
+    // The id of the next binary request (0 to 255); it moves the report counter on.
+    int GetReportId() { return m_reportData.getNewReportId(VersionReportNext) & 0xFF; }
 
 signals:
     void TraderOptionsReceived();
@@ -464,6 +496,7 @@ private:
     std::unique_ptr<ReportParameters> m_reportParameters;
     std::vector<ReportPacket> m_reportPackets;
     std::vector<ReportPacket> m_reportDocuments;
+    CReportData m_reportData;
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
     bool m_brennic = false;
