@@ -299,7 +299,11 @@ void SessionBridge::PostNotWorkingTime(const QString& text, int code)
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(text).arg(code));
 }
 
-void SessionBridge::ShowDealDialog(const Properties&, const instruments::Item*) { }
+void SessionBridge::ShowDealDialog(const Properties& properties, const instruments::Item* instrument)
+{
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
+        window->ShowDealDialog(properties, instrument);
+}
 
 void SessionBridge::CloseNotProcessedDealingForms()
 {

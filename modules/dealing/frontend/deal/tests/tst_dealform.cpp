@@ -1,4 +1,6 @@
 #include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
 #include "api/gamemoderecords.h"
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
@@ -6,8 +8,10 @@
 #include "api/windowcomponentmessages.h"
 #include "gui/combo/qmlcombobox.h"
 #include "gui/models/fontmodel.h"
+#include "gui/qml/qmlformdialog.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/quick/qmltypes.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
@@ -114,6 +118,7 @@ private slots:
     void limitInputsCheckTheirMinimum();
     void marketRangeStaysWithinItsBounds();
     void instantDealIsConfirmedAndClosesTheForm();
+    void requestOfAnotherModuleOpensTheFilledForm();
     void resultTexts_data();
     void resultTexts();
 
@@ -584,6 +589,43 @@ void tst_DealForm::instantDealIsConfirmedAndClosesTheForm()
         QString::number(1.1, 'f', item->GetPrecision()));
     QTRY_VERIFY_WITH_TIMEOUT(Session()->GetPosition(item->GetId(), open), 20000);
     QCOMPARE(open.getLot(), 20000LL);
+}
+
+void tst_DealForm::requestOfAnotherModuleOpensTheFilledForm()
+{
+    // A deal asked by another module on an instrument with a position opens the deal form
+    // filled from the request instead of dealing at once.
+    const instruments::Item* item = Instrument(0);
+    CPositionNlf open;
+    QVERIFY(Session()->GetPosition(item->GetId(), open));
+    DealingMakeDealData deal;
+    std::memset(&deal, 0, sizeof deal);
+    deal.lot = 5000;
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    std::memcpy(deal.identifier, name.constData(), size_t(name.size()));
+    deal.direction = DealSell;
+    deal.withoutProfitLimit = 0;
+    deal.profitLimit = 2500;
+    deal.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &deal };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
+    QVERIFY(!Instant()->IsBusy());
+    Gui::FormDeal* form = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<Gui::QmlFormDialog*>(top))
+            if (auto* found = qobject_cast<Gui::FormDeal*>(dialog->GetForm()); found && dialog->isVisible())
+                form = found;
+    QVERIFY(form);
+    QCOMPARE(form->GetCurrentInstrument(), item);
+    QCOMPARE(form->dealDirection(), Gui::BaseMakingDealForm::Sell);
+    QCOMPARE(form->GetPositionModel()->lotValue(), -5000LL);
+    QVERIFY(!form->GetPositionModel()->isWithoutProfitLimit());
+    QCOMPARE(form->GetPositionModel()->profitLimit(), 25.0);
+    QVERIFY(form->GetPositionModel()->isWithoutLossLimit());
+    // The idle form closes as the user's Cancel closes it.
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    Click(form, Find(form, "cancelButton"));
+    QCOMPARE(closed.count(), 1);
 }
 
 void tst_DealForm::resultTexts_data()
