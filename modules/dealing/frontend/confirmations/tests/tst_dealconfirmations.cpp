@@ -10,6 +10,7 @@
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/frontend/confirmations/formcloseconfirmation.h"
 #include "modules/dealing/frontend/confirmations/formdealconfirmation.h"
+#include "modules/dealing/frontend/confirmations/formlimitconfirmation.h"
 #include "modules/dealing/frontend/deal/helpers/instrumentformhelper.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
@@ -155,6 +156,8 @@ private slots:
     void shareLinkCarriesTheValues();
     void transactionReportStartsTheReport();
     void stoppedSessionClosesConfirmations();
+    void limitConfirmationShowsTheNewLimits_data();
+    void limitConfirmationShowsTheNewLimits();
 
 private:
     std::unique_ptr<CIdsObject> NewSession(QWidget* window = nullptr)
@@ -425,6 +428,43 @@ void tst_DealConfirmations::stoppedSessionClosesConfirmations()
     emit session->StopSession(1);
     QCOMPARE(dealClosed.count(), 1);
     QCOMPARE(closeClosed.count(), 1);
+}
+
+void tst_DealConfirmations::limitConfirmationShowsTheNewLimits_data()
+{
+    QTest::addColumn<int>("takeProfit"); // hundredths, -1 for none
+    QTest::addColumn<int>("stopLoss");
+    QTest::addColumn<QString>("profitText"); // "" for the coloured amount
+    QTest::addColumn<QString>("lossText");
+    QTest::newRow("both set") << 2550 << 1200 << ""
+                              << "";
+    QTest::newRow("take profit only") << 2550 << -1 << ""
+                                      << "id1189";
+    QTest::newRow("neither") << -1 << -1 << "id1188"
+                             << "id1189";
+}
+
+void tst_DealConfirmations::limitConfirmationShowsTheNewLimits()
+{
+    QFETCH(int, takeProfit);
+    QFETCH(int, stopLoss);
+    auto session = NewSession();
+    const CPositionNlf position = Position(10000, 0, 0);
+    Gui::FormLimitConfirmation form(session.get(), position, Confirmation(10000, 0, takeProfit, stopLoss));
+    QCOMPARE(m_player->played, QStringList { "ConfDeal.wav" });
+    const QString operation = Context(&form, "limitConfirmOperation").toString();
+    QVERIFY2(operation.startsWith(Text("id1183") + QLatin1Char(' ')), qPrintable(operation));
+    QVERIFY(operation.contains(Text("id1185")));
+    QFETCH(QString, profitText);
+    QFETCH(QString, lossText);
+    QCOMPARE(Context(&form, "limitProfitConfirm").toString(),
+        profitText.isEmpty()
+            ? Model::ConversionModel::ToColoredSystemString(takeProfit / 100.0, 2, false, true)
+            : Text(profitText.toLatin1().constData()));
+    QCOMPARE(Context(&form, "limitLossConfirm").toString(),
+        lossText.isEmpty() ? Model::ConversionModel::ToColoredSystemString(stopLoss / 100.0, 2, false, true)
+                           : Text(lossText.toLatin1().constData()));
+    QVERIFY(form.rootObject());
 }
 
 QTEST_MAIN(tst_DealConfirmations)
