@@ -13,8 +13,12 @@ Rectangle {
         var lot = positionModel.lotValue
         return lot < 0 ? -lot : lot
     }
-    // The lot field's amount with the sign of the direction.
+    // The lot field's amount with the sign of the direction; nothing before the field shows the
+    // model's lot.
+    property bool ready: false
     function writeLot() {
+        if (!ready)
+            return
         var amount = conversionModel.ToLongLong(lotField.text)
         positionModel.lotValue = dealModel.dealDirection === FormDeal.Sell ? -amount : amount
     }
@@ -56,7 +60,10 @@ Rectangle {
         function onLotValueChanged() { form.showLot() }
         function onPositionInstrumentChanged() { form.showLot() }
     }
-    Component.onCompleted: showLot()
+    Component.onCompleted: {
+        showLot()
+        ready = true
+    }
 
     Column {
         id: header

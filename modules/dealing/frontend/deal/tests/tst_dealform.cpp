@@ -121,6 +121,7 @@ private slots:
     void requestOfAnotherModuleOpensTheFilledForm();
     void resultTexts_data();
     void resultTexts();
+    void quoteRequestRoad();
 
 private:
     void SendEvent(int code, void* data, int length);
@@ -688,6 +689,55 @@ void tst_DealForm::resultTexts()
     title += QLatin1Char(' ') + Model::ConversionModel::ToString(newLot) + QLatin1Char(' ') + Text("id0965")
         + QLatin1Char(' ');
     QCOMPARE(form.GetDealButtonTitle(e, d, lot, newLot), title);
+}
+
+void tst_DealForm::quoteRequestRoad()
+{
+    // The account switched to request for quote: the first press asks the price, the second deals
+    // at it, the confirmation closes the form. A cancel while the price is asked keeps the form.
+    market_ranges::CMarketRanges quote = Session()->GetMarketRanges();
+    quote.SetDealType(0);
+    QCOMPARE(Session()->SwitchDealType(quote), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Session()->IsInstant(), 10000);
+    const instruments::Item* item = Instrument(1);
+    Quote(item, 1.30000);
+    double close = 0;
+    QTRY_VERIFY(item->getLastValue(instruments::LastValueClose, close));
+    auto* form = new Gui::FormDeal(Session(), item, Instant(), Quotes());
+    // The default lot: a share of the largest lot, within the range.
+    QVERIFY(form->GetPositionModel()->lotValue() >= form->minimalLotValue());
+    Gui::ResizableQmlFormDialog dialog(m_window, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Click(form, Find(form, "buyButton"));
+    QQuickItem* deal = Find(form, "dealButton");
+    QCOMPARE(deal->property("text").toString(), Text("id0706"));
+    QTRY_VERIFY(deal->isEnabled());
+
+    Click(form, deal);
+    QCOMPARE(form->status(), Gui::BaseDealForm::Process);
+    // Cancel opens after the account's cancel delay.
+    QTRY_VERIFY_WITH_TIMEOUT(form->isCancelEnabled(), 10000);
+    Click(form, Find(form, "cancelButton"));
+    QCOMPARE(form->status(), Gui::BaseDealForm::Wait);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(form->isCancelEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Quotes()->IsBusy(), 10000);
+
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    Click(form, deal);
+    QCOMPARE(form->status(), Gui::BaseDealForm::Process);
+    QTRY_COMPARE_WITH_TIMEOUT(form->status(), Gui::BaseDealForm::ProcessGetPrice, 20000);
+    QCOMPARE(Find(form, "dealFooter")->property("state").toString(), QStringLiteral("PriceReceived"));
+    QVERIFY(deal->property("countdownRunning").toBool());
+    QCOMPARE(deal->property("text").toString(), Text("id0704"));
+    QVERIFY(form->timeOut() > 0);
+    Click(form, deal);
+    QCOMPARE(form->status(), Gui::BaseDealForm::ProcessAfterRequest);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_confirmations, QStringList { "Gui::FormDealConfirmation" }, 10000);
+    CPositionNlf open;
+    QTRY_VERIFY_WITH_TIMEOUT(Session()->GetPosition(item->GetId(), open), 20000);
 }
 
 QTEST_MAIN(tst_DealForm)
