@@ -34,19 +34,4 @@ bool DealProcessingForm::IsNeedUpdateProperties() const
     }
 }
 
-QString DealProcessingForm::GetResultDealDescription(DealDirections, long long, long long) const
-{
-    return QString();
-}
-
-QString DealProcessingForm::GetResultDealHint(DealDirections, long long, long long) const
-{
-    return QString();
-}
-
-QString DealProcessingForm::GetDealButtonTitle(DealDirections, long long, long long) const
-{
-    return QString();
-}
-
 } // namespace Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/dealing/frontend/positions/processingform.h"
+#include "modules/dealing/frontend/positions/dummyprocessingform.h"
 
 class CIdsObject;
 namespace Gui {
@@ -9,8 +9,9 @@ class BaseDealForm;
 
 namespace Model {
 
-// A deal form behind a position description: busy while a deal or price request runs.
-class DealProcessingForm : public ProcessingForm
+// A deal form behind a position description: busy while a deal or price request runs; it
+// describes no resulting position.
+class DealProcessingForm : public DummyProcessingForm
 {
     Q_OBJECT
 public:
@@ -19,14 +20,6 @@ public:
     bool IsNotProcessingStatus() const override;
     // Idle, a price or a requote waiting, or an instant deal on its way.
     bool IsNeedUpdateProperties() const override;
-    QString GetResultDealDescription(DealDirections, long long, long long) const override;
-    QString GetResultDealHint(DealDirections, long long, long long) const override;
-    bool GetIsDealWillBeClosed(DealDirections, long long, long long) const override { return false; }
-    void UpdateCommissionPerThousandLabel() override { }
-    QString GetDealButtonTitle(DealDirections, long long, long long) const override;
-    long long GetMinimalLotValue() const override { return 0; }
-    long long GetMaximalLotValue() const override { return 0; }
-    DealDirections GetDealDirection() const override { return DealUnknown; }
 
 protected:
     const CIdsObject* m_session;

@@ -16,6 +16,7 @@
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
@@ -55,19 +56,6 @@ QQuickItem* FindItem(QQuickItem* root, const QString& name)
         if (QQuickItem* found = FindItem(child, name))
             return found;
     return nullptr;
-}
-
-CIdsStreamPacket Received(int type, const QByteArray& body)
-{
-    QByteArray bytes;
-    bytes.append(char(type)).append(char(body.size() & 0xFF)).append(char((body.size() >> 8) & 0xFF));
-    bytes.append(body);
-    if (!CIdsStreamPacket::IsPacketWTEndByte(type))
-        bytes.append(char(type));
-    CIdsStreamPacket packet;
-    int used = 0;
-    packet.addDataInPacket(bytes.constData(), int(bytes.size()), used);
-    return packet;
 }
 
 // A deal answer as the server writes it in XML.
@@ -167,7 +155,7 @@ private:
         session->SetSoundPlayer(m_player);
         QFile file(QStringLiteral(ZQ_PROTOCOL_FIXTURES "/instruments_90.bin"));
         if (file.open(QIODevice::ReadOnly)) {
-            CIdsStreamPacket packet = Received(90, file.readAll());
+            CIdsStreamPacket packet = SessionTest::Received(90, file.readAll());
             session->ReciveIDSMessage(packet, DataConnect);
         }
         m_player->played.clear();
