@@ -30,10 +30,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -373,6 +375,12 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
     QTRY_COMPARE(Current(panel), 1);
     QCOMPARE(g_panelChoice.size(), int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
     QTRY_VERIFY(g_milestones.contains(QStringLiteral("Go to Candle by time")));
+    // Under an X server the window is kept as a picture to look at.
+    if (qEnvironmentVariableIsSet("ZQ_NEWS_SHOTS")) {
+        QTest::qWait(300);
+        const QPixmap shot = host.screen()->grabWindow(host.winId());
+        QVERIFY(shot.save(qEnvironmentVariable("ZQ_NEWS_SHOTS") + QStringLiteral("/newspanel-chart.png")));
+    }
     const QByteArray chosen = g_panelChoice;
     Click(panel, Row(panel, 0));
     QTRY_COMPARE(Current(panel), 0);
