@@ -1,6 +1,5 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
-#include "api/dataitemmessages.h"
 
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
@@ -291,13 +290,12 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
         record->callback = &CalculateFunction;
         return 0;
     }
-    // The core makes the news module's items independent ones (kind 2) and passes the kind the
-    // requester asked for in the second parameter.
-    const int kind = record->kind == ZQ_ITEM_INDEPENDENT ? record->parameter2 : record->kind;
+    // The requester's kind travels in parameter2 (the last word of its 3008 request): the core's
+    // own kind word says only that the item is independent.
     CNewsIndicator* indicator = nullptr;
-    if (kind == 0)
+    if (record->parameter2 == 0)
         indicator = new CSampleNewsIndicator(this, record->name, record->item);
-    else if (kind == 1)
+    else if (record->parameter2 == 1)
         indicator = new IndicatorWithoutBase(this, record->name, record->item);
     else
         return 1;
