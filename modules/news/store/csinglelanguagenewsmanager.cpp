@@ -1,6 +1,5 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
-
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "modules/news/indicators/cindicatorscontainer.h"
