@@ -33,10 +33,17 @@ void RegisterComponents()
     RegisterUncreatable<Model::FontModel>(
         "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
     for (const char* name : { "StandartBaseForm", "BaseFormMessage", "CommonButton", "IconTextButton",
-             "IconTextCheckableButton", "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox",
-             "StandartTextField", "SpinButton", "FrameWithToolTip" })
+             "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox", "StandartTextField",
+             "SpinButton", "FrameWithToolTip" })
         RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/%1.qml").arg(QLatin1String(name))),
             "ZqComponent", 1, 0, name);
+}
+
+void RegisterToggleButton()
+{
+    InitQmlResources();
+    RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/IconTextCheckableButton.qml")), "ZqComponent", 1,
+        0, "IconTextCheckableButton");
 }
 
 void RegisterDesktopComponents()

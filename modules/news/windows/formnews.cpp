@@ -35,6 +35,7 @@ FormNews::FormNews(QWidget* parent)
         parent->layout()->addWidget(this);
     m_context = Context();
     Gui::QmlTypes::RegisterDesktopComponents();
+    Gui::QmlTypes::RegisterToggleButton();
     Gui::QmlTypes::Register<Gui::QmlComboBox>("ZqComponent", 1, 0, "QmlComboBox");
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_context->setContextProperty(QStringLiteral("newsModel"), m_model);
