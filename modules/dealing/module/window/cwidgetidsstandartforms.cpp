@@ -14,6 +14,7 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/frontend/deal/forms/formdeal.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -182,11 +183,13 @@ void CWidgetIdsStandart::ShowPositionDialog(const CPositionNlf* position, const 
     ShowDealDialog(position, instrument, checkNewDeal);
 }
 
-void CWidgetIdsStandart::ShowDealDialog(const Deal::Properties&, const instruments::Item*)
+void CWidgetIdsStandart::ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item)
 {
     if (m_session->IsExternalLinkManagerBusy())
         return;
-    LogMissingForm("Gui::FormDeal");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormDeal(m_session.get(), item, properties, instant, quote));
 }
 
 void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::Item* item, bool useSelection)
@@ -195,8 +198,9 @@ void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::
         return;
     if (useSelection && GetCurrentExPosition())
         item = GetCurrentExInstr();
-    Q_UNUSED(item)
-    LogMissingForm("Gui::FormDeal");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormDeal(m_session.get(), item, instant, quote));
 }
 
 void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
