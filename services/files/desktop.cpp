@@ -1,5 +1,7 @@
 #include "services/files/desktop.h"
 
+#include "framework/log/loghelper.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -12,8 +14,11 @@ bool OpenBrowser(const QString& text)
         url = QUrl(text);
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")
-        && scheme != QLatin1String("mailto"))
+        && scheme != QLatin1String("mailto")) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
+            QStringLiteral("OpenBrowser: a link of scheme \"%1\" is not opened").arg(scheme));
         return false;
+    }
     return QDesktopServices::openUrl(url);
 }
 

@@ -62,7 +62,7 @@ public:
 
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
     std::shared_ptr<CTranslateManager> GetTranslateManager() const;
-    const mwiSeparators& GetSeparators() const { return m_separators; }
+    const mwiSeparators& GetSeparators() const override { return m_separators; }
     ComponentManager& GetComponentManager() { return m_windows; }
     int GetMode() const { return m_mode; }
     bool IsEventsEnabled() const { return m_eventsEnabled; }
@@ -82,31 +82,31 @@ public:
     void EmitEventObject(zqdChangeStateIdsObject* state, int code);
     void EmitDealingNotify(CommonDealingRequest* request);
     void EmitInstrumentsChanged(void* session);
-    void EmitHighlightActiveInstrument(const instruments::Item* item);
+    void EmitHighlightActiveInstrument(const instruments::Item* item) override;
 
     // The brand's links: each its record's text, or its fallback when that is empty.
     void ReadCustomization();
-    QString GetSiteAddress() const;
+    QString GetSiteAddress() const override;
     QString GetSiteSupportLink() const;
     QString& GetBaner1Address(QString& out) const;
     QString& GetBaner2Address(QString& out) const;
-    QString GetArticle100() const;
-    QString GetArticle200() const;
+    QString GetArticle100() const override;
+    QString GetArticle200() const override;
     QString& GetTavrinRef(QString& out) const;
-    QString GetRulesLevels() const;
-    QString GetIconServiceLevelLink() const;
-    QString ChatSupportLink() const;
+    QString GetRulesLevels() const override;
+    QString GetIconServiceLevelLink() const override;
+    QString ChatSupportLink() const override;
     QString GetForgotSupportLink() const;
-    QString GetSiteTradeAcademy() const;
+    QString GetSiteTradeAcademy() const override;
     QString LinkForAccountConverting() const;
-    QString TradeAcademyName() const;
-    QString GetProfitLimitHelpLink() const;
-    QString GetLossLimitHelpLink() const;
-    QString GetLinkSocialSite() const;
+    QString TradeAcademyName() const override;
+    QString GetProfitLimitHelpLink() const override;
+    QString GetLossLimitHelpLink() const override;
+    QString GetLinkSocialSite() const override;
     QString& GetAccountUTC(QString& out) const;
-    QString GetAccountNewReal() const;
-    QString GetRulDealing() const;
-    QString GetPayWwwSite() const;
+    QString GetAccountNewReal() const override;
+    QString GetRulDealing() const override;
+    QString GetPayWwwSite() const override;
 
     // Folders and the dealing windows' defaults file.
     QString& getTransportCfgPath(QString& out) const;
@@ -121,7 +121,7 @@ public:
     void ResetAccountSettings();
 
     // Requests to the main window and the price source.
-    QWidget* getMainWindowHandle();
+    QWidget* getMainWindowHandle() override;
     bool IsWizardDeal() const;
     bool IsSimpleDeal() const;
     void GetProxyData(mwiProxyState& out) const;

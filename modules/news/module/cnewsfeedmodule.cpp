@@ -317,6 +317,17 @@ void CNewsfeedModule::ShowNews(int id)
         m_newsManager->ShowNews(id);
 }
 
+void CNewsfeedModule::AddObject(QObject* object)
+{
+    if (object)
+        m_objects.insert(object);
+}
+
+void CNewsfeedModule::DeleteObject(QObject* object)
+{
+    m_objects.erase(object);
+}
+
 QStringList CNewsfeedModule::GetInstrumentsAliases() const
 {
     auto storage = GetProvider<Common::InstrumentsStorage>();
@@ -721,9 +732,11 @@ int CNewsfeedModule::CoreMWindowSessionClose(ZQ_WPARAM, ZQ_LPARAM)
 {
     if (m_thread)
         m_thread->StopManagers();
-    for (QObject* object : m_objects)
+    // A tracked object leaves the set when it goes, so the set is taken first.
+    std::set<QObject*> objects;
+    objects.swap(m_objects);
+    for (QObject* object : objects)
         delete object;
-    m_objects.clear();
     if (m_eventHandler)
         m_eventHandler->Post([this] { CoreMWindowSessionCloseStep2(); });
     return 0;

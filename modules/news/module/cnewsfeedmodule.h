@@ -76,6 +76,9 @@ public:
     const QString& GetAccountName() const { return m_accountName; }
     void EmitEventIndicator(coreInfoCreateIndicator* record, int code);
     void ShowNews(int id);
+    // Objects the end of a session deletes; the tracking itself never deletes.
+    void AddObject(QObject* object);
+    void DeleteObject(QObject* object);
 
     QStringList GetInstrumentsAliases() const;
     QStringList GetInstrumentsIdentifiers() const;

@@ -7,8 +7,10 @@
 #include "modules/news/indicators/csamplenewsindicator.h"
 #include "modules/news/indicators/indicatorwithoutbase.h"
 #include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/module/connector.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/store/shownewsevent.h"
+#include "modules/news/windows/newsformdialog.h"
 #include "net/job/jobmanager.h"
 #include "net/proxy/cproxysettings.h"
 #include "net/socket/socket.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -200,11 +203,22 @@ void CSingleLanguageNewsManager::ShowNews(int id)
 
 void CSingleLanguageNewsManager::ShowNewsWidget(int id) const
 {
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
-        QStringLiteral(
-            "CSingleLanguageNewsManager::ShowNewsWidget: the news body window is not built yet; news %1 "
-            "is not shown")
-            .arg(id));
+    News item;
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_byId.find(id);
+        if (it == m_byId.end())
+            return;
+        item = it->second->Clone();
+    }
+    CNewsfeedModule* module = StoreModule();
+    QWidget* parent = module ? module->GetMainWindowHandle() : nullptr;
+    // The dialog may go with its parent window first; the holder then deletes nothing.
+    auto* window = new NewsFormDialog(parent, item);
+    std::shared_ptr<QDialog> dialog(
+        window, [guard = QPointer<QDialog>(window)](QDialog*) { delete guard.data(); });
+    new Connector(dialog);
+    dialog->open();
 }
 
 void CSingleLanguageNewsManager::LoadHistory(int count)

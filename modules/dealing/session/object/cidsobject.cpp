@@ -74,6 +74,7 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     m_positions.SetIdsHandle(this, this, this);
     m_positions.SetPositionEventsEmitter(std::make_shared<IdsModule::IdsPositionEventsEmitter>(this));
     m_margin = NewLeverageManager(*this);
+    m_reportData.SetSession(this, &m_instruments);
     Ids::DealingSession& links = GetDealingSession();
     connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
     connect(&links, &Ids::DealingSession::SetDealerConnect, this, &CIdsObject::OnDealerServerConnected);
@@ -991,8 +992,26 @@ void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
         return;
     m_reportPackets.push_back(
         { type, QByteArray(packet.GetBody(), packet.GetBody() ? packet.GetLenBody() : 0) });
-    if (type == 199)
-        emit ReportCatch(0);
+    try {
+        switch (type) {
+        case 198:
+            m_reportData.InitHeadPacket_TW(packet, this);
+            break;
+        case 202:
+            m_reportData.InitFio_TW(packet);
+            break;
+        case 203:
+            m_reportData.InitDataPacket_TW(packet);
+            break;
+        default:
+            m_reportData.InitEndPacket_TW(packet);
+            emit ReportCatch(0);
+            break;
+        }
+    } catch (const std::exception& e) {
+        // A refused frame is dropped; the statement keeps what was read before.
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 // Request identifiers.
@@ -1092,6 +1111,7 @@ void CIdsObject::ClearWork(int kind)
     m_pendingXml.reset();
     m_reportPackets.clear();
     m_reportDocuments.clear();
+    m_reportData.clearData();
 }
 
 void CIdsObject::CloseSessionImpl(int kind)

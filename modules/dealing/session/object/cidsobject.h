@@ -29,6 +29,7 @@
 #include "modules/dealing/session/skilllevels/options.h"
 #include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
+#include "modules/dealing/statements/data/creportdata.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -151,6 +152,8 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    // The window waits for the server or shows an external link.
+    bool IsIdsBusy() const;
 
     // Request identifiers by packet type.
     bool PutRequestIdentifier(int type, int id);
@@ -320,6 +323,10 @@ public:
     };
     const std::vector<ReportPacket>& GetReportPackets() const { return m_reportPackets; }
     const std::vector<ReportPacket>& GetReportDocuments() const { return m_reportDocuments; }
+    // The statement read from the binary answers.
+    const CReportData& GetReportData() const { return m_reportData; }
+    // The id of the next binary request (0 to 255); it moves the report counter on.
+    int GetReportId() { return m_reportData.getNewReportId(VersionReportNext) & 0xFF; }
 
 signals:
     void TraderOptionsReceived();
@@ -464,6 +471,7 @@ private:
     std::unique_ptr<ReportParameters> m_reportParameters;
     std::vector<ReportPacket> m_reportPackets;
     std::vector<ReportPacket> m_reportDocuments;
+    CReportData m_reportData;
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
     bool m_brennic = false;

@@ -73,6 +73,11 @@ void CIdsObject::ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document)
         m_host->ServerSkillLevelChanged(found);
 }
 
+bool CIdsObject::IsIdsBusy() const
+{
+    return m_host && m_host->IsBusy();
+}
+
 bool CIdsObject::CheckLevelChange(const mwiCheckItemLevel* record) const
 {
     if (!record)

@@ -668,12 +668,20 @@ void tst_IdsObject::statementPackets()
     Feed(session, 199, QByteArray());
     QCOMPARE(types(), QList<int>());
     QCOMPARE(caught.count(), 0);
+    // Frames of statement 0: a 22-byte head, then bodies that start with the id.
+    const auto body = [](int type) {
+        return type == 198 ? QByteArray(22, 0) : QByteArray(4, 0) + QByteArray::number(type);
+    };
     for (int type : { 198, 202, 203, 203, 199, 203 })
-        Feed(session, type, QByteArray::number(type));
+        Feed(session, type, body(type));
     QCOMPARE(types(), (QList<int> { 198, 202, 203, 203, 199 }));
-    QCOMPARE(session.GetReportPackets()[2].body, QByteArray("203"));
+    QCOMPARE(session.GetReportPackets()[2].body, body(203));
     QCOMPARE(caught.count(), 1);
     QCOMPARE(caught.at(0).at(0).toInt(), 0);
+    // An end frame of another statement is refused: no catch.
+    Feed(session, 198, QByteArray(22, 0));
+    Feed(session, 199, QByteArray::fromHex("07000000"));
+    QCOMPARE(caught.count(), 1);
     Feed(session, 198, QByteArray("next"));
     QCOMPARE(types(), QList<int> { 198 });
     // The newest document of each kind is kept.

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import ZqComponent 1.0
+
+// The statement the server wrote; it opens in the browser.
+StandartBaseForm {
+    id: form
+
+    width: 1024
+    height: 683
+    color: "transparent"
+
+    onRejectForm: formReportModel.CloseForm()
+
+    ReportToolBar {
+        id: toolBar
+        parent: form.bodyContainer
+        supportWidth: 240
+    }
+    Rectangle {
+        parent: form.bodyContainer
+        anchors.top: toolBar.bottom
+        width: parent.width
+        height: form.height - toolBar.height - 13
+        color: "#ededed"
+
+        ReportFileLink {
+            y: 16
+            x: 16
+            width: parent.width - 32
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "modules/dealing/forms/bases/baseprocessform.h"
+#include "modules/dealing/session/rejects/creject.h"
+#include "modules/dealing/statements/data/creportdata.h"
+
+class QPrinter;
+
+namespace Gui {
+
+// The window of an account statement: the account header and a tool bar to print, save, export
+// and reach the support chat. The statement itself opens in the system browser: it is written
+// into the reports folder and opened from there, and the viewer can open it again.
+class FormReport : public BaseProcessForm
+{
+    Q_OBJECT
+public:
+    // A statement the terminal writes from the session's report data (FillReport follows).
+    explicit FormReport(ids::CIdsBase* session);
+    // A statement the server wrote.
+    FormReport(ids::CIdsBase* session, const CReportData& data);
+
+    bool IsCanBeClosed() const override;
+    void FillReport(int, const QString& typeText, const QString& sortText, const QString& timeText);
+    void FillHtmlReport(const CReportData& data);
+    void SetMainReportInformation(const QString& typeText, const QString& sortText, const QString& timeText);
+    QString MakeReport(ReportType type) const;
+    QString GetIncentivesMoneyValue() const;
+    // The statement file written last; empty before one.
+    QString GetReportFile() const { return m_reportFile; }
+
+    // The folder of the written statements.
+    static QString ReportsFolder();
+    // Called with the configured printer before a statement prints; false cancels. The default
+    // asks the user through the print dialog.
+    using PrinterSetup = bool (*)(QPrinter& printer, QWidget* parent);
+    static void SetPrinterSetup(PrinterSetup setup);
+
+public slots:
+    void CloseForm() override;
+    void ExcelExportReport();
+    void SaveHtmlReport();
+    void PrintHtmlReport();
+    void OnlineSupportClicked();
+    // Opens the written statement again in the system browser.
+    void OpenReport();
+
+protected slots:
+    void OnServerReject(int, const QString&, int) override { }
+
+private slots:
+    void UpdateIncentivesMoneyInfo();
+    void OnHtmlReportReceived(const CReportData& data);
+    void OnServerRejectInstant(const CReject& reject);
+    void OnDataDisconnected();
+
+private:
+    void ConnectDataLink();
+    void StartHtmlRequest(ReportType type);
+    void GenerateReportWithoutRequest(ReportType type, const QString& html);
+    void PrintRerportWithString(const QString& html);
+    void SaveReportToFileWithString(const QString& html);
+    void ExportExcelReportWithString(const QString& html);
+    // Writes the statement into the reports folder and opens it in the system browser.
+    void ShowStatement(const QString& html);
+    void ShowError(int code, const QString& text, const QString& title);
+
+    bool m_export = false;
+    CReportData m_data;
+    int m_processId = -1;
+    QString m_reportFile;
+};
+
+} // namespace Gui

@@ -1,0 +1,88 @@
+#include "modules/dealing/statements/viewer/reportwindows.h"
+
+#include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/statements/viewer/formreport.h"
+
+namespace Gui {
+
+ReportWindows::ReportWindows(QWidget* window)
+    : m_window(window)
+{
+}
+
+ReportWindows::~ReportWindows()
+{
+    delete m_create.data();
+    delete m_viewerDialog.data();
+}
+
+void ReportWindows::SetSession(CIdsObject* session)
+{
+    if (session == m_session)
+        return;
+    delete m_create.data();
+    delete m_viewerDialog.data();
+    m_session = session;
+}
+
+void ReportWindows::ShowStartReport(CIdsObject* session, bool busy)
+{
+    if (busy || !session)
+        return;
+    SetSession(session);
+    if (m_create) {
+        m_create->raise();
+        m_create->activateWindow();
+        return;
+    }
+    auto* form = new FormCreateReport(session, this);
+    m_create = new QmlFormDialog(m_window, form);
+    m_create->setAttribute(Qt::WA_DeleteOnClose);
+    m_create->setWindowTitle(form->GetFormTitle());
+    m_create->show();
+}
+
+void ReportWindows::ShowReportMessage(
+    int status, const QString& type, const QString& sort, const QString& time)
+{
+    FormReport* viewer = GetViewer();
+    if (!viewer) {
+        viewer = new FormReport(m_session);
+        viewer->FillReport(status, type, sort, time);
+        m_viewerDialog = new QmlFormDialog(m_window, viewer);
+    } else {
+        viewer->FillReport(status, type, sort, time);
+    }
+    m_viewerDialog->setWindowTitle(viewer->windowTitle());
+    m_viewerDialog->show();
+}
+
+void ReportWindows::ShowReportWindow(const CReportData& data)
+{
+    FormReport* viewer = GetViewer();
+    if (!viewer) {
+        viewer = new FormReport(m_session, data);
+        m_viewerDialog = new QmlFormDialog(m_window, viewer);
+    } else {
+        viewer->FillHtmlReport(data);
+    }
+    m_viewerDialog->show();
+}
+
+QDialog* ReportWindows::GetCreateDialog() const
+{
+    return m_create.data();
+}
+
+FormReport* ReportWindows::GetViewer() const
+{
+    return m_viewerDialog ? qobject_cast<FormReport*>(m_viewerDialog->GetForm()) : nullptr;
+}
+
+QDialog* ReportWindows::GetViewerDialog() const
+{
+    return m_viewerDialog.data();
+}
+
+} // namespace Gui

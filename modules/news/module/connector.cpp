@@ -1,0 +1,38 @@
+#include "modules/news/module/connector.h"
+
+#include "modules/news/module/cnewsfeedmodule.h"
+
+namespace NewsfeedModule {
+
+namespace {
+CNewsfeedModule* Module()
+{
+    return dynamic_cast<CNewsfeedModule*>(GetModule());
+}
+} // namespace
+
+Connector::Connector(std::shared_ptr<QDialog> dialog)
+    : m_dialog(std::move(dialog))
+{
+    if (CNewsfeedModule* module = Module())
+        module->AddObject(this);
+    if (m_dialog)
+        connect(m_dialog.get(), &QDialog::finished, this, &Connector::OnFinished);
+}
+
+Connector::~Connector()
+{
+    if (m_dialog)
+        disconnect(m_dialog.get(), nullptr, this, nullptr);
+    if (CNewsfeedModule* module = Module())
+        module->DeleteObject(this);
+}
+
+void Connector::OnFinished(int)
+{
+    if (CNewsfeedModule* module = Module())
+        module->DeleteObject(this);
+    deleteLater();
+}
+
+} // namespace NewsfeedModule

@@ -1,0 +1,262 @@
+// The news windows on the kit's fake core, offscreen: the body window a news request opens, its
+// links and its lifetime.
+
+#include "api/brandingmessages.h"
+#include "api/brandingrecords.h"
+#include "api/mainwindowmessages.h"
+#include "api/newsmessages.h"
+#include "api/transportconfig.h"
+#include "api/transportmessages.h"
+#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/store/cnewsmanager.h"
+#include "modules/news/store/csinglelanguagenewsmanager.h"
+#include "modules/news/store/csinglenews.h"
+#include "modules/news/tests/newsexports.h"
+#include "modules/news/windows/formnewsbody.h"
+#include "modules/news/windows/newsformdialog.h"
+#include "services/richtext/qmlnewsbodyedit.h"
+#include "testsupport/fakecore.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace NewsfeedModule;
+
+namespace {
+
+constexpr int64_t kTime = 1767607200; // 2026-01-05 10:00 UTC
+
+// Catches what the program hands the system browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+QList<NewsFormDialog*> BodyWindows()
+{
+    QList<NewsFormDialog*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<NewsFormDialog*>(widget); dialog && dialog->isVisible())
+            windows << dialog;
+    return windows;
+}
+
+QQuickItem* Item(QQuickWidget* view, const char* name)
+{
+    return view->rootObject() ? view->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+}
+
+// The centre of an item in the view's coordinates.
+QPoint Centre(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The first point of the body text over a link, in the view's coordinates.
+QPoint LinkPoint(Common::QmlNewsBodyEdit* body)
+{
+    for (int y = 2; y < int(body->height()); y += 3)
+        for (int x = 2; x < int(body->width()); x += 3)
+            if (!body->AnchorAt(QPointF(x, y)).isEmpty())
+                return body->mapToScene(QPointF(x, y)).toPoint();
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+class tst_NewsWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void bodyWindow();
+    void bodyLinks_data();
+    void bodyLinks();
+    void bodyWindowsPerRequest();
+
+private:
+    CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
+    CSingleLanguageNewsManager* store()
+    {
+        return module()->GetNewsManager()->GetNewsContainer(QStringLiteral("eng"));
+    }
+    void AddNews(int id, const QString& title, const QStringList& body)
+    {
+        auto news = std::make_shared<CSingleNews>(
+            id, long(kTime + id), title, false, std::vector<QString>(), true, true, body.join(QString()));
+        news->SetBodyHTMLList(body);
+        store()->AddNews(news, true);
+    }
+
+    ZqTest::FakeCore m_core;
+    UrlCatcher m_browser;
+};
+
+void tst_NewsWindows::initTestCase()
+{
+    QVERIFY(m_core.start<CNewsfeedModule>());
+    m_core.answer(CORE_GET_CUSTOMIZE_NAME, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* name = reinterpret_cast<csmNameCompany*>(p1);
+        const QString product = QStringLiteral("NewsTestTerminal");
+        std::memcpy(name->productName, product.utf16(), size_t(product.size()) * 2);
+        return 0;
+    });
+    // Only loopback servers, though no client runs without the module's thread.
+    TransportConfig config;
+    std::memset(&config, 0, sizeof config);
+    std::strcpy(config.newsHostFirst, "127.0.0.1");
+    config.newsPortFirst = 9;
+    std::strcpy(config.newsHostSecond, "127.0.0.1");
+    config.newsPortSecond = 9;
+    ZQEvent event;
+    std::memset(static_cast<void*>(&event), 0, sizeof event);
+    event.code = 1001;
+    event.data = &config;
+    QCOMPARE(module()->DoCoreReciveEvent(event), 0);
+    for (const char* scheme : { "http", "https", "mailto", "file" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_browser, "open");
+}
+
+void tst_NewsWindows::cleanupTestCase()
+{
+    for (const char* scheme : { "http", "https", "mailto", "file" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void tst_NewsWindows::cleanup()
+{
+    ::ReceiveMessage(nullptr, CORE_MWINDOW_SESSION_CLOSE, 0, 0);
+    QTRY_VERIFY(BodyWindows().isEmpty());
+    m_browser.urls.clear();
+    module()->GetNewsManager()->DestroyStores();
+}
+
+void tst_NewsWindows::bodyWindow()
+{
+    const QString shortTitle = QStringLiteral("EUR rises");
+    const QString longTitle
+        = QStringLiteral("A headline long enough to wrap over several lines of the body "
+                         "window: EUR rises against the dollar while GBP falls, "
+                         "and the metals stay where they were all week long, as the desks "
+                         "expected before the figures of the morning came out");
+    AddNews(1, shortTitle, { QStringLiteral("The body.") });
+    AddNews(2, longTitle, { QStringLiteral("The body.") });
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 1, 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 2, 0), 0);
+    QTRY_COMPARE(BodyWindows().size(), 2);
+    NewsFormDialog* first = BodyWindows().at(0);
+    NewsFormDialog* second = BodyWindows().at(1);
+    if (!first->Body()->rootContext()->contextProperty("newsTitle").toString().startsWith(shortTitle))
+        std::swap(first, second);
+    for (NewsFormDialog* dialog : { first, second }) {
+        QCOMPARE(dialog->minimumSize(), QSize(640, 480));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("NewsTestTerminal"));
+        dialog->resize(640, 480);
+    }
+    QTRY_COMPARE(first->Body()->rootObject()->height(), 480.0);
+    QTRY_COMPARE(second->Body()->rootObject()->height(), 480.0);
+    const QString time = QDateTime::fromSecsSinceEpoch(kTime + 1).toString(QStringLiteral("hh:mm dd.MM"));
+    QQuickItem* headline = Item(first->Body(), "headlineText");
+    QVERIFY(headline);
+    QCOMPARE(headline->property("text").toString(), time + QStringLiteral("  ") + shortTitle);
+    // The long headline wraps and pushes the body down by what it grew.
+    QQuickItem* shortFrame = Item(first->Body(), "bodyFrame");
+    QQuickItem* longFrame = Item(second->Body(), "bodyFrame");
+    QQuickItem* longHeadline = Item(second->Body(), "headlineText");
+    QVERIFY(longHeadline->height() > 2 * headline->height());
+    const qreal grown = longHeadline->height() - headline->height();
+    QCOMPARE(longFrame->y(), shortFrame->y() + grown);
+    QCOMPARE(longFrame->height(), shortFrame->height() - grown);
+    QVERIFY(longFrame->y() >= Item(second->Body(), "headline")->y() + longHeadline->height());
+    // The frame follows the window's height.
+    first->resize(700, 600);
+    QTRY_COMPARE(shortFrame->height(), longFrame->height() + grown + 120);
+    // Close closes, and the window goes once its holder lets it go.
+    QPointer<NewsFormDialog> closing(first);
+    QTest::mouseClick(first->Body(), Qt::LeftButton, {}, Centre(Item(first->Body(), "closeButton")));
+    QTRY_VERIFY(closing.isNull());
+    QCOMPARE(BodyWindows().size(), 1);
+}
+
+void tst_NewsWindows::bodyLinks_data()
+{
+    QTest::addColumn<QStringList>("body");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("shown");
+    const QString web = QStringLiteral("http://news.example/eur?a=1&b=2");
+    QTest::newRow("http link") << QStringList { QStringLiteral("See "),
+        QStringLiteral("<a href=\"http://news.example/eur?a=1&amp;b=2\">EUR</a>"), QStringLiteral(" now") }
+                               << web << QStringLiteral("See EUR now");
+    QTest::newRow("mailto link") << QStringList { QStringLiteral(
+        "<a href=\"mailto:desk@news.example\">desk</a>") }
+                                 << QStringLiteral("mailto:desk@news.example") << QStringLiteral("desk");
+    QTest::newRow("file link is ignored")
+        << QStringList { QStringLiteral("<a href=\"file:///etc/passwd\">passwd</a>") } << QString()
+        << QStringLiteral("passwd");
+    // The store escapes the server's text: markup in a body shows as text, nothing to click.
+    QTest::newRow("escaped markup") << QStringList {
+        QStringLiteral("&lt;a href=\"file:///etc/passwd\"&gt;x&lt;/a&gt;")
+    } << QString() << QStringLiteral("<a href=\"file:///etc/passwd\">x</a>");
+}
+
+void tst_NewsWindows::bodyLinks()
+{
+    QFETCH(QStringList, body);
+    QFETCH(QString, opened);
+    QFETCH(QString, shown);
+    AddNews(5, QStringLiteral("Links"), body);
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 5, 0), 0);
+    QTRY_COMPARE(BodyWindows().size(), 1);
+    NewsFormDialog* dialog = BodyWindows().first();
+    dialog->resize(640, 480);
+    auto* text = qobject_cast<Common::QmlNewsBodyEdit*>(Item(dialog->Body(), "bodyText"));
+    QVERIFY(text);
+    QTRY_VERIFY(text->width() > 100);
+    QCOMPARE(text->Document()->toPlainText(), shown);
+    const QPoint link = LinkPoint(text);
+    if (link.x() < 0) {
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!body.join(QString()).contains(QLatin1String("<a ")));
+        return;
+    }
+    QTest::mouseClick(dialog->Body(), Qt::LeftButton, {}, link);
+    if (opened.isEmpty())
+        QVERIFY(m_browser.urls.isEmpty());
+    else
+        QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(opened) });
+    // The view stays where it is.
+    QCOMPARE(text->Document()->toPlainText(), shown);
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_NewsWindows::bodyWindowsPerRequest()
+{
+    AddNews(9, QStringLiteral("Twice"), { QStringLiteral("Body") });
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 9, 0), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 9, 0), 0);
+    QTRY_COMPARE(BodyWindows().size(), 2);
+    QPointer<NewsFormDialog> a(BodyWindows().at(0));
+    QPointer<NewsFormDialog> b(BodyWindows().at(1));
+    // An unknown id opens nothing.
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 404, 0), 0);
+    QCOMPARE(BodyWindows().size(), 2);
+    // The session's end deletes the holders, and each its window.
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MWINDOW_SESSION_CLOSE, 0, 0), 0);
+    QVERIFY(a.isNull());
+    QVERIFY(b.isNull());
+}
+
+QTEST_MAIN(tst_NewsWindows)
+#include "tst_newswindows.moc"
