@@ -1,8 +1,10 @@
 #include "api/dataitemmessages.h"
 #include "api/instrumentrecords.h"
+#include "api/mainwindowrecords.h"
 #include "api/undomessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "gui/combo/contextmenu.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -54,6 +56,7 @@ private slots:
     void extendedStudiesStaySelected();
     void criticalPointsOfAStudy();
     void renameReachesEveryGroup();
+    void timeFrameMenuSwitchesTheChart();
     void teardownClosesThePageFirst();
 
 private:
@@ -391,6 +394,20 @@ void tst_ChartObjectMenus::renameReachesEveryGroup()
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_RENAME_DPA, P(m_chart.data()), 0), 1);
     QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_RENAME_DPA, P(&m_host), ZQ_LPARAM(name.get())), 1);
     QCOMPARE(m_fixture.core().count(CORE_RENAME_DPA), 0);
+}
+
+// At level 4 the menu offers the time-frame bar's nine buttons; a choice switches the chart.
+void tst_ChartObjectMenus::timeFrameMenuSwitchesTheChart()
+{
+    mwiLevelChanged change { 4, 1 };
+    QCOMPARE(ChartFixture::send(MWI_LEVEL_CHANGED, P(&change)), 0);
+    QVERIFY(ChooseFromContextMenu(QStringLiteral("Timeframe")));
+    QCOMPARE(ObjectMenuTexts(),
+        (QStringList { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" }));
+    m_fixture.core().clear();
+    QVERIFY(ChooseFromObjectMenu(QStringLiteral("day")));
+    QCOMPARE(m_chart->GetCheckedTimeframe(), 6);
+    QVERIFY(m_fixture.core().count(CORE_RENAME_DPA) >= 1);
 }
 
 void tst_ChartObjectMenus::teardownClosesThePageFirst()

@@ -37,7 +37,9 @@ class ChartInput;
 class CXMLWorkData;
 class QAction;
 class QDragEnterEvent;
+class QDragLeaveEvent;
 class QDragMoveEvent;
+class QFocusEvent;
 class QDropEvent;
 class QPrinter;
 class QTimer;
@@ -478,6 +480,15 @@ public:
         const coreNameInstrument* instrument, bool templateMode = false);
     CSelectPrimitiveWidget* GetSelectPanel() const { return m_selectPanel; }
 
+    // Kept for the window's callers; they do nothing.
+    void ClearAllLS() { }
+    void ClearAllPrimitives() { }
+    void ReCreatePrimitiveLinks() { }
+    void ChangeIdsEnabled() { }
+    void setTextDealMenuButton() { }
+    void TuneUpGraphToolBar() { }
+    void DropEvent() { }
+
     // The pop-up menus of the chart's buttons, shown without blocking; null until first shown.
     CRMenu* GetObjectMenu() const;
     // The request the quick-add slots build: the instrument, its period, view type, price type
@@ -627,6 +638,9 @@ protected:
     // A drop is copied and posted to the widget itself, to be handled once the drag is over.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    // Focus and a drag that leaves change nothing of the chart.
+    void focusInEvent(QFocusEvent*) override { }
+    void dragLeaveEvent(QDragLeaveEvent*) override { }
     void dropEvent(QDropEvent* event) override;
     // The scroll bar row and the areas follow the window's size.
     void resizeEvent(QResizeEvent* event) override;

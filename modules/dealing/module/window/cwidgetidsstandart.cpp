@@ -176,6 +176,11 @@ void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int stat
     Gui::DialogPresenter::Exec(dialog);
 }
 
+void CWidgetIdsStandart::ShowMessageForm(int status, int code, const QString& text, const QString& title)
+{
+    ShowErrorDialog(code, text, status, title);
+}
+
 void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& text)
 {
     if (!m_dealerMessages.insert(id).second)

@@ -103,6 +103,7 @@ public:
     void SendBrennicAccount(bool partner) override;
     bool GetRememberPassword(bool fallback) const override;
     void SetRememberPassword(bool remember) override;
+    void ShowMessageForm(int status, int code, const QString& text, const QString& title) override;
 
 protected:
     void customEvent(QEvent* event) override;

@@ -58,6 +58,8 @@ public:
     virtual bool GetRememberPassword(bool fallback) const = 0;
     // Stores that setting, tells its listeners and has the main window save the properties.
     virtual void SetRememberPassword(bool remember) = 0;
+    // The modal message form over the window: status, event code, text and title.
+    virtual void ShowMessageForm(int status, int code, const QString& text, const QString& title) = 0;
 };
 
 } // namespace ids
