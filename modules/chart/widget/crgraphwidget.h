@@ -629,6 +629,8 @@ private:
     void AddIndicatorFromMenu(QAction* action);
     // A fresh pop-up menu of the window at the cursor.
     CRMenu* NewObjectMenu();
+    // The context menu emptied, with the deal entries when dealing is open to this chart.
+    void StartContextMenu();
 
 protected:
     void showEvent(QShowEvent* event) override;

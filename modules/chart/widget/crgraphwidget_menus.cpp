@@ -22,6 +22,7 @@
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/timeframe/timeframebutton.h"
 #include "modules/chart/toolbar/crmenu.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeposition.h"
@@ -318,7 +319,8 @@ void CRGraphWidget::OnBnClickedTimeFrameMenu()
         = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
     const int checked = GetCheckedTimeframe();
     for (QAbstractButton* button : m_timeframeBar->GetButtonGroup()->buttons()) {
-        const int type = m_timeframeBar->GetButtonGroup()->id(button);
+        const auto* timeframe = qobject_cast<TimeframeButton*>(button);
+        const int type = timeframe ? int(timeframe->GetType()) : -1;
         if (type < 0 || type > 8)
             continue;
         const QString text = button->text().isEmpty() ? QString::fromLatin1(kTexts[type]) : button->text();
@@ -381,11 +383,16 @@ void CRGraphWidget::OnBnClickedDealButtonMenu()
 {
     if (m_loading)
         return;
+    StartContextMenu();
+    m_contextMenu->ShowPopup(QCursor::pos());
+}
+
+void CRGraphWidget::StartContextMenu()
+{
     m_contextMenu->Clear();
     CTradeModule* trade = m_module->GetTradeModule();
     if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
         m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
-    m_contextMenu->ShowPopup(QCursor::pos());
 }
 
 void CRGraphWidget::OnBnClickedAddGraphMenu()
@@ -500,10 +507,7 @@ void CRGraphWidget::RightMouseMenu(const QPoint& position)
 {
     if (m_loading)
         return;
-    m_contextMenu->Clear();
-    CTradeModule* trade = m_module->GetTradeModule();
-    if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
-        m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
+    StartContextMenu();
     m_contextMenu->AddGraphMenuItems();
     m_contextMenu->AddTestMenuItems(position);
     m_contextMenu->ShowPopup(mapToGlobal(position));

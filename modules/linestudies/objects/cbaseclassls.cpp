@@ -369,6 +369,14 @@ void CBaseClassLS::FillLineTypeNames()
 }
 
 namespace {
+// A list item's choice as its text: an entry number, or the text itself.
+QString ListText(const QVariant& value, const QStringList& names)
+{
+    return value.userType() == QMetaType::Int && value.toInt() >= 0 && value.toInt() < names.size()
+        ? names.at(value.toInt())
+        : value.toString();
+}
+
 // Solid, dash, dash-dot, dash-dot-dot, dot.
 int LineTypeEntry(eCoreTypeShowPen pen)
 {
@@ -404,11 +412,7 @@ int CBaseClassLS::AddPropertyTypeLine(
 
 eCoreTypeShowPen CBaseClassLS::GetPropertyTypeLine(int group, int id)
 {
-    const QVariant value = GetPropertyItem(group, id);
-    const QString text
-        = value.userType() == QMetaType::Int && value.toInt() >= 0 && value.toInt() < m_lineTypeNames.size()
-        ? m_lineTypeNames.at(value.toInt())
-        : value.toString();
+    const QString text = ListText(GetPropertyItem(group, id), m_lineTypeNames);
     if (!m_module)
         return coreTypePenSolid;
     if (text == m_module->tr("LS0064"))
@@ -465,12 +469,7 @@ int CBaseClassLS::AddPropertyBinding(int group, const QString& name, const QStri
 
 eCandleField CBaseClassLS::GetPropertyBinding(int group, int id)
 {
-    const QVariant value = GetPropertyItem(group, id);
-    const QString text
-        = value.userType() == QMetaType::Int && value.toInt() >= 0 && value.toInt() < m_bindingNames.size()
-        ? m_bindingNames.at(value.toInt())
-        : value.toString();
-    return FieldOfName(text);
+    return FieldOfName(ListText(GetPropertyItem(group, id), m_bindingNames));
 }
 
 void CBaseClassLS::SetPropertyBinding(int group, int id, eCandleField field)

@@ -1035,6 +1035,20 @@ void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
 
 // Request identifiers.
 
+namespace {
+// The first entry of the key holding the id goes; false when there is none.
+bool TakeIdentifier(std::multimap<int, int>& requests, int key, int id)
+{
+    const auto range = requests.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == id) {
+            requests.erase(it);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
 bool CIdsObject::PutRequestIdentifier(int type, int id)
 {
     m_requests.emplace(type, id);
@@ -1049,24 +1063,12 @@ bool CIdsObject::PutXmlRequestIdentifier(int subType, int id)
 
 bool CIdsObject::TakeXmlRequestIdentifier(int subType, int id)
 {
-    const auto range = m_xmlRequests.equal_range(subType);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == id) {
-            m_xmlRequests.erase(it);
-            return true;
-        }
-    return false;
+    return TakeIdentifier(m_xmlRequests, subType, id);
 }
 
 bool CIdsObject::TakeRequestIdentifier(int type, int id)
 {
-    const auto range = m_requests.equal_range(type);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == id) {
-            m_requests.erase(it);
-            return true;
-        }
-    return false;
+    return TakeIdentifier(m_requests, type, id);
 }
 
 // Closing.
@@ -1529,9 +1531,11 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
     const int kind = m_userInfo.GetTypeUser();
     if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
         html += QStringLiteral("<tr><td>") + text("EX0482") + QStringLiteral(": </td><td>")
-            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetFullName()) + QStringLiteral("</td></tr>");
+            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetFullName())
+            + QStringLiteral("</td></tr>");
         html += QStringLiteral("<tr><td>") + text("EX0483") + QStringLiteral(": </td><td>")
-            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetEMail()) + QStringLiteral("</td></tr>");
+            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetEMail())
+            + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("<tr><td>") + text("EX0316") + QStringLiteral(": </td><td>")
         + Common::ConverStringToHtmlString(report.type + QStringLiteral(", ") + report.sort)
