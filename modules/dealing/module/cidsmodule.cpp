@@ -23,11 +23,15 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
+#include "gui/qml/resizableqmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/api/formrecords.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/idseventreceiver.h"
 #include "modules/dealing/module/terminalpropertyproviderfactory.h"
@@ -364,10 +368,9 @@ MessageTable CIdsModule::BuildMessages()
                 s->FillInfoAboutOrders(record<zqdListOrder>(p2));
                 return 0;
             }),
-        // Without deal clients a session never waits for the server.
         session(ZQDEALING_IS_BUSY,
-            [](CIdsObject*, P2 p2) {
-                Put<bool>(p2, false);
+            [](CIdsObject* s, P2 p2) {
+                Put<bool>(p2, s->IsIdsBusy());
                 return 0;
             }),
         session(ZQDEALING_IS_TEMPORARY_ACCOUNT,
@@ -375,8 +378,14 @@ MessageTable CIdsModule::BuildMessages()
                 Put<bool>(p2, s->IsTemporaryAccount());
                 return 0;
             }),
-        // The forms of 16050 and the registration offer of 16057 come with the window host.
-        session(ZQDEALING_SHOW_WINDOW, [](CIdsObject*, P2) { return 0; }),
+        { ZQDEALING_SHOW_WINDOW,
+            [this](P1 p1, P2 p2) {
+                CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
+                if (!found || !p2)
+                    return 1;
+                m_windows.FindWindow(found)->ShowWindowForm(*record<idsShowWindowParams>(p2));
+                return 0;
+            } },
         session(ZQDEALING_GET_DEFAULT_LOT_INFO,
             [](CIdsObject* s, P2 p2) {
                 auto* info = record<zqdDefaultLotInfo>(p2);
@@ -403,9 +412,10 @@ MessageTable CIdsModule::BuildMessages()
                 CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
                 if (!found)
                     return 1;
-                // The "no login" message form comes with the dealing window host.
-                if (!found->IsLogIn())
+                if (!found->IsLogIn()) {
+                    ShowNoLoginErrorDialog(found, nullptr);
                     return 1;
+                }
                 m_windows.FindWindow(found)->LogOut();
                 return 0;
             } },
@@ -425,8 +435,6 @@ MessageTable CIdsModule::BuildMessages()
                 }
                 return 0;
             } },
-        // Deals, orders, the change form and the chart page go through deal execution and the
-        // window host; until they come nothing is sent and the answer says so.
         { ZQDEALING_SET_EX_POSITION,
             [this](P1 p1, P2) {
                 if (!p1)
@@ -434,34 +442,67 @@ MessageTable CIdsModule::BuildMessages()
                 CIdsObject* found = m_windows.FindIdsObject(SessionOf(p1));
                 if (!found)
                     return 1;
+                const auto* deal = record<zqdChangeExPos>(p1);
                 if (found->IsInstant())
                     return m_windows.FindWindow(found)->MakeDealByInstantClient(record<zqdChangeExPos>(p1));
-                return 1;
+                if (deal->instantOnly == 0)
+                    found->SetExPosition(deal);
+                return 0;
             } },
         { ZQDEALING_SET_ORDER,
             [this](P1 p1, P2) {
-                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
+                if (!found)
                     return 1;
-                const int32_t operation = record<zqdChangeOrder>(p1)->operation;
-                return operation >= 0 && operation <= 2 ? 1 : 0;
+                const auto* order = record<zqdChangeOrder>(p1);
+                switch (order->operation) {
+                case 0:
+                    return found->AddOrder(order);
+                case 1:
+                    return found->EditOrderItem(order);
+                case 2:
+                    return found->DelOrder(order);
+                default:
+                    return 0;
+                }
             } },
         { ZQDEALING_SET_POSITION,
             [this](P1 p1, P2) {
-                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
+                if (!found)
                     return 1;
-                const int32_t operation = record<zqdChangePos>(p1)->operation;
-                return operation == 0 || operation == 1 ? 1 : 0;
+                const auto* change = record<zqdChangePos>(p1);
+                if (change->operation == 0)
+                    return found->SetPosition(change);
+                if (change->operation == 1)
+                    return found->ClosePosition(change);
+                return 0;
             } },
         { ZQDEALING_SET_POSITION_WIZARD,
             [this](P1 p1, P2) {
-                if (!p1 || !m_windows.IsExistIdsObject(SessionOf(p1)))
+                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
+                if (!found)
                     return 1;
-                return record<zqdChangePos>(p1)->operation == 3 ? 1 : 0;
+                const auto* change = record<zqdChangePos>(p1);
+                return change->operation == 3 ? found->SetPositionWizard(change) : 0;
             } },
         { ZQDEALING_OPEN_GRAPH,
-            [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
+            [this](P1 p1, P2) {
+                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
+                if (!found)
+                    return 1;
+                const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
+                found->ShowPageGraph(QString::fromLocal8Bit(name, qsizetype(strnlen(name, 255))));
+                return 0;
+            } },
         { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW,
-            [this](P1 p1, P2) { return p1 && m_windows.IsExistIdsObject(SessionOf(p1)) ? 0 : 1; } },
+            [this](P1 p1, P2) {
+                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
+                if (!found)
+                    return 1;
+                found->ChangePosition(record<zqdChangePos>(p1));
+                return 0;
+            } },
         { ZQDEALING_REQUEST,
             [this](P1 p1, P2) {
                 if (!p1)
@@ -899,6 +940,14 @@ void CIdsModule::GetProxyData(mwiProxyState& out) const
     };
     decode(out.user);
     decode(out.password);
+}
+
+void CIdsModule::ShowNoLoginErrorDialog(CIdsObject* session, QWidget* parent) const
+{
+    auto* form = new Gui::FormMessage(
+        session, Gui::DealingMessageStatus(2), -106, tr("EX0014"), tr("id0003") + QLatin1Char('!'));
+    Gui::ResizableQmlFormDialog dialog(parent, form);
+    Gui::DialogPresenter::Exec(dialog);
 }
 
 int CIdsModule::AttShowPageFromMain(const QString& name) const

@@ -126,6 +126,8 @@ public:
     bool IsSimpleDeal() const;
     void GetProxyData(mwiProxyState& out) const;
     int AttShowPageFromMain(const QString& name) const;
+    // The modal "please login" message of the session, over the parent (none for null).
+    void ShowNoLoginErrorDialog(CIdsObject* session, QWidget* parent) const;
     void ClearListLastLogin() const;
     void SendChangeState(const char* text) const;
     QString& ReadDescSymbol(const QString& symbol, QString& text) const;

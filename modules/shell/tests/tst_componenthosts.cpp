@@ -149,6 +149,10 @@ void tst_ComponentHosts::initTestCase()
 #elif defined(ZQ_QUOTES_MODULE)
     // The quotes and trade table modules serve their tables, the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,zqNewsVantor,NewsPanel,DealingVantor");
+#elif defined(ZQ_NEWSPANEL_MODULE)
+    // The news viewer serves "NewsPanel", the fixture the other names.
+    qputenv(
+        "ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,DealingVantor");
 #else
     // The dealing desk serves "DealingVantor", the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel");
@@ -161,6 +165,8 @@ void tst_ComponentHosts::initTestCase()
     modules << QStringLiteral(ZQ_CHART_MODULE);
 #elif defined(ZQ_QUOTES_MODULE)
     modules << QStringLiteral(ZQ_QUOTES_MODULE) << QStringLiteral(ZQ_TRADETABLE_MODULE);
+#elif defined(ZQ_NEWSPANEL_MODULE)
+    modules << QStringLiteral(ZQ_NEWSPANEL_MODULE);
 #else
     modules << QStringLiteral(ZQ_DEALDESK_MODULE);
 #endif
@@ -193,6 +199,10 @@ void tst_ComponentHosts::hostLife_data()
     QTest::newRow("quotes table") << QByteArray("QuoteVantorTable") << QStringLiteral("Table") << false;
     QTest::newRow("trade table") << QByteArray("TradeTable") << QStringLiteral("Trade Table") << false;
     for (const char* name : { "Graphics Vantor", "zqNewsVantor", "NewsPanel", "DealingVantor" })
+#elif defined(ZQ_NEWSPANEL_MODULE)
+    QTest::newRow("news panel") << QByteArray("NewsPanel") << QStringLiteral("NewsPanel") << false;
+    for (const char* name :
+        { "Graphics Vantor", "QuoteVantorTable", "TradeTable", "zqNewsVantor", "DealingVantor" })
 #else
     QTest::newRow("dealing window") << QByteArray("DealingVantor") << QStringLiteral("Trading Platform")
                                     << false;

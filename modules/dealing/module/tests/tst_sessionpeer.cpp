@@ -223,6 +223,7 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // The window's message forms answer as a user closing them; their texts are kept.
     Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
         for (auto* form : dialog.findChildren<QQuickWidget*>())
             m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
@@ -249,6 +250,7 @@ void tst_SessionPeer::initTestCase()
 
 void tst_SessionPeer::cleanupTestCase()
 {
+    Gui::DialogPresenter::SetHook(nullptr);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
     m_peer.reset();
 }

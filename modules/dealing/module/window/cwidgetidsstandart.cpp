@@ -2,6 +2,7 @@
 
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "common/text/encodings.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/log/loghelper.h"
@@ -10,6 +11,8 @@
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/dealing/core/events/eventposition.h"
+#include "modules/dealing/core/events/qcustomeventpopup.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
@@ -28,8 +31,12 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLayout>
 
 #include <any>
@@ -37,6 +44,7 @@
 
 namespace {
 
+constexpr int kPositionRequest = 64010;
 // The main window's message about a partner account (p1 1) or another one (p1 0).
 constexpr unsigned kMainWindowBrennicAccount = 3540;
 // The module property that keeps whether passwords are remembered.
@@ -57,23 +65,32 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_properties = std::make_unique<Property::Component>(m_componentProperties);
     m_session = std::make_unique<CIdsObject>(this, this);
     m_session->SetComponentProperties(m_properties.get());
+    m_reports = std::make_unique<Gui::ReportWindows>(this);
+    m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
+    connect(m_session.get(), &CIdsObject::DealerMessage, this, &CWidgetIdsStandart::ShowDealerMessage);
     connect(m_session.get(), &CIdsObject::DealerMessageXml, this,
         [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
+    connect(m_session.get(), &CIdsObject::InitSystem, this, &CWidgetIdsStandart::CreateWorkWidget);
+    connect(
+        m_session.get(), &CIdsObject::RebindInstrument, this, &CWidgetIdsStandart::ShowOnlineExecutedOrders);
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
     SetStateIdsObject(0);
+    CreateAllComponents();
 }
 
 CWidgetIdsStandart::~CWidgetIdsStandart()
 {
     if (m_module)
         m_module->GetComponentManager().Forget(this);
+    delete m_formDialog.data();
+    m_reports.reset();
     m_session->CloseFormDialogs();
     if (m_session->IsLogIn())
         SendChangeAccount(ZqDealingDelAccount, -1);
@@ -107,8 +124,24 @@ void CWidgetIdsStandart::SendChangeAccount(int event, int value)
         m_module->ResetAccountSettings();
 }
 
-// The state value is not part of the record.
-void CWidgetIdsStandart::SetStateIdsObject(int)
+void CWidgetIdsStandart::CreateAllComponents()
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The positions list and the information panel take these places.
+    m_formPosition = new QWidget(this);
+    m_formInformation = new QWidget(this);
+    layout->addWidget(m_formPosition, 1);
+    layout->addWidget(m_formInformation);
+}
+
+void CWidgetIdsStandart::CreateWorkWidget()
+{
+    CloseNotProcessedDealingForms(true);
+}
+
+void CWidgetIdsStandart::SetStateIdsObject(int nState)
 {
     if (!m_module)
         return;
@@ -116,6 +149,7 @@ void CWidgetIdsStandart::SetStateIdsObject(int)
     std::memset(&state, 0, sizeof state);
     state.dealingInterface = m_module->GetEventInterface();
     state.session = m_session.get();
+    state.state = nState;
     m_module->EmitEventObject(&state, ZQDEALING_EVENT_SESSION_STATE);
 }
 
@@ -176,9 +210,13 @@ void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int stat
     Gui::DialogPresenter::Exec(dialog);
 }
 
-void CWidgetIdsStandart::ShowMessageForm(int status, int code, const QString& text, const QString& title)
+void CWidgetIdsStandart::ShowDealerMessage(const QString& text)
 {
-    ShowErrorDialog(code, text, status, title);
+    const QByteArray local = text.left(2047).toLocal8Bit();
+    unsigned int id = 0;
+    if (Common::getCRC32Code(id, local.constData(), local.size()) != 0)
+        return;
+    ShowDealerMessageWindow(id, text);
 }
 
 void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& text)
@@ -227,6 +265,8 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
 
 void CWidgetIdsStandart::WndStopSession(int kind)
 {
+    m_dealerMessages.clear();
+    delete m_formDialog.data();
     if (kind != CIdsObject::CloseByReject && kind != CIdsObject::CloseByCancel)
         SendChangeAccount(ZqDealingDelAccount, -1);
     DeleteDealClients();
@@ -235,6 +275,7 @@ void CWidgetIdsStandart::WndStopSession(int kind)
 void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
 {
     SendChangeAccount(ZQDEALING_EVENT_ACCOUNT_CHANGED, -1);
+    CreateWorkWidget();
 }
 
 void CWidgetIdsStandart::ConnectDealClients()
@@ -246,6 +287,12 @@ void CWidgetIdsStandart::ConnectDealClients()
 void CWidgetIdsStandart::DeleteDealClients()
 {
     m_deal.reset();
+}
+
+void CWidgetIdsStandart::contextMenuEvent(QContextMenuEvent* event)
+{
+    QCoreApplication::postEvent(this, new events::QCustomEventPopup(event->pos()));
+    event->accept();
 }
 
 void CWidgetIdsStandart::customEvent(QEvent* event)
@@ -261,14 +308,24 @@ void CWidgetIdsStandart::customEvent(QEvent* event)
         SwitchToGameMode(close->GetReason(), close->GetFirst(), close->GetSecond());
         break;
     }
-    // The modal message forms come with the dealing window host; until then the text is logged.
-    case events::ErrorEvent::ErrorDialogType:
-    case events::ErrorEvent::NotWorkingTimeType: {
+    case events::ErrorEvent::ErrorDialogType: {
         const auto* error = static_cast<events::ErrorEvent*>(event);
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-            QStringLiteral("%1 (%2)").arg(error->GetMessage()).arg(error->GetCode()));
+        ShowErrorDialog(error->GetCode(), error->GetMessage(), error->GetExtra(), error->GetSecondText());
         break;
     }
+    case events::ErrorEvent::NotWorkingTimeType: {
+        const auto* error = static_cast<events::ErrorEvent*>(event);
+        ShowNotWorkTimeGameDialog(error->GetCode(), error->GetMessage(), error->GetExtra());
+        break;
+    }
+    case events::QCustomEventPopup::EventType: {
+        const auto* popup = static_cast<events::QCustomEventPopup*>(event);
+        ShowMainPopupMenu(popup->GetPoint());
+        break;
+    }
+    case kPositionRequest:
+        PositionRequest(*static_cast<events::EventPosition*>(event));
+        break;
     default:
         break;
     }
@@ -394,18 +451,10 @@ void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
         found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
 }
 
-// A deal in flight keeps the window busy; the external links come with the window host.
 bool CWidgetIdsStandart::IsBusy() const
 {
-    if (!m_deal)
-        return false;
-    const ExBaseClient* instant = m_deal->GetInstantClient();
-    const ExBaseClient* quote = m_deal->GetQuoteRequestClient();
-    return (instant && instant->IsBusy()) || (quote && quote->IsBusy());
+    return IsBusyForServer();
 }
-
-// The dealing forms come with the window's forms; until then there is none to close.
-void CWidgetIdsStandart::CloseNotProcessedDealingForms(bool) { }
 
 void CWidgetIdsStandart::EmitEventPosition(zqdPosition& record, int event) const
 {
@@ -453,4 +502,23 @@ void CWidgetIdsStandart::SetRememberPassword(bool remember)
     manager->SetProperty(levels::Property(kRememberPasswordGroup, kRememberPasswordId, std::any(remember)));
     manager->OnPropertyChanged(kRememberPasswordGroup, kRememberPasswordId);
     CMainWindowModuleWrapper().SaveProperties();
+}
+
+void CWidgetIdsStandart::ShowNoLoginErrorDialog()
+{
+    if (m_module)
+        m_module->ShowNoLoginErrorDialog(m_session.get(), this);
+}
+
+void CWidgetIdsStandart::ShowPageGraph(const QString& name)
+{
+    if (m_module)
+        m_module->AttShowPageFromMain(name);
+}
+
+void CWidgetIdsStandart::CreateGameModeInstant(const QString&, const QString&, int operation)
+{
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("The game-mode statistics session is missing: operation %1 is not reported")
+            .arg(operation));
 }

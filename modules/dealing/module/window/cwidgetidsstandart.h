@@ -1,9 +1,12 @@
 #pragma once
 
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
 #include <QDialog>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -13,20 +16,30 @@
 class CIdsModule;
 struct CommonDealingRequest;
 class CIdsObject;
+class CPositionNlf;
+class QTimer;
+struct idsShowWindowParams;
 struct zqdChangeExPos;
 struct zqdDealAccount;
 namespace Deal {
+class Properties;
 class SessionBridge;
-}
+} // namespace Deal
 namespace instruments {
 class Item;
 }
 namespace Command {
 class ICommand;
 }
+namespace events {
+class EventPosition;
+}
+class CReportData;
 namespace Gui {
+class BaseQmlForm;
 class DealingBaseForm;
 class DefferedFormsManager;
+class ReportWindows;
 } // namespace Gui
 namespace IdsVantor {
 class ComponentProperties;
@@ -63,16 +76,72 @@ public:
     void StopGameMode();
     void LogOut();
 
+    // The two panels: the positions list (also the parent of the dealing form dialog) and the
+    // account information beside it.
+    QWidget* GetFormPosition() const { return m_formPosition; }
+    QWidget* GetDialogsParent() const { return m_formPosition; }
+    QWidget* GetFormInformation() const { return m_formInformation; }
+    // The position selected in the positions list and its instrument; null without one.
+    const CPositionNlf* GetCurrentExPosition() const override;
+    const instruments::Item* GetCurrentExInstr() const override;
+    // A deal client waits for the server, or the form dialog's form is processing.
+    bool IsBusyForServer() const;
+    Gui::QmlFormDialog* GetFormDialog() const { return m_formDialog; }
+
+    // The one non-modal dealing form: a form being processed is never replaced, the newcomer
+    // is deleted instead.
+    void ShowForm(Gui::BaseQmlForm* form);
+    // 16050: the service form of the kind.
+    void ShowWindowForm(const idsShowWindowParams& params);
+    // A deal or position request (64010 codes 0 and 3, the menu's Position item).
+    void ShowPositionDialog(const CPositionNlf* position, const instruments::Item* item, bool checkNewDeal,
+        const zqdChangeExPos* exPos);
+    void ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item);
+    void ShowDealDialog(const CPositionNlf* position, const instruments::Item* item, bool useSelection);
+    void ShowWizardDialog(const instruments::Item* item);
+    void ShowChangeDialog(const CPositionNlf* position);
+    void ShowChangePositionDialog(const CPositionNlf* position);
+    void ShowCloseDialog(const CPositionNlf* position);
+    void ShowLimitDialog(const CPositionNlf* position);
+    void ShowStartReport();
+    void ShowReportMessage(int status, const QString& first, const QString& second, const QString& third);
+    // A statement the server wrote, in the kept report viewer.
+    void ShowReportWindow(const CReportData& data);
+    Gui::ReportWindows* GetReportWindows() const { return m_reports.get(); }
+    void ShowAccountInfoDialog();
+    void ShowDealingVersionDialog();
+    void ShowChangeQuoteModeDialog();
+    void ShowChangeDepositDialog();
+    void ShowChangeIsStudyModeDialog();
+    void ShowReplenishMoneyDialog();
+    // The window runs the command when registration ends; it takes it.
+    void ShowRegistrationWindow(Command::ICommand* command);
+    // False when a registration request is open already; `result` takes the dialog's result.
+    bool ShowFormDemoRequestRegistration(bool flag, int& result);
+    void ShowSelectPositionDialog();
+    void ShowMainPopupMenu(const QPoint& point);
+    QMenu* GetPopupMenu() const { return m_popupMenu; }
+    // The orders the server executed: while logged out (after a login) and online.
+    void ShowDeadPosition();
+    void ShowOnlineExecutedOrders();
+    void ShowOfflineExecutedOrders();
+    void ShowMarginCallPositions();
+    void UpdatePositions();
+    void PropertyChanged();
+    void SetDefaultInstrument(const QString& name);
+    void SetActivePosition(const QString& name);
+
     // The dealing forms' hosts. With an account logged in the dialog's parent is this window;
     // without one a form that may wait is queued (null answer) and any other gets a dialog
     // without parent.
     QDialog* CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait);
     Gui::DefferedFormsManager& GetDefferedForms() const { return *m_defferedForms; }
     // A message form over this window, run modally.
-    void ShowErrorDialog(int code, const QString& text, int status, const QString& title);
+    void ShowErrorDialog(int code, const QString& text, int status, const QString& title) override;
     // The market is closed: the notice, with the weekend game mode where the module can start it.
     void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind);
     // A dealer message, once per id: modeless, queued while no account is logged in.
+    void ShowDealerMessage(const QString& text);
     void ShowDealerMessageWindow(unsigned id, const QString& text);
     // The remember-login setting of the window's settings block.
     void SetPropertyLastLogin(bool remember);
@@ -103,17 +172,38 @@ public:
     void SendBrennicAccount(bool partner) override;
     bool GetRememberPassword(bool fallback) const override;
     void SetRememberPassword(bool remember) override;
-    void ShowMessageForm(int status, int code, const QString& text, const QString& title) override;
+    void ShowNoLoginErrorDialog() override;
+    void ShowPageGraph(const QString& name) override;
+    void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void customEvent(QEvent* event) override;
+
+public slots:
+    void ShowDealDlg();
+    void ShowLimitDlg();
+    void ShowCloseDlg();
+    void ShowReportDlg();
+    void ChangePasswordDlg();
+    void TimeoutRegisterRequest();
 
 private slots:
     void StartInterfaceIds();
     void WndStopSession(int kind);
     void ChangeWorkWidget(market_ranges::CMarketRanges ranges);
+    void OnFormDialogFinished();
 
 private:
+    void CreateAllComponents();
+    // 64010: the form the session asked for.
+    void PositionRequest(const events::EventPosition& request);
+    void CreateWorkWidget();
+    // A form a later piece of the desk builds: logged by its class name, nothing is shown.
+    void LogMissingForm(const char* className) const;
+    // The position form requests resolve a missing position to the selected one; false when
+    // there is none (the select-position message was shown).
+    bool ResolvePosition(const CPositionNlf*& position);
     void SwitchToGameMode(int kind, const QString& login, const QString& password);
     // The one place the deal clients of a session are made at login completion and deleted at
     // its stop.
@@ -125,9 +215,16 @@ private:
     // Made before the session, which keeps a pointer to it, and deleted after it.
     std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
+    // The report viewer, which hears the session: deleted before it.
+    std::unique_ptr<Gui::ReportWindows> m_reports;
     std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
     std::set<unsigned> m_dealerMessages;
     // The commands of the dealer message forms, kept while the window lives.
     std::vector<std::unique_ptr<Command::ICommand>> m_commands;
     std::unique_ptr<Deal::SessionBridge> m_deal;
+    // The panels are children of this window.
+    QWidget* m_formPosition = nullptr;
+    QWidget* m_formInformation = nullptr;
+    QPointer<Gui::QmlFormDialog> m_formDialog;
+    QPointer<QMenu> m_popupMenu;
 };

@@ -1180,7 +1180,7 @@ void CIdsObject::closeConnectForServer()
 {
     StopIdsSession(CloseBySession, QString(), QString());
     if (m_host)
-        m_host->ShowMessageForm(2, -125, m_host->Text("Tr0174"), m_host->Text("id0003") + QLatin1Char('!'));
+        m_host->ShowErrorDialog(-125, m_host->Text("Tr0174"), 2, m_host->Text("id0003") + QLatin1Char('!'));
 }
 
 void CIdsObject::CloseFormDialogs()

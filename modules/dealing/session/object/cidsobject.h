@@ -48,6 +48,9 @@
 struct mwiCheckItemLevel;
 struct zqdDealAccount;
 struct zqdDelaySwitchLevel;
+struct zqdChangeExPos;
+struct zqdChangeOrder;
+struct zqdChangePos;
 struct zqdInstrumentInformation;
 struct zqdListOrder;
 struct zqdListPositions;
@@ -270,6 +273,28 @@ public:
     // False for a name the session does not know.
     bool GetInstrumentInformation(zqdInstrumentInformation* record) const;
     void ChangeGlobalData() { emit DepositChanged(); }
+    void ClearDeadData() { m_positions.clearDeadData(); }
+
+    // Form requests of other modules: each posts a position request (64010) to the window and
+    // answers 0; 1 for a null record, and after the "please login" message when logged out.
+    int AddOrder(const zqdChangeOrder* record);
+    int EditOrderItem(const zqdChangeOrder* record);
+    int DelOrder(const zqdChangeOrder* record);
+    int ClosePosition(const zqdChangePos* record);
+    int ChangePosition(const zqdChangePos* record);
+    int SetPosition(const zqdChangePos* record);
+    int SetPositionWizard(const zqdChangePos* record);
+    int ShowSettingPositionDialog(const zqdChangePos* record, int kind);
+    // True when no position is named or selected.
+    bool GetInfoForSettingPosition(const zqdChangePos* record, const CPositionNlf*& position,
+        const instruments::Item*& item, bool wizard) const;
+    // A one-click deal of another module for a session without instant execution.
+    void SetExPosition(const zqdChangeExPos* record);
+    // Some instrument has no position; the first such one goes to `item` when it is null.
+    bool HaveNewDeal(const instruments::Item*& item) const;
+    void ShowPageGraph(const QString& name);
+    // The external links wait for an answer.
+    bool IsExternalLinkManagerBusy() const;
 
     // Skill levels and study mode.
     int GetServerSkillLevel() const { return m_skill.GetSkillLevel(); }

@@ -141,7 +141,7 @@ void CIdsObject::ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>& messag
         const QString text = QStringLiteral("Change isStudy mode");
         const QString title = QStringLiteral("Could not change isStudy mode on server.");
         if (m_host)
-            m_host->ShowMessageForm(2, -109, text, title);
+            m_host->ShowErrorDialog(-109, text, 2, title);
         else
             LogHelper::ShowLogInfo(LogTypeError, LogLevel5, title + QLatin1Char(' ') + text);
         return;

@@ -3,8 +3,13 @@
 #include <QString>
 
 class CIdsObject;
+class CPositionNlf;
 struct zqdOrder;
 struct zqdPosition;
+
+namespace instruments {
+class Item;
+}
 
 namespace ids {
 
@@ -58,8 +63,17 @@ public:
     virtual bool GetRememberPassword(bool fallback) const = 0;
     // Stores that setting, tells its listeners and has the main window save the properties.
     virtual void SetRememberPassword(bool remember) = 0;
-    // The modal message form over the window: status, event code, text and title.
-    virtual void ShowMessageForm(int status, int code, const QString& text, const QString& title) = 0;
+    // A modal message form over the window.
+    virtual void ShowErrorDialog(int code, const QString& text, int status, const QString& title) = 0;
+    // The modal "please login" message over the window.
+    virtual void ShowNoLoginErrorDialog() = 0;
+    // The position selected in the window's positions list and its instrument; null for none.
+    virtual const CPositionNlf* GetCurrentExPosition() const = 0;
+    virtual const instruments::Item* GetCurrentExInstr() const = 0;
+    // The main window's chart page of the instrument.
+    virtual void ShowPageGraph(const QString& name) = 0;
+    // A game-mode statistics operation of the account (2: a deal made in game mode).
+    virtual void CreateGameModeInstant(const QString& login, const QString& password, int operation) = 0;
 };
 
 } // namespace ids

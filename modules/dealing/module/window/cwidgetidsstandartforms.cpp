@@ -1,0 +1,493 @@
+// The dealing window as the host of its session's forms: the one non-modal dealing form, the
+// modal service forms, the position requests and the popup menu.
+
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+
+#include "framework/log/loghelper.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/api/formrecords.h"
+#include "modules/dealing/core/events/eventposition.h"
+#include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/commands/icommand.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
+#include "services/files/desktop.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cmath>
+
+namespace {
+
+// Form classes the form dialog closes when they are idle: always, and only when all are asked.
+const char* const kClosedForms[] = { "Gui::FormDealWizard", "Gui::FormClose", "Gui::FormChangePosition",
+    "Gui::FormLimit", "Gui::FormCreateReport" };
+const char* const kClosedWithAllForms[] = { "Gui::FormDeal" };
+
+bool InheritsAny(const QObject* object, const char* const* names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (object->inherits(names[i]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CWidgetIdsStandart::LogMissingForm(const char* className) const
+{
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("%1 is missing: nothing is shown").arg(QLatin1String(className)));
+}
+
+const CPositionNlf* CWidgetIdsStandart::GetCurrentExPosition() const
+{
+    // The positions list keeps the selection; without it none is selected.
+    return nullptr;
+}
+
+const instruments::Item* CWidgetIdsStandart::GetCurrentExInstr() const
+{
+    const CPositionNlf* position = GetCurrentExPosition();
+    return position ? m_session->getInstrumentForId(position->getInstrId()) : nullptr;
+}
+
+bool CWidgetIdsStandart::IsBusyForServer() const
+{
+    if (m_deal) {
+        const ExBaseClient* instant = m_deal->GetInstantClient();
+        const ExBaseClient* quote = m_deal->GetQuoteRequestClient();
+        if ((instant && instant->IsBusy()) || (quote && quote->IsBusy()))
+            return true;
+    }
+    return m_formDialog && m_formDialog->GetForm() && !m_formDialog->GetForm()->IsCanBeClosed();
+}
+
+void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
+{
+    if (!form)
+        return;
+    if (m_formDialog) {
+        Gui::BaseQmlForm* current = m_formDialog->GetForm();
+        if (current && !current->IsCanBeClosed()) {
+            delete form;
+            return;
+        }
+        m_formDialog->ReplaceForm(form);
+        if (QWidget* mainWindow = CMainWindowModuleWrapper().GetWindow())
+            m_formDialog->PlaceToCenter(mainWindow);
+    } else {
+        m_formDialog = new Gui::QmlFormDialog(m_formPosition, form);
+        connect(m_formDialog, &QDialog::accepted, this, &CWidgetIdsStandart::OnFormDialogFinished);
+        connect(m_formDialog, &QDialog::rejected, this, &CWidgetIdsStandart::OnFormDialogFinished);
+    }
+    m_formDialog->show();
+    m_formDialog->raise();
+}
+
+void CWidgetIdsStandart::OnFormDialogFinished()
+{
+    if (!m_formDialog)
+        return;
+    Gui::QmlFormDialog* dialog = m_formDialog;
+    m_formDialog = nullptr;
+    dialog->hide();
+    dialog->disconnect();
+    dialog->deleteLater();
+}
+
+void CWidgetIdsStandart::CloseNotProcessedDealingForms(bool all)
+{
+    if (!m_formDialog || !m_formDialog->GetForm())
+        return;
+    const Gui::BaseQmlForm* form = m_formDialog->GetForm();
+    if (!form->IsCanBeClosed())
+        return;
+    const bool closes = InheritsAny(form, kClosedForms, std::size(kClosedForms))
+        || (all && InheritsAny(form, kClosedWithAllForms, std::size(kClosedWithAllForms)));
+    if (closes)
+        delete m_formDialog.data();
+}
+
+void CWidgetIdsStandart::ShowWindowForm(const idsShowWindowParams& params)
+{
+    switch (params.form) {
+    case FormPracticeRegistration:
+        ShowRegistrationWindow(nullptr);
+        break;
+    case FormChangePassword:
+        ChangePasswordDlg();
+        break;
+    case FormChangeQuoteMode:
+        ShowChangeQuoteModeDialog();
+        break;
+    case FormChangeDeposit:
+        ShowChangeDepositDialog();
+        break;
+    case FormTradingReport:
+        ShowStartReport();
+        break;
+    case FormDealingVersion:
+        ShowDealingVersionDialog();
+        break;
+    case FormChangeStudyMode:
+        ShowChangeIsStudyModeDialog();
+        break;
+    case FormAccountInformation:
+        ShowAccountInfoDialog();
+        break;
+    case FormDepositFunds:
+        ShowReplenishMoneyDialog();
+        break;
+    default:
+        break;
+    }
+}
+
+void CWidgetIdsStandart::ShowPositionDialog(const CPositionNlf* position, const instruments::Item* item,
+    bool checkNewDeal, const zqdChangeExPos* exPos)
+{
+    const instruments::Item* newItem = nullptr;
+    const bool haveNewDeal = m_session->HaveNewDeal(newItem);
+    if (checkNewDeal && !haveNewDeal) {
+        ShowErrorDialog(-103, Text("EX0108"), 2, Text("id1291"));
+        return;
+    }
+    const instruments::Item* instrument = checkNewDeal ? newItem : item;
+    const CListPositionNlf& positions = m_session->getDataPos();
+    bool openPosition = false;
+    if (position)
+        openPosition = positions.isExistPosition(position->getInstrId());
+    else if (instrument)
+        openPosition = positions.isExistPosition(instrument->GetId());
+    if (exPos || openPosition) {
+        if (!exPos && m_module && m_module->IsSimpleDeal()) {
+            ShowCloseDialog(position);
+            return;
+        }
+    } else if (m_module && m_module->IsWizardDeal() && !m_session->IsIdsBusy()) {
+        ShowWizardDialog(instrument);
+        return;
+    }
+    ShowDealDialog(position, instrument, checkNewDeal);
+}
+
+void CWidgetIdsStandart::ShowDealDialog(const Deal::Properties&, const instruments::Item*)
+{
+    if (m_session->IsExternalLinkManagerBusy())
+        return;
+    LogMissingForm("Gui::FormDeal");
+}
+
+void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::Item* item, bool useSelection)
+{
+    if (m_session->IsExternalLinkManagerBusy())
+        return;
+    if (useSelection && GetCurrentExPosition())
+        item = GetCurrentExInstr();
+    Q_UNUSED(item)
+    LogMissingForm("Gui::FormDeal");
+}
+
+void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
+{
+    const bool noMargin = !(m_session->GetAvailableMargin() > 0);
+    const bool notEnough
+        = item && m_session->GetMaxDealLotForAvailableMargin(item) < double(item->GetMinLot());
+    if (noMargin || notEnough) {
+        QString text;
+        if (m_session->GetTypeAccount() == CIdsObject::RealAccount) {
+            QString link;
+            if (m_module)
+                m_module->GetAccountUTC(link);
+            text = Text("id1453").replace(QLatin1String("%1"), link);
+        } else {
+            text = Text("id1451");
+        }
+        ShowErrorDialog(-102, text, 2, QString());
+        return;
+    }
+    LogMissingForm("Gui::FormDealWizard");
+}
+
+bool CWidgetIdsStandart::ResolvePosition(const CPositionNlf*& position)
+{
+    if (!position)
+        position = GetCurrentExPosition();
+    if (position)
+        return true;
+    ShowSelectPositionDialog();
+    return false;
+}
+
+void CWidgetIdsStandart::ShowChangeDialog(const CPositionNlf*)
+{
+    if (m_session->IsIdsBusy())
+        return;
+    LogMissingForm("Gui::FormChangePosition");
+}
+
+void CWidgetIdsStandart::ShowChangePositionDialog(const CPositionNlf* position)
+{
+    if (m_session->IsIdsBusy() || !ResolvePosition(position))
+        return;
+    LogMissingForm("Gui::FormChangePosition");
+}
+
+void CWidgetIdsStandart::ShowCloseDialog(const CPositionNlf* position)
+{
+    if (m_session->IsIdsBusy() || !ResolvePosition(position))
+        return;
+    LogMissingForm("Gui::FormClose");
+}
+
+void CWidgetIdsStandart::ShowLimitDialog(const CPositionNlf* position)
+{
+    if (m_session->IsIdsBusy() || !ResolvePosition(position))
+        return;
+    LogMissingForm("Gui::FormLimit");
+}
+
+void CWidgetIdsStandart::ShowStartReport()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    ShowForm(new Gui::FormCreateReport(m_session.get(), m_reports.get()));
+}
+
+void CWidgetIdsStandart::ShowReportMessage(
+    int status, const QString& first, const QString& second, const QString& third)
+{
+    m_reports->ShowReportMessage(status, first, second, third);
+}
+
+void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
+{
+    m_reports->ShowReportWindow(data);
+}
+
+void CWidgetIdsStandart::ShowAccountInfoDialog()
+{
+    LogMissingForm("Gui::FormAccountInformation");
+}
+
+void CWidgetIdsStandart::ShowDealingVersionDialog()
+{
+    auto* form = new Gui::FormServerVersionInfo(m_session.get());
+    Gui::QmlFormDialog dialog(this, form);
+    Gui::DialogPresenter::Exec(dialog);
+}
+
+void CWidgetIdsStandart::ChangePasswordDlg()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    LogMissingForm("Gui::FormChangePassword");
+}
+
+void CWidgetIdsStandart::ShowChangeQuoteModeDialog()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    LogMissingForm("Gui::FormChangeQuoteMode");
+}
+
+void CWidgetIdsStandart::ShowChangeDepositDialog()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    LogMissingForm("Gui::FormChangeDeposit");
+}
+
+void CWidgetIdsStandart::ShowChangeIsStudyModeDialog()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    LogMissingForm("Gui::FormChangeIsStudy");
+}
+
+void CWidgetIdsStandart::ShowReplenishMoneyDialog()
+{
+    switch (m_session->GetTypeAccount()) {
+    case CIdsObject::RealAccount:
+        if (m_module)
+            Common::OpenBrowser(m_module->GetPayWwwSite());
+        break;
+    case CIdsObject::DemoAccount:
+    case CIdsObject::TemporaryAccount:
+        if (m_session->IsIdsBusy())
+            return;
+        LogMissingForm("Gui::FormReplenish");
+        break;
+    default:
+        ShowErrorDialog(-105, Text("id1019"), 2, Text("id0009"));
+        break;
+    }
+}
+
+void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
+{
+    std::unique_ptr<Command::ICommand> owned(command);
+    if (m_session->IsIdsBusy()) {
+        ShowErrorDialog(-101, Text("id1136"), 2, QString());
+        return;
+    }
+    LogMissingForm("Gui::FormDemoAccountConverting");
+}
+
+bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
+{
+    result = QDialog::Rejected;
+    LogMissingForm("Gui::FormDemoRequestRegistration");
+    return false;
+}
+
+void CWidgetIdsStandart::TimeoutRegisterRequest()
+{
+    if (m_session->IsIdsBusy())
+        return;
+    int result = QDialog::Rejected;
+    if (ShowFormDemoRequestRegistration(false, result) && result == QDialog::Accepted)
+        ShowRegistrationWindow(nullptr);
+}
+
+void CWidgetIdsStandart::ShowSelectPositionDialog()
+{
+    auto* form = new Gui::FormMessage(
+        m_session.get(), Gui::DealingMessageStatus(0), -1, Text("id1232"), Text("id1231"));
+    Gui::QmlFormDialog dialog(this, form);
+    Gui::DialogPresenter::Exec(dialog);
+}
+
+void CWidgetIdsStandart::ShowDeadPosition()
+{
+    int executed = 0;
+    int marginCall = 0;
+    if (m_session->getDataPos().existDeadPosition(executed, marginCall)) {
+        if (executed > 0)
+            ShowOfflineExecutedOrders();
+        if (marginCall > 0)
+            ShowMarginCallPositions();
+    }
+    m_session->ClearDeadData();
+}
+
+void CWidgetIdsStandart::ShowOnlineExecutedOrders()
+{
+    int executed = 0;
+    int marginCall = 0;
+    if (m_session->getDataPos().existDeadPosition(executed, marginCall))
+        LogMissingForm("Gui::FormExecutedOrders");
+}
+
+void CWidgetIdsStandart::ShowOfflineExecutedOrders()
+{
+    LogMissingForm("Gui::FormExecutedOrders");
+}
+
+void CWidgetIdsStandart::ShowMarginCallPositions()
+{
+    LogMissingForm("Gui::FormExecutedOrders");
+}
+
+void CWidgetIdsStandart::ShowDealDlg()
+{
+    ShowPositionDialog(nullptr, nullptr, false, nullptr);
+}
+
+void CWidgetIdsStandart::ShowLimitDlg()
+{
+    ShowLimitDialog(nullptr);
+}
+
+void CWidgetIdsStandart::ShowCloseDlg()
+{
+    ShowCloseDialog(nullptr);
+}
+
+void CWidgetIdsStandart::ShowReportDlg()
+{
+    ShowStartReport();
+}
+
+void CWidgetIdsStandart::ShowMainPopupMenu(const QPoint& point)
+{
+    delete m_popupMenu.data();
+    m_popupMenu = new QMenu(this);
+    QAction* deal = m_popupMenu->addAction(QIcon(QStringLiteral(":/ids_wizard_icon.png")), Text("EX0045"),
+        this, &CWidgetIdsStandart::ShowDealDlg);
+    QAction* report = m_popupMenu->addAction(
+        QIcon(QStringLiteral(":/mf_report1.png")), Text("EX0047"), this, &CWidgetIdsStandart::ShowReportDlg);
+    QAction* password = nullptr;
+    if (!m_session->IsBrennicAccount()) {
+        m_popupMenu->addSeparator();
+        password = m_popupMenu->addAction(Text("EX0049"), this, &CWidgetIdsStandart::ChangePasswordDlg);
+    }
+    m_popupMenu->addSeparator();
+    QAction* logOut = m_popupMenu->addAction(Text("EX0052"), this, &CWidgetIdsStandart::LogOut);
+    const bool loggedIn = m_session->IsLogIn();
+    const bool idle = loggedIn && !m_session->IsIdsBusy();
+    deal->setEnabled(idle);
+    report->setEnabled(idle);
+    if (password)
+        password->setEnabled(loggedIn && !(m_module && m_module->GetMode() == 1));
+    logOut->setEnabled(loggedIn);
+    m_popupMenu->popup(mapToGlobal(point));
+}
+
+void CWidgetIdsStandart::UpdatePositions() { }
+
+void CWidgetIdsStandart::PropertyChanged()
+{
+    m_session->PropertyChanged();
+}
+
+void CWidgetIdsStandart::SetDefaultInstrument(const QString&) { }
+
+void CWidgetIdsStandart::SetActivePosition(const QString&) { }
+
+void CWidgetIdsStandart::PositionRequest(const events::EventPosition& request)
+{
+    // The session's list may have been rebuilt since the request was posted: only a position
+    // that is still in it is used.
+    const CPositionNlf* position = nullptr;
+    if (const CPositionNlf* posted = request.GetPosition()) {
+        const CListPositionNlf& positions = m_session->getDataPos();
+        for (auto it = positions.beginData(); it != positions.endData(); ++it)
+            if (&*it == posted)
+                position = posted;
+    }
+    const ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    const bool inFlight = instant && instant->GetState() == ExInstantClient::InFlight;
+    switch (request.getCode()) {
+    case 0:
+    case 3:
+        ShowPositionDialog(position, request.GetInstr(), request.isOtherDeal(), request.GetExPos());
+        break;
+    case 1:
+        if (!inFlight)
+            ShowLimitDialog(position);
+        break;
+    case 2:
+        if (!inFlight)
+            ShowCloseDialog(position);
+        break;
+    case 4:
+        ShowStartReport();
+        break;
+    case 5:
+        ShowChangePositionDialog(position);
+        break;
+    default:
+        break;
+    }
+}
