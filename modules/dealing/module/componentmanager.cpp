@@ -6,12 +6,14 @@
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingwindowcomponent.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -39,12 +41,13 @@ int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     switch (message) {
     case MWI_AUTO_LEVEL_SWITCH:
         return MwiAutoLevelSwitch(int(p1));
-    // Window settings, banners and property changes come with the window host.
+    // Window settings and property changes come with the window host.
     case CORE_LOAD_REQUEST:
     case CORE_SAVE_REQUEST:
-    case STORE_AUTOSALES_BANNER:
     case PROP_PROPERTY_CHANGE_DATA:
         return 1;
+    case STORE_AUTOSALES_BANNER:
+        return StoreAutosalesBanner(reinterpret_cast<const void*>(p1));
     case ZQTR_CHANGE_QUOTE:
         return ZqtrChangeQuote(
             reinterpret_cast<instruments::Item*>(p1), reinterpret_cast<const zqtrUpdateQuote*>(p2));
@@ -228,4 +231,13 @@ int ComponentManager::ZqWindowComponentGetUName(zqwcNameCompUnicode* record) con
 {
     const QString name = GetModule() ? GetModule()->tr("EX0396") : QString();
     return Common::FillComponentName(record, name, QStringLiteral(":/idmpict.png"));
+}
+
+int ComponentManager::StoreAutosalesBanner(const void* record) const
+{
+    if (!record || m_windows.empty() || !m_windows.front()->GetFormInformation())
+        return 1;
+    const auto* banner = static_cast<const MsgStoreBanner*>(record);
+    m_windows.front()->GetFormInformation()->SetImage(Common::FixedUtf16Text(banner->path));
+    return 0;
 }

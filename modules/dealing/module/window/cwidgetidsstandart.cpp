@@ -22,6 +22,9 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
+#include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/frontend/positions/positionseparatorwidget.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
@@ -97,6 +100,9 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     SetStateIdsObject(1);
     DeleteDealClients();
     m_defferedForms.reset();
+    // The panels hold the session: they go first.
+    delete m_formPosition;
+    delete m_formInformation;
     m_session.reset();
 }
 
@@ -129,11 +135,18 @@ void CWidgetIdsStandart::CreateAllComponents()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The positions list and the information panel take these places.
-    m_formPosition = new QWidget(this);
-    m_formInformation = new QWidget(this);
-    layout->addWidget(m_formPosition, 1);
+    // The positions panel adds itself to the layout; the separator and the side panel follow.
+    m_formPosition = new Gui::FormPosition(m_session.get(), this);
+    layout->setStretchFactor(m_formPosition, 1);
+    layout->addWidget(new Gui::PositionSeparatorWidget(this));
+    m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
+    connect(m_session.get(), &CIdsObject::ChangeIdsQuote, m_formPosition, &Gui::FormPosition::ChangeQuote);
+}
+
+QWidget* CWidgetIdsStandart::GetDialogsParent() const
+{
+    return m_formPosition;
 }
 
 void CWidgetIdsStandart::CreateWorkWidget()
