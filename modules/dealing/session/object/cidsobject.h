@@ -160,7 +160,6 @@ public:
     QWidget* ParentWidget() const { return m_window; }
     // One-click dealing of other modules for this account, told as the session's notices.
     Ids::TradeTable& GetTradeTable() { return m_tradeTable; }
-    const service::Levels& GetServiceLevels() const { return m_serviceLevels; }
     // A temporary login waits for the dealer link; the argument it goes with (187).
     bool IsNeedLoginWithoutRegistration() const override { return m_needLoginWithoutRegistration; }
     int GetRegistrationArgument() const { return m_registrationArgument; }
