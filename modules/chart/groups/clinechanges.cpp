@@ -46,7 +46,6 @@ void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa*
     if (!record || !record->item)
         return;
     void* item = record->item;
-    CRGraphModule* module = widget->GetModule();
     int32_t count = 0;
     Send(widget, CORE_GET_COUNT_DATA_ARRAY, item, &count);
     std::vector<zqDataPointArray*> outputs(size_t(std::clamp<int32_t>(count, 0, 1000)) + 1, nullptr);
