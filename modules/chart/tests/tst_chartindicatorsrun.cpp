@@ -3,12 +3,14 @@
 // where the module's placement code asks, and a colour or period saved in a property form reaches
 // the chart's line.
 
-#include "api/dataitemmessages.h"
+#include "api//dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "gui/palette/palette.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
@@ -33,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +80,7 @@ private slots:
     void savedColourReachesTheLine_data();
     void savedColourReachesTheLine();
     void panelChoicePutsTheSourceOnTheLine();
+    void renamedChartKeepsItsIndicator();
 
 private:
     void SetLevel(int level, int old);
@@ -375,6 +379,47 @@ void tst_ChartIndicatorsRun::panelChoicePutsTheSourceOnTheLine()
     QVERIFY(request.count > 0);
     QCOMPARE(handles.front(), average);
     QVERIFY((*rsi)[0]->GetDpa() && (*rsi)[0]->GetDpa()->count > 0);
+}
+
+// The shell's rename of the chart's data source: the instrument line and the moving average on it
+// both show the new instrument.
+void tst_ChartIndicatorsRun::renamedChartKeepsItsIndicator()
+{
+    QVERIFY(NewChart());
+    CRIndicator* average = Press(6);
+    QVERIFY(average);
+    void* item = average->GetHandle();
+    auto name = std::make_unique<coreNameInstrument>();
+    std::memset(static_cast<void*>(name.get()), 0, sizeof *name);
+    const char16_t gbp[] = u"GBPUSD";
+    std::memcpy(name->name, gbp, sizeof gbp);
+    std::memcpy(name->type, "Bid", 3);
+    name->period = { 'I', 60, 0 };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->ChartInterface(), ZQ_WINDOW_COMPONENT_RENAME_DPA,
+                 reinterpret_cast<ZQ_WPARAM>(m_chart), reinterpret_cast<ZQ_LPARAM>(name.get())),
+        0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    QVERIFY(m_chart->FindIndicator(item));
+    // The core's names: the instrument's item, and the item the average is computed on.
+    auto nameOf = [this](void* of) {
+        auto description = std::make_unique<coreFullNameDpa>();
+        std::memset(static_cast<void*>(description.get()), 0, sizeof(coreFullNameDpa));
+        if (ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_DPA_DESC, reinterpret_cast<ZQ_WPARAM>(of),
+                reinterpret_cast<ZQ_LPARAM>(description.get()))
+            != 0)
+            return QString();
+        char16_t text[255];
+        std::memcpy(text, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
+            sizeof text);
+        return QString::fromUtf16(text);
+    };
+    QCOMPARE(nameOf(m_base->GetDpa()->item), QStringLiteral("GBPUSD"));
+    void* handles[8] = {};
+    coreFullPathHandleDpa path { handles, 8 };
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_FULL_PATH_HANDLE, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&path));
+    QVERIFY(path.count >= 1);
+    QCOMPARE(nameOf(handles[path.count - 1]), QStringLiteral("GBPUSD"));
 }
 
 QTEST_MAIN(tst_ChartIndicatorsRun)

@@ -1,4 +1,5 @@
 #include "api/coremessages.h"
+#include "common/numbers/moneyformat.h"
 #include "common/text/encodings.h"
 #include "gui/models/fontmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -54,6 +55,8 @@ private slots:
     void refusedFramesKeepTheStatement_data();
     void refusedFramesKeepTheStatement();
     void xmlNotes();
+    void sessionTakesTheXmlStatement();
+    void headerShowsTheStatementsFigures();
     void reportCounter();
     void copiesAreIndependent();
     void statementGolden_data();
@@ -223,6 +226,55 @@ void tst_ReportData::xmlNotes()
     QCOMPARE(bare.ViewReportType(), 0);
     QCOMPARE(bare.TimeStamp(), QStringLiteral("t"));
     QVERIFY(bare.Report().isEmpty());
+}
+
+// The header note fills the session's statement; the reply comes as a statement of its own.
+void tst_ReportData::sessionTakesTheXmlStatement()
+{
+    auto session = NewSession();
+    QSignalSpy html(session.get(), &CIdsObject::HtmlReportReceived);
+    Feed(*session, 216, Fixture("header_21.xml"));
+    QCOMPARE(session->GetReportData().GetEndDateDeposit(), 200.25);
+    QCOMPARE(session->GetReportData().GetEndDateIncentivesMoney(), 4.5);
+    QCOMPARE(html.count(), 0);
+    Feed(*session, 216, Fixture("reply_26.xml"));
+    QCOMPARE(html.count(), 1);
+    const auto report = html.at(0).at(0).value<CReportData>();
+    QCOMPARE(report.GetReportId(), 34);
+    QVERIFY(report.Report().startsWith(QStringLiteral("<html><head><title>S</title>")));
+    // The session's own statement stays the header's.
+    QCOMPARE(session->GetReportData().GetReportId(), 33);
+}
+
+// The client's name, e-mail and the period's balances come from the statement that was read.
+void tst_ReportData::headerShowsTheStatementsFigures()
+{
+    auto session = NewSession();
+    // A registered account of user type 0: its header shows the name rows.
+    const QByteArray user("<File Virtuall=\"0\"/>");
+    QByteArray chunk(15, 0);
+    qToLittleEndian<qint32>(-1, chunk.data());
+    qToLittleEndian<qint32>(2, chunk.data() + 8);
+    chunk[12] = 1;
+    qToLittleEndian<quint16>(quint16(user.size()), chunk.data() + 13);
+    Feed(*session, 216, chunk + user);
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    const CReportData& data = session->GetReportData();
+    QString html;
+    session->CreateHeadInfo(html, 0);
+    // Texts are written as character references.
+    const auto cell = [](const QString& text) {
+        return QStringLiteral("<td>") + Common::ConverStringToHtmlString(text) + QStringLiteral("</td>");
+    };
+    QVERIFY2(html.contains(cell(QStringLiteral("Ann <Lee>"))), qPrintable(html));
+    QVERIFY2(html.contains(cell(QStringLiteral("trader@example.com"))), qPrintable(html));
+    const QString begin
+        = Common::GetDecimalValueMoney(data.GetBeginDateDeposit(), 2, Common::MoneyBefore, "$");
+    const QString end = Common::GetDecimalValueMoney(data.GetEndDateDeposit(), 2, Common::MoneyBefore, "$");
+    QVERIFY(data.GetBeginDateDeposit() != 0 || data.GetEndDateDeposit() != 0);
+    QVERIFY2(html.contains(QStringLiteral("<td width=\"67%\">") + begin + QStringLiteral("</td>")),
+        qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<td>") + end + QStringLiteral("</td>")), qPrintable(html));
 }
 
 void tst_ReportData::reportCounter()
