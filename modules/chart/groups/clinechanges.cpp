@@ -173,6 +173,23 @@ void CLineChanges::ResetType(CRGraphWidget* widget, const QString& type)
     }
 }
 
+// The core re-keys the instrument's view; the indicators on it follow their root.
+bool CLineChanges::RenameToName(CRGraphWidget* widget, const coreNameInstrument* name)
+{
+    if (!name)
+        return false;
+    std::vector<void*> items;
+    for (int i = 0; i < widget->GetIndicatorCount(); ++i)
+        items.push_back(widget->GetIndicator(i)->GetHandle());
+    for (void* item : items) {
+        auto record = std::make_unique<unsigned char[]>(kRenameRecordSize);
+        std::memset(record.get(), 0, kRenameRecordSize);
+        std::memcpy(record.get(), name, sizeof *name);
+        Send(widget, CORE_RENAME_DPA, item, record.get());
+    }
+    return true;
+}
+
 void CLineChanges::AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd)
 {
     if (dnd && dnd->array && std::strncmp(dnd->kind, "tavrin/primitive", sizeof dnd->kind) == 0) {
