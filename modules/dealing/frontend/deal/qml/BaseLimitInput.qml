@@ -34,6 +34,15 @@ Column {
 
     RadioButton {
         id: noLimitChoice
+        width: limit.width
+        contentItem: Text {
+            leftPadding: parent.indicator.width + parent.spacing
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: parent.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: parent.text
+        }
         objectName: "noLimit"
         checked: limit.isWithoutLimit
         text: limit.noLimitText
@@ -41,6 +50,15 @@ Column {
     }
     RadioButton {
         id: limitChoice
+        width: limit.width
+        contentItem: Text {
+            leftPadding: parent.indicator.width + parent.spacing
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: parent.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: parent.text
+        }
         objectName: "setLimit"
         checked: !limit.isWithoutLimit
         text: limit.limitText
