@@ -36,12 +36,12 @@ Column {
         id: noLimitChoice
         width: limit.width
         contentItem: Text {
-            leftPadding: parent.indicator.width + parent.spacing
+            leftPadding: noLimitChoice.indicator.width + noLimitChoice.spacing
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: parent.enabled ? "#1a1a1a" : "#a9a9a9"
-            text: parent.text
+            color: noLimitChoice.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: noLimitChoice.text
         }
         objectName: "noLimit"
         checked: limit.isWithoutLimit
@@ -52,12 +52,12 @@ Column {
         id: limitChoice
         width: limit.width
         contentItem: Text {
-            leftPadding: parent.indicator.width + parent.spacing
+            leftPadding: limitChoice.indicator.width + limitChoice.spacing
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: parent.enabled ? "#1a1a1a" : "#a9a9a9"
-            text: parent.text
+            color: limitChoice.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: limitChoice.text
         }
         objectName: "setLimit"
         checked: !limit.isWithoutLimit
