@@ -516,10 +516,15 @@ MessageTable CIdsModule::BuildMessages()
             } },
         { ZQDEALING_GET_INFO_LOT, [](P1, P2) { return 1; } },
         { ZQDEALING_CONNECT_TO_AUTHORIZATION,
-            [](P1 p1, P2) {
+            [this](P1 p1, P2) {
                 if (!p1)
                     return 1;
-                record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
+                auto* request = record<ConnectToAuthorizationServiceData>(p1);
+                CWidgetIdsStandart* window = m_windows.GetLastAddedIdsWidget();
+                request->service = window
+                    ? window->GetAuthorizationService(
+                        static_cast<Ids::AuthorizationCustomer*>(request->customer), request->parent)
+                    : nullptr;
                 return 0;
             } },
         { ZQDEALING_CLEAR_SAVED_LOGINS,

@@ -3,6 +3,8 @@
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "common/text/encodings.h"
+#include "framework/highlight/messageproviderclient.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/log/loghelper.h"
@@ -19,12 +21,14 @@
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formblockedaccount.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
+#include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
@@ -40,6 +44,7 @@
 
 #include <any>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -74,6 +79,8 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
     connect(m_session.get(), &CIdsObject::InitSystem, this, &CWidgetIdsStandart::CreateWorkWidget);
     connect(
+        m_session.get(), &CIdsObject::UserStateInfoReceived, this, &CWidgetIdsStandart::MessUserStateInfo);
+    connect(
         m_session.get(), &CIdsObject::RebindInstrument, this, &CWidgetIdsStandart::ShowOnlineExecutedOrders);
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
@@ -92,6 +99,8 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
         SendChangeAccount(ZqDealingDelAccount, -1);
     SetStateIdsObject(1);
     DeleteDealClients();
+    delete m_authorization;
+    m_authorization = nullptr;
     m_defferedForms.reset();
     m_session.reset();
 }
@@ -168,6 +177,8 @@ int CWidgetIdsStandart::HandleDealingRequest(const CommonDealingRequest& request
 
 void CWidgetIdsStandart::StartInterfaceIds()
 {
+    if (m_authorization)
+        m_authorization->SetState(Ids::Logined);
     m_session->SetAuthorizationChangeLevel(true);
     ConnectDealClients();
     if (!m_session->IsRestoringConnection()) {
@@ -178,11 +189,14 @@ void CWidgetIdsStandart::StartInterfaceIds()
                     &CIdsObject::PropertyChanged);
         }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
+        if (m_authorization)
+            m_authorization->AuthorizationCompleted();
         m_session->SavePasswordIfNeed();
         m_session->playSound(1);
     }
-    m_session->SetIsRestoringConnection(false);
     m_defferedForms->ShowForms(this);
+    m_session->SetIsRestoringConnection(false);
+    ShowDeadPosition();
 }
 
 QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait)
@@ -220,7 +234,7 @@ void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& tex
     if (!m_dealerMessages.insert(id).second)
         return;
     const QString title = m_module ? m_module->tr("EX0245") : QStringLiteral("EX0245");
-    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(title, text));
+    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(m_session.get(), title, text));
     Command::ICommand* command = m_commands.back().get();
     auto* form = new Gui::FormDealerMessage(m_session.get(), text, command);
     QDialog* dialog = CreateFormDialog(form, nullptr, true);
@@ -262,6 +276,8 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
 void CWidgetIdsStandart::WndStopSession(int kind)
 {
     m_dealerMessages.clear();
+    if (m_authorization)
+        m_authorization->SetState(Ids::Wait);
     delete m_formDialog.data();
     if (kind != CIdsObject::CloseByReject && kind != CIdsObject::CloseByCancel)
         SendChangeAccount(ZqDealingDelAccount, -1);
@@ -341,6 +357,41 @@ void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString&, const QStrin
 void CWidgetIdsStandart::StartGameMode()
 {
     m_session->ReInitConnect();
+    if (m_authorization)
+        m_authorization->SetState(Ids::Processed);
+}
+
+Ids::AuthorizationService* CWidgetIdsStandart::GetAuthorizationService(
+    Ids::AuthorizationCustomer* customer, QWidget* parent)
+{
+    if (!m_authorization)
+        m_authorization = new IdsModule::AuthorizationObject(
+            m_session.get(), customer, parent, m_module, [this] { ReleaseAuthorizationService(); });
+    return m_authorization;
+}
+
+void CWidgetIdsStandart::ReleaseAuthorizationService()
+{
+    if (!m_authorization)
+        return;
+    m_authorization->deleteLater();
+    m_authorization = nullptr;
+}
+
+void CWidgetIdsStandart::MessUserStateInfo(stateuser::Data state)
+{
+    if (state.State() == 2) {
+        auto* form = new Gui::FormBlockedAccount(m_session.get(), state.Message());
+        Gui::QmlFormDialog dialog(this, form);
+        Gui::DialogPresenter::Exec(dialog);
+        if (m_authorization)
+            m_authorization->Cancel();
+    } else if (state.State() == 1) {
+        LogMissingForm("Gui::FormNFAChangePassword");
+        QCoreApplication::postEvent(this, new events::LoginErrorEvent(CIdsObject::CloseBySession));
+        if (m_authorization)
+            m_authorization->Cancel();
+    }
 }
 
 void CWidgetIdsStandart::StopGameMode()
@@ -517,4 +568,56 @@ void CWidgetIdsStandart::CreateGameModeInstant(const QString&, const QString&, i
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("The game-mode statistics session is missing: operation %1 is not reported")
             .arg(operation));
+}
+
+void CWidgetIdsStandart::SendMessageToStore(const QString& title, const QString& text, bool show)
+{
+    CCoreModuleWrapper core;
+    void* event = core.CoreEventGet(QString::fromLatin1(MSG_NEW_MESSAGE_EVENT));
+    MsgStoreMessage message;
+    std::memset(&message, 0, sizeof message);
+    message.id = 0;
+    message.type = 4;
+    message.extra = 1;
+    message.notify = show ? 1 : 0;
+    const QByteArray account
+        = m_session->GetLoginData().login.toLatin1().left(int(sizeof message.account) - 1);
+    std::memcpy(message.account, account.constData(), size_t(account.size()));
+    message.time = int32_t(std::time(nullptr));
+    QByteArray header = title.toUtf8().left(int(sizeof message.header) - 1);
+    std::memcpy(message.header, header.constData(), size_t(header.size()));
+    QByteArray body = text.toUtf8();
+    message.bodyLength = int32_t(body.size() + 1);
+    message.body = body.data();
+    core.CoreEmitEvent(event, MSG_EVENT_NEW_MESSAGE, nullptr, &message, 0);
+}
+
+void CWidgetIdsStandart::CheckAddMoneyMessage()
+{
+    if (m_properties->IsAddMoneyFirst())
+        return;
+    m_properties->SetAddMoneyFirst(true);
+    SendMessageForId(163);
+}
+
+void CWidgetIdsStandart::CheckDelMoneyMessage()
+{
+    if (m_properties->IsDelMoneyFirst())
+        return;
+    m_properties->SetDelMoneyFirst(true);
+    SendMessageForId(164);
+}
+
+void CWidgetIdsStandart::CheckOverTurnMoneyMessage()
+{
+    if (m_properties->IsOverturnFirst())
+        return;
+    m_properties->SetOverturnFirst(true);
+    SendMessageForId(165);
+}
+
+void CWidgetIdsStandart::SendMessageForId(int id)
+{
+    if (m_module)
+        Msg::MessageProviderClient(m_module).Load(id, 4);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/session/account/stateuserdata.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
@@ -39,9 +40,16 @@ class BaseQmlForm;
 class DealingBaseForm;
 class DefferedFormsManager;
 } // namespace Gui
+namespace IdsModule {
+class AuthorizationObject;
+}
 namespace IdsVantor {
 class ComponentProperties;
 }
+namespace Ids {
+class AuthorizationCustomer;
+class AuthorizationService;
+} // namespace Ids
 namespace Property {
 class Component;
 }
@@ -73,6 +81,11 @@ public:
     void StartGameMode();
     void StopGameMode();
     void LogOut();
+    // 16062: the window's one login service, made for its first customer.
+    Ids::AuthorizationService* GetAuthorizationService(Ids::AuthorizationCustomer* customer, QWidget* parent);
+    IdsModule::AuthorizationObject* GetAuthorizationObject() const { return m_authorization; }
+    // Deletes the login service from the event loop.
+    void ReleaseAuthorizationService();
 
     // The two panels: the positions list (also the parent of the dealing form dialog) and the
     // account information beside it.
@@ -168,6 +181,11 @@ public:
     bool GetRememberPassword(bool fallback) const override;
     void SetRememberPassword(bool remember) override;
     void ShowNoLoginErrorDialog() override;
+    void SendMessageToStore(const QString& title, const QString& text, bool show) override;
+    // The first-time notices of the message store (163-165), each loaded once for good.
+    void CheckAddMoneyMessage() override;
+    void CheckDelMoneyMessage() override;
+    void CheckOverTurnMoneyMessage() override;
     void ShowPageGraph(const QString& name) override;
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
 
@@ -187,10 +205,12 @@ private slots:
     void StartInterfaceIds();
     void WndStopSession(int kind);
     void ChangeWorkWidget(market_ranges::CMarketRanges ranges);
+    void MessUserStateInfo(stateuser::Data state);
     void OnFormDialogFinished();
 
 private:
     void CreateAllComponents();
+    void SendMessageForId(int id);
     // 64010: the form the session asked for.
     void PositionRequest(const events::EventPosition& request);
     void CreateWorkWidget();
@@ -220,4 +240,5 @@ private:
     QWidget* m_formInformation = nullptr;
     QPointer<Gui::QmlFormDialog> m_formDialog;
     QPointer<QMenu> m_popupMenu;
+    IdsModule::AuthorizationObject* m_authorization = nullptr;
 };

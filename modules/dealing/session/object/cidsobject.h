@@ -164,6 +164,8 @@ public:
 
     // Closing.
     void ClearWork(int kind);
+    // The links closing now are the session's own doing, not a lost connection.
+    bool IsClearingWork() const { return m_clearingWork; }
     void CloseSessionImpl(int kind);
     void StopIdsSession(int kind, const QString& first, const QString& second);
     void closeConnectForServer();
@@ -280,6 +282,10 @@ public:
     // Some instrument has no position; the first such one goes to `item` when it is null.
     bool HaveNewDeal(const instruments::Item*& item) const;
     void ShowPageGraph(const QString& name);
+    void SendMessageToStore(const QString& title, const QString& text, bool show);
+    void CheckAddMoneyMessage();
+    void CheckDelMoneyMessage();
+    void CheckOverTurnMoneyMessage();
     // The external links wait for an answer.
     bool IsExternalLinkManagerBusy() const;
 
@@ -500,4 +506,5 @@ private:
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
     bool m_brennic = false;
+    bool m_clearingWork = false;
 };

@@ -72,6 +72,12 @@ public:
     virtual const instruments::Item* GetCurrentExInstr() const = 0;
     // The main window's chart page of the instrument.
     virtual void ShowPageGraph(const QString& name) = 0;
+    // Puts a mail into the message store ("New message event", 3012), shown at once with `show`.
+    virtual void SendMessageToStore(const QString& title, const QString& text, bool show) = 0;
+    // The first-time notices of adding, withdrawing and turning over money.
+    virtual void CheckAddMoneyMessage() = 0;
+    virtual void CheckDelMoneyMessage() = 0;
+    virtual void CheckOverTurnMoneyMessage() = 0;
     // A game-mode statistics operation of the account (2: a deal made in game mode).
     virtual void CreateGameModeInstant(const QString& login, const QString& password, int operation) = 0;
 };
