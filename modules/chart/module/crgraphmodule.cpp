@@ -58,6 +58,9 @@ constexpr const char* kSubscriptions[]
     = { "SkinEventData", "Quorvel Game Mode", "Quorvel Competition Mode", "Quorvel Select News",
           "DelayChangeLevelEvent", "Tips window event", "New message event", "Message state changed" };
 
+// "Quorvel Select News" from the news panel: the titles the user chose there.
+constexpr int kNewsSelectedOnPanel = 3002;
+
 template <class T> T* record(ZQ_WPARAM p)
 {
     return reinterpret_cast<T*>(p);
@@ -184,6 +187,11 @@ int CRGraphModule::OnStopModule()
 // overlay's and news events come with their services.
 int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
 {
+    // The news panel's choice reaches every chart window, whoever the receiver is.
+    if (event.code == kNewsSelectedOnPanel) {
+        for (CRGraphWidget* widget : m_widgets)
+            widget->SelectNews(&event);
+    }
     if (m_trade && event.receiverObject == m_trade.get()) {
         m_tradeData = m_trade->Update(&event);
         for (CRGraphWidget* widget : m_widgets)

@@ -69,6 +69,7 @@ private slots:
     void drawingObjectAnswers();
     void findNews_data();
     void findNews();
+    void newsPanelSelectsTheMarker();
 
 private:
     ChartFixture m_chart;
@@ -258,6 +259,35 @@ void tst_ChartQueries::findNews()
     Graph::WalkPrimitives(m_widget.data(), visitor);
     QCOMPARE(visitor.index, index);
     QCOMPARE(visitor.primitive, index < 0 ? nullptr : m_newsLine);
+}
+
+// The news panel's choice ("Quorvel Select News", 3002, the length counting records) selects the
+// marker of the title's id on every chart, whoever the event was delivered to.
+void tst_ChartQueries::newsPanelSelectsTheMarker()
+{
+    m_news.SetPoints({ { 1, 5 }, { 1, 9 }, { 1, 11 } });
+    m_newsLine->Create(&m_news.array);
+    m_newsLine->SetSelected(false);
+    m_newsLine->SetSelectedNewsPos(-1);
+    std::vector<NewsfeedModule::CNewsDataPointTitle> titles(2);
+    std::memset(static_cast<void*>(titles.data()), 0, titles.size() * sizeof titles[0]);
+    titles[0].id = 77;
+    titles[1].id = 9;
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.code = 3002;
+    event.length = 0;
+    event.data = titles.data();
+    m_widget->GetModule()->DoCoreReciveEvent(event);
+    QVERIFY(!m_newsLine->IsSelected());
+    event.data = nullptr;
+    event.length = 2;
+    m_widget->GetModule()->DoCoreReciveEvent(event);
+    QVERIFY(!m_newsLine->IsSelected());
+    event.data = titles.data();
+    m_widget->GetModule()->DoCoreReciveEvent(event);
+    QVERIFY(m_newsLine->IsSelected());
+    QCOMPARE(m_newsLine->GetSelectedNewsPos(), 1);
 }
 
 QTEST_MAIN(tst_ChartQueries)

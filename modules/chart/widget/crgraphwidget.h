@@ -294,6 +294,8 @@ public:
     void MoveGraphics2Autopos() const;
     // Centres the axis slot of the date; on a tick chart only a news line moves.
     void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
+    // "Quorvel Select News" from the news panel: each title's news marker is selected and shown.
+    void SelectNews(const ZQEvent* event);
     // 10051 when the page is closed, 10052 while it is open; the autoscroll item joins it.
     void ShowPropertyPage() override;
     CZqAutoscrollProperty* GetAutoscrollProperty() const { return m_autoscrollProperty; }

@@ -4,6 +4,7 @@
 #include "api/dataitemmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/data/crmtime.h"
+#include "modules/chart/lines/newspoint.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -16,6 +17,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -481,6 +484,37 @@ void CRGraphWidget::JumpToDate(
     if (moveCursor)
         MoveCursorToBar(line, t, slot + half);
     UndoMilestone(m_module->tr("Go to Candle by time"));
+}
+
+// The records are news titles; the length counts them. A title is found by its news id, which the
+// record holds after its time.
+void CRGraphWidget::SelectNews(const ZQEvent* event)
+{
+    if (!event)
+        return;
+    const void* data = event->data;
+    const int count = event->length;
+    if (!data || count <= 0)
+        return;
+    for (int i = 0; i < count; ++i) {
+        int32_t id = 0;
+        std::memcpy(&id,
+            static_cast<const unsigned char*>(data) + size_t(i) * NewsPoint::kTitleSize
+                + offsetof(NewsfeedModule::CNewsDataPointTitle, id),
+            sizeof id);
+        Graph::FindPrimitiveByNews found;
+        found.newsId = id;
+        Graph::WalkPrimitives(this, found);
+        if (!found.primitive)
+            continue;
+        found.primitive->SetSelected(true);
+        found.primitive->SetSelectedNewsPos(found.index);
+        int64_t time = 0;
+        std::memcpy(&time, found.primitive->GetDataPoint(found.index), sizeof time);
+        JumpToDate(
+            GraphModule::CFindDateData(QDateTime::fromSecsSinceEpoch(time)), found.primitive, false, false);
+        update();
+    }
 }
 
 void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
