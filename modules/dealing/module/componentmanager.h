@@ -7,6 +7,7 @@
 class CIdsModule;
 class CIdsObject;
 class CWidgetIdsStandart;
+struct coreSzNode;
 struct mwiCheckItemLevel;
 struct zqdListDealAccount;
 struct zqtrUpdateQuote;
@@ -55,6 +56,8 @@ public:
     void clear();
 
 private:
+    // 3020 (load) and 3021 (save) of a window's settings.
+    int Serialize(CWidgetIdsStandart* window, const coreSzNode* node, bool load);
     int ZqWindowComponentCreate(void* record);
     int ZqWindowComponentDelete(CWidgetIdsStandart* window);
     int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);

@@ -10,6 +10,7 @@
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
@@ -71,6 +72,7 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_session->SetComponentProperties(m_properties.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
+    setStartParam();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
@@ -127,6 +129,33 @@ void CWidgetIdsStandart::SendChangeAccount(int event, int value)
     m_module->EmitEventDealer(&account, event);
     if (event == ZqDealingDelAccount)
         m_module->ResetAccountSettings();
+}
+
+void CWidgetIdsStandart::setStartParam()
+{
+    CXMLWorkData* defaults = m_module ? m_module->getDefaultXml() : nullptr;
+    if (!defaults)
+        return;
+    {
+        std::unique_ptr<CXMLWorkData> node(defaults->createNode("IDS_VANTOR", 0));
+        if (node && node->getCountParamsInTag() > 0)
+            m_properties->ReadData(node.get());
+    }
+    m_module->saveDefaultXml(defaults);
+}
+
+void CWidgetIdsStandart::Serialize(CXMLWorkData* data, bool load)
+{
+    std::unique_ptr<CXMLWorkData> node(data ? data->createNode("IDSVANTOR", 0) : nullptr);
+    if (!node)
+        return;
+    if (load) {
+        m_properties->ReadData(node.get());
+        m_session->ChangeGlobalData();
+    } else {
+        m_properties->WriteData(node.get());
+        node->writeParameters();
+    }
 }
 
 void CWidgetIdsStandart::CreateAllComponents()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CIdsModule;
+class CXMLWorkData;
 struct CommonDealingRequest;
 class CIdsObject;
 class CPositionNlf;
@@ -153,6 +154,8 @@ public:
     void ShowDealerMessageWindow(unsigned id, const QString& text);
     // The remember-login setting of the window's settings block.
     void SetPropertyLastLogin(bool remember);
+    // The settings block in the desk's node "IDSVANTOR".
+    void Serialize(CXMLWorkData* data, bool load);
     void GenerateNextNumberAbout();
 
     // What the session asks of its window and module.
@@ -210,6 +213,8 @@ private slots:
 
 private:
     void CreateAllComponents();
+    // The module's defaults ("IDS_VANTOR") for a new window's settings block.
+    void setStartParam();
     void SendMessageForId(int id);
     // 64010: the form the session asked for.
     void PositionRequest(const events::EventPosition& request);
