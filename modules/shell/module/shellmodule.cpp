@@ -408,9 +408,6 @@ void ShellModule::BroadcastReinitialize()
 
 void ShellModule::OnAuthorizationCompleted()
 {
-    if (m_authorizationCompleted)
-        return;
-    m_authorizationCompleted = true;
     const zqdDealAccount account = m_accounts.GetAccount();
     CreateAllComponents(account);
     const bool wasActive = m_accounts.IsDealingLoggined() || m_instrumentComponents;
@@ -454,7 +451,6 @@ int ShellModule::ProcessAccountEvent(const ZQEvent* event)
     const int answer = m_accounts.ReceiveMessage(event->code, event->data);
     const zqdDealAccount* payload = nullptr;
     if (event->code == ZqDealingDelAccount) {
-        m_authorizationCompleted = false;
         SendCloseSessionCommand();
         ResetProvider(PropertyManagerType);
     }

@@ -178,8 +178,6 @@ private:
     std::unique_ptr<Msg::MessageStorageClient> m_storageClient;
     bool m_gameMode = false;
     bool m_instrumentComponents = false;
-    // The login's desk is built; the login service and the game-mode path both report it.
-    bool m_authorizationCompleted = false;
     CCoreModuleWrapper m_core;
     dealing::Accounts m_accounts;
     QString m_programName;

@@ -236,26 +236,11 @@ void tst_DealingSettings::blockIsWrittenAndReadBack()
 
 void tst_DealingSettings::windowKeepsItsBlockInTheDesk()
 {
-    // The module's defaults: a new window's block starts from "IDS_VANTOR".
-    {
-        CXMLWorkData* defaults = Module()->getDefaultXml();
-        QVERIFY(defaults);
-        std::unique_ptr<CXMLWorkData> node(defaults->createNode("IDS_VANTOR", 0));
-        QVERIFY(node);
-        Property::Component initial;
-        initial.SetDelMoneyFirst(true);
-        initial.SetColorLoss(0x7F405060);
-        initial.WriteData(node.get());
-        node->writeParameters();
-        node.reset();
-        Module()->saveDefaultXml(defaults);
-    }
     zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
     void* component = &Module()->GetComponentManager();
     QCOMPARE(::ReceiveMessage(component, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
     auto* window = static_cast<CWidgetIdsStandart*>(create.component);
-    QVERIFY(window->GetComponentProperties()->IsDelMoneyFirst());
-    QCOMPARE(window->GetComponentProperties()->GetColorLoss(), 0x7F405060);
+    window->GetComponentProperties()->SetDelMoneyFirst(true);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("userdesktop.xml"));

@@ -5,12 +5,15 @@
 #include "api/gamemoderecords.h"
 #include "api/levelcheck.h"
 #include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
 #include "api/transportconfig.h"
 #include "api/windowcomponentmessages.h"
 #include "common/settings/csettings.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/highlight/messagestorerecords.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
@@ -36,6 +39,7 @@
 #include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
@@ -247,6 +251,7 @@ private slots:
     void positionRequests();
     void popupMenuFollowsTheSession();
     void dealerMessagesShowOncePerSession();
+    void newWindowTakesTheDefaults();
     void loginService_data();
     void loginService();
 
@@ -1512,6 +1517,38 @@ void tst_SessionPeer::dealerMessagesShowOncePerSession()
     LogIn();
     QCOMPARE(m_window->GetDefferedForms().Count(), 0);
     QCOMPARE(mails().size(), 1);
+}
+
+void tst_SessionPeer::newWindowTakesTheDefaults()
+{
+    QTemporaryDir user;
+    QDir(user.path()).mkpath(QStringLiteral("Temp"));
+    const QString folder = user.path();
+    m_core.answer(MWI_GET_USER_DIR, [folder](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(
+            reinterpret_cast<char16_t*>(p1), kMwiUserDirBytes / 2, folder, Common::FixedOverflow::Cut);
+        return 0;
+    });
+    {
+        CXMLWorkData* defaults = Module()->getDefaultXml();
+        QVERIFY(defaults);
+        std::unique_ptr<CXMLWorkData> node(defaults->createNode("IDS_VANTOR", 0));
+        QVERIFY(node);
+        Property::Component initial;
+        initial.SetDelMoneyFirst(true);
+        initial.SetColorLoss(0x7F405060);
+        initial.WriteData(node.get());
+        node.reset();
+        Module()->saveDefaultXml(defaults);
+    }
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    auto* window = static_cast<CWidgetIdsStandart*>(create.component);
+    QVERIFY(window->GetComponentProperties()->IsDelMoneyFirst());
+    QCOMPARE(window->GetComponentProperties()->GetColorLoss(), 0x7F405060);
+    ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(window), 0);
+    m_core.answer(MWI_GET_USER_DIR, nullptr);
 }
 
 void tst_SessionPeer::loginService_data()
