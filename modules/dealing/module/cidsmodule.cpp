@@ -595,9 +595,13 @@ int CIdsModule::DoCoreReciveEvent(const ZQEvent& event)
             return EGameModeOn(event);
         case ZQ_GAME_MODE_OFF:
             return EGameModeOff(event);
-        // With no dealing window nobody highlights the instrument or takes a delayed level.
-        case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
         case MWI_DELAY_SWITCH_LEVEL_REPLY:
+            if (event.data)
+                m_windows.StartDelaySwitchLevel(
+                    event.receiverObject, static_cast<mwiCheckItemLevel*>(event.data));
+            return 0;
+        // With no dealing window nobody highlights the instrument.
+        case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
         default:
             return 0;
         }

@@ -195,8 +195,14 @@ bool ComponentManager::IsComponentQuote(const instruments::Item* item) const
 void ComponentManager::CheckLevelChange(const mwiCheckItemLevel* record) const
 {
     for (CWidgetIdsStandart* window : m_windows)
-        if (window->GetIdsObject() && !window->GetIdsObject()->CheckLevelChange(record))
+        if (!window->CheckLevelChange(record))
             return;
+}
+
+void ComponentManager::StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record) const
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        window->DelayCheckLevelChange(handle, record);
 }
 
 // The study actions the shell reports, by their event value.

@@ -48,6 +48,8 @@ public:
     bool IsComponentQuote(const instruments::Item* item) const;
     // The first window that refuses the level stops the check; its callback said why.
     void CheckLevelChange(const mwiCheckItemLevel* record) const;
+    // "DelayChangeLevelEvent" for the subscriber `handle`: every window hears it.
+    void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record) const;
     void StartGameMode();
     void StopGameMode();
     // A window going away by other hands (its host deleted it) leaves the registry.

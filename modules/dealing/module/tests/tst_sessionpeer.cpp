@@ -13,6 +13,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/highlight/messagestorerecords.h"
+#include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
@@ -40,6 +41,7 @@
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/skilllevels/skilllevelchanger.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
@@ -252,6 +254,7 @@ private slots:
     void popupMenuFollowsTheSession();
     void dealerMessagesShowOncePerSession();
     void newWindowTakesTheDefaults();
+    void skillLevelChangeTellsTheShell();
     void loginService_data();
     void loginService();
 
@@ -1549,6 +1552,97 @@ void tst_SessionPeer::newWindowTakesTheDefaults()
     QCOMPARE(window->GetComponentProperties()->GetColorLoss(), 0x7F405060);
     ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(window), 0);
     m_core.answer(MWI_GET_USER_DIR, nullptr);
+}
+
+void tst_SessionPeer::skillLevelChangeTellsTheShell()
+{
+    LogIn(QStringLiteral("d192s"));
+    QCOMPARE(Session()->GetServerSkillLevel(), 1);
+    QStringList told;
+    QList<void*> handles;
+    LevelCheckCallback check = [&told](const QString& text, CallbackStatus status) {
+        told << QStringLiteral("%1 %2").arg(int(status)).arg(text);
+    };
+    DelayedLevelCheckCallback delayed
+        = [&told, &handles](const QString& text, CallbackStatus status, void* object) {
+              told << QStringLiteral("%1 %2").arg(int(status)).arg(text);
+              handles << object;
+          };
+    const auto deliver = [](void* subscriber, mwiCheckItemLevel* record) {
+        ZQEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.receiverInterface = Module()->GetEventInterface();
+        event.receiverObject = subscriber;
+        event.code = ZQ_DELAY_CHANGE_LEVEL_EVENT;
+        event.data = record;
+        event.length = int(sizeof *record);
+        return ::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0);
+    };
+    // The server's level already matches: no changer takes part.
+    mwiCheckItemLevel same { &check, 3, 1 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&same), 0), 0);
+    QVERIFY(m_window->GetLevelChanger());
+    QVERIFY(!m_window->GetLevelChanger()->IsSubscribed());
+    QCOMPARE(told, QStringList());
+
+    mwiCheckItemLevel record { &check, 1, 3 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&record), 0), 0);
+    DelayLevel::SkillLevelChanger* changer = m_window->GetLevelChanger();
+    QVERIFY(changer && changer->IsSubscribed());
+    QCOMPARE(told, QStringList { "5 Need change skill level on server." });
+    // A delivery to another subscriber is not this changer's.
+    mwiCheckItemLevel carry { &delayed, 1, 3 };
+    int other = 0;
+    QCOMPARE(deliver(&other, &carry), 0);
+    QTest::qWait(50);
+    QCOMPARE(Sent(DealingPeer::Data, 219).type, 0);
+    QCOMPARE(deliver(changer, &carry), 0);
+    QTRY_COMPARE(Sent(DealingPeer::Data, 219).type, 219);
+    const QByteArray body = Sent(DealingPeer::Data, 219).body;
+    QCOMPARE(qFromLittleEndian<qint32>(body.constData() + 4), 3);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+        Chunk("<P SkillLevel=\"3\"/>", true, 4, qFromLittleEndian<qint32>(body.constData()))));
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.last(), QStringLiteral("1 Skill level change operation completed."));
+    QCOMPARE(handles, QList<void*> { changer });
+    // An empty callback of the shell is skipped, not thrown through the event.
+    mwiCheckItemLevel empty { nullptr, 3, 4 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&empty), 0), 0);
+
+    // A login while a change runs holds its event back until the level manager reports the level.
+    mwiCheckItemLevel again { &check, 3, 2 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&again), 0), 0);
+    QVERIFY(m_window->GetLevelChanger());
+    RecordAccountEvents();
+    emit Session()->StartInterfaceIds();
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> {}));
+    auto levels = Module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    emit levels->LevelChanged(3, 2);
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> { { int(ZqDealingAddAccount), 2 } }));
+    QCOMPARE(m_window->GetLevelChanger(), nullptr);
+    emit levels->LevelChanged(2, 2);
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> {}));
+
+    // 16057 of a temporary account: during the login's own level change the record says so;
+    // afterwards the registration is offered.
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"1\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QVERIFY(Session()->IsTemporaryAccount());
+    zqdDelaySwitchLevel level { 4, 0 };
+    MissingForms();
+    QCOMPARE(::ReceiveMessage(
+                 Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
+        0);
+    QCOMPARE(int(level.needLogin), 0);
+    QCOMPARE(MissingForms(), QStringList { "Gui::FormDemoRequestRegistration" });
+    emit Session()->StartInterfaceIds();
+    QCOMPARE(::ReceiveMessage(
+                 Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
+        0);
+    QCOMPARE(int(level.needLogin), 1);
+    QCOMPARE(MissingForms(), QStringList());
 }
 
 void tst_SessionPeer::loginService_data()

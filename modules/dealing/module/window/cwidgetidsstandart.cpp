@@ -2,6 +2,7 @@
 
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "api/levelcheck.h"
 #include "common/text/encodings.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/highlight/messagestorerecords.h"
@@ -36,6 +37,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
+#include "modules/dealing/session/skilllevels/skilllevelchanger.h"
 #include "services/files/desktop.h"
 
 #include <QContextMenuEvent>
@@ -87,6 +89,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
+    if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
+        connect(
+            levels.get(), &levels::LevelsManager::LevelChanged, this, &CWidgetIdsStandart::OnLevelChanged);
     SetStateIdsObject(0);
     CreateAllComponents();
 }
@@ -210,7 +215,21 @@ void CWidgetIdsStandart::StartInterfaceIds()
         m_authorization->SetState(Ids::Logined);
     m_session->SetAuthorizationChangeLevel(true);
     ConnectDealClients();
-    if (!m_session->IsRestoringConnection()) {
+    if (m_levelChanger) {
+        // The login event waits for the level change.
+        m_session->SetNeedToEmitAccountEvent(true);
+    } else {
+        if (!m_session->IsRestoringConnection())
+            AnnounceLogin();
+        m_defferedForms->ShowForms(this);
+    }
+    m_session->SetIsRestoringConnection(false);
+    ShowDeadPosition();
+}
+
+void CWidgetIdsStandart::AnnounceLogin()
+{
+    {
         if (m_module) {
             m_module->CreateAccountSettings();
             if (auto manager = m_module->GetProvider<levels::PropertyManager>())
@@ -223,9 +242,37 @@ void CWidgetIdsStandart::StartInterfaceIds()
         m_session->SavePasswordIfNeed();
         m_session->playSound(1);
     }
+}
+
+bool CWidgetIdsStandart::CheckLevelChange(const mwiCheckItemLevel* record)
+{
+    if (!record)
+        return true;
+    if (!m_session->CheckLevelChange(record))
+        return false;
+    if (m_session->IsLogIn() && m_session->IsServerSupportSkillLevel() && !m_session->IsTemporaryAccount()) {
+        m_levelChanger = std::make_shared<DelayLevel::SkillLevelChanger>(m_session.get(), record);
+        if (m_levelChanger->IsSubscribed())
+            connect(this, &CWidgetIdsStandart::StartDelaySwitchLevel, m_levelChanger.get(),
+                &DelayLevel::SkillLevelChanger::OnStartDelaySwitchLevel);
+    }
+    return true;
+}
+
+void CWidgetIdsStandart::DelayCheckLevelChange(void* handle, mwiCheckItemLevel* record)
+{
+    emit StartDelaySwitchLevel(handle, record);
+}
+
+void CWidgetIdsStandart::OnLevelChanged(int, int newLevel)
+{
+    m_levelChanger.reset();
+    m_session->SetAuthorizationChangeLevel(false);
+    if (!m_session->IsNeedToEmitAccountEvent())
+        return;
+    m_session->SetNeedToEmitAccountEvent(false);
+    SendChangeAccount(ZqDealingAddAccount, newLevel);
     m_defferedForms->ShowForms(this);
-    m_session->SetIsRestoringConnection(false);
-    ShowDeadPosition();
 }
 
 QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialog** slot, bool mayWait)
@@ -311,6 +358,7 @@ void CWidgetIdsStandart::WndStopSession(int kind)
     if (kind != CIdsObject::CloseByReject && kind != CIdsObject::CloseByCancel)
         SendChangeAccount(ZqDealingDelAccount, -1);
     DeleteDealClients();
+    m_levelChanger.reset();
 }
 
 void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
@@ -520,11 +568,10 @@ void CWidgetIdsStandart::SwitchProgramToSkillLevel(int level)
         m_module->SwitchProgramToSkillLevel(level);
 }
 
-// The skill-level form that shows the answer comes with the window's forms.
 void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
 {
-    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel5,
-        found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
+    if (m_levelChanger)
+        m_levelChanger->OperationCompleted(found);
 }
 
 bool CWidgetIdsStandart::IsBusy() const

@@ -16,6 +16,7 @@
 
 class CIdsModule;
 class CXMLWorkData;
+struct mwiCheckItemLevel;
 struct CommonDealingRequest;
 class CIdsObject;
 class CPositionNlf;
@@ -43,6 +44,9 @@ class DefferedFormsManager;
 } // namespace Gui
 namespace IdsModule {
 class AuthorizationObject;
+}
+namespace DelayLevel {
+class SkillLevelChanger;
 }
 namespace IdsVantor {
 class ComponentProperties;
@@ -82,6 +86,11 @@ public:
     void StartGameMode();
     void StopGameMode();
     void LogOut();
+    // 3570: a change of the program's level that the server's skill level must follow.
+    bool CheckLevelChange(const mwiCheckItemLevel* record);
+    // "DelayChangeLevelEvent" delivered to `handle`.
+    void DelayCheckLevelChange(void* handle, mwiCheckItemLevel* record);
+    DelayLevel::SkillLevelChanger* GetLevelChanger() const { return m_levelChanger.get(); }
     // 16062: the window's one login service, made for its first customer.
     Ids::AuthorizationService* GetAuthorizationService(Ids::AuthorizationCustomer* customer, QWidget* parent);
     IdsModule::AuthorizationObject* GetAuthorizationObject() const { return m_authorization; }
@@ -126,7 +135,8 @@ public:
     // The window runs the command when registration ends; it takes it.
     void ShowRegistrationWindow(Command::ICommand* command);
     // False when a registration request is open already; `result` takes the dialog's result.
-    bool ShowFormDemoRequestRegistration(bool flag, int& result);
+    bool ShowFormDemoRequestRegistration(bool flag, int& result) override;
+    void ShowRegistrationForLevel(int level) override;
     void ShowSelectPositionDialog();
     void ShowMainPopupMenu(const QPoint& point);
     QMenu* GetPopupMenu() const { return m_popupMenu; }
@@ -192,6 +202,9 @@ public:
     void ShowPageGraph(const QString& name) override;
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
 
+signals:
+    void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void customEvent(QEvent* event) override;
@@ -209,10 +222,13 @@ private slots:
     void WndStopSession(int kind);
     void ChangeWorkWidget(market_ranges::CMarketRanges ranges);
     void MessUserStateInfo(stateuser::Data state);
+    void OnLevelChanged(int oldLevel, int newLevel);
     void OnFormDialogFinished();
 
 private:
     void CreateAllComponents();
+    // The login's account event, settings, password and sound.
+    void AnnounceLogin();
     // The module's defaults ("IDS_VANTOR") for a new window's settings block.
     void setStartParam();
     void SendMessageForId(int id);
@@ -246,4 +262,5 @@ private:
     QPointer<Gui::QmlFormDialog> m_formDialog;
     QPointer<QMenu> m_popupMenu;
     IdsModule::AuthorizationObject* m_authorization = nullptr;
+    std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
 };

@@ -155,6 +155,7 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    ids::SessionHost* GetHost() const { return m_host; }
     // The window waits for the server or shows an external link.
     bool IsIdsBusy() const;
 

@@ -78,6 +78,11 @@ public:
     virtual void CheckAddMoneyMessage() = 0;
     virtual void CheckDelMoneyMessage() = 0;
     virtual void CheckOverTurnMoneyMessage() = 0;
+    // Offers a temporary account the registration; false when no offer could be shown, `result`
+    // takes the offer's answer.
+    virtual bool ShowFormDemoRequestRegistration(bool flag, int& result) = 0;
+    // The registration window, which switches the program to the level when it is done.
+    virtual void ShowRegistrationForLevel(int level) = 0;
     // A game-mode statistics operation of the account (2: a deal made in game mode).
     virtual void CreateGameModeInstant(const QString& login, const QString& password, int operation) = 0;
 };
