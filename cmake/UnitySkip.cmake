@@ -41,12 +41,21 @@ set(ZQ_UNITY_SKIP
   modules/quotes/rows/item.cpp
   modules/quotes/settings/signalizationaboutchangesitem.cpp
   modules/quotes/view/table.cpp
+  modules/shell/about/formaboutplatform.cpp
   modules/shell/dialogs/formconfirmexit.cpp
   modules/shell/dialogs/formmessage.cpp
   modules/shell/levels/formconfirmtoleveldown.cpp
   modules/shell/login/formauthorization.cpp
+  modules/shell/menu/mainwindowmenubar.cpp
   modules/shell/pages/maintabpage.cpp
   modules/shell/pages/nativeframewidget.cpp
+  modules/shell/properties/mainpropertymanager.cpp
+  modules/shell/settings/formdialog.cpp
+  modules/shell/settings/languageslistmodel.cpp
+  modules/shell/settings/proxy/formtestproxy.cpp
+  modules/shell/settings/settingsmodel.cpp
+  modules/shell/settings/settingswindow.cpp
+  modules/shell/settings/soundmodel.cpp
   modules/shell/statusbar/componentconnectionstatusinfo.cpp
   modules/shell/statusbar/connectionstatusinfo.cpp
   modules/shell/statusbar/qmlstatusbar.cpp

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
 
 namespace Communication {
 
@@ -48,8 +49,22 @@ bool SocketProxyTester::DoTestProxy()
     return m_proxyResult;
 }
 
+int SocketProxyTester::DoProxyReply()
+{
+    m_finished = false;
+    m_replyDone = false;
+    m_replyStatus = 0;
+    m_socket.enableSocketNow();
+    wait(m_replyDone);
+    return m_replyStatus;
+}
+
 void SocketProxyTester::TestDataConnectEvent()
 {
+    if (!m_replyDone && m_socket.isProxyMode()) {
+        m_replyStatus = 200;
+        m_replyDone = true;
+    }
     if (m_finished)
         return;
     m_finished = true;
@@ -64,6 +79,13 @@ void SocketProxyTester::TestDataConnectEvent()
 
 void SocketProxyTester::TestDataDisconnectEvent()
 {
+    if (!m_replyDone) {
+        // A refused tunnel leaves the proxy's status line in the buffer.
+        const QList<QByteArray> words
+            = m_socket.buffer().left(1024).split('\n').value(0).simplified().split(' ');
+        m_replyStatus = words.size() >= 2 ? words.at(1).toInt() : 0;
+        m_replyDone = true;
+    }
     if (m_finished)
         return;
     m_finished = true;

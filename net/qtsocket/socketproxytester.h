@@ -21,6 +21,9 @@ public:
     bool DoTest();
     // True only when the proxy opened the tunnel (status 200 to CONNECT).
     bool DoTestProxy();
+    // The status code of the proxy's answer to the tunnel request (200 when it opened the tunnel),
+    // 0 when it gave none within the time-out.
+    int DoProxyReply();
 
     CZQSockBase& socket() { return m_socket; }
 
@@ -39,6 +42,8 @@ private:
     bool m_connectResult = false;
     bool m_proxyResult = false;
     bool m_finished = false;
+    bool m_replyDone = true;
+    int m_replyStatus = 0;
 };
 
 } // namespace Communication

@@ -7,6 +7,7 @@
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -14,6 +15,7 @@
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingwindowcomponent.h"
 #include "modules/dealing/core/instruments/item.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -56,10 +58,11 @@ int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     case CORE_SAVE_REQUEST:
         return Serialize(
             reinterpret_cast<CWidgetIdsStandart*>(p1), reinterpret_cast<const coreSzNode*>(p2), false);
-    // Banners and property changes come with the information panel.
-    case STORE_AUTOSALES_BANNER:
+    // Property changes come with the information panel.
     case PROP_PROPERTY_CHANGE_DATA:
         return 1;
+    case STORE_AUTOSALES_BANNER:
+        return StoreAutosalesBanner(reinterpret_cast<const void*>(p1));
     case ZQTR_CHANGE_QUOTE:
         return ZqtrChangeQuote(
             reinterpret_cast<instruments::Item*>(p1), reinterpret_cast<const zqtrUpdateQuote*>(p2));
@@ -249,4 +252,13 @@ int ComponentManager::ZqWindowComponentGetUName(zqwcNameCompUnicode* record) con
 {
     const QString name = GetModule() ? GetModule()->tr("EX0396") : QString();
     return Common::FillComponentName(record, name, QStringLiteral(":/idmpict.png"));
+}
+
+int ComponentManager::StoreAutosalesBanner(const void* record) const
+{
+    if (!record || m_windows.empty() || !m_windows.front()->GetFormInformation())
+        return 1;
+    const auto* banner = static_cast<const MsgStoreBanner*>(record);
+    m_windows.front()->GetFormInformation()->SetImage(Common::FixedUtf16Text(banner->path));
+    return 0;
 }

@@ -63,6 +63,8 @@ private:
     int ZqWindowComponentCreate(void* record);
     int ZqWindowComponentDelete(CWidgetIdsStandart* window);
     int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);
+    // 7525: the first window's side panel shows the stored banner picture.
+    int StoreAutosalesBanner(const void* record) const;
     int MwiAutoLevelSwitch(int value) const;
     int ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const;
 

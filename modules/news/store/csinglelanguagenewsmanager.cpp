@@ -289,10 +289,12 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
         record->callback = &CalculateFunction;
         return 0;
     }
+    // The requester's kind travels in parameter2 (the last word of its 3008 request): the core's
+    // own kind word says only that the item is independent.
     CNewsIndicator* indicator = nullptr;
-    if (record->kind == 0)
+    if (record->parameter2 == 0)
         indicator = new CSampleNewsIndicator(this, record->name, record->item);
-    else if (record->kind == 1)
+    else if (record->parameter2 == 1)
         indicator = new IndicatorWithoutBase(this, record->name, record->item);
     else
         return 1;

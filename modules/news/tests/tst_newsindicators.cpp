@@ -171,7 +171,9 @@ CNewsIndicator* tst_NewsIndicators::Create(int kind, const coreNameInstrument& n
     coreCreateIndicator record;
     std::memset(&record, 0, sizeof record);
     record.name = name;
-    record.kind = kind;
+    // As the core builds it: an independent item, the requester's kind in parameter2.
+    record.kind = ZQ_ITEM_INDEPENDENT;
+    record.parameter2 = kind;
     record.item = reinterpret_cast<void*>(quintptr(0x1000 + 16 * ++m_item));
     if (::ReceiveMessage(nullptr, CORE_CREATE_INDICATOR_OBJECT, ZQ_WPARAM(&record), 0) != 0
         || !record.ownerObject)
@@ -250,7 +252,7 @@ void tst_NewsIndicators::messages()
     again.name = Key("EUR", 'I', 1);
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INDICATOR_OBJECT, ZQ_WPARAM(&again), 0), 0);
     QVERIFY(!again.ownerObject);
-    again.kind = 7;
+    again.parameter2 = 7;
     again.name = Key("GBP", 'I', 1);
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INDICATOR_OBJECT, ZQ_WPARAM(&again), 0), 1);
     // 3050 answers 0 for a deleted indicator, 1 after.

@@ -2,6 +2,8 @@
 
 #include "api/corerecords.h"
 #include "api/folderrecords.h"
+#include "api/languagemessages.h"
+#include "api/languagerecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
 #include "api/registrymessages.h"
@@ -11,20 +13,18 @@
 #include "framework/levels/propertymanager.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "gui/factories/stylesfactory.h"
 #include "gui/qml/qmlformdialog.h"
-#include "gui/widgets/styledwidget.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
 #include "modules/shell/dialogs/formmessage.h"
-#include "modules/shell/gui/cornerwidget.h"
 #include "modules/shell/levels/checker.h"
 #include "modules/shell/levels/formconfirmtoleveldown.h"
 #include "modules/shell/levels/formlevelerrordialog.h"
 #include "modules/shell/levels/formlevellazyerrordialog.h"
 #include "modules/shell/levels/processchecker.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
+#include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
@@ -32,15 +32,15 @@
 #include "modules/shell/tips/ctipsmanager.h"
 #include "modules/shell/toolbar/maintoolbar.h"
 #include "modules/shell/toolbar/mainwindowactionhandler.h"
-#include "services/files/desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPushButton>
+#include <QProcess>
 #include <QScreen>
 #include <QTabBar>
 
@@ -101,6 +101,27 @@ void HideTipWindows()
         client->HideWindowsEvent();
 }
 
+MainWindow::Launcher& CurrentLauncher()
+{
+    static MainWindow::Launcher launcher;
+    return launcher;
+}
+
+// The time zone the process was started with: the framework runs the process itself in "GST0".
+QByteArray StartTimeZone(bool* set)
+{
+    QFile environment(QStringLiteral("/proc/self/environ"));
+    *set = false;
+    if (!environment.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& entry : environment.readAll().split('\0'))
+        if (entry.startsWith("TZ=")) {
+            *set = true;
+            return entry.mid(3);
+        }
+    return QByteArray();
+}
+
 QString LocalTempFolder()
 {
     ShellModule* module = Shell();
@@ -141,26 +162,15 @@ void MainWindow::InitStartPage()
     setCentralWidget(m_tabWidget);
     m_mainTabPage = new MainTabPage(this);
     m_tabWidget->insertTab(0, m_mainTabPage, Tr("ma0413"));
-    CreateSupportButton();
+    // A menu bar without a parent shows nothing on Linux: the window carries it.
+    m_menuBar = new MainGui::MainWindowMenuBar(this);
+    setMenuBar(m_menuBar);
+    m_menuBar->SetIsAuthorizationInProcess(m_authorizationInProcess);
 }
 
-void MainWindow::CreateSupportButton()
+void MainWindow::SetLauncher(Launcher launcher)
 {
-    const QPixmap normal(QStringLiteral(":/supportButton.png"));
-    const QList<QPixmap> pictures { normal, normal, QPixmap(QStringLiteral(":/supportButtonPressed.png")) };
-    std::shared_ptr<GuiStyles::StylesFactory> factory = GuiStyles::StylesFactory::GetInstance();
-    QPushButton* button = GuiStyles::CreateStyledWidget<QPushButton>(
-        factory ? factory->CreateButtonStyle(pictures) : nullptr);
-    button->setObjectName(QStringLiteral("supportButton"));
-    button->setFixedSize(normal.size());
-    button->setToolTip(Tr("ma0888"));
-    connect(button, &QPushButton::clicked, this, [] {
-        if (ShellModule* shell = Shell())
-            Common::OpenBrowser(shell->ChatSupportLink());
-    });
-    auto* corner
-        = new MainGui::CornerWidget(QSize(normal.width() + 6, 30), button, QMargins(0, 0, 6, 0), m_tabWidget);
-    m_tabWidget->setCornerWidget(corner, Qt::TopRightCorner);
+    CurrentLauncher() = std::move(launcher);
 }
 
 void MainWindow::CreateWindowComponents(bool force, int level)
@@ -386,7 +396,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             Tr("ma0131")));
         return;
     }
-    if (!CheckCloseProgram()) {
+    if (!m_languageRestart && !CheckCloseProgram()) {
         event->ignore();
         return;
     }
@@ -589,10 +599,42 @@ void MainWindow::EnableSomeToolBarButtons(bool enable)
         bar->EnableSomeToolBarButtons(enable);
 }
 
-// The menu bar that shows it comes later: only the flag is kept.
 void MainWindow::SetIsAuthorizationInProcess(bool inProcess)
 {
     m_authorizationInProcess = inProcess;
+    if (m_menuBar)
+        m_menuBar->SetIsAuthorizationInProcess(inProcess);
+}
+
+bool MainWindow::ChangeLanguage(const coreLanguageItem& item)
+{
+    if (!CheckCloseProgram())
+        return false;
+    Send(CORE_CHANGE_LANG, reinterpret_cast<ZQ_WPARAM>(&item));
+    StartCopyProgram();
+    m_languageRestart = true;
+    close();
+    return true;
+}
+
+bool MainWindow::StartCopyProgram()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    bool had = false;
+    const QByteArray zone = StartTimeZone(&had);
+    if (had)
+        environment.insert(QStringLiteral("TZ"), QString::fromLocal8Bit(zone));
+    else
+        environment.remove(QStringLiteral("TZ"));
+    if (const Launcher& launcher = CurrentLauncher())
+        return launcher(program, arguments, environment);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 void MainWindow::RunAddingComponentMode(void* handle)

@@ -4,10 +4,14 @@
 #include "modules/shell/desks/iaddingcomponenthost.h"
 
 #include <QMainWindow>
+#include <QProcessEnvironment>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CXMLWorkData;
+struct coreLanguageItem;
 struct mwiConnectionStatus;
 struct mwiMainWindowToolbar;
 struct mwiUpdateStatusBar;
@@ -23,6 +27,7 @@ class ProcessChecker;
 
 namespace MainGui {
 class MainToolBar;
+class MainWindowMenuBar;
 class MessageManager;
 } // namespace MainGui
 
@@ -33,9 +38,9 @@ class MainTabPage;
 class MainWindowStatusBar;
 class TabWidget;
 
-// The terminal's main window: a tab widget whose first page is the main tab page (the login
-// form, then the tool bar over the desk), and the status bar. It runs the level negotiation.
-// Its menu bar comes later; the menu bar's support button is already in the tab widget's corner.
+// The terminal's main window: the menu bar, a tab widget whose first page is the main tab page
+// (the login form, then the tool bar over the desk), and the status bar. It runs the level
+// negotiation and restarts the program in another interface language.
 class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 {
     Q_OBJECT
@@ -44,8 +49,15 @@ class MainWindow : public QMainWindow, public Marigane::IAddingComponentHost
 public:
     enum Status { Open = 1, Closing = 2, Closed = 3 };
 
+    // Starts a detached program with its arguments and environment; true when it started.
+    using Launcher = std::function<bool(
+        const QString& program, const QStringList& arguments, const QProcessEnvironment&)>;
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // What starts the program's new copy after a language change; QProcess unless a test sets one.
+    static void SetLauncher(Launcher launcher);
 
     void InitStartPage();
     void CreateWindowComponents(bool force, int level);
@@ -68,6 +80,11 @@ public:
     bool NeedShowExitRequestRegistration() const;
     bool ShowExitRequestRegistration();
     bool CheckCloseProgram();
+    // Asks the modules and the user, then hands the language to the core, starts a new copy of
+    // the program and closes this one; false when the close was refused.
+    bool ChangeLanguage(const coreLanguageItem& item);
+    bool StartCopyProgram();
+    MainGui::MainWindowMenuBar* GetMenuBar() const { return m_menuBar; }
 
     // Each answers whether it applied; without a chart page none applies.
     bool SetActiveGraphPage(const QString& name);
@@ -132,10 +149,9 @@ private:
     // The event loop ended without the window closing (a termination signal): what a close keeps
     // is written all the same, without asking.
     void ApplicationQuits();
-    // The client-support button in the top-right corner of the tab widget.
-    void CreateSupportButton();
-
     TabWidget* m_tabWidget = nullptr;
+    MainGui::MainWindowMenuBar* m_menuBar = nullptr;
+    bool m_languageRestart = false;
     MainTabPage* m_mainTabPage = nullptr;
     MainWindowStatusBar* m_statusBar = nullptr;
     // Only while logged in.

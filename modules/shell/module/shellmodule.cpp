@@ -30,6 +30,8 @@
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
+#include "modules/shell/settings/settingsmodel.h"
+#include "modules/shell/settings/settingswindow.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
@@ -377,6 +379,8 @@ void ShellModule::SaveUserData(const QString& accountName)
 void ShellModule::LoadUserData(const QString& accountName)
 {
     levels::SettingsSerializer::Load(false);
+    // Handing the loaded settings back at once lets every module check and apply them.
+    settings::SettingsModel(nullptr).Save();
     if (!m_mainWindow)
         return;
     const QString folder = AccountFolder(accountName);
@@ -719,6 +723,14 @@ void ShellModule::SetIsAuthorizationInProcess(bool inProcess)
 {
     if (m_mainWindow)
         m_mainWindow->SetIsAuthorizationInProcess(inProcess);
+}
+
+int ShellModule::ShowProperties()
+{
+    if (!m_mainWindow)
+        return 1;
+    Gui::SettingsWindow::CreateWindow(m_mainWindow.get())->exec();
+    return 0;
 }
 
 void ShellModule::ShowAllComponents()

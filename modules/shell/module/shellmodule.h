@@ -96,8 +96,8 @@ public:
     void SetIsAuthorizationInProcess(bool inProcess);
     void ShowAllComponents();
     int ShowTerminalWindow(FormType form) { return m_accounts.ShowTerminalWindow(form); }
-    // The settings window comes with the settings issue: nothing is shown.
-    int ShowProperties() { return 0; }
+    // The settings window, modal over the main window; 1 without a main window.
+    int ShowProperties();
 
     QString SiteAddressLink() const;
     QString SiteSupportMailLink() const;

@@ -10,6 +10,11 @@ Item {
     property bool checkEnabled: true
     property alias text: label.text
     property color color: "#1a1a1a"
+    property int textPixelSize: fontModel ? fontModel.GetSize(FontModel.FontCheckBox) : 12
+    property string textFamily: fontModel ? fontModel.GetFamily(FontModel.FontCheckBox) : ""
+    property bool isBoldText: fontModel ? fontModel.IsBold(FontModel.FontCheckBox) : false
+    // 0: the label is as wide as its text on one line; else it wraps at this width.
+    property int maxWidth: 0
 
     width: row.width
     height: row.height
@@ -34,11 +39,14 @@ Item {
 
         Text {
             id: label
-            y: 1
+            y: checkBox.maxWidth > 0 ? 0 : 1
+            width: checkBox.maxWidth > 0 ? checkBox.maxWidth : implicitWidth
+            wrapMode: checkBox.maxWidth > 0 ? Text.WordWrap : Text.NoWrap
             color: checkBox.color
             opacity: checkBox.checkEnabled ? 1.0 : 0.5
-            font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontCheckBox) : 12
-            font.family: fontModel ? fontModel.GetFamily(FontModel.FontCheckBox) : ""
+            font.pixelSize: checkBox.textPixelSize
+            font.family: checkBox.textFamily
+            font.bold: checkBox.isBoldText
         }
     }
 

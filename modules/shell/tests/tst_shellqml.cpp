@@ -1,7 +1,10 @@
 // qmllint over every QML document of the shell.
 #include "framework/module/moduleexports.h"
+#include "gui/combo/qmlcombobox.h"
 #include "gui/models/fontmodel.h"
 #include "gui/quick/qmltypes.h"
+#include "gui/validators/int.h"
+#include "modules/shell/about/qmlaboutplatform.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/models/instrumentslistitem.h"
 #include "modules/shell/module/shellmodule.h"
@@ -35,7 +38,11 @@ void TestShellQml::lint()
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &MainGui::FormAuthorization::staticMetaObject, "FormAuthorization", "QObject", false },
         { &Gui::QmlStatusBar::staticMetaObject, "StatusBar", "QObject", false },
-        { &Model::InstrumentsListItem::staticMetaObject, "InstrumentsListItem", "QObject", false } });
+        { &Model::InstrumentsListItem::staticMetaObject, "InstrumentsListItem", "QObject", false },
+        { &Gui::QmlAboutPlatform::staticMetaObject, "QmlAboutPlatform", "QQuickItem", true },
+        { &Gui::QmlBaseComboBox::staticMetaObject, "QmlBaseComboBox", "QQuickPaintedItem", false },
+        { &Gui::QmlComboBox::staticMetaObject, "QmlComboBox", "Gui::QmlBaseComboBox", true },
+        { &Validator::Int::staticMetaObject, "QmlIntValidator", "QIntValidator", true } });
     const QStringList files = ZqTest::QmlLint::Documents(kQmlSource);
     QVERIFY(!files.isEmpty());
     QByteArray output;

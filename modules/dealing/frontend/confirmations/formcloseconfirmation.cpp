@@ -13,11 +13,11 @@
 #include "services/files/desktop.h"
 #include "services/richtext/qmltextedit.h"
 
+#include "gui/quick/qmltypes.h"
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QtQml>
 
 #include <cmath>
 
@@ -40,9 +40,9 @@ FormCloseConfirmation::FormCloseConfirmation(CIdsObject* session, const CPositio
     QQmlContext* context = Context();
     if (session)
         context->setContextProperty(QStringLiteral("isInstant"), session->IsInstant());
-    qmlRegisterUncreatableType<FormCloseConfirmation>("ZqComponent", 1, 0, "FormCloseConfirmation",
+    QmlTypes::RegisterUncreatable<FormCloseConfirmation>("ZqComponent", 1, 0, "FormCloseConfirmation",
         QStringLiteral("Object of class 'FormCloseConfirmation' can not be created."));
-    qmlRegisterType<Common::QmlTextEdit>("ZqComponent", 1, 0, "QmlTextEdit");
+    QmlTypes::Register<Common::QmlTextEdit>("ZqComponent", 1, 0, "QmlTextEdit");
     m_conversion = new Model::ConversionModel(this);
 
     const double result = confirmation.getResult();
@@ -105,7 +105,7 @@ QString FormCloseConfirmation::ShareLink(SocialSites type) const
     ids::IdsModuleServices* module = ids::IdsModuleServices::Instance();
     if (!module)
         return QString();
-    const QString money = Model::ConversionModel().ToString(TotalResult(), 2, false);
+    const QString money = Model::ConversionModel::ToString(TotalResult(), 2, false);
     QString site = QStringLiteral("fb");
     QString title;
     QString message;

@@ -15,8 +15,8 @@
 #include "services/files/desktop.h"
 #include "services/richtext/qmltextedit.h"
 
+#include "gui/quick/qmltypes.h"
 #include <QQmlContext>
-#include <QtQml>
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ namespace {
 
 QString Money(double value)
 {
-    return Model::ConversionModel().ToString(Common::RoundDouble(value, 2), 2, false);
+    return Model::ConversionModel::ToString(Common::RoundDouble(value, 2), 2, false);
 }
 
 // The position as it stands after the deal; the confirmation alone without a position.
@@ -60,7 +60,7 @@ FormDealConfirmation::FormDealConfirmation(CIdsObject* session, const CPositionN
     const CChangePosNlf& confirmation, WORK_DEAL_OPEARTION operation, const Deal::Properties* deal)
     : FormBaseConfirmation(session, nullptr)
 {
-    qmlRegisterType<Common::QmlTextEdit>("ZqComponent", 1, 0, "QmlTextEdit");
+    QmlTypes::Register<Common::QmlTextEdit>("ZqComponent", 1, 0, "QmlTextEdit");
     QQmlContext* context = Context();
     if (session) {
         context->setContextProperty(QStringLiteral("isInstant"), session->IsInstant());

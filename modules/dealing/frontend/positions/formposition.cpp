@@ -360,21 +360,26 @@ void FormPosition::BuildReport()
         window->ShowStartReport();
 }
 
+void FormPosition::FillCreateRequest(zqdChangePos& request) const
+{
+    std::memset(&request, 0, sizeof request);
+    CModule* module = GetModule();
+    request.dealingInterface = module ? module->GetEventInterface() : nullptr;
+    request.session = m_session;
+    // The first 20 bytes of the name; a name of 20 or more keeps no terminating zero.
+    const QByteArray name = m_defaultInstrument.toLocal8Bit();
+    const int n = std::min<int>(int(m_defaultInstrument.size()), int(sizeof request.instrument));
+    std::memcpy(request.instrument, name.constData(), size_t(std::min<int>(n, int(name.size()))));
+    request.operation = 0;
+}
+
 void FormPosition::CreatePosition()
 {
     if (!m_session)
         return;
     zqdChangePos request;
-    std::memset(&request, 0, sizeof request);
-    CModule* module = GetModule();
-    request.dealingInterface = module ? module->GetEventInterface() : nullptr;
-    request.session = m_session;
-    const QByteArray name = m_defaultInstrument.toLocal8Bit();
-    const int n = std::min<int>(int(m_defaultInstrument.size()), int(sizeof request.instrument));
-    std::memcpy(request.instrument, name.constData(), size_t(std::min<int>(n, int(name.size()))));
-    request.operation = 0;
-    if (PositionActions* window = Window())
-        window->SetPosition(&request);
+    FillCreateRequest(request);
+    m_session->SetPosition(&request);
 }
 
 void FormPosition::OnLocalizationLanguageUpdated()

@@ -10,6 +10,7 @@
 
 class CIdsObject;
 class QQmlContext;
+struct zqdChangePos;
 namespace instruments {
 class Item;
 }
@@ -60,6 +61,8 @@ public:
     void UpdateTraderResult();
     void UpdateAccountMoneyToolTip();
     QString GetAccountMoneyToolTip(double deposit, double bonus) const;
+    // The position change request of the empty space's Trade item: the default instrument.
+    void FillCreateRequest(zqdChangePos& request) const;
 
 signals:
     void traderMoneyChanged();

@@ -19,8 +19,9 @@ class List : public QAbstractListModel
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(int selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged)
 public:
+    // The roles' numbers stay those the table was first written with (33 to 42).
     enum Roles {
-        DescriptionRole = Qt::UserRole + 1,
+        DescriptionRole = 33,
         TransactionRole,
         TradeSizeRole,
         CurrencyPairRole,

@@ -1,15 +1,14 @@
 #pragma once
 
 class CPositionNlf;
-struct zqdChangePos;
 namespace instruments {
 class Item;
 }
 
 namespace Gui {
 
-// What the positions panel asks of its dealing window: the forms of a position, the report,
-// the deposit dialog and the deal form of a position change request.
+// What the positions panel asks of its dealing window: the forms of a position, the report and
+// the deposit dialog.
 class PositionActions
 {
 public:
@@ -22,7 +21,6 @@ public:
     virtual void ShowLimitDialog(const CPositionNlf* position) = 0;
     virtual void ShowStartReport() = 0;
     virtual void ShowReplenishMoneyDialog() = 0;
-    virtual void SetPosition(zqdChangePos* request) = 0;
 };
 
 } // namespace Gui

@@ -27,6 +27,9 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
+#include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/frontend/positions/positionseparatorwidget.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
@@ -38,6 +41,7 @@
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
 #include "modules/dealing/session/skilllevels/skilllevelchanger.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
 #include <QContextMenuEvent>
@@ -72,6 +76,8 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_properties = std::make_unique<Property::Component>(m_componentProperties);
     m_session = std::make_unique<CIdsObject>(this, this);
     m_session->SetComponentProperties(m_properties.get());
+    m_reports = std::make_unique<Gui::ReportWindows>(this);
+    m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
     setStartParam();
@@ -101,6 +107,7 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     if (m_module)
         m_module->GetComponentManager().Forget(this);
     delete m_formDialog.data();
+    m_reports.reset();
     m_session->CloseFormDialogs();
     if (m_session->IsLogIn())
         SendChangeAccount(ZqDealingDelAccount, -1);
@@ -109,6 +116,9 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     delete m_authorization;
     m_authorization = nullptr;
     m_defferedForms.reset();
+    // The panels hold the session: they go first.
+    delete m_formPosition;
+    delete m_formInformation;
     m_session.reset();
 }
 
@@ -168,11 +178,18 @@ void CWidgetIdsStandart::CreateAllComponents()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The positions list and the information panel take these places.
-    m_formPosition = new QWidget(this);
-    m_formInformation = new QWidget(this);
-    layout->addWidget(m_formPosition, 1);
+    // The positions panel adds itself to the layout; the separator and the side panel follow.
+    m_formPosition = new Gui::FormPosition(m_session.get(), this);
+    layout->setStretchFactor(m_formPosition, 1);
+    layout->addWidget(new Gui::PositionSeparatorWidget(this));
+    m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
+    connect(m_session.get(), &CIdsObject::ChangeIdsQuote, m_formPosition, &Gui::FormPosition::ChangeQuote);
+}
+
+QWidget* CWidgetIdsStandart::GetDialogsParent() const
+{
+    return m_formPosition;
 }
 
 void CWidgetIdsStandart::CreateWorkWidget()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/frontend/positions/positionactions.h"
+#include "modules/dealing/frontend/sidepanel/informationactions.h"
 #include "modules/dealing/session/account/stateuserdata.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
@@ -37,10 +39,14 @@ class ICommand;
 namespace events {
 class EventPosition;
 }
+class CReportData;
 namespace Gui {
 class BaseQmlForm;
+class FormInformation;
+class FormPosition;
 class DealingBaseForm;
 class DefferedFormsManager;
+class ReportWindows;
 } // namespace Gui
 namespace IdsModule {
 class AuthorizationObject;
@@ -61,7 +67,10 @@ class Component;
 
 // The dealing window of one trading account: it owns the account session, follows its login
 // and stop, and tells the other modules about the account through the dealing events.
-class CWidgetIdsStandart : public QWidget, public ids::SessionHost
+class CWidgetIdsStandart : public QWidget,
+                           public ids::SessionHost,
+                           public Gui::PositionActions,
+                           public Gui::InformationActions
 {
     Q_OBJECT
 
@@ -99,9 +108,9 @@ public:
 
     // The two panels: the positions list (also the parent of the dealing form dialog) and the
     // account information beside it.
-    QWidget* GetFormPosition() const { return m_formPosition; }
-    QWidget* GetDialogsParent() const { return m_formPosition; }
-    QWidget* GetFormInformation() const { return m_formInformation; }
+    Gui::FormPosition* GetFormPosition() const { return m_formPosition; }
+    QWidget* GetDialogsParent() const;
+    Gui::FormInformation* GetFormInformation() const { return m_formInformation; }
     // The position selected in the positions list and its instrument; null without one.
     const CPositionNlf* GetCurrentExPosition() const override;
     const instruments::Item* GetCurrentExInstr() const override;
@@ -113,25 +122,29 @@ public:
     // is deleted instead.
     void ShowForm(Gui::BaseQmlForm* form);
     // 16050: the service form of the kind.
-    void ShowWindowForm(const idsShowWindowParams& params);
+    void ShowWindowForm(const idsShowWindowParams& params) override;
     // A deal or position request (64010 codes 0 and 3, the menu's Position item).
     void ShowPositionDialog(const CPositionNlf* position, const instruments::Item* item, bool checkNewDeal,
         const zqdChangeExPos* exPos);
     void ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item);
-    void ShowDealDialog(const CPositionNlf* position, const instruments::Item* item, bool useSelection);
+    void ShowDealDialog(
+        const CPositionNlf* position, const instruments::Item* item, bool useSelection) override;
     void ShowWizardDialog(const instruments::Item* item);
-    void ShowChangeDialog(const CPositionNlf* position);
+    void ShowChangeDialog(const CPositionNlf* position) override;
     void ShowChangePositionDialog(const CPositionNlf* position);
-    void ShowCloseDialog(const CPositionNlf* position);
-    void ShowLimitDialog(const CPositionNlf* position);
-    void ShowStartReport();
+    void ShowCloseDialog(const CPositionNlf* position) override;
+    void ShowLimitDialog(const CPositionNlf* position) override;
+    void ShowStartReport() override;
     void ShowReportMessage(int status, const QString& first, const QString& second, const QString& third);
+    // A statement the server wrote, in the kept report viewer.
+    void ShowReportWindow(const CReportData& data);
+    Gui::ReportWindows* GetReportWindows() const { return m_reports.get(); }
     void ShowAccountInfoDialog();
     void ShowDealingVersionDialog();
     void ShowChangeQuoteModeDialog();
     void ShowChangeDepositDialog();
     void ShowChangeIsStudyModeDialog();
-    void ShowReplenishMoneyDialog();
+    void ShowReplenishMoneyDialog() override;
     // The window runs the command when registration ends; it takes it.
     void ShowRegistrationWindow(Command::ICommand* command);
     // False when a registration request is open already; `result` takes the dialog's result.
@@ -251,14 +264,16 @@ private:
     // Made before the session, which keeps a pointer to it, and deleted after it.
     std::unique_ptr<Property::Component> m_properties;
     std::unique_ptr<CIdsObject> m_session;
+    // The report viewer, which hears the session: deleted before it.
+    std::unique_ptr<Gui::ReportWindows> m_reports;
     std::unique_ptr<Gui::DefferedFormsManager> m_defferedForms;
     std::set<unsigned> m_dealerMessages;
     // The commands of the dealer message forms, kept while the window lives.
     std::vector<std::unique_ptr<Command::ICommand>> m_commands;
     std::unique_ptr<Deal::SessionBridge> m_deal;
     // The panels are children of this window.
-    QWidget* m_formPosition = nullptr;
-    QWidget* m_formInformation = nullptr;
+    Gui::FormPosition* m_formPosition = nullptr;
+    Gui::FormInformation* m_formInformation = nullptr;
     QPointer<Gui::QmlFormDialog> m_formDialog;
     QPointer<QMenu> m_popupMenu;
     IdsModule::AuthorizationObject* m_authorization = nullptr;

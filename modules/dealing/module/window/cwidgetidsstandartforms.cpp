@@ -14,9 +14,14 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/frontend/deal/forms/formdeal.h"
+#include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
 #include <QAction>
@@ -49,8 +54,7 @@ void CWidgetIdsStandart::LogMissingForm(const char* className) const
 
 const CPositionNlf* CWidgetIdsStandart::GetCurrentExPosition() const
 {
-    // The positions list keeps the selection; without it none is selected.
-    return nullptr;
+    return m_formPosition ? m_formPosition->SelectedPosition() : nullptr;
 }
 
 const instruments::Item* CWidgetIdsStandart::GetCurrentExInstr() const
@@ -179,11 +183,13 @@ void CWidgetIdsStandart::ShowPositionDialog(const CPositionNlf* position, const 
     ShowDealDialog(position, instrument, checkNewDeal);
 }
 
-void CWidgetIdsStandart::ShowDealDialog(const Deal::Properties&, const instruments::Item*)
+void CWidgetIdsStandart::ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item)
 {
     if (m_session->IsExternalLinkManagerBusy())
         return;
-    LogMissingForm("Gui::FormDeal");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormDeal(m_session.get(), item, properties, instant, quote));
 }
 
 void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::Item* item, bool useSelection)
@@ -192,8 +198,9 @@ void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::
         return;
     if (useSelection && GetCurrentExPosition())
         item = GetCurrentExInstr();
-    Q_UNUSED(item)
-    LogMissingForm("Gui::FormDeal");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormDeal(m_session.get(), item, instant, quote));
 }
 
 void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
@@ -259,12 +266,18 @@ void CWidgetIdsStandart::ShowStartReport()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormCreateReport");
+    ShowForm(new Gui::FormCreateReport(m_session.get(), m_reports.get()));
 }
 
-void CWidgetIdsStandart::ShowReportMessage(int, const QString&, const QString&, const QString&)
+void CWidgetIdsStandart::ShowReportMessage(
+    int status, const QString& first, const QString& second, const QString& third)
 {
-    LogMissingForm("Gui::FormReport");
+    m_reports->ShowReportMessage(status, first, second, third);
+}
+
+void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
+{
+    m_reports->ShowReportWindow(data);
 }
 
 void CWidgetIdsStandart::ShowAccountInfoDialog()
@@ -441,16 +454,34 @@ void CWidgetIdsStandart::ShowMainPopupMenu(const QPoint& point)
     m_popupMenu->popup(mapToGlobal(point));
 }
 
-void CWidgetIdsStandart::UpdatePositions() { }
+void CWidgetIdsStandart::UpdatePositions()
+{
+    if (m_formPosition)
+        m_formPosition->Update();
+}
 
 void CWidgetIdsStandart::PropertyChanged()
 {
     m_session->PropertyChanged();
+    if (m_formPosition)
+        m_formPosition->UpdateProperties();
+    if (m_formInformation) {
+        m_formInformation->UpdateAccountInfo();
+        m_formInformation->UpdateBannerVisible();
+    }
 }
 
-void CWidgetIdsStandart::SetDefaultInstrument(const QString&) { }
+void CWidgetIdsStandart::SetDefaultInstrument(const QString& name)
+{
+    if (m_formPosition)
+        m_formPosition->SetDefaultInstrument(name);
+}
 
-void CWidgetIdsStandart::SetActivePosition(const QString&) { }
+void CWidgetIdsStandart::SetActivePosition(const QString& name)
+{
+    if (m_formPosition)
+        m_formPosition->SetActivePosition(name);
+}
 
 void CWidgetIdsStandart::PositionRequest(const events::EventPosition& request)
 {

@@ -6,14 +6,22 @@
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/session/sessionsignals.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/frontend/confirmations/formcloseconfirmation.h"
+#include "modules/dealing/frontend/confirmations/formdealconfirmation.h"
+#include "modules/dealing/frontend/confirmations/formlimitconfirmation.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cidspacket.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "gui/qml/resizableqmlformdialog.h"
+
+#include <QPointer>
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 
 namespace Deal {
 
@@ -239,7 +247,45 @@ void SessionBridge::ShowMessage(const DealMessage& message)
         LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(message.text).arg(message.code));
 }
 
-void SessionBridge::ShowConfirmation(ConfirmationForm, const CChangePosNlf&, WORK_DEAL_OPEARTION) { }
+void SessionBridge::ShowConfirmation(
+    ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation)
+{
+    // The position as it stood when the answer came, and the deal the answering client kept.
+    CPositionNlf before;
+    const bool hasPosition = m_session->GetPosition(change.getInstrId(), before);
+    const ExBaseClient* client = form == ConfirmationForm::Limit || !m_session->IsInstant()
+        ? static_cast<const ExBaseClient*>(m_quote.get())
+        : static_cast<const ExBaseClient*>(m_instant.get());
+    const std::optional<Properties> deal
+        = client ? std::optional<Properties>(client->GetDealParams()) : std::optional<Properties>();
+    // Shown from the event loop: the client that confirmed is still on the stack.
+    QPointer<QWidget> window = m_session->ParentWidget();
+    CIdsObject* session = m_session;
+    QMetaObject::invokeMethod(
+        window.data(),
+        [window, session, form, change, operation, hasPosition, before, deal] {
+            if (!window)
+                return;
+            const CPositionNlf* position = hasPosition ? &before : nullptr;
+            const Properties* record = deal ? &*deal : nullptr;
+            Gui::BaseQmlForm* page = nullptr;
+            switch (form) {
+            case ConfirmationForm::Deal:
+                page = new Gui::FormDealConfirmation(session, position, change, operation, record);
+                break;
+            case ConfirmationForm::Close:
+                page = new Gui::FormCloseConfirmation(session, position, change, record);
+                break;
+            case ConfirmationForm::Limit:
+                page = new Gui::FormLimitConfirmation(
+                    session, position ? *position : CPositionNlf(change), change);
+                break;
+            }
+            Gui::ResizableQmlFormDialog dialog(window, page);
+            Gui::DialogPresenter::Exec(dialog);
+        },
+        Qt::QueuedConnection);
+}
 
 void SessionBridge::PostNotWorkingTime(const QString& text, int code)
 {
@@ -253,7 +299,11 @@ void SessionBridge::PostNotWorkingTime(const QString& text, int code)
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(text).arg(code));
 }
 
-void SessionBridge::ShowDealDialog(const Properties&, const instruments::Item*) { }
+void SessionBridge::ShowDealDialog(const Properties& properties, const instruments::Item* instrument)
+{
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
+        window->ShowDealDialog(properties, instrument);
+}
 
 void SessionBridge::CloseNotProcessedDealingForms()
 {

@@ -242,6 +242,7 @@ public:
     }
     bool IsTemporaryAccount() const { return m_userInfo.IsTemporary(); }
     int GetTypeAccount() const;
+    const service::Levels& GetServiceLevels() const { return m_serviceLevels; }
     int GetCurrentTariff() const;
     int GetNextTariff() const;
     void GetAccountInfo(zqdDealAccount& out) const;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 // The purpose of a statement request, echoed by the server's reply.
-enum ReportType { ReportShow = 0, ReportPrint = 1, ReportExport = 2, ReportSave = 3 };
+enum ReportType : int { ReportShow = 0, ReportPrint = 1, ReportExport = 2, ReportSave = 3 };
 
 // How the next report id is made: version 1 starts over at 0, any other counts on.
 enum VersionReport { VersionReportFirst = 1, VersionReportNext = 2 };

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Controls
 import ZqComponent 1.0
 
 // A date editor: the date as "dd.MM.yyyy" and, on a click, a calendar below its left edge.

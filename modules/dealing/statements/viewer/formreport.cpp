@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQmlContext>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace Gui {
@@ -258,7 +259,10 @@ void FormReport::PrintRerportWithString(const QString& html)
         return;
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Point);
-    Common::PrintHtml(html, printer);
+    // Laid out by Qt's rich text: the plug-in does not load the web engine to print.
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&printer);
 }
 
 void FormReport::SaveReportToFileWithString(const QString& html)

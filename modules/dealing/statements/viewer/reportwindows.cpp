@@ -13,7 +13,6 @@ ReportWindows::ReportWindows(QWidget* window)
 
 ReportWindows::~ReportWindows()
 {
-    delete m_create.data();
     delete m_viewerDialog.data();
 }
 
@@ -21,26 +20,8 @@ void ReportWindows::SetSession(CIdsObject* session)
 {
     if (session == m_session)
         return;
-    delete m_create.data();
     delete m_viewerDialog.data();
     m_session = session;
-}
-
-void ReportWindows::ShowStartReport(CIdsObject* session, bool busy)
-{
-    if (busy || !session)
-        return;
-    SetSession(session);
-    if (m_create) {
-        m_create->raise();
-        m_create->activateWindow();
-        return;
-    }
-    auto* form = new FormCreateReport(session, this);
-    m_create = new QmlFormDialog(m_window, form);
-    m_create->setAttribute(Qt::WA_DeleteOnClose);
-    m_create->setWindowTitle(form->GetFormTitle());
-    m_create->show();
 }
 
 void ReportWindows::ShowReportMessage(
@@ -56,6 +37,7 @@ void ReportWindows::ShowReportMessage(
     }
     m_viewerDialog->setWindowTitle(viewer->windowTitle());
     m_viewerDialog->show();
+    m_viewerDialog->raise();
 }
 
 void ReportWindows::ShowReportWindow(const CReportData& data)
@@ -68,11 +50,7 @@ void ReportWindows::ShowReportWindow(const CReportData& data)
         viewer->FillHtmlReport(data);
     }
     m_viewerDialog->show();
-}
-
-QDialog* ReportWindows::GetCreateDialog() const
-{
-    return m_create.data();
+    m_viewerDialog->raise();
 }
 
 FormReport* ReportWindows::GetViewer() const

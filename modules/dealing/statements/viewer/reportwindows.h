@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class CIdsObject;
+class QDialog;
 class QWidget;
 
 namespace Gui {
@@ -12,32 +13,27 @@ namespace Gui {
 class FormReport;
 class QmlFormDialog;
 
-// The statement windows of one dealing window: the create-report form and the one report
-// viewer, which is kept and reused for the next statement.
+// The report viewer of one dealing window and its dialog, kept and reused for the next
+// statement; the create-report form hands its answers here.
 class ReportWindows : public FormCreateReport::Host
 {
 public:
-    // The dialogs' parent is the dealing window.
+    // The dialog's parent is the dealing window.
     explicit ReportWindows(QWidget* window);
     ~ReportWindows() override;
 
-    // The create-report form for the session, non-modal; nothing while the session is busy or
-    // while one is open.
-    void ShowStartReport(CIdsObject* session, bool busy);
+    // The session of the next viewer; a new session closes the viewer of the old one.
+    void SetSession(CIdsObject* session);
     void ShowReportMessage(
         int status, const QString& type, const QString& sort, const QString& time) override;
     void ShowReportWindow(const CReportData& data) override;
-    // Closes the windows when the session goes.
-    void SetSession(CIdsObject* session);
 
-    QDialog* GetCreateDialog() const;
     FormReport* GetViewer() const;
     QDialog* GetViewerDialog() const;
 
 private:
     QPointer<QWidget> m_window;
     CIdsObject* m_session = nullptr;
-    QPointer<QmlFormDialog> m_create;
     QPointer<QmlFormDialog> m_viewerDialog;
 };
 

@@ -10,11 +10,13 @@
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/frontend/confirmations/formcloseconfirmation.h"
 #include "modules/dealing/frontend/confirmations/formdealconfirmation.h"
+#include "modules/dealing/frontend/confirmations/formlimitconfirmation.h"
 #include "modules/dealing/frontend/deal/helpers/instrumentformhelper.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
@@ -54,19 +56,6 @@ QQuickItem* FindItem(QQuickItem* root, const QString& name)
         if (QQuickItem* found = FindItem(child, name))
             return found;
     return nullptr;
-}
-
-CIdsStreamPacket Received(int type, const QByteArray& body)
-{
-    QByteArray bytes;
-    bytes.append(char(type)).append(char(body.size() & 0xFF)).append(char((body.size() >> 8) & 0xFF));
-    bytes.append(body);
-    if (!CIdsStreamPacket::IsPacketWTEndByte(type))
-        bytes.append(char(type));
-    CIdsStreamPacket packet;
-    int used = 0;
-    packet.addDataInPacket(bytes.constData(), int(bytes.size()), used);
-    return packet;
 }
 
 // A deal answer as the server writes it in XML.
@@ -155,6 +144,8 @@ private slots:
     void shareLinkCarriesTheValues();
     void transactionReportStartsTheReport();
     void stoppedSessionClosesConfirmations();
+    void limitConfirmationShowsTheNewLimits_data();
+    void limitConfirmationShowsTheNewLimits();
 
 private:
     std::unique_ptr<CIdsObject> NewSession(QWidget* window = nullptr)
@@ -164,7 +155,7 @@ private:
         session->SetSoundPlayer(m_player);
         QFile file(QStringLiteral(ZQ_PROTOCOL_FIXTURES "/instruments_90.bin"));
         if (file.open(QIODevice::ReadOnly)) {
-            CIdsStreamPacket packet = Received(90, file.readAll());
+            CIdsStreamPacket packet = SessionTest::Received(90, file.readAll());
             session->ReciveIDSMessage(packet, DataConnect);
         }
         m_player->played.clear();
@@ -262,13 +253,13 @@ void tst_DealConfirmations::dealConfirmationByOperation()
     QVERIFY2(description.startsWith(Text("id0761") + QLatin1Char(' ')), qPrintable(description));
     QVERIFY2(description.contains(instrument->GetAlias()), qPrintable(description));
     QCOMPARE(
-        Context(&form, "takeProfitValueText").toString(), Model::ConversionModel().ToString(25.5, 2, false));
+        Context(&form, "takeProfitValueText").toString(), Model::ConversionModel::ToString(25.5, 2, false));
     QCOMPARE(Context(&form, "stopLossValueText").toString(), Text("id0768"));
     QFETCH(bool, noCommission);
     QCOMPARE(Context(&form, "commissionValueText").toString(),
         IdsModule::InstrumentFormHelper::Create(instrument)->GetDealConfirmationFormCommission(noCommission));
     QCOMPARE(Context(&form, "returnCommissionValueText").toString(),
-        Model::ConversionModel().ToString(1.25, 2, false));
+        Model::ConversionModel::ToString(1.25, 2, false));
     QCOMPARE(Context(&form, "priceValueText").toString(), QStringLiteral("1.2345"));
     QCOMPARE(Context(&form, "isMotivationResult").toBool(), true);
     QCOMPARE(Context(&form, "mt4MotivationMessage").toString(), QStringLiteral("<b>Well done</b>"));
@@ -358,7 +349,7 @@ void tst_DealConfirmations::shareLinkCarriesTheValues_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("description");
-    const QString money = Model::ConversionModel().ToString(11.0, 2, false);
+    const QString money = Model::ConversionModel::ToString(11.0, 2, false);
     const QString site = QStringLiteral("https://broker.example/?a=1&b=#top");
     QTest::newRow("facebook") << int(Gui::FormCloseConfirmation::FacebookSocialSite) << "fb"
                               << Text("id1464").arg(money) << Text("id1463") << site;
@@ -425,6 +416,43 @@ void tst_DealConfirmations::stoppedSessionClosesConfirmations()
     emit session->StopSession(1);
     QCOMPARE(dealClosed.count(), 1);
     QCOMPARE(closeClosed.count(), 1);
+}
+
+void tst_DealConfirmations::limitConfirmationShowsTheNewLimits_data()
+{
+    QTest::addColumn<int>("takeProfit"); // hundredths, -1 for none
+    QTest::addColumn<int>("stopLoss");
+    QTest::addColumn<QString>("profitText"); // "" for the coloured amount
+    QTest::addColumn<QString>("lossText");
+    QTest::newRow("both set") << 2550 << 1200 << ""
+                              << "";
+    QTest::newRow("take profit only") << 2550 << -1 << ""
+                                      << "id1189";
+    QTest::newRow("neither") << -1 << -1 << "id1188"
+                             << "id1189";
+}
+
+void tst_DealConfirmations::limitConfirmationShowsTheNewLimits()
+{
+    QFETCH(int, takeProfit);
+    QFETCH(int, stopLoss);
+    auto session = NewSession();
+    const CPositionNlf position = Position(10000, 0, 0);
+    Gui::FormLimitConfirmation form(session.get(), position, Confirmation(10000, 0, takeProfit, stopLoss));
+    QCOMPARE(m_player->played, QStringList { "ConfDeal.wav" });
+    const QString operation = Context(&form, "limitConfirmOperation").toString();
+    QVERIFY2(operation.startsWith(Text("id1183") + QLatin1Char(' ')), qPrintable(operation));
+    QVERIFY(operation.contains(Text("id1185")));
+    QFETCH(QString, profitText);
+    QFETCH(QString, lossText);
+    QCOMPARE(Context(&form, "limitProfitConfirm").toString(),
+        profitText.isEmpty()
+            ? Model::ConversionModel::ToColoredSystemString(takeProfit / 100.0, 2, false, true)
+            : Text(profitText.toLatin1().constData()));
+    QCOMPARE(Context(&form, "limitLossConfirm").toString(),
+        lossText.isEmpty() ? Model::ConversionModel::ToColoredSystemString(stopLoss / 100.0, 2, false, true)
+                           : Text(lossText.toLatin1().constData()));
+    QVERIFY(form.rootObject());
 }
 
 QTEST_MAIN(tst_DealConfirmations)

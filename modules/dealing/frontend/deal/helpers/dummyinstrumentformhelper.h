@@ -12,6 +12,7 @@ public:
 
     QString GetWizardFormDealDetailedDescription(bool) const override { return QString(); }
     QString GetWizardFormCommission() const override { return QString(); }
+    QString GetBaseMakingDealFormCommission() const override { return QString(); }
     QString GetDealConfirmationFormCommission(bool) const override { return QString(); }
     QString GetWizardFormInstrumentName() const override { return QString(); }
     QString GetWizardFormInstrumentAlias() const override { return QString(); }

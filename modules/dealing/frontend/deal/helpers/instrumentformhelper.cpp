@@ -6,7 +6,6 @@
 #include "modules/dealing/frontend/deal/helpers/forexinstrumentformhelper.h"
 #include "modules/dealing/frontend/deal/helpers/resourceinstrumentformhelper.h"
 
-#include "common/numbers/moneysystemstring.h"
 #include "common/numbers/numbers.h"
 #include "framework/module/moduleexports.h"
 
@@ -28,12 +27,12 @@ InstrumentFormHelper::InstrumentFormHelper(const instruments::Item* instrument)
 
 QString InstrumentFormHelper::AmountText(double amount)
 {
-    return Model::ConversionModel().ToString(Common::RoundDouble(amount, 2), 2, false);
+    return Model::ConversionModel::ToString(Common::RoundDouble(amount, 2), 2, false);
 }
 
 QString InstrumentFormHelper::StepText(long long step)
 {
-    return Common::MoneySystemString(step, Common::MoneyString::ZeroUnsigned).toString();
+    return Model::ConversionModel::ToString(step);
 }
 
 QString InstrumentFormHelper::Text(const char* key)
@@ -52,6 +51,17 @@ QString InstrumentFormHelper::GetWizardFormCommission() const
 {
     return CommissionLine(m_instrument->GetCommission() * double(m_instrument->GetStepLot()),
         GetWizardFormCommissionPerTitle());
+}
+
+QString InstrumentFormHelper::GetBaseMakingDealFormCommission() const
+{
+    const long long step = m_instrument->GetStepLot();
+    const QString amount = Model::ConversionModel::AddDollar(
+        AmountText(m_instrument->GetCommission() * double(step)), false, false);
+    const QString per = QLatin1Char(' ') + StepText(step) + QLatin1Char(' ') + GetCommissionInstrumentName();
+    return GetBaseMakingDealFormCommissionPattern()
+        .arg(amount, 0, QLatin1Char(' '))
+        .arg(per, 0, QLatin1Char(' '));
 }
 
 QString InstrumentFormHelper::GetDealConfirmationFormCommission(bool noCommission) const

@@ -24,6 +24,7 @@ public:
     // `rises`: the rate goes up.
     virtual QString GetWizardFormDealDetailedDescription(bool rises) const = 0;
     virtual QString GetWizardFormCommission() const;
+    virtual QString GetBaseMakingDealFormCommission() const;
     // `noCommission`: the operation carries none, the amount reads 0.
     virtual QString GetDealConfirmationFormCommission(bool noCommission) const;
     virtual QString GetWizardFormInstrumentName() const = 0;

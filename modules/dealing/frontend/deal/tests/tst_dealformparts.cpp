@@ -10,6 +10,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "testsupport/fakecore.h"
 
 #include <QAbstractItemModelTester>
@@ -49,20 +50,6 @@ std::unique_ptr<instruments::Item> Instrument(const QString& identifier, long lo
     record.SetAttribute(QStringLiteral("Commiss"), commission);
     return std::make_unique<instruments::Item>(
         nullptr, record, std::make_shared<IdsModule::DummyInstrumentSubscriber>());
-}
-
-// The frame as a link hands it to its session.
-CIdsStreamPacket Received(int type, const QByteArray& body)
-{
-    QByteArray bytes;
-    bytes.append(char(type)).append(char(body.size() & 0xFF)).append(char((body.size() >> 8) & 0xFF));
-    bytes.append(body);
-    if (!CIdsStreamPacket::IsPacketWTEndByte(type))
-        bytes.append(char(type));
-    CIdsStreamPacket packet;
-    int used = 0;
-    packet.addDataInPacket(bytes.constData(), int(bytes.size()), used);
-    return packet;
 }
 
 // What a making form announces to its quick selections.
@@ -278,7 +265,7 @@ void tst_DealFormParts::instrumentListTakesTheFirstInstruments()
     QFile file(QStringLiteral(ZQ_PROTOCOL_FIXTURES "/instruments_90.bin"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     CIdsObject session(nullptr, nullptr);
-    CIdsStreamPacket packet = Received(90, file.readAll());
+    CIdsStreamPacket packet = SessionTest::Received(90, file.readAll());
     session.ReciveIDSMessage(packet, DataConnect);
     QCOMPARE(session.GetCountListInstrument(), 4);
 

@@ -260,6 +260,10 @@ Rectangle {
                 keyNavigationWraps: false
                 currentIndex: positionModel.selectedItem
                 highlightFollowsCurrentItem: true
+                Connections {
+                    target: positionModel
+                    function onSelectedItemChanged() { rows.currentIndex = positionModel.selectedItem }
+                }
                 onCurrentIndexChanged: {
                     if (positionModel.selectedItem !== currentIndex) {
                         positionModel.selectedItem = currentIndex

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// No limit or a limit in dollars, with the minimum under the field; a limit below the minimum is
+// bad and points at the trading regulations.
+Column {
+    id: limit
+
+    property string noLimitText: ""
+    property string limitText: ""
+    property double minimum: 0
+    property bool isWithoutLimit: true
+    property alias value: valueField.text
+    property bool busy: false
+    readonly property bool isLimitSet: limitChoice.checked
+    readonly property bool isValidInput: valueField.isValidInput
+    property bool isBad: false
+
+    signal openTradingRules()
+
+    function money(text) { return conversionModel ? conversionModel.ToDouble(text) : Number(text) }
+    function checkBad() {
+        isBad = limitChoice.checked && Math.round(money(valueField.text) * 100) < Math.round(minimum * 100)
+    }
+    function load(withoutLimit, amount) {
+        noLimitChoice.checked = withoutLimit
+        limitChoice.checked = !withoutLimit
+        valueField.text = conversionModel ? conversionModel.ToSystemUngroupedString(amount, 2) : amount.toFixed(2)
+        checkBad()
+    }
+
+    spacing: 4
+    onMinimumChanged: if (!busy) checkBad()
+
+    RadioButton {
+        id: noLimitChoice
+        objectName: "noLimit"
+        checked: limit.isWithoutLimit
+        text: limit.noLimitText
+        onToggled: limit.checkBad()
+    }
+    RadioButton {
+        id: limitChoice
+        objectName: "setLimit"
+        checked: !limit.isWithoutLimit
+        text: limit.limitText
+        onToggled: limit.checkBad()
+    }
+    Row {
+        spacing: 4
+
+        TextFieldDescriptionWarning {
+            id: valueField
+            objectName: "limitValue"
+            width: 150
+            inputWidth: 100
+            currency: "USD"
+            enabled: limitChoice.checked
+            isBad: limit.isBad && limitChoice.checked
+            text: "0"
+            validator: DoubleValidator {
+                bottom: 0.0
+                top: 100000000.0
+                decimals: 2
+                notation: DoubleValidator.StandardNotation
+            }
+            onEditingFinished: if (text.length === 0) text = "0"
+            onTextChanged: limit.checkBad()
+            input.onActiveFocusChanged: if (!input.activeFocus && text.length === 0) text = "0"
+        }
+    }
+    Text {
+        objectName: "minimum"
+        width: limit.width
+        wrapMode: Text.WordWrap
+        textFormat: Text.StyledText
+        color: "#656565"
+        linkColor: "#2a528c"
+        font.pixelSize: 11
+        text: (translate ? translate.tr("id0239") : "from") + " " + limit.minimum.toFixed(2)
+            + (limit.isBad && valueField.enabled ? " (<a href=\"rules\">" + (translate ? translate.tr("id0237") : "See")
+                + " " + (translate ? translate.tr("id0238") : "Trading regulations") + "</a>)" : "")
+        onLinkActivated: limit.openTradingRules()
+    }
+}

@@ -1,0 +1,638 @@
+#include "api/coremessages.h"
+#include "api/corerecords.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/dealingsession.h"
+#include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/tests/sessiontestkit.h"
+#include "modules/dealing/statements/create/basedateedit.h"
+#include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/viewer/formreport.h"
+#include "modules/dealing/statements/viewer/reportwindows.h"
+#include "modules/dealing/tests/peer/dealingpeer.h"
+#include "testsupport/fakecore.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+namespace {
+
+QByteArray Fixture(const QString& name)
+{
+    QFile file(QStringLiteral(ZQ_STATEMENT_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray DealingFixture(const char* name)
+{
+    QFile file(QStringLiteral(ZQ_DEALING_FIXTURES "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Feed(CIdsObject& session, int type, const QByteArray& body, TypeConnect link = DataConnect)
+{
+    CIdsStreamPacket packet = SessionTest::Received(type, body);
+    session.ReciveIDSMessage(packet, link);
+}
+
+void FeedFixtures(CIdsObject& session, const QStringList& names)
+{
+    for (const QString& name : names)
+        Feed(session, name.section(QLatin1Char('_'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt(),
+            Fixture(name));
+}
+
+// The user information (XML sub-note 2) of an account of that kind.
+void FeedUserInfo(CIdsObject& session, int kind)
+{
+    const QByteArray xml
+        = "<File LoginName=\"trader\" IsTemporary=\"0\" Virtuall=\"" + QByteArray::number(kind) + "\"/>";
+    QByteArray chunk(15, 0);
+    qToLittleEndian<qint32>(-1, chunk.data());
+    qToLittleEndian<qint32>(2, chunk.data() + 8);
+    chunk[12] = 1;
+    qToLittleEndian<quint16>(quint16(xml.size()), chunk.data() + 13);
+    Feed(session, 216, chunk + xml);
+}
+
+// The login answer (192) of a link: user id, protocol version and the option bits.
+void Login(CIdsObject& session, TypeConnect link, int version, quint32 options)
+{
+    QByteArray body(10, 0);
+    qToLittleEndian<qint32>(70000, body.data());
+    qToLittleEndian<quint16>(quint16(version), body.data() + 4);
+    qToLittleEndian<quint32>(options, body.data() + 6);
+    Feed(session, 192, body, link);
+}
+
+QQuickItem* FindItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
+{
+    return FindItem(form->rootObject(), QLatin1String(name));
+}
+
+void Click(Gui::BaseQmlForm* form, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QVariant Context(Gui::BaseQmlForm* form, const char* name)
+{
+    return form->rootContext()->contextProperty(QLatin1String(name));
+}
+
+// Records where the system browser would have gone.
+class BrowserSpy : public QObject
+{
+    Q_OBJECT
+public:
+    BrowserSpy() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~BrowserSpy() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// The dealing desk's English texts, as the core's translator gives them in the terminal.
+class BuiltInTexts : public QTranslator
+{
+public:
+    QString translate(const char*, const char* key, const char*, int) const override
+    {
+        for (size_t i = 0; i < kDealingTextCount; ++i)
+            if (qstrcmp(kDealingTexts[i].key, key) == 0)
+                return QString::fromUtf8(kDealingTexts[i].text);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// What the dealing window would show.
+class RecordingHost : public Gui::FormCreateReport::Host
+{
+public:
+    void ShowReportMessage(int status, const QString& type, const QString& sort, const QString& time) override
+    {
+        messages << QStringList { QString::number(status), type, sort, time };
+    }
+    void ShowReportWindow(const CReportData& data) override { windows << data.Report(); }
+    QList<QStringList> messages;
+    QStringList windows;
+};
+
+} // namespace
+
+// The report viewer and the create-report form offscreen, in the dealing module's process.
+class tst_StatementForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void viewerWritesTheStatementForTheBrowser();
+    void headerRowsByAccountType_data();
+    void headerRowsByAccountType();
+    void saveAppliesTheHtmlRule_data();
+    void saveAppliesTheHtmlRule();
+    void exportWritesAndOpens_data();
+    void exportWritesAndOpens();
+    void reusedViewerActsOnItsStatement();
+    void periodDates_data();
+    void periodDates();
+    void createWaitsAndDisablesTheTradeTable();
+    void answersOfOtherRequestsChangeNothing();
+    void rejectsAndLostLink();
+    void cancelWhileProcessingKeepsTheForm();
+    void calendarOpensBelowTheEditor();
+
+private:
+    // A session knowing EUR/USD, USD/JPY, EUR/JPY and XAU/USD.
+    std::unique_ptr<CIdsObject> NewSession()
+    {
+        auto session = std::make_unique<CIdsObject>(nullptr, nullptr);
+        Feed(*session, 90, DealingFixture("instruments_90.bin"));
+        return session;
+    }
+    // The dialogs the forms ran, by the class of their form; a file dialog takes m_choice.
+    void Answer();
+    QList<int> TradeTableKinds();
+
+    ZqTest::FakeCore m_core;
+    BuiltInTexts m_texts;
+    std::unique_ptr<BrowserSpy> m_browser;
+    QStringList m_dialogs;
+    QString m_choice;
+};
+
+void tst_StatementForms::initTestCase()
+{
+    m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QCoreApplication::installTranslator(&m_texts);
+}
+
+void tst_StatementForms::init()
+{
+    m_browser = std::make_unique<BrowserSpy>();
+    m_dialogs.clear();
+    m_choice.clear();
+    Answer();
+    QDir(m_core.folder(158)).removeRecursively();
+}
+
+void tst_StatementForms::cleanup()
+{
+    Gui::DialogPresenter::SetHook({});
+    m_browser.reset();
+}
+
+void tst_StatementForms::Answer()
+{
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            m_dialogs << QStringLiteral("file");
+            if (m_choice.isEmpty())
+                return int(QDialog::Rejected);
+            files->selectFile(m_choice);
+            return int(QDialog::Accepted);
+        }
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        const auto* message = host ? qobject_cast<Gui::FormMessage*>(host->GetForm()) : nullptr;
+        m_dialogs << (message ? Context(host->GetForm(), "message").toString() : QStringLiteral("other"));
+        return int(QDialog::Rejected);
+    });
+}
+
+QList<int> tst_StatementForms::TradeTableKinds()
+{
+    QList<int> kinds;
+    for (const auto& emitted : m_core.take(CORE_EMIT_EVENT)) {
+        const ZQEvent event = emitted.as<ZQEvent>();
+        if (event.code != ZQDEALING_EVENT_NOTIFY)
+            continue;
+        CommonDealingRequest request;
+        std::memcpy(
+            static_cast<void*>(&request), emitted.record.constData() + sizeof(ZQEvent), sizeof request);
+        kinds << request.type;
+    }
+    return kinds;
+}
+
+void tst_StatementForms::viewerWritesTheStatementForTheBrowser()
+{
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "today", "transaction time", "16.12.2026 to 16.12.2026");
+    Gui::FormReport* viewer = windows.GetViewer();
+    QVERIFY(viewer);
+    QCOMPARE(windows.GetViewerDialog()->windowTitle(), QStringLiteral("Transaction report"));
+    QCOMPARE(viewer->status(), Gui::BaseProcessForm::Wait);
+    const QFileInfo file(viewer->GetReportFile());
+    QCOMPARE(file.absolutePath(), QDir(m_core.folder(158)).absolutePath());
+    QVERIFY2(QRegularExpression("^rep_\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d\\.\\d\\d\\.\\d\\d\\.html$")
+                 .match(file.fileName())
+                 .hasMatch(),
+        qPrintable(file.fileName()));
+    QFile written(file.filePath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), viewer->MakeReport(ReportShow).toUtf8());
+    QCOMPARE(m_browser->opened, QList<QUrl> { QUrl::fromLocalFile(file.filePath()) });
+    QCOMPARE(Context(viewer, "reportTypeTitle").toString(), QStringLiteral("today, transaction time"));
+    QCOMPARE(Context(viewer, "beginDateDeposit").toDouble(), 5000.0);
+    QCOMPARE(Context(viewer, "endDateDeposit").toDouble(), 5123.45);
+    QCOMPARE(Context(viewer, "fullNameAccount").toString(), QStringLiteral("Ann <Lee>"));
+    QCOMPARE(Context(viewer, "eMailAccount").toString(), QStringLiteral("trader@example.com"));
+    QCOMPARE(Context(viewer, "accountDescription").toString(), QStringLiteral("*****"));
+
+    // The file's link opens it again.
+    windows.GetViewerDialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+    QQuickItem* link = Find(viewer, "reportFile");
+    QVERIFY(link && link->isVisible());
+    Click(viewer, link);
+    QCOMPARE(m_browser->opened.size(), 2);
+    QCOMPARE(m_browser->opened.last(), m_browser->opened.first());
+}
+
+void tst_StatementForms::headerRowsByAccountType_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("real account") << 0 << true;
+    QTest::newRow("practice account") << 1 << false;
+}
+
+void tst_StatementForms::headerRowsByAccountType()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, named);
+    auto session = NewSession();
+    FeedUserInfo(*session, kind);
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "a", "b", "c");
+    Gui::FormReport* viewer = windows.GetViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+    for (const char* row : { "account", "reportType", "beginDeposit", "endDeposit" })
+        QVERIFY2(Find(viewer, row)->isVisible(), row);
+    QCOMPARE(Find(viewer, "fullName")->isVisible(), named);
+    QCOMPARE(Find(viewer, "email")->isVisible(), named);
+    // No incentive money for an account that cannot use it.
+    QVERIFY(!Find(viewer, "incentives")->isVisible());
+}
+
+void tst_StatementForms::saveAppliesTheHtmlRule_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no suffix") << "mine"
+                               << "mine.html" << QString();
+    QTest::newRow("suffix inside the name") << "a.html.bak"
+                                            << "a.html.bak" << QString();
+    QTest::newRow("cancelled") << ""
+                               << "" << QString();
+    QTest::newRow("commit fails") << "/proc/statement"
+                                  << ""
+                                  << "EX0487";
+}
+
+void tst_StatementForms::saveAppliesTheHtmlRule()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "a", "b", "c");
+    Gui::FormReport* viewer = windows.GetViewer();
+    if (!chosen.isEmpty())
+        m_choice = chosen.startsWith("/") ? chosen : dir.filePath(chosen);
+    // The failed commit's form runs over a file that cannot be made.
+    viewer->SaveHtmlReport();
+    QCOMPARE(m_dialogs.value(0), QStringLiteral("file"));
+    if (!written.isEmpty()) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), viewer->MakeReport(ReportSave).toUtf8());
+    } else {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+    if (message.isEmpty())
+        QCOMPARE(m_dialogs.size(), 1);
+    else
+        QVERIFY(m_dialogs.value(1).startsWith(QStringLiteral("Report can\u2019t be exported")));
+}
+
+void tst_StatementForms::exportWritesAndOpens_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("written and opened") << true;
+    QTest::newRow("folder cannot be written") << false;
+}
+
+void tst_StatementForms::exportWritesAndOpens()
+{
+    QFETCH(bool, writable);
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "a", "b", "c");
+    Gui::FormReport* viewer = windows.GetViewer();
+    m_browser->opened.clear();
+    const QString folder = m_core.folder(158);
+    if (!writable)
+        m_core.setFolder(158, QStringLiteral("/proc/no-such-folder"));
+    viewer->ExcelExportReport();
+    m_core.setFolder(158, folder);
+    if (!writable) {
+        QVERIFY(m_browser->opened.isEmpty());
+        QCOMPARE(m_dialogs.size(), 1);
+        QVERIFY(m_dialogs[0].contains(QStringLiteral("M127")));
+        return;
+    }
+    const QStringList files = QDir(folder).entryList({ "rep_*.xls" }, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(QDir(folder).filePath(files[0]));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), viewer->MakeReport(ReportExport).toUtf8());
+    QCOMPARE(m_browser->opened, QList<QUrl> { QUrl::fromLocalFile(file.fileName()) });
+    QVERIFY(viewer->IsCanBeClosed());
+}
+
+// A reused viewer shows, saves and prints the server statement it was given last.
+void tst_StatementForms::reusedViewerActsOnItsStatement()
+{
+    DealingPeer::Peer peer;
+    QVERIFY(peer.isListening());
+    auto session = NewSession();
+    session->GetDealingSession().SetAddress(peer.address());
+    session->GetDealingSession().TryConnect(DataConnect);
+    QTRY_VERIFY_WITH_TIMEOUT(session->GetDealingSession().ServerIsConnect(DataConnect), 10000);
+    Login(*session, DataConnect, 2, 512);
+    Login(*session, DealerConnect, 1, 512);
+    CReportData first;
+    first.GetHtmlFromXmlPacket(*SessionTest::Message(Fixture("reply_26.xml")));
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportWindow(first);
+    Gui::FormReport* viewer = windows.GetViewer();
+    QFile shown(viewer->GetReportFile());
+    QVERIFY(shown.open(QIODevice::ReadOnly));
+    const QByteArray html = shown.readAll();
+    // The server's statement opens in the browser without its script running there.
+    QVERIFY(html.contains("Content-Security-Policy"));
+    QVERIFY(html.contains("<table class=\"report-table\">"));
+
+    CReportData second;
+    second.GetHtmlFromXmlPacket(*SessionTest::Message(Fixture("reply_26_bare.xml")));
+    windows.ShowReportWindow(second);
+    QCOMPARE(windows.GetViewer(), viewer);
+    viewer->SaveHtmlReport();
+    QCOMPARE(viewer->status(), Gui::BaseProcessForm::Process);
+    QVERIFY(!viewer->IsCanBeClosed());
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.xmlMessages(DealingPeer::Data).isEmpty(), 10000);
+    const QString request = peer.xmlMessages(DealingPeer::Data).last();
+    QVERIFY2(request.contains(QStringLiteral("TimeStamp=\"t\"")), qPrintable(request));
+    QVERIFY(request.contains(QStringLiteral("ViewTypeReport=\"3\"")));
+    // A lost link ends the wait with its message.
+    emit session->GetDealingSession().DataDisconnect();
+    QCOMPARE(viewer->status(), Gui::BaseProcessForm::Wait);
+    QVERIFY(m_dialogs.value(0).contains(QStringLiteral("M124")));
+}
+
+void tst_StatementForms::periodDates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("stop");
+    const QDate wednesday(2026, 12, 16);
+    const QDate first(2026, 12, 1);
+    QTest::newRow("today") << 0 << wednesday << wednesday << wednesday;
+    QTest::newRow("last two days") << 1 << wednesday << QDate(2026, 12, 15) << wednesday;
+    QTest::newRow("this week from Monday") << 2 << wednesday << QDate(2026, 12, 14) << wednesday;
+    QTest::newRow("this month") << 3 << wednesday << first << wednesday;
+    QTest::newRow("this month on the first") << 3 << first << first << first;
+    QTest::newRow("custom, start after stop") << 4 << wednesday << QDate(2026, 12, 20) << QDate(2026, 12, 2);
+}
+
+void tst_StatementForms::periodDates()
+{
+    QFETCH(int, type);
+    QFETCH(QDate, today);
+    QFETCH(QDate, start);
+    QFETCH(QDate, stop);
+    const auto dates = Gui::FormCreateReport::PeriodDates(
+        Gui::FormCreateReport::ReportPeriodType(type), today, "20.12.2026", "02.12.2026");
+    QCOMPARE(dates.first, start);
+    QCOMPARE(dates.second, stop);
+}
+
+void tst_StatementForms::createWaitsAndDisablesTheTradeTable()
+{
+    m_core.copyRecord(CORE_EMIT_EVENT, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        const auto* event = reinterpret_cast<const ZQEvent*>(p2);
+        return QByteArray(reinterpret_cast<const char*>(event), sizeof *event)
+            + QByteArray(static_cast<const char*>(event->data), event->length);
+    });
+    m_core.take(CORE_EMIT_EVENT);
+    auto session = NewSession();
+    RecordingHost host;
+    auto* form = new Gui::FormCreateReport(session.get(), &host);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(Context(form, "currentUserAccount").toString(), QStringLiteral("*****"));
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    Click(form, Find(form, "byType"));
+    Click(form, Find(form, "thisWeek"));
+    Click(form, Find(form, "create"));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Process);
+    QCOMPARE(form->transactionSortOrder(), Gui::FormCreateReport::SortByCurrency);
+    QCOMPARE(form->reportPeriodType(), Gui::FormCreateReport::ReportForThisWeek);
+    QVERIFY(!form->IsCanBeClosed());
+    QVERIFY(!Find(form, "create")->isVisible());
+    QVERIFY(Find(form, "waiting")->isVisible());
+    QCOMPARE(TradeTableKinds(), QList<int> { 10 });
+    QString type, sort, time;
+    QVERIFY(session->GetReportInformation(type, sort, time));
+    QCOMPARE(type, QStringLiteral("this week"));
+    QCOMPARE(sort, QStringLiteral("currency"));
+    QCOMPARE(time, form->periodStartDate() + " to " + form->periodStopDate());
+
+    // The old server's frame 157 carries no id: its statement's end is the answer.
+    FeedFixtures(*session, { "head_198_type.bin", "data_203_type.bin", "end_199.bin" });
+    QCOMPARE(host.messages.size(), 1);
+    QCOMPARE(host.messages[0], (QStringList { "0", "this week", "currency", time }));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(TradeTableKinds(), QList<int> { 9 });
+    QCOMPARE(closed.count(), 1);
+}
+
+void tst_StatementForms::answersOfOtherRequestsChangeNothing()
+{
+    auto session = NewSession();
+    Login(*session, DataConnect, 2, 0);
+    RecordingHost host;
+    Gui::FormCreateReport form(session.get(), &host);
+    // Nothing was asked yet.
+    FeedFixtures(*session, { "head_198.bin", "end_199.bin" });
+    QVERIFY(host.messages.isEmpty());
+    form.CreateReportClicked();
+    QCOMPARE(form.status(), Gui::FormCreateReport::Process);
+    // The name record's frame 200 went out with an id the statement must carry.
+    const int id = session->GetReportData().GetReportId() + 1;
+    QByteArray head = Fixture("head_198.bin");
+    qToLittleEndian<qint32>(id + 5, head.data());
+    Feed(*session, 198, head);
+    Feed(*session, 199, head.left(4));
+    QVERIFY(host.messages.isEmpty());
+    QCOMPARE(form.status(), Gui::FormCreateReport::Process);
+    // A reply and a reject of the XML kind answer no request of this form.
+    CReportData reply;
+    reply.GetHtmlFromXmlPacket(*SessionTest::Message(Fixture("reply_26.xml")));
+    QVERIFY(QMetaObject::invokeMethod(&form, "OnHtmlReportReceived", Q_ARG(CReportData, reply)));
+    emit session->ServerRejectInstant(CReject(idsRejectEx { -1, 9 }));
+    QVERIFY(host.windows.isEmpty());
+    QVERIFY(m_dialogs.isEmpty());
+    QCOMPARE(form.status(), Gui::FormCreateReport::Process);
+}
+
+void tst_StatementForms::rejectsAndLostLink()
+{
+    auto session = NewSession();
+    Login(*session, DataConnect, 1, 512);
+    Login(*session, DealerConnect, 1, 512);
+    RecordingHost host;
+    auto* form = new Gui::FormCreateReport(session.get(), &host);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    form->CreateReportClicked();
+    const int processId = form->GetRequestId();
+    QVERIFY(processId > 0);
+    emit session->ServerRejectInstant(CReject(idsRejectEx { processId + 1, 9 }));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Process);
+    emit session->ServerRejectInstant(CReject(idsRejectEx { processId, 9 }));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(m_dialogs.size(), 1);
+
+    // The server's own HTML statement for this request goes to the viewer.
+    form->CreateReportClicked();
+    CReportData reply;
+    reply.GetHtmlFromXmlPacket(*SessionTest::Message(Fixture("reply_26.xml")));
+    QVERIFY(reply.GetReportId() != form->GetRequestId());
+    QVERIFY(QMetaObject::invokeMethod(form, "OnHtmlReportReceived", Q_ARG(CReportData, reply)));
+    QVERIFY(host.windows.isEmpty());
+
+    // A lost data link resets the status with the connection message.
+    emit session->GetDealingSession().DataDisconnect();
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(m_dialogs.size(), 2);
+    QVERIFY(m_dialogs[1].contains(QStringLiteral("M124")));
+    // In Wait nothing more is shown.
+    emit session->GetDealingSession().DataDisconnect();
+    QCOMPARE(m_dialogs.size(), 2);
+}
+
+void tst_StatementForms::cancelWhileProcessingKeepsTheForm()
+{
+    auto session = NewSession();
+    RecordingHost host;
+    auto* form = new Gui::FormCreateReport(session.get(), &host);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    form->CreateReportClicked();
+    // The old server's reject names its frame.
+    emit session->ServerReject(3, QStringLiteral("no"), 157);
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(m_dialogs.size(), 1);
+    form->CreateReportClicked();
+    Click(form, Find(form, "cancel"));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(Find(form, "create")->isVisible());
+    Click(form, Find(form, "cancel"));
+    QCOMPARE(closed.count(), 1);
+}
+
+void tst_StatementForms::calendarOpensBelowTheEditor()
+{
+    auto session = NewSession();
+    RecordingHost host;
+    auto* form = new Gui::FormCreateReport(session.get(), &host);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* editor = qobject_cast<Gui::BaseDateEdit*>(Find(form, "fromEditor"));
+    QVERIFY(editor);
+    QCOMPARE(editor->date(), form->periodStartDate());
+    QObject* calendar = editor->findChild<QObject*>(QStringLiteral("calendar"));
+    QVERIFY(calendar);
+    // Disabled until "starting from" is chosen.
+    Click(form, Find(form, "fromEditor"));
+    QVERIFY(!calendar->property("opened").toBool());
+    Click(form, Find(form, "startingFrom"));
+    Click(form, Find(form, "fromEditor"));
+    QTRY_VERIFY(calendar->property("opened").toBool());
+    auto* content = qvariant_cast<QQuickItem*>(calendar->property("contentItem"));
+    QVERIFY(content);
+    QTRY_VERIFY(content->isVisible());
+    const QPointF below = editor->mapToScene(QPointF(0, editor->height()));
+    const QPointF popup
+        = qvariant_cast<QQuickItem*>(calendar->property("background"))->mapToScene(QPointF(0, 0));
+    QCOMPARE(popup, below);
+    QCOMPARE(editor->MapToGlobal(QPoint(0, 10)), editor->mapToGlobal(QPointF(0, 10)).toPoint());
+    // A click on a day sets the editor's date and closes the calendar.
+    editor->OnCurrentDateChanged(QDate(2026, 11, 3));
+    QCOMPARE(editor->date(), QStringLiteral("03.11.2026"));
+    Gui::BaseDateEdit loose;
+    QCOMPARE(loose.MapToGlobal(QPoint(3, 4)), QPoint(3, 4));
+}
+
+QTEST_MAIN(tst_StatementForms)
+#include "tst_statementforms.moc"

@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// The settings pages' name for the check box.
+MainBaseCheckBox {
+}

@@ -1,0 +1,335 @@
+// The settings window offscreen on the kit's fake core, driven with the mouse and keys: which
+// pages open when, the remembered-login switches, the banner box, forgetting the logins, a
+// module that refuses its settings and the proxy page's check of its numbers.
+
+#include "api/brandingmessages.h"
+#include "api/brandingrecords.h"
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/dealingrecords.h"
+#include "api/gamemoderecords.h"
+#include "framework/api/frameworkmessages.h"
+#include "framework/levels/propertycontainer.h"
+#include "framework/module/moduleexports.h"
+#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/properties/mainpropertymanager.h"
+#include "modules/shell/settings/formdialog.h"
+#include "modules/shell/settings/settingsmodel.h"
+#include "modules/shell/settings/settingswindow.h"
+#include "shellformtest.h"
+#include "shelltexts.h"
+#include "testsupport/fakecore.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+ZQ_DECLARE_MODULE(ShellModule)
+
+namespace {
+
+} // namespace
+
+class tst_SettingsWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    ZqTest::FakeCore m_core;
+    ShellTexts m_texts;
+    void* m_dealing = nullptr;
+    char m_session = 0;
+    int m_companyType = 0;
+    int m_dealingCheck = 0;
+    levels::PropertyContainer m_dealingLive;
+    std::unique_ptr<Gui::SettingsWindow> m_window;
+
+    ShellModule& Shell() { return *ShellModule::Instance(); }
+    void LogIn()
+    {
+        zqdDealAccount account;
+        std::memset(static_cast<void*>(&account), 0, sizeof account);
+        account.dealingInterface = m_dealing;
+        account.account = &m_session;
+        std::strncpy(account.name, "demo", sizeof account.name - 1);
+        Shell().GetAccounts().ReceiveMessage(ZqDealingAddAccount, &account);
+    }
+    void LogOut()
+    {
+        if (!Shell().GetAccounts().IsDealingLoggined())
+            return;
+        zqdDealAccount account = Shell().GetAccounts().GetAccount();
+        Shell().GetAccounts().ReceiveMessage(ZqDealingDelAccount, &account);
+    }
+    Gui::SettingsWindow& Open()
+    {
+        m_window = std::make_unique<Gui::SettingsWindow>();
+        m_window->show();
+        QTest::qWaitForWindowExposed(m_window.get());
+        QApplication::setActiveWindow(m_window.get());
+        return *m_window;
+    }
+    QQuickItem* Root() { return m_window->rootObject(); }
+    QQuickItem* Item(const char* name)
+    {
+        QQuickItem* item = ShellTest::FindItem(Root(), QString::fromLatin1(name));
+        if (!item)
+            qWarning("no item %s", name);
+        return item;
+    }
+    bool Shows(const char* page) { return Root()->property("shownPage").toString() == QLatin1String(page); }
+    void Click(QQuickItem* item) { ShellTest::ClickItem(m_window.get(), item); }
+    // A check box's box, at its left.
+    void ClickBox(QQuickItem* box) { ShellTest::ClickItem(m_window.get(), box, QPointF(8, 8)); }
+    void Type(QQuickItem* input, const QString& text) { ShellTest::TypeInto(m_window.get(), input, text); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::installTranslator(&m_texts);
+        m_dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
+        m_core.addPeer("Windowcomponent", "QUORVEL", "Graphics Vantor");
+        m_core.addPeer("Windowcomponent", "QUORVEL", "zqNewsVantor");
+        m_core.answer(m_dealing, CORE_GET_PROPERTY_CONTAINER, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            *reinterpret_cast<levels::PropertyContainer**>(p1) = &m_dealingLive;
+            return 0;
+        });
+        m_core.answer(m_dealing, CORE_CHECK_PROPERTY_CONTAINER, [this](ZQ_WPARAM, ZQ_LPARAM p2) {
+            if (m_dealingCheck == 1)
+                std::strcpy(reinterpret_cast<char*>(p2), "Sounds cannot change during a deal");
+            return m_dealingCheck;
+        });
+        m_core.answer(CORE_GET_TYPE_COMPANY, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            reinterpret_cast<csmTypeCompany*>(p1)->typeCompany = m_companyType;
+            return 0;
+        });
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
+        });
+        QVERIFY(m_core.start<ShellModule>());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void init()
+    {
+        m_dealingCheck = 0;
+        m_dealingLive.Clear();
+        m_core.clear();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        LogOut();
+        ShellTest::SendGameMode<CModule>(Shell(), false);
+    }
+
+    // Logged out only the proxy page opens; in game mode the proxy row is closed, and when the
+    // terminal is not logged in either its page still shows and takes input.
+    void pagesByLoginAndGameMode_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("game");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("open");
+        const QStringList four { "mainSettings", "newsSettings", "lookAndSoundSettings",
+            "indicatorSettings" };
+        QTest::newRow("logged out") << false << false << "proxySettings" << QStringList { "proxySettings" };
+        QTest::newRow("logged in") << true << false << "mainSettings"
+                                   << (four + QStringList { "proxySettings" });
+        QTest::newRow("game mode") << true << true << "mainSettings" << four;
+        QTest::newRow("game mode, logged out") << false << true << "proxySettings" << QStringList();
+    }
+
+    void pagesByLoginAndGameMode()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, game);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, open);
+        if (loggedIn)
+            LogIn();
+        ShellTest::SendGameMode<CModule>(Shell(), game);
+        Open();
+        QCOMPARE(Root()->property("shownPage").toString(), shown);
+        for (const char* page : { "mainSettings", "newsSettings", "lookAndSoundSettings", "proxySettings",
+                 "indicatorSettings" }) {
+            QQuickItem* row = Item(QByteArray("row_") + page);
+            QCOMPARE(row->property("rowEnabled").toBool(), open.contains(QLatin1String(page)));
+            Click(row);
+            QCOMPARE(Shows(page), open.contains(QLatin1String(page)) || shown == QLatin1String(page));
+        }
+        if (!loggedIn) {
+            Click(Item("row_proxySettings"));
+            QVERIFY(Shows("proxySettings"));
+            ClickBox(Item("useProxy"));
+            QVERIFY(Item("useProxy")->property("checked").toBool());
+            Type(Item("proxyAddress"), QStringLiteral("proxy.lan"));
+            QCOMPARE(Item("proxyAddress")->property("text").toString(), QStringLiteral("proxy.lan"));
+        }
+    }
+
+    // Unticking "Remember login" clears the password switch and closes its box; ticking it again
+    // gives the switch the box's state back.
+    void rememberLoginHoldsThePassword()
+    {
+        LogIn();
+        Open();
+        settings::SettingsModel& model = *m_window->GetSettingsModel();
+        QQuickItem* login = Item("saveLogin");
+        QQuickItem* password = Item("savePassword");
+        QVERIFY(login->property("checked").toBool());
+        QVERIFY(model.getSavePassword());
+        ClickBox(login);
+        QVERIFY(!model.getSaveLogin());
+        QVERIFY(!model.getSavePassword());
+        QVERIFY(!password->property("checkEnabled").toBool());
+        QVERIFY(password->property("checked").toBool());
+        ClickBox(login);
+        QVERIFY(model.getSaveLogin());
+        QVERIFY(model.getSavePassword());
+        ClickBox(password);
+        QVERIFY(!model.getSavePassword());
+        ClickBox(login);
+        ClickBox(login);
+        QVERIFY(!model.getSavePassword());
+    }
+
+    void bannerBoxByCompanyType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<int>("height");
+        QTest::newRow("ORIM") << 0 << true << 48;
+        QTest::newRow("NEXA") << 1 << false << 28;
+    }
+
+    void bannerBoxByCompanyType()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, banner);
+        QFETCH(int, height);
+        m_companyType = type;
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        LogIn();
+        Open();
+        Click(Item("row_lookAndSoundSettings"));
+        QVERIFY(Shows("lookAndSoundSettings"));
+        QCOMPARE(Item("showBanners")->isVisible(), banner);
+        QCOMPARE(int(Item("appearanceBlock")->height()), height);
+    }
+
+    void forgettingLogins_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void forgettingLogins()
+    {
+        QFETCH(bool, yes);
+        LogIn();
+        Open();
+        bool shown = false;
+        QString question;
+        ShellTest::WhenShown<Gui::FormDialog>(
+            [yes, &question](Gui::FormDialog* form) {
+                question = form->rootObject()
+                               ->findChild<QObject*>(QStringLiteral("accept"))
+                               ->property("text")
+                               .toString();
+                if (yes)
+                    form->ContinueWork();
+                else
+                    form->Close();
+            },
+            &shown);
+        Click(Item("clearLogins"));
+        QVERIFY(shown);
+        QCOMPARE(question, QStringLiteral("Yes"));
+        QCOMPARE(m_core.count(ZQDEALING_CLEAR_SAVED_LOGINS, m_dealing), yes ? 1 : 0);
+    }
+
+    // A module that refuses its copy keeps the window open with its text; nothing is handed back.
+    void aRefusedCopyKeepsTheWindowOpen()
+    {
+        LogIn();
+        Open();
+        QSignalSpy accepted(m_window.get(), &Gui::BaseQmlForm::Accept);
+        ClickBox(Item("showHints"));
+        m_dealingCheck = 1;
+        Click(Item("saveAndClose"));
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(m_window->ErrorText(), QStringLiteral("Sounds cannot change during a deal"));
+        QCOMPARE(Item("rejection")->property("text").toString(), m_window->ErrorText());
+        QVERIFY(Item("rejection")->isVisible());
+        QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER), 0);
+        m_dealingCheck = 0;
+        Click(Item("saveAndClose"));
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER, m_dealing), 1);
+    }
+
+    // Escape closes without saving, also from inside an input.
+    void escapeCloses()
+    {
+        Open();
+        QSignalSpy rejected(m_window.get(), &Gui::BaseQmlForm::Reject);
+        ClickBox(Item("useProxy"));
+        Type(Item("proxyAddress"), QStringLiteral("10.9.9.9"));
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER), 0);
+    }
+
+    // The proxy page's port and test time must be numbers while the proxy is on; saving, by the
+    // button or by Enter, waits for them.
+    void proxyNumbersGateTheSave()
+    {
+        Open();
+        QSignalSpy accepted(m_window.get(), &Gui::BaseQmlForm::Accept);
+        QQuickItem* save = Item("saveAndClose");
+        QVERIFY(!Item("proxyPort")->isEnabled());
+        Type(Item("proxyPort"), QString());
+        QVERIFY(save->isEnabled());
+        ClickBox(Item("useProxy"));
+        QVERIFY(Item("proxyPort")->isEnabled());
+        QVERIFY(Item("testProxy")->isEnabled());
+        Type(Item("proxyPort"), QString());
+        QVERIFY(!save->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(accepted.count(), 0);
+        Type(Item("proxyPort"), QStringLiteral("8x0"));
+        QCOMPARE(Item("proxyPort")->property("text").toString(), QStringLiteral("80"));
+        QVERIFY(save->isEnabled());
+        Type(Item("proxyTestTime"), QString());
+        QVERIFY(!save->isEnabled());
+        Type(Item("proxyTestTime"), QStringLiteral("7"));
+        Type(Item("proxyAddress"), QStringLiteral("10.1.2.3"));
+        QVERIFY(save->isEnabled());
+        Click(Item("proxyAddress"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(accepted.count(), 1);
+        const levels::PropertyContainer& main
+            = Shell().GetProvider<MainPropertyManager>()->GetProvider()->GetProperties();
+        QCOMPARE(main.GetProperty<bool>(5, 4, false), true);
+        QCOMPARE(main.GetProperty<QString>(5, 5, QString()), QStringLiteral("10.1.2.3"));
+        QCOMPARE(main.GetProperty<int>(5, 6, 0), 80);
+        QCOMPARE(main.GetProperty<int>(5, 9, 0), 7);
+    }
+};
+
+QTEST_MAIN(tst_SettingsWindow)
+#include "tst_settingswindow.moc"
