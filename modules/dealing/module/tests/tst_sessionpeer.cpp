@@ -27,6 +27,7 @@
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -280,6 +281,9 @@ private:
     void InstallDialogHook();
     // The window's lines of forms that are not built yet, since the last call.
     QStringList MissingForms();
+    // The forms asked for since the last call: those missing, then the form dialog's, which is
+    // closed.
+    QStringList AskedForms();
     // A dealing message to the module with a record naming the window's session.
     int Request(unsigned message, void* record);
 
@@ -1121,6 +1125,18 @@ QStringList tst_SessionPeer::MissingForms()
     return out;
 }
 
+QStringList tst_SessionPeer::AskedForms()
+{
+    QStringList out = MissingForms();
+    if (QPointer<Gui::QmlFormDialog> dialog = m_window->GetFormDialog()) {
+        if (dialog->GetForm())
+            out << QString::fromLatin1(dialog->GetForm()->metaObject()->className());
+        dialog->reject();
+        QTest::qWaitFor([&dialog] { return dialog.isNull(); }, 5000);
+    }
+    return out;
+}
+
 int tst_SessionPeer::Request(unsigned message, void* record)
 {
     return ::ReceiveMessage(Module()->GetEventInterface(), message, P(record), 0);
@@ -1253,7 +1269,7 @@ void tst_SessionPeer::formDialogKeepsAFormAtWork()
 void tst_SessionPeer::showWindowKinds_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("dialog");
     QTest::newRow("0") << 0 << QString() << QString();
     QTest::newRow("1 registration") << 1 << "Gui::FormDemoAccountConverting" << QString();
@@ -1270,7 +1286,7 @@ void tst_SessionPeer::showWindowKinds_data()
 void tst_SessionPeer::showWindowKinds()
 {
     QFETCH(int, kind);
-    QFETCH(QString, missing);
+    QFETCH(QString, form);
     QFETCH(QString, dialog);
     LogIn();
     MissingForms();
@@ -1278,7 +1294,7 @@ void tst_SessionPeer::showWindowKinds()
     idsShowWindowParams params { uint32_t(kind) };
     QCOMPARE(
         ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params)), 0);
-    QCOMPARE(MissingForms(), missing.isEmpty() ? QStringList() : QStringList { missing });
+    QCOMPARE(AskedForms(), form.isEmpty() ? QStringList() : QStringList { form });
     QCOMPARE(m_dialogs, dialog.isEmpty() ? QStringList() : QStringList { dialog });
     // A session that is not the module's is refused.
     int other = 0;
@@ -1296,7 +1312,7 @@ void tst_SessionPeer::positionRequests_data()
     QTest::addColumn<QString>("instrument");
     QTest::addColumn<bool>("wizard");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("dialog");
     const int order = ZQDEALING_SET_ORDER;
     const int position = ZQDEALING_SET_POSITION;
@@ -1344,7 +1360,7 @@ void tst_SessionPeer::positionRequests()
     QFETCH(QString, instrument);
     QFETCH(bool, wizard);
     QFETCH(int, answer);
-    QFETCH(QString, missing);
+    QFETCH(QString, form);
     QFETCH(QString, dialog);
     // The shell's deal button: 0 opens the wizard.
     m_core.answer(MWI_GET_DEALING_PARAM, [wizard](ZQ_WPARAM p1, ZQ_LPARAM) {
@@ -1387,7 +1403,7 @@ void tst_SessionPeer::positionRequests()
         message == ZQDEALING_SET_ORDER ? static_cast<void*>(&order) : static_cast<void*>(&change));
     QCOMPARE(sent, answer);
     QCoreApplication::sendPostedEvents(m_window);
-    QCOMPARE(MissingForms(), missing.isEmpty() ? QStringList() : QStringList { missing });
+    QCOMPARE(AskedForms(), form.isEmpty() ? QStringList() : QStringList { form });
     QCOMPARE(m_dialogs, dialog.isEmpty() ? QStringList() : QStringList { dialog });
     m_core.answer(MWI_GET_DEALING_PARAM, nullptr);
 }
