@@ -351,6 +351,11 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
     LogMissingForm("Gui::FormDemoAccountConverting");
 }
 
+void CWidgetIdsStandart::ShowRegistrationForLevel(int)
+{
+    ShowRegistrationWindow(nullptr);
+}
+
 bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
 {
     result = QDialog::Rejected;
