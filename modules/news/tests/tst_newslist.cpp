@@ -3,6 +3,7 @@
 // a store the test fills, offscreen; the votes in the account's news desktop file.
 
 #include "api/coremessages.h"
+#include "api/dataitemrecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "api/gamemoderecords.h"
@@ -762,6 +763,26 @@ void tst_NewsList::serializeMessages()
         QCOMPARE(
             ZqTest::InProcessCore::Send(m_news, CORE_LOAD_REQUEST, P(m_form.data()), ZQ_LPARAM(&again)), 0);
         QCOMPARE(model()->GetMark(id), NewsModel::MarkSecondCurrency);
+        // A news indicator of the module saves and loads itself in the node.
+        coreCreateIndicator create;
+        std::memset(static_cast<void*>(&create), 0, sizeof create);
+        create.kind = 2;
+        create.parameter2 = 1;
+        create.name.period.kind = 'I';
+        std::memcpy(create.name.name, u"Indicator", sizeof(u"Indicator"));
+        QCOMPARE(ZqTest::InProcessCore::Send(m_news, CORE_CREATE_INDICATOR_OBJECT, P(&create), 0), 0);
+        QVERIFY(create.ownerObject);
+        std::unique_ptr<CXMLWorkData> child(reread.createNode("Indicator", 1));
+        coreSzNode indicatorNode { serializer, child->GetNode(), 0 };
+        QCOMPARE(ZqTest::InProcessCore::Send(
+                     m_news, CORE_SAVE_REQUEST, P(create.ownerObject), ZQ_LPARAM(&indicatorNode)),
+            0);
+        QCOMPARE(ZqTest::InProcessCore::Send(
+                     m_news, CORE_LOAD_REQUEST, P(create.ownerObject), ZQ_LPARAM(&indicatorNode)),
+            0);
+        QCOMPARE(ZqTest::InProcessCore::Send(m_news, CORE_LOAD_REQUEST, P(create.ownerObject), 0), 1);
+        QCOMPARE(
+            ZqTest::InProcessCore::Send(m_news, CORE_DELETE_INDICATOR_OBJECT, P(create.ownerObject), 0), 0);
         // Loading sets the marks only; the totals wait for the next rebuild.
         QCOMPARE(Totals(), (QList<int> { 0, 0, 0 }));
         model()->SetMark(id, NewsModel::MarkNone);
