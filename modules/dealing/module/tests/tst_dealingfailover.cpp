@@ -11,6 +11,7 @@
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -20,6 +21,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -97,6 +99,8 @@ private:
 
 void tst_DealingFailover::initTestCase()
 {
+    // The confirmations of the deals are read and closed, as a user does.
+    Gui::DialogPresenter::SetHook([](QDialog&) { return int(QDialog::Accepted); });
     m_dataPort = FreePort();
     m_dealerPort = FreePort();
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -157,6 +161,7 @@ void tst_DealingFailover::initTestCase()
 
 void tst_DealingFailover::cleanupTestCase()
 {
+    Gui::DialogPresenter::SetHook(nullptr);
     if (m_window)
         ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
