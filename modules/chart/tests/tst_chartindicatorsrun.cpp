@@ -26,6 +26,7 @@
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QQuickItem>
@@ -81,6 +82,9 @@ private slots:
     void savedColourReachesTheLine();
     void panelChoicePutsTheSourceOnTheLine();
     void renamedChartKeepsItsIndicator();
+    void catalogueMenusAddTheChosenIndicator_data();
+    void catalogueMenusAddTheChosenIndicator();
+    void quickAddPutsTheInstrumentOnTheChart();
 
 private:
     void SetLevel(int level, int old);
@@ -420,6 +424,66 @@ void tst_ChartIndicatorsRun::renamedChartKeepsItsIndicator()
         reinterpret_cast<ZQ_LPARAM>(&path));
     QVERIFY(path.count >= 1);
     QCOMPARE(nameOf(handles[path.count - 1]), QStringLiteral("GBPUSD"));
+}
+
+void tst_ChartIndicatorsRun::catalogueMenusAddTheChosenIndicator_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trend") << "OnMenuIndicatorAddTrend"
+                           << "SMA";
+    QTest::newRow("oscillators") << "OnMenuIndicatorAddOsci"
+                                 << "RSI";
+    QTest::newRow("volatility") << "OnMenuIndicatorAddVol"
+                                << "ATR";
+    QTest::newRow("other") << "OnMenuIndicatorAddUnk"
+                           << "MACD";
+    QTest::newRow("rules") << "OnMenuIndicatorAddRul"
+                           << "Stochastic";
+    // An action that names no entry adds nothing.
+    QTest::newRow("no entry") << "OnMenuIndicatorAddTrend" << QString();
+}
+
+// A catalogue menu's action carries the entry's index; the chart adds that indicator.
+void tst_ChartIndicatorsRun::catalogueMenusAddTheChosenIndicator()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, name);
+    QVERIFY(NewChart());
+    const std::vector<GlobalIndicator>& catalogue = m_chart->GetGlobalIndicators();
+    QAction action;
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        if (!name.isEmpty() && QString::fromUtf16(catalogue[i].entry.name) == name)
+            action.setData(int(i));
+    QVERIFY(name.isEmpty() || action.data().isValid());
+    const int before = m_chart->GetIndicatorCount();
+    QVERIFY(QMetaObject::invokeMethod(m_chart, slot.toLatin1().constData(), Q_ARG(QAction*, &action)));
+    QCOMPARE(m_chart->GetIndicatorCount(), before + (name.isEmpty() ? 0 : 1));
+}
+
+// The quick-add request: the instrument by the action's text, the period by its code.
+void tst_ChartIndicatorsRun::quickAddPutsTheInstrumentOnTheChart()
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(700, 450);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_chart = m_run->CreateChart(m_host.get());
+    QVERIFY(m_chart);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), FIXTURE_PUSH_HISTORY, 0, 50), 0);
+    QAction period;
+    period.setData(4);
+    QVERIFY(QMetaObject::invokeMethod(m_chart, "OnQuickAddGraphSelectedPeriod", Q_ARG(QAction*, &period)));
+    QAction instrument(QStringLiteral("EURUSD"));
+    QVERIFY(QMetaObject::invokeMethod(m_chart, "OnQuickAddGraphPressed", Q_ARG(QAction*, &instrument)));
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    const CRIndicator* group = m_chart->GetIndicator(0);
+    QVERIFY(group->IsRoot() && group->GetCount() == 1);
+    const zqDataPointArray* array = (*group)[0]->GetDpa();
+    QVERIFY(array);
+    QCOMPARE(QString::fromUtf16(array->name.name), QStringLiteral("EURUSD"));
+    QCOMPARE(array->name.period.kind, 'I');
+    QCOMPARE(int(array->name.period.lenPeriod), 60);
 }
 
 QTEST_MAIN(tst_ChartIndicatorsRun)

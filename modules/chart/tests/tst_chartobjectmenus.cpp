@@ -55,6 +55,7 @@ private slots:
     void extendedStudiesStaySelected_data();
     void extendedStudiesStaySelected();
     void criticalPointsOfAStudy();
+    void lastCandleIndicatorFollowsTheLevel();
     void renameReachesEveryGroup();
     void timeFrameMenuSwitchesTheChart();
     void teardownClosesThePageFirst();
@@ -367,6 +368,20 @@ void tst_ChartObjectMenus::criticalPointsOfAStudy()
     study->GetCriticalPoints(&untouched);
     QCOMPARE(untouched.time, -1);
     m_main->SetVisible(true);
+}
+
+// The fixture's level offers the last-candle indicator: the label comes on; the switch is an undo milestone
+// by its name.
+void tst_ChartObjectMenus::lastCandleIndicatorFollowsTheLevel()
+{
+    m_chart->SetLastValueLabel(false);
+    m_fixture.core().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_chart->OnBnClickedLastCandleIndicator();
+    QVERIFY(m_chart->IsLastValueLabel());
+    const std::vector<ZqTest::FakeCore::Message> milestones
+        = m_fixture.core().take(ZQ_WINDOW_COMPONENT_CHANGE_SHOW);
+    QCOMPARE(int(milestones.size()), 1);
+    QCOMPARE(QByteArray(milestones.front().as<zqwcChangeShow>().text), QByteArray("Last candle indicator"));
 }
 
 // Every group is asked for the new instrument; no name, or a window of no chart, is refused.

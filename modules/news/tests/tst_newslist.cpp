@@ -3,6 +3,7 @@
 // a store the test fills, offscreen; the votes in the account's news desktop file.
 
 #include "api/coremessages.h"
+#include "api/dataitemrecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "api/gamemoderecords.h"
@@ -12,6 +13,7 @@
 #include "api/xmlrecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/instruments/instrumentslistmodel.h"
 #include "modules/chart/tests/corefolders.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
@@ -149,6 +151,7 @@ private slots:
     void serializeMessages();
     void accountDesktop();
     void unsafeAccountName();
+    void instrumentsFollowTheStorage();
     void sessionClose();
 
 private:
@@ -663,6 +666,25 @@ void tst_NewsList::doubleClickOpensBody()
     QTRY_COMPARE(bodies(), 0);
 }
 
+// The selector lists the instruments the storage holds, "All instruments" first.
+void tst_NewsList::instrumentsFollowTheStorage()
+{
+    QCOMPARE(m_form->Instruments()->GetInstrument(0), QStringLiteral("All instruments"));
+    const zqdInstrum four[] = { Instrument("EURUSD", 1), Instrument("GBPUSD", 2), Instrument("XAUUSD", 3),
+        Instrument("AUDUSD", 4) };
+    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(four), 4);
+    const auto listed = [this] {
+        QStringList names;
+        for (int row = 1; !m_form->Instruments()->GetInstrument(row).isEmpty(); ++row)
+            names << m_form->Instruments()->GetInstrument(row);
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), (QStringList { "AUDUSD", "EURUSD", "GBPUSD", "XAUUSD" }));
+    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(four), 3);
+    QTRY_COMPARE(listed(), (QStringList { "EURUSD", "GBPUSD", "XAUUSD" }));
+}
+
 // Last: the session's end deletes the window and the body windows.
 void tst_NewsList::sessionClose()
 {
@@ -762,6 +784,26 @@ void tst_NewsList::serializeMessages()
         QCOMPARE(
             ZqTest::InProcessCore::Send(m_news, CORE_LOAD_REQUEST, P(m_form.data()), ZQ_LPARAM(&again)), 0);
         QCOMPARE(model()->GetMark(id), NewsModel::MarkSecondCurrency);
+        // A news indicator of the module saves and loads itself in the node.
+        coreCreateIndicator create;
+        std::memset(static_cast<void*>(&create), 0, sizeof create);
+        create.kind = 2;
+        create.parameter2 = 1;
+        create.name.period.kind = 'I';
+        std::memcpy(create.name.name, u"Indicator", sizeof(u"Indicator"));
+        QCOMPARE(ZqTest::InProcessCore::Send(m_news, CORE_CREATE_INDICATOR_OBJECT, P(&create), 0), 0);
+        QVERIFY(create.ownerObject);
+        std::unique_ptr<CXMLWorkData> child(reread.createNode("Indicator", 1));
+        coreSzNode indicatorNode { serializer, child->GetNode(), 0 };
+        QCOMPARE(ZqTest::InProcessCore::Send(
+                     m_news, CORE_SAVE_REQUEST, P(create.ownerObject), ZQ_LPARAM(&indicatorNode)),
+            0);
+        QCOMPARE(ZqTest::InProcessCore::Send(
+                     m_news, CORE_LOAD_REQUEST, P(create.ownerObject), ZQ_LPARAM(&indicatorNode)),
+            0);
+        QCOMPARE(ZqTest::InProcessCore::Send(m_news, CORE_LOAD_REQUEST, P(create.ownerObject), 0), 1);
+        QCOMPARE(
+            ZqTest::InProcessCore::Send(m_news, CORE_DELETE_INDICATOR_OBJECT, P(create.ownerObject), 0), 0);
         // Loading sets the marks only; the totals wait for the next rebuild.
         QCOMPARE(Totals(), (QList<int> { 0, 0, 0 }));
         model()->SetMark(id, NewsModel::MarkNone);
