@@ -23,6 +23,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -101,6 +102,8 @@ private:
 
 void tst_DealingFailover::initTestCase()
 {
+    // The confirmations of the deals are read and closed, as a user does.
+    Gui::DialogPresenter::SetHook([](QDialog&) { return int(QDialog::Accepted); });
     m_dataPort = FreePort();
     m_dealerPort = FreePort();
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
