@@ -102,8 +102,6 @@ private:
 
 void tst_DealingFailover::initTestCase()
 {
-    // The confirmations of the deals are read and closed, as a user does.
-    Gui::DialogPresenter::SetHook([](QDialog&) { return int(QDialog::Accepted); });
     m_dataPort = FreePort();
     m_dealerPort = FreePort();
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
