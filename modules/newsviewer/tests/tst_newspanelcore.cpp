@@ -94,10 +94,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
             g_panelChoice = QByteArray(static_cast<const char*>(event.data),
                 length * int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
     }
-    const int answer = ZqTest::InProcessCore::Send(object, message, p1, p2);
-    if (qEnvironmentVariableIsSet("NV_TRACE") && message != 3114 && message != 3113)
-        qDebug() << "MSG" << object << message << answer;
-    return answer;
+    return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
 template <class T> ZQ_WPARAM P(T* p)
