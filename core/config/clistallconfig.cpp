@@ -223,6 +223,7 @@ Core::CLibrary* CListAllConfig::isDllTavrin2(const QString& path, MODULE_INFO& d
         getInfo(&descriptor);
     } catch (...) {
         // A module that throws out of its descriptor is checked on what it wrote.
+        qWarning("CListAllConfig: the descriptor of %s threw", qPrintable(path));
     }
     descriptor.name[sizeof(descriptor.name) - 1] = 0;
     descriptor.description[sizeof(descriptor.description) - 1] = 0;

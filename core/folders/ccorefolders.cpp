@@ -6,9 +6,13 @@
 #include "common/utf16/fixedutf16.h"
 #include "core/config/cconfigxmlfile.h"
 
-#include <QDebug>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
 #include <cstring>
+
+// Off unless asked for (QT_LOGGING_RULES="zq.core.folders.debug=true"): every start would print it.
+Q_LOGGING_CATEGORY(lcFolders, "zq.core.folders", QtInfoMsg)
 
 CCoreFolders::CCoreFolders()
     : m_manager(CoreModule::GetFolderManager())
@@ -120,7 +124,7 @@ bool CCoreFolders::IsFirstRun() const
         const QString marker
             = QFileInfo(GetNameFolderForType(ZqFoldUserConf) + QStringLiteral("/transport.cfg"))
                   .absoluteFilePath();
-        qDebug() << marker;
+        qCDebug(lcFolders) << marker;
         m_firstRun = QFileInfo::exists(marker) ? 1 : 2;
     }
     return m_firstRun == 2;

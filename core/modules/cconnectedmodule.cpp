@@ -70,6 +70,7 @@ int CConnectedModule::Load(std::shared_ptr<Core::CLibrary> library)
             m_getInfo(&m_info);
         } catch (...) {
             // A module that throws out of its descriptor is treated like one that wrote nothing.
+            qWarning("CConnectedModule: the descriptor of %s threw", qPrintable(m_path));
         }
         // A module may have written an unterminated name.
         m_info.name[sizeof(m_info.name) - 1] = 0;

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cstdio>
+
 int zqModuleBoundaryFailure(const char* entry, const std::exception* error)
 {
     try {
@@ -14,7 +16,8 @@ int zqModuleBoundaryFailure(const char* entry, const std::exception* error)
             text += QByteArray(": ") + error->what();
         CCoreModuleWrapper().CoreOutToLogfile(text.data(), const_cast<char*>(source.constData()));
     } catch (...) {
-        // Nothing more can be reported from here.
+        // The log itself failed: standard error is all that is left.
+        std::fprintf(stderr, "Unknown throw at %s; the log failed too\n", entry ? entry : "?");
     }
     return 1;
 }

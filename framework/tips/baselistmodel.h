@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QMetaProperty>
 
+#include <iterator>
+
 namespace Msg {
 
 // A list of owned item copies kept by id, the highest id in row 0. Each role names one property
@@ -46,7 +48,7 @@ public:
     {
         if (row < 0 || row >= int(m_items.size()))
             return nullptr;
-        return *(m_items.begin() + (int(m_items.size()) - 1 - row));
+        return *std::next(m_items.begin(), int(m_items.size()) - 1 - row);
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/cmodule.h"
+#include "framework/tips/objectwindow.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 
@@ -16,16 +17,7 @@ BaseTipsManager::BaseTipsManager(CModule* module, std::shared_ptr<Msg::TipsWindo
 {
 }
 
-bool BaseTipsManager::CanPoint(const MessageDesc& desc)
-{
-    if (!desc.pointed)
-        return false;
-    // QML items are matched by class name: the framework links no Qt Quick.
-    return desc.classType == QWidgetClass ? desc.pointed->isWidgetType()
-                                          : desc.pointed->inherits("QQuickItem");
-}
-
-void BaseTipsManager::ShowTips(QWidget*)
+void BaseTipsManager::ShowTips(QWidget* widget)
 {
     if (!m_module || !m_client)
         return;
@@ -33,7 +25,7 @@ void BaseTipsManager::ShowTips(QWidget*)
     if (!levels)
         return;
     for (const MessageDesc& desc : GetWindowDescList(levels->CurrentLevel())) {
-        if (!CanPoint(desc))
+        if (!CreateObjectWindow(desc.pointed, desc.classType, widget, desc.parent))
             continue;
         m_client->ShowWindow(desc.text, desc.number, m_width, m_height, desc.pointed, desc.classType,
             desc.parent, desc.pointer, desc.shift);

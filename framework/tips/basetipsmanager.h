@@ -36,9 +36,6 @@ protected:
     CModule* GetCModule() const { return m_module; }
 
 private:
-    // Whether a tip can be placed at the object: it exists and is of the stated kind.
-    static bool CanPoint(const MessageDesc& desc);
-
     CModule* m_module;
     std::shared_ptr<Msg::TipsWindowClient> m_client;
     void* m_store = nullptr;

@@ -39,6 +39,13 @@ void RegisterComponents()
             "ZqComponent", 1, 0, name);
 }
 
+void RegisterToggleButton()
+{
+    InitQmlResources();
+    RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/IconTextCheckableButton.qml")), "ZqComponent", 1,
+        0, "IconTextCheckableButton");
+}
+
 void RegisterDesktopComponents()
 {
     Register<QStyleItem>("QStyleItem", 1, 0, "QStyleItem");

@@ -30,6 +30,9 @@ int RegisterDocument(const QUrl& url, const char* uri, int major, int minor, con
 // The shared documents of "ZqComponent" 1.0 (StandartBaseForm, BaseFormMessage, buttons, scroll area,
 // text input, editable combo box, settings field, spin button, frame with tool tip).
 void RegisterComponents();
+// "IconTextCheckableButton" of "ZqComponent" 1.0, the toggle button drawn from pictures; only the
+// forms that use it register it.
+void RegisterToggleButton();
 // QStyleItem, WheelArea, RangeModel, MenuBase, MenuBarBase and MenuItemBase under their own
 // module names, 1.0.
 void RegisterDesktopComponents();

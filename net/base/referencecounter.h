@@ -26,8 +26,17 @@ inline void intrusive_ptr_add_ref(const ReferenceCounter* object)
     object->AddReference();
 }
 
+// Subjects are always made with new. A subject that is a QObject first holds its count at an
+// offset, and GCC, inlining a reset, takes the virtual delete for a free of that inner address.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+#endif
 inline void intrusive_ptr_release(const ReferenceCounter* object)
 {
     if (object->RemoveReference())
         delete object;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

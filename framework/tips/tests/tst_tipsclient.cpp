@@ -11,6 +11,7 @@
 #include "framework/tips/macfactory.h"
 #include "framework/tips/messagelistviewmodel.h"
 #include "framework/tips/messageviewmodel.h"
+#include "framework/tips/objectwindow.h"
 #include "framework/tips/tipswindowclient.h"
 #include "framework/tips/tipswindowlist.h"
 #include "framework/tips/windowsfactory.h"
@@ -370,6 +371,53 @@ private slots:
         QCOMPARE(m_requests[1].window.view, static_cast<const void*>(&widget));
         QCOMPARE(manager.GetMsgStoreInterface(), m_store);
         QCOMPARE(manager.GetOpenTipsCount(), 3);
+    }
+
+    // The geometry adapters: widgets and QML items, each only for its stated class.
+    void objectWindows()
+    {
+        QWidget top;
+        top.setGeometry(100, 80, 300, 200);
+        auto* widget = new QWidget(&top);
+        widget->setGeometry(12, 34, 56, 78);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nItem { x: 3; y: 4; Item { objectName: \"inner\"; x: 7.9; y: 16.4;"
+                          " width: 20.7; height: 9.2 } }",
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY(root);
+        auto* item = root->findChild<QQuickItem*>(QStringLiteral("inner"));
+        QVERIFY(item);
+        QObject plain;
+
+        QVERIFY(!MsgGui::CreateObjectWindow(nullptr, QWidgetClass, nullptr, nullptr));
+        QVERIFY(!MsgGui::CreateObjectWindow(&plain, QWidgetClass, nullptr, nullptr));
+        QVERIFY(!MsgGui::CreateObjectWindow(item, QWidgetClass, nullptr, nullptr));
+        QVERIFY(!MsgGui::CreateObjectWindow(widget, QDeclarativeItemClass, nullptr, nullptr));
+        QVERIFY(!MsgGui::CreateObjectWindow(widget, WindowClassType(2), nullptr, nullptr));
+
+        auto forWidget = MsgGui::CreateObjectWindow(widget, QWidgetClass, nullptr, nullptr);
+        QVERIFY(forWidget);
+        QCOMPARE(QRect(forWidget->x(), forWidget->y(), forWidget->width(), forWidget->height()),
+            QRect(12, 34, 56, 78));
+        QCOMPARE(forWidget->mapToGlobal(QPoint(1, 2)), widget->mapToGlobal(QPoint(1, 2)));
+
+        auto forItem = MsgGui::CreateObjectWindow(item, QDeclarativeItemClass, nullptr, &top);
+        QVERIFY(forItem);
+        QCOMPARE(QRect(forItem->x(), forItem->y(), forItem->width(), forItem->height()), QRect(7, 16, 20, 9));
+        // Scene point (10.9, 20.4) rounds to (11, 20), then goes through the view.
+        QCOMPARE(forItem->mapToGlobal(QPoint(0, 0)), top.mapToGlobal(QPoint(11, 20)));
+        auto noView = MsgGui::CreateObjectWindow(item, QDeclarativeItemClass, nullptr, &plain);
+        QCOMPARE(noView->mapToGlobal(QPoint(1, 0)), QPoint(12, 20));
+
+        // A destroyed object answers as none.
+        delete widget;
+        root.reset();
+        QCOMPARE(forWidget->width(), 0);
+        QCOMPARE(forWidget->mapToGlobal(QPoint(5, 5)), QPoint());
+        QCOMPARE(forItem->x(), 0);
+        QCOMPARE(forItem->mapToGlobal(QPoint(5, 5)), QPoint());
     }
 
 private:

@@ -4,6 +4,7 @@
 // (api/windowcomponentmessages.h) and the core's, and their records.
 
 #include "api/chartmessages.h"
+#include "api/propertymessages.h"
 #include "api/xmlrecords.h"
 
 #include <cstddef>
@@ -48,7 +49,6 @@ constexpr unsigned GRAPH_MWI_NEED_TO_CONVERT = 3546;
 constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
 constexpr unsigned PROP_SHOW_PROPERTIES = 10041;       // p1 0, p2 0: to the main window before 3092
 constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
-constexpr unsigned PROP_AUTOSCROLL_VALUE = 10057;      // p1 the page, p2 int*: 1 when it is open
 
 // The chart's state of a report chart asked for by 5003's mode.
 constexpr int32_t ZQWC_MODE_REPORT = 1;

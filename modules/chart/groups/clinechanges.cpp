@@ -46,7 +46,6 @@ void CLineChanges::ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa*
     if (!record || !record->item)
         return;
     void* item = record->item;
-    CRGraphModule* module = widget->GetModule();
     int32_t count = 0;
     Send(widget, CORE_GET_COUNT_DATA_ARRAY, item, &count);
     std::vector<zqDataPointArray*> outputs(size_t(std::clamp<int32_t>(count, 0, 1000)) + 1, nullptr);
@@ -172,6 +171,23 @@ void CLineChanges::ResetType(CRGraphWidget* widget, const QString& type)
             Send(widget, CORE_RENAME_DPA, array->item, record.get());
         }
     }
+}
+
+// The core re-keys the instrument's view; the indicators on it follow their root.
+bool CLineChanges::RenameToName(CRGraphWidget* widget, const coreNameInstrument* name)
+{
+    if (!name)
+        return false;
+    std::vector<void*> items;
+    for (int i = 0; i < widget->GetIndicatorCount(); ++i)
+        items.push_back(widget->GetIndicator(i)->GetHandle());
+    for (void* item : items) {
+        auto record = std::make_unique<unsigned char[]>(kRenameRecordSize);
+        std::memset(record.get(), 0, kRenameRecordSize);
+        std::memcpy(record.get(), name, sizeof *name);
+        Send(widget, CORE_RENAME_DPA, item, record.get());
+    }
+    return true;
 }
 
 void CLineChanges::AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd)

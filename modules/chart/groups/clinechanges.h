@@ -3,6 +3,7 @@
 #include <QString>
 
 class CRGraphWidget;
+struct coreNameInstrument;
 struct coreRebuildDpa;
 struct coreUndoStart;
 struct zqDNDStruct;
@@ -13,6 +14,8 @@ class CLineChanges
 public:
     // Every instrument line asks the core for the same key with price type `type` (3130).
     static void ResetType(CRGraphWidget* widget, const QString& type);
+    // Every group's item re-keyed to the instrument (3130); false for no name.
+    static bool RenameToName(CRGraphWidget* widget, const coreNameInstrument* name);
     // The item's owner rebuilt its outputs (3076): lost outputs go, kept ones are rebound and
     // the record's new arrays are shown again or get lines of their own.
     static void ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa* record);

@@ -231,6 +231,8 @@ void ChartInput::KeyPress(QKeyEvent* event)
         w->OnCutObjects();
     else if (event->matches(QKeySequence::Paste))
         w->OnPasteObjects();
+    else if (event->matches(QKeySequence::Undo))
+        w->OnUndo();
     // None of them is a key of the table below.
     switch (event->key()) {
     case Qt::Key_Plus:
@@ -513,7 +515,8 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
         return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     // The studies first; a current study without Shift leaves the lines unselected.
-    CRLineStudy* current = PressStudies(area, event);
+    bool extended = false;
+    CRLineStudy* current = PressStudies(area, event, extended);
     std::vector<CRPrimitive*> under;
     const auto& layers = area->GetLayers();
     for (auto layer = layers.rbegin(); layer != layers.rend() && (!current || shift); ++layer) {
@@ -549,7 +552,12 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
                 (la < lb ? a : b)->SetSelected(false);
         }
     }
-    w->RemoveMultipleAreasSelect(area);
+    // A line shown in every area keeps the others of its kind selected wherever they are.
+    w->RemoveMultipleAreasSelect(area, extended);
+    if (extended && current) {
+        current->SetSelected(true);
+        current->mousePressEvent(event);
+    }
     if (event->button() == Qt::LeftButton && !m_borderDrag && p.y() < rect.top() + kBorderRows)
         m_borderDrag = area;
     SelectNewsIndicatorEvent();
@@ -558,19 +566,25 @@ void ChartInput::AreaPress(CRGraphArea* area, QMouseEvent* event)
 // Every study on the area's lines takes the press. The current study is the first selected one
 // of the last line holding one; with none, the study under the point, lines searched from the
 // last. Without Shift it stays the only selected study of the area.
-CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event)
+CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event, bool& extended)
 {
+    extended = false;
     std::vector<std::vector<QPointer<CRLineStudy>>> lines;
     for (CRGraphLayer* layer : area->GetLayers())
         for (CRPrimitive* line : layer->GetPrimitives()) {
             const std::vector<CRLineStudy*> hosted = CRLineStudy::OfPrimitive(line);
             lines.emplace_back(hosted.begin(), hosted.end());
         }
+    const std::vector<CRLineStudy*> everyArea = m_widget->GetAllExtendLineStudies();
+    std::vector<QPointer<CRLineStudy>> shown(everyArea.begin(), everyArea.end());
     // A study may delete itself on the press.
     for (const auto& hosted : lines)
         for (const QPointer<CRLineStudy>& study : hosted)
             if (study)
                 study->mousePressEvent(event);
+    for (const QPointer<CRLineStudy>& study : shown)
+        if (study && study->GetPrimitive()->GetArea() != area)
+            study->mousePressEvent(event);
     CRLineStudy* current = nullptr;
     for (const auto& hosted : lines) {
         const auto first = std::find_if(hosted.begin(), hosted.end(),
@@ -586,6 +600,13 @@ CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event)
                 current = *study;
                 break;
             }
+        }
+    }
+    for (auto study = shown.begin(); study != shown.end() && !current; ++study) {
+        if (*study && (*study)->PtInLS(p)) {
+            (*study)->SetSelected(true);
+            current = *study;
+            extended = true;
         }
     }
     if (current && !(event->modifiers() & Qt::ShiftModifier))

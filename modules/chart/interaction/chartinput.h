@@ -72,7 +72,7 @@ private:
     void AreaPress(CRGraphArea* area, QMouseEvent* event);
     void NotifyOwners(const std::vector<CRPrimitive*>& selected) const;
     // The study the press made current in the area, null when none.
-    CRLineStudy* PressStudies(CRGraphArea* area, QMouseEvent* event);
+    CRLineStudy* PressStudies(CRGraphArea* area, QMouseEvent* event, bool& extended);
     void AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifiers modifiers);
     bool ScaleMove(CRGraphLayer* layer, const QPoint& p, Qt::KeyboardModifiers modifiers);
     void AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderHandled);

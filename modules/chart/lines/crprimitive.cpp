@@ -5,6 +5,7 @@
 #include "api/dataitemrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/crmtime.h"
@@ -13,6 +14,7 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/properties/levelproperties.h"
+#include "modules/chart/sign/cstsign.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <algorithm>
@@ -59,6 +61,109 @@ CRPrimitive::CRPrimitive(int globalIndex, CRGraphLayer* layer, int lineNumber)
 {
     std::memset(&m_exData, 0, sizeof m_exData);
     m_positions.reserve(kReservedPositions);
+}
+
+CRPrimitive::CRPrimitive(const CRPrimitive& source)
+    : QObject(nullptr)
+    , CRMDataLine()
+    , m_lineNumber(source.m_lineNumber)
+    , m_layer(source.m_layer)
+    , m_pointValue(source.m_pointValue)
+    , m_uniqueId(source.m_uniqueId)
+    , m_objectId(source.m_objectId)
+{
+    CopyFields(source);
+    HostCopiesOf(source);
+}
+
+CRPrimitive& CRPrimitive::operator=(const CRPrimitive& source)
+{
+    if (this == &source)
+        return *this;
+    m_lineNumber = source.m_lineNumber;
+    m_layer = source.m_layer;
+    m_pointValue = source.m_pointValue;
+    m_uniqueId = source.m_uniqueId;
+    m_objectId = source.m_objectId;
+    CopyFields(source);
+    // The studies it hosted stay with it; the source's objects join them.
+    HostCopiesOf(source);
+    return *this;
+}
+
+void CRPrimitive::CopyFields(const CRPrimitive& source)
+{
+    Create(source.GetDpa());
+    m_displayName = source.m_displayName;
+    m_exData = source.m_exData;
+    m_description = source.m_description;
+    m_namedByArray = source.m_namedByArray;
+    m_group = source.m_group;
+    m_positions = source.m_positions;
+    m_selected = source.m_selected;
+    m_visible = source.m_visible;
+    m_handle = source.GetDpa() ? static_cast<void*>(source.GetDpa()->item) : source.m_handle;
+    m_colorDown = source.m_colorDown;
+    m_colorUp = source.m_colorUp;
+    m_width = source.m_width;
+    m_penType = source.m_penType;
+    m_levelColor = source.m_levelColor;
+    m_type = source.m_type;
+    m_levels = source.m_levels;
+    m_sysTester = source.m_sysTester;
+    m_orderInLayer = source.m_orderInLayer;
+    m_firstBarTime = source.m_firstBarTime;
+    m_pointCount = source.m_pointCount;
+    m_selectedNewsPos = source.m_selectedNewsPos;
+}
+
+// Parked studies are the source's own: only the hosted ones are copied.
+void CRPrimitive::HostCopiesOf(const CRPrimitive& source)
+{
+    for (const CRLineStudy* study : CRLineStudy::OfPrimitive(&source))
+        if (!study->IsParked() && study->GetObject())
+            new CRLineStudy(this, study->GetInterface(), study->GetObject());
+}
+
+int CRPrimitive::GetViewSize(int type)
+{
+    static const int kSizes[] = { 1, 2, 4, 8, 4, 8, 255 };
+    return type >= 0 && type < int(sizeof kSizes / sizeof kSizes[0]) ? kSizes[type] : 0;
+}
+
+void CRPrimitive::AddLineStudy(CRLineStudy* ls, int pos)
+{
+    if (!ls || (ls->GetPrimitive() == this && ls->parent() == this))
+        return;
+    std::vector<CRLineStudy*> after = CRLineStudy::OfPrimitive(this);
+    if (pos >= 0 && pos < int(after.size()))
+        after.erase(after.begin(), after.begin() + pos);
+    else
+        after.clear();
+    ls->SetHost(this);
+    // Children keep their order: the ones from pos on go behind the new one.
+    for (CRLineStudy* study : after) {
+        study->setParent(nullptr);
+        study->setParent(this);
+    }
+}
+
+CRLineStudy* CRPrimitive::DeleteLineStudyFromList(int i)
+{
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(this);
+    if (i < 0 || i >= int(studies.size()))
+        return nullptr;
+    studies[size_t(i)]->setParent(nullptr);
+    return studies[size_t(i)];
+}
+
+void CRPrimitive::SafeDeleteLS()
+{
+    std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(this);
+    for (auto study = studies.rbegin(); study != studies.rend(); ++study) {
+        (*study)->SetReleased();
+        delete *study;
+    }
 }
 
 CRPrimitive::~CRPrimitive()
@@ -509,6 +614,25 @@ void CRPrimitive::OnSelectChange()
     widget->SelectAllPrimitives(false);
     m_selected = true;
     widget->update();
+}
+
+void CRPrimitive::OnShowProperty()
+{
+    CRGraphWidget* widget = GetWidget();
+    if (!widget || CStSign::IsSt(this) || CStSign::IsStDeal(this))
+        return;
+    widget->SelectAllPrimitives(false);
+    widget->SelectAllLS(false);
+    m_selected = true;
+    CRGraphModule* module = widget->GetModule();
+    module->ShowLogInfo(LogTypeInfo, LogLevel1, QStringLiteral("update"));
+    widget->update();
+    ZQ_SEND_MESSAGE send = module->GetSendFunction();
+    if (!send)
+        return;
+    send(module->GetMainWindowInterface(), PROP_SHOW_PROPERTIES, 0, 0);
+    send(module->GetCoreHandle(), CORE_NOTIFY_OWNER,
+        reinterpret_cast<ZQ_WPARAM>(GetDpa() ? GetDpa()->item : nullptr), 0);
 }
 
 void CRPrimitive::StoreLineStudies()

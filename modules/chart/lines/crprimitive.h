@@ -14,6 +14,7 @@ class CRGraphLayer;
 class CRGraphModule;
 class CRGraphWidget;
 class CRIndicator;
+class CRLineStudy;
 class CXMLWorkData;
 
 // How a line is drawn.
@@ -50,8 +51,13 @@ class CRPrimitive : public QObject, public CRMDataLine
 public:
     CRPrimitive(int sequence, CRGraphLayer* layer, int lineNumber);
     ~CRPrimitive() override;
-    CRPrimitive(const CRPrimitive&) = delete;
-    CRPrimitive& operator=(const CRPrimitive&) = delete;
+    // Every field, on the same array; the copy hosts one new study per drawing object of the
+    // source, in its order, and belongs to no QObject parent.
+    CRPrimitive(const CRPrimitive& source);
+    CRPrimitive& operator=(const CRPrimitive& source);
+
+    // Bytes of one value of a data point type (0 to 6); 0 for others.
+    static int GetViewSize(int type);
 
     void CreatePrimitive(zqDataPointArray* array);
     // The points the line has taken in: the array's count at its binding or last data update.
@@ -126,6 +132,13 @@ public:
     // the restore brings them back in their places.
     void StoreLineStudies();
     void RestoreLineStudies();
+    // Hosts the study before position pos (appended for a position out of range); nothing for
+    // one it hosts already.
+    void AddLineStudy(CRLineStudy* ls, int pos);
+    // Study i leaves the line without being deleted; the caller owns it then. Null out of range.
+    CRLineStudy* DeleteLineStudyFromList(int i);
+    // Deletes every study, last first, leaving the core's list alone.
+    void SafeDeleteLS();
 
     void AddHLine(double level) { m_levels.push_back(level); }
     void ClearHLines() { m_levels.clear(); }
@@ -140,8 +153,14 @@ public:
 public slots:
     void OnSelectChange();
 
+protected slots:
+    // Selects only this line and asks its owner for its property form (10041, then 3092).
+    void OnShowProperty();
+
 private:
     int LowerBound(long t) const;
+    void CopyFields(const CRPrimitive& source);
+    void HostCopiesOf(const CRPrimitive& source);
 
     int m_lineNumber;
     CRGraphLayer* m_layer;

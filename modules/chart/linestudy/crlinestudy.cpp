@@ -27,6 +27,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -529,6 +530,15 @@ void CRLineStudy::Register()
 }
 
 // A layer without a range (largest not above smallest) leaves the values as they are.
+void CRLineStudy::SetHost(CRPrimitive* primitive)
+{
+    if (!primitive)
+        return;
+    setParent(primitive);
+    m_primitive = primitive;
+    m_alive = primitive;
+}
+
 void CRLineStudy::ReBind(CRPrimitive* target)
 {
     if (!target || !m_object)
@@ -566,6 +576,51 @@ void CRLineStudy::SetSelected(bool selected)
     m_selected = selected;
     m_moving = false;
     Focus();
+}
+
+bool CRLineStudy::IsExtendToAllAreas() const
+{
+    for (const lsShape& shape : m_shapes) {
+        if (shape.kind != lsShapeKindVLine || !shape.data)
+            continue;
+        const auto* lines = static_cast<const lsShapeVLine*>(shape.data);
+        for (int i = 0; i < shape.dataCount; ++i)
+            if (lines[i].allAreas)
+                return true;
+    }
+    return false;
+}
+
+void CRLineStudy::GetCriticalPoints(CRITICAL_POINT* point) const
+{
+    if (!point || !m_primitive || !m_primitive->IsVisible())
+        return;
+    *point = { DBL_MAX, INT_MAX, DBL_MAX, 0.0 };
+    for (const lsPointShape& out : m_outPoints) {
+        const QPoint screen = ScreenPoint(out);
+        point->x = std::min(point->x, double(screen.x()));
+        point->time = std::min(point->time, int(out.time));
+        point->y = std::min(point->y, double(screen.y()));
+        point->value = std::max(point->value, double(out.value));
+    }
+}
+
+int CRLineStudy::GetFirstFreeSapceIndex() const
+{
+    return m_primitive ? m_primitive->GetPosSize() : 0;
+}
+
+void CRLineStudy::OnChangeSelected()
+{
+    CRGraphWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    widget->SelectAllPrimitives(false);
+    const bool was = m_selected;
+    widget->SelectAllLS(false);
+    SetSelected(!was);
+    GetModule()->ShowLogInfo(LogTypeInfo, LogLevel1, QStringLiteral("update"));
+    widget->update();
 }
 
 bool CRLineStudy::IsHorizontalLine() const

@@ -57,6 +57,8 @@ public:
     int GetUniqueId() const { return m_uniqueId; }
     // The core no longer lists the study: the destructor leaves the core alone.
     void SetReleased() { m_released = true; }
+    // Another line holds the study from now on; the core and the module are not told.
+    void SetHost(CRPrimitive* primitive);
     // The module and the core forget the object, and the study is destroyed.
     void Delete();
     // The module's property form of the object, over the main window.
@@ -117,6 +119,22 @@ public:
     // object cannot compute now, and the study stays as it is).
     int UpdateShapeCount(int n);
     bool IsHorizontalLine() const;
+    // A vertical line shown in every area of the chart.
+    bool IsExtendToAllAreas() const;
+    // Over the output points: the smallest screen x, time and screen y, and the largest value;
+    // nothing for no record or a hidden line.
+    struct CRITICAL_POINT
+    {
+        double x;
+        int time;
+        double y;
+        double value;
+    };
+    void GetCriticalPoints(CRITICAL_POINT* point) const;
+    // The first slot past the line's bar positions, and the last of them.
+    int GetFirstFreeSapceIndex() const;
+    int GetLastScreenCandleIndex() const { return GetFirstFreeSapceIndex() - 1; }
+    static int GetMouseIndexDifference(int a, int b) { return b - a; }
     // Moves the study onto the target line, its values mapped from the old layer's range onto
     // the target's; on its own line it keeps its place among the line's studies.
     void ReBind(CRPrimitive* target);
@@ -157,6 +175,8 @@ public:
     Screen::BarView View() const;
 
 public slots:
+    // The select menu's entry: the study alone changes its selection, the lines lose theirs.
+    void OnChangeSelected();
     // The panel's properties button: the module's form, and the study selected.
     void OnShowProperties();
     // The panel's delete button: the study's layer deletes it, undoably, once the click is over.

@@ -398,7 +398,11 @@ MessageTable CRGraphModule::BuildMessages()
                 widget->DeleteStLine();
                 return 0;
             }),
-        { ZQ_WINDOW_COMPONENT_RENAME_DPA, [this](P1 p1, P2) { return EmptyChart(p1, 0); } },
+        { ZQ_WINDOW_COMPONENT_RENAME_DPA,
+            [this](P1 p1, P2 p2) {
+                CRGraphWidget* widget = Find(p1);
+                return widget && widget->RenameIndicatorsToName(record<coreNameInstrument>(p2)) ? 0 : 1;
+            } },
         { ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS,
             [this](P1 p1, P2 p2) {
                 return ZqWindowComponentShowGraphNews(Find(p1), record<zqwcShowNews>(p2));
@@ -523,11 +527,6 @@ int CRGraphModule::MwiNeedToConvert(ZQ_WPARAM p1)
         advice = { 1, 0 };
     request->advice[request->count++] = advice;
     return 0;
-}
-
-int CRGraphModule::EmptyChart(ZQ_WPARAM p1, int answer)
-{
-    return Find(p1) ? answer : 1;
 }
 
 // The window restores what its undo commands read, then hands the record back to the core.

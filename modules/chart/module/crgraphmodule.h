@@ -166,7 +166,6 @@ private:
     int GetOwnerForObject(zqwcGetOwnerForObj* record);
     int SelectObject(ZQ_LPARAM p2);
     int ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int EmptyChart(ZQ_WPARAM p1, int answer);
     int CreateModuleToolbar(ZQ_WPARAM p1);
     int DeleteModuleToolbar();
     int NeedShowNews(ZQ_WPARAM p1) const;

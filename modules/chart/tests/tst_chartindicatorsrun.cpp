@@ -3,12 +3,14 @@
 // where the module's placement code asks, and a colour or period saved in a property form reaches
 // the chart's line.
 
-#include "api/dataitemmessages.h"
+#include "api//dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
+#include "api/windowcomponentmessages.h"
 #include "framework/api/frameworkmessages.h"
 #include "gui/palette/palette.h"
+#include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
@@ -24,6 +26,7 @@
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QQuickItem>
@@ -33,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +81,10 @@ private slots:
     void savedColourReachesTheLine_data();
     void savedColourReachesTheLine();
     void panelChoicePutsTheSourceOnTheLine();
+    void renamedChartKeepsItsIndicator();
+    void catalogueMenusAddTheChosenIndicator_data();
+    void catalogueMenusAddTheChosenIndicator();
+    void quickAddPutsTheInstrumentOnTheChart();
 
 private:
     void SetLevel(int level, int old);
@@ -375,6 +383,102 @@ void tst_ChartIndicatorsRun::panelChoicePutsTheSourceOnTheLine()
     QVERIFY(request.count > 0);
     QCOMPARE(handles.front(), average);
     QVERIFY((*rsi)[0]->GetDpa() && (*rsi)[0]->GetDpa()->count > 0);
+}
+
+// The shell's rename of the chart's data source: the instrument line and the moving average on it
+// both show the new instrument.
+void tst_ChartIndicatorsRun::renamedChartKeepsItsIndicator()
+{
+    QVERIFY(NewChart());
+    CRIndicator* average = Press(6);
+    QVERIFY(average);
+    void* item = average->GetHandle();
+    auto name = std::make_unique<coreNameInstrument>();
+    std::memset(static_cast<void*>(name.get()), 0, sizeof *name);
+    const char16_t gbp[] = u"GBPUSD";
+    std::memcpy(name->name, gbp, sizeof gbp);
+    std::memcpy(name->type, "Bid", 3);
+    name->period = { 'I', 60, 0 };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->ChartInterface(), ZQ_WINDOW_COMPONENT_RENAME_DPA,
+                 reinterpret_cast<ZQ_WPARAM>(m_chart), reinterpret_cast<ZQ_LPARAM>(name.get())),
+        0);
+    QCOMPARE(m_chart->GetIndicatorCount(), 2);
+    QVERIFY(m_chart->FindIndicator(item));
+    // The core's names: the instrument's item, and the item the average is computed on.
+    auto nameOf = [this](void* of) {
+        auto description = std::make_unique<coreFullNameDpa>();
+        std::memset(static_cast<void*>(description.get()), 0, sizeof(coreFullNameDpa));
+        if (ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_DPA_DESC, reinterpret_cast<ZQ_WPARAM>(of),
+                reinterpret_cast<ZQ_LPARAM>(description.get()))
+            != 0)
+            return QString();
+        char16_t text[255];
+        std::memcpy(text, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
+            sizeof text);
+        return QString::fromUtf16(text);
+    };
+    QCOMPARE(nameOf(m_base->GetDpa()->item), QStringLiteral("GBPUSD"));
+    void* handles[8] = {};
+    coreFullPathHandleDpa path { handles, 8 };
+    ZqTest::InProcessCore::Send(m_core.get(), CORE_GET_FULL_PATH_HANDLE, reinterpret_cast<ZQ_WPARAM>(item),
+        reinterpret_cast<ZQ_LPARAM>(&path));
+    QVERIFY(path.count >= 1);
+    QCOMPARE(nameOf(handles[path.count - 1]), QStringLiteral("GBPUSD"));
+}
+
+void tst_ChartIndicatorsRun::catalogueMenusAddTheChosenIndicator_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trend") << "OnMenuIndicatorAddTrend" << "SMA";
+    QTest::newRow("oscillators") << "OnMenuIndicatorAddOsci" << "RSI";
+    QTest::newRow("volatility") << "OnMenuIndicatorAddVol" << "ATR";
+    QTest::newRow("other") << "OnMenuIndicatorAddUnk" << "MACD";
+    QTest::newRow("rules") << "OnMenuIndicatorAddRul" << "Stochastic";
+    // An action that names no entry adds nothing.
+    QTest::newRow("no entry") << "OnMenuIndicatorAddTrend" << QString();
+}
+
+// A catalogue menu's action carries the entry's index; the chart adds that indicator.
+void tst_ChartIndicatorsRun::catalogueMenusAddTheChosenIndicator()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, name);
+    QVERIFY(NewChart());
+    const std::vector<GlobalIndicator>& catalogue = m_chart->GetGlobalIndicators();
+    QAction action;
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        if (!name.isEmpty() && QString::fromUtf16(catalogue[i].entry.name) == name)
+            action.setData(int(i));
+    QVERIFY(name.isEmpty() || action.data().isValid());
+    const int before = m_chart->GetIndicatorCount();
+    QVERIFY(QMetaObject::invokeMethod(m_chart, slot.toLatin1().constData(), Q_ARG(QAction*, &action)));
+    QCOMPARE(m_chart->GetIndicatorCount(), before + (name.isEmpty() ? 0 : 1));
+}
+
+// The quick-add request: the instrument by the action's text, the period by its code.
+void tst_ChartIndicatorsRun::quickAddPutsTheInstrumentOnTheChart()
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(700, 450);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_chart = m_run->CreateChart(m_host.get());
+    QVERIFY(m_chart);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), FIXTURE_PUSH_HISTORY, 0, 50), 0);
+    QAction period;
+    period.setData(4);
+    QVERIFY(QMetaObject::invokeMethod(m_chart, "OnQuickAddGraphSelectedPeriod", Q_ARG(QAction*, &period)));
+    QAction instrument(QStringLiteral("EURUSD"));
+    QVERIFY(QMetaObject::invokeMethod(m_chart, "OnQuickAddGraphPressed", Q_ARG(QAction*, &instrument)));
+    QCOMPARE(m_chart->GetIndicatorCount(), 1);
+    const CRIndicator* group = m_chart->GetIndicator(0);
+    QVERIFY(group->IsRoot() && group->GetCount() == 1);
+    const zqDataPointArray* array = (*group)[0]->GetDpa();
+    QVERIFY(array);
+    QCOMPARE(QString::fromUtf16(array->name.name), QStringLiteral("EURUSD"));
+    QCOMPARE(array->name.period.kind, 'I');
+    QCOMPARE(int(array->name.period.lenPeriod), 60);
 }
 
 QTEST_MAIN(tst_ChartIndicatorsRun)

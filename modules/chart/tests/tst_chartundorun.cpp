@@ -297,9 +297,10 @@ int tst_ChartUndoRun::StudyCount() const
     return int(count);
 }
 
+// The chart's own undo key, as the user presses it.
 void tst_ChartUndoRun::Undo()
 {
-    ZqTest::InProcessCore::Send(m_core.get(), CORE_DO_UNDO, 0, 0);
+    QTest::keyClick(m_chart, Qt::Key_Z, Qt::ControlModifier);
 }
 
 void tst_ChartUndoRun::undoBringsTheDeskBack_data()

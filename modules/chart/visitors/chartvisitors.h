@@ -191,6 +191,19 @@ struct FindObject
     }
 };
 
+// Every line bound to an array of the item; an unbound line has the null handle.
+struct FindByHandle
+{
+    const void* handle;
+    std::vector<CRPrimitive*> primitives;
+    void Visit(CRPrimitive* p)
+    {
+        const void* own = p->GetDpa() ? p->GetDpa()->item : nullptr;
+        if (own == handle)
+            primitives.push_back(p);
+    }
+};
+
 struct FindSelectedObj
 {
     std::vector<CRPrimitive*> primitives;

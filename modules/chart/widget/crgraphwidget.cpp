@@ -5,7 +5,10 @@
 #include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "fonts/manager.h"
+#include "framework/highlight/messageproviderclient.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/tips/messagelistwindowclient.h"
+#include "framework/tips/messagestorageclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/clipboard/chartclipboard.h"
 #include "modules/chart/data/period.h"
@@ -18,6 +21,7 @@
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/toolbar/crmenu.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
@@ -92,14 +96,16 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_arming(std::make_unique<CDrawingToolArming>(this))
     , m_input(std::make_unique<ChartInput>(this))
     , m_clipboard(std::make_unique<ChartClipboard>(this))
+    , m_quickAdd(std::make_unique<QuickAddRequest>())
+    , m_messageStorage(std::make_unique<Msg::MessageStorageClient>())
+    , m_messageProvider(std::make_unique<Msg::MessageProviderClient>(module))
+    , m_messageListWindow(std::make_unique<Msg::MessageListWindowClient>(module))
 {
-    if (auto fonts = module->GetProvider<font::Manager>()) {
+    if (auto fonts = module->GetProvider<font::Manager>())
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
-        m_areaTitleFont = QFont(fonts->GetFamily(font::GRAPH_AREA), 7);
-    } else {
+    else
         m_areaFont.setPointSize(8);
-        m_areaTitleFont.setPointSize(7);
-    }
+    m_areaTitleFont.setPointSize(10);
     module->SetMainWindowInterface(GetMainWindowInterface());
     if (host && host->layout())
         host->layout()->addWidget(this);
@@ -186,16 +192,21 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 // A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
+    if (m_module->GetSendFunction())
+        SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
     if (CTradeModule* trade = m_module->GetTradeModule())
         trade->RemoveProperty(static_cast<QWidget*>(this));
-    // The areas reach back into the window while they go, so they go before it; their lines
-    // retire the groups they empty, and the groups left (hidden lines only) go after them.
+    // The areas reach back into the window while they go, so they go before it, last first,
+    // each off the list before it goes; their lines retire the groups they empty, and the
+    // groups left (hidden lines only) go after them.
     for (CRGraphArea* area : m_storedAreas)
         delete area;
     m_storedAreas.clear();
-    for (CRGraphArea* area : m_areas)
+    while (!m_areas.empty()) {
+        CRGraphArea* area = m_areas.back();
+        m_areas.pop_back();
         delete area;
-    m_areas.clear();
+    }
     while (!m_indicators.empty())
         RemoveIndicator(int(m_indicators.size()) - 1);
     // The tool bar would otherwise keep showing, and answering 19001 from, a chart that is gone.
@@ -203,8 +214,6 @@ CRGraphWidget::~CRGraphWidget()
     if (toolbar && toolbar->GetToolbarModel() == m_toolbarModel)
         toolbar->SetToolbarModel(nullptr);
     m_module->DeleteFromWidgetList(this);
-    if (m_module->GetSendFunction())
-        SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
 }
 
 int CRGraphWidget::GetRepaintInterval() const
@@ -821,7 +830,7 @@ bool CRGraphWidget::SelectAllLS(bool select)
 
 // Hosted drawing tools come with the line studies; the lines outside the area lose their
 // selection here.
-void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area)
+void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area, bool keepExtended)
 {
     std::vector<CRPrimitive*> lines;
     GetAllPrimitives(lines, true);
@@ -831,8 +840,21 @@ void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area)
         if (line->IsSelected())
             line->SetSelected(false);
         for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
-            study->SetSelected(false);
+            if (!keepExtended || !study->IsExtendToAllAreas())
+                study->SetSelected(false);
     }
+}
+
+std::vector<CRLineStudy*> CRGraphWidget::GetAllExtendLineStudies() const
+{
+    std::vector<CRLineStudy*> studies;
+    for (const CRGraphArea* area : m_areas)
+        for (const CRGraphLayer* layer : area->GetLayers())
+            for (const CRPrimitive* line : layer->GetPrimitives())
+                for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                    if (study->IsExtendToAllAreas())
+                        studies.push_back(study);
+    return studies;
 }
 
 int CRGraphWidget::FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const
@@ -928,6 +950,11 @@ void CRGraphWidget::RenameIndicator(const void* item)
             return;
         }
     }
+}
+
+bool CRGraphWidget::RenameIndicatorsToName(const coreNameInstrument* name)
+{
+    return CLineChanges::RenameToName(this, name);
 }
 
 void CRGraphWidget::UpdateLS(

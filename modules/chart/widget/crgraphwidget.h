@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/instrumentrecords.h"
 #include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/menu/accvalstruct.h"
 #include "modules/chart/timescale/czqautoscrollproperty.h"
@@ -21,6 +22,7 @@
 
 class CDrawingToolArming;
 class CPicButton;
+class CRMenu;
 class ChartClipboard;
 class CRGraphArea;
 class CRGraphLayer;
@@ -35,7 +37,9 @@ class ChartInput;
 class CXMLWorkData;
 class QAction;
 class QDragEnterEvent;
+class QDragLeaveEvent;
 class QDragMoveEvent;
+class QFocusEvent;
 class QDropEvent;
 class QPrinter;
 class QTimer;
@@ -63,6 +67,11 @@ class GraphToolBarStateManager;
 namespace GraphModule {
 class CFindDateData;
 }
+namespace Msg {
+class MessageListWindowClient;
+class MessageProviderClient;
+class MessageStorageClient;
+} // namespace Msg
 
 // One chart window: the window component that the chart module builds for a host. Its
 // methods are grouped by concern: crgraphwidget.cpp (construction, areas, lines and groups,
@@ -206,6 +215,12 @@ public:
 
     // 5033 with the title; the title.
     QString UpdateTitle();
+    // A message to the core; -1 without a send function.
+    int SendMessageCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    // The chart's own page when the main window says its page is open (10057).
+    void ShowPropertyIfNeed();
+    // The properties button: the form of the first selected object.
+    void ShowProperties();
     // 5008 with the milestone's name, local 8-bit, at most 258 bytes.
     int UndoMilestone(const QString& name);
     int ChangeDesktop();
@@ -365,8 +380,11 @@ public:
     bool SelectAllPrimitives(bool select);
     // Every line study hosted by a visible line.
     bool SelectAllLS(bool select);
-    // Deselects every line outside the area and the drawing tools those lines host.
-    void RemoveMultipleAreasSelect(const CRGraphArea* area);
+    // Deselects every line outside the area and the drawing tools those lines host; with
+    // `keepExtended` the tools shown in every area stay selected.
+    void RemoveMultipleAreasSelect(const CRGraphArea* area, bool keepExtended = false);
+    // The hosted drawing tools, over all areas, that are shown in every area.
+    std::vector<CRLineStudy*> GetAllExtendLineStudies() const;
     int FindSimilarPrimitives(const CRPrimitive* primitive, std::vector<CRPrimitive*>* out) const;
     // 3013 and 3014 for this window; the core's answer, -1 without a core.
     int SubscribeIndicator(void* item);
@@ -394,6 +412,8 @@ public:
     void CoreStrongDelObject(const void* item);
     // The core re-keyed the item (3130): its first line of the item reads its names again.
     void RenameIndicator(const void* item);
+    // 5037: every group's item is re-keyed to the instrument (3130); false for no name.
+    bool RenameIndicatorsToName(const coreNameInstrument* name);
     // A drawing tool changed (3073): every study of the object on a line of the array takes the
     // module's points and shapes.
     void UpdateLS(const zqDataPointArray* array, const void* object, int shapeCount, int pointCount);
@@ -462,6 +482,39 @@ public:
         const coreNameInstrument* instrument, bool templateMode = false);
     CSelectPrimitiveWidget* GetSelectPanel() const { return m_selectPanel; }
 
+    // Kept for the window's callers; they do nothing.
+    void ClearAllLS() { }
+    void ClearAllPrimitives() { }
+    void ReCreatePrimitiveLinks() { }
+    void ChangeIdsEnabled() { }
+    void setTextDealMenuButton() { }
+    void TuneUpGraphToolBar() { }
+    void DropEvent() { }
+
+    // The pop-up menus of the chart's buttons, shown without blocking; null until first shown.
+    CRMenu* GetObjectMenu() const;
+    // The request the quick-add slots build: the instrument, its period, view type, price type
+    // and provider.
+    struct QuickAddRequest
+    {
+        namePeriod period;
+        int32_t viewType;
+        char16_t instrument[1024];
+        char priceType[1024];
+        char provider[1024];
+    };
+    const QuickAddRequest& GetQuickAddRequest() const { return *m_quickAdd; }
+    // Reset by the zoom slider's press.
+    int GetSavedZoom() const { return m_savedZoom; }
+    void SetSavedZoom(int value) { m_savedZoom = value; }
+    int GetCopyCounter() const { return m_copyCounter; }
+    int GetPositionsGeneration() const { return m_positionsGeneration; }
+    Msg::MessageStorageClient* GetMessageStorageClient() const { return m_messageStorage.get(); }
+    Msg::MessageProviderClient* GetMessageProviderClient() const { return m_messageProvider.get(); }
+    Msg::MessageListWindowClient* GetMessageListWindowClient() const { return m_messageListWindow.get(); }
+    // The system tester's lines on the chart: its one event or deal line.
+    int GetTesterLineCount() const { return m_stLine.isNull() ? 0 : 1; }
+
     // The indicator catalogue of every "ZQINDICATORS" interface, in its order.
     void CreateGlobalIndicatorsList();
     const std::vector<GlobalIndicator>& GetGlobalIndicators() const { return m_globalIndicators; }
@@ -501,6 +554,47 @@ public slots:
     void OnShowNewsLabelsChanged(bool showNewsOnChart);
     void OnShowNewsChanged(bool showNewsPanel);
     void OnBtnClickedAddIndicator(int index);
+    // The catalogue's menus by kind: the action's data is the catalogue index.
+    void OnMenuIndicatorAddUnk(QAction* action) { AddIndicatorFromMenu(action); }
+    void OnMenuIndicatorAddTrend(QAction* action) { AddIndicatorFromMenu(action); }
+    void OnMenuIndicatorAddOsci(QAction* action) { AddIndicatorFromMenu(action); }
+    void OnMenuIndicatorAddVol(QAction* action) { AddIndicatorFromMenu(action); }
+    void OnMenuIndicatorAddRul(QAction* action) { AddIndicatorFromMenu(action); }
+    // Price alerts have no list to go to yet: logged, nothing else.
+    void OnMenuAlertActivated(QAction* action);
+    void OnBnClickedLastCandleIndicator();
+    void OnZoomSliderPressed() { m_savedZoom = 0; }
+    void OnBnClickedProperties() { ShowProperties(); }
+    void OnBnClickedNewAreaButton();
+    void OnBnClickedTradeTuning() { }
+    void OnBnClickedTimeFrame() { update(); }
+    // The deal entries alone, at the cursor.
+    void OnBnClickedDealButtonMenu();
+    // The price source's instrument menus are not built: logged, nothing shown.
+    void OnBnClickedAddGraphMenu();
+    // The action's text names the instrument, its data the period code (0-8 of the time-frame bar).
+    void OnQuickAddGraphSelected(QAction* nMenuID);
+    void OnQuickAddGraphSelectedPeriod(QAction* nMenuID);
+    // Adds the request's instrument; the action, when given, names it first.
+    void OnQuickAddGraphPressed(QAction* nMenuID);
+    void OnVANTORQuickAddGraphPressed(int nMenuID);
+    void OnVANTORAddGraphPressed(int nMenuID);
+    // Each line by its name with its drawing tools after it: the chart's own page first.
+    void OnBnClickedPropertiesMenu();
+    void OnBnClickedTimeFrameMenu();
+    void OnBnClickedSelectMenu();
+    void OnBnClickedMenuUnselectAll();
+    // 3146: the core undoes its newest record.
+    void OnUndo();
+    void OnSelectAllLS();
+    void OnDummyEvent() { }
+    // 10057, then 10051 unless the main window says the page is open.
+    void OnTextTabProperty();
+    // The dealing history test belongs to the system tester, which is not built: logged.
+    void OnTestDealingHist();
+    // The layers' automatic scale follows the game mode.
+    void OnSwitchGameMode();
+    void OnDateTimeFormat() { }
     void OnShowCandleError();
     void OnCreateLineError();
     void OnCreateIndicatorsError();
@@ -534,6 +628,11 @@ public:
 private:
     // The first line of an instrument group that has its series.
     CRPrimitive* FirstInstrumentLine() const;
+    void AddIndicatorFromMenu(QAction* action);
+    // A fresh pop-up menu of the window at the cursor.
+    CRMenu* NewObjectMenu();
+    // The context menu emptied, with the deal entries when dealing is open to this chart.
+    void StartContextMenu();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -543,6 +642,9 @@ protected:
     // A drop is copied and posted to the widget itself, to be handled once the drag is over.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    // Focus and a drag that leaves change nothing of the chart.
+    void focusInEvent(QFocusEvent*) override { }
+    void dragLeaveEvent(QDragLeaveEvent*) override { }
     void dropEvent(QDropEvent* event) override;
     // The scroll bar row and the areas follow the window's size.
     void resizeEvent(QResizeEvent* event) override;
@@ -654,4 +756,13 @@ private:
     int m_loadedScreenDataPoints = -1;
     int m_loadedScrollValue = 0;
     QPointer<CRLineStudy> m_stLine;
+    QPointer<CRMenu> m_objectMenu;
+    // The message store as the chart's tips reach it.
+    std::unique_ptr<Msg::MessageStorageClient> m_messageStorage;
+    std::unique_ptr<Msg::MessageProviderClient> m_messageProvider;
+    std::unique_ptr<Msg::MessageListWindowClient> m_messageListWindow;
+    std::unique_ptr<QuickAddRequest> m_quickAdd;
+    int m_savedZoom = 0;
+    int m_copyCounter = 0;
+    int m_positionsGeneration = 0;
 };

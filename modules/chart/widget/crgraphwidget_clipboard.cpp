@@ -6,6 +6,7 @@
 
 void CRGraphWidget::CopyObjects(bool asText)
 {
+    ++m_copyCounter;
     m_clipboard->CopyObjects(asText);
 }
 

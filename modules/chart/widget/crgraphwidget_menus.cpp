@@ -1,19 +1,29 @@
 // The chart window's context menu, deal entries, dialogs and error boxes.
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include "api/undomessages.h"
 #include "common/numbers/numbers.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/dialogs/datetimedlg.h"
 #include "modules/chart/dialogs/selectlsdlg.h"
 #include "modules/chart/dialogs/selectsymdlg.h"
 #include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/cdatasourceadd.h"
 #include "modules/chart/groups/cindicatorcreator.h"
+#include "modules/chart/groups/crindicator.h"
 #include "modules/chart/interaction/chartinput.h"
+#include "modules/chart/levels/cgraphlevelproperties.h"
+#include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
+#include "modules/chart/timeframe/timeframebutton.h"
+#include "modules/chart/toolbar/crmenu.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -21,10 +31,13 @@
 #include "modules/chart/widget/formmessage.h"
 #include "modules/chart/wrappers/core.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -208,7 +221,240 @@ void CRGraphWidget::OnShowProperties()
 {
     SendToMainWindow(PROP_SHOW_PROPERTIES, 0, 0);
     ShowPropertyPage();
-    OnShowTradeProperties();
+}
+
+int CRGraphWidget::SendMessageCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
+{
+    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    return send ? send(m_module->GetCoreHandle(), message, p1, p2) : -1;
+}
+
+void CRGraphWidget::OnUndo()
+{
+    SendMessageCore(CORE_DO_UNDO, 0, 0);
+}
+
+void CRGraphWidget::ShowPropertyIfNeed()
+{
+    if (IsPropertyPageOpen())
+        ShowPropertyPage();
+}
+
+void CRGraphWidget::OnTextTabProperty()
+{
+    if (IsPropertyPageOpen())
+        return;
+    SendToMainWindow(PROP_SHOW_PROPERTY_PAGE, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
+}
+
+void CRGraphWidget::ShowProperties()
+{
+    m_input->ShowProperties();
+}
+
+CRMenu* CRGraphWidget::GetObjectMenu() const
+{
+    return m_objectMenu.data();
+}
+
+CRMenu* CRGraphWidget::NewObjectMenu()
+{
+    delete m_objectMenu.data();
+    m_objectMenu = new CRMenu(this);
+    return m_objectMenu;
+}
+
+void CRGraphWidget::OnBnClickedSelectMenu()
+{
+    CRMenu* menu = NewObjectMenu();
+    bool studies = false;
+    for (CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            connect(menu->addAction(line->GetDisplayName()), &QAction::triggered, line,
+                &CRPrimitive::OnSelectChange);
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line)) {
+                connect(menu->addAction(study->GetTitle()), &QAction::triggered, study,
+                    &CRLineStudy::OnChangeSelected);
+                studies = true;
+            }
+        }
+    }
+    if (studies) {
+        menu->addSeparator();
+        connect(
+            menu->addAction(m_module->tr("M0147")), &QAction::triggered, this, &CRGraphWidget::OnSelectAllLS);
+    }
+    menu->popup(QCursor::pos());
+}
+
+void CRGraphWidget::OnBnClickedPropertiesMenu()
+{
+    CRMenu* menu = NewObjectMenu();
+    connect(
+        menu->addAction(m_module->tr("G0019")), &QAction::triggered, this, &CRGraphWidget::OnShowProperties);
+    if (!m_indicators.empty())
+        menu->addSeparator();
+    for (CRIndicator* group : m_indicators) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            // The line's slot is protected: the menu reaches it by name.
+            connect(menu->addAction(line->GetDisplayName()), &QAction::triggered, line,
+                [line] { QMetaObject::invokeMethod(line, "OnShowProperty"); });
+            for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+                connect(menu->addAction(study->GetTitle()), &QAction::triggered, study,
+                    &CRLineStudy::OnShowProperties);
+        }
+    }
+    menu->popup(QCursor::pos());
+}
+
+// The time-frame bar's buttons as entries, in its order.
+void CRGraphWidget::OnBnClickedTimeFrameMenu()
+{
+    if (m_areas.empty() || (m_levelProperties && m_levelProperties->GetFlag(1)))
+        return;
+    CRMenu* menu = NewObjectMenu();
+    static const char* const kTexts[]
+        = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
+    const int checked = GetCheckedTimeframe();
+    for (QAbstractButton* button : m_timeframeBar->GetButtonGroup()->buttons()) {
+        const auto* timeframe = qobject_cast<TimeframeButton*>(button);
+        const int type = timeframe ? int(timeframe->GetType()) : -1;
+        if (type < 0 || type > 8)
+            continue;
+        const QString text = button->text().isEmpty() ? QString::fromLatin1(kTexts[type]) : button->text();
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(type == checked);
+        connect(action, &QAction::triggered, this, [this, type] { SwitchTimeframe(type); });
+    }
+    menu->popup(QCursor::pos());
+}
+
+void CRGraphWidget::OnBnClickedMenuUnselectAll()
+{
+    SelectAllPrimitives(false);
+    SelectAllLS(false);
+    update();
+}
+
+void CRGraphWidget::OnSelectAllLS()
+{
+    SelectAllLS(true);
+    update();
+}
+
+void CRGraphWidget::AddIndicatorFromMenu(QAction* action)
+{
+    bool ok = false;
+    const int index = action ? action->data().toInt(&ok) : -1;
+    if (!ok || index < 0 || index >= int(m_globalIndicators.size()))
+        return;
+    CIndicatorCreator(this).AddIndicator(
+        Common::FixedUtf16Text(m_globalIndicators[size_t(index)].entry.name));
+    update();
+}
+
+void CRGraphWidget::OnMenuAlertActivated(QAction*)
+{
+    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("CRGraphWidget::OnMenuAlertActivated: no price alert list is registered"));
+}
+
+void CRGraphWidget::OnBnClickedLastCandleIndicator()
+{
+    m_lastValueLabel = m_levelProperties && m_levelProperties->GetFlag(2);
+    UpdateScaleWidth();
+    update();
+    UndoMilestone(m_module->tr("G0033"));
+}
+
+void CRGraphWidget::OnBnClickedNewAreaButton()
+{
+    if (CreateArea(-1) < 0)
+        return;
+    SetAreasRects(GetChartRect());
+    UpdatePrimitivePositions();
+    update();
+}
+
+void CRGraphWidget::OnBnClickedDealButtonMenu()
+{
+    if (m_loading)
+        return;
+    StartContextMenu();
+    m_contextMenu->ShowPopup(QCursor::pos());
+}
+
+void CRGraphWidget::StartContextMenu()
+{
+    m_contextMenu->Clear();
+    CTradeModule* trade = m_module->GetTradeModule();
+    if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
+        m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
+}
+
+void CRGraphWidget::OnBnClickedAddGraphMenu()
+{
+    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("CRGraphWidget::OnBnClickedAddGraphMenu: the instrument menus are not built"));
+}
+
+void CRGraphWidget::OnQuickAddGraphSelected(QAction* nMenuID)
+{
+    if (!nMenuID)
+        return;
+    Common::SetFixedUtf16Text(m_quickAdd->instrument, nMenuID->text().remove(QLatin1Char('&')));
+}
+
+void CRGraphWidget::OnQuickAddGraphSelectedPeriod(QAction* nMenuID)
+{
+    // The presets of the time-frame bar's codes.
+    static const namePeriod kPeriods[] = { { 'I', 0 }, { 'I', 1 }, { 'I', 5 }, { 'I', 10 }, { 'I', 60 },
+        { 'I', 180 }, { 'D', 1 }, { 'M', 1 }, { 'Y', 1 } };
+    bool ok = false;
+    const int code = nMenuID ? nMenuID->data().toInt(&ok) : -1;
+    if (ok && code >= 0 && code < int(sizeof kPeriods / sizeof kPeriods[0]))
+        m_quickAdd->period = kPeriods[code];
+}
+
+void CRGraphWidget::OnQuickAddGraphPressed(QAction* nMenuID)
+{
+    OnQuickAddGraphSelected(nMenuID);
+    if (m_quickAdd->instrument[0] == u'\0')
+        return;
+    const namePeriod period = m_quickAdd->period.kind ? m_quickAdd->period : namePeriod { 'I', 60 };
+    AddPrimaryPrimitive(m_quickAdd->instrument, m_quickAdd->priceType[0] ? m_quickAdd->priceType : "Bid",
+        period, m_quickAdd->provider, m_quickAdd->viewType, nullptr);
+    UpdatePrimitivePositions();
+    update();
+}
+
+void CRGraphWidget::OnVANTORQuickAddGraphPressed(int)
+{
+    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("CRGraphWidget::OnVANTORQuickAddGraphPressed: the instrument menus are not built"));
+}
+
+void CRGraphWidget::OnVANTORAddGraphPressed(int)
+{
+    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("CRGraphWidget::OnVANTORAddGraphPressed: the instrument menus are not built"));
+}
+
+void CRGraphWidget::OnTestDealingHist()
+{
+    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        QStringLiteral("CRGraphWidget::OnTestDealingHist: the system tester is not built"));
+}
+
+void CRGraphWidget::OnSwitchGameMode()
+{
+    for (CRGraphArea* area : m_areas)
+        for (CRGraphLayer* layer : area->GetLayers())
+            layer->ResetAutoScaleAdjust();
+    update();
 }
 
 void CRGraphWidget::OnShowTradeProperties()
@@ -261,10 +507,7 @@ void CRGraphWidget::RightMouseMenu(const QPoint& position)
 {
     if (m_loading)
         return;
-    m_contextMenu->Clear();
-    CTradeModule* trade = m_module->GetTradeModule();
-    if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
-        m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
+    StartContextMenu();
     m_contextMenu->AddGraphMenuItems();
     m_contextMenu->AddTestMenuItems(position);
     m_contextMenu->ShowPopup(mapToGlobal(position));

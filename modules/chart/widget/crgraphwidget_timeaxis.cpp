@@ -230,6 +230,7 @@ void CRGraphWidget::UpdatePrimitivePositions()
 {
     if (m_loading)
         return;
+    ++m_positionsGeneration;
     m_axisSignature = AxisSignature();
     m_futureSlots
         = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;

@@ -50,6 +50,8 @@ public:
     CLoginData& GetLoginData() { return *m_loginData; }
     // Ids of requests whose answers come back by id; the first is 1.
     int GetNextProcessId() { return ++m_processId; }
+    // The next id is 1 again.
+    void ResetProcessId() { m_processId = 0; }
     int getUserId() const { return m_loginData->userId; }
     // "DB" for company type 0, "DC" for 1, none for any other.
     QString GetTemporaryLoginPrefix() const;

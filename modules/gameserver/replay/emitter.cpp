@@ -76,7 +76,8 @@ void Emitter::run()
     } catch (const RtEndDataExc&) {
         QCoreApplication::postEvent(m_receiver, new EndDataEvent);
     } catch (...) {
-        // Any other failure ends the replay quietly: no more ticks arrive.
+        // Any other failure ends the replay: no more ticks arrive.
+        qWarning("Emitter: the replay stopped on an unexpected failure");
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <ctime>
 
 using Common::DataArray::CCandleDataPointArray;
 using Common::DataArray::eCandleField;
@@ -304,8 +305,16 @@ long long CBaseClassLS::getDateTimeToLong(const QDateTime& time)
 {
     if (!time.isValid())
         return -1;
-    // The fields are read as UTC, whatever zone the value names.
-    const long long seconds = QDateTime(time.date(), time.time(), Qt::UTC).toSecsSinceEpoch();
+    // The fields are read as local standard time, whatever zone the value names.
+    std::tm fields {};
+    fields.tm_sec = time.time().second();
+    fields.tm_min = time.time().minute();
+    fields.tm_hour = time.time().hour();
+    fields.tm_mday = time.date().day();
+    fields.tm_mon = time.date().month() - 1;
+    fields.tm_year = time.date().year() - 1900;
+    fields.tm_isdst = 0;
+    const long long seconds = static_cast<long long>(std::mktime(&fields));
     return seconds < -1 ? -1 : seconds;
 }
 
@@ -351,36 +360,73 @@ void CBaseClassLS::SetPropertyEnable(bool enable)
     }
 }
 
-void CBaseClassLS::SetPropertyTypeLine(int group, int id, eCoreTypeShowPen pen)
+void CBaseClassLS::FillLineTypeNames()
 {
     if (m_lineTypeNames.isEmpty() && m_module) {
         m_lineTypeNames = { m_module->tr("C0098"), m_module->tr("LS0061"), m_module->tr("LS0163"),
             m_module->tr("LS0063"), m_module->tr("LS0064") };
     }
-    // Solid, dash, dash-dot, dash-dot-dot, dot.
-    int entry = 0;
+}
+
+namespace {
+// A list item's choice as its text: an entry number, or the text itself.
+QString ListText(const QVariant& value, const QStringList& names)
+{
+    return value.userType() == QMetaType::Int && value.toInt() >= 0 && value.toInt() < names.size()
+        ? names.at(value.toInt())
+        : value.toString();
+}
+
+// Solid, dash, dash-dot, dash-dot-dot, dot.
+int LineTypeEntry(eCoreTypeShowPen pen)
+{
     switch (pen) {
     case coreTypePenDash:
-        entry = 1;
-        break;
+        return 1;
     case coreTypePenDashDot:
-        entry = 2;
-        break;
+        return 2;
     case coreTypePenDashDotDot:
-        entry = 3;
-        break;
+        return 3;
     case coreTypePenDot:
-        entry = 4;
-        break;
+        return 4;
     default:
-        break;
+        return 0;
     }
+}
+} // namespace
+
+void CBaseClassLS::SetPropertyTypeLine(int group, int id, eCoreTypeShowPen pen)
+{
+    FillLineTypeNames();
+    const int entry = LineTypeEntry(pen);
     SetProperty(
         group, id, entry < m_lineTypeNames.size() ? QVariant(m_lineTypeNames.at(entry)) : QVariant(entry));
 }
 
-eCandleField CBaseClassLS::GetCurrentBinding(
-    zqDataPointArray* series, eCandleField field, bool allowNone) const
+int CBaseClassLS::AddPropertyTypeLine(
+    int group, const QString& name, const QString& description, eCoreTypeShowPen pen)
+{
+    FillLineTypeNames();
+    return AddPropertyListItem(group, name, description, m_lineTypeNames, LineTypeEntry(pen));
+}
+
+eCoreTypeShowPen CBaseClassLS::GetPropertyTypeLine(int group, int id)
+{
+    const QString text = ListText(GetPropertyItem(group, id), m_lineTypeNames);
+    if (!m_module)
+        return coreTypePenSolid;
+    if (text == m_module->tr("LS0064"))
+        return coreTypePenDot;
+    if (text == m_module->tr("LS0063"))
+        return coreTypePenDashDotDot;
+    if (text == m_module->tr("LS0163"))
+        return coreTypePenDashDot;
+    if (text == m_module->tr("LS0061"))
+        return coreTypePenDash;
+    return coreTypePenSolid;
+}
+
+QStringList CBaseClassLS::BindingCandidates(zqDataPointArray* series, bool allowNone) const
 {
     const QString none = m_module ? m_module->tr("C0077") : QStringLiteral("C0077");
     static const QStringList known = { QStringLiteral("HIGH"), QStringLiteral("LOW"), QStringLiteral("CLOSE"),
@@ -398,9 +444,54 @@ eCandleField CBaseClassLS::GetCurrentBinding(
                 candidates << name;
         }
     }
+    return candidates;
+}
+
+eCandleField CBaseClassLS::GetCurrentBinding(
+    zqDataPointArray* series, eCandleField field, bool allowNone) const
+{
+    const QString none = m_module ? m_module->tr("C0077") : QStringLiteral("C0077");
+    const QStringList candidates = BindingCandidates(series, allowNone);
     if (candidates.contains(FieldName(field, none)))
         return field;
     return candidates.isEmpty() ? eCandleField(8) : FieldOfName(candidates.first());
+}
+
+int CBaseClassLS::AddPropertyBinding(int group, const QString& name, const QString& description,
+    zqDataPointArray* series, eCandleField field, bool allowNone)
+{
+    const QString none = m_module ? m_module->tr("C0077") : QStringLiteral("C0077");
+    m_bindingNames = BindingCandidates(series, allowNone);
+    const int selected
+        = int(m_bindingNames.indexOf(FieldName(GetCurrentBinding(series, field, allowNone), none)));
+    return AddPropertyListItem(group, name, description, m_bindingNames, std::max(selected, 0));
+}
+
+eCandleField CBaseClassLS::GetPropertyBinding(int group, int id)
+{
+    return FieldOfName(ListText(GetPropertyItem(group, id), m_bindingNames));
+}
+
+void CBaseClassLS::SetPropertyBinding(int group, int id, eCandleField field)
+{
+    SetProperty(group, id, FieldName(field, m_module ? m_module->tr("C0077") : QStringLiteral("C0077")));
+}
+
+void CBaseClassLS::copyStringToUsn(unsigned short* out, const char* text, unsigned long length)
+{
+    if (!out || length == 0)
+        return;
+    unsigned long i = 0;
+    for (; text && i + 1 < length && text[i]; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    out[i] = 0;
+}
+
+void CBaseClassLS::clickAlertButton()
+{
+    if (m_module)
+        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+            QStringLiteral("CBaseClassLS::clickAlertButton: no alert list is registered"));
 }
 
 void CBaseClassLS::resizeAlerts(int count)

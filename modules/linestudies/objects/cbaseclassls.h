@@ -40,6 +40,13 @@ public:
     CBaseClassLS(CDrawingModule* module, void* moduleHandle, long backgroundColour);
     ~CBaseClassLS() override;
 
+    // The legacy page's operations; no kind but the trend line has a page of its own.
+    virtual void ShowPropertyPage() { }
+    virtual void RollbackPropertyChanges() { }
+    virtual void ChangeTableRow(int, const QString&) { }
+    virtual void setStartParam() { }
+    virtual void saveStartParam() { }
+    virtual void createUndo() { }
     virtual void FillPropertiesByCurrentValues() { }
     virtual bool IsReady() const { return m_ready; }
     virtual void ShowPropertyDialog(QWidget*) { }
@@ -104,8 +111,22 @@ public:
     void SetPropertyMessage(int group, int id, const QVariant& value);
     void SetPropertyEnable(bool enable);
     void SetPropertyTypeLine(int group, int id, eCoreTypeShowPen pen);
+    // The legacy line-type list item: solid, dash, dash-dot, dash-dot-dot and dot, the pen's
+    // entry selected; its id. The choice read back as a pen, solid for anything else.
+    int AddPropertyTypeLine(int group, const QString& name, const QString& description, eCoreTypeShowPen pen);
+    eCoreTypeShowPen GetPropertyTypeLine(int group, int id);
+    const QStringList& lineTypeNames() const { return m_lineTypeNames; }
     Common::DataArray::eCandleField GetCurrentBinding(
         zqDataPointArray* series, Common::DataArray::eCandleField field, bool allowNone) const;
+    // The legacy binding list item over the series' candidates, the current binding selected;
+    // its id. The choice read back as a field, 8 (none) for anything else.
+    int AddPropertyBinding(int group, const QString& name, const QString& description,
+        zqDataPointArray* series, Common::DataArray::eCandleField field, bool allowNone);
+    Common::DataArray::eCandleField GetPropertyBinding(int group, int id);
+    void SetPropertyBinding(int group, int id, Common::DataArray::eCandleField field);
+    const QStringList& bindingNames() const { return m_bindingNames; }
+    // The 8-bit text as UTF-16, at most `length` characters, NUL-terminated within them.
+    static void copyStringToUsn(unsigned short* out, const char* text, unsigned long length);
 
     bool isCalculating() const { return m_calculating; }
     void setCalculating(bool on) { m_calculating = on; }
@@ -115,6 +136,10 @@ public:
     bool isDataError() const { return m_dataError; }
     CDrawingModule* module() const { return m_module; }
     WidgetPropertyProvider& propertyProvider() { return m_provider; }
+
+public slots:
+    // The alert button of the legacy page; the alert list it would open is not registered.
+    void clickAlertButton();
 
 protected:
     // The bar view over the object's series, refreshed from it; null when there is none.
@@ -142,6 +167,9 @@ private:
     bool m_deletePending = false;
     bool m_calculating = false;
     QStringList m_lineTypeNames;
+    QStringList m_bindingNames;
+    QStringList BindingCandidates(zqDataPointArray* series, bool allowNone) const;
+    void FillLineTypeNames();
     std::unique_ptr<Common::DataArray::CCandleDataPointArray> m_bars;
     void resizeAlerts(int count);
     void sendOneAlert(unsigned message, const alertItemData* alert);

@@ -19,6 +19,14 @@ CLSPriceLine::CLSPriceLine(CDrawingModule* module, zqDataPointArray* series, lon
     , m_owner(series)
     , m_color(QColor::fromRgb(Model::GetColorForOffset(5)))
 {
+    setFocus(false, background);
+}
+
+void CLSPriceLine::setFocus(bool focused, long background)
+{
+    m_focused = focused;
+    const QColor colour = QColor::fromRgb(QRgb(background));
+    m_selectionColor = QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue(), 255);
 }
 
 bool CLSPriceLine::buildBars(zqDataPointArray* series)

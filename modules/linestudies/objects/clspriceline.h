@@ -17,6 +17,11 @@ public:
     void copyLS(CXMLWorkData* node) override;
     void writeUndo(void* undoData, void* stop) override;
 
+    // The focus state and the selection colour, the background's inverse; nothing draws them.
+    void setFocus(bool focused, long background) override;
+    bool isFocused() const { return m_focused; }
+    QColor selectionColor() const { return m_selectionColor; }
+
     QColor lineColor() const { return m_color; }
     // The palette offset of the line's colour; 0 when it is not in the palette.
     int getIndexColor() const;
@@ -48,4 +53,6 @@ protected:
     QColor m_color;
     int m_width = 2;
     int m_lineType = coreTypePenSolid;
+    bool m_focused = false;
+    QColor m_selectionColor;
 };

@@ -1,3 +1,12 @@
+#include "api/propertymessages.h"
+#include "modules/linestudies/declared/clschannel.h"
+#include "modules/linestudies/declared/clsfibo.h"
+#include "modules/linestudies/declared/clsfiboarc.h"
+#include "modules/linestudies/declared/clsfibozone.h"
+#include "modules/linestudies/declared/clslregression.h"
+#include "modules/linestudies/declared/clssymbols.h"
+#include "modules/linestudies/declared/clstext.h"
+#include "modules/linestudies/hline/clshline.h"
 #include "modules/linestudies/tests/drawingfixture.h"
 #include "modules/linestudies/trendline/clsline.h"
 
@@ -6,6 +15,8 @@
 
 #include <clocale>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 using Common::DataArray::eCandleField;
 
@@ -28,6 +39,17 @@ private slots:
     void dateTimeToLong_data();
     void dateTimeToLong();
     void precision();
+    void declaredKindsAnswerNothing_data();
+    void declaredKindsAnswerNothing();
+    void lineTypeItem_data();
+    void lineTypeItem();
+    void bindingItem_data();
+    void bindingItem();
+    void copyStringToUsn_data();
+    void copyStringToUsn();
+    void rollbackAsksForThePage_data();
+    void rollbackAsksForThePage();
+    void focusInvertsTheBackground();
 
 private:
     DrawingFixture m_fixture;
@@ -216,16 +238,20 @@ void tst_LsBase::dateTimeToLong_data()
 {
     QTest::addColumn<QDateTime>("time");
     QTest::addColumn<qlonglong>("expected");
+    // New York's standard time is five hours behind UTC.
     const QDate day(2020, 1, 1);
-    QTest::newRow("UTC") << QDateTime(day, QTime(0, 0), Qt::UTC) << 1577836800LL;
-    QTest::newRow("fields read as UTC")
-        << QDateTime(day, QTime(0, 0), Qt::OffsetFromUTC, 3 * 3600) << 1577836800LL;
-    QTest::newRow("local fields read as UTC") << QDateTime(day, QTime(12, 30), Qt::LocalTime) << 1577881800LL;
-    QTest::newRow("before the epoch") << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 58), Qt::UTC) << -1LL;
+    QTest::newRow("UTC fields read as local") << QDateTime(day, QTime(0, 0), Qt::UTC) << 1577854800LL;
+    QTest::newRow("offset fields read as local")
+        << QDateTime(day, QTime(0, 0), Qt::OffsetFromUTC, 3 * 3600) << 1577854800LL;
+    QTest::newRow("local fields") << QDateTime(day, QTime(12, 30), Qt::LocalTime) << 1577899800LL;
+    QTest::newRow("summer fields as standard time")
+        << QDateTime(QDate(2020, 7, 1), QTime(0, 0), Qt::UTC) << 1593579600LL;
+    QTest::newRow("the local epoch") << QDateTime(QDate(1969, 12, 31), QTime(19, 0), Qt::UTC) << 0LL;
+    QTest::newRow("before the epoch") << QDateTime(QDate(1969, 12, 31), QTime(18, 59, 58), Qt::UTC) << -1LL;
     QTest::newRow("invalid") << QDateTime() << -1LL;
 }
 
-// The local zone plays no part.
+// The fields are read in the process's zone, without daylight saving.
 void tst_LsBase::dateTimeToLong()
 {
     QFETCH(QDateTime, time);
@@ -250,6 +276,190 @@ void tst_LsBase::precision()
     CLSLine line(DrawingFixture::module(), series.array(), 0);
     line.getPrecLS(&digits);
     QCOMPARE(digits, 5);
+}
+
+using KindMaker = std::function<CBaseClassLS*()>;
+Q_DECLARE_METATYPE(KindMaker)
+
+void tst_LsBase::declaredKindsAnswerNothing_data()
+{
+    QTest::addColumn<KindMaker>("make");
+    QTest::addColumn<QStringList>("pageSlots");
+    CDrawingModule* m = DrawingFixture::module();
+    const QStringList fibo { "comboChange(int)", "comboAlligmentChange(int)" };
+    QTest::newRow("channel") << KindMaker([m] { return new CLSChannel(m, nullptr, 0); })
+                             << QStringList { "changeShowLines(bool)" };
+    QTest::newRow("fibo") << KindMaker([m] { return new CLSFibo(m, nullptr, 0); }) << fibo;
+    QTest::newRow("fibo arc") << KindMaker([m] { return new CLSFiboArc(m, nullptr, 0); }) << fibo;
+    QTest::newRow("regression") << KindMaker([m] { return new CLSLRegression(m, nullptr, 0); })
+                                << QStringList { "changeShowLines(bool)" };
+    QTest::newRow("symbols") << KindMaker([m] { return new CLSSymbols(m, nullptr, 0); })
+                             << QStringList { "changeSize(int)" };
+    QTest::newRow("text") << KindMaker([m] { return new CLSText(m, nullptr, 0); })
+                          << QStringList { "changeFont(int)", "changeFontParam(bool)" };
+    QTest::newRow("fibo zone") << KindMaker([m] { return new CLSFiboZone(m, nullptr, 0); }) << fibo;
+}
+
+// No points, no shapes, and an exchange record handed to them comes back as it went.
+void tst_LsBase::declaredKindsAnswerNothing()
+{
+    QFETCH(KindMaker, make);
+    QFETCH(QStringList, pageSlots);
+    std::unique_ptr<CBaseClassLS> kind(make());
+    QCOMPARE(kind->getCountCP(), 0);
+    QCOMPARE(kind->getCountShapes(), 0);
+    QVERIFY(!kind->IsReady());
+    lsPointShape point {};
+    point.index = 7;
+    lsShape shape {};
+    shape.kind = 3;
+    lsControlPointsShapes exchange {};
+    exchange.points = &point;
+    exchange.countPoints = 1;
+    exchange.shapes = &shape;
+    exchange.countShapes = 1;
+    QCOMPARE(kind->getCPShape(&exchange), 0);
+    kind->updateLS(&exchange);
+    QCOMPARE(+point.index, 7);
+    QCOMPARE(+shape.kind, 3);
+    int32_t size = -5;
+    lsSizeOutShape sizes { 1, &size };
+    kind->getCountOutShape(&sizes);
+    QCOMPARE(size, -5);
+    for (const QString& slot : pageSlots) {
+        QVERIFY2(kind->metaObject()->indexOfSlot(slot.toLatin1().constData()) >= 0, qPrintable(slot));
+        const QByteArray name = slot.section(QLatin1Char('('), 0, 0).toLatin1();
+        const bool invoked = slot.contains(QLatin1String("bool"))
+            ? QMetaObject::invokeMethod(kind.get(), name.constData(), Q_ARG(bool, true))
+            : QMetaObject::invokeMethod(kind.get(), name.constData(), Q_ARG(int, 1));
+        QVERIFY(invoked);
+    }
+    QCOMPARE(kind->getCountCP(), 0);
+}
+
+void tst_LsBase::lineTypeItem_data()
+{
+    QTest::addColumn<int>("pen");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("solid") << int(coreTypePenSolid) << 0;
+    QTest::newRow("dash") << int(coreTypePenDash) << 1;
+    QTest::newRow("dash dot") << int(coreTypePenDashDot) << 2;
+    QTest::newRow("dash dot dot") << int(coreTypePenDashDotDot) << 3;
+    QTest::newRow("dot") << int(coreTypePenDot) << 4;
+    QTest::newRow("unknown is solid") << 0 << 0;
+}
+
+// The item lists the five pens, selects the pen's entry and reads back as the same pen.
+void tst_LsBase::lineTypeItem()
+{
+    QFETCH(int, pen);
+    QFETCH(int, entry);
+    CBaseClassLS base(DrawingFixture::module(), nullptr, 0);
+    const int group = base.CreatePropertyGroup(QStringLiteral("General"));
+    const int id = base.AddPropertyTypeLine(group, QStringLiteral("Line"), QString(), eCoreTypeShowPen(pen));
+    QVERIFY(id >= 0);
+    QCOMPARE(base.lineTypeNames().size(), 5);
+    const QVariant selected = base.GetPropertyItem(group, id);
+    QCOMPARE(selected.userType() == QMetaType::Int ? base.lineTypeNames().at(selected.toInt())
+                                                   : selected.toString(),
+        base.lineTypeNames().at(entry));
+    QCOMPARE(int(base.GetPropertyTypeLine(group, id)), pen == 0 ? int(coreTypePenSolid) : pen);
+    base.SetPropertyTypeLine(group, id, coreTypePenDot);
+    QCOMPARE(int(base.GetPropertyTypeLine(group, id)), int(coreTypePenDot));
+}
+
+void tst_LsBase::bindingItem_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("allowNone");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("read");
+    QTest::newRow("close") << 3 << true << QStringList { "#none", "CLOSE", "VALUE" } << 3;
+    QTest::newRow("high is not served") << 1 << true << QStringList { "#none", "CLOSE", "VALUE" } << 8;
+    QTest::newRow("first candidate") << 1 << false << QStringList { "CLOSE", "VALUE" } << 3;
+}
+
+// The list holds the series' candidates, the binding selected, and reads back as a field.
+void tst_LsBase::bindingItem()
+{
+    QFETCH(int, field);
+    QFETCH(bool, allowNone);
+    QFETCH(QStringList, names);
+    QFETCH(int, read);
+    BarSeries series('I', 60, 4);
+    series.setOutputs({ QStringLiteral("CLOSE"), QStringLiteral("VALUE") });
+    CBaseClassLS base(DrawingFixture::module(), nullptr, 0);
+    names.replaceInStrings(QStringLiteral("#none"), DrawingFixture::module()->tr("C0077"));
+    const int group = base.CreatePropertyGroup(QStringLiteral("General"));
+    const int id = base.AddPropertyBinding(
+        group, QStringLiteral("Binding"), QString(), series.array(), eCandleField(field), allowNone);
+    QVERIFY(id >= 0);
+    QCOMPARE(base.bindingNames(), names);
+    QCOMPARE(int(base.GetPropertyBinding(group, id)), read);
+    base.SetPropertyBinding(group, id, eCandleField(5));
+    QCOMPARE(int(base.GetPropertyBinding(group, id)), 5);
+}
+
+void tst_LsBase::copyStringToUsn_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << QByteArray("EURUSD") << 16 << QStringLiteral("EURUSD");
+    QTest::newRow("cut to the room") << QByteArray("EURUSD") << 4 << QStringLiteral("EUR");
+    QTest::newRow("high bytes") << QByteArray("\xe9t\xe9") << 8 << QString::fromLatin1("\xe9t\xe9");
+    QTest::newRow("empty") << QByteArray() << 8 << QString();
+}
+
+void tst_LsBase::copyStringToUsn()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, length);
+    QFETCH(QString, expected);
+    unsigned short out[20];
+    std::fill(std::begin(out), std::end(out), 0xFFFF);
+    CBaseClassLS::copyStringToUsn(out, text.constData(), static_cast<unsigned long>(length));
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(out)), expected);
+    QCOMPARE(out[length], 0xFFFF);
+}
+
+void tst_LsBase::rollbackAsksForThePage_data()
+{
+    QTest::addColumn<int>("open");
+    QTest::newRow("closed") << 0;
+    QTest::newRow("open") << 1;
+}
+
+// The trend line asks the main window about its page; neither answer changes its bindings.
+void tst_LsBase::rollbackAsksForThePage()
+{
+    QFETCH(int, open);
+    BarSeries series('I', 60, 4);
+    CLSLine line(DrawingFixture::module(), series.array(), 0);
+    QVERIFY(line.bindingChooser(0) && line.bindingChooser(1));
+    const int before[2] = { int(line.binding(0)), int(line.binding(1)) };
+    m_fixture.core().answer(m_fixture.window(), PROP_AUTOSCROLL_VALUE, [open](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = open;
+        return 0;
+    });
+    m_fixture.core().clear();
+    line.RollbackPropertyChanges();
+    const auto asked = m_fixture.core().take(PROP_AUTOSCROLL_VALUE);
+    QCOMPARE(int(asked.size()), 1);
+    QCOMPARE(reinterpret_cast<void*>(asked.front().p1), static_cast<void*>(&line.page()));
+    QCOMPARE(int(line.binding(0)), before[0]);
+    QCOMPARE(int(line.binding(1)), before[1]);
+}
+
+void tst_LsBase::focusInvertsTheBackground()
+{
+    BarSeries series('I', 60, 4);
+    CLSHLine line(DrawingFixture::module(), series.array(), 0x102030);
+    QVERIFY(!line.isFocused());
+    QCOMPARE(line.selectionColor(), QColor(0xEF, 0xDF, 0xCF, 255));
+    line.setFocus(true, 0xFFFFFF);
+    QVERIFY(line.isFocused());
+    QCOMPARE(line.selectionColor(), QColor(0, 0, 0, 255));
 }
 
 QTEST_MAIN(tst_LsBase)

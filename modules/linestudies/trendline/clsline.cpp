@@ -1,6 +1,7 @@
 #include "modules/linestudies/trendline/clsline.h"
 
 #include "api/dataitemmessages.h"
+#include "api/propertymessages.h"
 #include "api/undomessages.h"
 #include "common/numbers/numbers.h"
 #include "common/series/ccandledatapointarray.h"
@@ -72,6 +73,9 @@ void CLSLine::InitProperty()
         propertyProvider().AddGroup(2, line_parameters::CParametersPage::Factory(module()->tr("C0029Param")));
     }
     addPenPage(module() ? module()->tr("LS0006") : QString(), 9);
+    for (int i = 0; i < 2; ++i)
+        m_choosers[i] = std::make_unique<CComboField>(this, -1, module() ? module()->tr("LS0074") : QString(),
+            module() ? module()->tr("LS0175") : QString(), m_owner, m_bindings[i], true);
 }
 
 void CLSLine::getCountOutShape(lsSizeOutShape* out)
@@ -337,6 +341,21 @@ void CLSLine::getNameLS(lsName* name)
 void CLSLine::FillPropertiesByCurrentValues()
 {
     pushPageValues();
+    if (m_propertyPageOpen)
+        for (int i = 0; i < 2; ++i)
+            m_choosers[i]->setField(m_bindings[i]);
+}
+
+void CLSLine::RollbackPropertyChanges()
+{
+    if (!module() || !module()->GetSendFunction())
+        return;
+    int32_t open = 0;
+    send(mainWindow(), PROP_AUTOSCROLL_VALUE, reinterpret_cast<ZQ_WPARAM>(&page()),
+        reinterpret_cast<ZQ_LPARAM>(&open));
+    if (open == 1)
+        for (int i = 0; i < 2; ++i)
+            m_choosers[i]->setField(m_bindings[i]);
 }
 
 void CLSLine::pushPageValues()

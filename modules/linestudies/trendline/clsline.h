@@ -1,8 +1,11 @@
 #pragma once
 
+#include "modules/linestudies/editors/ccombofield.h"
 #include "modules/linestudies/objects/clspriceline.h"
 
 #include <QColor>
+
+#include <memory>
 
 // The trend line "Line": two control points in bar index and price, rays past either end,
 // bindings to bar fields and two labels (price distance, bar count).
@@ -12,6 +15,8 @@ class CLSLine : public CLSPriceLine
 public:
     CLSLine(CDrawingModule* module, zqDataPointArray* series, long background);
 
+    // 10057: while the main window shows the page, the choosers take the bindings again.
+    void RollbackPropertyChanges() override;
     void FillPropertiesByCurrentValues() override;
     void ShowPropertyDialog(QWidget* parent) override;
     void getCountOutShape(lsSizeOutShape* out) override;
@@ -29,8 +34,11 @@ public:
     const lsPointShape& storedPoint(int i) const { return m_stored[i]; }
     Common::DataArray::eCandleField binding(int i) const { return m_bindings[i]; }
 
+    // The binding choosers of the two points; they build no controls.
+    CComboField* bindingChooser(int i) const { return m_choosers[i].get(); }
+
 private:
-    void setStartParam();
+    void setStartParam() override;
     void InitProperty();
     void fillShape(lsShape& shape, lsPointShape* a, lsPointShape* b);
     void pushPageValues();
@@ -52,4 +60,5 @@ private:
     bool m_dialogChanged = false;
     bool m_resetChartPoints = false;
     bool m_skipTimePush = false;
+    std::unique_ptr<CComboField> m_choosers[2];
 };

@@ -84,10 +84,10 @@ void StateStorageManager::LoadXML(const QString& login)
 const LoginData* StateStorageManager::FindLogin(const StateStoreNode* node)
 {
     const QString login = FieldText(node->login);
-    auto it = m_logins.find(LoginData { login, nullptr, nullptr });
+    auto it = m_logins.find(LoginData { login, nullptr, nullptr, QString() });
     if (it == m_logins.end()) {
         LoadXML(login);
-        it = m_logins.find(LoginData { login, nullptr, nullptr });
+        it = m_logins.find(LoginData { login, nullptr, nullptr, QString() });
     }
     return it == m_logins.end() ? nullptr : &*it;
 }

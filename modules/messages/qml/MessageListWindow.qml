@@ -10,6 +10,12 @@ Rectangle {
     focus: true
     Keys.onEscapePressed: MsgListWnd.CloseWindow()
 
+    QmlContextMenu {
+        id: messageMenu
+        objectName: "messageMenu"
+        onItemSelected: function(id) { MsgListWnd.OnMessageMenuItemClicked(id) }
+    }
+
     Rectangle {
         id: leftPanel
         objectName: "leftPanel"
@@ -164,9 +170,16 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     anchors.leftMargin: 25
-                    onClicked: {
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: function(mouse) {
                         list.forceActiveFocus()
                         list.currentIndex = index
+                        if (mouse.button === Qt.RightButton) {
+                            MsgListWnd.UpdateMessageMenuModel()
+                            var p = mapToItem(root, mouse.x, mouse.y)
+                            messageMenu.setModel(messageContextMenuModel)
+                            messageMenu.showPopup(p.x, p.y)
+                        }
                     }
                 }
             }

@@ -10,6 +10,8 @@
 #include "framework/tips/messagelistviewmodel.h"
 #include "framework/tips/messageviewmodel.h"
 #include "framework/tips/msgstoremessagewindow.h"
+#include "gui/combo/qmlcontextmenu.h"
+#include "gui/models/comboboxmodel.h"
 #include "modules/messages/windows/cmsgwindowmanager.h"
 #include "modules/messages/windows/messagelistwindow.h"
 #include "modules/messages/windows/messagepage.h"
@@ -18,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QTimer>
@@ -373,6 +376,65 @@ private slots:
         QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
         QVERIFY(handle);
         static_cast<QWidget*>(handle)->close();
+    }
+
+    // A right click on a row makes it current and pops the menu: open, mark as unread, remove.
+    void listContextMenu()
+    {
+        const int older = Put("Older", "<p>old</p>", NoIcon, 1);
+        const int newer = Put("Newer", "<p>new</p>", NoIcon, 1);
+        void* handle = nullptr;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
+        QVERIFY(dialog);
+        auto* form = dialog->findChild<MsgGui::MessageListWindow*>();
+        QVERIFY(form && form->rootObject());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Msg::MessageListViewModel* list = form->Model();
+        auto* menu = form->rootObject()->findChild<Gui::QmlContextMenu*>(QStringLiteral("messageMenu"));
+        QVERIFY(menu);
+
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY(
+            (row = FindItem(form->rootObject(), QStringLiteral("messageRow%1").arg(older))) != nullptr);
+        QTest::mouseClick(
+            form, Qt::RightButton, {}, row->mapToScene(QPointF(row->width() - 40, 10)).toPoint());
+        QTRY_VERIFY(menu->Menu()->isVisible());
+        const int olderRow = list->GetSelectedIndex();
+        QCOMPARE(list->GetItem(olderRow)->GetId(), older);
+        QTRY_VERIFY(list->GetItem(olderRow)->IsRead());
+        const QList<QAction*> actions = menu->Menu()->actions();
+        QCOMPARE(actions.size(), 3);
+        QStringList texts;
+        for (QAction* action : actions) {
+            texts << action->text();
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(texts, QStringList({ "Open", "Mark as unread", "Remove" }));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(form->MenuModel()->GetNamAction(i), QStringLiteral("NoName"));
+
+        // Mark as unread goes through the store; the row follows its answer.
+        actions.at(1)->trigger();
+        QTRY_VERIFY(!list->GetItem(olderRow)->IsRead());
+        menu->Menu()->hide();
+        form->OnMessageMenuItemClicked(0);
+        QTRY_VERIFY(list->GetItem(olderRow)->IsRead());
+        form->OnMessageMenuItemClicked(2);
+        QVERIFY(!list->GetMessage(older));
+        QVERIFY(list->GetMessage(newer));
+
+        // Without a selected message every item is disabled and choosing one does nothing.
+        list->SetSelectedIndex(-1);
+        form->UpdateMessageMenuModel();
+        QCOMPARE(form->MenuModel()->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!form->MenuModel()->IsEnabled(i));
+        const int rows = list->rowCount();
+        form->OnMessageMenuItemClicked(2);
+        form->OnMessageMenuItemClicked(7);
+        QCOMPARE(list->rowCount(), rows);
+        dialog->close();
     }
 
 private:

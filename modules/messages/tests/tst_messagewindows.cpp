@@ -7,6 +7,7 @@
 #include "api/mainwindowmessages.h"
 #include "api/modulemessages.h"
 #include "framework/tips/msgstoretipwindow.h"
+#include "gui/combo/qmlcontextmenu.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/messages/windows/bottomlefttooltipdrawer.h"
 #include "modules/messages/windows/bottomrighttooltipdrawer.h"
@@ -495,7 +496,8 @@ private slots:
             QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
         Gui::QmlTypes::RegisterComponents();
         const ZqTest::QmlLint lint(
-            { { &Common::QmlWebView::staticMetaObject, "QmlWebView", "QQuickItem", true } });
+            { { &Common::QmlWebView::staticMetaObject, "QmlWebView", "QQuickItem", true },
+                { &Gui::QmlContextMenu::staticMetaObject, "QmlContextMenu", "QQuickItem", true } });
         const QString source = QStringLiteral(ZQ_MAILBOX_QML_DIR);
         const QStringList files = ZqTest::QmlLint::Documents(source);
         QVERIFY(files.contains(QDir(source).filePath(QStringLiteral("MessageListWindow.qml"))));

@@ -3,9 +3,12 @@
 #include "framework/module/cmodule.h"
 #include "framework/tips/messagelistviewmodel.h"
 #include "framework/tips/messageviewmodel.h"
+#include "gui/combo/qmlcontextmenu.h"
+#include "gui/models/comboboxmodel.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/models/translatemodel.h"
+#include "gui/quick/qmltypes.h"
 #include "modules/messages/policy/showmessagepolicy.h"
 #include "modules/messages/windows/storetext.h"
 #include "services/web/qmlwebview.h"
@@ -32,6 +35,7 @@ MessageListWindow::MessageListWindow(QWidget* parent, Msg::MessageStorageClient*
     , m_list(client ? client->GetMessageList(account) : std::make_shared<Msg::MessageListViewModel>())
     , m_client(client)
     , m_policy(policy)
+    , m_menu(std::make_unique<Model::ComboBoxModel>())
 {
     if (client) {
         connect(client, &Msg::MessageStorageClient::messageAdded, this, &MessageListWindow::messageAdded);
@@ -45,6 +49,7 @@ MessageListWindow::MessageListWindow(QWidget* parent, Msg::MessageStorageClient*
     connect(m_list.get(), &Msg::MessageListViewModel::unreadMessagesCountChanged, this,
         &MessageListWindow::onCountMessagesChanged);
     Common::QmlWebView::RegisterTypes();
+    Gui::QmlTypes::Register<Gui::QmlContextMenu>("ZqComponent", 1, 0, "QmlContextMenu");
     CModule* module = GetModule();
     Context()->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
     if (module) {
@@ -53,6 +58,7 @@ MessageListWindow::MessageListWindow(QWidget* parent, Msg::MessageStorageClient*
         if (auto fonts = module->GetProvider<Model::FontModel>())
             Context()->setContextProperty(QStringLiteral("fontModel"), fonts.get());
     }
+    Context()->setContextProperty(QStringLiteral("messageContextMenuModel"), m_menu.get());
     Context()->setContextProperty(QStringLiteral("myModel"), m_list.get());
     Init(QStringLiteral("qrc:/MessageListWindow.qml"), QStringLiteral("MsgListWnd"));
     m_list->SetSelectedIndex(0);
@@ -121,6 +127,26 @@ void MessageListWindow::DeleteCheckedMessages()
             ids.push_back(message->GetId());
     for (int id : ids)
         Delete(m_list->GetMessage(id));
+}
+
+void MessageListWindow::UpdateMessageMenuModel()
+{
+    const bool selected = Selected() != nullptr;
+    m_menu->Clear();
+    m_menu->AppendItem(
+        StoreText("ms0008", "Open"), QString(), selected, [this] { MarkSelectedMessageRead(); },
+        QStringLiteral("NoName"));
+    m_menu->AppendItem(
+        StoreText("ms0007", "Mark as unread"), QString(), selected, [this] { MarkSelectedMessageUnread(); },
+        QStringLiteral("NoName"));
+    m_menu->AppendItem(
+        StoreText("ms0002", "Remove"), QString(), selected, [this] { DeleteSelectedMessage(); },
+        QStringLiteral("NoName"));
+}
+
+void MessageListWindow::OnMessageMenuItemClicked(int itemIndex)
+{
+    m_menu->ItemClicked(itemIndex);
 }
 
 void MessageListWindow::SetCheckedMessage(int id, bool checked)

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Model {
+class ComboBoxModel;
+}
+
 namespace Msg {
 class MessageListViewModel;
 class ShowMessagePolicy;
@@ -30,6 +34,7 @@ public:
     ~MessageListWindow() override;
 
     Msg::MessageListViewModel* Model() const { return m_list.get(); }
+    Model::ComboBoxModel* MenuModel() const { return m_menu.get(); }
 
 signals:
     void unreadMessagesCountLabelChanged();
@@ -57,6 +62,8 @@ public slots:
     void setIgnoreMessages(bool ignore);
     bool getIgnoreMessagesEnabled() const;
     void DeleteSelectedMessage();
+    void UpdateMessageMenuModel();
+    void OnMessageMenuItemClicked(int itemIndex);
 
 private slots:
     void onCountMessagesChanged();
@@ -71,6 +78,7 @@ private:
     std::shared_ptr<Msg::MessageListViewModel> m_list;
     Msg::MessageStorageClient* m_client;
     Msg::ShowMessagePolicy& m_policy;
+    std::unique_ptr<Model::ComboBoxModel> m_menu;
     bool m_skipNextCheckAll = false;
 };
 

@@ -65,13 +65,14 @@ int CNewsIndicator::calculat(unsigned mode)
     } else if (mode == 0) {
         RecalculateLast(kind);
     }
+    // The subscribers read the store while they hear of the update, so the lock goes first.
+    mutex.unlock();
     if (kind == ZQ_UPDATE_NEW_DATA || kind == ZQ_UPDATE_ALL) {
         coreTypeUpdateDpa update { kind, 1, 0 };
         Common::DataArray::CoreChannel::Send(
             CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_coreId), reinterpret_cast<ZQ_LPARAM>(&update));
     }
     Common::DataArray::CoreChannel::Send(CORE_START_COMMAND, reinterpret_cast<ZQ_WPARAM>(m_coreId), 0);
-    mutex.unlock();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "api/newsmessages.h"
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
+#include "api/xmlrecords.h"
 #include "common/address/address.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/base64.h"
@@ -21,6 +22,7 @@
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
@@ -29,6 +31,8 @@
 #include "modules/news/module/newseventhandler.h"
 #include "modules/news/settings/newspropertyproviderfactory.h"
 #include "modules/news/store/cnewsmanager.h"
+#include "modules/news/windows/formnews.h"
+#include "modules/news/windows/newsmodel.h"
 #include "net/address/remoteaddress.h"
 #include "net/job/jobmanager.h"
 #include "net/proxy/cproxysettings.h"
@@ -38,9 +42,13 @@
 #include "services/files/folders.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMutexLocker>
+#include <QPixmap>
 #include <QThread>
 
 #include <climits>
@@ -271,18 +279,119 @@ int CNewsfeedModule::Missing(const char* what)
 
 int CNewsfeedModule::ZqDealingAddAccount(const ZQEvent& event)
 {
-    if (const auto* account = static_cast<const zqdDealAccount*>(event.data))
-        m_accountName = Local8(account->name, sizeof account->name);
+    const auto* account = static_cast<const zqdDealAccount*>(event.data);
+    m_accountName = account ? Local8(account->name, sizeof account->name) : QString();
     RefreshLoginData();
-    return Missing("the account's news windows");
+    void* handle = nullptr;
+    CXMLWorkData* xml = nullptr;
+    if (OpenXML(handle, xml, m_accountName))
+        return 1;
+    for (FormNews* window : m_windows)
+        window->Load(*xml);
+    CloseXML(handle, xml);
+    return 0;
 }
 
-int CNewsfeedModule::ZqDealingDelAccount(const ZQEvent&)
+// The leaving account's name comes with the event: the module's own is cleared first.
+int CNewsfeedModule::ZqDealingDelAccount(const ZQEvent& event)
 {
-    const int answer = Missing("the account's news windows");
     m_accountName.clear();
     RefreshLoginData();
-    return answer;
+    const auto* account = static_cast<const zqdDealAccount*>(event.data);
+    const QString name = account ? Local8(account->name, sizeof account->name) : QString();
+    void* handle = nullptr;
+    CXMLWorkData* xml = nullptr;
+    const bool notOpened = OpenXML(handle, xml, name);
+    if (!notOpened) {
+        // The file holds this session's votes only, not those of every earlier one.
+        xml->clearNode();
+        for (FormNews* window : m_windows)
+            window->Save(*xml);
+        CloseXML(handle, xml);
+    }
+    ResetProvider(PropertyManagerType);
+    return notOpened ? 1 : 0;
+}
+
+// "Not opened" (true) for an account name that is no plain folder name or a file the core
+// cannot open.
+bool OpenXML(void*& handle, CXMLWorkData*& xml, const QString& account)
+{
+    handle = nullptr;
+    xml = nullptr;
+    CModule* module = GetModule();
+    if (!module || !module->GetSendFunction() || account.isEmpty()
+        || !levels::SettingsSerializer::IsSafeFolderName(account)) {
+        if (module && !account.isEmpty())
+            module->ShowLogInfo(LogTypeError, LogLevel2,
+                QStringLiteral(
+                    "News desktop: the account name is not a folder name; nothing is read or written"));
+        return true;
+    }
+    const QString users
+        = Common::GetPathByFolderType(module->GetSendFunction(), module->GetCoreHandle(), ZQ_FOLDERS(161));
+    if (users.isEmpty())
+        return true;
+    const QString folder = users + QLatin1Char('/') + account;
+    QDir().mkpath(folder);
+    handle = CCoreModuleWrapper().CoreSzStart(folder + QStringLiteral("/newsDesktop.xml"));
+    if (!handle)
+        return true;
+    xml = new CXMLWorkData(module->GetCoreHandle(), handle, "NewsDesktop", module->GetSendFunction());
+    return false;
+}
+
+void CloseXML(void*& handle, CXMLWorkData*& xml)
+{
+    if (!handle)
+        return;
+    if (xml) {
+        xml->writeParameters();
+        delete xml;
+        xml = nullptr;
+    }
+    CCoreModuleWrapper().CoreSzStop(handle);
+    handle = nullptr;
+}
+
+int SerializeIndicator(
+    void* coreHandle, const coreSzNode* node, CNewsIndicator* indicator, FormOfSerialization form)
+{
+    CModule* module = GetModule();
+    if (!node || !indicator || !module || !module->GetSendFunction() || !node->serializer || !node->node)
+        return 1;
+    CXMLWorkData xml(coreHandle, node->serializer, node->node, module->GetSendFunction());
+    indicator->Serialize(xml, form == SerializationSave ? 0 : 1);
+    if (form == SerializationSave)
+        xml.writeParameters();
+    return 0;
+}
+
+bool CNewsfeedModule::SerializeWidget(
+    void* object, const coreSzNode* node, FormOfSerialization form, int& result)
+{
+    auto it = std::find_if(m_windows.begin(), m_windows.end(), [object](FormNews* w) { return w == object; });
+    if (it == m_windows.end())
+        return false;
+    if (!node || !node->serializer || !node->node) {
+        result = 1;
+        return true;
+    }
+    try {
+        CXMLWorkData xml(GetCoreHandle(), node->serializer, node->node, GetSendFunction());
+        if (form == SerializationSave) {
+            (*it)->Save(xml);
+            result = 0;
+        } else if (form == SerializationLoad) {
+            (*it)->Load(xml);
+            result = 0;
+        } else {
+            result = 1;
+        }
+    } catch (...) {
+        result = 1;
+    }
+    return true;
 }
 
 bool CNewsfeedModule::GetAccountPath(QString& path) const
@@ -614,25 +723,38 @@ void CNewsfeedModule::ReportStatus()
 
 // Messages.
 
+// The subscriber is the model of one of the open news windows; anything else is not ours.
 int CNewsfeedModule::CoreUpdateDPA(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    if (!p1)
+    const auto* data = Record<coreCoreUpdateDpaData>(p1);
+    if (!data || !data->subscriberObject)
         return 1;
-    void* subscriber = nullptr;
-    std::memcpy(&subscriber, reinterpret_cast<const char*>(p1) + 1292, sizeof subscriber);
-    if (!subscriber)
-        return 1;
-    return Missing("the news list model");
+    for (FormNews* window : m_windows)
+        if (window->Model() == data->subscriberObject) {
+            window->Model()->UpdateData(data->update);
+            return 0;
+        }
+    return 1;
 }
 
-int CNewsfeedModule::CoreLoadRequest(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, FormOfSerialization form)
 {
-    return Missing("loading a news window");
+    int result = 1;
+    const auto* node = Record<const coreSzNode>(p2);
+    if (SerializeWidget(Record<void>(p1), node, form, result))
+        return result;
+    CNewsIndicator* indicator = OurIndicator(p1);
+    return indicator ? SerializeIndicator(GetCoreHandle(), node, indicator, form) : 1;
 }
 
-int CNewsfeedModule::CoreSaveRequest(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::CoreLoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return Missing("saving a news window");
+    return LoadRequest(p1, p2, SerializationLoad);
+}
+
+int CNewsfeedModule::CoreSaveRequest(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return LoadRequest(p1, p2, SerializationSave);
 }
 
 int CNewsfeedModule::CoreCreateIndicatorObject(ZQ_WPARAM p1, ZQ_LPARAM)
@@ -717,14 +839,18 @@ int CNewsfeedModule::ShowModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM)
     return 0;
 }
 
-int CNewsfeedModule::CoreSaveDesktop(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::CoreSaveDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return Missing("saving a news window's desktop");
+    int result = 1;
+    SerializeWidget(Record<void>(p1), Record<const coreSzNode>(p2), SerializationSave, result);
+    return result;
 }
 
-int CNewsfeedModule::CoreLoadDesktop(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::CoreLoadDesktop(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return Missing("loading a news window's desktop");
+    int result = 1;
+    SerializeWidget(Record<void>(p1), Record<const coreSzNode>(p2), SerializationLoad, result);
+    return result;
 }
 
 // The stores and their clients go with the session; the next session makes new ones.
@@ -732,6 +858,10 @@ int CNewsfeedModule::CoreMWindowSessionClose(ZQ_WPARAM, ZQ_LPARAM)
 {
     if (m_thread)
         m_thread->StopManagers();
+    std::set<FormNews*> windows;
+    windows.swap(m_windows);
+    for (FormNews* window : windows)
+        delete window;
     // A tracked object leaves the set when it goes, so the set is taken first.
     std::set<QObject*> objects;
     objects.swap(m_objects);
@@ -752,25 +882,63 @@ int CNewsfeedModule::CoreMWindowSessionCloseStep2()
     return 0;
 }
 
-int CNewsfeedModule::ZqWindowComponentCreate(ZQ_WPARAM, ZQ_LPARAM)
+FormNews* CNewsfeedModule::OurWindow(ZQ_WPARAM p1) const
 {
-    return Missing("the news window");
+    for (FormNews* window : m_windows)
+        if (window == Record<void>(p1))
+            return window;
+    return nullptr;
 }
 
-// No news window is made yet, so no component is one of this module's.
-int CNewsfeedModule::ZqWindowComponentDelete(ZQ_WPARAM, ZQ_LPARAM)
+// A host without a layout gets no window; the answer is still 0.
+int CNewsfeedModule::ZqWindowComponentCreate(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    return 1;
+    auto* record = Record<zqwcCreateComponent>(p1);
+    if (!record)
+        return 0;
+    try {
+        QWidget* host = record->parentWindow;
+        if (!host || !host->layout())
+            return 0;
+        auto* window = new FormNews(host);
+        m_windows.insert(window);
+        // A host that goes first takes its window with it.
+        QObject::connect(window, &QObject::destroyed, window, [this, window] { m_windows.erase(window); });
+        record->component = window;
+        window->setVisible(true);
+        return 0;
+    } catch (...) {
+        return 1;
+    }
 }
 
-int CNewsfeedModule::ZqWindowComponentResize(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::ZqWindowComponentDelete(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    return 1;
+    FormNews* window = OurWindow(p1);
+    if (!window)
+        return 1;
+    m_windows.erase(window);
+    delete window;
+    return 0;
 }
 
-int CNewsfeedModule::ZqWindowComponentShow(ZQ_WPARAM, ZQ_LPARAM)
+int CNewsfeedModule::ZqWindowComponentResize(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    return 1;
+    FormNews* window = OurWindow(p1);
+    QWidget* parent = window ? window->parentWidget() : nullptr;
+    if (!parent)
+        return 1;
+    window->resize(parent->width(), parent->height());
+    return 0;
+}
+
+int CNewsfeedModule::ZqWindowComponentShow(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    FormNews* window = OurWindow(p1);
+    if (!window)
+        return 1;
+    window->setVisible(true);
+    return 0;
 }
 
 int CNewsfeedModule::ZqWindowComponentEnableHideCaption(ZQ_WPARAM p1, ZQ_LPARAM)
@@ -782,9 +950,20 @@ int CNewsfeedModule::ZqWindowComponentEnableHideCaption(ZQ_WPARAM p1, ZQ_LPARAM)
 
 int CNewsfeedModule::ZqWindowComponentGetUName(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    if (!p1)
+    auto* record = Record<zqwcNameCompUnicode>(p1);
+    if (!record)
         return 1;
-    return Missing("the news window's name and icon");
+    record->reserved = 0;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QPixmap(QStringLiteral(":/newslogo.png")).save(&buffer, "PNG");
+    if (record->buffer && !png.isEmpty() && record->size >= png.size()) {
+        std::memcpy(record->buffer, png.constData(), size_t(png.size()));
+        record->size = int32_t(png.size());
+    }
+    CopyText(record->name, 500, tr("C0076"));
+    return 0;
 }
 
 int CNewsfeedModule::NIListLanguages(ZQ_WPARAM p1, ZQ_LPARAM)

@@ -17,6 +17,8 @@
 #include <set>
 
 struct coreInfoCreateIndicator;
+struct coreSzNode;
+class CXMLWorkData;
 
 namespace Communication {
 class JobManager;
@@ -29,7 +31,17 @@ namespace NewsfeedModule {
 
 class CNewsIndicator;
 class CNewsManager;
+class FormNews;
 class NewsEventHandler;
+
+enum FormOfSerialization { SerializationSave = 0, SerializationLoad = 1 };
+
+// The indicator's state in a node of the core's serializer; 1 when there is nothing to work on.
+int SerializeIndicator(
+    void* coreHandle, const coreSzNode* node, CNewsIndicator* indicator, FormOfSerialization form);
+
+bool OpenXML(void*& handle, CXMLWorkData*& xml, const QString& account);
+void CloseXML(void*& handle, CXMLWorkData*& xml);
 
 // The news module ("Windowcomponent", "QUORVEL", "zqNewsVantor"): its messages, the worker
 // thread the news clients run on, the news manager, the servers, login, proxy and link state.
@@ -79,6 +91,9 @@ public:
     // Objects the end of a session deletes; the tracking itself never deletes.
     void AddObject(QObject* object);
     void DeleteObject(QObject* object);
+    const std::set<FormNews*>& GetWindows() const { return m_windows; }
+    // Whether the object is one of the open news windows; the result of the save or load then.
+    bool SerializeWidget(void* object, const coreSzNode* node, FormOfSerialization form, int& result);
 
     QStringList GetInstrumentsAliases() const;
     QStringList GetInstrumentsIdentifiers() const;
@@ -141,6 +156,8 @@ private:
     int ZqDealingAddAccount(const ZQEvent& event);
     int ZqDealingDelAccount(const ZQEvent& event);
     int Missing(const char* what);
+    FormNews* OurWindow(ZQ_WPARAM p1) const;
+    int LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, FormOfSerialization form);
 
     QMutex m_statusMutex;
     QString m_accountName;
@@ -155,6 +172,7 @@ private:
     std::unique_ptr<CNewsManager> m_newsManager;
     std::unique_ptr<NewsEventHandler> m_eventHandler;
     std::set<QObject*> m_objects;
+    std::set<FormNews*> m_windows;
     void* m_mainWindowInterface = nullptr;
     void* m_dealingInterface = nullptr;
     QPointer<QWidget> m_mainWindow;

@@ -5,7 +5,7 @@
 namespace NewsfeedModule {
 
 namespace {
-CNewsfeedModule* Module()
+CNewsfeedModule* ConnectorModule()
 {
     return dynamic_cast<CNewsfeedModule*>(GetModule());
 }
@@ -14,7 +14,7 @@ CNewsfeedModule* Module()
 Connector::Connector(std::shared_ptr<QDialog> dialog)
     : m_dialog(std::move(dialog))
 {
-    if (CNewsfeedModule* module = Module())
+    if (CNewsfeedModule* module = ConnectorModule())
         module->AddObject(this);
     if (m_dialog)
         connect(m_dialog.get(), &QDialog::finished, this, &Connector::OnFinished);
@@ -24,13 +24,13 @@ Connector::~Connector()
 {
     if (m_dialog)
         disconnect(m_dialog.get(), nullptr, this, nullptr);
-    if (CNewsfeedModule* module = Module())
+    if (CNewsfeedModule* module = ConnectorModule())
         module->DeleteObject(this);
 }
 
 void Connector::OnFinished(int)
 {
-    if (CNewsfeedModule* module = Module())
+    if (CNewsfeedModule* module = ConnectorModule())
         module->DeleteObject(this);
     deleteLater();
 }

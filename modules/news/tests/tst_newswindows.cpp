@@ -7,6 +7,9 @@
 #include "api/newsmessages.h"
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
+#include "gui/combo/qmlcombobox.h"
+#include "gui/models/fontmodel.h"
+#include "gui/quick/qmltypes.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
@@ -14,12 +17,19 @@
 #include "modules/news/tests/newsexports.h"
 #include "modules/news/windows/formnewsbody.h"
 #include "modules/news/windows/newsformdialog.h"
+#include "modules/news/windows/newsmodel.h"
+#include "modules/news/windows/newsvotewidget.h"
+#include "modules/news/windows/zqfooternews.h"
 #include "services/richtext/qmlnewsbodyedit.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/qmllint.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
@@ -85,6 +95,11 @@ private slots:
     void bodyLinks_data();
     void bodyLinks();
     void bodyWindowsPerRequest();
+    void voteClicks_data();
+    void voteClicks();
+    void votePictures();
+    void footer();
+    void formsLint();
 
 private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
@@ -256,6 +271,117 @@ void tst_NewsWindows::bodyWindowsPerRequest()
     QCOMPARE(::ReceiveMessage(nullptr, CORE_MWINDOW_SESSION_CLOSE, 0, 0), 0);
     QVERIFY(a.isNull());
     QVERIFY(b.isNull());
+}
+
+void tst_NewsWindows::voteClicks_data()
+{
+    QTest::addColumn<QString>("clicks"); // "1": first button, "2": second
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("finished");
+    QTest::newRow("none") << QString() << 2 << 0;
+    QTest::newRow("first") << QStringLiteral("1") << 0 << 1;
+    QTest::newRow("first twice keeps it") << QStringLiteral("11") << 0 << 2;
+    QTest::newRow("first then second") << QStringLiteral("12") << 1 << 2;
+    QTest::newRow("second then first") << QStringLiteral("21") << 0 << 2;
+}
+
+void tst_NewsWindows::voteClicks()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, mark);
+    QFETCH(int, finished);
+    NewsfeedModule::NewsVoteWidget widget(QSize(230, 25), QStringLiteral("EUR"));
+    QCOMPARE(widget.size(), QSize(230, 25));
+    QCOMPARE(widget.sizeHint(), QSize(230, 25));
+    QCOMPARE(widget.FirstButton()->text(), GetModule()->tr("ne0005") + QStringLiteral(" EUR"));
+    QCOMPARE(widget.SecondButton()->text(), GetModule()->tr("ne0006") + QStringLiteral(" EUR"));
+    QCOMPARE(widget.FirstButton()->size(), QSize(96, 16));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy done(&widget, &NewsfeedModule::NewsVoteWidget::editingFinished);
+    for (QChar click : clicks)
+        QTest::mouseClick(
+            click == QLatin1Char('1') ? widget.FirstButton() : widget.SecondButton(), Qt::LeftButton);
+    QCOMPARE(widget.mark(), mark);
+    QCOMPARE(widget.FirstButton()->isChecked(), mark == 0);
+    QCOMPARE(widget.SecondButton()->isChecked(), mark == 1);
+    QCOMPARE(done.count(), finished);
+    // Anything but 0 and 1 is no vote.
+    widget.setMark(5);
+    QCOMPARE(widget.mark(), 2);
+    QVERIFY(!widget.FirstButton()->isChecked() && !widget.SecondButton()->isChecked());
+}
+
+// The buttons draw the normal pictures, and the pressed ones once chosen.
+void tst_NewsWindows::votePictures()
+{
+    NewsfeedModule::NewsVoteWidget widget(QSize(230, 25), QString());
+    const auto middle = [&widget](QPushButton* button) {
+        // Left of the title, in the first row inside the border.
+        return widget.grab().toImage().pixelColor(
+            button->geometry().left() + 5, button->geometry().top() + 1);
+    };
+    const auto piece = [](const char* name) { return QImage(QLatin1String(name)).pixelColor(0, 1); };
+    const QColor forNormal = piece(":/middleButtonForNormal.png");
+    const QColor forPressed = piece(":/middleButtonForPressed.png");
+    const QColor againstNormal = piece(":/middleButtonAgainstNormal.png");
+    const QColor againstPressed = piece(":/middleButtonAgainstPressed.png");
+    QVERIFY(forPressed.isValid() && forPressed != forNormal && againstPressed != againstNormal);
+    QCOMPARE(middle(widget.FirstButton()), forNormal);
+    QCOMPARE(middle(widget.SecondButton()), againstNormal);
+    widget.setMark(0);
+    QCOMPARE(middle(widget.FirstButton()), forPressed);
+    QCOMPARE(middle(widget.SecondButton()), againstNormal);
+    widget.setMark(1);
+    QCOMPARE(middle(widget.FirstButton()), forNormal);
+    QCOMPARE(middle(widget.SecondButton()), againstPressed);
+}
+
+void tst_NewsWindows::footer()
+{
+    ZqFooterNews footer;
+    footer.resize(400, footer.height());
+    QCOMPARE(footer.height(), QImage(QStringLiteral(":/backgroundFooterNews.png")).height());
+    const auto label = [&footer](const char* name) { return footer.findChild<QLabel*>(QLatin1String(name)); };
+    for (const char* name : { "forValue", "againstValue", "totalValue" })
+        QCOMPARE(label(name)->text(), QStringLiteral("0"));
+    QCOMPARE(label("forValue")->palette().color(QPalette::WindowText), QColor(QStringLiteral("#259c30")));
+    QCOMPARE(label("againstValue")->palette().color(QPalette::WindowText), QColor(QStringLiteral("#cb2f2f")));
+    const QImage background(QStringLiteral(":/backgroundFooterNews.png"));
+    // Column 390 is right of every label.
+    const auto at = [&footer](int y) { return footer.grab().toImage().pixelColor(390, y); };
+    QCOMPARE(at(0), QColor(226, 226, 226));
+    QCOMPARE(at(10), QColor(Qt::white));
+    footer.SetProperties(1, 0, 1, QStringLiteral("Buy"));
+    QCOMPARE(label("forValue")->text(), QStringLiteral("1"));
+    QCOMPARE(label("recommendation")->text(), QStringLiteral("Buy"));
+    QCOMPARE(at(0), background.pixelColor(0, 0));
+    QCOMPARE(at(10), background.pixelColor(0, 10));
+    footer.SetProperties(1, 1, 0, QStringLiteral("Even"));
+    QCOMPARE(label("totalValue")->text(), QStringLiteral("0"));
+    QCOMPARE(at(10), QColor(Qt::white));
+}
+
+// The news window's and the body window's forms.
+void tst_NewsWindows::formsLint()
+{
+    if (ZqTest::QmlLint::Program().isEmpty())
+        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+    Gui::QmlTypes::RegisterComponents();
+    Gui::QmlTypes::RegisterToggleButton();
+    const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
+        { &NewsfeedModule::NewsModel::staticMetaObject, "NewsModel", "QAbstractListModel", false },
+        { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
+        { &Common::QmlNewsBodyEdit::staticMetaObject, "QmlNewsBodyEdit", "Common::RichTextItem", true },
+        { &Gui::QmlBaseComboBox::staticMetaObject, "QmlBaseComboBox", "QQuickPaintedItem", false },
+        { &Gui::QmlComboBox::staticMetaObject, "QmlComboBox", "Gui::QmlBaseComboBox", true } });
+    const QString source = QStringLiteral(ZQ_NEWS_QML_DIR);
+    const QStringList files = ZqTest::QmlLint::Documents(source);
+    for (const char* name :
+        { "FormNews.qml", "FormNewsBody.qml", "BaseRowNewsTable.qml", "BaseRowBodyNewsTable.qml" })
+        QVERIFY(files.contains(QDir(source).filePath(QLatin1String(name))));
+    QByteArray output;
+    QVERIFY2(lint.Run(files, { source }, &output), output.constData());
 }
 
 QTEST_MAIN(tst_NewsWindows)

@@ -6,6 +6,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "services/instruments/storage/dealinginstrument.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -16,7 +17,7 @@ inline std::unique_ptr<Common::DealingInstrument> Instrument(const char* identif
 {
     zqdInstrum record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    std::strncpy(record.identifier, identifier, sizeof record.identifier);
+    std::memcpy(record.identifier, identifier, std::min(std::strlen(identifier), sizeof record.identifier));
     record.precision = uint8_t(precision);
     // The packed record's texts are not aligned: written through the untyped form.
     Common::SetFixedUtf16Text(

@@ -26,6 +26,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <list>
 
@@ -39,7 +40,8 @@ public:
         : m_id(id)
     {
         std::memset(static_cast<void*>(&m_record), 0, sizeof m_record);
-        std::strncpy(m_record.identifier, identifier, sizeof m_record.identifier);
+        std::memcpy(
+            m_record.identifier, identifier, std::min(std::strlen(identifier), sizeof m_record.identifier));
         m_record.precision = 5;
         m_record.id = uint8_t(id);
         Common::SetFixedUtf16Text(

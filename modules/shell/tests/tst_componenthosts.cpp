@@ -146,6 +146,15 @@ void tst_ComponentHosts::initTestCase()
 #if defined(ZQ_CHART_MODULE)
     // The chart module serves "Graphics Vantor", the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "QuoteVantorTable,TradeTable,zqNewsVantor,NewsPanel,DealingVantor");
+#elif defined(ZQ_NEWS_MODULE)
+    // The news module serves "zqNewsVantor", the fixture the other names; its news servers are
+    // a closed local port.
+    qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,QuoteVantorTable,TradeTable,NewsPanel,DealingVantor");
+    QFile transport(m_dir.filePath(QStringLiteral("etc/transport.cfg")));
+    QVERIFY(transport.open(QIODevice::WriteOnly));
+    transport.write("<File><News_Server><First Address=\"127.0.0.1\" Port=\"9\"/>"
+                    "<Second Address=\"127.0.0.1\" Port=\"9\"/></News_Server></File>\n");
+    transport.close();
 #elif defined(ZQ_QUOTES_MODULE)
     // The quotes and trade table modules serve their tables, the fixture the other names.
     qputenv("ZQ_FIXTURE_COMPONENTS", "Graphics Vantor,zqNewsVantor,NewsPanel,DealingVantor");
@@ -163,6 +172,8 @@ void tst_ComponentHosts::initTestCase()
         QStringLiteral(ZQ_ARENA_MODULE) };
 #if defined(ZQ_CHART_MODULE)
     modules << QStringLiteral(ZQ_CHART_MODULE);
+#elif defined(ZQ_NEWS_MODULE)
+    modules << QStringLiteral(ZQ_NEWS_MODULE);
 #elif defined(ZQ_QUOTES_MODULE)
     modules << QStringLiteral(ZQ_QUOTES_MODULE) << QStringLiteral(ZQ_TRADETABLE_MODULE);
 #elif defined(ZQ_NEWSPANEL_MODULE)
@@ -195,6 +206,10 @@ void tst_ComponentHosts::hostLife_data()
     QTest::newRow("chart window") << QByteArray("Graphics Vantor") << QStringLiteral("Chart window") << false;
     for (const char* name :
         { "QuoteVantorTable", "TradeTable", "zqNewsVantor", "NewsPanel", "DealingVantor" })
+#elif defined(ZQ_NEWS_MODULE)
+    QTest::newRow("news window") << QByteArray("zqNewsVantor") << QStringLiteral("News") << false;
+    for (const char* name :
+        { "Graphics Vantor", "QuoteVantorTable", "TradeTable", "NewsPanel", "DealingVantor" })
 #elif defined(ZQ_QUOTES_MODULE)
     QTest::newRow("quotes table") << QByteArray("QuoteVantorTable") << QStringLiteral("Table") << false;
     QTest::newRow("trade table") << QByteArray("TradeTable") << QStringLiteral("Trade Table") << false;

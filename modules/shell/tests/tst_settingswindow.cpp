@@ -282,6 +282,18 @@ private slots:
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER, m_dealing), 1);
     }
 
+    // Escape closes without saving, also from inside an input.
+    void escapeCloses()
+    {
+        Open();
+        QSignalSpy rejected(m_window.get(), &Gui::BaseQmlForm::Reject);
+        ClickBox(Item("useProxy"));
+        Type(Item("proxyAddress"), QStringLiteral("10.9.9.9"));
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER), 0);
+    }
+
     // The proxy page's port and test time must be numbers while the proxy is on; saving, by the
     // button or by Enter, waits for them.
     void proxyNumbersGateTheSave()

@@ -105,7 +105,8 @@ void tst_LoginsFile::writtenFileReadsBack()
     QFile::remove(Path());
     Common::LoginsFile file;
     file.lastLogin = QStringLiteral("Trader <1>");
-    file.entries = { { QStringLiteral("Trader <1>"), true }, { QStringLiteral("other&co"), false } };
+    file.entries = { { QStringLiteral("Trader <1>"), true, QString() },
+        { QStringLiteral("other&co"), false, QString() } };
     QVERIFY(file.Write(Path()));
     const Common::LoginsFile read = Common::LoginsFile::Read(Path());
     QCOMPARE(read.lastLogin, file.lastLogin);
@@ -125,7 +126,7 @@ void tst_LoginsFile::unwritablePathIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Common::LoginsFile file;
-    file.entries = { { QStringLiteral("b"), true } };
+    file.entries = { { QStringLiteral("b"), true, QString() } };
     QVERIFY(!file.Write(dir.filePath(QStringLiteral("etc/logins.qvd"))));
 }
 

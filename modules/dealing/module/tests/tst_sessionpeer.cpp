@@ -30,9 +30,13 @@
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QQmlContext>
+#include <QQuickWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -187,6 +191,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
     void conversionToDemoIsAnnouncedOnce();
@@ -212,12 +217,18 @@ private:
     CWidgetIdsStandart* m_window = nullptr;
     PostedEvents m_posted;
     size_t m_firstConnection = 0;
+    // The texts of the message forms the window ran, closed as the user would.
+    QStringList m_messages;
 };
 
 void tst_SessionPeer::initTestCase()
 {
-    // The window's message forms answer as a user closing them.
-    Gui::DialogPresenter::SetHook([](QDialog&) { return int(QDialog::Rejected); });
+    // The window's message forms answer as a user closing them; their texts are kept.
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        for (auto* form : dialog.findChildren<QQuickWidget*>())
+            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
+        return int(QDialog::Rejected);
+    });
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
@@ -253,6 +264,7 @@ void tst_SessionPeer::init()
     m_posted.types.clear();
     m_firstConnection = m_peer->connections().size();
     m_window->installEventFilter(&m_posted);
+    m_messages.clear();
     // Game mode on starts the window's login; a session that stopped left game mode.
     ZQEvent event;
     std::memset(&event, 0, sizeof event);
@@ -883,6 +895,16 @@ void tst_SessionPeer::levelCheck()
 
 void tst_SessionPeer::studyAnswerIsTakenOnce()
 {
+    // Study mode on: the message store forgets what it loaded of the study messages.
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    QList<int> forgotten;
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.answer(store, MSG_PROVIDER_DEL_INFO_ABOUT_MSG, [&forgotten](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* request = reinterpret_cast<const MsgInfoToDelete*>(p1);
+        for (int i = 0; request && i < request->count; ++i)
+            forgotten << request->ids[i];
+        return 0;
+    });
     LogIn(QStringLiteral("d192s"));
     QSignalSpy changed(Session(), &CIdsObject::IsStudyChanged);
     Session()->ChangeIsStudy(true);
@@ -891,15 +913,32 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P NewIsStudy=\"1\"/>", true, 5, id)));
     QTRY_COMPARE(changed.count(), 1);
     QVERIFY(Session()->GetIsInStudyMode());
+    QCOMPARE(forgotten, (QList<int> { 205, 206, 207, 208, 211 }));
     // Study mode tells the server of the study actions the shell reports.
     QCOMPARE(::ReceiveMessage(nullptr, MWI_AUTO_LEVEL_SWITCH, 11, 0), 0);
     QTRY_COMPARE(Sent(DealingPeer::Data, 223).body,
         QByteArray("\x09"
                    "DrawLineG"));
+    QCOMPARE(m_messages.size(), 0);
+    // The answer was taken: a second one is refused in the message form.
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P NewIsStudy=\"0\"/>", true, 5, id)));
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(QStringLiteral("Change isStudy mode<br>")), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].endsWith(QStringLiteral(": M109")), qPrintable(m_messages[0]));
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P/>", true, 7)));
     QTRY_VERIFY(!Session()->GetIsInStudyMode());
     QCOMPARE(changed.count(), 1);
+}
+
+// The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::serverCloseShowsTheForm()
+{
+    LogIn();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 59, QByteArray()));
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(Module()->tr("Tr0174") + QStringLiteral("<br>")), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].endsWith(QStringLiteral(": M125")), qPrintable(m_messages[0]));
+    QTRY_VERIFY(m_posted.types.contains(64030));
 }
 
 void tst_SessionPeer::partnerAccountIsToldToMainWindow()

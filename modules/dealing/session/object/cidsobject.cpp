@@ -75,6 +75,8 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     m_positions.SetPositionEventsEmitter(std::make_shared<IdsModule::IdsPositionEventsEmitter>(this));
     m_margin = NewLeverageManager(*this);
     m_reportData.SetSession(this, &m_instruments);
+    qRegisterMetaType<CReportData>();
+    qRegisterMetaType<RegisterNewAccount>();
     Ids::DealingSession& links = GetDealingSession();
     connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
     connect(&links, &Ids::DealingSession::SetDealerConnect, this, &CIdsObject::OnDealerServerConnected);
@@ -430,6 +432,10 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
     case 59:
         closeConnectForServer();
         break;
+    case 68:
+        if (packet.GetBody() && packet.GetLenBody() > 0)
+            emit GetNewAccount(RegisterNewAccount { QByteArray(packet.GetBody(), packet.GetLenBody()) });
+        break;
     case 90:
         ProcessInstruments(&packet, nullptr, link);
         break;
@@ -499,7 +505,8 @@ int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
         break;
     }
     case 195:
-        emit RequoteReceived(QByteArray(packet.GetBody(), packet.GetLenBody()));
+        m_requote = QByteArray(packet.GetBody(), packet.GetLenBody());
+        emit RequoteReceived(m_requote);
         break;
     case 151: {
         CListPrice prices;
@@ -907,6 +914,18 @@ int CIdsObject::ReciveIDSMessage(
                                     [kind](const ReportPacket& kept) { return kept.type == kind; }),
             m_reportDocuments.end());
         m_reportDocuments.push_back({ kind, message->GetXml().toUtf8() });
+        try {
+            if (kind == 21) {
+                m_reportData.InitReportHeader(*message);
+            } else {
+                CReportData report;
+                report.SetSession(this, &m_instruments);
+                report.GetHtmlFromXmlPacket(*message);
+                emit HtmlReportReceived(report);
+            }
+        } catch (const std::exception& e) {
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
+        }
         break;
     }
     case 22:
@@ -1016,21 +1035,40 @@ void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
 
 // Request identifiers.
 
+namespace {
+// The first entry of the key holding the id goes; false when there is none.
+bool TakeIdentifier(std::multimap<int, int>& requests, int key, int id)
+{
+    const auto range = requests.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == id) {
+            requests.erase(it);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
 bool CIdsObject::PutRequestIdentifier(int type, int id)
 {
     m_requests.emplace(type, id);
     return true;
 }
 
+bool CIdsObject::PutXmlRequestIdentifier(int subType, int id)
+{
+    m_xmlRequests.emplace(subType, id);
+    return true;
+}
+
+bool CIdsObject::TakeXmlRequestIdentifier(int subType, int id)
+{
+    return TakeIdentifier(m_xmlRequests, subType, id);
+}
+
 bool CIdsObject::TakeRequestIdentifier(int type, int id)
 {
-    const auto range = m_requests.equal_range(type);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == id) {
-            m_requests.erase(it);
-            return true;
-        }
-    return false;
+    return TakeIdentifier(m_requests, type, id);
 }
 
 // Closing.
@@ -1068,6 +1106,12 @@ bool CIdsObject::IsFirstEnter() const
     return !m_properties || m_properties->IsFirstEnter();
 }
 
+void CIdsObject::GenerateNextNumberAbout()
+{
+    if (m_properties)
+        m_properties->generateNextNumber();
+}
+
 int CIdsObject::GetCurrentNumberAbout()
 {
     if (!m_properties)
@@ -1088,6 +1132,7 @@ void CIdsObject::ClearWork(int kind)
     m_tracker.Init();
     m_servers.Init();
     m_firstNotWorkingNotice = true;
+    ResetProcessId();
     if (IsLogIn())
         m_state.SetLogOut();
     m_state.SetWaitInitialization();
@@ -1107,6 +1152,7 @@ void CIdsObject::ClearWork(int kind)
     m_traderOptions.Init();
     m_serverOptions.Init();
     m_serviceLevels.Init();
+    m_needLoginWithoutRegistration = false;
     m_defaultLotMultiplier = -1;
     m_pendingXml.reset();
     m_reportPackets.clear();
@@ -1133,6 +1179,8 @@ void CIdsObject::StopIdsSession(int kind, const QString& first, const QString& s
 void CIdsObject::closeConnectForServer()
 {
     StopIdsSession(CloseBySession, QString(), QString());
+    if (m_host)
+        m_host->ShowErrorDialog(-125, m_host->Text("Tr0174"), 2, m_host->Text("id0003") + QLatin1Char('!'));
 }
 
 void CIdsObject::CloseFormDialogs()
@@ -1461,8 +1509,7 @@ QString& CIdsObject::CreateHeadInfo(QString& html, unsigned char skip) const
     return skip ? html : CreateHeadInfoForTime(html);
 }
 
-// The statement's own figures (names, balances, bonus money) come with the statement data; until
-// then their rows show empty names and zero amounts.
+// The names, balances and bonus money are the statement's as it was read.
 QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
 {
     const auto text = [this](const char* key) {
@@ -1483,16 +1530,21 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         + QStringLiteral("</td></tr>");
     const int kind = m_userInfo.GetTypeUser();
     if (!IsTemporaryAccount() && (kind == 0 || kind == 20)) {
-        html += QStringLiteral("<tr><td>") + text("EX0482") + QStringLiteral(": </td><td></td></tr>");
-        html += QStringLiteral("<tr><td>") + text("EX0483") + QStringLiteral(": </td><td></td></tr>");
+        html += QStringLiteral("<tr><td>") + text("EX0482") + QStringLiteral(": </td><td>")
+            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetFullName())
+            + QStringLiteral("</td></tr>");
+        html += QStringLiteral("<tr><td>") + text("EX0483") + QStringLiteral(": </td><td>")
+            + Common::ConverStringToHtmlString(m_reportData.GetFio().GetEMail())
+            + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("<tr><td>") + text("EX0316") + QStringLiteral(": </td><td>")
         + Common::ConverStringToHtmlString(report.type + QStringLiteral(", ") + report.sort)
         + QStringLiteral("</td></tr>");
     html += QStringLiteral("<tr><td width=\"33%\">") + text("id0506")
-        + QStringLiteral(": </td><td width=\"67%\">") + money(0) + QStringLiteral("</td></tr>");
-    html += QStringLiteral("<tr><td>") + text("id0507") + QStringLiteral(": </td><td>") + money(0)
+        + QStringLiteral(": </td><td width=\"67%\">") + money(m_reportData.GetBeginDateDeposit())
         + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td>") + text("id0507") + QStringLiteral(": </td><td>")
+        + money(m_reportData.GetEndDateDeposit()) + QStringLiteral("</td></tr>");
     if (m_traderOptions.GetOption(128)) {
         // Only the module's own text keeps its markup; a translation is written as text.
         const QString bonus = m_host ? m_host->Text("id0526") : QString();
@@ -1500,7 +1552,8 @@ QString& CIdsObject::CreateHeadInfoForTime(QString& html) const
         html += QStringLiteral("<tr><td>")
             + (own ? IdsModule::ConverStringToHtmlStringKeepingHtmlConstructs(bonus)
                    : Common::ConverStringToHtmlString(bonus))
-            + QStringLiteral(": </td><td>") + money(0) + QStringLiteral("</td></tr>");
+            + QStringLiteral(": </td><td>") + money(m_reportData.GetEndDateIncentivesMoney())
+            + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table><br>");
     return html;

@@ -14,6 +14,7 @@
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
+#include "modules/dealing/session/account/registernewaccount.h"
 #include "modules/dealing/session/account/serversinterface.h"
 #include "modules/dealing/session/account/statecontroller.h"
 #include "modules/dealing/session/account/stateuserdata.h"
@@ -29,6 +30,8 @@
 #include "modules/dealing/session/skilllevels/options.h"
 #include "modules/dealing/session/sounds/skinsoundelement.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
+#include "modules/dealing/session/subscriptions/coredealingnotifier.h"
+#include "modules/dealing/session/subscriptions/tradetable.h"
 #include "modules/dealing/statements/data/creportdata.h"
 
 #include <QColor>
@@ -155,12 +158,21 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    // One-click dealing of other modules for this account, told as the session's notices.
+    Ids::TradeTable& GetTradeTable() { return m_tradeTable; }
+    // A temporary login waits for the dealer link; the argument it goes with (187).
+    bool IsNeedLoginWithoutRegistration() const override { return m_needLoginWithoutRegistration; }
+    int GetRegistrationArgument() const { return m_registrationArgument; }
+    // The body of the last requote offer (195).
+    const QByteArray& GetRequoteData() const { return m_requote; }
     // The window waits for the server or shows an external link.
     bool IsIdsBusy() const;
 
-    // Request identifiers by packet type.
+    // Request identifiers by packet type, and those of XML requests by XML sub-type.
     bool PutRequestIdentifier(int type, int id);
     bool TakeRequestIdentifier(int type, int id);
+    bool PutXmlRequestIdentifier(int subType, int id);
+    bool TakeXmlRequestIdentifier(int subType, int id);
 
     // Closing.
     void ClearWork(int kind);
@@ -311,6 +323,8 @@ public:
     bool IsFirstEnter() const;
     // Moves the did-you-know number on (once a run) and answers it.
     int GetCurrentNumberAbout();
+    // Moves the window's account-title number on; nothing without a window's settings.
+    void GenerateNextNumberAbout();
     // The player of the session's sounds; a Qt Multimedia one unless another is given.
     void SetSoundPlayer(std::shared_ptr<sounds::SoundPlayer> player) { m_player = std::move(player); }
 
@@ -331,6 +345,10 @@ public:
     // The partner flag of the account; told to the main window when the user information comes.
     bool IsBrennicAccount() const { return m_brennic; }
     void ExitGameMode();
+    // A margin-call pass closed a position.
+    void MarginCallExecuted() { emit MarginCall(); }
+    // The message store forgets what it loaded of the study messages.
+    void ClearLoadingMessagesInfo() const;
     // Frame 184 to the broker's dealer link; without a text the account name is reported.
     void SendGmStatisticPacket(OperId operation, const QString& text);
     void SendGmStatisticPacket(OperId operation);
@@ -381,6 +399,11 @@ signals:
     void ConvertToDemoValidationError(const Common::CSettings& document);
     // The statement's end frame came.
     void ReportCatch(int result);
+    // A statement the server wrote itself (XML sub-type 26).
+    void HtmlReportReceived(CReportData report);
+    // The answer to a new-account request (68).
+    void GetNewAccount(RegisterNewAccount account);
+    void MarginCall();
     void DealerServerIsConnect();
     void EnableShowMessage();
     void DealerMessage(QString text);
@@ -484,6 +507,12 @@ private:
     initialization::Vantor m_tracker;
     SkillLevels::Options m_skill { 0, 1 };
     std::multimap<int, int> m_requests;
+    std::multimap<int, int> m_xmlRequests;
+    bool m_needLoginWithoutRegistration = false;
+    int m_registrationArgument = 1;
+    QByteArray m_requote;
+    Ids::CoreDealingNotifier m_tradeNotifier { this };
+    Ids::TradeTable m_tradeTable { &m_tradeNotifier };
     std::unique_ptr<Packet::IdsXml> m_pendingXml;
     QElapsedTimer m_pendingSince;
     int m_pendingXmlLifetime = PendingXmlMilliseconds;

@@ -6,6 +6,7 @@
 #include "api/levelcheck.h"
 #include "common/settings/csettingsio.h"
 #include "framework/highlight/messageproviderclient.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/log/loghelper.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/api/positionrecords.h"
@@ -124,7 +125,7 @@ void CIdsObject::ChangeIsStudy(bool study)
     if (!IsServerSupportSkillLevel())
         return;
     const int id = GetNextProcessId();
-    PutRequestIdentifier(5, id);
+    PutXmlRequestIdentifier(5, id);
     Common::CSettingsIO request(Common::CSettings::Create, QStringLiteral("P"));
     request.SetAttribute<int>(QStringLiteral("NewIsStudy"), study ? 1 : 0);
     GetDealingSession().SendXmlPacketToData(request, 5, id);
@@ -136,14 +137,26 @@ void CIdsObject::ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>& messag
         return;
     const int study
         = message->GetParsedXml().GetAttribute<int>(QStringLiteral("NewIsStudy"), m_skill.GetIsStudy());
-    if (!TakeRequestIdentifier(5, message->GetProcessId())) {
-        // The message form goes through the window's presenter, which comes with the window host.
-        LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-            QStringLiteral("Could not change isStudy mode on server. Change isStudy mode"));
+    if (!TakeXmlRequestIdentifier(5, message->GetProcessId())) {
+        const QString text = QStringLiteral("Change isStudy mode");
+        const QString title = QStringLiteral("Could not change isStudy mode on server.");
+        if (m_host)
+            m_host->ShowErrorDialog(-109, text, 2, title);
+        else
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, title + QLatin1Char(' ') + text);
         return;
     }
     m_skill.SetIsStudy(study);
+    if (study != 0)
+        ClearLoadingMessagesInfo();
     emit IsStudyChanged();
+}
+
+void CIdsObject::ClearLoadingMessagesInfo() const
+{
+    int32_t ids[] = { 205, 206, 207, 208, 211 };
+    MsgInfoToDelete request { int32_t(sizeof ids / sizeof ids[0]), ids };
+    Msg::MessageProviderClient(GetModule()).DelInfoAboutMessages(&request);
 }
 
 void CIdsObject::ProcessXmlPassStudy()

@@ -84,6 +84,9 @@ class tst_IdsObject : public QObject
     Q_OBJECT
 
 private slots:
+    void clearWorkStartsTheIdsAgain();
+    void xmlRequestIdsStandApart();
+    void accountAnswersReachTheirSignals();
     void initTestCase() { xercesc::XMLPlatformUtils::Initialize(); }
     void cleanupTestCase() { xercesc::XMLPlatformUtils::Terminate(); }
     void loginTypes_data();
@@ -651,6 +654,51 @@ void tst_IdsObject::statementHeader()
     const QString restored = QString::fromUtf8(unescape.readAllStandardOutput());
     QVERIFY(restored.contains(QStringLiteral("1 < 2 </font></b></p><script>")));
     QVERIFY(restored.contains(QStringLiteral("Deals <all>, by time & id")));
+}
+
+// After a clear the next request id is 1 again, and no temporary login waits.
+void tst_IdsObject::clearWorkStartsTheIdsAgain()
+{
+    CIdsObject session(nullptr, nullptr);
+    QCOMPARE(session.GetNextProcessId(), 1);
+    QCOMPARE(session.GetNextProcessId(), 2);
+    session.ClearWork(CIdsObject::CloseByCancel);
+    QCOMPARE(session.GetNextProcessId(), 1);
+    QVERIFY(!session.IsNeedLoginWithoutRegistration());
+    QCOMPARE(session.GetRegistrationArgument(), 1);
+}
+
+// Ids of XML requests are kept by sub-type, apart from those of packet types.
+void tst_IdsObject::xmlRequestIdsStandApart()
+{
+    CIdsObject session(nullptr, nullptr);
+    QVERIFY(session.PutXmlRequestIdentifier(5, 7));
+    QVERIFY(!session.TakeRequestIdentifier(5, 7));
+    QVERIFY(!session.TakeXmlRequestIdentifier(5, 8));
+    QVERIFY(session.TakeXmlRequestIdentifier(5, 7));
+    QVERIFY(!session.TakeXmlRequestIdentifier(5, 7));
+    // A study answer whose request is not pending changes nothing (no window shows the form).
+    QSignalSpy study(&session, &CIdsObject::IsStudyChanged);
+    Feed(session, 216, XmlChunk(5, "<P NewIsStudy=\"1\"/>", 7));
+    QCOMPARE(study.count(), 0);
+}
+
+void tst_IdsObject::accountAnswersReachTheirSignals()
+{
+    CIdsObject session(nullptr, nullptr);
+    QSignalSpy account(&session, &CIdsObject::GetNewAccount);
+    QSignalSpy margin(&session, &CIdsObject::MarginCall);
+    Feed(session, 68, QByteArray());
+    QCOMPARE(account.count(), 0);
+    Feed(session, 68, QByteArray("new account"));
+    QCOMPARE(account.count(), 1);
+    QCOMPARE(account.at(0).at(0).value<RegisterNewAccount>().body, QByteArray("new account"));
+    session.MarginCallExecuted();
+    QCOMPARE(margin.count(), 1);
+    // The requote offer is kept as it came.
+    const QByteArray offer(28, '\x01');
+    Feed(session, 195, offer);
+    QCOMPARE(session.GetRequoteData(), offer);
 }
 
 void tst_IdsObject::statementPackets()

@@ -8,8 +8,6 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/session/object/cidsobject.h"
-#include "modules/dealing/session/subscriptions/coredealingnotifier.h"
-#include "modules/dealing/session/subscriptions/tradetable.h"
 #include "modules/dealing/statements/create/basedateedit.h"
 #include "modules/dealing/statements/data/reporttext.h"
 #include "modules/dealing/statements/request/reportconverters.h"
@@ -143,8 +141,8 @@ void FormCreateReport::setStatus(Status status)
         return;
     m_status = status;
     emit statusChanged();
-    Ids::CoreDealingNotifier notifier(m_session);
-    Ids::TradeTable(&notifier).SetEnabled(status == Wait);
+    if (m_session)
+        m_session->GetTradeTable().SetEnabled(status == Wait);
 }
 
 void FormCreateReport::setTransactionSortOrder(TransactionSortOrder order)

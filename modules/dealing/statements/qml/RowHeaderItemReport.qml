@@ -29,7 +29,8 @@ Item {
         id: valueText
         objectName: "value"
         anchors.left: captionText.right
-        width: row.width / 2
+        anchors.leftMargin: 4
+        width: row.width / 2 - 4
         textFormat: Text.StyledText
         font.pixelSize: row.fontSize
         font.family: row.fontFamily

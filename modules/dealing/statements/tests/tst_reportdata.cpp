@@ -1,13 +1,13 @@
 #include "api/coremessages.h"
+#include "common/numbers/moneyformat.h"
 #include "common/text/encodings.h"
 #include "gui/models/fontmodel.h"
-#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/session/object/cidsobject.h"
-#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/statements/data/creportdata.h"
 #include "modules/dealing/statements/data/idsreportexception.h"
 #include "modules/dealing/statements/document/reportstyles.h"
 #include "modules/dealing/statements/document/statementdocument.h"
+#include "modules/dealing/statements/tests/statementtestkit.h"
 #include "testsupport/fakecore.h"
 
 #include <QProcess>
@@ -23,41 +23,9 @@
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
 ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+using namespace StatementTest;
+
 namespace {
-
-QByteArray Fixture(const QString& name)
-{
-    QFile file(QStringLiteral(ZQ_STATEMENT_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray DealingFixture(const char* name)
-{
-    QFile file(QStringLiteral(ZQ_DEALING_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Feed(CIdsObject& session, int type, const QByteArray& body)
-{
-    CIdsStreamPacket packet = SessionTest::Received(type, body);
-    session.ReciveIDSMessage(packet, DataConnect);
-}
-
-// A session knowing EUR/USD, USD/JPY, EUR/JPY and XAU/USD.
-std::unique_ptr<CIdsObject> NewSession()
-{
-    auto session = std::make_unique<CIdsObject>(nullptr, nullptr);
-    Feed(*session, 90, DealingFixture("instruments_90.bin"));
-    return session;
-}
-
-// A statement from its fixture frames, in order.
-void FeedStatement(CIdsObject& session, const QStringList& fixtures)
-{
-    for (const QString& name : fixtures)
-        Feed(session, name.left(name.indexOf(QLatin1Char('.'))).section(QLatin1Char('_'), 1, 1).toInt(),
-            Fixture(name));
-}
 
 QStringList Comments(const CListOperationReport& list)
 {
@@ -66,20 +34,6 @@ QStringList Comments(const CListOperationReport& list)
         out << operation.GetComment();
     return out;
 }
-
-// The dealing desk's English texts, as the core's translator gives them in the terminal.
-class BuiltInTexts : public QTranslator
-{
-public:
-    QString translate(const char*, const char* key, const char*, int) const override
-    {
-        for (size_t i = 0; i < kDealingTextCount; ++i)
-            if (qstrcmp(kDealingTexts[i].key, key) == 0)
-                return QString::fromUtf8(kDealingTexts[i].text);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QString Tool(const char* name)
 {
@@ -101,6 +55,8 @@ private slots:
     void refusedFramesKeepTheStatement_data();
     void refusedFramesKeepTheStatement();
     void xmlNotes();
+    void sessionTakesTheXmlStatement();
+    void headerShowsTheStatementsFigures();
     void reportCounter();
     void copiesAreIndependent();
     void statementGolden_data();
@@ -147,7 +103,7 @@ void tst_ReportData::startFrames()
     QFETCH(double, end);
     auto session = NewSession();
     QSignalSpy caught(session.get(), &CIdsObject::ReportCatch);
-    FeedStatement(*session, { fixture, "end_199.bin" });
+    FeedFixtures(*session, { fixture, "end_199.bin" });
     const CReportData& data = session->GetReportData();
     QCOMPARE(data.GetTableChoice(), tableChoice);
     QCOMPARE(data.GetBeginDateDeposit(), begin);
@@ -160,7 +116,7 @@ void tst_ReportData::startFrames()
 void tst_ReportData::nameRecordAndTimeList()
 {
     auto session = NewSession();
-    FeedStatement(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
     const CReportData& data = session->GetReportData();
     QCOMPARE(data.GetFio().GetFirst(), QStringLiteral("A1"));
     QCOMPARE(data.GetFio().GetEMail(), QStringLiteral("trader@example.com"));
@@ -180,7 +136,7 @@ void tst_ReportData::nameRecordAndTimeList()
 void tst_ReportData::typeGroupsAndTotals()
 {
     auto session = NewSession();
-    FeedStatement(*session, { "head_198_type.bin", "data_203_type.bin", "end_199.bin" });
+    FeedFixtures(*session, { "head_198_type.bin", "data_203_type.bin", "end_199.bin" });
     const CReportData& data = session->GetReportData();
     const CArrayListsOperation& lists = data.GetInstrumentLists();
     // A run of another instrument starts a group; the GBP/CHF trade matches none and is dropped.
@@ -199,7 +155,7 @@ void tst_ReportData::typeGroupsAndTotals()
     QCOMPARE(Comments(data.GetMainList()), QStringList { "Rollover" });
 
     // A later statement by type without data frames has no groups and zero totals.
-    FeedStatement(*session, { "head_198_type.bin", "end_199.bin" });
+    FeedFixtures(*session, { "head_198_type.bin", "end_199.bin" });
     QCOMPARE(session->GetReportData().GetInstrumentLists().Size(), 0);
     QCOMPARE(session->GetReportData().GetCommissionTotal(), 0.0);
     QCOMPARE(session->GetReportData().GetCompletedResultTotal(), 0.0);
@@ -223,7 +179,7 @@ void tst_ReportData::refusedFramesKeepTheStatement()
     QFETCH(QStringList, groups);
     QFETCH(QString, lastComment);
     auto session = NewSession();
-    FeedStatement(*session, { "head_198_type.bin", frame });
+    FeedFixtures(*session, { "head_198_type.bin", frame });
     const CArrayListsOperation& lists = session->GetReportData().GetInstrumentLists();
     QStringList comments;
     for (int i = 0; i < lists.Size(); ++i)
@@ -272,6 +228,55 @@ void tst_ReportData::xmlNotes()
     QVERIFY(bare.Report().isEmpty());
 }
 
+// The header note fills the session's statement; the reply comes as a statement of its own.
+void tst_ReportData::sessionTakesTheXmlStatement()
+{
+    auto session = NewSession();
+    QSignalSpy html(session.get(), &CIdsObject::HtmlReportReceived);
+    Feed(*session, 216, Fixture("header_21.xml"));
+    QCOMPARE(session->GetReportData().GetEndDateDeposit(), 200.25);
+    QCOMPARE(session->GetReportData().GetEndDateIncentivesMoney(), 4.5);
+    QCOMPARE(html.count(), 0);
+    Feed(*session, 216, Fixture("reply_26.xml"));
+    QCOMPARE(html.count(), 1);
+    const auto report = html.at(0).at(0).value<CReportData>();
+    QCOMPARE(report.GetReportId(), 34);
+    QVERIFY(report.Report().startsWith(QStringLiteral("<html><head><title>S</title>")));
+    // The session's own statement stays the header's.
+    QCOMPARE(session->GetReportData().GetReportId(), 33);
+}
+
+// The client's name, e-mail and the period's balances come from the statement that was read.
+void tst_ReportData::headerShowsTheStatementsFigures()
+{
+    auto session = NewSession();
+    // A registered account of user type 0: its header shows the name rows.
+    const QByteArray user("<File Virtuall=\"0\"/>");
+    QByteArray chunk(15, 0);
+    qToLittleEndian<qint32>(-1, chunk.data());
+    qToLittleEndian<qint32>(2, chunk.data() + 8);
+    chunk[12] = 1;
+    qToLittleEndian<quint16>(quint16(user.size()), chunk.data() + 13);
+    Feed(*session, 216, chunk + user);
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    const CReportData& data = session->GetReportData();
+    QString html;
+    session->CreateHeadInfo(html, 0);
+    // Texts are written as character references.
+    const auto cell = [](const QString& text) {
+        return QStringLiteral("<td>") + Common::ConverStringToHtmlString(text) + QStringLiteral("</td>");
+    };
+    QVERIFY2(html.contains(cell(QStringLiteral("Ann <Lee>"))), qPrintable(html));
+    QVERIFY2(html.contains(cell(QStringLiteral("trader@example.com"))), qPrintable(html));
+    const QString begin
+        = Common::GetDecimalValueMoney(data.GetBeginDateDeposit(), 2, Common::MoneyBefore, "$");
+    const QString end = Common::GetDecimalValueMoney(data.GetEndDateDeposit(), 2, Common::MoneyBefore, "$");
+    QVERIFY(data.GetBeginDateDeposit() != 0 || data.GetEndDateDeposit() != 0);
+    QVERIFY2(html.contains(QStringLiteral("<td width=\"67%\">") + begin + QStringLiteral("</td>")),
+        qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<td>") + end + QStringLiteral("</td>")), qPrintable(html));
+}
+
 void tst_ReportData::reportCounter()
 {
     CReportData data;
@@ -293,9 +298,9 @@ void tst_ReportData::reportCounter()
 void tst_ReportData::copiesAreIndependent()
 {
     auto session = NewSession();
-    FeedStatement(*session, { "head_198_type.bin", "data_203_type.bin", "end_199.bin" });
+    FeedFixtures(*session, { "head_198_type.bin", "data_203_type.bin", "end_199.bin" });
     const CReportData copy = session->GetReportData();
-    FeedStatement(*session, { "head_198.bin", "end_199.bin" });
+    FeedFixtures(*session, { "head_198.bin", "end_199.bin" });
     QCOMPARE(copy.GetInstrumentLists().Size(), 3);
     QCOMPARE(Comments(copy.GetInstrumentLists().at(0)), (QStringList { "e1", "e2" }));
     QCOMPARE(session->GetReportData().GetInstrumentLists().Size(), 0);
@@ -318,7 +323,7 @@ void tst_ReportData::statementGolden()
     QFETCH(QStringList, frames);
     QFETCH(QString, golden);
     auto session = NewSession();
-    FeedStatement(*session, frames);
+    FeedFixtures(*session, frames);
     const QString html = Report::MakeStatementDocument(*session, session->GetReportData(), ReportShow);
     const QString path = QStringLiteral(ZQ_STATEMENT_FIXTURES "/") + golden;
     if (qEnvironmentVariableIntValue("ZQ_WRITE_GOLDEN")) {
@@ -381,7 +386,7 @@ void tst_ReportData::emptyStatements()
     QFETCH(QString, head);
     QFETCH(QStringList, pieces);
     auto session = NewSession();
-    FeedStatement(*session, { head, "end_199.bin" });
+    FeedFixtures(*session, { head, "end_199.bin" });
     const QString html = Report::MakeStatementDocument(*session, session->GetReportData(), ReportShow);
     for (const QString& piece : pieces)
         QVERIFY2(html.contains(piece), qPrintable(piece));

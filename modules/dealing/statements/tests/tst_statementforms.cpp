@@ -7,11 +7,10 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/dealingsession.h"
-#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/session/object/cidsobject.h"
-#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/statements/create/basedateedit.h"
 #include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
@@ -32,32 +31,9 @@
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
 ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+using namespace StatementTest;
+
 namespace {
-
-QByteArray Fixture(const QString& name)
-{
-    QFile file(QStringLiteral(ZQ_STATEMENT_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray DealingFixture(const char* name)
-{
-    QFile file(QStringLiteral(ZQ_DEALING_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Feed(CIdsObject& session, int type, const QByteArray& body, TypeConnect link = DataConnect)
-{
-    CIdsStreamPacket packet = SessionTest::Received(type, body);
-    session.ReciveIDSMessage(packet, link);
-}
-
-void FeedFixtures(CIdsObject& session, const QStringList& names)
-{
-    for (const QString& name : names)
-        Feed(session, name.section(QLatin1Char('_'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt(),
-            Fixture(name));
-}
 
 // The user information (XML sub-note 2) of an account of that kind.
 void FeedUserInfo(CIdsObject& session, int kind)
@@ -123,20 +99,6 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
-// The dealing desk's English texts, as the core's translator gives them in the terminal.
-class BuiltInTexts : public QTranslator
-{
-public:
-    QString translate(const char*, const char* key, const char*, int) const override
-    {
-        for (size_t i = 0; i < kDealingTextCount; ++i)
-            if (qstrcmp(kDealingTexts[i].key, key) == 0)
-                return QString::fromUtf8(kDealingTexts[i].text);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 // What the dealing window would show.
 class RecordingHost : public Gui::FormCreateReport::Host
 {
@@ -177,13 +139,6 @@ private slots:
     void calendarOpensBelowTheEditor();
 
 private:
-    // A session knowing EUR/USD, USD/JPY, EUR/JPY and XAU/USD.
-    std::unique_ptr<CIdsObject> NewSession()
-    {
-        auto session = std::make_unique<CIdsObject>(nullptr, nullptr);
-        Feed(*session, 90, DealingFixture("instruments_90.bin"));
-        return session;
-    }
     // The dialogs the forms ran, by the class of their form; a file dialog takes m_choice.
     void Answer();
     QList<int> TradeTableKinds();

@@ -1,7 +1,6 @@
 #include "api/coremessages.h"
-#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/session/object/cidsobject.h"
-#include "modules/dealing/session/tests/sessiontestkit.h"
+#include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
 #include "testsupport/fakecore.h"
@@ -22,26 +21,9 @@
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
 ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+using namespace StatementTest;
+
 namespace {
-
-QByteArray Fixture(const QString& name)
-{
-    QFile file(QStringLiteral(ZQ_STATEMENT_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray DealingFixture(const char* name)
-{
-    QFile file(QStringLiteral(ZQ_DEALING_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Feed(CIdsObject& session, const QString& name)
-{
-    const int type = name.section(QLatin1Char('_'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt();
-    CIdsStreamPacket packet = SessionTest::Received(type, Fixture(name));
-    session.ReciveIDSMessage(packet, DataConnect);
-}
 
 QVariant Run(QWebEngineView& view, const QString& script)
 {
@@ -54,20 +36,6 @@ QVariant Run(QWebEngineView& view, const QString& script)
     loop.exec();
     return out;
 }
-
-// The dealing desk's English texts, as the core's translator gives them in the terminal.
-class BuiltInTexts : public QTranslator
-{
-public:
-    QString translate(const char*, const char* key, const char*, int) const override
-    {
-        for (size_t i = 0; i < kDealingTextCount; ++i)
-            if (qstrcmp(kDealingTexts[i].key, key) == 0)
-                return QString::fromUtf8(kDealingTexts[i].text);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Where the system browser would have gone.
 class BrowserSpy : public QObject
@@ -179,13 +147,8 @@ void tst_StatementRender::goldenStatementsRender()
 
 void tst_StatementRender::printGivesALandscapePage()
 {
-    auto session = std::make_unique<CIdsObject>(nullptr, nullptr);
-    {
-        CIdsStreamPacket packet = SessionTest::Received(90, DealingFixture("instruments_90.bin"));
-        session->ReciveIDSMessage(packet, DataConnect);
-    }
-    for (const char* name : { "head_198.bin", "data_203_time.bin", "end_199.bin" })
-        Feed(*session, QLatin1String(name));
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "data_203_time.bin", "end_199.bin" });
     BrowserSpy browser;
     Gui::ReportWindows windows(nullptr);
     windows.SetSession(session.get());

@@ -1,5 +1,6 @@
 #include "modules/gamedealing/server/operations/coperatthread.h"
 
+#include "framework/module/cmodule.h"
 #include "modules/gamedealing/server/operations/clistoperation.h"
 
 namespace dl_operation {
@@ -21,6 +22,9 @@ void COperatThread::run()
                 m_list->DoDeadFinish();
             } catch (...) {
                 // The next pass tries again.
+                if (CModule* module = GetModule())
+                    module->ShowLogInfo(LogTypeError, LogLevel4,
+                        QStringLiteral("COperatThread: a pass over the operations failed"));
             }
         }
         msleep(10);

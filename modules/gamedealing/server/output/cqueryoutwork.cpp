@@ -1,5 +1,6 @@
 #include "modules/gamedealing/server/output/cqueryoutwork.h"
 
+#include "framework/module/cmodule.h"
 #include "modules/gamedealing/server/output/clistoutquery.h"
 
 #include <exception>
@@ -21,6 +22,9 @@ void CQueryOutWork::run()
                     send();
                 } catch (...) {
                     // A failed send ends only itself.
+                    if (CModule* module = GetModule())
+                        module->ShowLogInfo(LogTypeError, LogLevel4,
+                            QStringLiteral("CQueryOutWork: a send to a client failed"));
                 }
             }
         }

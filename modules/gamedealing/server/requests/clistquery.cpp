@@ -1,5 +1,7 @@
 #include "modules/gamedealing/server/requests/clistquery.h"
 
+#include "framework/module/cmodule.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -42,6 +44,8 @@ bool CListQuery::RunFirst(unsigned long waitMs)
         query->DoPacket();
     } catch (...) {
         // A request lets nothing out; should one, it ends only itself.
+        if (CModule* module = GetModule())
+            module->ShowLogInfo(LogTypeError, LogLevel4, QStringLiteral("CListQuery: a request failed"));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/indicatorsexception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,13 +178,20 @@ int CZigZagIndicator::recalcData(int start, std::vector<int>&)
 
 int CZigZagIndicator::updateLastValue()
 {
-    const int count = m_input->getCount();
-    if (count <= 0)
-        return 0;
-    if (m_processed <= 1 || count < m_processed || !m_hasSaved)
+    try {
+        const int count = m_input->getCount();
+        if (count <= 0)
+            return 0;
+        if (m_processed <= 1 || count < m_processed || !m_hasSaved)
+            return recalcAllData();
+        // The line before the last confirmed turn stays; the search goes on after the bar that
+        // confirmed it.
+        m_state = m_saved;
+        m_turns.resize(m_state.turns);
+        return Run(m_state.bar + 1, m_turns.back().index);
+    } catch (const IndicatorsException& e) {
+        LogError(QStringLiteral("Error Memo in <CZigZagIndicator::updateLastValue>"));
+        LogError(QString::fromUtf8(e.what()));
         return recalcAllData();
-    // The line before the last confirmed turn stays; the search goes on after the bar that confirmed it.
-    m_state = m_saved;
-    m_turns.resize(m_state.turns);
-    return Run(m_state.bar + 1, m_turns.back().index);
+    }
 }

@@ -202,6 +202,11 @@ void BaseDealForm::OpenCustomLinkFromQml(QString link)
     Common::OpenBrowser(link);
 }
 
+void BaseDealForm::DeleteWindow()
+{
+    emit Reject();
+}
+
 void BaseDealForm::OnUserInfoWasUpdated()
 {
     UpdatePositionModel();

@@ -77,6 +77,8 @@ public slots:
     QString ProfitLimitHelpLink();
     QString LossLimitHelpLink();
     void OpenCustomLinkFromQml(QString link);
+    // The window goes: the form closes with it.
+    void DeleteWindow();
 
 protected slots:
     void OnServerReject(int code, const QString& text, int subCode) override;

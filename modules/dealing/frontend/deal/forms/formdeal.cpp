@@ -37,9 +37,9 @@ FormDeal::FormDeal(CIdsObject* session, const instruments::Item* instrument, ExI
 {
     const bool instantSession = session && session->IsInstant();
     if (instant && instant->IsBusy() && instantSession)
-        InitFormForExistDeal(instant, false);
+        InitFormForExistInstantDeal();
     else if (quote && quote->IsBusy() && !instantSession)
-        InitFormForExistDeal(quote, true);
+        InitFormForExistQuoteRequestDeal();
     else
         InitForm();
 }
@@ -145,6 +145,16 @@ void FormDeal::InitForm()
     if (PositionOf(Session(), item, position))
         SetDirectionAgainst(position.getLot());
     emit selectLotValueInput();
+}
+
+void FormDeal::InitFormForExistInstantDeal()
+{
+    InitFormForExistDeal(InstantClient(), false);
+}
+
+void FormDeal::InitFormForExistQuoteRequestDeal()
+{
+    InitFormForExistDeal(QuoteClient(), true);
 }
 
 void FormDeal::InitFormForExistDeal(const ExBaseClient* client, bool quote)

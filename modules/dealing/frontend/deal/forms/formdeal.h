@@ -54,6 +54,9 @@ private slots:
 private:
     void CommonInit();
     void InitForm();
+    void InitFormForExistInstantDeal();
+    void InitFormForExistQuoteRequestDeal();
+    // The running deal of either client, with its price for a request for quote.
     void InitFormForExistDeal(const ExBaseClient* client, bool quote);
     void InitFormFromDataForDeal();
     // The direction against a position of this lot.

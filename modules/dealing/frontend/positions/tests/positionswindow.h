@@ -58,7 +58,10 @@ public:
     void SendBrennicAccount(bool) override { }
     bool GetRememberPassword(bool fallback) const override { return fallback; }
     void SetRememberPassword(bool) override { }
-    void ShowErrorDialog(int, const QString&, int, const QString&) override { requests << QStringLiteral("error"); }
+    void ShowErrorDialog(int, const QString&, int, const QString&) override
+    {
+        requests << QStringLiteral("error");
+    }
     // A position request of a session that is not logged in.
     void ShowNoLoginErrorDialog() override { requests << QStringLiteral("no login"); }
     const CPositionNlf* GetCurrentExPosition() const override { return nullptr; }

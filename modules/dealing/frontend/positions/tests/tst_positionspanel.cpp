@@ -10,6 +10,9 @@
 #include "modules/dealing/frontend/positions/positionseparatorwidget.h"
 #include "modules/dealing/frontend/positions/tests/positionstestkit.h"
 #include "modules/dealing/frontend/positions/tests/positionswindow.h"
+#include "modules/dealing/frontend/sidepanel/forminformation.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/settings/component.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
@@ -85,6 +88,7 @@ private slots:
     void emptySpaceMenuCreatesAPosition();
     void resultSignalsOnlyOnChange();
     void separatorPaintsItsStrip();
+    void dealingWindowHoldsThePanels();
 
 private:
     QQuickItem* Find(const char* name) const { return FindItem(m_form->rootObject(), QLatin1String(name)); }
@@ -499,6 +503,44 @@ void tst_PositionsPanel::separatorPaintsItsStrip()
             QCOMPARE(QColor(strip.pixel(3, y)), QColor(0xf2, 0xf4, 0xf7));
         }
     }
+}
+
+void tst_PositionsPanel::dealingWindowHoldsThePanels()
+{
+    auto window = std::make_unique<CWidgetIdsStandart>(nullptr, static_cast<CIdsModule*>(GetModule()));
+    auto* layout = qobject_cast<QHBoxLayout*>(window->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 3);
+    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget*>(window->GetFormPosition()));
+    QVERIFY(dynamic_cast<Gui::PositionSeparatorWidget*>(layout->itemAt(1)->widget()));
+    QCOMPARE(layout->itemAt(2)->widget(), static_cast<QWidget*>(window->GetFormInformation()));
+    QCOMPARE(layout->contentsMargins(), QMargins());
+    QCOMPARE(layout->spacing(), 0);
+    window->resize(1100, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->GetFormInformation()->width(), 237);
+    QCOMPARE(layout->itemAt(1)->widget()->width(), 7);
+    QCOMPARE(window->GetFormPosition()->width(), 1100 - 7 - 237);
+
+    // The window's current position is the panel's selection; the window moves it by name.
+    CIdsObject* session = window->GetIdsObject();
+    Account(*session, "Virtuall=\"1\" Deposit=\"5000\"");
+    Instruments(*session);
+    Positions(*session,
+        Item(1, 10000, 12345, "2013-12-17 10:00:00.000") + Item(3, -5000, 15012, "2013-12-17 11:00:00.000"));
+    Gui::FormPosition* panel = window->GetFormPosition();
+    panel->OnPositionsUpdated();
+    QCOMPARE(panel->GetPositionList()->count(), 2);
+    QCOMPARE(window->GetCurrentExPosition(), nullptr);
+    window->SetActivePosition(QStringLiteral("GBP"));
+    QVERIFY(window->GetCurrentExPosition());
+    QCOMPARE(window->GetCurrentExPosition()->getInstrId(), 3);
+    QCOMPARE(window->GetCurrentExInstr(), session->getInstrumentForId(3));
+    // A quote of a held instrument reaches the panel through the session.
+    Quote(*session, 1, 1.2445);
+    QCOMPARE(panel->traderResult(), session->GetProfit());
+    window.reset();
 }
 
 QTEST_MAIN(tst_PositionsPanel)

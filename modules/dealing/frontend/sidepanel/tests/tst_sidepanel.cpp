@@ -1,12 +1,18 @@
 #include "api/coremessages.h"
+#include "api/windowcomponentmessages.h"
+#include "common/utf16/fixedutf16.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/module/cmodule.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/dealing/frontend/positions/tests/positionstestkit.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/frontend/sidepanel/informationactions.h"
 #include "modules/dealing/frontend/sidepanel/qmlbannerwidget.h"
 #include "modules/dealing/link/idsmoduleservices.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/settings/component.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
@@ -103,6 +109,7 @@ private slots:
     void linksGoThroughTheBrowser();
     void temporaryAccountWithoutLinkRegisters();
     void bannerShowsTheGivenPicture();
+    void storedBannerReachesTheFirstWindow();
 
 private:
     std::unique_ptr<Gui::FormInformation> Panel(const QByteArray& account, QWidget* window = nullptr);
@@ -314,6 +321,45 @@ void tst_SidePanel::bannerShowsTheGivenPicture()
     QCOMPARE(banner->imageSource(), QStringLiteral("qrc:/Logo.jpg"));
     panel->UpdateBannerVisible();
     QCOMPARE(banner->imageSource(), QUrl::fromLocalFile(path).toString());
+}
+
+void tst_SidePanel::storedBannerReachesTheFirstWindow()
+{
+    auto* module = static_cast<CIdsModule*>(GetModule());
+    void* component = module->GetComponentManager().GetInterface();
+    QVERIFY(component);
+    MsgStoreBanner banner {};
+    banner.id = 7;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sales.png"));
+    QVERIFY(QFile::copy(QStringLiteral(":/house.png"), path));
+    QVERIFY(Common::SetFixedUtf16Text(banner.path, path));
+    // No dealing window yet: the picture has nowhere to go.
+    QCOMPARE(
+        ZqTest::FakeCore::Send(component, STORE_AUTOSALES_BANNER, reinterpret_cast<ZQ_WPARAM>(&banner), 0),
+        1);
+    QWidget first;
+    QWidget second;
+    for (QWidget* host : { &first, &second }) {
+        zqwcCreateComponent create { host, nullptr, nullptr, 0 };
+        QCOMPARE(ZqTest::FakeCore::Send(
+                     component, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0),
+            0);
+    }
+    QCOMPARE(module->GetComponentManager().GetWindowCount(), 2);
+    const auto bannerOf = [](QWidget& host) {
+        auto* window = host.findChild<CWidgetIdsStandart*>();
+        Gui::FormInformation* panel = window ? window->GetFormInformation() : nullptr;
+        return panel && panel->rootObject()
+            ? panel->rootObject()->findChild<Gui::QmlBannerWidget*>(QStringLiteral("banner"))
+            : nullptr;
+    };
+    QVERIFY(bannerOf(first) && bannerOf(second));
+    QCOMPARE(
+        ZqTest::FakeCore::Send(component, STORE_AUTOSALES_BANNER, reinterpret_cast<ZQ_WPARAM>(&banner), 0),
+        0);
+    QCOMPARE(bannerOf(first)->imageSource(), QUrl::fromLocalFile(path).toString());
+    QCOMPARE(bannerOf(second)->imageSource(), QStringLiteral("qrc:/Logo.jpg"));
 }
 
 QTEST_MAIN(tst_SidePanel)

@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clschannel.h"
+
+CLSChannel::~CLSChannel() = default;

@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clsfibo.h"
+
+CLSFibo::~CLSFibo() = default;

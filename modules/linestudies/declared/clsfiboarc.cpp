@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clsfiboarc.h"
+
+CLSFiboArc::~CLSFiboArc() = default;

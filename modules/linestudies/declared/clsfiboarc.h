@@ -1,0 +1,17 @@
+#pragma once
+
+#include "modules/linestudies/objects/cbaseclassls.h"
+
+// Fibonacci arcs: a kind declared by name only. Nothing creates it; it answers every operation as the
+// base does, with no control points and no shapes, and its page slots do nothing.
+class CLSFiboArc : public CBaseClassLS
+{
+    Q_OBJECT
+public:
+    using CBaseClassLS::CBaseClassLS;
+    ~CLSFiboArc() override;
+
+public slots:
+    void comboChange(int) { }
+    void comboAlligmentChange(int) { }
+};

@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clsfibozone.h"
+
+CLSFiboZone::~CLSFiboZone() = default;

@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clslregression.h"
+
+CLSLRegression::~CLSLRegression() = default;

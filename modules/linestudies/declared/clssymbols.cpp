@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clssymbols.h"
+
+CLSSymbols::~CLSSymbols() = default;

@@ -1,0 +1,3 @@
+#include "modules/linestudies/declared/clstext.h"
+
+CLSText::~CLSText() = default;
