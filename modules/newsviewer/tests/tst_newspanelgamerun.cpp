@@ -20,7 +20,7 @@ void tst_NewsPanelGameRun::panelListsTheReplayedHeadlines()
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_PROBE_DIR),
-        QStringLiteral("libNewsRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
+        QStringLiteral("libPanelRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
     for (const char* name : { "libNewsfeedModule.so", "libNewsPanel.so" })
         QVERIFY(bundle.addModule(
             QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)));
