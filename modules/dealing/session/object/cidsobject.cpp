@@ -42,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <climits>
@@ -1127,6 +1128,12 @@ QString CIdsObject::GetSiteSupportLink() const
 
 void CIdsObject::ClearWork(int kind)
 {
+    const bool outer = !m_clearingWork;
+    m_clearingWork = true;
+    const auto done = qScopeGuard([this, outer] {
+        if (outer)
+            m_clearingWork = false;
+    });
     if (IsLogIn())
         playSound(2);
     m_tracker.Init();
