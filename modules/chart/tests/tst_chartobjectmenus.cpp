@@ -370,7 +370,8 @@ void tst_ChartObjectMenus::criticalPointsOfAStudy()
     m_main->SetVisible(true);
 }
 
-// The fixture's level offers the last-candle indicator: the label comes on; the switch is an undo milestone by its name.
+// The fixture's level offers the last-candle indicator: the label comes on; the switch is an undo milestone
+// by its name.
 void tst_ChartObjectMenus::lastCandleIndicatorFollowsTheLevel()
 {
     m_chart->SetLastValueLabel(false);
