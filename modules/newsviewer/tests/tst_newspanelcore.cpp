@@ -25,6 +25,7 @@
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -113,19 +114,6 @@ coreNameInstrument Euro()
     return key;
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The library code of this test reaches the loaded news module's store through its object.
@@ -165,11 +153,11 @@ private:
     }
     static QQuickItem* Row(QQuickWidget* panel, int row)
     {
-        return FindItem(panel->rootObject(), QStringLiteral("itemDelegate%1").arg(row));
+        return ZqTest::FindQuickItem(panel->rootObject(), QStringLiteral("itemDelegate%1").arg(row));
     }
     static int Current(QQuickWidget* panel)
     {
-        QQuickItem* list = FindItem(panel->rootObject(), QStringLiteral("list"));
+        QQuickItem* list = ZqTest::FindQuickItem(panel->rootObject(), QStringLiteral("list"));
         return list ? list->property("currentIndex").toInt() : -2;
     }
     // A left click (twice for a double click) on the row, sent to the panel itself: the chart
