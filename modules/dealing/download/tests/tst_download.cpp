@@ -204,8 +204,10 @@ private slots:
         manager.Download(url, false, false, nullptr);
         QCOMPARE(manager.Count(), 1);
         QCOMPARE(manager.Find(url), first);
+        // The second request finishes here, so that it is not logged for the next case.
+        QTRY_COMPARE_WITH_TIMEOUT(spy.finished.count(), 2, 15000);
         const auto requests = m_server.requests();
-        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.size(), 2);
         QVERIFY2(requests[0].contains("X-Tag: second") && !requests[0].contains("X-Tag: first"), requests[0]);
         QVERIFY(requests[0].contains("user-agent: Mozilla/4.0 (compatible; MSIE 5.0; Windows 98)"));
 
