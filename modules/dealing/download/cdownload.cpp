@@ -140,7 +140,7 @@ void CDownload::Abort()
     if (!m_reply)
         return;
     // A reply that reported its error has ended already.
-    if (m_reply->isRunning())
+    if (m_reply->isRunning() && m_reply->error() == QNetworkReply::NoError)
         m_reply->abort();
     ClearReply(false);
 }
