@@ -1,4 +1,5 @@
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/infopages/tariffsinformation.h"
 
 #include "api/brandingmessages.h"
 #include "api/configrecords.h"
@@ -147,6 +148,7 @@ int ShellModule::DoInitialize(bool first)
         m_core = CCoreModuleWrapper();
         m_accounts.Reset();
     }
+    MainGui::TariffsInformation::BuildTable();
     return 0;
 }
 
