@@ -43,7 +43,27 @@ void WebEngineContextLogOff(QLoggingCategory* category)
         g_previousFilter(category);
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// With Qt Quick on software the shared contexts stay off on purpose (above); Qt WebEngine takes
+// that for a late start from a plugin and warns at every start. Every other message goes on.
+void WebEngineStartNoticeOff(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
+
+void GraphicsBackend::QuietWebEngineStartNotice()
+{
+    static const bool installed
+        = (g_previousHandler = qInstallMessageHandler(&WebEngineStartNoticeOff), true);
+    Q_UNUSED(installed);
+}
 
 GraphicsBackend::Environment GraphicsBackend::Current()
 {
@@ -77,6 +97,7 @@ GraphicsBackend::Kind GraphicsBackend::Apply()
         static const bool filtered
             = (g_previousFilter = QLoggingCategory::installFilter(&WebEngineContextLogOff), true);
         Q_UNUSED(filtered);
+        QuietWebEngineStartNotice();
     }
     return kind;
 }

@@ -24,4 +24,7 @@ public:
     static Kind Choose(const Environment& environment);
     // Sets the choice for the process; runs before the application object.
     static Kind Apply();
+    // Drops Qt WebEngine's start-up warning about shared contexts, which the software choice
+    // leaves off on purpose; once per process.
+    static void QuietWebEngineStartNotice();
 };

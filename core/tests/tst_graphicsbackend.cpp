@@ -13,6 +13,7 @@ class tst_GraphicsBackend : public QObject
 private slots:
     void choiceFollowsUserAndDevices_data();
     void choiceFollowsUserAndDevices();
+    void webEngineStartNoticeIsDropped();
 };
 
 void tst_GraphicsBackend::choiceFollowsUserAndDevices_data()
@@ -67,6 +68,19 @@ void tst_GraphicsBackend::choiceFollowsUserAndDevices()
     environment.softwareOpenGL = softwareOpenGL;
     environment.devices = root.path();
     QCOMPARE(int(GraphicsBackend::Choose(environment)), expected);
+}
+
+// Only Qt WebEngine's notice about the shared contexts goes; every other warning still arrives.
+void tst_GraphicsBackend::webEngineStartNoticeIsDropped()
+{
+    GraphicsBackend::QuietWebEngineStartNotice();
+    GraphicsBackend::QuietWebEngineStartNotice();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("initialized from a plugin")));
+    qWarning("Qt WebEngine seems to be initialized from a plugin. Please set Qt::AA_ShareOpenGLContexts "
+             "using QCoreApplication::setAttribute and QSGRendererInterface::OpenGLRhi using "
+             "QQuickWindow::setGraphicsApi before constructing QGuiApplication.");
+    QTest::ignoreMessage(QtWarningMsg, "A web view failed to load");
+    qWarning("A web view failed to load");
 }
 
 QTEST_GUILESS_MAIN(tst_GraphicsBackend)

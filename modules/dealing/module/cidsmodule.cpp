@@ -516,10 +516,15 @@ MessageTable CIdsModule::BuildMessages()
             } },
         { ZQDEALING_GET_INFO_LOT, [](P1, P2) { return 1; } },
         { ZQDEALING_CONNECT_TO_AUTHORIZATION,
-            [](P1 p1, P2) {
+            [this](P1 p1, P2) {
                 if (!p1)
                     return 1;
-                record<ConnectToAuthorizationServiceData>(p1)->service = nullptr;
+                auto* request = record<ConnectToAuthorizationServiceData>(p1);
+                CWidgetIdsStandart* window = m_windows.GetLastAddedIdsWidget();
+                request->service = window
+                    ? window->GetAuthorizationService(
+                        static_cast<Ids::AuthorizationCustomer*>(request->customer), request->parent)
+                    : nullptr;
                 return 0;
             } },
         { ZQDEALING_CLEAR_SAVED_LOGINS,
@@ -590,9 +595,13 @@ int CIdsModule::DoCoreReciveEvent(const ZQEvent& event)
             return EGameModeOn(event);
         case ZQ_GAME_MODE_OFF:
             return EGameModeOff(event);
-        // With no dealing window nobody highlights the instrument or takes a delayed level.
-        case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
         case MWI_DELAY_SWITCH_LEVEL_REPLY:
+            if (event.data)
+                m_windows.StartDelaySwitchLevel(
+                    event.receiverObject, static_cast<mwiCheckItemLevel*>(event.data));
+            return 0;
+        // With no dealing window nobody highlights the instrument.
+        case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
         default:
             return 0;
         }

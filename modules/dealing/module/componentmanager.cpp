@@ -5,11 +5,13 @@
 #include "api/propertymessages.h"
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
+#include "api/xmlrecords.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingwindowcomponent.h"
 #include "modules/dealing/core/instruments/item.h"
@@ -31,6 +33,15 @@ void ComponentManager::CreateInterface(void* moduleHandle)
         kDealingWindowType, kDealingWindowProvider, kDealingWindowName, moduleHandle, this);
 }
 
+int ComponentManager::Serialize(CWidgetIdsStandart* window, const coreSzNode* node, bool load)
+{
+    if (!window || !node || !IsExist(window) || !m_module)
+        return 1;
+    CXMLWorkData data(m_module->GetCoreHandle(), node->serializer, node->node, m_module->GetSendFunction());
+    window->Serialize(&data, load);
+    return 0;
+}
+
 ComponentManager::~ComponentManager()
 {
     clear();
@@ -41,9 +52,13 @@ int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, 
     switch (message) {
     case MWI_AUTO_LEVEL_SWITCH:
         return MwiAutoLevelSwitch(int(p1));
-    // Window settings and property changes come with the window host.
     case CORE_LOAD_REQUEST:
+        return Serialize(
+            reinterpret_cast<CWidgetIdsStandart*>(p1), reinterpret_cast<const coreSzNode*>(p2), true);
     case CORE_SAVE_REQUEST:
+        return Serialize(
+            reinterpret_cast<CWidgetIdsStandart*>(p1), reinterpret_cast<const coreSzNode*>(p2), false);
+    // Property changes come with the information panel.
     case PROP_PROPERTY_CHANGE_DATA:
         return 1;
     case STORE_AUTOSALES_BANNER:
@@ -183,8 +198,14 @@ bool ComponentManager::IsComponentQuote(const instruments::Item* item) const
 void ComponentManager::CheckLevelChange(const mwiCheckItemLevel* record) const
 {
     for (CWidgetIdsStandart* window : m_windows)
-        if (window->GetIdsObject() && !window->GetIdsObject()->CheckLevelChange(record))
+        if (!window->CheckLevelChange(record))
             return;
+}
+
+void ComponentManager::StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record) const
+{
+    for (CWidgetIdsStandart* window : m_windows)
+        window->DelayCheckLevelChange(handle, record);
 }
 
 // The study actions the shell reports, by their event value.

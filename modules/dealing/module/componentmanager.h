@@ -7,6 +7,7 @@
 class CIdsModule;
 class CIdsObject;
 class CWidgetIdsStandart;
+struct coreSzNode;
 struct mwiCheckItemLevel;
 struct zqdListDealAccount;
 struct zqtrUpdateQuote;
@@ -47,6 +48,8 @@ public:
     bool IsComponentQuote(const instruments::Item* item) const;
     // The first window that refuses the level stops the check; its callback said why.
     void CheckLevelChange(const mwiCheckItemLevel* record) const;
+    // "DelayChangeLevelEvent" for the subscriber `handle`: every window hears it.
+    void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record) const;
     void StartGameMode();
     void StopGameMode();
     // A window going away by other hands (its host deleted it) leaves the registry.
@@ -55,6 +58,8 @@ public:
     void clear();
 
 private:
+    // 3020 (load) and 3021 (save) of a window's settings.
+    int Serialize(CWidgetIdsStandart* window, const coreSzNode* node, bool load);
     int ZqWindowComponentCreate(void* record);
     int ZqWindowComponentDelete(CWidgetIdsStandart* window);
     int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);

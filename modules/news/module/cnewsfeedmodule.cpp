@@ -153,9 +153,17 @@ int CNewsfeedModule::DoInitialize(bool)
 }
 
 // The news windows rebuild their instrument lists here; no news window is made yet.
-void CNewsfeedModule::OnAppendInstruments() { }
+void CNewsfeedModule::OnAppendInstruments()
+{
+    for (FormNews* window : m_windows)
+        window->UpdateInstrumentsList();
+}
 
-void CNewsfeedModule::OnRemoveInstruments() { }
+void CNewsfeedModule::OnRemoveInstruments()
+{
+    for (FormNews* window : m_windows)
+        window->UpdateInstrumentsList();
+}
 
 int CNewsfeedModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {

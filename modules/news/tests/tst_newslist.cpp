@@ -13,6 +13,7 @@
 #include "api/xmlrecords.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/instruments/instrumentslistmodel.h"
 #include "modules/chart/tests/corefolders.h"
 #include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
@@ -150,6 +151,7 @@ private slots:
     void serializeMessages();
     void accountDesktop();
     void unsafeAccountName();
+    void instrumentsFollowTheStorage();
     void sessionClose();
 
 private:
@@ -662,6 +664,25 @@ void tst_NewsList::doubleClickOpensBody()
         if (QByteArray(widget->metaObject()->className()) == "NewsfeedModule::NewsFormDialog")
             widget->close();
     QTRY_COMPARE(bodies(), 0);
+}
+
+// The selector lists the instruments the storage holds, "All instruments" first.
+void tst_NewsList::instrumentsFollowTheStorage()
+{
+    QCOMPARE(m_form->Instruments()->GetInstrument(0), QStringLiteral("All instruments"));
+    const zqdInstrum four[] = { Instrument("EURUSD", 1), Instrument("GBPUSD", 2), Instrument("XAUUSD", 3),
+        Instrument("AUDUSD", 4) };
+    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(four), 4);
+    const auto listed = [this] {
+        QStringList names;
+        for (int row = 1; !m_form->Instruments()->GetInstrument(row).isEmpty(); ++row)
+            names << m_form->Instruments()->GetInstrument(row);
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), (QStringList { "AUDUSD", "EURUSD", "GBPUSD", "XAUUSD" }));
+    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(four), 3);
+    QTRY_COMPARE(listed(), (QStringList { "EURUSD", "GBPUSD", "XAUUSD" }));
 }
 
 // Last: the session's end deletes the window and the body windows.

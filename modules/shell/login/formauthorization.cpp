@@ -154,7 +154,9 @@ void FormAuthorization::AuthorizationRejected() { }
 
 void FormAuthorization::AuthorizationCompleted()
 {
-    if (ShellModule* module = ShellModule::Instance())
+    // A game-mode login builds its desk once its account event is delivered.
+    ShellModule* module = ShellModule::Instance();
+    if (module && !module->IsGameMode())
         module->OnAuthorizationCompleted();
 }
 

@@ -8,6 +8,7 @@
 
 #include "testsupport/gamebundle.h"
 
+#include <QLocale>
 #include <QtTest>
 
 class tst_DeskGameRun : public QObject
@@ -85,6 +86,26 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QCOMPARE(Number(received, QStringLiteral("^added \\S*EUR\\S* long lot (\\d+)$")), lot);
     QVERIFY2(received.contains(QStringLiteral("listed long at the rate 1")), qPrintable(log));
     QCOMPARE(Number(received, QStringLiteral("^card enabled 1 lot (\\d+)$")), lot);
+    // The deal's confirmation names it at the confirmed price, and its Close button closes it.
+    const int confirmed = int(received.indexOf(
+        QRegularExpression(QStringLiteral("^confirmation Bought %1 EUR\\S* at [0-9.]+\\|\\S+\\|[0-9.]+$")
+                               .arg(QLocale(QLocale::English).toString(lot)))));
+    QVERIFY2(confirmed >= 0, qPrintable(log));
+    QVERIFY2(
+        received.indexOf(QStringLiteral("confirmation closed 1"), confirmed) > confirmed, qPrintable(log));
+    // With the position open the card's request opens the deal form filled: the lot, Buy; a
+    // take-profit typed in and the deal button pressed, the confirmation carries that limit and
+    // the form closes.
+    const int form
+        = int(received.indexOf(QRegularExpression(QStringLiteral("^deal form .+\\|%1\\|1$").arg(lot))));
+    QVERIFY2(form >= 0, qPrintable(log));
+    QVERIFY2(received.indexOf(QStringLiteral("deal button enabled 1"), form) > form, qPrintable(log));
+    const int takeProfit = Number(received, QStringLiteral("^take profit set (\\d+)$"));
+    QVERIFY2(takeProfit > 0, qPrintable(log));
+    QVERIFY2(received.contains(QRegularExpression(
+                 QStringLiteral("^confirmation Bought .*\\|%1\\.00\\|[0-9.]+$").arg(takeProfit))),
+        qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("deal form closed 1")), qPrintable(log));
     // A lot off the step, typed into the card, is refused in the dealing desk's message form with
     // the terminal's event code, and the form's Close button closes it.
     const int refusal

@@ -1,20 +1,20 @@
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
 
-#include "framework/log/loghelper.h"
+#include "modules/dealing/session/object/cidsobject.h"
 
 namespace Command {
 
-SendMessageStoreMail::SendMessageStoreMail(const QString& title, const QString& body)
-    : m_title(title)
+SendMessageStoreMail::SendMessageStoreMail(CIdsObject* session, const QString& title, const QString& body)
+    : m_session(session)
+    , m_title(title)
     , m_body(body)
 {
 }
 
 void SendMessageStoreMail::Execute()
 {
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("The message store's mail is missing: the dealer message \"%1\" is not kept")
-            .arg(m_title));
+    if (m_session)
+        m_session->SendMessageToStore(m_title, m_body, true);
 }
 
 } // namespace Command

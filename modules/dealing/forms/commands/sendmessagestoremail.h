@@ -4,20 +4,22 @@
 
 #include <QString>
 
+class CIdsObject;
+
 namespace Command {
 
-// Keeps a dealer message as a mail of the message store. The store's mail service is not
-// built yet: the command says so in the log and stores nothing.
+// Keeps a dealer message as a mail of the message store and shows it.
 class SendMessageStoreMail : public ICommand
 {
 public:
-    SendMessageStoreMail(const QString& title, const QString& body);
+    SendMessageStoreMail(CIdsObject* session, const QString& title, const QString& body);
 
     void Execute() override;
     const QString& GetTitle() const { return m_title; }
     const QString& GetBody() const { return m_body; }
 
 private:
+    CIdsObject* m_session;
     QString m_title;
     QString m_body;
 };

@@ -1,6 +1,7 @@
 #include "api/coremessages.h"
 #include "api/folderrecords.h"
 #include "api/mainwindowmessages.h"
+#include "api/windowcomponentmessages.h"
 #include "api/xmlmessages.h"
 #include "api/xmlrecords.h"
 #include "common/settings/csettingsio.h"
@@ -21,6 +22,7 @@
 #include "testsupport/fakecore.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
@@ -58,6 +60,7 @@ private slots:
     void modulePropertiesWithACoreNameTheSoundFiles();
     void toolBarReadsSimpleDealOfTheLevel();
     void blockIsWrittenAndReadBack();
+    void windowKeepsItsBlockInTheDesk();
     void numberAboutRule_data();
     void numberAboutRule();
     void assignmentCopiesPlacementAndColoursOnly();
@@ -229,6 +232,69 @@ void tst_DealingSettings::blockIsWrittenAndReadBack()
     QCOMPARE(read.GetColorProfit(), int(0xFF07BE14u));
     QCOMPARE(read.GetCurrentNumberAbout(), 81);
     QVERIFY(read.IsShowBanner() && read.IsShowWizard() && read.IsSavePlaceWindow());
+}
+
+void tst_DealingSettings::windowKeepsItsBlockInTheDesk()
+{
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    void* component = &Module()->GetComponentManager();
+    QCOMPARE(::ReceiveMessage(component, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    auto* window = static_cast<CWidgetIdsStandart*>(create.component);
+    window->GetComponentProperties()->SetDelMoneyFirst(true);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("userdesktop.xml"));
+    const auto open = [&](coreSzNode& node) {
+        coreSzCreate file {};
+        std::memcpy(file.path, path.utf16(), size_t(path.size()) * 2);
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_SZ_START, P(&file), 0);
+        coreCreateNode root {};
+        root.serializer = file.serializer;
+        std::strcpy(root.name, "Desk");
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_SZ_CREATE_NODE, P(&root), 0);
+        node = coreSzNode { file.serializer, root.node, 0 };
+    };
+    const auto close = [&](coreSzNode& node) {
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_SZ_STOP, P(node.serializer), 0);
+    };
+    window->GetComponentProperties()->SetAddMoneyFirst(true);
+    coreSzNode node {};
+    open(node);
+    QCOMPARE(::ReceiveMessage(component, CORE_SAVE_REQUEST, P(window), P(&node)), 0);
+    // A window the registry does not hold, or no node, is refused.
+    QCOMPARE(::ReceiveMessage(component, CORE_SAVE_REQUEST, P(&node), P(&node)), 1);
+    QCOMPARE(::ReceiveMessage(component, CORE_SAVE_REQUEST, P(window), 0), 1);
+    close(node);
+    const auto xpath = [&](const QString& expression) {
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"), { QStringLiteral("--xpath"), expression, path });
+        xmllint.waitForFinished(30000);
+        return xmllint.readAllStandardOutput().trimmed();
+    };
+    QCOMPARE(xpath(QStringLiteral("string(/Desk/IDSVANTOR/IDSVANTOR_PROP/@ADDMONEYFIRST)")), QByteArray("1"));
+    QCOMPARE(xpath(QStringLiteral("string(/Desk/IDSVANTOR/IDSVANTOR_PROP/@DELMONEYFIRST)")), QByteArray("1"));
+    QCOMPARE(xpath(QStringLiteral("count(/Desk/IDSVANTOR/IDSVANTOR_PROP/@*)")), QByteArray("10"));
+
+    // A second window takes the saved block when the desk is loaded.
+    zqwcCreateComponent another { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(::ReceiveMessage(component, ZQ_WINDOW_COMPONENT_CREATE, P(&another), 0), 0);
+    auto* second = static_cast<CWidgetIdsStandart*>(another.component);
+    second->GetComponentProperties()->SetAddMoneyFirst(false);
+    QSignalSpy deposit(second->GetIdsObject(), &CIdsObject::DepositChanged);
+    coreSzNode reading {};
+    {
+        coreSzCreate file {};
+        std::memcpy(file.path, path.utf16(), size_t(path.size()) * 2);
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_SZ_START, P(&file), 0);
+        CXMLWorkData root(m_core.handle(), file.serializer, "Desk", m_core.send());
+        root.fillNodeData(reading);
+        QCOMPARE(::ReceiveMessage(component, CORE_LOAD_REQUEST, P(second), P(&reading)), 0);
+        ZqTest::FakeCore::Send(m_core.handle(), CORE_SZ_STOP, P(reading.serializer), 0);
+    }
+    QVERIFY(second->GetComponentProperties()->IsAddMoneyFirst());
+    QCOMPARE(deposit.count(), 1);
+    ::ReceiveMessage(component, ZQ_WINDOW_COMPONENT_DELETE, P(second), 0);
+    ::ReceiveMessage(component, ZQ_WINDOW_COMPONENT_DELETE, P(window), 0);
 }
 
 void tst_DealingSettings::numberAboutRule_data()

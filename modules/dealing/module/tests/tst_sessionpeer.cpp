@@ -1,20 +1,37 @@
 #include "api/coremessages.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "api/folderrecords.h"
+#include "api/gamemodemessages.h"
 #include "api/gamemoderecords.h"
 #include "api/levelcheck.h"
 #include "api/mainwindowmessages.h"
+#include "api/mainwindowrecords.h"
 #include "api/transportconfig.h"
 #include "api/windowcomponentmessages.h"
 #include "common/settings/csettings.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messageproviderclient.h"
+#include "framework/highlight/messagestorerecords.h"
+#include "framework/levels/levelsmanager.h"
+#include "framework/xml/cxmlworkdata.h"
+#include "gui/qml/baseqmlformdialog.h"
+#include "modules/dealing/api/authorizationservice.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/api/formrecords.h"
+#include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/bases/dealingbaseform.h"
+#include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/events/closesessionimpl.h"
+#include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
@@ -24,15 +41,24 @@
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/protocol/typelanguage.h"
+#include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/settings/component.h"
+#include "modules/dealing/session/skilllevels/skilllevelchanger.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
+#include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickWidget>
 #include <QRegularExpression>
@@ -137,6 +163,37 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
     return { link, { number.toInt(), body } };
 }
 
+// A dealing form that is idle or at work, as the test says.
+class FixtureForm : public Gui::DealingBaseForm
+{
+public:
+    explicit FixtureForm(CIdsObject* session)
+        : Gui::DealingBaseForm(session, nullptr)
+    {
+    }
+    bool IsCanBeClosed() const override { return !atWork; }
+    bool atWork = false;
+};
+
+// The login form's side of the login service: every call, in order.
+class RecordingCustomer : public Ids::AuthorizationCustomer
+{
+public:
+    void AuthorizationConfirmed() override { calls << QStringLiteral("confirmed"); }
+    void AuthorizationRejected() override { calls << QStringLiteral("rejected"); }
+    void AuthorizationCompleted() override { calls << QStringLiteral("completed"); }
+    void DemoGenerated(const QString& login, const QString&) override
+    {
+        calls << QStringLiteral("demo ") + login;
+    }
+    void ServiceStateChanged(Ids::AuthorizationServiceStates state) override
+    {
+        calls << QStringLiteral("state %1").arg(int(state));
+    }
+    void ServiceWasShutdown() override { calls << QStringLiteral("shutdown"); }
+    QStringList calls;
+};
+
 // The events the session posts to its window.
 class PostedEvents : public QObject
 {
@@ -195,6 +252,20 @@ private slots:
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
     void conversionToDemoIsAnnouncedOnce();
+    void windowAccountEvents_data();
+    void windowAccountEvents();
+    void formDialogKeepsAFormAtWork();
+    void showWindowKinds_data();
+    void showWindowKinds();
+    void positionRequests_data();
+    void positionRequests();
+    void popupMenuFollowsTheSession();
+    void dealerMessagesShowOncePerSession();
+    void newWindowTakesTheDefaults();
+    void skillLevelChangeTellsTheShell();
+    void statisticsSessionReportsGameMode();
+    void loginService_data();
+    void loginService();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -211,8 +282,25 @@ private:
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
 
+    // The window's account (16002, 16003) and state (16016) events since the last call: the code,
+    // then the value or the state word.
+    QList<QPair<int, int>> AccountEvents();
+    void RecordAccountEvents();
+    void InstallDialogHook();
+    // The window's lines of forms that are not built yet, since the last call.
+    QStringList MissingForms();
+    // The forms asked for since the last call: those missing, then the form dialog's, which is
+    // closed.
+    QStringList AskedForms();
+    // A dealing message to the module with a record naming the window's session.
+    int Request(unsigned message, void* record);
+    // "transport.cfg" naming the peer as the broker's servers; its path.
+    QString WriteTransportCfg();
+
     ZqTest::FakeCore m_core;
     std::unique_ptr<Peer> m_peer;
+    // The classes of the modal dialogs' forms, in order.
+    QStringList m_dialogs;
     TransportConfig m_config;
     CWidgetIdsStandart* m_window = nullptr;
     PostedEvents m_posted;
@@ -223,11 +311,10 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
-    // The window's message forms answer as a user closing them; their texts are kept.
-    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
-        for (auto* form : dialog.findChildren<QQuickWidget*>())
-            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
-        return int(QDialog::Rejected);
+    InstallDialogHook();
+    m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+        return line && line->text ? QByteArray(line->text) : QByteArray();
     });
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
@@ -246,6 +333,20 @@ void tst_SessionPeer::initTestCase()
     m_config.dataPortSecond = address.dataSecondaryPort;
     m_config.dealerPortFirst = address.dealerPrimaryPort;
     m_config.dealerPortSecond = address.dealerSecondaryPort;
+}
+
+void tst_SessionPeer::InstallDialogHook()
+{
+    // The window's modal forms answer as a user closing them; their classes and texts are kept.
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        for (auto* form : dialog.findChildren<QQuickWidget*>())
+            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        m_dialogs << (host && host->GetForm()
+                ? QString::fromLatin1(host->GetForm()->metaObject()->className())
+                : QStringLiteral("?"));
+        return int(QDialog::Rejected);
+    });
 }
 
 void tst_SessionPeer::cleanupTestCase()
@@ -936,7 +1037,8 @@ void tst_SessionPeer::serverCloseShowsTheForm()
     LogIn();
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 59, QByteArray()));
     QTRY_COMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].startsWith(Module()->tr("Tr0174") + QStringLiteral("<br>")), qPrintable(m_messages[0]));
+    QVERIFY2(
+        m_messages[0].startsWith(Module()->tr("Tr0174") + QStringLiteral("<br>")), qPrintable(m_messages[0]));
     QVERIFY2(m_messages[0].endsWith(QStringLiteral(": M125")), qPrintable(m_messages[0]));
     QTRY_VERIFY(m_posted.types.contains(64030));
 }
@@ -1007,6 +1109,831 @@ void tst_SessionPeer::conversionToDemoIsAnnouncedOnce()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"0\"/>", true)));
     QTRY_COMPARE(userInfo.count(), 3);
     QCOMPARE(changes(), 0);
+}
+
+QList<QPair<int, int>> tst_SessionPeer::AccountEvents()
+{
+    QList<QPair<int, int>> out;
+    for (const auto& sent : m_core.take(CORE_EMIT_EVENT)) {
+        if (sent.record.size() < 4)
+            continue;
+        const int code = qFromLittleEndian<qint32>(sent.record.constData());
+        const QByteArray payload = sent.record.mid(4);
+        if ((code == ZqDealingAddAccount || code == ZqDealingDelAccount)
+            && payload.size() == int(sizeof(zqdDealAccount))) {
+            zqdDealAccount account;
+            std::memcpy(&account, payload.constData(), sizeof account);
+            out << qMakePair(code, int(account.skillLevel));
+        } else if (code == ZQDEALING_EVENT_SESSION_STATE
+            && payload.size() == int(sizeof(zqdChangeStateIdsObject))) {
+            zqdChangeStateIdsObject state;
+            std::memcpy(&state, payload.constData(), sizeof state);
+            out << qMakePair(code, int(state.state));
+        }
+    }
+    return out;
+}
+
+void tst_SessionPeer::RecordAccountEvents()
+{
+    // The code, then the payload while it lives; the store's mail with its body.
+    m_core.copyRecord(CORE_EMIT_EVENT, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        const auto* e = reinterpret_cast<const ZQEvent*>(p2);
+        QByteArray out(4, 0);
+        if (!e)
+            return out;
+        qToLittleEndian<qint32>(e->code, out.data());
+        if (e->code == MSG_EVENT_NEW_MESSAGE && e->data) {
+            const auto* mail = static_cast<const MsgStoreMessage*>(e->data);
+            out += QByteArray(static_cast<const char*>(e->data), int(sizeof(MsgStoreMessage)));
+            if (mail->body)
+                out += QByteArray(mail->body);
+        } else if (e->data && e->length > 0) {
+            out += QByteArray(static_cast<const char*>(e->data), e->length);
+        }
+        return out;
+    });
+    m_core.take(CORE_EMIT_EVENT);
+}
+
+QStringList tst_SessionPeer::MissingForms()
+{
+    QStringList out;
+    const QString tail = QStringLiteral(" is missing: nothing is shown");
+    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE)) {
+        const QString text = QString::fromLocal8Bit(line.record);
+        if (text.endsWith(tail))
+            out << text.left(text.size() - tail.size());
+    }
+    return out;
+}
+
+QStringList tst_SessionPeer::AskedForms()
+{
+    QStringList out = MissingForms();
+    if (QPointer<Gui::QmlFormDialog> dialog = m_window->GetFormDialog()) {
+        if (dialog->GetForm())
+            out << QString::fromLatin1(dialog->GetForm()->metaObject()->className());
+        dialog->reject();
+        QTest::qWaitFor([&dialog] { return dialog.isNull(); }, 5000);
+    }
+    return out;
+}
+
+QString tst_SessionPeer::WriteTransportCfg()
+{
+    const AddressServer address = m_peer->address();
+    const QString path = m_core.folder(ZqFoldCommConf) + QStringLiteral("/transport.cfg");
+    QFile cfg(path);
+    if (!cfg.open(QIODevice::WriteOnly))
+        return path;
+    cfg.write(QStringLiteral("<File><MFReal><First Address=\"%1\" PortData=\"%2\" PortDealer=\"%3\"/>"
+                             "<Second Address=\"%4\" PortData=\"%5\" PortDealer=\"%6\"/></MFReal></File>")
+                  .arg(QLatin1String(address.dataPrimary))
+                  .arg(address.dataPrimaryPort)
+                  .arg(address.dealerPrimaryPort)
+                  .arg(QLatin1String(address.dataSecondary))
+                  .arg(address.dataSecondaryPort)
+                  .arg(address.dealerSecondaryPort)
+                  .toLatin1());
+    return path;
+}
+
+int tst_SessionPeer::Request(unsigned message, void* record)
+{
+    return ::ReceiveMessage(Module()->GetEventInterface(), message, P(record), 0);
+}
+
+void tst_SessionPeer::windowAccountEvents_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("events");
+    const int login = ZqDealingAddAccount;
+    const int logout = ZqDealingDelAccount;
+    const int state = ZQDEALING_EVENT_SESSION_STATE;
+    // Pairs of code and value: the server skill level of the fixture is 1.
+    QTest::newRow("made and removed logged out") << "made" << QList<int> { state, 0, state, 1 };
+    QTest::newRow("login completion") << "login" << QList<int> { login, 1 };
+    QTest::newRow("restored connection") << "restored" << QList<int> {};
+    QTest::newRow("stop kind 0") << "stop 0" << QList<int> { logout, -1 };
+    QTest::newRow("stop kind 1, a reject") << "stop 1" << QList<int> {};
+    QTest::newRow("stop kind 2, a cancel") << "stop 2" << QList<int> {};
+    QTest::newRow("stop kind 3, to game mode") << "stop 3" << QList<int> { logout, -1 };
+    QTest::newRow("removed logged in") << "removed" << QList<int> { logout, -1, state, 1 };
+}
+
+void tst_SessionPeer::windowAccountEvents()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<int>, events);
+    auto player = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
+    Session()->SetSoundPlayer(player);
+    RecordAccountEvents();
+    if (action == QLatin1String("made")) {
+        zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+        QCOMPARE(
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+        ::ReceiveMessage(
+            &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
+    } else if (action == QLatin1String("login")) {
+        LogIn();
+        QCOMPARE(player->played.size(), 1);
+    } else {
+        LogIn();
+        RecordAccountEvents();
+        const int played = int(player->played.size());
+        if (action == QLatin1String("restored")) {
+            Session()->SetIsRestoringConnection(true);
+            emit Session()->StartInterfaceIds();
+            QVERIFY(!Session()->IsRestoringConnection());
+            QCOMPARE(int(player->played.size()), played);
+        } else if (action.startsWith(QLatin1String("stop"))) {
+            Session()->StopIdsSession(action.mid(5).toInt(), QString(), QString());
+            QCoreApplication::sendPostedEvents(m_window);
+        } else {
+            Session()->SetSoundPlayer(nullptr);
+            ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0);
+            m_window = nullptr;
+        }
+    }
+    QList<int> flat;
+    for (const auto& [code, value] : AccountEvents())
+        flat << code << value;
+    QCOMPARE(flat, events);
+    if (m_window)
+        Session()->SetSoundPlayer(nullptr);
+}
+
+void tst_SessionPeer::formDialogKeepsAFormAtWork()
+{
+    LogIn();
+    auto* first = new FixtureForm(Session());
+    QPointer<FixtureForm> firstAlive(first);
+    m_window->ShowForm(first);
+    QPointer<Gui::QmlFormDialog> dialog(m_window->GetFormDialog());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->GetForm(), first);
+    QCOMPARE(dialog->parentWidget(), m_window->GetDialogsParent());
+    // An idle form gives way.
+    auto* second = new FixtureForm(Session());
+    QPointer<FixtureForm> secondAlive(second);
+    m_window->ShowForm(second);
+    QCOMPARE(m_window->GetFormDialog(), dialog.data());
+    QCOMPARE(dialog->GetForm(), second);
+    QTRY_VERIFY(!firstAlive);
+    // A form at work stays; the newcomer goes, and the session is busy meanwhile.
+    second->atWork = true;
+    QVERIFY(m_window->IsBusyForServer());
+    QVERIFY(Session()->IsIdsBusy());
+    auto* third = new FixtureForm(Session());
+    QPointer<FixtureForm> thirdAlive(third);
+    m_window->ShowForm(third);
+    QVERIFY(!thirdAlive);
+    QCOMPARE(dialog->GetForm(), second);
+    // Busy refusals: nothing is asked for.
+    MissingForms();
+    m_dialogs.clear();
+    m_window->ShowStartReport();
+    m_window->ChangePasswordDlg();
+    m_window->ShowChangeQuoteModeDialog();
+    m_window->ShowChangeDepositDialog();
+    m_window->ShowChangeIsStudyModeDialog();
+    m_window->ShowCloseDialog(nullptr);
+    m_window->ShowLimitDialog(nullptr);
+    m_window->ShowChangePositionDialog(nullptr);
+    m_window->ShowChangeDialog(nullptr);
+    m_window->TimeoutRegisterRequest();
+    QCOMPARE(MissingForms(), QStringList());
+    QCOMPARE(m_dialogs, QStringList());
+    // The registration window says why it does not open.
+    m_window->ShowRegistrationWindow(nullptr);
+    QCOMPARE(m_dialogs, QStringList { QStringLiteral("Gui::FormMessage") });
+    // 16045 answers the window's state.
+    bool busy = false;
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_IS_BUSY, P(Session()), P(&busy)), 0);
+    QVERIFY(busy);
+    // Closing idle forms leaves one at work, and forms of other classes.
+    m_window->CloseNotProcessedDealingForms(true);
+    QVERIFY(dialog);
+    second->atWork = false;
+    m_window->CloseNotProcessedDealingForms(false);
+    m_window->CloseNotProcessedDealingForms(true);
+    QVERIFY(dialog);
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_IS_BUSY, P(Session()), P(&busy)), 0);
+    QVERIFY(!busy);
+    // The dialog's end takes the form along.
+    dialog->reject();
+    QCOMPARE(m_window->GetFormDialog(), nullptr);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!secondAlive);
+}
+
+void tst_SessionPeer::showWindowKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("0") << 0 << QString() << QString();
+    QTest::newRow("1 registration") << 1 << "Gui::FormDemoAccountConverting" << QString();
+    QTest::newRow("2 password") << 2 << "Gui::FormChangePassword" << QString();
+    QTest::newRow("3 quote mode") << 3 << "Gui::FormChangeQuoteMode" << QString();
+    QTest::newRow("4 deposit") << 4 << "Gui::FormChangeDeposit" << QString();
+    QTest::newRow("5 report") << 5 << "Gui::FormCreateReport" << QString();
+    QTest::newRow("6 server versions") << 6 << QString() << "Gui::FormServerVersionInfo";
+    QTest::newRow("7 study mode") << 7 << "Gui::FormChangeIsStudy" << QString();
+    QTest::newRow("8 account information") << 8 << "Gui::FormAccountInformation" << QString();
+    QTest::newRow("10") << 10 << QString() << QString();
+}
+
+void tst_SessionPeer::showWindowKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, form);
+    QFETCH(QString, dialog);
+    LogIn();
+    MissingForms();
+    m_dialogs.clear();
+    idsShowWindowParams params { uint32_t(kind) };
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params)), 0);
+    QCOMPARE(AskedForms(), form.isEmpty() ? QStringList() : QStringList { form });
+    QCOMPARE(m_dialogs, dialog.isEmpty() ? QStringList() : QStringList { dialog });
+    // A session that is not the module's is refused.
+    int other = 0;
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(&other), P(&params)), 1);
+}
+
+void tst_SessionPeer::positionRequests_data()
+{
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("operation");
+    // held: an instrument with a position; free: one without; none: no name; unknown: a name the
+    // session does not know.
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("dialog");
+    const int order = ZQDEALING_SET_ORDER;
+    const int position = ZQDEALING_SET_POSITION;
+    const int wizard = ZQDEALING_SET_POSITION_WIZARD;
+    const int change = ZQDEALING_SHOW_CHANGE_POSITION_WINDOW;
+    QTest::newRow("close, held") << true << position << 1 << "held" << false << 0 << "Gui::FormClose"
+                                 << QString();
+    QTest::newRow("close, free: select a position")
+        << true << position << 1 << "free" << false << 0 << QString() << "Gui::FormMessage";
+    QTest::newRow("change, held") << true << change << 0 << "held" << false << 0 << "Gui::FormChangePosition"
+                                  << QString();
+    QTest::newRow("add order, held") << true << order << 0 << "held" << false << 0 << "Gui::FormLimit"
+                                     << QString();
+    QTest::newRow("add order, free: a deal")
+        << true << order << 0 << "free" << false << 0 << "Gui::FormDeal" << QString();
+    QTest::newRow("add order, free, wizard mode")
+        << true << order << 0 << "free" << true << 0 << "Gui::FormDealWizard" << QString();
+    QTest::newRow("edit order, held")
+        << true << order << 1 << "held" << false << 0 << "Gui::FormLimit" << QString();
+    QTest::newRow("delete order, free")
+        << true << order << 2 << "free" << false << 0 << QString() << QString();
+    QTest::newRow("order operation 3")
+        << true << order << 3 << "held" << false << 0 << QString() << QString();
+    // The module's simple deal mode closes a held position.
+    // The module's simple deal mode closes a held position.
+    QTest::newRow("deal, held") << true << position << 0 << "held" << false << 0 << "Gui::FormClose"
+                                << QString();
+    QTest::newRow("deal, unknown") << true << position << 0 << "unknown" << false << 0 << "Gui::FormDeal"
+                                   << QString();
+    QTest::newRow("wizard without a name")
+        << true << wizard << 3 << "none" << false << 0 << "Gui::FormDeal" << QString();
+    QTest::newRow("wizard operation 0")
+        << true << wizard << 0 << "none" << false << 0 << QString() << QString();
+    QTest::newRow("close, logged out")
+        << false << position << 1 << "held" << false << 1 << QString() << "Gui::FormMessage";
+    QTest::newRow("add order, logged out")
+        << false << order << 0 << "free" << false << 1 << QString() << "Gui::FormMessage";
+}
+
+void tst_SessionPeer::positionRequests()
+{
+    QFETCH(bool, loggedIn);
+    QFETCH(int, message);
+    QFETCH(int, operation);
+    QFETCH(QString, instrument);
+    QFETCH(bool, wizard);
+    QFETCH(int, answer);
+    QFETCH(QString, form);
+    QFETCH(QString, dialog);
+    // The shell's deal button: 0 opens the wizard.
+    m_core.answer(MWI_GET_DEALING_PARAM, [wizard](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = wizard ? 0 : 1;
+        return 0;
+    });
+    LogIn();
+    QByteArray name;
+    int id = 0;
+    for (const auto& item : Session()->GetInstruments().GetItems()) {
+        const bool held = Session()->getDataPos().isExistPosition(item->GetId());
+        if (name.isEmpty() && held == (instrument == QLatin1String("held"))) {
+            name = item->GetIdentifier().toLocal8Bit();
+            id = item->GetId();
+        }
+    }
+    if (instrument == QLatin1String("none"))
+        name.clear();
+    else if (instrument == QLatin1String("unknown"))
+        name = "XYZ/ABC";
+    else
+        QVERIFY(Session()->getInstrumentForName(name.constData(), false));
+    if (!loggedIn) {
+        Session()->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+        QCoreApplication::sendPostedEvents(m_window);
+        QVERIFY(!Session()->IsLogIn());
+    }
+    MissingForms();
+    m_dialogs.clear();
+    zqdChangePos change {};
+    change.session = Session();
+    zqdChangeOrder order {};
+    order.session = Session();
+    std::strncpy(change.instrument, name.constData(), sizeof change.instrument - 1);
+    std::strncpy(order.instrument, name.constData(), sizeof order.instrument - 1);
+    change.operation = operation;
+    order.operation = operation;
+    order.orderId = id << 16;
+    const int sent = Request(unsigned(message),
+        message == ZQDEALING_SET_ORDER ? static_cast<void*>(&order) : static_cast<void*>(&change));
+    QCOMPARE(sent, answer);
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(AskedForms(), form.isEmpty() ? QStringList() : QStringList { form });
+    QCOMPARE(m_dialogs, dialog.isEmpty() ? QStringList() : QStringList { dialog });
+    m_core.answer(MWI_GET_DEALING_PARAM, nullptr);
+}
+
+void tst_SessionPeer::popupMenuFollowsTheSession()
+{
+    const auto states = [this] {
+        QCoreApplication::sendPostedEvents(m_window);
+        QMenu* menu = m_window->GetPopupMenu();
+        QStringList out;
+        if (!menu)
+            return out;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                out << action->text()
+                        + (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        menu->close();
+        return out;
+    };
+    // A right click in the window.
+    const auto click = [this] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_window->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(m_window->GetFormPosition(), &event);
+    };
+    m_window->resize(400, 300);
+    const QString deal = Module()->tr("EX0045");
+    const QString report = Module()->tr("EX0047");
+    const QString password = Module()->tr("EX0049");
+    const QString logOut = Module()->tr("EX0052");
+    click();
+    QCOMPARE(states(), (QStringList { deal + " off", report + " off", password + " off", logOut + " off" }));
+    LogIn();
+    // The fixture's account is a partner's: its password is not the user's to change.
+    QVERIFY(Session()->IsBrennicAccount());
+    click();
+    QCOMPARE(states(), (QStringList { deal + " on", report + " on", logOut + " on" }));
+    auto* form = new FixtureForm(Session());
+    form->atWork = true;
+    m_window->ShowForm(form);
+    click();
+    QCOMPARE(states(), (QStringList { deal + " off", report + " off", logOut + " on" }));
+    form->atWork = false;
+    m_window->GetFormDialog()->reject();
+    // "Close this trading session" logs the account out.
+    RecordAccountEvents();
+    click();
+    QCoreApplication::sendPostedEvents(m_window);
+    QMenu* menu = m_window->GetPopupMenu();
+    QVERIFY(menu);
+    menu->actions().last()->trigger();
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(!Session()->IsLogIn());
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> { { int(ZqDealingDelAccount), -1 } }));
+}
+
+void tst_SessionPeer::dealerMessagesShowOncePerSession()
+{
+    const auto windows = [this] {
+        int count = 0;
+        for (auto* dialog : m_window->findChildren<Gui::BaseQmlFormDialog*>())
+            count += dialog->GetForm() && dialog->GetForm()->inherits("Gui::FormDealerMessage") ? 1 : 0;
+        return count;
+    };
+    const auto mails = [this] {
+        QList<QByteArray> out;
+        for (const auto& sent : m_core.take(CORE_EMIT_EVENT))
+            if (qFromLittleEndian<qint32>(sent.record.constData()) == MSG_EVENT_NEW_MESSAGE)
+                out << sent.record.mid(4);
+        return out;
+    };
+    const QString text = QStringLiteral("Markets close early today");
+    QByteArray utf16;
+    for (QChar c : text)
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    LogIn();
+    RecordAccountEvents();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 47, utf16));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 47, utf16));
+    QTRY_COMPARE(windows(), 1);
+    QTest::qWait(100);
+    QCOMPARE(windows(), 1);
+    // The XML form of the same message has the complement of its CRC-32 as its id.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import sys,zlib;print(zlib.crc32(sys.argv[1].encode()) ^ 0xffffffff)"), text });
+    QVERIFY(python.waitForFinished(10000));
+    const long long id = python.readAllStandardOutput().trimmed().toLongLong();
+    emit Session()->DealerMessageXml(id, text);
+    QCOMPARE(windows(), 1);
+    // One mail in the store: the 3012 record as a reader of its fields sees it.
+    const QList<QByteArray> stored = mails();
+    QCOMPARE(stored.size(), 1);
+    const QString file = m_core.root() + QStringLiteral("/mail.bin");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(stored.first());
+    out.close();
+    QProcess reader;
+    reader.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import struct,sys\n"
+                           "b=open(sys.argv[1],'rb').read()\n"
+                           "i,t,e,c,n,s=struct.unpack_from('<6i',b,0)\n"
+                           "acc=b[24:44].split(b'\\0')[0].decode()\n"
+                           "tm,=struct.unpack_from('<i',b,44)\n"
+                           "head=b[48:560].split(b'\\0')[0].decode()\n"
+                           "prev=b[560:4656].split(b'\\0')[0]\n"
+                           "ln,=struct.unpack_from('<i',b,4656)\n"
+                           "body=b[4668:].decode()\n"
+                           "print(len(b[:4668]),i,t,e,c,n,s,acc,tm>0,head,len(prev),ln,body,sep='|')"),
+            file });
+    QVERIFY(reader.waitForFinished(10000));
+    const QString login = Session()->GetLoginData().login;
+    const QString title = Module()->tr("EX0245");
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+        QStringLiteral("4668|0|4|1|0|1|0|%1|True|%2|0|%3|%4")
+            .arg(login, title)
+            .arg(text.toUtf8().size() + 1)
+            .arg(text));
+    // Logged out the message waits; after the next login it is shown and stored.
+    Session()->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+    QCoreApplication::sendPostedEvents(m_window);
+    emit Session()->DealerMessage(text);
+    QCOMPARE(m_window->GetDefferedForms().Count(), 1);
+    QCOMPARE(mails().size(), 0);
+    m_firstConnection = m_peer->connections().size();
+    Session()->ReInitConnect();
+    QVERIFY(LoginSent());
+    LogIn();
+    QCOMPARE(m_window->GetDefferedForms().Count(), 0);
+    QCOMPARE(mails().size(), 1);
+}
+
+void tst_SessionPeer::newWindowTakesTheDefaults()
+{
+    QTemporaryDir user;
+    QDir(user.path()).mkpath(QStringLiteral("Temp"));
+    const QString folder = user.path();
+    m_core.answer(MWI_GET_USER_DIR, [folder](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(
+            reinterpret_cast<char16_t*>(p1), kMwiUserDirBytes / 2, folder, Common::FixedOverflow::Cut);
+        return 0;
+    });
+    {
+        CXMLWorkData* defaults = Module()->getDefaultXml();
+        QVERIFY(defaults);
+        std::unique_ptr<CXMLWorkData> node(defaults->createNode("IDS_VANTOR", 0));
+        QVERIFY(node);
+        Property::Component initial;
+        initial.SetDelMoneyFirst(true);
+        initial.SetColorLoss(0x7F405060);
+        initial.WriteData(node.get());
+        node.reset();
+        Module()->saveDefaultXml(defaults);
+    }
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    auto* window = static_cast<CWidgetIdsStandart*>(create.component);
+    QVERIFY(window->GetComponentProperties()->IsDelMoneyFirst());
+    QCOMPARE(window->GetComponentProperties()->GetColorLoss(), 0x7F405060);
+    ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(window), 0);
+    m_core.answer(MWI_GET_USER_DIR, nullptr);
+}
+
+void tst_SessionPeer::skillLevelChangeTellsTheShell()
+{
+    LogIn(QStringLiteral("d192s"));
+    QCOMPARE(Session()->GetServerSkillLevel(), 1);
+    QStringList told;
+    QList<void*> handles;
+    LevelCheckCallback check = [&told](const QString& text, CallbackStatus status) {
+        told << QStringLiteral("%1 %2").arg(int(status)).arg(text);
+    };
+    DelayedLevelCheckCallback delayed
+        = [&told, &handles](const QString& text, CallbackStatus status, void* object) {
+              told << QStringLiteral("%1 %2").arg(int(status)).arg(text);
+              handles << object;
+          };
+    const auto deliver = [](void* subscriber, mwiCheckItemLevel* record) {
+        ZQEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.receiverInterface = Module()->GetEventInterface();
+        event.receiverObject = subscriber;
+        event.code = ZQ_DELAY_CHANGE_LEVEL_EVENT;
+        event.data = record;
+        event.length = int(sizeof *record);
+        return ::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0);
+    };
+    // The server's level already matches: no changer takes part.
+    mwiCheckItemLevel same { &check, 3, 1 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&same), 0), 0);
+    QVERIFY(m_window->GetLevelChanger());
+    QVERIFY(!m_window->GetLevelChanger()->IsSubscribed());
+    QCOMPARE(told, QStringList());
+
+    mwiCheckItemLevel record { &check, 1, 3 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&record), 0), 0);
+    DelayLevel::SkillLevelChanger* changer = m_window->GetLevelChanger();
+    QVERIFY(changer && changer->IsSubscribed());
+    QCOMPARE(told, QStringList { "5 Need change skill level on server." });
+    // A delivery to another subscriber is not this changer's.
+    mwiCheckItemLevel carry { &delayed, 1, 3 };
+    int other = 0;
+    QCOMPARE(deliver(&other, &carry), 0);
+    QTest::qWait(50);
+    QCOMPARE(Sent(DealingPeer::Data, 219).type, 0);
+    QCOMPARE(deliver(changer, &carry), 0);
+    QTRY_COMPARE(Sent(DealingPeer::Data, 219).type, 219);
+    const QByteArray body = Sent(DealingPeer::Data, 219).body;
+    QCOMPARE(qFromLittleEndian<qint32>(body.constData() + 4), 3);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+        Chunk("<P SkillLevel=\"3\"/>", true, 4, qFromLittleEndian<qint32>(body.constData()))));
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.last(), QStringLiteral("1 Skill level change operation completed."));
+    QCOMPARE(handles, QList<void*> { changer });
+    // An empty callback of the shell is skipped, not thrown through the event.
+    mwiCheckItemLevel empty { nullptr, 3, 4 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&empty), 0), 0);
+
+    // A login while a change runs holds its event back until the level manager reports the level.
+    mwiCheckItemLevel again { &check, 3, 2 };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), MWI_CHECK_LEVEL_CHANGE, P(&again), 0), 0);
+    QVERIFY(m_window->GetLevelChanger());
+    RecordAccountEvents();
+    emit Session()->StartInterfaceIds();
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> {}));
+    auto levels = Module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    emit levels->LevelChanged(3, 2);
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> { { int(ZqDealingAddAccount), 2 } }));
+    QCOMPARE(m_window->GetLevelChanger(), nullptr);
+    emit levels->LevelChanged(2, 2);
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> {}));
+
+    // 16057 of a temporary account: during the login's own level change the record says so;
+    // afterwards the registration is offered.
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File IsTemporary=\"1\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QVERIFY(Session()->IsTemporaryAccount());
+    zqdDelaySwitchLevel level { 4, 0 };
+    MissingForms();
+    QCOMPARE(::ReceiveMessage(
+                 Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
+        0);
+    QCOMPARE(int(level.needLogin), 0);
+    QCOMPARE(MissingForms(), QStringList { "Gui::FormDemoRequestRegistration" });
+    emit Session()->StartInterfaceIds();
+    QCOMPARE(::ReceiveMessage(
+                 Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
+        0);
+    QCOMPARE(int(level.needLogin), 1);
+    QCOMPARE(MissingForms(), QStringList());
+}
+
+void tst_SessionPeer::statisticsSessionReportsGameMode()
+{
+    LogIn();
+    // The run command's game mode is no broker account: its deals report nothing.
+    m_window->CreateGameModeInstant(QStringLiteral("GameMode"), QStringLiteral("x"), OperGameModeDeal);
+    QCOMPARE(m_window->GetGameObject(), nullptr);
+    // The account goes to game mode: the core starts it and a statistics session logs in on a
+    // second dealer connection.
+    m_core.answer(CORE_GAME_MODE_ON, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 0;
+        return 0;
+    });
+    const QString cfg = WriteTransportCfg();
+    const auto restore = qScopeGuard([this, cfg] {
+        m_core.answer(CORE_GAME_MODE_ON, nullptr);
+        QFile::remove(cfg);
+    });
+    const size_t before = m_peer->connections().size();
+    QCoreApplication::postEvent(m_window,
+        new events::CloseSessionImpl(
+            CIdsObject::CloseToGameMode, QStringLiteral("user"), QStringLiteral("secret")));
+    QCoreApplication::sendPostedEvents(m_window);
+    idsGame::CIDSGameObject* game = m_window->GetGameObject();
+    QVERIFY(game);
+    const auto dealer = [this, before]() -> const DealingPeer::Peer::Connection* {
+        for (size_t i = before; i < m_peer->connections().size(); ++i)
+            if (m_peer->connections()[i].link == DealingPeer::Dealer && m_peer->connections()[i].open)
+                return &m_peer->connections()[i];
+        return nullptr;
+    };
+    const auto statistics = [&dealer] {
+        QList<QByteArray> out;
+        if (const auto* connection = dealer())
+            for (const DealingPeer::Frame& frame : connection->frames)
+                if (frame.type == 184)
+                    out << frame.body;
+        return out;
+    };
+    QTRY_VERIFY(dealer() && !dealer()->frames.empty());
+    QCOMPARE(dealer()->frames.front().type, 164);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggingIn));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 192, QByteArray("\x01\x00\x00\x00\x03\x00\x00", 7)));
+    QTRY_COMPARE(statistics().size(), 1);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggedIn));
+    // The frame as a reader of its stated fields sees it.
+    QProcess reader;
+    reader.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import struct,sys\n"
+                           "b=bytes.fromhex(sys.argv[1])\n"
+                           "op,lang,a,n=struct.unpack_from('<iBBB',b,0)\n"
+                           "os=b[7:7+a]\n"
+                           "login=b[7+a:7+a+n].decode('utf-16-le')\n"
+                           "print(op,a==len(os) and os[-1]==0,n,login.rstrip('\\0'),len(b)==7+a+n,sep='|')"),
+            QString::fromLatin1(statistics().first().toHex()) });
+    QVERIFY(reader.waitForFinished(10000));
+    QCOMPARE(
+        QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("1|True|10|user|True"));
+    // A deal of game mode goes out at once, without the first answer.
+    m_window->CreateGameModeInstant(QStringLiteral("GameMode"), QStringLiteral("x"), OperGameModeDeal);
+    QTRY_COMPARE(statistics().size(), 2);
+    QCOMPARE(qFromLittleEndian<qint32>(statistics().last().constData()), 2);
+    // An answer for another operation changes nothing; the current one's drains the queue and the
+    // links close.
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 184, QByteArray("\x07\x00\x00\x00", 4)));
+    QTest::qWait(100);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggedIn));
+    QVERIFY(dealer());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 184, QByteArray("\x02\x00\x00\x00", 4)));
+    QTRY_COMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+    QTRY_VERIFY(!dealer());
+    // Frame 59 drops what waits.
+    const size_t third = m_peer->connections().size();
+    m_window->CreateGameModeInstant(QString(), QString(), OperSwitchToGameMode);
+    m_window->CreateGameModeInstant(QString(), QString(), OperGameModeDeal);
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(game->GetQueueSize(), 1);
+    QTRY_VERIFY(m_peer->connections().size() > third && m_peer->current(DealingPeer::Dealer));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 59, QByteArray()));
+    QTRY_COMPARE(game->GetQueueSize(), 0);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+    // A login the session refuses drops its operation and stays idle.
+    m_window->ClearStatisticIds();
+    QCoreApplication::postEvent(m_window,
+        new events::CloseSessionImpl(
+            CIdsObject::CloseToGameMode, QStringLiteral("1234567"), QStringLiteral("secret")));
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(m_window->GetGameObject());
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(m_window->GetGameObject()->GetQueueSize(), 0);
+    QCOMPARE(m_window->GetGameObject()->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+}
+
+void tst_SessionPeer::loginService_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("a login") << "authorize login"
+                             << QStringList { "state 1", "confirmed", "state 0", "state 2", "completed" }
+                             << 0;
+    QTest::newRow("empty password") << "empty" << QStringList {} << 0;
+    QTest::newRow("a second authorize while authorising")
+        << "authorize authorize" << QStringList { "state 1" } << 0;
+    QTest::newRow("cancel while authorising")
+        << "authorize cancel" << QStringList { "state 1", "state 0" } << 0;
+    QTest::newRow("cancel idle") << "cancel" << QStringList {} << 0;
+    QTest::newRow("cancel logged in")
+        << "authorize login cancel"
+        << QStringList { "state 1", "confirmed", "state 0", "state 2", "completed" } << 0;
+    QTest::newRow("two dealer-login rejects while the first is shown")
+        << "authorize reject164twice" << QStringList { "state 1", "rejected", "state 0" } << 1;
+    QTest::newRow("a reject of another frame") << "authorize reject160" << QStringList { "state 1" } << 0;
+    QTest::newRow("the link lost while authorising")
+        << "authorize drop" << QStringList { "state 1", "rejected", "state 0" } << 1;
+    QTest::newRow("the link lost logged in")
+        << "authorize login drop" << QStringList { "state 1", "confirmed", "state 0", "state 2", "completed" }
+        << 0;
+    QTest::newRow("without registration while authorising")
+        << "authorize without" << QStringList { "state 1" } << 0;
+    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
+}
+
+void tst_SessionPeer::loginService()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, calls);
+    QFETCH(int, dialogs);
+    // Out of game mode the session logs in to the servers of "transport.cfg": the peer.
+    const QString path = WriteTransportCfg();
+    ZQEvent off;
+    std::memset(&off, 0, sizeof off);
+    off.receiverInterface = Module()->GetEventInterface();
+    off.receiverObject = Module();
+    off.code = ZQ_GAME_MODE_OFF;
+    off.data = &m_config;
+    off.length = int(sizeof m_config);
+    ::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&off), 0);
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(!Session()->IsInGameMode());
+    QVERIFY(!Session()->IsLogIn());
+
+    RecordingCustomer customer;
+    ConnectToAuthorizationServiceData request { &customer, m_window, nullptr };
+    QCOMPARE(Request(ZQDEALING_CONNECT_TO_AUTHORIZATION, &request), 0);
+    auto* service = static_cast<Ids::AuthorizationService*>(request.service);
+    QVERIFY(service);
+    QCOMPARE(customer.calls, QStringList { "state 0" });
+    // The window keeps one service, for its first customer.
+    RecordingCustomer second;
+    ConnectToAuthorizationServiceData again { &second, m_window, nullptr };
+    QCOMPARE(Request(ZQDEALING_CONNECT_TO_AUTHORIZATION, &again), 0);
+    QCOMPARE(again.service, request.service);
+    QCOMPARE(second.calls, QStringList());
+    customer.calls.clear();
+    m_dialogs.clear();
+    QPointer<IdsModule::AuthorizationObject> object(m_window->GetAuthorizationObject());
+    // The customer lives on the stack: it leaves the service before it goes, whatever the outcome.
+    const auto leave = qScopeGuard([&object] {
+        if (object)
+            object->CustomerHasDisconnected();
+    });
+    for (const QString& step : script.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("authorize")) {
+            const bool first = customer.calls.isEmpty();
+            m_firstConnection = m_peer->connections().size();
+            QCOMPARE(service->Authorize(QStringLiteral("user"), QStringLiteral("secret")), first);
+            if (first)
+                QVERIFY(LoginSent());
+        } else if (step == QLatin1String("empty")) {
+            QVERIFY(!service->Authorize(QStringLiteral("user"), QString()));
+        } else if (step == QLatin1String("login")) {
+            LogIn();
+        } else if (step == QLatin1String("cancel")) {
+            service->Cancel();
+        } else if (step == QLatin1String("reject164twice")) {
+            Gui::DialogPresenter::SetHook([this](QDialog&) {
+                m_dialogs << QStringLiteral("reject");
+                emit Session()->ServerReject(5, QStringLiteral("Wrong password"), 164);
+                return int(QDialog::Rejected);
+            });
+            emit Session()->ServerReject(5, QStringLiteral("Wrong password"), 164);
+            InstallDialogHook();
+        } else if (step == QLatin1String("reject160")) {
+            emit Session()->ServerReject(5, QStringLiteral("No"), 160);
+        } else if (step == QLatin1String("drop")) {
+            m_peer->drop(DealingPeer::Dealer);
+            QTest::qWait(300);
+        } else if (step == QLatin1String("without")) {
+            service->AuthorizeWithoutRegistration(1);
+        } else if (step == QLatin1String("demo")) {
+            service->GenerateDemoAccount();
+        } else if (step == QLatin1String("leave")) {
+            service->CustomerHasDisconnected();
+            // Released from the event loop, never inside the customer's call.
+            QVERIFY(object);
+            QCOMPARE(m_window->GetAuthorizationObject(), nullptr);
+            QTRY_VERIFY(!object);
+            Play(QStringLiteral("d192 x192 x172 x185 d90 d5 d209"));
+            QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+        }
+    }
+    QCOMPARE(customer.calls, calls);
+    QCOMPARE(int(m_dialogs.size()), dialogs);
+    if (object) {
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0);
+        m_window = nullptr;
+        QVERIFY(customer.calls.endsWith(QStringLiteral("shutdown")));
+    }
+    QFile::remove(path);
 }
 
 QTEST_MAIN(tst_SessionPeer)

@@ -2,16 +2,21 @@
 
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "api/levelcheck.h"
 #include "common/text/encodings.h"
+#include "framework/highlight/messageproviderclient.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/log/loghelper.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/core/events/eventposition.h"
+#include "modules/dealing/core/events/idsgameevent.h"
 #include "modules/dealing/core/events/qcustomeventpopup.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
@@ -19,6 +24,7 @@
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formblockedaccount.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
@@ -28,12 +34,15 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/link/events/loginerrorevent.h"
+#include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
+#include "modules/dealing/session/skilllevels/skilllevelchanger.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
 #include "services/files/desktop.h"
 
@@ -44,6 +53,7 @@
 
 #include <any>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -72,6 +82,7 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
+    setStartParam();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
@@ -80,10 +91,15 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
     connect(m_session.get(), &CIdsObject::InitSystem, this, &CWidgetIdsStandart::CreateWorkWidget);
     connect(
+        m_session.get(), &CIdsObject::UserStateInfoReceived, this, &CWidgetIdsStandart::MessUserStateInfo);
+    connect(
         m_session.get(), &CIdsObject::RebindInstrument, this, &CWidgetIdsStandart::ShowOnlineExecutedOrders);
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
+    if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
+        connect(
+            levels.get(), &levels::LevelsManager::LevelChanged, this, &CWidgetIdsStandart::OnLevelChanged);
     SetStateIdsObject(0);
     CreateAllComponents();
 }
@@ -99,7 +115,10 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
         SendChangeAccount(ZqDealingDelAccount, -1);
     SetStateIdsObject(1);
     DeleteDealClients();
+    delete m_authorization;
+    m_authorization = nullptr;
     m_defferedForms.reset();
+    m_gameObject.reset();
     // The panels hold the session: they go first.
     delete m_formPosition;
     delete m_formInformation;
@@ -130,6 +149,33 @@ void CWidgetIdsStandart::SendChangeAccount(int event, int value)
         m_module->ResetAccountSettings();
 }
 
+void CWidgetIdsStandart::setStartParam()
+{
+    CXMLWorkData* defaults = m_module ? m_module->getDefaultXml() : nullptr;
+    if (!defaults)
+        return;
+    {
+        std::unique_ptr<CXMLWorkData> node(defaults->createNode("IDS_VANTOR", 0));
+        if (node && node->getCountParamsInTag() > 0)
+            m_properties->ReadData(node.get());
+    }
+    m_module->saveDefaultXml(defaults);
+}
+
+void CWidgetIdsStandart::Serialize(CXMLWorkData* data, bool load)
+{
+    std::unique_ptr<CXMLWorkData> node(data ? data->createNode("IDSVANTOR", 0) : nullptr);
+    if (!node)
+        return;
+    if (load) {
+        m_properties->ReadData(node.get());
+        m_session->ChangeGlobalData();
+    } else {
+        m_properties->WriteData(node.get());
+        node->writeParameters();
+    }
+}
+
 void CWidgetIdsStandart::CreateAllComponents()
 {
     auto* layout = new QHBoxLayout(this);
@@ -142,6 +188,10 @@ void CWidgetIdsStandart::CreateAllComponents()
     m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
     connect(m_session.get(), &CIdsObject::ChangeIdsQuote, m_formPosition, &Gui::FormPosition::ChangeQuote);
+    // The account's figures and options refresh the positions panel.
+    for (auto signal :
+        { &CIdsObject::InitSystem, &CIdsObject::InitUserExChanged, &CIdsObject::TraderOptionsChanged })
+        connect(m_session.get(), signal, m_formPosition, &Gui::FormPosition::Update);
 }
 
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
@@ -185,20 +235,70 @@ int CWidgetIdsStandart::HandleDealingRequest(const CommonDealingRequest& request
 
 void CWidgetIdsStandart::StartInterfaceIds()
 {
+    if (m_authorization)
+        m_authorization->SetState(Ids::Logined);
     m_session->SetAuthorizationChangeLevel(true);
     ConnectDealClients();
-    if (!m_session->IsRestoringConnection()) {
+    if (m_levelChanger) {
+        // The login event waits for the level change.
+        m_session->SetNeedToEmitAccountEvent(true);
+    } else {
+        if (!m_session->IsRestoringConnection())
+            AnnounceLogin();
+        m_defferedForms->ShowForms(this);
+    }
+    m_session->SetIsRestoringConnection(false);
+    ShowDeadPosition();
+}
+
+void CWidgetIdsStandart::AnnounceLogin()
+{
+    {
         if (m_module) {
             m_module->CreateAccountSettings();
             if (auto manager = m_module->GetProvider<levels::PropertyManager>())
                 connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
                     &CIdsObject::PropertyChanged);
         }
+        // The panels read the account's settings, which exist from here on.
+        m_formPosition->Update();
+        m_formInformation->UpdateAccountInfo();
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
+        if (m_authorization)
+            m_authorization->AuthorizationCompleted();
         m_session->SavePasswordIfNeed();
         m_session->playSound(1);
     }
-    m_session->SetIsRestoringConnection(false);
+}
+
+bool CWidgetIdsStandart::CheckLevelChange(const mwiCheckItemLevel* record)
+{
+    if (!record)
+        return true;
+    if (!m_session->CheckLevelChange(record))
+        return false;
+    if (m_session->IsLogIn() && m_session->IsServerSupportSkillLevel() && !m_session->IsTemporaryAccount()) {
+        m_levelChanger = std::make_shared<DelayLevel::SkillLevelChanger>(m_session.get(), record);
+        if (m_levelChanger->IsSubscribed())
+            connect(this, &CWidgetIdsStandart::StartDelaySwitchLevel, m_levelChanger.get(),
+                &DelayLevel::SkillLevelChanger::OnStartDelaySwitchLevel);
+    }
+    return true;
+}
+
+void CWidgetIdsStandart::DelayCheckLevelChange(void* handle, mwiCheckItemLevel* record)
+{
+    emit StartDelaySwitchLevel(handle, record);
+}
+
+void CWidgetIdsStandart::OnLevelChanged(int, int newLevel)
+{
+    m_levelChanger.reset();
+    m_session->SetAuthorizationChangeLevel(false);
+    if (!m_session->IsNeedToEmitAccountEvent())
+        return;
+    m_session->SetNeedToEmitAccountEvent(false);
+    SendChangeAccount(ZqDealingAddAccount, newLevel);
     m_defferedForms->ShowForms(this);
 }
 
@@ -237,7 +337,7 @@ void CWidgetIdsStandart::ShowDealerMessageWindow(unsigned id, const QString& tex
     if (!m_dealerMessages.insert(id).second)
         return;
     const QString title = m_module ? m_module->tr("EX0245") : QStringLiteral("EX0245");
-    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(title, text));
+    m_commands.push_back(std::make_unique<Command::SendMessageStoreMail>(m_session.get(), title, text));
     Command::ICommand* command = m_commands.back().get();
     auto* form = new Gui::FormDealerMessage(m_session.get(), text, command);
     QDialog* dialog = CreateFormDialog(form, nullptr, true);
@@ -279,10 +379,13 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
 void CWidgetIdsStandart::WndStopSession(int kind)
 {
     m_dealerMessages.clear();
+    if (m_authorization)
+        m_authorization->SetState(Ids::Wait);
     delete m_formDialog.data();
     if (kind != CIdsObject::CloseByReject && kind != CIdsObject::CloseByCancel)
         SendChangeAccount(ZqDealingDelAccount, -1);
     DeleteDealClients();
+    m_levelChanger.reset();
 }
 
 void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
@@ -331,6 +434,10 @@ void CWidgetIdsStandart::customEvent(QEvent* event)
         ShowNotWorkTimeGameDialog(error->GetCode(), error->GetMessage(), error->GetExtra());
         break;
     }
+    case events::IdsGameEvent::EventType:
+        if (m_gameObject)
+            m_gameObject->WakeUpProcess();
+        break;
     case events::QCustomEventPopup::EventType: {
         const auto* popup = static_cast<events::QCustomEventPopup*>(event);
         ShowMainPopupMenu(popup->GetPoint());
@@ -344,20 +451,58 @@ void CWidgetIdsStandart::customEvent(QEvent* event)
     }
 }
 
-void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString&, const QString&)
+void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString& login, const QString& password)
 {
     if (kind != CIdsObject::CloseToGameMode)
         return;
     m_session->SetIdsGameModeOn();
-    // The core keeps 1 in the record when the game cannot start; the game account itself comes
-    // with the game-mode instant client of the window host.
-    if (!CCoreModuleWrapper().CoreGameModeOn())
+    // The core keeps 1 in the record when the game cannot start.
+    if (!CCoreModuleWrapper().CoreGameModeOn()) {
         m_session->SetIdsGameModeOff();
+        return;
+    }
+    if (!login.isEmpty())
+        CreateGameModeInstant(login, password, OperSwitchToGameMode);
 }
 
 void CWidgetIdsStandart::StartGameMode()
 {
     m_session->ReInitConnect();
+    if (m_authorization)
+        m_authorization->SetState(Ids::Processed);
+}
+
+Ids::AuthorizationService* CWidgetIdsStandart::GetAuthorizationService(
+    Ids::AuthorizationCustomer* customer, QWidget* parent)
+{
+    if (!m_authorization)
+        m_authorization = new IdsModule::AuthorizationObject(
+            m_session.get(), customer, parent, m_module, [this] { ReleaseAuthorizationService(); });
+    return m_authorization;
+}
+
+void CWidgetIdsStandart::ReleaseAuthorizationService()
+{
+    if (!m_authorization)
+        return;
+    m_authorization->deleteLater();
+    m_authorization = nullptr;
+}
+
+void CWidgetIdsStandart::MessUserStateInfo(stateuser::Data state)
+{
+    if (state.State() == 2) {
+        auto* form = new Gui::FormBlockedAccount(m_session.get(), state.Message());
+        Gui::QmlFormDialog dialog(this, form);
+        Gui::DialogPresenter::Exec(dialog);
+        if (m_authorization)
+            m_authorization->Cancel();
+    } else if (state.State() == 1) {
+        LogMissingForm("Gui::FormNFAChangePassword");
+        QCoreApplication::postEvent(this, new events::LoginErrorEvent(CIdsObject::CloseBySession));
+        if (m_authorization)
+            m_authorization->Cancel();
+    }
 }
 
 void CWidgetIdsStandart::StopGameMode()
@@ -372,6 +517,8 @@ void CWidgetIdsStandart::LogOut()
 {
     if (m_session->IsLogIn())
         m_session->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+    if (m_session->IsInGameMode() || !m_session->IsLogIn())
+        ClearStatisticIds();
 }
 
 void* CWidgetIdsStandart::GetMainWindowInterface() const
@@ -457,11 +604,10 @@ void CWidgetIdsStandart::SwitchProgramToSkillLevel(int level)
         m_module->SwitchProgramToSkillLevel(level);
 }
 
-// The skill-level form that shows the answer comes with the window's forms.
 void CWidgetIdsStandart::ServerSkillLevelChanged(bool found)
 {
-    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel5,
-        found ? QStringLiteral("Skill level changed") : QStringLiteral("Skill level answer not found"));
+    if (m_levelChanger)
+        m_levelChanger->OperationCompleted(found);
 }
 
 bool CWidgetIdsStandart::IsBusy() const
@@ -529,9 +675,72 @@ void CWidgetIdsStandart::ShowPageGraph(const QString& name)
         m_module->AttShowPageFromMain(name);
 }
 
-void CWidgetIdsStandart::CreateGameModeInstant(const QString&, const QString&, int operation)
+// Only a broker account that switched to game mode reports: its switch makes the statistics
+// session, and the deals of game mode report through it.
+void CWidgetIdsStandart::CreateGameModeInstant(const QString& login, const QString& password, int operation)
 {
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("The game-mode statistics session is missing: operation %1 is not reported")
-            .arg(operation));
+    if (operation == OperSwitchToGameMode && !m_gameObject) {
+        m_gameObject = std::make_unique<idsGame::CIDSGameObject>(this, this);
+        m_gameObject->SetComponentProperties(m_properties.get());
+        m_gameObject->SetLoginData(login, password);
+    }
+    if (m_gameObject)
+        m_gameObject->addJob(OperId(operation));
+}
+
+void CWidgetIdsStandart::ClearStatisticIds()
+{
+    m_gameObject.reset();
+}
+
+void CWidgetIdsStandart::SendMessageToStore(const QString& title, const QString& text, bool show)
+{
+    CCoreModuleWrapper core;
+    void* event = core.CoreEventGet(QString::fromLatin1(MSG_NEW_MESSAGE_EVENT));
+    MsgStoreMessage message;
+    std::memset(&message, 0, sizeof message);
+    message.id = 0;
+    message.type = 4;
+    message.extra = 1;
+    message.notify = show ? 1 : 0;
+    const QByteArray account
+        = m_session->GetLoginData().login.toLatin1().left(int(sizeof message.account) - 1);
+    std::memcpy(message.account, account.constData(), size_t(account.size()));
+    message.time = int32_t(std::time(nullptr));
+    QByteArray header = title.toUtf8().left(int(sizeof message.header) - 1);
+    std::memcpy(message.header, header.constData(), size_t(header.size()));
+    QByteArray body = text.toUtf8();
+    message.bodyLength = int32_t(body.size() + 1);
+    message.body = body.data();
+    core.CoreEmitEvent(event, MSG_EVENT_NEW_MESSAGE, nullptr, &message, 0);
+}
+
+void CWidgetIdsStandart::CheckAddMoneyMessage()
+{
+    if (m_properties->IsAddMoneyFirst())
+        return;
+    m_properties->SetAddMoneyFirst(true);
+    SendMessageForId(163);
+}
+
+void CWidgetIdsStandart::CheckDelMoneyMessage()
+{
+    if (m_properties->IsDelMoneyFirst())
+        return;
+    m_properties->SetDelMoneyFirst(true);
+    SendMessageForId(164);
+}
+
+void CWidgetIdsStandart::CheckOverTurnMoneyMessage()
+{
+    if (m_properties->IsOverturnFirst())
+        return;
+    m_properties->SetOverturnFirst(true);
+    SendMessageForId(165);
+}
+
+void CWidgetIdsStandart::SendMessageForId(int id)
+{
+    if (m_module)
+        Msg::MessageProviderClient(m_module).Load(id, 4);
 }

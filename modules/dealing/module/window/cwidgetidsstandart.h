@@ -3,6 +3,7 @@
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/frontend/positions/positionactions.h"
 #include "modules/dealing/frontend/sidepanel/informationactions.h"
+#include "modules/dealing/session/account/stateuserdata.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 class CIdsModule;
+class CXMLWorkData;
+struct mwiCheckItemLevel;
 struct CommonDealingRequest;
 class CIdsObject;
 class CPositionNlf;
@@ -45,9 +48,22 @@ class DealingBaseForm;
 class DefferedFormsManager;
 class ReportWindows;
 } // namespace Gui
+namespace IdsModule {
+class AuthorizationObject;
+}
+namespace DelayLevel {
+class SkillLevelChanger;
+}
+namespace idsGame {
+class CIDSGameObject;
+}
 namespace IdsVantor {
 class ComponentProperties;
 }
+namespace Ids {
+class AuthorizationCustomer;
+class AuthorizationService;
+} // namespace Ids
 namespace Property {
 class Component;
 }
@@ -82,6 +98,19 @@ public:
     void StartGameMode();
     void StopGameMode();
     void LogOut();
+    // 3570: a change of the program's level that the server's skill level must follow.
+    bool CheckLevelChange(const mwiCheckItemLevel* record);
+    // "DelayChangeLevelEvent" delivered to `handle`.
+    void DelayCheckLevelChange(void* handle, mwiCheckItemLevel* record);
+    DelayLevel::SkillLevelChanger* GetLevelChanger() const { return m_levelChanger.get(); }
+    // The game-mode statistics session of a broker account; null without one.
+    idsGame::CIDSGameObject* GetGameObject() const { return m_gameObject.get(); }
+    void ClearStatisticIds();
+    // 16062: the window's one login service, made for its first customer.
+    Ids::AuthorizationService* GetAuthorizationService(Ids::AuthorizationCustomer* customer, QWidget* parent);
+    IdsModule::AuthorizationObject* GetAuthorizationObject() const { return m_authorization; }
+    // Deletes the login service from the event loop.
+    void ReleaseAuthorizationService();
 
     // The two panels: the positions list (also the parent of the dealing form dialog) and the
     // account information beside it.
@@ -125,7 +154,8 @@ public:
     // The window runs the command when registration ends; it takes it.
     void ShowRegistrationWindow(Command::ICommand* command);
     // False when a registration request is open already; `result` takes the dialog's result.
-    bool ShowFormDemoRequestRegistration(bool flag, int& result);
+    bool ShowFormDemoRequestRegistration(bool flag, int& result) override;
+    void ShowRegistrationForLevel(int level) override;
     void ShowSelectPositionDialog();
     void ShowMainPopupMenu(const QPoint& point);
     QMenu* GetPopupMenu() const { return m_popupMenu; }
@@ -153,6 +183,8 @@ public:
     void ShowDealerMessageWindow(unsigned id, const QString& text);
     // The remember-login setting of the window's settings block.
     void SetPropertyLastLogin(bool remember);
+    // The settings block in the desk's node "IDSVANTOR".
+    void Serialize(CXMLWorkData* data, bool load);
     void GenerateNextNumberAbout();
 
     // What the session asks of its window and module.
@@ -181,8 +213,16 @@ public:
     bool GetRememberPassword(bool fallback) const override;
     void SetRememberPassword(bool remember) override;
     void ShowNoLoginErrorDialog() override;
+    void SendMessageToStore(const QString& title, const QString& text, bool show) override;
+    // The first-time notices of the message store (163-165), each loaded once for good.
+    void CheckAddMoneyMessage() override;
+    void CheckDelMoneyMessage() override;
+    void CheckOverTurnMoneyMessage() override;
     void ShowPageGraph(const QString& name) override;
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
+
+signals:
+    void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -200,10 +240,17 @@ private slots:
     void StartInterfaceIds();
     void WndStopSession(int kind);
     void ChangeWorkWidget(market_ranges::CMarketRanges ranges);
+    void MessUserStateInfo(stateuser::Data state);
+    void OnLevelChanged(int oldLevel, int newLevel);
     void OnFormDialogFinished();
 
 private:
     void CreateAllComponents();
+    // The login's account event, settings, password and sound.
+    void AnnounceLogin();
+    // The module's defaults ("IDS_VANTOR") for a new window's settings block.
+    void setStartParam();
+    void SendMessageForId(int id);
     // 64010: the form the session asked for.
     void PositionRequest(const events::EventPosition& request);
     void CreateWorkWidget();
@@ -235,4 +282,7 @@ private:
     Gui::FormInformation* m_formInformation = nullptr;
     QPointer<Gui::QmlFormDialog> m_formDialog;
     QPointer<QMenu> m_popupMenu;
+    IdsModule::AuthorizationObject* m_authorization = nullptr;
+    std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
+    std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
 };

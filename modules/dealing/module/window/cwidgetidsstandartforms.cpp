@@ -272,11 +272,13 @@ void CWidgetIdsStandart::ShowStartReport()
 void CWidgetIdsStandart::ShowReportMessage(
     int status, const QString& first, const QString& second, const QString& third)
 {
+    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
     m_reports->ShowReportMessage(status, first, second, third);
 }
 
 void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
 {
+    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
     m_reports->ShowReportWindow(data);
 }
 
@@ -347,6 +349,11 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
         return;
     }
     LogMissingForm("Gui::FormDemoAccountConverting");
+}
+
+void CWidgetIdsStandart::ShowRegistrationForLevel(int)
+{
+    ShowRegistrationWindow(nullptr);
 }
 
 bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
@@ -459,7 +466,7 @@ void CWidgetIdsStandart::PropertyChanged()
 {
     m_session->PropertyChanged();
     if (m_formPosition)
-        m_formPosition->UpdateProperties();
+        m_formPosition->Update();
     if (m_formInformation) {
         m_formInformation->UpdateAccountInfo();
         m_formInformation->UpdateBannerVisible();

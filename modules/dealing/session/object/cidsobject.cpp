@@ -42,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <climits>
@@ -215,8 +216,12 @@ int CIdsObject::RefreshDataServer()
 void CIdsObject::ChangePos(const CListChangePosNlf& confirmations)
 {
     CChangePosNlf change;
-    if (confirmations.getChangePos(change))
-        emit DealConfirmed(change);
+    if (!confirmations.getChangePos(change))
+        return;
+    emit DealConfirmed(change);
+    // A deal of game mode is reported to the broker by the window's statistics session.
+    if (m_host && m_host->GetModuleMode() == 1)
+        m_host->CreateGameModeInstant(GetNameAccount(), GetPassword(), OperGameModeDeal);
 }
 
 void CIdsObject::ChangeOrder(const CListChangePosNlf& confirmations)
@@ -1127,6 +1132,12 @@ QString CIdsObject::GetSiteSupportLink() const
 
 void CIdsObject::ClearWork(int kind)
 {
+    const bool outer = !m_clearingWork;
+    m_clearingWork = true;
+    const auto done = qScopeGuard([this, outer] {
+        if (outer)
+            m_clearingWork = false;
+    });
     if (IsLogIn())
         playSound(2);
     m_tracker.Init();

@@ -158,6 +158,7 @@ public:
     void SetAuthorizationChangeLevel(bool on) { m_state.SetAuthorizationChangeLevel(on); }
     bool IsLoginInProcessing() const { return m_state.IsLoginInProcessing(); }
     QWidget* ParentWidget() const { return m_window; }
+    ids::SessionHost* GetHost() const { return m_host; }
     // One-click dealing of other modules for this account, told as the session's notices.
     Ids::TradeTable& GetTradeTable() { return m_tradeTable; }
     // A temporary login waits for the dealer link; the argument it goes with (187).
@@ -176,6 +177,8 @@ public:
 
     // Closing.
     void ClearWork(int kind);
+    // The links closing now are the session's own doing, not a lost connection.
+    bool IsClearingWork() const { return m_clearingWork; }
     void CloseSessionImpl(int kind);
     void StopIdsSession(int kind, const QString& first, const QString& second);
     void closeConnectForServer();
@@ -293,6 +296,10 @@ public:
     // Some instrument has no position; the first such one goes to `item` when it is null.
     bool HaveNewDeal(const instruments::Item*& item) const;
     void ShowPageGraph(const QString& name);
+    void SendMessageToStore(const QString& title, const QString& text, bool show);
+    void CheckAddMoneyMessage();
+    void CheckDelMoneyMessage();
+    void CheckOverTurnMoneyMessage();
     // The external links wait for an answer.
     bool IsExternalLinkManagerBusy() const;
 
@@ -530,4 +537,5 @@ private:
     long long m_defaultLotMultiplier = -1;
     int m_registerRequestInterval = -1;
     bool m_brennic = false;
+    bool m_clearingWork = false;
 };

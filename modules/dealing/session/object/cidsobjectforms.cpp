@@ -211,6 +211,30 @@ void CIdsObject::ShowPageGraph(const QString& name)
         m_host->ShowPageGraph(name);
 }
 
+void CIdsObject::SendMessageToStore(const QString& title, const QString& text, bool show)
+{
+    if (m_host)
+        m_host->SendMessageToStore(title, text, show);
+}
+
+void CIdsObject::CheckAddMoneyMessage()
+{
+    if (m_host)
+        m_host->CheckAddMoneyMessage();
+}
+
+void CIdsObject::CheckDelMoneyMessage()
+{
+    if (m_host)
+        m_host->CheckDelMoneyMessage();
+}
+
+void CIdsObject::CheckOverTurnMoneyMessage()
+{
+    if (m_host)
+        m_host->CheckOverTurnMoneyMessage();
+}
+
 // The external links have no manager yet, so they never wait.
 bool CIdsObject::IsExternalLinkManagerBusy() const
 {

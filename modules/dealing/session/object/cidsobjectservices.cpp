@@ -110,12 +110,17 @@ void CIdsObject::LevelChanged(int oldLevel, int newLevel)
         LoadStoreMessage(kLevelFiveMessage, 1);
 }
 
-// The registration offer that would follow for a login not started by a level change is the
-// window's form and comes with it.
 void CIdsObject::SwitchLevelAfterRegistration(zqdDelaySwitchLevel* record) const
 {
-    if (record && IsTemporaryAccount() && m_state.IsAuthorizationChangeLevel())
+    if (!record || !IsTemporaryAccount())
+        return;
+    if (m_state.IsAuthorizationChangeLevel()) {
         record->needLogin = 1;
+        return;
+    }
+    int result = 0;
+    if (m_host && m_host->ShowFormDemoRequestRegistration(false, result) && result == 1)
+        m_host->ShowRegistrationForLevel(record->level);
 }
 
 // Study mode.

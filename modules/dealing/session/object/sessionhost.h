@@ -63,17 +63,29 @@ public:
     virtual bool GetRememberPassword(bool fallback) const = 0;
     // Stores that setting, tells its listeners and has the main window save the properties.
     virtual void SetRememberPassword(bool remember) = 0;
+    // The window's forms and services; a host without them shows and keeps nothing.
     // A modal message form over the window.
-    virtual void ShowErrorDialog(int code, const QString& text, int status, const QString& title) = 0;
+    virtual void ShowErrorDialog(int, const QString&, int, const QString&) { }
     // The modal "please login" message over the window.
-    virtual void ShowNoLoginErrorDialog() = 0;
+    virtual void ShowNoLoginErrorDialog() { }
     // The position selected in the window's positions list and its instrument; null for none.
-    virtual const CPositionNlf* GetCurrentExPosition() const = 0;
-    virtual const instruments::Item* GetCurrentExInstr() const = 0;
+    virtual const CPositionNlf* GetCurrentExPosition() const { return nullptr; }
+    virtual const instruments::Item* GetCurrentExInstr() const { return nullptr; }
     // The main window's chart page of the instrument.
-    virtual void ShowPageGraph(const QString& name) = 0;
+    virtual void ShowPageGraph(const QString&) { }
+    // Puts a mail into the message store ("New message event", 3012), shown at once with `show`.
+    virtual void SendMessageToStore(const QString&, const QString&, bool) { }
+    // The first-time notices of adding, withdrawing and turning over money.
+    virtual void CheckAddMoneyMessage() { }
+    virtual void CheckDelMoneyMessage() { }
+    virtual void CheckOverTurnMoneyMessage() { }
+    // Offers a temporary account the registration; false when no offer could be shown, `result`
+    // takes the offer's answer.
+    virtual bool ShowFormDemoRequestRegistration(bool, int&) { return false; }
+    // The registration window, which switches the program to the level when it is done.
+    virtual void ShowRegistrationForLevel(int) { }
     // A game-mode statistics operation of the account (2: a deal made in game mode).
-    virtual void CreateGameModeInstant(const QString& login, const QString& password, int operation) = 0;
+    virtual void CreateGameModeInstant(const QString&, const QString&, int) { }
 };
 
 } // namespace ids

@@ -243,6 +243,13 @@ void tst_StatementForms::viewerWritesTheStatementForTheBrowser()
     Click(viewer, link);
     QCOMPARE(m_browser->opened.size(), 2);
     QCOMPARE(m_browser->opened.last(), m_browser->opened.first());
+    QVERIFY(windows.GetViewerDialog()->minimumSize() == QSize(1024, 683));
+
+    // Closed, the report window goes; the next statement opens a new one.
+    QVERIFY(windows.GetViewerDialog()->close());
+    QTRY_VERIFY(!windows.GetViewerDialog());
+    windows.ShowReportMessage(0, "a", "b", "c");
+    QVERIFY(windows.GetViewer());
 }
 
 void tst_StatementForms::headerRowsByAccountType_data()

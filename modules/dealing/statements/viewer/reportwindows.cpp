@@ -1,6 +1,6 @@
 #include "modules/dealing/statements/viewer/reportwindows.h"
 
-#include "gui/qml/qmlformdialog.h"
+#include "gui/qml/simpleqmlformdialog.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 
@@ -31,7 +31,7 @@ void ReportWindows::ShowReportMessage(
     if (!viewer) {
         viewer = new FormReport(m_session);
         viewer->FillReport(status, type, sort, time);
-        m_viewerDialog = new QmlFormDialog(m_window, viewer);
+        CreateWindow(viewer);
     } else {
         viewer->FillReport(status, type, sort, time);
     }
@@ -45,12 +45,19 @@ void ReportWindows::ShowReportWindow(const CReportData& data)
     FormReport* viewer = GetViewer();
     if (!viewer) {
         viewer = new FormReport(m_session, data);
-        m_viewerDialog = new QmlFormDialog(m_window, viewer);
+        CreateWindow(viewer);
     } else {
         viewer->FillHtmlReport(data);
     }
     m_viewerDialog->show();
     m_viewerDialog->raise();
+}
+
+void ReportWindows::CreateWindow(FormReport* viewer)
+{
+    m_viewerDialog = new SimpleQmlFormDialog(m_window, viewer);
+    m_viewerDialog->setMinimumSize(1024, 683);
+    m_viewerDialog->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 FormReport* ReportWindows::GetViewer() const

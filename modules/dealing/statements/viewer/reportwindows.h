@@ -11,15 +11,16 @@ class QWidget;
 namespace Gui {
 
 class FormReport;
-class QmlFormDialog;
+class SimpleQmlFormDialog;
 
-// The report viewer of one dealing window and its dialog, kept and reused for the next
-// statement; the create-report form hands its answers here.
+// The report viewer of one dealing window and its window, reused for the next statement until
+// the user closes it; the create-report form hands its answers here.
 class ReportWindows : public FormCreateReport::Host
 {
 public:
-    // The dialog's parent is the dealing window.
+    // The report window's parent: the dealing window's panel place, or the window itself.
     explicit ReportWindows(QWidget* window);
+    void SetParent(QWidget* parent) { m_window = parent; }
     ~ReportWindows() override;
 
     // The session of the next viewer; a new session closes the viewer of the old one.
@@ -32,9 +33,11 @@ public:
     QDialog* GetViewerDialog() const;
 
 private:
+    void CreateWindow(FormReport* viewer);
+
     QPointer<QWidget> m_window;
     CIdsObject* m_session = nullptr;
-    QPointer<QmlFormDialog> m_viewerDialog;
+    QPointer<SimpleQmlFormDialog> m_viewerDialog;
 };
 
 } // namespace Gui

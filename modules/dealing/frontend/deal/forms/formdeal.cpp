@@ -193,8 +193,9 @@ void FormDeal::InitFormFromDataForDeal()
         model->setLossLimit(DealData().GetClassicLossLimit());
     model->setLotValue(DealData().GetLot());
     setDealDirection(DealData().GetLot() < 0 ? Sell : Buy);
+    // A record without a rate keeps the quoted price.
     double rate = 0;
-    if (DealData().GetRealRate(rate)) {
+    if (DealData().GetRealRate(rate) && rate > 0) {
         model->setPrice(rate);
         model->UpdateInfoByPrice(rate);
     }

@@ -34,6 +34,15 @@ Column {
 
     RadioButton {
         id: noLimitChoice
+        width: limit.width
+        contentItem: Text {
+            leftPadding: noLimitChoice.indicator.width + noLimitChoice.spacing
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: noLimitChoice.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: noLimitChoice.text
+        }
         objectName: "noLimit"
         checked: limit.isWithoutLimit
         text: limit.noLimitText
@@ -41,6 +50,15 @@ Column {
     }
     RadioButton {
         id: limitChoice
+        width: limit.width
+        contentItem: Text {
+            leftPadding: limitChoice.indicator.width + limitChoice.spacing
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: limitChoice.enabled ? "#1a1a1a" : "#a9a9a9"
+            text: limitChoice.text
+        }
         objectName: "setLimit"
         checked: !limit.isWithoutLimit
         text: limit.limitText

@@ -8,7 +8,7 @@ Rectangle {
     property alias title: titleText.text
     default property alias content: body.data
 
-    height: 150
+    height: 168
     color: "transparent"
     border.color: "#c8c8c8"
     radius: 3

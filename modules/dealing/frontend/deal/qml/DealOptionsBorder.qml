@@ -7,7 +7,7 @@ Rectangle {
 
     default property alias content: body.data
 
-    height: 170
+    height: 152
     color: "transparent"
     border.color: "#c8c8c8"
     radius: 3

@@ -7,6 +7,7 @@
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/deal/clients/timeoutdetector.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
 #include "modules/dealing/frontend/positions/position.h"
@@ -94,6 +95,7 @@ private slots:
     void cleanup();
     void requoteIsAcceptedWithItsCountdown();
     void refusedDealReturnsToWait();
+    void cancelEndsByTheShortenedTimeOut();
 
 private:
     // A window logged in to the peer: both links, the versions, instant execution, the
@@ -288,6 +290,35 @@ void tst_DealFormPeer::refusedDealReturnsToWait()
     QVERIFY(m_dialog->isVisible());
     QVERIFY(!Instant()->IsBusy());
     QTRY_COMPARE(m_shown, QStringList { "Gui::FormMessage" });
+}
+
+void tst_DealFormPeer::cancelEndsByTheShortenedTimeOut()
+{
+    // The account lets a deal be cancelled at once; the cancelled deal's answer never comes, and
+    // the client's time-out, shortened here, ends it: the form is idle again and the session
+    // reconnects.
+    const QByteArray options = "<File BtnCancelInstant=\"1\"/>";
+    QByteArray body(3, 0);
+    qToLittleEndian<quint16>(quint16(options.size()), body.data() + 1);
+    QSignalSpy changed(Session(), &CIdsObject::DealOptionsChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 215, body + options));
+    QTRY_COMPARE(changed.count(), 1);
+    Instant()->GetTimeOutDetector()->SetInterval(300);
+    Gui::FormDeal* form = OpenForm();
+    QVERIFY(form);
+    QTRY_VERIFY(FindItem(form->rootObject(), QStringLiteral("dealButton"))->isEnabled());
+    Click(form, "dealButton");
+    QCOMPARE(form->status(), Gui::BaseDealForm::Process);
+    QTRY_VERIFY(form->isCancelEnabled());
+    Click(form, "cancelButton");
+    QCOMPARE(form->status(), Gui::BaseDealForm::Cancel);
+    QCOMPARE(FindItem(form->rootObject(), QStringLiteral("dealFooter"))->property("state").toString(),
+        QStringLiteral("Cancel"));
+    // A second press does nothing: Cancel is off until the deal ends.
+    QVERIFY(!form->isCancelEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(form->status(), Gui::BaseDealForm::Wait, 5000);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!Instant()->IsBusy());
 }
 
 QTEST_MAIN(tst_DealFormPeer)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "modules/dealing/module/authorization/authorizationserver.h"
+#include "modules/dealing/session/rejects/creject.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class CIdsObject;
+class CIdsModule;
+namespace Common {
+class CSettings;
+}
+
+namespace IdsModule {
+
+// The login service a dealing window hands another module (16062): it drives the window's
+// session, shows the login errors itself and reports the progress to its one customer.
+class AuthorizationObject : public QObject, public AuthorizationServer
+{
+    Q_OBJECT
+public:
+    // `release` deletes this object later; the customer's disconnect asks for it.
+    AuthorizationObject(CIdsObject* session, Ids::AuthorizationCustomer* customer, QWidget* parent,
+        CIdsModule* module, std::function<void()> release);
+    ~AuthorizationObject() override;
+
+    void CustomerHasDisconnected() override;
+    bool Authorize(const QString& login, const QString& password) override;
+    void GenerateDemoAccount() override;
+    void AuthorizeWithoutRegistration(int kind) override;
+    void Cancel() override;
+    void RestorePassword() override;
+
+    Ids::AuthorizationServiceStates GetState() const { return m_state; }
+    void SetState(Ids::AuthorizationServiceStates state);
+    // The login frames whose rejects are this service's: 141, 164 and 187.
+    static bool IsMyReject(int frameType);
+    static bool IsAuthorizationAvailable(
+        const CIdsObject* session, const QString& login, const QString& password);
+
+private slots:
+    void OnAuthorizationOk();
+    void OnAuthorizationBadTerminal(QString message, QString info, QString link);
+    void OnServerReject(int error, QString errorDescription, int subCode);
+    void OnServerReject(const Common::CSettings& reject);
+    void OnGenerateDemoAccountReject(CReject reject);
+    void OnDataServerDisconnected();
+    void OnDealerServerDisconnected();
+    void OnNewDemoAccountRegistrationSuccessfully(QString login, QString password);
+
+private:
+    void LinkLost(int frameType);
+    void ShowMessage(int code, const QString& text);
+
+    CIdsObject* m_session;
+    CIdsModule* m_module;
+    QPointer<QWidget> m_parent;
+    std::vector<int> m_shownRejects;
+    Ids::AuthorizationServiceStates m_state = Ids::Wait;
+    std::function<void()> m_release;
+};
+
+} // namespace IdsModule
