@@ -460,6 +460,11 @@ private slots:
             QCOMPARE(page.NextBlock()->Button()->text(), nextButton);
         }
 
+        // ZQ_INFOPAGES_SHOTS names a folder for a picture of each page to look at.
+        if (qEnvironmentVariableIsSet("ZQ_INFOPAGES_SHOTS"))
+            page.grab().save(qEnvironmentVariable("ZQ_INFOPAGES_SHOTS")
+                + QStringLiteral("/academy-%1.png").arg(QTest::currentDataTag()));
+
         // A value outside the table leaves the blocks as they were.
         page.Update(Account(11, 12));
         QCOMPARE(page.CurrentBlock()->TitleLabel()->text(), currentTitle);
@@ -534,7 +539,10 @@ private slots:
     {
         m_language = QStringLiteral("Russian");
         Gui::AnalyticsTabPage page(nullptr);
+        page.resize(1022, 700);
         page.show();
+        if (qEnvironmentVariableIsSet("ZQ_INFOPAGES_SHOTS"))
+            page.grab().save(qEnvironmentVariable("ZQ_INFOPAGES_SHOTS") + QStringLiteral("/analytics.png"));
         const QList<Gui::AnalyticsGroup*> tiles = page.findChildren<Gui::AnalyticsGroup*>();
         QCOMPARE(tiles.size(), 6);
         QList<int> ids;
