@@ -190,6 +190,10 @@ void CWidgetIdsStandart::CreateAllComponents()
     m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
     connect(m_session.get(), &CIdsObject::ChangeIdsQuote, m_formPosition, &Gui::FormPosition::ChangeQuote);
+    // The account's figures and options refresh the positions panel.
+    for (auto signal :
+        { &CIdsObject::InitSystem, &CIdsObject::InitUserExChanged, &CIdsObject::TraderOptionsChanged })
+        connect(m_session.get(), signal, m_formPosition, &Gui::FormPosition::Update);
 }
 
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
@@ -311,6 +315,9 @@ void CWidgetIdsStandart::AnnounceLogin()
                 connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
                     &CIdsObject::PropertyChanged);
         }
+        // The panels read the account's settings, which exist from here on.
+        m_formPosition->Update();
+        m_formInformation->UpdateAccountInfo();
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         if (m_authorization)
             m_authorization->AuthorizationCompleted();
