@@ -208,8 +208,7 @@ void CWidgetIdsStandart::InitViewSystem()
         UserExChanged();
 }
 
-// The positions list follows the session's own position signals; updating it here too reads
-// items whose instruments a new instrument list has replaced.
+// The positions panel follows the same session signals itself.
 void CWidgetIdsStandart::UserExChanged()
 {
     emit userInfoWasUpdated();
