@@ -6,6 +6,7 @@
 #include "api/transportrecords.h"
 #include "api/windowcomponentmessages.h"
 #include "gui/models/fontmodel.h"
+#include "gui/qml/qmlformdialog.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/dealing/core/instruments/item.h"
@@ -20,6 +21,7 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/texts/positiondescription.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 #include "testsupport/qmllint.h"
@@ -103,6 +105,8 @@ private slots:
     void positionGoneBeforeThePress();
     void limitsAreChangedOnTheServer();
     void positionIsClosedWhole();
+    void windowOpensTheForms_data();
+    void windowOpensTheForms();
 
 private:
     void SendEvent(int code, void* data, int length);
@@ -499,6 +503,39 @@ void tst_PositionForms::positionIsClosedWhole()
     QTRY_VERIFY_WITH_TIMEOUT(m_dialogs.contains("Gui::FormCloseConfirmation"), 10000);
     CPositionNlf gone;
     QTRY_VERIFY_WITH_TIMEOUT(!Session()->GetPosition(item->GetId(), gone), 20000);
+}
+
+void tst_PositionForms::windowOpensTheForms_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("close") << "Gui::FormClose";
+    QTest::newRow("limits") << "Gui::FormLimit";
+}
+
+void tst_PositionForms::windowOpensTheForms()
+{
+    QFETCH(QString, form);
+    const instruments::Item* item = Instrument(0);
+    Quote(item, 1.10000);
+    CPositionNlf position;
+    if (!Session()->GetPosition(item->GetId(), position))
+        Open(item, 30000, position);
+    if (form == QLatin1String("Gui::FormClose"))
+        m_window->ShowCloseDialog(&position);
+    else
+        m_window->ShowLimitDialog(&position);
+    Gui::BaseQmlForm* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<Gui::QmlFormDialog*>(top); dialog && dialog->isVisible())
+            shown = dialog->GetForm();
+    QVERIFY(shown);
+    QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), form);
+    QCOMPARE(shown->rootContext()->contextProperty(QStringLiteral("currentPosition")).toString(),
+        IdsModule::GetPositionDescription(position));
+    // The user's Cancel closes the idle form.
+    QSignalSpy closed(shown, &Gui::BaseQmlForm::Reject);
+    Click(shown, Find(shown, "cancelButton"));
+    QCOMPARE(closed.count(), 1);
 }
 
 QTEST_MAIN(tst_PositionForms)
