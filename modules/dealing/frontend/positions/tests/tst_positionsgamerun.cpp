@@ -17,18 +17,6 @@ private slots:
     void panelFollowsTheGameAccount();
 };
 
-namespace {
-
-QString Line(const QStringList& lines, const QString& prefix)
-{
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return QStringLiteral("<none>");
-}
-
-} // namespace
-
 void tst_PositionsGameRun::panelFollowsTheGameAccount()
 {
     TerminalBundle bundle;
@@ -51,16 +39,18 @@ void tst_PositionsGameRun::panelFollowsTheGameAccount()
     const QLocale system = QLocale::system();
     const QString money = QLatin1Char('5') + system.groupSeparator() + QStringLiteral("000")
         + system.decimalPoint() + QStringLiteral("00");
-    QCOMPARE(Line(received, QStringLiteral("panel shown ")), QStringLiteral("1"));
-    QCOMPARE(Line(received, QStringLiteral("panel title ")), QStringLiteral("Trades"));
-    QCOMPARE(Line(received, QStringLiteral("panel money ")), money);
-    QCOMPARE(Line(received, QStringLiteral("panel rows ")), QStringLiteral("0"));
-    QCOMPARE(Line(received, QStringLiteral("panel footer ")), money);
-    QCOMPARE(Line(received, QStringLiteral("side demo ")), QStringLiteral("1 account GAMEMODE"));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("panel shown ")), QStringLiteral("1"));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("panel title ")), QStringLiteral("Trades"));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("panel money ")), money);
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("panel rows ")), QStringLiteral("0"));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("panel footer ")), money);
+    QCOMPARE(
+        ZqTest::FixtureValue(received, QStringLiteral("side demo ")), QStringLiteral("1 account GAMEMODE"));
 
     // The deal on the EUR card: one row, bought, the card's lot, at the confirmed rate.
-    QCOMPARE(Line(received, QStringLiteral("row count ")), QStringLiteral("1"));
-    const QStringList cells = Line(received, QStringLiteral("row cells ")).split(QLatin1Char('|'));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("row count ")), QStringLiteral("1"));
+    const QStringList cells
+        = ZqTest::FixtureValue(received, QStringLiteral("row cells ")).split(QLatin1Char('|'));
     QCOMPARE(cells.size(), 8);
     QCOMPARE(cells.at(0), QStringLiteral("Bought"));
     const QRegularExpressionMatch card
@@ -69,7 +59,7 @@ void tst_PositionsGameRun::panelFollowsTheGameAccount()
     QVERIFY2(card.hasMatch(), qPrintable(log));
     QCOMPARE(QString(cells.at(1)).remove(system.groupSeparator()), card.captured(1));
     QVERIFY(cells.at(2).contains(QLatin1String("EUR")));
-    const double rate = Line(received, QStringLiteral("row rate ")).toDouble();
+    const double rate = ZqTest::FixtureValue(received, QStringLiteral("row rate ")).toDouble();
     const double shown = QString(cells.at(3))
                              .trimmed()
                              .remove(system.groupSeparator())
@@ -77,10 +67,11 @@ void tst_PositionsGameRun::panelFollowsTheGameAccount()
                              .toDouble();
     QVERIFY2(
         rate > 0 && qAbs(shown - rate) < 0.00005, qPrintable(cells.at(3) + " / " + QString::number(rate)));
-    QVERIFY2(!Line(received, QStringLiteral("row pl moved ")).startsWith(QLatin1String("<none>")),
+    QVERIFY2(
+        !ZqTest::FixtureValue(received, QStringLiteral("row pl moved ")).startsWith(QLatin1String("<none>")),
         qPrintable(log));
 
-    QCOMPARE(Line(received, QStringLiteral("menu level 2 ")),
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("menu level 2 ")),
         QStringLiteral("Close position|Change Limits|Report"));
 
     QVERIFY2(run.cleanExit, qPrintable(log));
