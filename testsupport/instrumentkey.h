@@ -16,7 +16,8 @@ inline coreNameInstrument InstrumentKey(const QString& name, char kind, int minu
 {
     coreNameInstrument key;
     std::memset(static_cast<void*>(&key), 0, sizeof key);
-    Common::SetFixedUtf16Text(key.name, name);
+    Common::SetFixedUtf16Text(
+        key.name, sizeof(key.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
     Common::CopyFixed(key.type, type);
     key.period = { kind, minutes, 0 };
     return key;

@@ -41,14 +41,16 @@ inline std::unique_ptr<coreCreateIndicator> Request(const QString& name, void* i
 {
     auto r = std::make_unique<coreCreateIndicator>();
     std::memset(r.get(), 0, sizeof(coreCreateIndicator));
-    Common::SetFixedUtf16Text(r->name.name, name);
+    Common::SetFixedUtf16Text(
+        r->name.name, sizeof(r->name.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
     r->item = item;
     return r;
 }
 
 inline void SetName(coreNameInstrument& key, const QString& name)
 {
-    Common::SetFixedUtf16Text(key.name, name);
+    Common::SetFixedUtf16Text(
+        key.name, sizeof(key.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
 }
 
 // The module's object for a new item of the kind, or null.
