@@ -47,7 +47,7 @@ DuoGroupComponent::DuoGroupComponent(QGroupBox* box, const QMargins& outerMargin
         Common::GetFontFromFontModel(Model::FontModel::FontMainServiceLevelGroupTitleLabel));
     m_title->setObjectName(QStringLiteral("duoGroupTitle"));
     titleRow->addWidget(m_title);
-    m_headerLayout->addWidget(titleHolder);
+    m_headerLayout->addWidget(titleHolder, 1);
 
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("duoGroupPicture"));

@@ -2,6 +2,7 @@
 
 #include "gui/models/getfontfromfontmodel.h"
 
+#include <QLayout>
 #include <QPainter>
 
 namespace Gui {
@@ -23,6 +24,9 @@ void InfoPanelServiceLevelGroup::SetTitle(const QString& title)
 {
     setText(title);
     setFixedWidth(fontMetrics().horizontalAdvance(title) + 14);
+    // The header places the panel at once, not on the next layout pass.
+    if (QWidget* holder = parentWidget(); holder && holder->layout())
+        holder->layout()->activate();
 }
 
 void InfoPanelServiceLevelGroup::SetBackground(

@@ -450,8 +450,12 @@ private slots:
         QCOMPARE(page.CurrentBlock()->TitleLabel()->text(), currentTitle);
         QVERIFY(page.CurrentBlock()->PictureLabel()->pixmap().cacheKey() != QPixmap().cacheKey());
         QCOMPARE(page.CurrentPanel()->isVisible(), currentPanel);
-        if (currentPanel)
+        if (currentPanel) {
             QCOMPARE(page.CurrentPanel()->text(), QStringLiteral("Ваш пакет услуг"));
+            // The panel stands whole in the header, 12 pixels from its right end.
+            QCOMPARE(page.CurrentPanel()->geometry().right() + 1 + 12,
+                page.CurrentPanel()->parentWidget()->width());
+        }
         QCOMPARE(page.CurrentBlock()->Button()->isVisible(), !currentButton.isEmpty());
         QCOMPARE(page.CurrentBlock()->Button()->text(), currentButton);
         QCOMPARE(page.NextBlock()->isVisible(), nextShown);
