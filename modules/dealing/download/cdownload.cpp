@@ -139,7 +139,9 @@ void CDownload::Abort()
     Disconnect();
     if (!m_reply)
         return;
-    m_reply->abort();
+    // A reply that reported its error has ended already.
+    if (m_reply->isRunning() && m_reply->error() == QNetworkReply::NoError)
+        m_reply->abort();
     ClearReply(false);
 }
 

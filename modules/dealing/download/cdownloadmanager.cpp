@@ -12,7 +12,7 @@ namespace Download {
 
 CDownloadManager::CDownloadManager(QObject* parent)
     : QObject(parent)
-    , m_proxy(std::make_unique<QNetworkProxy>(QNetworkProxy::HttpProxy))
+    , m_proxy(std::make_unique<QNetworkProxy>())
     , m_jar(std::make_unique<QNetworkCookieJar>())
 {
 }
@@ -98,6 +98,8 @@ void CDownloadManager::SetCookie(QString const& url, QByteArray const& name, QBy
 
 void CDownloadManager::SetProxyHost(QString const& host)
 {
+    // A named host is an HTTP proxy; without one the application's setting holds.
+    m_proxy->setType(host.isEmpty() ? QNetworkProxy::DefaultProxy : QNetworkProxy::HttpProxy);
     m_proxy->setHostName(host);
 }
 

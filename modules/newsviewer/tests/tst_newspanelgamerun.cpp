@@ -56,6 +56,10 @@ void tst_NewsPanelGameRun::panelListsTheReplayedHeadlines()
     // A press on the newest marker selects the top row; a click on the second row goes to the
     // chart as one record.
     QVERIFY2(received.contains(QStringLiteral("marker 1")), qPrintable(log));
+    // The tip over the marker gives the headline's time and title.
+    QVERIFY2(received.contains(QRegularExpression(
+                 QStringLiteral("^tip .*\\d\\d:\\d\\d Market update \\d+: EUR at \\d\\.\\d{5}( \\|.*)?$"))),
+        qPrintable(log));
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^select 3001 count 1 id \\d+$"))),
         qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("panel current after marker 0")), qPrintable(log));

@@ -1,5 +1,6 @@
 #include "modules/dealing/download/cdownload.h"
 #include "modules/dealing/download/cdownloadmanager.h"
+#include "modules/dealing/download/tests/httplogserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,53 +19,6 @@ using Download::CDownloadManager;
 using Download::CDownloadRequestBuilder;
 
 namespace {
-
-// The loopback server of downloadserver.py; its log holds every request line and its headers.
-class DownloadServer
-{
-public:
-    ~DownloadServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    bool start(const QString& root)
-    {
-        m_log = QDir(root).absoluteFilePath(QStringLiteral("requests.log"));
-        m_process.start(QStringLiteral("python3"),
-            { QStringLiteral(ZQ_TEST_DATA_DIR "/downloadserver.py"), root, m_log });
-        if (!m_process.waitForReadyRead(20000))
-            return false;
-        port = m_process.readLine().trimmed().toInt();
-        return port > 0;
-    }
-    QByteArray log() const
-    {
-        QFile f(m_log);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The request blocks of the log, each a request line with its headers.
-    QList<QByteArray> requests() const
-    {
-        QList<QByteArray> blocks;
-        for (const QByteArray& line : log().split('\n')) {
-            if (line.startsWith("GET "))
-                blocks << line;
-            else if (!blocks.isEmpty() && !line.isEmpty())
-                blocks.last() += '\n' + line.trimmed();
-        }
-        return blocks;
-    }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
-    }
-    int port = 0;
-
-private:
-    QProcess m_process;
-    QString m_log;
-};
 
 void AddTwoTags(CDownloadRequestBuilder& builder)
 {
@@ -259,6 +213,7 @@ private slots:
     void proxyCarriesTheRequest()
     {
         CDownloadManager manager(nullptr);
+        QCOMPARE(manager.GetProxy().type(), QNetworkProxy::DefaultProxy);
         manager.SetProxyHost(QStringLiteral("127.0.0.1"));
         manager.SetProxyPort(quint16(m_server.port));
         manager.SetProxyLogin(QStringLiteral("desk"));
@@ -277,7 +232,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    DownloadServer m_server;
+    ZqTest::HttpLogServer m_server { QStringLiteral(ZQ_TEST_DATA_DIR "/downloadserver.py") };
 };
 
 QTEST_GUILESS_MAIN(tst_Download)
