@@ -64,42 +64,53 @@ QString FormAccountInformation::GetIncentivesMoneyValue() const
     return Model::ConversionModel::ToString(session->GetIncentivesMoney(), 2, false);
 }
 
+QStringList FormAccountInformation::Values(const Figures& figures)
+{
+    QStringList values;
+    const double balance = figures.balance;
+    const double current = figures.grossProfit + figures.profit;
+    const double reserves = figures.reserves;
+    values << Money(balance);
+    if (!figures.bonus.isEmpty())
+        values << figures.bonus;
+    values << Money(current);
+    // Funds are the balance with the result of the open positions, as the tool tip says.
+    values << Money(balance + current);
+    values << Money(reserves) << Money(figures.available);
+    values << Money(balance == 0 ? 0 : qMin(100.0, reserves / balance * 100));
+    QString margin = QStringLiteral("-");
+    if (!Common::double_eq(reserves, 0, DBL_EPSILON)) {
+        const double level = (balance + current) / reserves * 100;
+        margin = Money(level);
+        if (figures.hasMarginCallLevel)
+            margin = PositionFunctions::SetFontColor(margin,
+                Common::double_le(level, figures.marginCallLevel) ? PositionFunctions::GetLossColor()
+                                                                  : PositionFunctions::GetProfitColor());
+    }
+    values << margin;
+    return values;
+}
+
 void FormAccountInformation::Update()
 {
     QList<QObject*> rows;
-    const CIdsObject* session = getIdsMain();
-    if (session) {
-        const double balance = session->GetUserDepo();
-        const double profit = session->GetProfit();
-        const double gross = session->getDataPos().GetGrossProfit();
-        const double reserves = session->GetUsedMarginLeverage();
-        const double available = session->GetAvailableMargin();
-        const double current = gross + profit;
-        auto add = [&rows](const Pair& pair, const QString& value) {
-            rows.append(new ItemAccountInformation(pair.first, value, pair.second));
-        };
-        add(m_balance, Money(balance));
-        const QString bonus = GetIncentivesMoneyValue();
-        if (!bonus.isEmpty())
-            add(m_bonus, bonus);
-        add(m_profit, Money(current));
-        // Funds are the balance with the result of the open positions, as the tool tip says.
-        add(m_funds, Money(balance + current));
-        add(m_reserves, Money(reserves));
-        add(m_available, Money(available));
-        const double usage = balance == 0 ? 0 : qMin(100.0, reserves / balance * 100);
-        add(m_usage, Money(usage));
-        QString margin = QStringLiteral("-");
-        if (!Common::double_eq(reserves, 0, DBL_EPSILON)) {
-            const double level = (balance + current) / reserves * 100;
-            margin = Money(level);
-            if (session->IsExistMarginCallLevel())
-                margin = PositionFunctions::SetFontColor(margin,
-                    Common::double_le(level, session->GetMarginCallLevel())
-                        ? PositionFunctions::GetLossColor()
-                        : PositionFunctions::GetProfitColor());
-        }
-        add(m_margin, margin);
+    if (const CIdsObject* session = getIdsMain()) {
+        Figures figures;
+        figures.balance = session->GetUserDepo();
+        figures.profit = session->GetProfit();
+        figures.grossProfit = session->getDataPos().GetGrossProfit();
+        figures.reserves = session->GetUsedMarginLeverage();
+        figures.available = session->GetAvailableMargin();
+        figures.hasMarginCallLevel = session->IsExistMarginCallLevel();
+        figures.marginCallLevel = session->GetMarginCallLevel();
+        figures.bonus = GetIncentivesMoneyValue();
+        QList<Pair> pairs { m_balance };
+        if (!figures.bonus.isEmpty())
+            pairs << m_bonus;
+        pairs << m_profit << m_funds << m_reserves << m_available << m_usage << m_margin;
+        const QStringList values = Values(figures);
+        for (int i = 0; i < pairs.size() && i < values.size(); ++i)
+            rows.append(new ItemAccountInformation(pairs[i].first, values[i], pairs[i].second));
     }
     // The list shows the new rows before the old ones go.
     const QList<QObject*> old = m_rows;

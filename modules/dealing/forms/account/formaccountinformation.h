@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 namespace Gui {
 
@@ -12,7 +13,24 @@ class FormAccountInformation : public DealingBaseForm
 {
     Q_OBJECT
 public:
+    // What the rows are made of, read from the session.
+    struct Figures
+    {
+        double balance = 0;
+        double profit = 0;
+        double grossProfit = 0;
+        double reserves = 0;
+        double available = 0;
+        bool hasMarginCallLevel = false;
+        double marginCallLevel = 0;
+        QString bonus;
+    };
+
     explicit FormAccountInformation(ids::CIdsBase* session);
+
+    // The value texts in row order: balance, bonus (only when given), current P/L, funds,
+    // reserves, available funds, deposit usage, margin level.
+    static QStringList Values(const Figures& figures);
     ~FormAccountInformation() override;
 
     void Update();

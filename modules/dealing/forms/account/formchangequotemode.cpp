@@ -78,6 +78,7 @@ void FormChangeQuoteMode::StartProcess(int index, bool isActualPrice, int range)
     changed.SetDealType(uint16_t(type));
     setStatus(Process);
     session->SwitchDealType(changed);
+    m_requestId = session->GetLastProcessId();
     m_timer->start(m_timeout);
 }
 
@@ -112,7 +113,7 @@ void FormChangeQuoteMode::ChangeQuoteModeConfirm(const market_ranges::CMarketRan
 void FormChangeQuoteMode::ChangeQuoteModeReject(const CReject& reject)
 {
     // Only the refusal of this form's own request ends it.
-    if (status() != Process || reject.GetCodeOfErrorSource() != 186)
+    if (status() != Process || reject.getProcessId() != m_requestId)
         return;
     setStatus(Wait);
     ShowDealingReply(Gui::Error, reject.GetErrorStr());

@@ -41,6 +41,7 @@ private:
 
     QTimer* m_timer;
     int m_timeout = 60000;
+    int m_requestId = 0;
 };
 
 } // namespace Gui

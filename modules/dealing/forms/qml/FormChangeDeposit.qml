@@ -35,7 +35,6 @@ StandartBaseForm {
                 text: "1000"
                 focus: true
                 validator: IntValidator { bottom: 0; top: 1000000 }
-                onAccepted: form.acceptForm()
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

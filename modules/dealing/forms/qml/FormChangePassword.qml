@@ -27,7 +27,6 @@ StandartBaseForm {
             field.focus: true
             field.KeyNavigation.tab: newRow.field
             field.KeyNavigation.backtab: confirmRow.field
-            onAccepted: form.acceptForm()
         }
         PasswordRow {
             id: newRow
@@ -35,7 +34,6 @@ StandartBaseForm {
             label: (translate ? translate.tr("id0403") : "New password") + ":"
             field.KeyNavigation.tab: confirmRow.field
             field.KeyNavigation.backtab: oldRow.field
-            onAccepted: form.acceptForm()
         }
         PasswordRow {
             id: confirmRow
@@ -43,7 +41,6 @@ StandartBaseForm {
             label: (translate ? translate.tr("id0404") : "Re-enter new password") + ":"
             field.KeyNavigation.tab: oldRow.field
             field.KeyNavigation.backtab: newRow.field
-            onAccepted: form.acceptForm()
         }
     }
 

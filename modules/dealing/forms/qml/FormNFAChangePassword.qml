@@ -58,7 +58,6 @@ StandartBaseForm {
             field.focus: true
             field.KeyNavigation.tab: confirmRow.field
             field.Keys.onReleased: form.rate = form.rating(newRow.text)
-            onAccepted: form.acceptForm()
         }
         Text {
             width: parent.width
@@ -103,7 +102,6 @@ StandartBaseForm {
             enabled: !form.processing
             label: (translate ? translate.tr("id1256") : "Re-enter new password") + ":"
             field.KeyNavigation.tab: newRow.field
-            onAccepted: form.acceptForm()
         }
     }
 

@@ -35,7 +35,6 @@ StandartBaseForm {
                 focus: true
                 enabled: !form.processing
                 validator: IntValidator { bottom: 0; top: 1000000 }
-                onAccepted: form.acceptForm()
             }
         }
         Text {

@@ -204,7 +204,8 @@ void tst_DealingForms::qmllintIsClean()
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
         { &Common::QmlTextEdit::staticMetaObject, "QmlTextEdit", "Common::RichTextItem", true },
         { &Gui::BaseProcessForm::staticMetaObject, "BaseProcessForm", "QQuickWidget", false },
-        { &Gui::FormNFAChangePassword::staticMetaObject, "FormNFAChangePassword", "Gui::BaseProcessForm", false },
+        { &Gui::FormNFAChangePassword::staticMetaObject, "FormNFAChangePassword", "Gui::BaseProcessForm",
+            false },
         { &Gui::FormReplenish::staticMetaObject, "FormReplenish", "Gui::BaseProcessForm", false },
         { &Validator::Int::staticMetaObject, "QmlIntValidator", "QObject", true },
         { &Validator::Double::staticMetaObject, "QmlDoubleValidator", "QObject", true } });
