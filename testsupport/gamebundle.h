@@ -29,6 +29,16 @@ inline bool WriteGameConfig(TerminalBundle& bundle, const QString& gameConfig)
     return file.open(QIODevice::WriteOnly) && file.write(config) == config.size();
 }
 
+// What a fixture recorded after the prefix in its first line that starts with it; "<none>"
+// without such a line.
+inline QString FixtureValue(const QStringList& lines, const QString& prefix)
+{
+    for (const QString& line : lines)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return QStringLiteral("<none>");
+}
+
 // The game-mode desk's modules and one probe fixture in the bundle, with the game file and a
 // gm.cfg naming free ports on 127.0.0.1, so that parallel runs do not meet on the shipped ones.
 inline bool PrepareGameBundle(TerminalBundle& bundle, const QString& probeFolder, const QString& probe,

@@ -1,6 +1,6 @@
 // Per kind: nanoseconds per bar of a full calculation (depth -1) through the calculation entry
-// the core calls, beside tulind computing the same lines on the same bars in the same run (node
-// times its own call); then the cost of a tick (the last bar changed, a bar appended) against a
+// the core calls, beside tulind's own C computing the same lines on the same bars, their runs in
+// turn; then the cost of a tick (the last bar changed, a bar appended) against a
 // full calculation at 100,000 and 1,000,000 bars.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
@@ -38,18 +38,18 @@
 #include "modules/indicators/tests/barseries.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// tulind's C library, compiled into this program only.
+extern "C" {
+#include "indicators.h"
+}
 
 namespace {
 
@@ -137,74 +137,190 @@ void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)
     indicator.setBaseData(&record);
 }
 
-// tulind's nanoseconds per bar for each kind; fewer when node or tulind is missing or fails.
-std::vector<double> anchorTimes(IndicatorsTest::BarSeries& bars)
+// tulind's own C on plain arrays of the same bars: each figure's anchor makes the calls that
+// compute that kind, as tulindkinds.js and tulindoracle.js make them through node.
+class Tulind
 {
-    const QString node = QStandardPaths::findExecutable("node");
-    const QString modules = QStringLiteral(ZQ_ORACLE_DIR "/node_modules");
-    if (node.isEmpty() || !QFile::exists(modules + "/tulind/package.json")) {
-        std::printf("anchor missing: node and tulind in %s (scripts/setup builds it)\n", ZQ_ORACLE_DIR);
-        return {};
-    }
-    QTemporaryDir dir;
-    QFile csv(dir.filePath("bars.csv"));
-    csv.open(QIODevice::WriteOnly);
-    csv.write(bars.csv().toUtf8());
-    csv.close();
-    QJsonArray configs;
-    for (const Kind& k : kKinds)
-        configs.append(QJsonObject { { "short", k.shortPeriod }, { "long", k.longPeriod },
-            { "signal", k.signal }, { "method", k.method }, { "useMacd", k.method == 3 },
-            { "repeats", BenchMedian::kRepetitions } });
-    QFile json(dir.filePath("configs.json"));
-    json.open(QIODevice::WriteOnly);
-    json.write(QJsonDocument(configs).toJson());
-    json.close();
-    QProcess oracle;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("NODE_PATH", modules);
-    oracle.setProcessEnvironment(env);
-    oracle.start(node, { QStringLiteral(ZQ_ORACLE_SCRIPT), csv.fileName(), json.fileName(), "--time" });
-    oracle.waitForFinished(600000);
-    std::vector<double> times;
-    for (const auto& v : QJsonDocument::fromJson(oracle.readAllStandardOutput()).array())
-        times.push_back(v.toDouble());
-    if (times.size() != std::size(kKinds))
-        std::printf("anchor failed: %s\n", oracle.readAllStandardError().constData());
-    return times;
-}
-
-// tulind's nanoseconds per bar for each figure of kFigures; empty when node or tulind is missing or fails.
-std::vector<double> figureAnchorTimes(IndicatorsTest::BarSeries& bars)
-{
-    const QString node = QStandardPaths::findExecutable("node");
-    const QString modules = QStringLiteral(ZQ_ORACLE_DIR "/node_modules");
-    if (node.isEmpty() || !QFile::exists(modules + "/tulind/package.json"))
-        return {};
-    QTemporaryDir dir;
-    QFile csv(dir.filePath("bars.csv"));
-    csv.open(QIODevice::WriteOnly);
-    csv.write(bars.csv().toUtf8());
-    csv.close();
-    QProcess oracle;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("NODE_PATH", modules);
-    oracle.setProcessEnvironment(env);
-    oracle.start(node,
-        { QStringLiteral(ZQ_KINDS_SCRIPT), csv.fileName(), "--time",
-            QString::number(BenchMedian::kRepetitions) });
-    oracle.waitForFinished(600000);
-    const QJsonObject times = QJsonDocument::fromJson(oracle.readAllStandardOutput()).object();
-    std::vector<double> out;
-    for (const Figure& f : kFigures) {
-        if (!times.contains(f.figure)) {
-            std::printf("anchor failed: %s\n", oracle.readAllStandardError().constData());
-            return {};
+public:
+    explicit Tulind(const IndicatorsTest::BarSeries& bars)
+    {
+        for (int i = 0; i < bars.count(); ++i) {
+            m_high.push_back(bars.bar(i).high);
+            m_low.push_back(bars.bar(i).low);
+            m_close.push_back(bars.bar(i).close);
+            m_volume.push_back(bars.bar(i).volume);
         }
-        out.push_back(times[f.figure].toDouble());
     }
-    return out;
-}
+
+    // Whole outputs of one call, as long as tulind makes them; empty when tulind refuses.
+    static std::vector<std::vector<double>> Run(
+        const char* name, std::vector<const double*> inputs, int size, std::vector<double> options)
+    {
+        const ti_indicator_info* info = ti_find_indicator(name);
+        if (!info)
+            return {};
+        const int length = size - info->start(options.data());
+        if (length <= 0)
+            return {};
+        std::vector<std::vector<double>> outputs(size_t(info->outputs), std::vector<double>(size_t(length)));
+        std::vector<double*> pointers;
+        for (std::vector<double>& output : outputs)
+            pointers.push_back(output.data());
+        if (info->indicator(size, inputs.data(), options.data(), pointers.data()) != TI_OKAY)
+            return {};
+        return outputs;
+    }
+
+    // The calls of the figure; empty for a figure without one.
+    std::function<void()> Anchor(const std::string& figure)
+    {
+        const int n = int(m_close.size());
+        const double* h = m_high.data();
+        const double* l = m_low.data();
+        const double* c = m_close.data();
+        const double* v = m_volume.data();
+        const auto one = [n](const char* name, std::vector<const double*> in, std::vector<double> options) {
+            return Run(name, std::move(in), n, std::move(options));
+        };
+        const auto medprice = [=] { return one("medprice", { h, l }, {})[0]; };
+        const std::map<std::string, std::function<void()>> anchors = {
+            { "MACD_12_26_9",
+                [=] {
+                    one("macd", { c }, { 12, 26, 9 });
+                } },
+            { "MACD_histogram_5_7_3",
+                [=] {
+                    const auto fast = one("ema", { c }, { 5 })[0];
+                    const auto slow = one("ema", { c }, { 7 })[0];
+                    std::vector<double> line;
+                    for (int i = 6; i < n; ++i)
+                        line.push_back(fast[size_t(i)] - slow[size_t(i)]);
+                    const auto signal = Run("sma", { line.data() }, int(line.size()), { 3 })[0];
+                    std::vector<double> histogram(signal.size());
+                    for (size_t j = 0; j < signal.size(); ++j)
+                        histogram[j] = line[j + 2] - signal[j];
+                } },
+            { "Bollinger_20_2_5",
+                [=] {
+                    one("bbands", { c }, { 20, 2.5 });
+                } },
+            { "CCI_14",
+                [=] {
+                    one("cci", { h, l, c }, { 14 });
+                } },
+            { "Aroon_10",
+                [=] {
+                    one("aroon", { h, l }, { 10 });
+                } },
+            { "AD",
+                [=] {
+                    one("ad", { h, l, c, v }, {});
+                } },
+            { "AlphaBeta_15_10",
+                [=] {
+                    one("linreg", { c }, { 15 });
+                    one("ema", { c }, { 10 });
+                    one("stddev", { c }, { 10 });
+                } },
+            { "ATR_20_sma",
+                [=] {
+                    const auto tr = one("tr", { h, l, c }, {})[0];
+                    Run("sma", { tr.data() }, int(tr.size()), { 20 });
+                } },
+            { "AO_5_34_ema",
+                [=] {
+                    const auto m = medprice();
+                    Run("ema", { m.data() }, n, { 5 });
+                    Run("ema", { m.data() }, n, { 34 });
+                } },
+            { "Chaikin_3_10",
+                [=] {
+                    one("adosc", { h, l, c, v }, { 3, 10 });
+                } },
+            { "AC_5_34_5",
+                [=] {
+                    const auto m = medprice();
+                    const auto a = Run("ema", { m.data() }, n, { 5 })[0];
+                    const auto b = Run("ema", { m.data() }, n, { 34 })[0];
+                    const auto d = Run("sub", { a.data(), b.data() }, n, {})[0];
+                    Run("ema", { d.data() }, n, { 5 });
+                } },
+            { "BearsPower_13", [=] { one("ema", { c }, { 13 }); } },
+            { "BullsPower_13", [=] { one("ema", { c }, { 13 }); } },
+            { "ADX_14",
+                [=] {
+                    const auto dm = one("dm", { h, l }, { 1 });
+                    const auto tr = one("tr", { h, l, c }, {})[0];
+                    Run("sma", { dm[0].data() }, int(dm[0].size()), { 14 });
+                    Run("sma", { dm[1].data() }, int(dm[1].size()), { 14 });
+                    Run("sma", { tr.data() }, int(tr.size()), { 14 });
+                    Run("ema", { tr.data() }, int(tr.size()), { 14 });
+                } },
+            { "Detrend_20", [=] { one("sma", { c }, { 20 }); } },
+            { "Alligator_13_8_5",
+                [=] {
+                    one("sma", { c }, { 13 });
+                    one("sma", { c }, { 8 });
+                    one("sma", { c }, { 5 });
+                } },
+            { "SMA_20", [=] { one("sma", { c }, { 20 }); } },
+            { "WMA_14", [=] { one("wma", { c }, { 14 }); } },
+            { "EMA_10", [=] { one("ema", { c }, { 10 }); } },
+            { "RSI_9", [=] { one("rsi", { c }, { 9 }); } },
+            { "Stochastic_5_3_3",
+                [=] {
+                    const auto lowest = one("min", { l }, { 5 })[0];
+                    const auto highest = one("max", { h }, { 5 })[0];
+                    const int k = int(lowest.size());
+                    const auto a = Run("sub", { c + 4, lowest.data() }, k, {})[0];
+                    Run("sum", { a.data() }, k, { 3 });
+                    const auto b = Run("sub", { highest.data(), lowest.data() }, k, {})[0];
+                    Run("sum", { b.data() }, k, { 3 });
+                } },
+            { "Momentum_20", [=] { one("rocr", { c }, { 20 }); } },
+            { "MFI",
+                [=] {
+                    one("marketfi", { h, l, v }, {});
+                } },
+            { "PriceChannel_20",
+                [=] {
+                    one("max", { h }, { 20 });
+                    one("min", { l }, { 20 });
+                } },
+            { "ParabolicSAR",
+                [=] {
+                    one("psar", { h, l }, { 0.02, 0.2 });
+                } },
+            { "RateOfChange_14", [=] { one("roc", { c }, { 14 }); } },
+            { "PriceOscillator_5_7",
+                [=] {
+                    one("sma", { c }, { 5 });
+                    one("sma", { c }, { 7 });
+                } },
+            { "RAVI_7_65",
+                [=] {
+                    one("sma", { c }, { 7 });
+                    one("sma", { c }, { 65 });
+                } },
+            { "WilliamsR_14",
+                [=] {
+                    one("willr", { h, l, c }, { 14 });
+                } },
+            { "Ichimoku_9_26_52",
+                [=] {
+                    for (double p : { 9.0, 26.0, 52.0 }) {
+                        one("max", { h }, { p });
+                        one("min", { l }, { p });
+                    }
+                } },
+        };
+        const auto it = anchors.find(figure);
+        return it == anchors.end() ? std::function<void()>() : it->second;
+    }
+
+private:
+    std::vector<double> m_high, m_low, m_close, m_volume;
+};
 
 } // namespace
 
@@ -218,32 +334,31 @@ int main(int argc, char** argv)
     int owner = 0;
 
     // The speed figure needs its anchor in the same run: without it there is nothing to compare.
-    const std::vector<double> macdAnchors = anchorTimes(bars);
-    const std::vector<double> kindAnchors = figureAnchorTimes(bars);
-    if (macdAnchors.size() != std::size(kKinds) || kindAnchors.size() != std::size(kFigures))
-        return 1;
+    Tulind tulind(bars);
     std::vector<Figure> figures;
-    std::vector<double> anchors;
+    for (const Kind& k : kKinds)
+        figures.push_back({ k.figure, k.make });
+    for (const Figure& f : kFigures)
+        figures.push_back(f);
     // The closing lines, one a figure.
     std::vector<BenchMedian::Figure> ratios;
-    for (size_t i = 0; i < std::size(kKinds); ++i) {
-        figures.push_back({ kKinds[i].figure, kKinds[i].make });
-        anchors.push_back(macdAnchors[i]);
-    }
-    for (size_t i = 0; i < std::size(kFigures); ++i) {
-        figures.push_back(kFigures[i]);
-        anchors.push_back(kindAnchors[i]);
-    }
-    for (size_t i = 0; i < figures.size(); ++i) {
-        const Figure& kind = figures[i];
+    for (const Figure& kind : figures) {
+        const std::function<void()> anchor = tulind.Anchor(kind.figure);
+        if (!anchor) {
+            std::printf("anchor missing for %s\n", kind.figure);
+            return 1;
+        }
         auto indicator = kind.make(&owner);
         bind(*indicator, bars);
-        const double full = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); });
-        const double ns = full * 1e9 / count;
+        // The project's and tulind's runs in turn.
+        const auto [project, plain] = BenchMedian::medians(
+            [&] { CListIndicator::CalcFunction(indicator.get(), 1); }, [&] { anchor(); });
+        const double ns = project * 1e9 / count;
+        const double anchorNs = plain * 1e9 / count;
         std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns);
-        std::printf("anchor  %-28s %10.2f ns/bar (tulind)\n", kind.figure, anchors[i]);
+        std::printf("anchor  %-28s %10.2f ns/bar (tulind's C)\n", kind.figure, anchorNs);
         // Speed relative to tulind: its time over ours.
-        ratios.push_back({ std::string(kind.figure) + "_speed_vs_tulind", anchors[i] / ns, ">=0.8" });
+        ratios.push_back({ std::string(kind.figure) + "_speed_vs_tulind", anchorNs / ns, ">=0.8" });
     }
 
     // Ticks: the core's update after the last bar moved, or after one more bar.

@@ -148,6 +148,25 @@ void CRPrimitive::AddLineStudy(CRLineStudy* ls, int pos)
     }
 }
 
+void CRPrimitive::DeleteLineStudy(int i)
+{
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(this);
+    if (i < 0 || i >= int(studies.size()))
+        return;
+    delete studies[size_t(i)];
+    if (m_visible)
+        if (CRGraphWidget* widget = GetWidget())
+            widget->InvalidatePicture();
+}
+
+void CRPrimitive::DeleteLineStudy(const CRLineStudy* ls)
+{
+    const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(this);
+    const auto it = std::find(studies.begin(), studies.end(), ls);
+    if (it != studies.end())
+        DeleteLineStudy(int(it - studies.begin()));
+}
+
 CRLineStudy* CRPrimitive::DeleteLineStudyFromList(int i)
 {
     const std::vector<CRLineStudy*> studies = CRLineStudy::OfPrimitive(this);

@@ -135,6 +135,9 @@ public:
     // Hosts the study before position pos (appended for a position out of range); nothing for
     // one it hosts already.
     void AddLineStudy(CRLineStudy* ls, int pos);
+    // Study i (or the study, when the line hosts it) is deleted; a shown line is painted anew.
+    void DeleteLineStudy(int i);
+    void DeleteLineStudy(const CRLineStudy* ls);
     // Study i leaves the line without being deleted; the caller owns it then. Null out of range.
     CRLineStudy* DeleteLineStudyFromList(int i);
     // Deletes every study, last first, leaving the core's list alone.

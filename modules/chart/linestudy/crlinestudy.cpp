@@ -689,6 +689,22 @@ bool CRLineStudy::OnLine(const lsShape& shape, const QPoint& point) const
         const QRect rect = layer->GetRect();
         return CRGraphLayer::PtInLine(QPoint(rect.left(), y), QPoint(rect.right(), y), point, tolerance);
     }
+    if (shape.kind == lsShapeKindVLine) {
+        // Shown in every area, the line runs the whole height of the chart window.
+        const auto* vertical = static_cast<const lsShapeVLine*>(shape.data);
+        if (vertical->time < 0)
+            return false;
+        const int x = int(std::trunc(Screen::Detail::GetScreenX(
+            m_primitive, View(), vertical->time, vertical->offset, vertical->position != 0)));
+        const QRect rect = layer->GetRect();
+        const CRGraphWidget* widget = layer->GetWidget();
+        const bool everyArea = vertical->allAreas && widget;
+        return CRGraphLayer::PtInLine(QPoint(x, everyArea ? 0 : rect.top()),
+            QPoint(x, everyArea ? widget->height() - 1 : rect.bottom()), point, tolerance);
+    }
+    // Texts, symbols and arcs hold no line; they are not hit here.
+    if (shape.kind != lsShapeKindLine)
+        return false;
     const auto* line = static_cast<const lsShapeLine*>(shape.data);
     if (line->p1.time < 0 || line->p2.time < 0)
         return false;

@@ -430,11 +430,16 @@ void tst_ChartIndicatorsRun::catalogueMenusAddTheChosenIndicator_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("name");
-    QTest::newRow("trend") << "OnMenuIndicatorAddTrend" << "SMA";
-    QTest::newRow("oscillators") << "OnMenuIndicatorAddOsci" << "RSI";
-    QTest::newRow("volatility") << "OnMenuIndicatorAddVol" << "ATR";
-    QTest::newRow("other") << "OnMenuIndicatorAddUnk" << "MACD";
-    QTest::newRow("rules") << "OnMenuIndicatorAddRul" << "Stochastic";
+    QTest::newRow("trend") << "OnMenuIndicatorAddTrend"
+                           << "SMA";
+    QTest::newRow("oscillators") << "OnMenuIndicatorAddOsci"
+                                 << "RSI";
+    QTest::newRow("volatility") << "OnMenuIndicatorAddVol"
+                                << "ATR";
+    QTest::newRow("other") << "OnMenuIndicatorAddUnk"
+                           << "MACD";
+    QTest::newRow("rules") << "OnMenuIndicatorAddRul"
+                           << "Stochastic";
     // An action that names no entry adds nothing.
     QTest::newRow("no entry") << "OnMenuIndicatorAddTrend" << QString();
 }

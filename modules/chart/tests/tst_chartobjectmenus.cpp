@@ -9,6 +9,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -54,6 +56,7 @@ private slots:
     void textTabAsksThePageFirst();
     void extendedStudiesStaySelected_data();
     void extendedStudiesStaySelected();
+    void pressSelectsALineShownInEveryArea();
     void criticalPointsOfAStudy();
     void lastCandleIndicatorFollowsTheLevel();
     void renameReachesEveryGroup();
@@ -346,6 +349,43 @@ void tst_ChartObjectMenus::extendedStudiesStaySelected()
     QCOMPARE(everywhere->IsSelected(), keepExtended);
 }
 
+// A press in the first area on a vertical line of the second area that is shown in every area
+// selects that line.
+void tst_ChartObjectMenus::pressSelectsALineShownInEveryArea()
+{
+    QVERIFY(m_chart->CreateArea(-1) >= 0);
+    m_chart->SetAreasRects(m_chart->GetChartRect());
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("GBPUSD"), FlatBars(60, 1.2), 4, 'I', kStart, 3600));
+    CRPrimitive* lower = AddChartLine(m_chart, Layer(1), m_other.back().get(), PRIMITIVE_CLOSE_LINE, true);
+    lsShapeVLine vertical {};
+    vertical.time = int32_t(kStart + 3600 * 30);
+    vertical.index = 30;
+    vertical.allAreas = 1;
+    m_tools->shapeKind = lsShapeKindVLine;
+    m_tools->shapeData.assign(
+        reinterpret_cast<const char*>(&vertical), reinterpret_cast<const char*>(&vertical) + sizeof vertical);
+    CRLineStudy* everywhere = AddStudy(lower, "Vertical Line");
+    QVERIFY(everywhere);
+    everywhere->Update(1, 1);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->grab();
+    const int x = int(std::trunc(
+        Screen::Detail::GetScreenX(lower, everywhere->View(), vertical.time, vertical.offset, false)));
+    const QRect upper = Layer(0)->GetRect();
+    QVERIFY(upper.contains(QPoint(x, upper.center().y())));
+    const QPoint p(x, upper.center().y());
+    QVERIFY(everywhere->PtInLS(p));
+    QVERIFY(!everywhere->PtInLS(QPoint(x + 20, upper.center().y())));
+    for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, p, m_chart->mapToGlobal(p), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QCoreApplication::sendEvent(m_chart, &event);
+    }
+    QVERIFY(everywhere->IsSelected());
+    QVERIFY(!lower->IsSelected());
+}
+
 void tst_ChartObjectMenus::criticalPointsOfAStudy()
 {
     CRLineStudy* study = AddStudy(m_main, "Line");
@@ -370,7 +410,8 @@ void tst_ChartObjectMenus::criticalPointsOfAStudy()
     m_main->SetVisible(true);
 }
 
-// The fixture's level offers the last-candle indicator: the label comes on; the switch is an undo milestone by its name.
+// The fixture's level offers the last-candle indicator: the label comes on; the switch is an undo milestone
+// by its name.
 void tst_ChartObjectMenus::lastCandleIndicatorFollowsTheLevel()
 {
     m_chart->SetLastValueLabel(false);

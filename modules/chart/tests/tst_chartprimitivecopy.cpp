@@ -43,6 +43,7 @@ private slots:
     void addLineStudyPlacesIt_data();
     void addLineStudyPlacesIt();
     void listRemovalKeepsTheStudy();
+    void deleteLineStudyTakesOnlyItsOwn();
     void safeDeleteLeavesTheCore();
     void findByHandle();
 
@@ -184,6 +185,27 @@ void tst_ChartPrimitiveCopy::listRemovalKeepsTheStudy()
     QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { second });
     // Its destructor still reaches the core through its line.
     taken->SetReleased();
+}
+
+// A study of the line goes and the core forgets it; one the line does not host stays.
+void tst_ChartPrimitiveCopy::deleteLineStudyTakesOnlyItsOwn()
+{
+    ChartSeries other(QStringLiteral("GBPUSD"), FlatBars(30, 1.2), 4, 'I', kStart, 3600);
+    CRPrimitive* second
+        = AddChartLine(m_chart, m_chart->GetArea(0)->GetLayers().front(), &other, PRIMITIVE_CLOSE_LINE);
+    CRLineStudy* first = AddStudy(m_main, "Line");
+    CRLineStudy* kept = AddStudy(m_main, "Line");
+    QPointer<CRLineStudy> foreign = AddStudy(second, "Line");
+    QVERIFY(first && kept && foreign);
+    m_fixture.core().clear();
+    m_main->DeleteLineStudy(foreign.data());
+    QVERIFY(foreign);
+    m_main->DeleteLineStudy(5);
+    QCOMPARE(int(CRLineStudy::OfPrimitive(m_main).size()), 2);
+    m_main->DeleteLineStudy(first);
+    QCOMPARE(CRLineStudy::OfPrimitive(m_main), std::vector<CRLineStudy*> { kept });
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 1);
+    m_chart->RemovePrimitive(second);
 }
 
 // Every study goes, last first, and the core's list is not asked to forget them.

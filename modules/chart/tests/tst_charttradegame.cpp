@@ -220,6 +220,9 @@ private:
     static std::pair<int, int> Shown(const CRGraphWidget* chart);
 
     QTemporaryDir m_dir;
+    // The dealing window's modal dialogs (refusals, the deal and close confirmations) are closed
+    // as the user would.
+    QTimer m_closer;
     ZqTest::InProcessCore m_core;
     void* m_chart = nullptr;
     std::vector<std::unique_ptr<QWidget>> m_hosts;
@@ -231,6 +234,12 @@ private:
 void tst_ChartTradeGame::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_closer.setInterval(50);
+    QObject::connect(&m_closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    m_closer.start();
     qputenv("HOME", m_dir.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toLocal8Bit());
     const QString etc = m_dir.filePath(QStringLiteral("etc"));
@@ -384,15 +393,7 @@ void tst_ChartTradeGame::Buy()
     buy.direction = DealBuy;
     buy.profitLimit = buy.lossLimit = kLimit;
     CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
-    // Until the replay's first quote reaches the dealing server a deal is refused: again. The
-    // dealing window tells of each refusal in a modal dialog, closed as the user would.
-    QTimer closer;
-    closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    closer.start();
+    // Until the replay's first quote reaches the dealing server a deal is refused: again.
     QElapsedTimer clock;
     clock.start();
     while (Trade()->Positions().empty() && clock.elapsed() < kWait) {

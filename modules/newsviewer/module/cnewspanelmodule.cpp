@@ -49,7 +49,15 @@ CNewsPanelModule::CNewsPanelModule()
 CNewsPanelModule::~CNewsPanelModule()
 {
     DropPanels();
-    m_indicators.clear();
+    ForgetIndicators();
+}
+
+// An indicator let go may leave its items without users: the core deletes them and the news
+// module announces that at once, back into this module. The map is emptied before that.
+void CNewsPanelModule::ForgetIndicators()
+{
+    std::map<QString, std::shared_ptr<Components::NewsFinanceIndicator>> gone;
+    gone.swap(m_indicators);
 }
 
 CNewsPanelModule* CNewsPanelModule::Instance()
@@ -173,9 +181,15 @@ void CNewsPanelModule::AddNewsIndicator(const coreInfoCreateIndicator& info)
 void CNewsPanelModule::DeleteNewsIndicator(const coreInfoCreateIndicator& info)
 {
     const QString key = KeyOf(info.baseName);
-    // The panels let go before the map does: the last holder unsubscribes from both items.
+    // The panels let go before the map does: the last holder unsubscribes from both items, and
+    // it goes after the entry (see ForgetIndicators).
     DetachPanels(key);
-    m_indicators.erase(key);
+    std::shared_ptr<Components::NewsFinanceIndicator> gone;
+    auto it = m_indicators.find(key);
+    if (it != m_indicators.end()) {
+        gone = std::move(it->second);
+        m_indicators.erase(it);
+    }
 }
 
 void CNewsPanelModule::DetachPanels(const QString& key)
@@ -199,7 +213,7 @@ void CNewsPanelModule::ENewsSelectedOnGraph(const ZQEvent& event)
 void CNewsPanelModule::OnLevelChanged(int, int newLevel)
 {
     if (newLevel <= 1)
-        m_indicators.clear();
+        ForgetIndicators();
 }
 
 int CNewsPanelModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -293,7 +307,7 @@ int CNewsPanelModule::CoreRenameDpa(ZQ_WPARAM p1)
 int CNewsPanelModule::CoreMWindowSessionClose()
 {
     DropPanels();
-    m_indicators.clear();
+    ForgetIndicators();
     return 0;
 }
 
@@ -339,7 +353,7 @@ int CNewsPanelModule::ZqWindowComponentDelete(ZQ_WPARAM p1)
     delete panel;
     ForgetPanels();
     if (m_panels.empty() && !GetGraphModule()->NeedShowNews())
-        m_indicators.clear();
+        ForgetIndicators();
     return 0;
 }
 

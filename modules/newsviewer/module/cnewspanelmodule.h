@@ -77,6 +77,7 @@ private:
     MessageTable BuildMessages();
     Components::NewsPanel* FindPanel(ZQ_WPARAM p1) const;
     void ForgetPanels();
+    void ForgetIndicators();
     void DropPanels();
     void DetachPanels(const QString& key);
 

@@ -25,6 +25,7 @@
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -94,10 +95,7 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
             g_panelChoice = QByteArray(static_cast<const char*>(event.data),
                 length * int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
     }
-    const int answer = ZqTest::InProcessCore::Send(object, message, p1, p2);
-    if (qEnvironmentVariableIsSet("NV_TRACE") && message != 3114 && message != 3113)
-        qDebug() << "MSG" << object << message << answer;
-    return answer;
+    return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
 template <class T> ZQ_WPARAM P(T* p)
@@ -114,19 +112,6 @@ coreNameInstrument Euro()
     Common::CopyFixed(key.type, "Bid");
     key.period = { 'I', 60, 0 };
     return key;
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -168,11 +153,11 @@ private:
     }
     static QQuickItem* Row(QQuickWidget* panel, int row)
     {
-        return FindItem(panel->rootObject(), QStringLiteral("itemDelegate%1").arg(row));
+        return ZqTest::FindQuickItem(panel->rootObject(), QStringLiteral("itemDelegate%1").arg(row));
     }
     static int Current(QQuickWidget* panel)
     {
-        QQuickItem* list = FindItem(panel->rootObject(), QStringLiteral("list"));
+        QQuickItem* list = ZqTest::FindQuickItem(panel->rootObject(), QStringLiteral("list"));
         return list ? list->property("currentIndex").toInt() : -2;
     }
     // A left click (twice for a double click) on the row, sent to the panel itself: the chart

@@ -85,6 +85,8 @@ private slots:
     void deletionDetachesAndDrops_data();
     void deletionDetachesAndDrops();
     void levelOneForgets();
+    void goingItemsAnnouncedAtOnce_data();
+    void goingItemsAnnouncedAtOnce();
     void lastPanelAsksTheChart_data();
     void lastPanelAsksTheChart();
     void extraction_data();
@@ -408,6 +410,48 @@ void tst_NewsPanelModule::levelOneForgets()
     SetLevel(1);
     QCOMPARE(m_fixture.module()->IndicatorCount(), 0);
     QCOMPARE(m_fixture.core().count(CORE_DEL_WINDOW_COMPONENT), 2);
+}
+
+void tst_NewsPanelModule::goingItemsAnnouncedAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("session closed") << QStringLiteral("3233") << true;
+    QTest::newRow("level 1") << QStringLiteral("level") << false;
+    QTest::newRow("last panel, no news on the chart") << QStringLiteral("5004") << true;
+    QTest::newRow("3215") << QStringLiteral("3215") << true;
+}
+
+// As in the real core: when the viewer lets go of the series, the items lose their last user,
+// the core deletes them and the news module announces it (3215) at once, back into the viewer.
+void tst_NewsPanelModule::goingItemsAnnouncedAtOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, panel);
+    m_fixture.chartWantsNews = false;
+    auto& chart = m_fixture.addChart(QStringLiteral("EUR"));
+    chart.news->SetNews(Points(QStringLiteral("100:1")));
+    NewsPanelFixture::raiseIndicator(ZQ_NEWS_INDICATOR_ADDED, NewsPanelFixture::Info(chart));
+    Components::NewsPanel* shown = panel ? m_fixture.create(&m_host) : nullptr;
+    if (shown)
+        m_fixture.bind(shown, QStringLiteral("EUR"));
+    int announced = 0;
+    m_fixture.core().answer(CORE_DEL_WINDOW_COMPONENT, [&](ZQ_WPARAM, ZQ_LPARAM) {
+        if (announced++ == 0)
+            NewsPanelFixture::raiseIndicator(ZQ_NEWS_INDICATOR_DELETED, NewsPanelFixture::Info(chart));
+        return 0;
+    });
+    if (how == QLatin1String("3233"))
+        QCOMPARE(m_fixture.send(CORE_MWINDOW_SESSION_CLOSE), 0);
+    else if (how == QLatin1String("level"))
+        SetLevel(1);
+    else if (how == QLatin1String("5004"))
+        QCOMPARE(m_fixture.send(ZQ_WINDOW_COMPONENT_DELETE, P(shown)), 0);
+    else
+        NewsPanelFixture::raiseIndicator(ZQ_NEWS_INDICATOR_DELETED, NewsPanelFixture::Info(chart));
+    m_fixture.core().answer(CORE_DEL_WINDOW_COMPONENT, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+    QCOMPARE(announced, 2);
+    QCOMPARE(m_fixture.module()->IndicatorCount(), 0);
 }
 
 void tst_NewsPanelModule::lastPanelAsksTheChart_data()

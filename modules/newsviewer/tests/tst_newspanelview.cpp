@@ -8,6 +8,7 @@
 #include "modules/newsviewer/model/list.h"
 #include "modules/newsviewer/panel/qmlnewstitleviewer.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
@@ -20,22 +21,9 @@
 
 namespace {
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem* Find(Components::NewsPanel* panel, const QString& name)
 {
-    return FindItem(panel->rootObject(), name);
+    return ZqTest::FindQuickItem(panel->rootObject(), name);
 }
 
 QPoint Centre(QQuickItem* item)
@@ -341,13 +329,14 @@ void tst_NewsPanelView::panelShowsLettersHeaderAndNotice()
     QTRY_VERIFY(Find(panel, QStringLiteral("itemDelegate25")));
     QCOMPARE(
         Find(panel, QStringLiteral("header"))->property("text").toString(), QStringLiteral("News for Euro"));
-    QCOMPARE(
-        FindItem(Find(panel, QStringLiteral("itemDelegate0")), QStringLiteral("letter"))->property("text"),
+    QCOMPARE(ZqTest::FindQuickItem(Find(panel, QStringLiteral("itemDelegate0")), QStringLiteral("letter"))
+                 ->property("text"),
         QVariant(QStringLiteral("A")));
-    QCOMPARE(
-        FindItem(Find(panel, QStringLiteral("itemDelegate25")), QStringLiteral("letter"))->property("text"),
+    QCOMPARE(ZqTest::FindQuickItem(Find(panel, QStringLiteral("itemDelegate25")), QStringLiteral("letter"))
+                 ->property("text"),
         QVariant(QStringLiteral("Z")));
-    QQuickItem* headline = FindItem(Find(panel, QStringLiteral("itemDelegate0")), QStringLiteral("headline"));
+    QQuickItem* headline
+        = ZqTest::FindQuickItem(Find(panel, QStringLiteral("itemDelegate0")), QStringLiteral("headline"));
     QCOMPARE(headline->property("text").toString().contains(QStringLiteral("News 26")), true);
     QVERIFY(Find(panel, QStringLiteral("scrollArea"))->isVisible());
     QVERIFY(!Find(panel, QStringLiteral("notice"))->isVisible());
@@ -482,7 +471,7 @@ void tst_NewsPanelView::titleOpensLinks()
     QTRY_VERIFY(Find(panel, QStringLiteral("itemDelegate1")));
     for (int row : { 0, 1 }) {
         QQuickItem* delegate = Find(panel, QStringLiteral("itemDelegate%1").arg(row));
-        QQuickItem* headline = FindItem(delegate, QStringLiteral("headline"));
+        QQuickItem* headline = ZqTest::FindQuickItem(delegate, QStringLiteral("headline"));
         QTRY_VERIFY(headline->height() > 0);
         const QPointF link = headline->mapToScene(QPointF(8, headline->height() / 2));
         QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, link.toPoint());

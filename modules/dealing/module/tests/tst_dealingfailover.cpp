@@ -7,10 +7,13 @@
 #include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "framework/levels/propertymanager.h"
+#include "gui/qml/baseqmlform.h"
+#include "gui/qml/baseqmlformdialog.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -20,6 +23,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -84,6 +88,7 @@ private:
     QByteArray m_relayOutput;
     // Addresses the links connected to.
     QList<QByteArray> m_connected;
+    QStringList m_dialogs;
     int m_dataPort = 0;
     int m_dealerPort = 0;
     int m_relayDataPort = 0;
@@ -124,6 +129,14 @@ void tst_DealingFailover::initTestCase()
     Communication::ClientDealing::Deadlines deadlines;
     deadlines.returnToFirst = kReturnSeconds;
     Ids::DealingSession::SetDeadlines(deadlines);
+    // The window's modal forms (the deal and limit confirmations) are closed as a user would.
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        m_dialogs << (host && host->GetForm()
+                ? QString::fromLatin1(host->GetForm()->metaObject()->className())
+                : QStringLiteral("?"));
+        return int(QDialog::Rejected);
+    });
 
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
@@ -157,6 +170,7 @@ void tst_DealingFailover::initTestCase()
 
 void tst_DealingFailover::cleanupTestCase()
 {
+    Gui::DialogPresenter::SetHook(nullptr);
     if (m_window)
         ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(m_window), 0);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
@@ -273,6 +287,7 @@ void tst_DealingFailover::positionWithLimitsIsOpened()
     QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Codes().contains(ZQDEALING_EVENT_POSITION_ADDED), 20000);
     QCOMPARE(Count(ZQDEALING_GET_COUNT_POSITION), 1);
+    QTRY_VERIFY(m_dialogs.contains(QStringLiteral("Gui::FormDealConfirmation")));
 
     QVERIFY(m_window->GetDealSession());
     ExQuoteRequestClient* client = m_window->GetDealSession()->GetQuoteRequestClient();

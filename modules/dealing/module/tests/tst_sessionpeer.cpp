@@ -2,6 +2,7 @@
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "api/folderrecords.h"
+#include "api/gamemodemessages.h"
 #include "api/gamemoderecords.h"
 #include "api/levelcheck.h"
 #include "api/mainwindowmessages.h"
@@ -29,6 +30,7 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/link/addressserver.h"
+#include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -39,6 +41,7 @@
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/cprice.h"
 #include "modules/dealing/protocol/typelanguage.h"
+#include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
@@ -260,6 +263,7 @@ private slots:
     void dealerMessagesShowOncePerSession();
     void newWindowTakesTheDefaults();
     void skillLevelChangeTellsTheShell();
+    void statisticsSessionReportsGameMode();
     void loginService_data();
     void loginService();
 
@@ -290,6 +294,8 @@ private:
     QStringList AskedForms();
     // A dealing message to the module with a record naming the window's session.
     int Request(unsigned message, void* record);
+    // "transport.cfg" naming the peer as the broker's servers; its path.
+    QString WriteTransportCfg();
 
     ZqTest::FakeCore m_core;
     std::unique_ptr<Peer> m_peer;
@@ -1174,6 +1180,25 @@ QStringList tst_SessionPeer::AskedForms()
     return out;
 }
 
+QString tst_SessionPeer::WriteTransportCfg()
+{
+    const AddressServer address = m_peer->address();
+    const QString path = m_core.folder(ZqFoldCommConf) + QStringLiteral("/transport.cfg");
+    QFile cfg(path);
+    if (!cfg.open(QIODevice::WriteOnly))
+        return path;
+    cfg.write(QStringLiteral("<File><MFReal><First Address=\"%1\" PortData=\"%2\" PortDealer=\"%3\"/>"
+                             "<Second Address=\"%4\" PortData=\"%5\" PortDealer=\"%6\"/></MFReal></File>")
+                  .arg(QLatin1String(address.dataPrimary))
+                  .arg(address.dataPrimaryPort)
+                  .arg(address.dealerPrimaryPort)
+                  .arg(QLatin1String(address.dataSecondary))
+                  .arg(address.dataSecondaryPort)
+                  .arg(address.dealerSecondaryPort)
+                  .toLatin1());
+    return path;
+}
+
 int tst_SessionPeer::Request(unsigned message, void* record)
 {
     return ::ReceiveMessage(Module()->GetEventInterface(), message, P(record), 0);
@@ -1698,6 +1723,99 @@ void tst_SessionPeer::skillLevelChangeTellsTheShell()
     QCOMPARE(MissingForms(), QStringList());
 }
 
+void tst_SessionPeer::statisticsSessionReportsGameMode()
+{
+    LogIn();
+    // The run command's game mode is no broker account: its deals report nothing.
+    m_window->CreateGameModeInstant(QStringLiteral("GameMode"), QStringLiteral("x"), OperGameModeDeal);
+    QCOMPARE(m_window->GetGameObject(), nullptr);
+    // The account goes to game mode: the core starts it and a statistics session logs in on a
+    // second dealer connection.
+    m_core.answer(CORE_GAME_MODE_ON, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 0;
+        return 0;
+    });
+    const QString cfg = WriteTransportCfg();
+    const auto restore = qScopeGuard([this, cfg] {
+        m_core.answer(CORE_GAME_MODE_ON, nullptr);
+        QFile::remove(cfg);
+    });
+    const size_t before = m_peer->connections().size();
+    QCoreApplication::postEvent(m_window,
+        new events::CloseSessionImpl(
+            CIdsObject::CloseToGameMode, QStringLiteral("user"), QStringLiteral("secret")));
+    QCoreApplication::sendPostedEvents(m_window);
+    idsGame::CIDSGameObject* game = m_window->GetGameObject();
+    QVERIFY(game);
+    const auto dealer = [this, before]() -> const DealingPeer::Peer::Connection* {
+        for (size_t i = before; i < m_peer->connections().size(); ++i)
+            if (m_peer->connections()[i].link == DealingPeer::Dealer && m_peer->connections()[i].open)
+                return &m_peer->connections()[i];
+        return nullptr;
+    };
+    const auto statistics = [&dealer] {
+        QList<QByteArray> out;
+        if (const auto* connection = dealer())
+            for (const DealingPeer::Frame& frame : connection->frames)
+                if (frame.type == 184)
+                    out << frame.body;
+        return out;
+    };
+    QTRY_VERIFY(dealer() && !dealer()->frames.empty());
+    QCOMPARE(dealer()->frames.front().type, 164);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggingIn));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 192, QByteArray("\x01\x00\x00\x00\x03\x00\x00", 7)));
+    QTRY_COMPARE(statistics().size(), 1);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggedIn));
+    // The frame as a reader of its stated fields sees it.
+    QProcess reader;
+    reader.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import struct,sys\n"
+                           "b=bytes.fromhex(sys.argv[1])\n"
+                           "op,lang,a,n=struct.unpack_from('<iBBB',b,0)\n"
+                           "os=b[7:7+a]\n"
+                           "login=b[7+a:7+a+n].decode('utf-16-le')\n"
+                           "print(op,a==len(os) and os[-1]==0,n,login.rstrip('\\0'),len(b)==7+a+n,sep='|')"),
+            QString::fromLatin1(statistics().first().toHex()) });
+    QVERIFY(reader.waitForFinished(10000));
+    QCOMPARE(
+        QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("1|True|10|user|True"));
+    // A deal of game mode goes out at once, without the first answer.
+    m_window->CreateGameModeInstant(QStringLiteral("GameMode"), QStringLiteral("x"), OperGameModeDeal);
+    QTRY_COMPARE(statistics().size(), 2);
+    QCOMPARE(qFromLittleEndian<qint32>(statistics().last().constData()), 2);
+    // An answer for another operation changes nothing; the current one's drains the queue and the
+    // links close.
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 184, QByteArray("\x07\x00\x00\x00", 4)));
+    QTest::qWait(100);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::LoggedIn));
+    QVERIFY(dealer());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 184, QByteArray("\x02\x00\x00\x00", 4)));
+    QTRY_COMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+    QTRY_VERIFY(!dealer());
+    // Frame 59 drops what waits.
+    const size_t third = m_peer->connections().size();
+    m_window->CreateGameModeInstant(QString(), QString(), OperSwitchToGameMode);
+    m_window->CreateGameModeInstant(QString(), QString(), OperGameModeDeal);
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(game->GetQueueSize(), 1);
+    QTRY_VERIFY(m_peer->connections().size() > third && m_peer->current(DealingPeer::Dealer));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 59, QByteArray()));
+    QTRY_COMPARE(game->GetQueueSize(), 0);
+    QCOMPARE(game->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+    // A login the session refuses drops its operation and stays idle.
+    m_window->ClearStatisticIds();
+    QCoreApplication::postEvent(m_window,
+        new events::CloseSessionImpl(
+            CIdsObject::CloseToGameMode, QStringLiteral("1234567"), QStringLiteral("secret")));
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(m_window->GetGameObject());
+    QCoreApplication::sendPostedEvents(m_window);
+    QCOMPARE(m_window->GetGameObject()->GetQueueSize(), 0);
+    QCOMPARE(m_window->GetGameObject()->GetConnectionState(), int(idsGame::CIDSGameObject::Idle));
+}
+
 void tst_SessionPeer::loginService_data()
 {
     QTest::addColumn<QString>("script");
@@ -1735,20 +1853,7 @@ void tst_SessionPeer::loginService()
     QFETCH(QStringList, calls);
     QFETCH(int, dialogs);
     // Out of game mode the session logs in to the servers of "transport.cfg": the peer.
-    const AddressServer address = m_peer->address();
-    const QString path = m_core.folder(ZqFoldCommConf) + QStringLiteral("/transport.cfg");
-    QFile cfg(path);
-    QVERIFY(cfg.open(QIODevice::WriteOnly));
-    cfg.write(QStringLiteral("<File><MFReal><First Address=\"%1\" PortData=\"%2\" PortDealer=\"%3\"/>"
-                             "<Second Address=\"%4\" PortData=\"%5\" PortDealer=\"%6\"/></MFReal></File>")
-                  .arg(QLatin1String(address.dataPrimary))
-                  .arg(address.dataPrimaryPort)
-                  .arg(address.dealerPrimaryPort)
-                  .arg(QLatin1String(address.dataSecondary))
-                  .arg(address.dataSecondaryPort)
-                  .arg(address.dealerSecondaryPort)
-                  .toLatin1());
-    cfg.close();
+    const QString path = WriteTransportCfg();
     ZQEvent off;
     std::memset(&off, 0, sizeof off);
     off.receiverInterface = Module()->GetEventInterface();

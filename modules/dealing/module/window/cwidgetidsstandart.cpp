@@ -16,6 +16,7 @@
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/core/events/eventposition.h"
+#include "modules/dealing/core/events/idsgameevent.h"
 #include "modules/dealing/core/events/qcustomeventpopup.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
@@ -38,6 +39,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/settings/componentproperties.h"
@@ -117,6 +119,7 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     delete m_authorization;
     m_authorization = nullptr;
     m_defferedForms.reset();
+    m_gameObject.reset();
     // The panels hold the session: they go first.
     delete m_formPosition;
     delete m_formInformation;
@@ -186,6 +189,10 @@ void CWidgetIdsStandart::CreateAllComponents()
     m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
     connect(m_session.get(), &CIdsObject::ChangeIdsQuote, m_formPosition, &Gui::FormPosition::ChangeQuote);
+    // The account's figures and options refresh the positions panel.
+    for (auto signal :
+        { &CIdsObject::InitSystem, &CIdsObject::InitUserExChanged, &CIdsObject::TraderOptionsChanged })
+        connect(m_session.get(), signal, m_formPosition, &Gui::FormPosition::Update);
 }
 
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
@@ -254,6 +261,9 @@ void CWidgetIdsStandart::AnnounceLogin()
                 connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
                     &CIdsObject::PropertyChanged);
         }
+        // The panels read the account's settings, which exist from here on.
+        m_formPosition->Update();
+        m_formInformation->UpdateAccountInfo();
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         if (m_authorization)
             m_authorization->AuthorizationCompleted();
@@ -425,6 +435,10 @@ void CWidgetIdsStandart::customEvent(QEvent* event)
         ShowNotWorkTimeGameDialog(error->GetCode(), error->GetMessage(), error->GetExtra());
         break;
     }
+    case events::IdsGameEvent::EventType:
+        if (m_gameObject)
+            m_gameObject->WakeUpProcess();
+        break;
     case events::QCustomEventPopup::EventType: {
         const auto* popup = static_cast<events::QCustomEventPopup*>(event);
         ShowMainPopupMenu(popup->GetPoint());
@@ -438,15 +452,18 @@ void CWidgetIdsStandart::customEvent(QEvent* event)
     }
 }
 
-void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString&, const QString&)
+void CWidgetIdsStandart::SwitchToGameMode(int kind, const QString& login, const QString& password)
 {
     if (kind != CIdsObject::CloseToGameMode)
         return;
     m_session->SetIdsGameModeOn();
-    // The core keeps 1 in the record when the game cannot start; the game account itself comes
-    // with the game-mode instant client of the window host.
-    if (!CCoreModuleWrapper().CoreGameModeOn())
+    // The core keeps 1 in the record when the game cannot start.
+    if (!CCoreModuleWrapper().CoreGameModeOn()) {
         m_session->SetIdsGameModeOff();
+        return;
+    }
+    if (!login.isEmpty())
+        CreateGameModeInstant(login, password, OperSwitchToGameMode);
 }
 
 void CWidgetIdsStandart::StartGameMode()
@@ -504,6 +521,8 @@ void CWidgetIdsStandart::LogOut()
 {
     if (m_session->IsLogIn())
         m_session->StopIdsSession(CIdsObject::CloseBySession, QString(), QString());
+    if (m_session->IsInGameMode() || !m_session->IsLogIn())
+        ClearStatisticIds();
 }
 
 void* CWidgetIdsStandart::GetMainWindowInterface() const
@@ -660,11 +679,22 @@ void CWidgetIdsStandart::ShowPageGraph(const QString& name)
         m_module->AttShowPageFromMain(name);
 }
 
-void CWidgetIdsStandart::CreateGameModeInstant(const QString&, const QString&, int operation)
+// Only a broker account that switched to game mode reports: its switch makes the statistics
+// session, and the deals of game mode report through it.
+void CWidgetIdsStandart::CreateGameModeInstant(const QString& login, const QString& password, int operation)
 {
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("The game-mode statistics session is missing: operation %1 is not reported")
-            .arg(operation));
+    if (operation == OperSwitchToGameMode && !m_gameObject) {
+        m_gameObject = std::make_unique<idsGame::CIDSGameObject>(this, this);
+        m_gameObject->SetComponentProperties(m_properties.get());
+        m_gameObject->SetLoginData(login, password);
+    }
+    if (m_gameObject)
+        m_gameObject->addJob(OperId(operation));
+}
+
+void CWidgetIdsStandart::ClearStatisticIds()
+{
+    m_gameObject.reset();
 }
 
 void CWidgetIdsStandart::SendMessageToStore(const QString& title, const QString& text, bool show)

@@ -54,6 +54,9 @@ class AuthorizationObject;
 namespace DelayLevel {
 class SkillLevelChanger;
 }
+namespace idsGame {
+class CIDSGameObject;
+}
 namespace IdsVantor {
 class ComponentProperties;
 }
@@ -100,6 +103,9 @@ public:
     // "DelayChangeLevelEvent" delivered to `handle`.
     void DelayCheckLevelChange(void* handle, mwiCheckItemLevel* record);
     DelayLevel::SkillLevelChanger* GetLevelChanger() const { return m_levelChanger.get(); }
+    // The game-mode statistics session of a broker account; null without one.
+    idsGame::CIDSGameObject* GetGameObject() const { return m_gameObject.get(); }
+    void ClearStatisticIds();
     // 16062: the window's one login service, made for its first customer.
     Ids::AuthorizationService* GetAuthorizationService(Ids::AuthorizationCustomer* customer, QWidget* parent);
     IdsModule::AuthorizationObject* GetAuthorizationObject() const { return m_authorization; }
@@ -280,4 +286,5 @@ private:
     QPointer<QMenu> m_popupMenu;
     IdsModule::AuthorizationObject* m_authorization = nullptr;
     std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
+    std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
 };

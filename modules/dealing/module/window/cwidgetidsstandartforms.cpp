@@ -478,7 +478,7 @@ void CWidgetIdsStandart::PropertyChanged()
 {
     m_session->PropertyChanged();
     if (m_formPosition)
-        m_formPosition->UpdateProperties();
+        m_formPosition->Update();
     if (m_formInformation) {
         m_formInformation->UpdateAccountInfo();
         m_formInformation->UpdateBannerVisible();

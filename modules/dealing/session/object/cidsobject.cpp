@@ -216,8 +216,12 @@ int CIdsObject::RefreshDataServer()
 void CIdsObject::ChangePos(const CListChangePosNlf& confirmations)
 {
     CChangePosNlf change;
-    if (confirmations.getChangePos(change))
-        emit DealConfirmed(change);
+    if (!confirmations.getChangePos(change))
+        return;
+    emit DealConfirmed(change);
+    // A deal of game mode is reported to the broker by the window's statistics session.
+    if (m_host && m_host->GetModuleMode() == 1)
+        m_host->CreateGameModeInstant(GetNameAccount(), GetPassword(), OperGameModeDeal);
 }
 
 void CIdsObject::ChangeOrder(const CListChangePosNlf& confirmations)

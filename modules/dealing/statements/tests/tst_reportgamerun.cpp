@@ -20,18 +20,6 @@ private slots:
     void statementThroughTheWindow();
 };
 
-namespace {
-
-QString Value(const QStringList& lines, const QString& prefix)
-{
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return QStringLiteral("<none>");
-}
-
-} // namespace
-
 void tst_ReportGameRun::statementThroughTheWindow()
 {
     TerminalBundle bundle;
@@ -79,15 +67,18 @@ void tst_ReportGameRun::statementThroughTheWindow()
     QVERIFY2(off >= 0, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("trade table 9"), off) > off, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("create form gone 1")), qPrintable(log));
-    QCOMPARE(Value(received, QStringLiteral("viewer title ")), QStringLiteral("Transaction report"));
-    QCOMPARE(Value(received, QStringLiteral("viewer reportTypeTitle ")),
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("viewer title ")),
+        QStringLiteral("Transaction report"));
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("viewer reportTypeTitle ")),
         QStringLiteral("today, transaction time"));
-    QCOMPARE(Value(received, QStringLiteral("viewer beginDateDeposit ")), QStringLiteral("5000"));
-    QVERIFY2(Value(received, QStringLiteral("viewer accountDescription ")) != QStringLiteral("<none>"),
+    QCOMPARE(
+        ZqTest::FixtureValue(received, QStringLiteral("viewer beginDateDeposit ")), QStringLiteral("5000"));
+    QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("viewer accountDescription "))
+            != QStringLiteral("<none>"),
         qPrintable(log));
 
     // The browser was given the statement file the viewer wrote.
-    const QString file = Value(received, QStringLiteral("viewer file "));
+    const QString file = ZqTest::FixtureValue(received, QStringLiteral("viewer file "));
     QFile record(opened);
     QVERIFY2(record.open(QIODevice::ReadOnly), qPrintable(log));
     const QStringList urls = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
