@@ -322,7 +322,7 @@ const DefaultTranslation kDealingTexts[] = {
         "close automatically or a restriction can be set on opening new positions." },
     { "id1106", "Changing account balance" },
     { "id1107", "The account has been registered." },
-    { "id1108", "Maximum possible deposit - USD 50,000" },
+    { "id1108", "Maximum possible deposit – USD 50,000" },
     { "id1121", "The registration failed." },
     { "id1122", "Please fill in all the fields." },
     { "id1123", "The e-mail is not valid." },
