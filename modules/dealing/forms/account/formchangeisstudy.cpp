@@ -8,21 +8,15 @@
 #include "modules/dealing/forms/notices/formlevelerror.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
-#include <QTimer>
-
 namespace Gui {
 
 FormChangeIsStudy::FormChangeIsStudy(CIdsObject* session)
-    : BaseProcessForm(session)
-    , m_timer(new QTimer(this))
+    : BaseServerModeForm(session)
     , m_isStudy(session && session->GetIsInStudyMode())
 {
-    m_timer->setSingleShot(true);
     Init(QStringLiteral("qrc:/FormChangeIsStudy.qml"), QStringLiteral("changeIsStudyModel"));
     ConnectSession(SIGNAL(ServerRejectInstant(CReject)), SLOT(ChangeIsStudyReject(CReject)));
     ConnectSession(SIGNAL(IsStudyChanged()), SLOT(ChangeIsStudyConfirm()));
-    ConnectSession(SIGNAL(DealerDisconnected()), SLOT(DealerDisconnected()));
-    connect(m_timer, &QTimer::timeout, this, &FormChangeIsStudy::TimerDone);
 }
 
 void FormChangeIsStudy::setIsStudy(bool isStudy)
@@ -79,63 +73,19 @@ void FormChangeIsStudy::StartProcess()
         return;
     }
     session->ChangeIsStudy(m_isStudy);
-    m_timer->start(m_timeout);
-}
-
-void FormChangeIsStudy::CloseForm()
-{
-    if (status() == Wait)
-        emit Reject();
-}
-
-void FormChangeIsStudy::OnServerReject(int, const QString&, int) { }
-
-void FormChangeIsStudy::ShowDealingReply(int status, const QString& text)
-{
-    m_timer->stop();
-    if (ids::CIdsBase* session = GetSession())
-        session->disconnect(this);
-    auto* message
-        = new FormMessage(GetSession(), Gui::DealingMessageStatus(status), -1, text, AccountText("id0003"));
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    StartReplyTimer();
 }
 
 void FormChangeIsStudy::ChangeIsStudyConfirm()
 {
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Success, AccountText("id1284"));
-    emit Accept();
+    if (status() == Process)
+        Finish(true, AccountText("id1284"));
 }
 
 void FormChangeIsStudy::ChangeIsStudyReject(const CReject& reject)
 {
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Error, reject.GetErrorStr());
-    emit Reject();
-}
-
-void FormChangeIsStudy::DealerDisconnected()
-{
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Error, AccountText("id0007"));
-    emit Reject();
-}
-
-void FormChangeIsStudy::TimerDone()
-{
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    if (CIdsObject* session = getIdsMain())
-        session->Restart();
-    emit Reject();
+    if (status() == Process)
+        Finish(false, reject.GetErrorStr());
 }
 
 } // namespace Gui

@@ -12,16 +12,13 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include <QQmlContext>
-#include <QTimer>
 
 namespace Gui {
 
 FormChangeQuoteMode::FormChangeQuoteMode(CIdsObject* session)
-    : BaseProcessForm(session)
-    , m_timer(new QTimer(this))
+    : BaseServerModeForm(session)
 {
     QmlTypes::Register<Validator::Int>("ZqComponent", 1, 0, "QmlIntValidator");
-    m_timer->setSingleShot(true);
     const bool quoteRequest = IsQuoteRequestAllowed();
     const market_ranges::CMarketRanges ranges
         = session ? session->GetMarketRanges() : market_ranges::CMarketRanges();
@@ -43,8 +40,6 @@ FormChangeQuoteMode::FormChangeQuoteMode(CIdsObject* session)
     ConnectSession(SIGNAL(ServerRejectInstant(CReject)), SLOT(ChangeQuoteModeReject(CReject)));
     ConnectSession(SIGNAL(ChangeTypeDeal(market_ranges::CMarketRanges)),
         SLOT(ChangeQuoteModeConfirm(market_ranges::CMarketRanges)));
-    ConnectSession(SIGNAL(DealerDisconnected()), SLOT(DealerDisconnected()));
-    connect(m_timer, &QTimer::timeout, this, &FormChangeQuoteMode::TimerDone);
 }
 
 bool FormChangeQuoteMode::IsQuoteRequestAllowed()
@@ -79,64 +74,26 @@ void FormChangeQuoteMode::StartProcess(int index, bool isActualPrice, int range)
     setStatus(Process);
     session->SwitchDealType(changed);
     m_requestId = session->GetLastProcessId();
-    m_timer->start(m_timeout);
+    StartReplyTimer();
 }
 
-void FormChangeQuoteMode::CloseForm()
+void FormChangeQuoteMode::OnServerReject(int, const QString& error, int subCode)
 {
-    if (status() == Wait)
-        emit Reject();
-}
-
-void FormChangeQuoteMode::OnServerReject(int, const QString&, int) { }
-
-void FormChangeQuoteMode::ShowDealingReply(int status, const QString& text)
-{
-    m_timer->stop();
-    if (ids::CIdsBase* session = GetSession())
-        session->disconnect(this);
-    auto* message
-        = new FormMessage(GetSession(), Gui::DealingMessageStatus(status), -1, text, AccountText("id0003"));
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    if (status() == Process && subCode == 186)
+        Finish(false, error);
 }
 
 void FormChangeQuoteMode::ChangeQuoteModeConfirm(const market_ranges::CMarketRanges&)
 {
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Success, AccountText("id1311"));
-    emit Accept();
+    if (status() == Process)
+        Finish(true, AccountText("id1311"));
 }
 
 void FormChangeQuoteMode::ChangeQuoteModeReject(const CReject& reject)
 {
     // Only the refusal of this form's own request ends it.
-    if (status() != Process || reject.getProcessId() != m_requestId)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Error, reject.GetErrorStr());
-    emit Reject();
-}
-
-void FormChangeQuoteMode::DealerDisconnected()
-{
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    ShowDealingReply(Gui::Error, AccountText("id0007"));
-    emit Reject();
-}
-
-void FormChangeQuoteMode::TimerDone()
-{
-    if (status() != Process)
-        return;
-    setStatus(Wait);
-    if (CIdsObject* session = getIdsMain())
-        session->Restart();
-    emit Reject();
+    if (status() == Process && reject.getProcessId() == m_requestId)
+        Finish(false, reject.GetErrorStr());
 }
 
 } // namespace Gui

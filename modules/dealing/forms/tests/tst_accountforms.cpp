@@ -21,6 +21,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -52,21 +53,9 @@ QByteArray Fixture(const char* folder, const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
 {
-    return FindItem(form->rootObject(), QLatin1String(name));
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
 }
 
 void Click(Gui::BaseQmlForm* form, const char* name)
