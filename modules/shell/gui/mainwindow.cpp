@@ -9,15 +9,20 @@
 #include "api/registrymessages.h"
 #include "common/settings/csettingsio.h"
 #include "framework/api/frameworkmessages.h"
+#include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/tips/tipswindowclient.h"
+#include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
 #include "modules/shell/dialogs/formmessage.h"
+#include "modules/shell/infopages/academytabpage.h"
+#include "modules/shell/infopages/analyticstabpage.h"
+#include "modules/shell/infopages/terminalstabpage.h"
 #include "modules/shell/levels/checker.h"
 #include "modules/shell/levels/formconfirmtoleveldown.h"
 #include "modules/shell/levels/formlevelerrordialog.h"
@@ -43,6 +48,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
+
+#include <algorithm>
 
 // The icon lives in the shell's static library, which the linker drops unless it is named.
 static void InitShellResources()
@@ -142,6 +149,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_statusBar->hide();
     if (auto levels = Levels())
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &MainWindow::GlobalLevelChanged);
+    if (CModule* module = GetModule())
+        if (auto translation = module->GetProvider<CTranslateManager>())
+            connect(translation.get(), &CTranslateManager::LocalizationLanguageUpdated, this,
+                &MainWindow::OnLanguageChanged);
     QPalette palette = this->palette();
     palette.setColor(QPalette::All, backgroundRole(), QColor(QStringLiteral("#DADADA")));
     setPalette(palette);
@@ -173,10 +184,116 @@ void MainWindow::SetLauncher(Launcher launcher)
     CurrentLauncher() = std::move(launcher);
 }
 
-void MainWindow::CreateWindowComponents(bool force, int level)
+void MainWindow::PrepareTabPages()
 {
     if (m_mainTabPage)
         m_mainTabPage->CreateComponents();
+    ChangeExistOfAnalyticsPage();
+    OnLanguageChanged();
+    AppendTerminalsTabPage();
+    Update();
+}
+
+void MainWindow::Update()
+{
+    ShellModule* module = Shell();
+    if (m_academyPage && module)
+        m_academyPage->Update(module->GetAccounts().GetAccount());
+}
+
+void MainWindow::RemovePage(QWidget* page)
+{
+    if (!page)
+        return;
+    if (m_tabWidget) {
+        const int index = m_tabWidget->indexOf(page);
+        if (index >= 0)
+            m_tabWidget->removeTab(index);
+    }
+    delete page;
+}
+
+void MainWindow::AppendAcademyPage()
+{
+    if (m_academyPage || !m_tabWidget)
+        return;
+    m_academyPage = new AcademyTabPage(this);
+    m_tabWidget->insertTab(1, m_academyPage, Tr("ma0414"));
+}
+
+void MainWindow::RemoveAcademyPage()
+{
+    RemovePage(m_academyPage);
+    m_academyPage = nullptr;
+}
+
+void MainWindow::AppendAnalyticsPage()
+{
+    if (m_analyticsPage || !m_tabWidget)
+        return;
+    m_analyticsPage = new AnalyticsTabPage(this);
+    m_tabWidget->insertTab(2, m_analyticsPage, Tr("ma1001"));
+    m_analyticsPage->SetIsDealingBusy(m_dealingBusy);
+}
+
+void MainWindow::RemoveAnalyticsPage()
+{
+    RemovePage(m_analyticsPage);
+    m_analyticsPage = nullptr;
+}
+
+void MainWindow::AppendTerminalsTabPage()
+{
+    ShellModule* module = Shell();
+    if (m_terminalsPage || !m_tabWidget || !module || !module->GetAccounts().IsRealAccount())
+        return;
+    m_terminalsPage = new TerminalsTabPage(this);
+    m_tabWidget->insertTab(m_tabWidget->count() + 1, m_terminalsPage, Tr("ma1301"));
+}
+
+void MainWindow::RemoveTerminalsTabPage()
+{
+    RemovePage(m_terminalsPage);
+    m_terminalsPage = nullptr;
+}
+
+void MainWindow::ChangeExistOfAnalyticsPage()
+{
+    CModule* module = GetModule();
+    const auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
+    const bool allowed = levels && levels->GetProvider()
+        && levels->GetProvider()->GetProperties().GetProperty<bool>(0, 5, false);
+    if (!allowed) {
+        RemoveAnalyticsPage();
+        return;
+    }
+    AppendAnalyticsPage();
+    if (m_terminalsPage && m_tabWidget)
+        m_tabWidget->insertTab(m_tabWidget->count() + 1, m_terminalsPage, Tr("ma1301"));
+}
+
+void MainWindow::OnLanguageChanged()
+{
+    if (CCoreModuleWrapper().GetCurrentLanguage() == QLatin1String("Russian")) {
+        AppendAcademyPage();
+        Update();
+        return;
+    }
+    RemoveAcademyPage();
+}
+
+void MainWindow::RemoveExtraTabPages()
+{
+    if (m_mainTabPage)
+        m_mainTabPage->LogoutProcess();
+    RemoveAnalyticsPage();
+    RemoveAcademyPage();
+    RemoveTerminalsTabPage();
+}
+
+void MainWindow::CreateWindowComponents(bool force, int level)
+{
+    PrepareTabPages();
     if (level == -1)
         level = CurrentLevel();
     LevelChanged(level, force);
@@ -195,8 +312,7 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
     setStatusBar(nullptr);
     m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
-    if (m_mainTabPage)
-        m_mainTabPage->LogoutProcess();
+    RemoveExtraTabPages();
     m_shownHints.reset();
 }
 
@@ -301,14 +417,22 @@ void MainWindow::LoadDesktopData()
         }
     }
     document.Close();
+    // Without a saved size the window opens centred on the primary screen at most of its room.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if ((width <= 0 || height <= 0) && primary) {
+        const QRect room = primary->availableGeometry();
+        const QSize size = (room.size() * 4 / 5).expandedTo(minimumSize());
+        width = size.width();
+        height = size.height();
+        x = std::max(room.left(), room.center().x() - width / 2);
+        y = std::max(room.top(), room.center().y() - height / 2);
+    }
     // A window is never restored minimized, nor where no screen shows it.
     if (state & Qt::WindowMinimized)
         state = (state & ~Qt::WindowMinimized) | Qt::WindowMaximized;
-    if (!QGuiApplication::screenAt(QPoint(x, y))) {
-        if (QScreen* primary = QGuiApplication::primaryScreen()) {
-            x = primary->availableGeometry().left();
-            y = primary->availableGeometry().top();
-        }
+    if (!QGuiApplication::screenAt(QPoint(x, y)) && primary) {
+        x = primary->availableGeometry().left();
+        y = primary->availableGeometry().top();
     }
     move(x, y);
     resize(width, height);
@@ -556,16 +680,22 @@ void MainWindow::DestroyLevelChecker()
 
 void MainWindow::GlobalLevelChanged(int, int)
 {
-    // The analytics page comes with the information pages.
+    ChangeExistOfAnalyticsPage();
     DestroyLevelChecker();
+}
+
+int MainWindow::AnalyticsTabIndex() const
+{
+    return m_tabWidget && m_analyticsPage ? m_tabWidget->indexOf(m_analyticsPage) : -1;
 }
 
 QObject* MainWindow::GetToolBarElement(ToolBarElementType type, QRect* rect) const
 {
     if (type == 11) {
-        // The analytics page comes with the information pages: there is no tab to point at.
+        // The analytics tab; without the page the rectangle is empty.
+        const int index = AnalyticsTabIndex();
         if (rect)
-            *rect = QRect();
+            *rect = index >= 0 ? m_tabWidget->GetTabBar()->tabRect(index) : QRect();
         return m_tabWidget ? m_tabWidget->GetTabBar() : nullptr;
     }
     return m_mainTabPage ? m_mainTabPage->GetToolBarElement(MainTabPage::GetToolBarElementName(type), rect)
@@ -591,6 +721,8 @@ void MainWindow::UpdateStatusBar(const mwiUpdateStatusBar& update)
 void MainWindow::SetIsDealingBusy(bool busy)
 {
     m_dealingBusy = busy;
+    if (m_analyticsPage)
+        m_analyticsPage->SetIsDealingBusy(busy);
 }
 
 void MainWindow::EnableSomeToolBarButtons(bool enable)

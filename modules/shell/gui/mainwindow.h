@@ -33,8 +33,11 @@ class MessageManager;
 
 namespace Gui {
 
+class AcademyTabPage;
+class AnalyticsTabPage;
 class BaseQmlForm;
 class MainTabPage;
+class TerminalsTabPage;
 class MainWindowStatusBar;
 class TabWidget;
 
@@ -68,7 +71,21 @@ public:
     void Load(CXMLWorkData& root);
     void Save(CXMLWorkData& root);
     void UpdateWindowTitle();
-    void Update() { }
+    // The academy page shows the active account's tariffs again.
+    void Update();
+
+    // The information pages beside the main tab page.
+    void AppendAcademyPage();
+    void RemoveAcademyPage();
+    void AppendAnalyticsPage();
+    void RemoveAnalyticsPage();
+    void AppendTerminalsTabPage();
+    void RemoveTerminalsTabPage();
+    void ChangeExistOfAnalyticsPage();
+    void RemoveExtraTabPages();
+    AcademyTabPage* GetAcademyPage() const { return m_academyPage; }
+    AnalyticsTabPage* GetAnalyticsPage() const { return m_analyticsPage; }
+    TerminalsTabPage* GetTerminalsPage() const { return m_terminalsPage; }
 
     int GetStatus() const { return m_status; }
     TabWidget* GetTabWidget() const { return m_tabWidget; }
@@ -95,6 +112,8 @@ public:
     bool ShowNewsOnChart(bool show);
     // A chart tool bar element or tab by its number; type 11 is the analytics tab.
     QObject* GetToolBarElement(ToolBarElementType type, QRect* rect = nullptr) const;
+    // The analytics page's tab, or -1 without the page.
+    int AnalyticsTabIndex() const;
     bool SetConnectionStatus(const mwiConnectionStatus* status);
     void UpdateStatusBar(const mwiUpdateStatusBar& update);
     void SetIsDealingBusy(bool busy);
@@ -130,6 +149,7 @@ signals:
 
 public slots:
     void GlobalLevelChanged(int, int);
+    void OnLanguageChanged();
     void ChangeLevelCheckEventFinished();
 
 protected:
@@ -144,6 +164,8 @@ public:
 private:
     // Runs a form in a modal dialog over the window; true when it ended accepted.
     bool RunDialog(BaseQmlForm* form);
+    void PrepareTabPages();
+    void RemovePage(QWidget* page);
     // The steps of a close once the user agreed: the window's desk, then every module is told.
     void FinishClosing();
     // The event loop ended without the window closing (a termination signal): what a close keeps
@@ -153,6 +175,9 @@ private:
     MainGui::MainWindowMenuBar* m_menuBar = nullptr;
     bool m_languageRestart = false;
     MainTabPage* m_mainTabPage = nullptr;
+    AnalyticsTabPage* m_analyticsPage = nullptr;
+    AcademyTabPage* m_academyPage = nullptr;
+    TerminalsTabPage* m_terminalsPage = nullptr;
     MainWindowStatusBar* m_statusBar = nullptr;
     // Only while logged in.
     std::unique_ptr<MainGui::MessageManager> m_messageManager;

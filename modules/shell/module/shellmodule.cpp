@@ -1,4 +1,6 @@
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/highlight/highlightmanager.h"
+#include "modules/shell/infopages/tariffsinformation.h"
 
 #include "api/brandingmessages.h"
 #include "api/configrecords.h"
@@ -147,6 +149,7 @@ int ShellModule::DoInitialize(bool first)
         m_core = CCoreModuleWrapper();
         m_accounts.Reset();
     }
+    MainGui::TariffsInformation::BuildTable();
     return 0;
 }
 
@@ -203,6 +206,8 @@ int ShellModule::OnStartModule()
     m_msgWndClient->SubscribeEvents();
     m_storageClient->SubscribeEvents();
     m_tipsManager = std::make_shared<MainGui::CTipsManager>(this, m_tipsClient);
+    m_highlightManager = std::make_shared<MainGui::HighlightManager>(this);
+    m_highlightManager->Init();
     return 0;
 }
 
@@ -228,6 +233,7 @@ int ShellModule::CoreStopModule()
     m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME));
     m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_GAME_MODE_EVENT));
     m_core.CoreEventUnSubscribe(QString::fromLatin1(ZQ_DEALING_EVENT_NAME), GetEventInterface(), &m_accounts);
+    m_highlightManager.reset();
     m_mainWindow.reset();
     // The Qt objects of the services go while the application object still exists.
     for (ProviderTypes kind : { InstrumentsStorageType, FontModelType, FontManagerType, TranslateModelType,
@@ -660,6 +666,8 @@ int ShellModule::DoCoreReciveEvent(const ZQEvent& event)
     default:
         break;
     }
+    if (m_highlightManager)
+        m_highlightManager->ProcessEvent(&event);
     if (m_tipsClient)
         m_tipsClient->ProcessEvent(&event);
     if (m_msgWndClient)

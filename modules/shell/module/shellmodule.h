@@ -26,7 +26,8 @@ class MainModuleProperties;
 
 namespace MainGui {
 class CTipsManager;
-}
+class HighlightManager;
+} // namespace MainGui
 
 namespace Msg {
 class MessageStorageClient;
@@ -69,6 +70,7 @@ public:
     bool IsGameMode() const { return m_gameMode; }
     std::weak_ptr<Msg::TipsWindowClient> GetTipsWndClient() const { return m_tipsClient; }
     std::weak_ptr<MainGui::CTipsManager> GetTipsManager() const { return m_tipsManager; }
+    MainGui::HighlightManager* GetHighlightManager() const { return m_highlightManager.get(); }
     std::weak_ptr<Msg::MessageWindowClient> GetMsgWndClient() const { return m_msgWndClient; }
     Msg::MessageStorageClient* GetMessageStorageClient() const { return m_storageClient.get(); }
 
@@ -174,6 +176,7 @@ private:
     // Released before the main window, the manager first.
     std::shared_ptr<Msg::TipsWindowClient> m_tipsClient;
     std::shared_ptr<MainGui::CTipsManager> m_tipsManager;
+    std::shared_ptr<MainGui::HighlightManager> m_highlightManager;
     std::shared_ptr<Msg::MessageWindowClient> m_msgWndClient;
     std::unique_ptr<Msg::MessageStorageClient> m_storageClient;
     bool m_gameMode = false;

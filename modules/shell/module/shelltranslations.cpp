@@ -347,8 +347,20 @@ const DefaultTranslation kShellTranslations[] = {
     { "ma1306", "Open a MT4 account" },
     { "ma1307", "Terminals" },
     { "ma1308", "Terminals" },
-    { "ma1309", "Terminals" },
-    { "ma1310", "Terminals" },
+    { "ma1309",
+        "<p>The MT4 account type and MetaTrader4™ trading platform gives you access to the most popular "
+        "solution in the professional trading world.</p><p>The key benefits of MT4 "
+        "accounts:<ul><li>High-speed "
+        "trading transactions for lightning-fast trading;</li><li>Wide range of trading tools for the most "
+        "efficient trading;</li><li>No Dealing Desk system for the execution of orders through the interbank "
+        "market;</li>" },
+    { "ma1310",
+        "<li>Extensive library of indicators and advisors for the use of unique methods of market "
+        "analysis;</li><li>Automatic shift of restrictions for the increase in trade "
+        "efficiency;</li><li>Ability "
+        "to make trades through mobile devices based on iOS, Android and Windows "
+        "Mobile.</li></ul></p><p>Interested? "
+        "Open a MT4 account and feel all the power of the popular MetaTrader4™ platform.</p>" },
     { "ma1311", "No secret store is running: the password cannot be remembered." },
     { "Main0005", "use wizard" },
     { "Main0006", "don't use wizard" },

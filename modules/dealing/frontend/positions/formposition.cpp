@@ -93,6 +93,11 @@ FormPosition::FormPosition(CIdsObject* session, QWidget* parent)
         connect(m_session, &CIdsObject::PositionUpdated, this, &FormPosition::OnPositionUpdated);
         connect(m_session, &CIdsObject::PositionAdded, this, &FormPosition::OnPositionAdded);
         connect(m_session, &CIdsObject::PositionDeleted, this, &FormPosition::OnPositionDeleted);
+        // The rows hold the stopped session's instruments, which its next login replaces.
+        connect(m_session, &CIdsObject::StopSession, this, [this] {
+            m_positions->Clear();
+            RefreshResult();
+        });
     }
     m_positions->UpdatePositions();
 }

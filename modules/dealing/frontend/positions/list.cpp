@@ -182,6 +182,20 @@ void List::UpdatePositions()
             OnPositionAdded(*it);
 }
 
+void List::Clear()
+{
+    if (m_items.isEmpty())
+        return;
+    beginResetModel();
+    for (Item* row : std::as_const(m_items)) {
+        disconnect(row, nullptr, this, nullptr);
+        row->DeleteLater();
+    }
+    m_items.clear();
+    endResetModel();
+    setSelectedItem(-1);
+}
+
 void List::Update()
 {
     for (Item* row : std::as_const(m_items))

@@ -53,6 +53,8 @@ public:
     void setSelectedItem(int row);
 
     void UpdatePositions();
+    // Every row goes: a stopped session's positions and instruments are gone.
+    void Clear();
     void Update();
     void UpdateChangedData();
 

@@ -51,6 +51,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QTimer>
 
 #include <any>
 #include <cstring>
@@ -88,13 +89,14 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
     connect(m_session.get(), &CIdsObject::ChangeTypeDeal, this, &CWidgetIdsStandart::ChangeWorkWidget);
     connect(m_session.get(), &CIdsObject::DealerMessage, this, &CWidgetIdsStandart::ShowDealerMessage);
-    connect(m_session.get(), &CIdsObject::DealerMessageXml, this,
-        [this](long long id, const QString& text) { ShowDealerMessageWindow(unsigned(id), text); });
-    connect(m_session.get(), &CIdsObject::InitSystem, this, &CWidgetIdsStandart::CreateWorkWidget);
+    connect(m_session.get(), &CIdsObject::DealerMessageXml, this, &CWidgetIdsStandart::ShowDealerMessageXml);
+    connect(m_session.get(), &CIdsObject::InitSystem, this, &CWidgetIdsStandart::InitViewSystem);
+    connect(m_session.get(), &CIdsObject::InitUserExChanged, this, &CWidgetIdsStandart::UserExChanged);
+    connect(m_session.get(), &CIdsObject::TraderOptionsChanged, this, &CWidgetIdsStandart::UserExChanged);
+    connect(m_session.get(), &CIdsObject::UserInfoChanged, this, &CWidgetIdsStandart::UserInfoChanged);
     connect(
         m_session.get(), &CIdsObject::UserStateInfoReceived, this, &CWidgetIdsStandart::MessUserStateInfo);
-    connect(
-        m_session.get(), &CIdsObject::RebindInstrument, this, &CWidgetIdsStandart::ShowOnlineExecutedOrders);
+    connect(m_session.get(), &CIdsObject::RebindInstrument, this, &CWidgetIdsStandart::RebindPosition);
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, m_session.get(), &CIdsObject::LevelChanged);
@@ -198,6 +200,58 @@ void CWidgetIdsStandart::CreateAllComponents()
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
 {
     return m_formPosition;
+}
+
+void CWidgetIdsStandart::InitViewSystem()
+{
+    CreateWorkWidget();
+    for (int i = 0; i < 2; ++i)
+        UserExChanged();
+}
+
+// The positions panel follows the same session signals itself.
+void CWidgetIdsStandart::UserExChanged()
+{
+    emit userInfoWasUpdated();
+}
+
+void CWidgetIdsStandart::RebindPosition()
+{
+    ShowOnlineExecutedOrders();
+}
+
+void CWidgetIdsStandart::ShowDealerMessageXml(long long id, const QString& text)
+{
+    ShowDealerMessageWindow(unsigned(id & 0xFFFFFFFF), text);
+}
+
+void CWidgetIdsStandart::UserInfoChanged()
+{
+    if (m_session->IsTemporaryAccount())
+        StartTemporartyAccountTimer();
+    else
+        StopTemporaryAccountTimer();
+}
+
+void CWidgetIdsStandart::StartTemporartyAccountTimer()
+{
+    if (!m_temporaryTimer)
+        m_temporaryTimer = new QTimer(this);
+    const int interval = m_session->RegisterRequestInterval();
+    if (m_temporaryTimer->isActive() || interval <= 0)
+        return;
+    connect(m_temporaryTimer, &QTimer::timeout, this, &CWidgetIdsStandart::TimeoutRegisterRequest,
+        Qt::UniqueConnection);
+    m_temporaryTimer->start(interval);
+}
+
+void CWidgetIdsStandart::StopTemporaryAccountTimer()
+{
+    if (!m_temporaryTimer)
+        return;
+    m_temporaryTimer->stop();
+    m_temporaryTimer->disconnect();
+    delete m_temporaryTimer.data();
 }
 
 void CWidgetIdsStandart::CreateWorkWidget()
@@ -379,6 +433,7 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
 
 void CWidgetIdsStandart::WndStopSession(int kind)
 {
+    StopTemporaryAccountTimer();
     m_dealerMessages.clear();
     if (m_authorization)
         m_authorization->SetState(Ids::Wait);

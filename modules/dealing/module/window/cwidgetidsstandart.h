@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -22,7 +23,7 @@ struct mwiCheckItemLevel;
 struct CommonDealingRequest;
 class CIdsObject;
 class CPositionNlf;
-class QTimer;
+
 struct idsShowWindowParams;
 struct zqdChangeExPos;
 struct zqdDealAccount;
@@ -224,6 +225,8 @@ public:
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
 
 signals:
+    // The account's information or options changed: the deal forms read them again.
+    void userInfoWasUpdated();
     void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record);
 
 protected:
@@ -245,9 +248,17 @@ private slots:
     void MessUserStateInfo(stateuser::Data state);
     void OnLevelChanged(int oldLevel, int newLevel);
     void OnFormDialogFinished();
+    void InitViewSystem();
+    void UserExChanged();
+    void RebindPosition();
+    void ShowDealerMessageXml(long long id, const QString& text);
+    void UserInfoChanged();
 
 private:
     void CreateAllComponents();
+    // The repeating registration offer of a temporary account, at the server's interval.
+    void StartTemporartyAccountTimer();
+    void StopTemporaryAccountTimer();
     // The login's account event, settings, password and sound.
     void AnnounceLogin();
     // The module's defaults ("IDS_VANTOR") for a new window's settings block.
@@ -287,4 +298,5 @@ private:
     IdsModule::AuthorizationObject* m_authorization = nullptr;
     std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
     std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
+    QPointer<QTimer> m_temporaryTimer;
 };

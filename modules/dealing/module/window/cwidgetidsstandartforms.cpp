@@ -20,7 +20,9 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
+#include "modules/dealing/frontend/limits/formlimit.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -264,14 +266,17 @@ void CWidgetIdsStandart::ShowCloseDialog(const CPositionNlf* position)
 {
     if (m_session->IsIdsBusy() || !ResolvePosition(position))
         return;
-    LogMissingForm("Gui::FormClose");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormClose(position, m_session.get(), instant, quote));
 }
 
 void CWidgetIdsStandart::ShowLimitDialog(const CPositionNlf* position)
 {
     if (m_session->IsIdsBusy() || !ResolvePosition(position))
         return;
-    LogMissingForm("Gui::FormLimit");
+    ShowForm(
+        new Gui::FormLimit(position, m_session.get(), m_deal ? m_deal->GetQuoteRequestClient() : nullptr));
 }
 
 void CWidgetIdsStandart::ShowStartReport()

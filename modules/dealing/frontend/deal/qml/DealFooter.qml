@@ -13,9 +13,11 @@ Item {
     property bool isStateEnable: true
     property bool dealEnabled: true
     property string dealButtonTextInstantWait: typeTransaction
+    property string waitingTextInstantProcess: textOf("id0701", "Placing the trade at")
     readonly property bool isCancelEnabled: model ? model.isCancelEnabled : false
     readonly property int pricePrecision: positionModel ? positionModel.precision : 2
-    readonly property string typeTransaction: model && model.dealDirection === FormDeal.Sell
+    // Sell is 2 in every deal form.
+    readonly property string typeTransaction: model && model.dealDirection === 2
         ? (translate ? translate.tr("id0712") : "Sell at") : (translate ? translate.tr("id0704") : "Buy at")
     readonly property string currentPrice: positionDescriptionModel ? positionDescriptionModel.price : ""
     readonly property bool dealButtonShown: state === "Wait" || state === "Requote" || state === "PriceReceived"
@@ -48,7 +50,7 @@ Item {
             name: "Process"
             PropertyChanges {
                 target: waiting
-                text: isInstant ? footer.textOf("id0701", "Placing the trade at") + " " + footer.currentPrice
+                text: isInstant ? footer.waitingTextInstantProcess + " " + footer.currentPrice
                     : footer.textOf("id0707", "Requesting price")
             }
         },

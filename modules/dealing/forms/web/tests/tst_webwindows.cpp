@@ -1,0 +1,152 @@
+#include "modules/dealing/download/tests/httplogserver.h"
+#include "modules/dealing/forms/web/closablewebpage.h"
+#include "modules/dealing/forms/web/formweb.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+namespace {
+
+// Where the system browser would have gone.
+class BrowserSpy : public QObject
+{
+    Q_OBJECT
+public:
+    BrowserSpy()
+    {
+        for (const char* scheme : { "http", "https" })
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
+    }
+    ~BrowserSpy() override
+    {
+        for (const char* scheme : { "http", "https" })
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+bool WaitLoaded(Gui::FormWebBrowser& window)
+{
+    QSignalSpy loaded(window.GetWebView(), &QWebEngineView::loadFinished);
+    return loaded.wait(30000);
+}
+
+} // namespace
+
+class tst_WebWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_server.start(m_dir.path()));
+    }
+    void init() { QFile::remove(m_dir.filePath(QStringLiteral("requests.log"))); }
+
+    // The base window waits and loads nothing until it is given a link; then the animation
+    // gives way to the page.
+    void waitsUntilTheLinkHasLoaded()
+    {
+        Gui::FormWebBrowser browser(nullptr, m_server.url(QStringLiteral("/page.html")));
+        browser.show();
+        QVERIFY(browser.IsWaiting());
+        QTest::qWait(200);
+        QVERIFY(m_server.requests().isEmpty());
+        browser.UpdateLink(m_server.url(QStringLiteral("/page.html")));
+        QVERIFY(browser.IsWaiting());
+        QVERIFY(WaitLoaded(browser));
+        QVERIFY(!browser.IsWaiting());
+        QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    // A failed load shows the view all the same.
+    void failedLoadShowsTheView()
+    {
+        Gui::FormWebBrowser browser(nullptr, QString());
+        browser.show();
+        QSignalSpy loaded(browser.GetWebView(), &QWebEngineView::loadFinished);
+        browser.UpdateLink(QStringLiteral("http://127.0.0.1:1/none.html"));
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.first().at(0).toBool(), false);
+        QVERIFY(!browser.IsWaiting());
+    }
+
+    // A link to the page's host opens in the window; one to another host goes to the browser.
+    void linksByHost()
+    {
+        BrowserSpy browser;
+        Gui::FormWeb window(nullptr, m_server.url(QStringLiteral("/page.html")), 1);
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(WaitLoaded(window));
+        QWebEnginePage* page = window.GetWebView()->page();
+        page->runJavaScript(QStringLiteral("document.getElementById('other').click()"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, 30000);
+        QCOMPARE(browser.opened.first(),
+            QUrl(QStringLiteral("http://localhost:%1/second.html").arg(m_server.port)));
+        QCOMPARE(window.GetWebView()->url().path(), QStringLiteral("/page.html"));
+        page->runJavaScript(QStringLiteral("document.getElementById('same').click()"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetWebView()->url().path(), QStringLiteral("/second.html"), 30000);
+        QVERIFY(!window.IsWaiting());
+        QCOMPARE(browser.opened.size(), 1);
+    }
+
+    // The status of the page's own address is reported once per link, 0 without an answer.
+    void statusOfThePageAddress_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("page") << "/page.html" << 200;
+        QTest::newRow("refresh code") << "/status/401" << 401;
+        QTest::newRow("no server") << "" << 0;
+    }
+    void statusOfThePageAddress()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        const QString url = path.isEmpty() ? QStringLiteral("http://127.0.0.1:1/x.html") : m_server.url(path);
+        Gui::FormWeb window(nullptr, url, 3);
+        QCOMPARE(window.type(), Gui::FormWeb::LinkType(3));
+        QSignalSpy statuses(&window, &Gui::FormWeb::httpStatusCoreReceived);
+        QVERIFY(statuses.wait(30000));
+        QCOMPARE(statuses.first().at(0).value<Gui::FormWeb*>(), &window);
+        QCOMPARE(statuses.first().at(1).toInt(), status);
+        QVERIFY(WaitLoaded(window) || !window.IsWaiting());
+        QCOMPARE(statuses.size(), 1);
+    }
+
+    // The page's script closes its window with the close command.
+    void closeCommandClosesTheWindow()
+    {
+        Gui::FormWeb window(nullptr, m_server.url(QStringLiteral("/close.html")), 1);
+        QSignalSpy rejected(&window, &QDialog::rejected);
+        window.show();
+        QVERIFY(rejected.wait(30000));
+        QVERIFY(!window.isVisible());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    ZqTest::HttpLogServer m_server { QStringLiteral(ZQ_TEST_DATA_DIR "/pageserver.py") };
+};
+
+int main(int argc, char** argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv);
+    tst_WebWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webwindows.moc"
