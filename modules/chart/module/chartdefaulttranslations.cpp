@@ -199,6 +199,7 @@ const DefaultTranslation kChartTranslations[] = {
     { "G0140", "Date" },
     { "G0141", "Time" },
     { "G0142", "Choose date and time to go to" },
+    { "C0013", "Date and time" },
     { "EX0410", "Profit limitations" },
     { "EX0411", "Losses limitations" },
     { "EX0415", "Could not write the chart object" },
