@@ -7,6 +7,8 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/validators/double.h"
 #include "gui/validators/int.h"
+#include "modules/dealing/forms/account/formnfachangepassword.h"
+#include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/bases/baseprocessform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/icommand.h"
@@ -202,11 +204,14 @@ void tst_DealingForms::qmllintIsClean()
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
         { &Common::QmlTextEdit::staticMetaObject, "QmlTextEdit", "Common::RichTextItem", true },
         { &Gui::BaseProcessForm::staticMetaObject, "BaseProcessForm", "QQuickWidget", false },
+        { &Gui::FormNFAChangePassword::staticMetaObject, "FormNFAChangePassword", "Gui::BaseProcessForm",
+            false },
+        { &Gui::FormReplenish::staticMetaObject, "FormReplenish", "Gui::BaseProcessForm", false },
         { &Validator::Int::staticMetaObject, "QmlIntValidator", "QObject", true },
         { &Validator::Double::staticMetaObject, "QmlDoubleValidator", "QObject", true } });
     const QString source = QStringLiteral(ZQ_DEALINGFORMS_QML_DIR);
     const QStringList files = ZqTest::QmlLint::Documents(source);
-    QCOMPARE(files.size(), 9);
+    QCOMPARE(files.size(), 18);
     QByteArray output;
     QVERIFY2(lint.Run(files, { source }, &output), output.constData());
 }

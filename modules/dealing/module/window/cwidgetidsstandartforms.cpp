@@ -10,6 +10,12 @@
 #include "modules/dealing/core/events/eventposition.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/account/formaccountinformation.h"
+#include "modules/dealing/forms/account/formchangedeposit.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
+#include "modules/dealing/forms/account/formchangepassword.h"
+#include "modules/dealing/forms/account/formchangequotemode.h"
+#include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/commands/icommand.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
@@ -96,6 +102,12 @@ void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
     }
     m_formDialog->show();
     m_formDialog->raise();
+}
+
+int CWidgetIdsStandart::ExecServiceForm(Gui::BaseQmlForm* form)
+{
+    Gui::QmlFormDialog dialog(this, form);
+    return Gui::DialogPresenter::Exec(dialog);
 }
 
 void CWidgetIdsStandart::OnFormDialogFinished()
@@ -289,7 +301,7 @@ void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
 
 void CWidgetIdsStandart::ShowAccountInfoDialog()
 {
-    LogMissingForm("Gui::FormAccountInformation");
+    ExecServiceForm(new Gui::FormAccountInformation(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowDealingVersionDialog()
@@ -303,28 +315,28 @@ void CWidgetIdsStandart::ChangePasswordDlg()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangePassword");
+    ExecServiceForm(new Gui::FormChangePassword(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeQuoteModeDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeQuoteMode");
+    ExecServiceForm(new Gui::FormChangeQuoteMode(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeDepositDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeDeposit");
+    ExecServiceForm(new Gui::FormChangeDeposit(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeIsStudyModeDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeIsStudy");
+    ExecServiceForm(new Gui::FormChangeIsStudy(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowReplenishMoneyDialog()
@@ -338,7 +350,7 @@ void CWidgetIdsStandart::ShowReplenishMoneyDialog()
     case CIdsObject::TemporaryAccount:
         if (m_session->IsIdsBusy())
             return;
-        LogMissingForm("Gui::FormReplenish");
+        ExecServiceForm(new Gui::FormReplenish(m_session.get()));
         break;
     default:
         ShowErrorDialog(-105, Text("id1019"), 2, Text("id0009"));
