@@ -22,6 +22,7 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/tests/newsexports.h"
+#include "modules/news/tests/newsroccase.h"
 #include "services/widgets/properties/comboboxpropertywidget.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"
@@ -389,34 +390,13 @@ void tst_NewsIndicators::rateOfChangeAsNumpy()
     QFETCH(int, n);
     if (minutes == 180)
         module()->GetProvider<levels::LevelsManager>()->ChangeLevel(4);
-    const int count = n + 200;
-    std::mt19937 random { uint32_t(minutes) };
-    std::uniform_real_distribution<double> range(0.0005, 0.003);
+    const NewsTest::RocCase roc(kStart, minutes, n);
     Bars bars("EUR", 'I', minutes);
-    QStringList ranges;
-    for (int i = 0; i < count; ++i) {
-        // Some flat candles, whose next candle has a rate of 0; growing spikes after a quiet
-        // candle, each the highest rate so far.
-        double r = range(random);
-        if (i % 37 == 5)
-            r = 0;
-        else if (i % 25 == 24)
-            r = 0.0005;
-        else if (i % 25 == 0)
-            r = 0.004 + i * 1e-6;
-        bars.Add(kStart + int64_t(i) * 60 * minutes, 1.08, 1.08 + r);
-        ranges << QString::number(bars.points.back().high - bars.points.back().low, 'g', 17);
-    }
-    // News on the spikes and on every seventh candle, 90 at most (the store keeps 100); the
-    // last candle only takes news of its own second, so none is there.
-    QList<int> withNews;
-    for (int i = count - 2, id = 1; i >= 0 && id <= 90; --i) {
-        if (i % 25 != 0 && i % 7 != 3)
-            continue;
-        AddNews(id, bars.points[size_t(i)].time + 5, QStringLiteral("News %1").arg(id), false, {});
-        withNews.prepend(i);
-        ++id;
-    }
+    for (const coreCalcDpa& bar : roc.bars)
+        bars.Add(bar.time, bar.low, bar.high);
+    int id = 1;
+    for (auto it = roc.withNews.crbegin(); it != roc.withNews.crend(); ++it, ++id)
+        AddNews(id, bars.points[size_t(*it)].time + 5, QStringLiteral("News %1").arg(id), false, {});
     CNewsIndicator* indicator = Create(0, Key("EUR", 'I', minutes));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(1);
@@ -426,22 +406,7 @@ void tst_NewsIndicators::rateOfChangeAsNumpy()
     for (const CNewsDataPoint& point : Points(indicator))
         if (point.count == 1)
             placed << int((point.time - kStart) / (60 * minutes));
-
-    QProcess python;
-    python.start(PythonWithNumpy(), { QStringLiteral(ZQ_NEWS_TESTS "/newsroc.py") });
-    QVERIFY(python.waitForStarted());
-    QStringList news;
-    for (int i : withNews)
-        news << QString::number(i);
-    python.write(QString::number(n).toLatin1() + "\n" + ranges.join(' ').toLatin1() + "\n"
-        + news.join(' ').toLatin1() + "\n");
-    python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    QList<int> expected;
-    for (const QByteArray& index : python.readAllStandardOutput().trimmed().split(' '))
-        if (!index.isEmpty())
-            expected << index.toInt();
+    const QList<int> expected = roc.Expected(QStringLiteral(ZQ_NEWS_TESTS "/newsroc.py"), n);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(placed, expected);
 }

@@ -7,9 +7,11 @@ Logs each request line and its headers.
   /close.html   a page whose script writes the window's close command to the console
   /status/<n>   a page answered with status n
   /register/... a registration page with a cookie; under /register/confirm it confirms
+With a certificate and key as third and fourth arguments it speaks HTTPS.
 Prints its port on the first line of standard output.
 """
 import http.server
+import ssl
 import sys
 
 log_path = sys.argv[2]
@@ -58,5 +60,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+if len(sys.argv) > 4:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[3], sys.argv[4])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
 server.serve_forever()

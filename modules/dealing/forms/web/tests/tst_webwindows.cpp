@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -190,6 +191,33 @@ private slots:
         QCOMPARE(confirms.size(), confirmed ? 1 : 0);
         QVERIFY(sink.codes.isEmpty());
         QVERIFY(window.isVisible());
+    }
+
+    // A page whose certificate does not verify is refused: the load fails and nothing of it shows.
+    void selfSignedPageIsRefused()
+    {
+        QTemporaryDir tls;
+        QVERIFY(tls.isValid());
+        const QString cert = tls.filePath(QStringLiteral("cert.pem"));
+        const QString key = tls.filePath(QStringLiteral("key.pem"));
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"),
+                     { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                         QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                         QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert }),
+            0);
+        ZqTest::HttpLogServer server { QStringLiteral(ZQ_TEST_DATA_DIR "/pageserver.py") };
+        QVERIFY(server.start(tls.path(), { cert, key }));
+        const QString url = QStringLiteral("https://127.0.0.1:%1/page.html").arg(server.port);
+        Gui::FormWeb window(nullptr, url, 1);
+        QSignalSpy loaded(window.GetWebView(), &QWebEngineView::loadFinished);
+        QSignalSpy statuses(&window, &Gui::FormWeb::httpStatusCoreReceived);
+        window.show();
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.first().at(0).toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 1, 30000);
+        QCOMPARE(statuses.first().at(1).toInt(), 0);
+        QVERIFY(server.requests().isEmpty());
     }
 
     // A lost connection of the registration page closes its window and tells the dealing window.
