@@ -49,12 +49,12 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
-coreNameInstrument Key(const char16_t* name, int minutes)
+coreNameInstrument Key(const char16_t* name, int minutes, char kind = 'I')
 {
     coreNameInstrument key;
     std::memset(&key, 0, sizeof key);
     std::memcpy(key.name, name, std::char_traits<char16_t>::length(name) * sizeof(char16_t));
-    key.period = { 'I', minutes, 0 };
+    key.period = { kind, minutes, 0 };
     return key;
 }
 
@@ -74,6 +74,8 @@ private slots:
     void cleanupTestCase();
     void rateOfChangeThroughTheCore_data();
     void rateOfChangeThroughTheCore();
+    void filtersAndPeriodsThroughTheCore_data();
+    void filtersAndPeriodsThroughTheCore();
 
 private:
     NewsfeedModule::CNewsfeedModule* news() const
@@ -149,6 +151,8 @@ void tst_NewsPlacementCore::rateOfChangeThroughTheCore_data()
     QTest::addColumn<int>("n");
     QTest::newRow("1 minute") << 1 << 600;
     QTest::newRow("5 minutes") << 5 << 220;
+    QTest::newRow("10 minutes") << 10 << 80;
+    QTest::newRow("15 minutes") << 15 << 10;
     QTest::newRow("60 minutes") << 60 << 20;
     QTest::newRow("180 minutes at level 4") << 180 << 15;
 }
@@ -207,6 +211,106 @@ void tst_NewsPlacementCore::rateOfChangeThroughTheCore()
     const QList<int> expected = roc.Expected(QStringLiteral(ZQ_NEWS_TESTS "/newsroc.py"), n);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(placed, expected);
+}
+
+void tst_NewsPlacementCore::filtersAndPeriodsThroughTheCore_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QList<int>>("seconds"); // after the first candle, one news each (ids 1, 2, ...)
+    QTest::addColumn<QList<int>>("important");
+    QTest::addColumn<QStringList>("symbols");
+    QTest::addColumn<QList<int>>("ids");
+    const QList<int> none { 0, 0, 0 };
+    const QStringList plain { "", "", "" };
+    // Five candles of the period, one news at 10 s on the long periods.
+    QTest::newRow("all news, one per candle")
+        << 'I' << 1 << 1 << 0 << QList<int> { 10, 70, 190 } << none << plain << QList<int> { 1, 2, 3 };
+    QTest::newRow("the latest of one candle")
+        << 'I' << 1 << 1 << 0 << QList<int> { 10, 50 } << none << plain << QList<int> { 2 };
+    QTest::newRow("last candle, its own second")
+        << 'I' << 1 << 1 << 0 << QList<int> { 240 } << none << plain << QList<int> { 1 };
+    QTest::newRow("last candle, a second later")
+        << 'I' << 1 << 1 << 0 << QList<int> { 241 } << none << plain << QList<int> {};
+    QTest::newRow("important only") << 'I' << 1 << 1 << 2 << QList<int> { 10, 70, 130 }
+                                    << QList<int> { 1, 0, 1 } << plain << QList<int> { 1, 3 };
+    QTest::newRow("key words") << 'I' << 1 << 1 << 4 << QList<int> { 10, 70, 130 } << none
+                               << QStringList { "@", "GBP", "@" } << QList<int> { 1, 3 };
+    QTest::newRow("important key words")
+        << 'I' << 1 << 1 << 6 << QList<int> { 10, 70, 130 } << QList<int> { 1, 0, 0 }
+        << QStringList { "@", "@", "GBP" } << QList<int> { 1 };
+    for (char kind : { 'D', 'W', 'M', 'Y' })
+        QTest::addRow("%c", kind) << kind << 1 << 1 << 0 << QList<int> { 10 } << none << plain
+                                  << QList<int> {};
+    QTest::newRow("180 minutes at level 3")
+        << 'I' << 180 << 3 << 0 << QList<int> { 10 } << none << plain << QList<int> {};
+    QTest::newRow("180 minutes at level 4")
+        << 'I' << 180 << 4 << 0 << QList<int> { 10 } << none << plain << QList<int> { 1 };
+    QTest::newRow("240 minutes") << 'I' << 240 << 1 << 0 << QList<int> { 10 } << none << plain
+                                 << QList<int> { 1 };
+}
+
+void tst_NewsPlacementCore::filtersAndPeriodsThroughTheCore()
+{
+    QFETCH(char, kind);
+    QFETCH(int, length);
+    QFETCH(int, level);
+    QFETCH(int, filter);
+    QFETCH(QList<int>, seconds);
+    QFETCH(QList<int>, important);
+    QFETCH(QStringList, symbols);
+    QFETCH(QList<int>, ids);
+    news()->GetProvider<levels::LevelsManager>()->ChangeLevel(level);
+    const int64_t start = kStart + int64_t(m_row) * 10000000;
+    const int step = kind == 'I' ? 60 * length : 86400;
+    std::vector<coreCalcDpa> bars;
+    for (int i = 0; i < 5; ++i)
+        bars.push_back({ start + int64_t(i) * step, 1, 1.1, 1, 1.1, 1 });
+    QCOMPARE(
+        ZqTest::InProcessCore::Send(m_price, FIXTURE_SET_BARS, P(bars.data()), ZQ_LPARAM(bars.size())), 0);
+    // Ids and titles of this row's own: the store keeps one news a title.
+    const int first = 1000 * ++m_row;
+    // A series of its own for each row, as each chart's price line is; "@" in the symbols names it.
+    const QString name = QStringLiteral("EUR%1").arg(m_row);
+    NewsfeedModule::CSingleLanguageNewsManager* store
+        = news()->GetNewsManager()->GetNewsContainer(QStringLiteral("eng"));
+    QVERIFY(store);
+    for (int k = 0; k < seconds.size(); ++k)
+        store->AddNews(
+            std::make_shared<NewsfeedModule::CSingleNews>(first + k + 1, long(start + seconds[k]),
+                QStringLiteral("News %1").arg(first + k + 1), important[k],
+                symbols[k].isEmpty()
+                    ? std::vector<QString>()
+                    : std::vector<QString> { symbols[k] == QLatin1String("@") ? name : symbols[k] },
+                false, false, QString()),
+            true);
+    void* price = Item(m_price, Key(reinterpret_cast<const char16_t*>(name.utf16()), length, kind));
+    QVERIFY(price);
+    const std::vector<zqDataPointArray*> base = Outputs(price);
+    QCOMPARE(int(base.size()), 1);
+    void* item = Item(m_newsInterface, Key(u"Dow Jones (English)", length, kind));
+    QVERIFY(item);
+    NewsfeedModule::CNewsIndicator* indicator = news()->GetNewsManager()->FindIndicatorByOwner(item);
+    QVERIFY(indicator);
+    indicator->SetTypeOfFilter(filter);
+    zqDataPointArray* arrays[1] = { base[0] };
+    coreAddOwnerDpa add { 1, arrays };
+    QCOMPARE(ToCore(CORE_ADD_OWNER_DPA, item, &add), 0);
+    const std::vector<zqDataPointArray*> outputs = Outputs(item);
+    QCOMPARE(int(outputs.size()), 1);
+    QList<int> placed;
+    for (int32_t i = 0; i < outputs[0]->count; ++i) {
+        NewsfeedModule::CNewsDataPoint point;
+        std::memcpy(&point, outputs[0]->points + size_t(i) * sizeof point, sizeof point);
+        if (point.count == 1) {
+            placed << point.titles[0].id - first;
+            // Each point is stamped with its candle's open time.
+            QCOMPARE((point.time - start) % step, int64_t(0));
+        }
+    }
+    QCOMPARE(placed, ids);
 }
 
 QTEST_MAIN(tst_NewsPlacementCore)
