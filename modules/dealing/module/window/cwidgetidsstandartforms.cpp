@@ -20,6 +20,7 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/forms/registration/formdemorequestregistration.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
@@ -373,11 +374,19 @@ void CWidgetIdsStandart::ShowRegistrationForLevel(int)
     ShowRegistrationWindow(nullptr);
 }
 
-bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
+bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& result)
 {
     result = QDialog::Rejected;
-    LogMissingForm("Gui::FormDemoRequestRegistration");
-    return false;
+    // One invitation at a time.
+    static bool shown = false;
+    if (shown)
+        return false;
+    shown = true;
+    auto* form = new Gui::FormDemoRequestRegistration(m_session.get(), forLevels);
+    Gui::QmlFormDialog dialog(this, form);
+    result = Gui::DialogPresenter::Exec(dialog);
+    shown = false;
+    return true;
 }
 
 void CWidgetIdsStandart::TimeoutRegisterRequest()
