@@ -1,9 +1,12 @@
 #include "modules/dealing/download/tests/httplogserver.h"
 #include "modules/dealing/forms/web/closablewebpage.h"
+#include "modules/dealing/forms/web/formdemoaccountconverting.h"
 #include "modules/dealing/forms/web/formweb.h"
+#include "modules/dealing/link/events/errorevent.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -32,6 +35,24 @@ public:
 
 public slots:
     void Open(const QUrl& url) { opened << url; }
+};
+
+// The dealing window's side of the error events a web window posts.
+class ErrorSink : public QObject
+{
+public:
+    QList<int> codes;
+    QStringList texts;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != events::ErrorEvent::ErrorDialogType)
+            return;
+        auto* error = static_cast<events::ErrorEvent*>(event);
+        codes << error->GetCode();
+        texts << error->GetMessage();
+    }
 };
 
 bool WaitLoaded(Gui::FormWebBrowser& window)
@@ -134,6 +155,84 @@ private slots:
         window.show();
         QVERIFY(rejected.wait(30000));
         QVERIFY(!window.isVisible());
+    }
+
+    // The registration page opens with the login and password encoded into its query; only a
+    // confirming answer of the registration host confirms.
+    void registrationPage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << "/register/confirm?lang=en" << true;
+        QTest::newRow("not confirmed") << "/register/plain?lang=en" << false;
+    }
+    void registrationPage()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, confirmed);
+        ErrorSink sink;
+        Gui::FormDemoAccountConverting window(nullptr, nullptr, m_server.url(path), nullptr, &sink);
+        QCOMPARE(window.size(), QSize(800, 600));
+        QSignalSpy confirms(&window, &Gui::FormDemoAccountConverting::ConvertToDemoCompletedSuccessfully);
+        window.show();
+        window.ShowRegistrationPage(QStringLiteral("demo 1&x"), QStringLiteral("p@ss#1+"));
+        QCOMPARE(window.GetLogin(), QStringLiteral("demo 1&x"));
+        QCOMPARE(window.GetPassword(), QStringLiteral("p@ss#1+"));
+        QVERIFY(window.IsWaiting());
+        QVERIFY(WaitLoaded(window));
+        QVERIFY(!window.IsWaiting());
+        // The view's request and the one beside it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests().size(), 2, 30000);
+        const QByteArray line = m_server.requests().first().split('\n').first();
+        QCOMPARE(line, "GET " + path.toLatin1() + "&login=demo%201%26x&password=p%40ss%231%2B");
+        if (confirmed)
+            QTRY_COMPARE_WITH_TIMEOUT(confirms.size(), 1, 30000);
+        QTest::qWait(200);
+        QCOMPARE(confirms.size(), confirmed ? 1 : 0);
+        QVERIFY(sink.codes.isEmpty());
+        QVERIFY(window.isVisible());
+    }
+
+    // A page whose certificate does not verify is refused: the load fails and nothing of it shows.
+    void selfSignedPageIsRefused()
+    {
+        QTemporaryDir tls;
+        QVERIFY(tls.isValid());
+        const QString cert = tls.filePath(QStringLiteral("cert.pem"));
+        const QString key = tls.filePath(QStringLiteral("key.pem"));
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"),
+                     { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                         QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                         QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert }),
+            0);
+        ZqTest::HttpLogServer server { QStringLiteral(ZQ_TEST_DATA_DIR "/pageserver.py") };
+        QVERIFY(server.start(tls.path(), { cert, key }));
+        const QString url = QStringLiteral("https://127.0.0.1:%1/page.html").arg(server.port);
+        Gui::FormWeb window(nullptr, url, 1);
+        QSignalSpy loaded(window.GetWebView(), &QWebEngineView::loadFinished);
+        QSignalSpy statuses(&window, &Gui::FormWeb::httpStatusCoreReceived);
+        window.show();
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.first().at(0).toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 1, 30000);
+        QCOMPARE(statuses.first().at(1).toInt(), 0);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    // A lost connection of the registration page closes its window and tells the dealing window.
+    void registrationConnectionLost()
+    {
+        ErrorSink sink;
+        Gui::FormDemoAccountConverting window(
+            nullptr, nullptr, QStringLiteral("http://127.0.0.1:1/register?lang=en"), nullptr, &sink);
+        QSignalSpy rejected(&window, &QDialog::rejected);
+        window.show();
+        window.ShowRegistrationPage(QStringLiteral("demo"), QStringLiteral("pw"));
+        QVERIFY(rejected.wait(30000));
+        QCoreApplication::sendPostedEvents(&sink);
+        QCOMPARE(sink.codes, QList<int> { -126 });
+        QCOMPARE(sink.texts, QStringList { QStringLiteral("Connection to server was lost") });
     }
 
 private:
