@@ -343,7 +343,7 @@ const DefaultTranslation kDealingTexts[] = {
     { "id1136",
         "Registration window cannot be opened because a dealing operation is now in process. Please try "
         "again later." },
-    { "id1137", "The deposit failed." },
+    { "id1137", "Connection to server was lost" },
     { "id1138", "Minimal deposit: %1" },
     { "id1161", "Dealing type" },
     { "id1162", "Instant execution" },
