@@ -1710,11 +1710,13 @@ void tst_SessionPeer::skillLevelChangeTellsTheShell()
     QVERIFY(Session()->IsTemporaryAccount());
     zqdDelaySwitchLevel level { 4, 0 };
     MissingForms();
+    m_dialogs.clear();
     QCOMPARE(::ReceiveMessage(
                  Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
         0);
     QCOMPARE(int(level.needLogin), 0);
-    QCOMPARE(MissingForms(), QStringList { "Gui::FormDemoRequestRegistration" });
+    QCOMPARE(MissingForms(), QStringList());
+    QCOMPARE(m_dialogs, QStringList { QStringLiteral("Gui::FormDemoRequestRegistration") });
     emit Session()->StartInterfaceIds();
     QCOMPARE(::ReceiveMessage(
                  Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),

@@ -20,6 +20,8 @@
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/forms/registration/formdemorequestregistration.h"
+#include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
@@ -248,18 +250,18 @@ bool CWidgetIdsStandart::ResolvePosition(const CPositionNlf*& position)
     return false;
 }
 
-void CWidgetIdsStandart::ShowChangeDialog(const CPositionNlf*)
+void CWidgetIdsStandart::ShowChangeDialog(const CPositionNlf* position)
 {
-    if (m_session->IsIdsBusy())
+    if (m_session->IsIdsBusy() || !ResolvePosition(position))
         return;
-    LogMissingForm("Gui::FormChangePosition");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormChangePosition(position, m_session.get(), instant, quote));
 }
 
 void CWidgetIdsStandart::ShowChangePositionDialog(const CPositionNlf* position)
 {
-    if (m_session->IsIdsBusy() || !ResolvePosition(position))
-        return;
-    LogMissingForm("Gui::FormChangePosition");
+    ShowChangeDialog(position);
 }
 
 void CWidgetIdsStandart::ShowCloseDialog(const CPositionNlf* position)
@@ -373,11 +375,19 @@ void CWidgetIdsStandart::ShowRegistrationForLevel(int)
     ShowRegistrationWindow(nullptr);
 }
 
-bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
+bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& result)
 {
     result = QDialog::Rejected;
-    LogMissingForm("Gui::FormDemoRequestRegistration");
-    return false;
+    // One invitation at a time.
+    static bool shown = false;
+    if (shown)
+        return false;
+    shown = true;
+    auto* form = new Gui::FormDemoRequestRegistration(m_session.get(), forLevels);
+    Gui::QmlFormDialog dialog(this, form);
+    result = Gui::DialogPresenter::Exec(dialog);
+    shown = false;
+    return true;
 }
 
 void CWidgetIdsStandart::TimeoutRegisterRequest()
