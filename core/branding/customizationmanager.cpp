@@ -1,5 +1,6 @@
 #include "core/branding/customizationmanager.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "core/branding/nexa_englishcustomization.h"
 #include "core/branding/nexa_russiancustomization.h"
 #include "core/branding/orim_chinesecustomization.h"
@@ -101,11 +102,8 @@ void CustomizationManager::GetInfoTypeCompany(csmTypeCompany& out) const
 
 void CustomizationManager::WriteStrInfo(char16_t* field, int width, const QString& text)
 {
-    if (!field || width <= 0)
-        return;
-    const int n = std::min(int(text.size()), width - 1);
-    std::memcpy(field, text.utf16(), size_t(n) * sizeof(char16_t));
-    std::fill(field + n, field + width, u'\0');
+    if (field && width > 0)
+        Common::SetFixedUtf16Text(field, size_t(width), text, Common::FixedOverflow::Cut);
 }
 
 } // namespace Core

@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "api/corerecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/dialogs/cmyconfigdialog.h"
 #include "core/host/ccore.h"
 
@@ -29,10 +30,7 @@ int CCoreUiServices::ShowGlobalHelp(const coreHelpUrl* r)
     const QString start = folder + QStringLiteral("/index.htm");
     QString path = start;
     if (r) {
-        size_t n = 0;
-        while (n < 1024 && r->page[n])
-            ++n;
-        const QString page = QString::fromUtf16(r->page, int(n));
+        const QString page = Common::FixedUtf16Text(r->page, sizeof(r->page) / sizeof(char16_t));
         const QString candidate = folder + QLatin1Char('/') + page;
         if (QFileInfo(candidate).isFile()) {
             // Only pages of the help folder are opened, also through links that lead out.

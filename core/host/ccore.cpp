@@ -66,35 +66,16 @@ CCore::CCore()
 
 void CCore::BuildMessageTable()
 {
-    using Handler = int (CCore::*)(unsigned, ZQ_WPARAM, ZQ_LPARAM);
-    auto own = [this](Handler handler) {
-        return [this, handler](unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
-            return (this->*handler)(message, p1, p2);
-        };
-    };
-    // The module list, the registry, the events, the log and the host itself are answered here.
-    static const std::vector<unsigned> moduleMessages { CORE_GET_MODULE_INFOS, CORE_SYSTEM_IS_LOADING,
-        CORE_GET_COUNT_MODULE_INFOS, CORE_MAIN_WINDOW_IS_CLOSING, CORE_BROADCAST_MESSAGE,
-        CORE_CHANGE_GLOBAL_PARAMETERS };
-    static const std::vector<unsigned> registryMessages { CORE_ADD_INTERFACE, CORE_GET_INTERFACE,
-        CORE_GET_INTERFACE_COUNT, CORE_GET_INFO_INTERFACE, CORE_BROADCAST_TO_INTERFACES };
-    static const std::vector<unsigned> logMessages { CORE_OUT_TO_LOGFILE, PROP_PROPERTY_CHANGE_DATA };
-    static const std::vector<unsigned> hostMessages { CORE_GET_CORE_CODE, CORE_GET_RUN_MODE, CORE_NOOP,
-        CORE_UNSUPPORTED_FIRST, CORE_UNSUPPORTED_FIRST + 1, CORE_UNSUPPORTED_FIRST + 2, CORE_UNSUPPORTED_LAST,
-        CORE_UNSUPPORTED_OTHER, CORE_GET_DELTA_TIME };
-    static_assert(CORE_UNSUPPORTED_LAST == CORE_UNSUPPORTED_FIRST + 3, "the unsupported range");
-
+    // The module list, the registry, the log and the host itself are answered here.
     const struct
     {
         const char* owner;
-        const std::vector<unsigned>& ids;
-        MessageTable::SharedHandler handler;
+        MessageTable rows;
     } lists[] = {
-        { "modules", moduleMessages, own(&CCore::ReceiveModuleMessage) },
-        { "registry", registryMessages, own(&CCore::ReceiveRegistryMessage) },
-        { "serializer", CCoreXml::Messages(), &CCoreXml::ReceiveMessage },
-        { "log", logMessages, own(&CCore::ReceiveLogMessage) },
-        { "host", hostMessages, own(&CCore::ReceiveHostMessage) },
+        { "modules", ModuleMessages() },
+        { "registry", RegistryMessages() },
+        { "log", LogMessages() },
+        { "host", HostMessages() },
     };
     const struct
     {
@@ -120,7 +101,9 @@ void CCore::BuildMessageTable()
         unique = m_messages.Claim(subsystem.owner, subsystem.rows) && unique;
     unique = m_messages.Claim("events", events) && unique;
     for (const auto& list : lists)
-        unique = m_messages.Claim(list.owner, list.ids, list.handler) && unique;
+        unique = m_messages.Claim(list.owner, list.rows) && unique;
+    // The serializer's own answer keeps a throwing request from reaching the sender.
+    unique = m_messages.Claim("serializer", CCoreXml::Messages(), &CCoreXml::ReceiveMessage) && unique;
     Q_ASSERT_X(unique, "CCore", "a message id has two owners");
     Q_UNUSED(unique);
     CCoreXml::SetFailureLog([this](const QString& text) {
@@ -353,113 +336,139 @@ int CCore::AddMessageFile(const QString&, int, int)
     return 0;
 }
 
-int CCore::ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+MessageTable CCore::ModuleMessages()
 {
-    switch (message) {
-    case CORE_GET_MODULE_INFOS: {
-        auto* list = record<coreListModuleInfo>(p1);
-        if (!list || !list->list || list->capacity <= 0)
-            return 1;
-        MODULE_INFO& self = list->list[0];
-        Common::CopyFixed(self.name, "Ovmar.Core");
-        Common::CopyFixed(self.description, "Core");
-        self.majorVersion = 2;
-        self.middleVersion = 4;
-        self.minorVersion = 2;
-        self.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-        self.buildNumber = 97;
-        return m_modules.GetListModuleInfo(list, 1);
-    }
-    case CORE_GET_COUNT_MODULE_INFOS:
-        if (!p1)
-            return 1;
-        writeInt(p1, m_modules.GetCount() + 1);
-        return 0;
-    case CORE_SYSTEM_IS_LOADING: {
-        auto* state = record<coreStateLoading>(p1);
-        if (!state)
-            return 1;
-        m_systemLoading = state->state == 1;
-        m_modules.SendMessage(CORE_SYSTEM_IS_LOADING, p1, p2);
-        m_dataTable.ChangeStateSystemLoad(state);
-        return 0;
-    }
-    case CORE_MAIN_WINDOW_IS_CLOSING:
-        if (m_mainWindowInterface)
-            m_modules.SendMessage(CORE_MAIN_WINDOW_IS_CLOSING, 0, 0);
-        return 0;
-    case CORE_BROADCAST_MESSAGE:
-        return m_modules.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
-    case CORE_CHANGE_GLOBAL_PARAMETERS:
-        m_modules.SendMessage(CORE_CHANGE_GLOBAL_PARAMETERS, p1, p2);
-        return 0;
-    default:
-        return 0;
-    }
+    return {
+        { CORE_GET_MODULE_INFOS,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                auto* list = record<coreListModuleInfo>(p1);
+                if (!list || !list->list || list->capacity <= 0)
+                    return 1;
+                MODULE_INFO& self = list->list[0];
+                Common::CopyFixed(self.name, "Ovmar.Core");
+                Common::CopyFixed(self.description, "Core");
+                self.majorVersion = 2;
+                self.middleVersion = 4;
+                self.minorVersion = 2;
+                self.coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
+                self.buildNumber = 97;
+                return m_modules.GetListModuleInfo(list, 1);
+            } },
+        { CORE_GET_COUNT_MODULE_INFOS,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                if (!p1)
+                    return 1;
+                writeInt(p1, m_modules.GetCount() + 1);
+                return 0;
+            } },
+        { CORE_SYSTEM_IS_LOADING,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                auto* state = record<coreStateLoading>(p1);
+                if (!state)
+                    return 1;
+                m_systemLoading = state->state == 1;
+                m_modules.SendMessage(CORE_SYSTEM_IS_LOADING, p1, p2);
+                m_dataTable.ChangeStateSystemLoad(state);
+                return 0;
+            } },
+        { CORE_MAIN_WINDOW_IS_CLOSING,
+            [this](ZQ_WPARAM, ZQ_LPARAM) {
+                if (m_mainWindowInterface)
+                    m_modules.SendMessage(CORE_MAIN_WINDOW_IS_CLOSING, 0, 0);
+                return 0;
+            } },
+        { CORE_BROADCAST_MESSAGE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                return m_modules.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
+            } },
+        { CORE_CHANGE_GLOBAL_PARAMETERS,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                m_modules.SendMessage(CORE_CHANGE_GLOBAL_PARAMETERS, p1, p2);
+                return 0;
+            } },
+    };
 }
 
-int CCore::ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+MessageTable CCore::RegistryMessages()
 {
-    switch (message) {
-    case CORE_ADD_INTERFACE:
-        addInterface(record<coreAddInterface>(p1));
-        return 0;
-    case CORE_GET_INTERFACE:
-        return getInterfaceData(record<coreNameInterface>(p1));
-    case CORE_GET_INTERFACE_COUNT: {
-        auto* r = record<coreNameInterface>(p1);
-        if (!p2)
-            return 0;
-        writeInt(p2, r ? m_interfaces.getInfoCount(r->type, r->provider, r->name) : 0);
-        return 0;
-    }
-    case CORE_GET_INFO_INTERFACE: {
-        auto* out = record<coreInterfaceTriple>(p2);
-        if (!out)
-            return 1;
-        return m_interfaces.getNameInterface(
-            out->type, out->provider, out->name, sizeof(out->type), reinterpret_cast<void*>(p1));
-    }
-    case CORE_BROADCAST_TO_INTERFACES:
-        if (!p1)
-            return 1;
-        m_interfaces.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
-        return 0;
-    default:
-        return 0;
-    }
+    return {
+        { CORE_ADD_INTERFACE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                addInterface(record<coreAddInterface>(p1));
+                return 0;
+            } },
+        { CORE_GET_INTERFACE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) { return getInterfaceData(record<coreNameInterface>(p1)); } },
+        { CORE_GET_INTERFACE_COUNT,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                auto* r = record<coreNameInterface>(p1);
+                if (!p2)
+                    return 0;
+                writeInt(p2, r ? m_interfaces.getInfoCount(r->type, r->provider, r->name) : 0);
+                return 0;
+            } },
+        { CORE_GET_INFO_INTERFACE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                auto* out = record<coreInterfaceTriple>(p2);
+                if (!out)
+                    return 1;
+                return m_interfaces.getNameInterface(
+                    out->type, out->provider, out->name, sizeof(out->type), reinterpret_cast<void*>(p1));
+            } },
+        { CORE_BROADCAST_TO_INTERFACES,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                if (!p1)
+                    return 1;
+                m_interfaces.SendBroadcastMessage(record<coreBroadcastMessage>(p1));
+                return 0;
+            } },
+    };
 }
 
-int CCore::ReceiveLogMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+MessageTable CCore::LogMessages()
 {
-    if (message == PROP_PROPERTY_CHANGE_DATA)
-        return m_log->ApplyProperty(reinterpret_cast<PROPERTY_CHANGE*>(p1));
-    return OutLogMessage(record<coreLogMessage>(p1));
+    return {
+        { CORE_OUT_TO_LOGFILE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) { return OutLogMessage(record<coreLogMessage>(p1)); } },
+        { PROP_PROPERTY_CHANGE_DATA,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                return m_log->ApplyProperty(reinterpret_cast<PROPERTY_CHANGE*>(p1));
+            } },
+    };
 }
 
-int CCore::ReceiveHostMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
+MessageTable CCore::HostMessages()
 {
-    switch (message) {
-    case CORE_GET_CORE_CODE:
-        if (p1)
-            writeInt(p1, kCoreCode);
-        return 0;
-    case CORE_GET_RUN_MODE:
-        if (!p1)
-            return 1;
-        writeInt(p1, m_folders.branch() ? 1 : 0);
-        return 0;
-    case CORE_GET_DELTA_TIME:
-        if (!p1)
-            return 1;
-        writeInt(p1, m_deltaTime);
-        return 0;
-    case CORE_NOOP:
-        return 0;
-    default:
-        // The unsupported ids.
-        return 1;
-    }
+    static_assert(CORE_UNSUPPORTED_LAST == CORE_UNSUPPORTED_FIRST + 3, "the unsupported range");
+    const MessageTable::Handler unsupported = [](ZQ_WPARAM, ZQ_LPARAM) { return 1; };
+    return {
+        { CORE_GET_CORE_CODE,
+            [](ZQ_WPARAM p1, ZQ_LPARAM) {
+                if (p1)
+                    writeInt(p1, kCoreCode);
+                return 0;
+            } },
+        { CORE_GET_RUN_MODE,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                if (!p1)
+                    return 1;
+                writeInt(p1, m_folders.branch() ? 1 : 0);
+                return 0;
+            } },
+        { CORE_GET_DELTA_TIME,
+            [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+                if (!p1)
+                    return 1;
+                writeInt(p1, m_deltaTime);
+                return 0;
+            } },
+        { CORE_NOOP, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; } },
+        { CORE_UNSUPPORTED_FIRST, unsupported },
+        { CORE_UNSUPPORTED_FIRST + 1, unsupported },
+        { CORE_UNSUPPORTED_FIRST + 2, unsupported },
+        { CORE_UNSUPPORTED_LAST, unsupported },
+        { CORE_UNSUPPORTED_OTHER, unsupported },
+    };
 }
 
 int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)

@@ -104,10 +104,10 @@ public:
 private:
     // Gives every id the core answers to the subsystem that owns it.
     void BuildMessageTable();
-    int ReceiveModuleMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int ReceiveRegistryMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int ReceiveLogMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int ReceiveHostMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    MessageTable ModuleMessages();
+    MessageTable RegistryMessages();
+    MessageTable LogMessages();
+    MessageTable HostMessages();
 
     QWidget* m_mainWindow = nullptr;
     std::shared_ptr<CoreLog> m_log;

@@ -3,6 +3,7 @@
 #include "api/coremessages.h"
 #include "api/xmlrecords.h"
 #include "core/xml/serialize.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 
@@ -67,72 +68,77 @@ void CCoreXml::SetFailureLog(std::function<void(const QString& text)> log)
     FailureLog() = std::move(log);
 }
 
+namespace {
+template <class T, class Param> T* as(Param p)
+{
+    return reinterpret_cast<T*>(p);
+}
+} // namespace
+
+const MessageTable& CCoreXml::Table()
+{
+    static const MessageTable table = [] {
+        MessageTable rows {
+            { CORE_SZ_START,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) { return startSZ(as<coreSzCreate>(p1), int(p2)); } },
+            { CORE_SZ_STOP, [](ZQ_WPARAM p1, ZQ_LPARAM) { return stopSZ(as<Serialize>(p1)); } },
+            { CORE_SZ_CLEAR, [](ZQ_WPARAM p1, ZQ_LPARAM) { return clearSZ(as<coreSzNode>(p1)); } },
+            { CORE_SZ_CREATE_NODE,
+                [](ZQ_WPARAM p1, ZQ_LPARAM) { return createNodeSZ(as<coreCreateNode>(p1)); } },
+            { CORE_SZ_COPY_TO_ARRAY,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return getDataSZ(as<coreSzNode>(p1), as<r2::coreSzArrayItem>(p2));
+                } },
+            { CORE_SZ_COPY_FROM_ARRAY,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return writeDataSZ(as<coreSzNode>(p1), as<r2::coreSzArrayItem>(p2));
+                } },
+            { CORE_SZ_GET_SIZE_OF_DATA,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return getSizeOfDataSZ(as<coreSzNode>(p1), as<r2::coreSzIntArray>(p2));
+                } },
+            { CORE_SZ_GET_COUNT_ITEMS,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) { return getCountDataSZ(as<coreSzNode>(p1), as<int>(p2)); } },
+            { CORE_SZ_START_MEMO,
+                [](ZQ_WPARAM p1, ZQ_LPARAM) { return startSZMemo(as<r2::coreSzCreateMemo>(p1)); } },
+            { CORE_SZ_WRITE_TO_BUFFER,
+                [](ZQ_WPARAM p1, ZQ_LPARAM) { return getSZMemo(as<r2::coreSzCreateMemo>(p1)); } },
+            { CORE_SZ_GET_MEMO,
+                [](ZQ_WPARAM p1, ZQ_LPARAM) { return stopSZMemo(as<r2::coreSzCreateMemo>(p1)); } },
+            { CORE_SZ_WRITE_CIPHER_FILE,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return writeCipherSZ(as<Serialize>(p1), as<coreSzCipher>(p2));
+                } },
+            { CORE_SZ_READ_CIPHER_FILE,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return readCipherSZ(as<coreSzCreate>(p1), as<coreSzCipher>(p2));
+                } },
+            { CORE_SZ_CHECK_ENCODED,
+                [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                    return checkEncodedSZ(as<coreSzFileName>(p1), as<int>(p2));
+                } },
+        };
+        // A request that throws fails; nothing reaches the sender.
+        rows.SetFailure([](unsigned) { return 1; });
+        return rows;
+    }();
+    return table;
+}
+
 const std::vector<unsigned>& CCoreXml::Messages()
 {
-    static const std::vector<unsigned> ids {
-        CORE_SZ_START,
-        CORE_SZ_STOP,
-        CORE_SZ_CLEAR,
-        CORE_SZ_CREATE_NODE,
-        CORE_SZ_COPY_TO_ARRAY,
-        CORE_SZ_COPY_FROM_ARRAY,
-        CORE_SZ_GET_SIZE_OF_DATA,
-        CORE_SZ_GET_COUNT_ITEMS,
-        CORE_SZ_START_MEMO,
-        CORE_SZ_WRITE_TO_BUFFER,
-        CORE_SZ_GET_MEMO,
-        CORE_SZ_WRITE_CIPHER_FILE,
-        CORE_SZ_READ_CIPHER_FILE,
-        CORE_SZ_CHECK_ENCODED,
-    };
+    static const std::vector<unsigned> ids = Table().Messages();
     return ids;
 }
 
 bool CCoreXml::IsXmlMessage(unsigned message)
 {
-    const std::vector<unsigned>& ids = Messages();
-    return std::binary_search(ids.begin(), ids.end(), message);
+    return Table().Contains(message);
 }
 
 int CCoreXml::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    try {
-        switch (message) {
-        case CORE_SZ_START:
-            return startSZ(reinterpret_cast<coreSzCreate*>(p1), int(p2));
-        case CORE_SZ_STOP:
-            return stopSZ(reinterpret_cast<Serialize*>(p1));
-        case CORE_SZ_CLEAR:
-            return clearSZ(reinterpret_cast<coreSzNode*>(p1));
-        case CORE_SZ_CREATE_NODE:
-            return createNodeSZ(reinterpret_cast<coreCreateNode*>(p1));
-        case CORE_SZ_COPY_TO_ARRAY:
-            return getDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzArrayItem*>(p2));
-        case CORE_SZ_COPY_FROM_ARRAY:
-            return writeDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzArrayItem*>(p2));
-        case CORE_SZ_GET_SIZE_OF_DATA:
-            return getSizeOfDataSZ(
-                reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<r2::coreSzIntArray*>(p2));
-        case CORE_SZ_GET_COUNT_ITEMS:
-            return getCountDataSZ(reinterpret_cast<coreSzNode*>(p1), reinterpret_cast<int*>(p2));
-        case CORE_SZ_START_MEMO:
-            return startSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
-        case CORE_SZ_WRITE_TO_BUFFER:
-            return getSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
-        case CORE_SZ_GET_MEMO:
-            return stopSZMemo(reinterpret_cast<r2::coreSzCreateMemo*>(p1));
-        case CORE_SZ_WRITE_CIPHER_FILE:
-            return writeCipherSZ(reinterpret_cast<Serialize*>(p1), reinterpret_cast<coreSzCipher*>(p2));
-        case CORE_SZ_READ_CIPHER_FILE:
-            return readCipherSZ(reinterpret_cast<coreSzCreate*>(p1), reinterpret_cast<coreSzCipher*>(p2));
-        case CORE_SZ_CHECK_ENCODED:
-            return checkEncodedSZ(reinterpret_cast<coreSzFileName*>(p1), reinterpret_cast<int*>(p2));
-        default:
-            return 1;
-        }
-    } catch (...) {
-        return 1;
-    }
+    return Table().Answer(message, p1, p2, 1);
 }
 
 int CCoreXml::startSZ(coreSzCreate* record, int mode)

@@ -2,6 +2,7 @@
 
 #include "api/xmlrecords.h"
 #include "api/zqtypes.h"
+#include "framework/module/messagetable.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ class Serialize;
 class CCoreXml
 {
 public:
+    // One row per message the serializer answers.
+    static const MessageTable& Table();
     // The message ids the core routes to ReceiveMessage, in numeric order.
     static const std::vector<unsigned>& Messages();
     static bool IsXmlMessage(unsigned message);

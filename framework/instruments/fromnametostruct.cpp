@@ -1,5 +1,7 @@
 #include "framework/instruments/fromnametostruct.h"
 
+#include "common/utf16/fixedutf16.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -10,8 +12,8 @@ coreNameInstrument FromNameToStruct(const QString& name, char periodLetter, int 
 {
     coreNameInstrument key;
     std::memset(static_cast<void*>(&key), 0, sizeof key);
-    const int length = std::min<int>(name.size(), int(std::size(key.name)) - 1);
-    std::memcpy(key.name, name.utf16(), size_t(length) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        key.name, sizeof(key.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
     std::strncpy(key.type, "Middle", sizeof key.type);
     key.period.kind = periodLetter;
     key.period.lenPeriod = periodLength;

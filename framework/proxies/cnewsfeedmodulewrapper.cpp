@@ -3,6 +3,7 @@
 #include "api/coremessages.h"
 #include "api/dataitemrecords.h"
 #include "api/newsmessages.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/module/cmodule.h"
 
 #include <cstring>
@@ -80,8 +81,8 @@ void* CNewsfeedModuleWrapper::SubscribeOnRealTimeNews(
     auto request = std::make_unique<coreDemandsIndicator>();
     std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
     request->owner = GetHandle();
-    const qsizetype units = std::min<qsizetype>(instrument.size(), 254);
-    std::memcpy(request->name.name, instrument.utf16(), size_t(units) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(request->name.name, sizeof(request->name.name) / sizeof(char16_t), instrument,
+        Common::FixedOverflow::Cut);
     std::memcpy(&request->name.period, &period, sizeof(namePeriod));
     request->parameter2 = parameter;
     if (!SendCoreMessageWrap(CORE_CREATE_DPA_ITEM, param(request.get()), 0))

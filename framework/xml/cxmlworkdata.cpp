@@ -6,6 +6,7 @@
 #include "api/datapointrecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 
 #include <cstring>
 #include <iterator>
@@ -374,9 +375,7 @@ void CXMLWorkData::readString(const char* name, const char16_t* defaultValue, ch
         return;
     const QString* text = attrText(name);
     const QString value = text ? *text : (defaultValue ? QString::fromUtf16(defaultValue) : QString());
-    const qsizetype n = std::min<qsizetype>(value.size(), capacity - 1);
-    std::memcpy(buffer, value.utf16(), size_t(n) * sizeof(char16_t));
-    buffer[n] = 0;
+    Common::SetFixedUtf16Text(buffer, size_t(capacity), value, Common::FixedOverflow::Cut);
 }
 
 void CXMLWorkData::readString(const char* name, const char* defaultValue, char* buffer, int capacity)
@@ -476,18 +475,13 @@ int CXMLWorkData::writeDpaInfo(const zqDataPointArray* array)
     auto text = [](const char(&field)[255]) {
         return QString::fromLocal8Bit(field, qsizetype(strnlen(field, 255)));
     };
-    char16_t name[255];
-    std::memcpy(name,
-        reinterpret_cast<const unsigned char*>(&desc) + offsetof(coreFullNameDpa, name)
-            + offsetof(coreNameInstrument, name),
-        sizeof(name));
-    qsizetype units = 0;
-    while (units < 255 && name[units])
-        ++units;
+    const QString name = Common::FixedUtf16Text(reinterpret_cast<const unsigned char*>(&desc)
+            + offsetof(coreFullNameDpa, name) + offsetof(coreNameInstrument, name),
+        255);
     setAttr("FDPAinterface", text(desc.triple.type));
     setAttr("FDPAprovider", text(desc.triple.provider));
     setAttr("FDPAobject", text(desc.triple.name));
-    setAttr("FDPAName", QString::fromUtf16(name, units));
+    setAttr("FDPAName", name);
     setAttr("FDPAType", text(desc.name.type));
     setAttr("FDPAperiod", QString(QChar::fromLatin1(desc.name.period.kind)));
     setAttr("FDPAlenPeriod", QString::number(desc.name.period.lenPeriod));

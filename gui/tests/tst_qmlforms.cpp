@@ -11,9 +11,12 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +78,8 @@ private slots:
     void closeButtonAsksForm_data();
     void closeButtonAsksForm();
     void takeAndReplaceForms();
+    void formWithoutSizeGoesQuietly_data();
+    void formWithoutSizeGoesQuietly();
     void reusedHostShowsSuccessiveForms();
     void simpleHostResizesFreely();
     void placeToCenter();
@@ -239,6 +244,40 @@ void tst_QmlForms::takeAndReplaceForms()
         Gui::BaseQmlFormDialog scoped(nullptr, third);
     }
     QVERIFY(third.isNull());
+}
+
+void tst_QmlForms::formWithoutSizeGoesQuietly_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("last");
+    QTest::newRow("hidden, as in a tab never opened") << false << QSize(80, 30) << QSize(80, 30);
+    QTest::newRow("shown without a size") << true << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("shown without a height") << true << QSize(120, 0) << QSize(120, 0);
+    QTest::newRow("shown whole") << true << QSize(80, 30) << QSize(80, 30);
+    QTest::newRow("collapsed after it painted") << true << QSize(80, 30) << QSize(0, 0);
+}
+
+// A form with nothing painted yet frees its scene without painting into an empty picture.
+void tst_QmlForms::formWithoutSizeGoesQuietly()
+{
+    QFETCH(bool, shown);
+    QFETCH(QSize, size);
+    QFETCH(QSize, last);
+    QWidget host;
+    host.resize(160, 60);
+    auto* form = new TextForm(m_dir, "import QtQuick 2.15\nRectangle { color: \"red\" }");
+    form->setParent(&host);
+    form->setGeometry(QRect(QPoint(), size));
+    form->setVisible(shown);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(form->testAttribute(Qt::WA_WState_Created), shown);
+    if (!size.isEmpty() && shown)
+        QCOMPARE(form->grabFramebuffer().size(), size);
+    form->resize(last);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+    delete form;
 }
 
 void tst_QmlForms::reusedHostShowsSuccessiveForms()

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 DateTimeDlg::DateTimeDlg(QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -34,10 +36,13 @@ DateTimeDlg::DateTimeDlg(QWidget* parent)
     m_dateLabel->setText(module->tr("G0140"));
     m_dateLabel->setGeometry(10, 10, 60, 20);
     m_dateEdit->setCalendarPopup(true);
-    m_dateEdit->setGeometry(160, 10, 80, 20);
     m_timeLabel->setText(module->tr("G0141"));
     m_timeLabel->setGeometry(10, 40, 60, 20);
-    m_timeEdit->setGeometry(160, 40, 80, 20);
+    // Both editors end at the line's right edge, wide enough for the whole date.
+    const int editWidth = std::max({ 80, m_dateEdit->sizeHint().width(), m_timeEdit->sizeHint().width() });
+    const int editHeight = std::max(20, m_dateEdit->sizeHint().height());
+    m_dateEdit->setGeometry(240 - editWidth, 10, editWidth, editHeight);
+    m_timeEdit->setGeometry(240 - editWidth, 40, editWidth, editHeight);
     m_check->setText(module->tr("G0190"));
     m_check->setGeometry(10, 70, 230, 20);
     m_line->setFrameShape(QFrame::HLine);

@@ -3,6 +3,7 @@
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "api/exnamerecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/data/period.h"
@@ -392,13 +393,8 @@ QString CRIndicator::GetName() const
     std::memset(description.get(), 0, sizeof(coreFullNameDpa));
     Send(CORE_GET_DPA_DESC, m_lines.front()->GetDpa()->item, description.get());
     // The name sits at an odd offset of the packed record.
-    char16_t name[255];
-    std::memcpy(name, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
-        sizeof name);
-    size_t n = 0;
-    while (n < 255 && name[n])
-        ++n;
-    return QString::fromUtf16(name, qsizetype(n));
+    return Common::FixedUtf16Text(
+        reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name), 255);
 }
 
 QString CRIndicator::GetTitle() const
@@ -436,10 +432,7 @@ QString CRIndicator::GetTitle() const
         return name + QStringLiteral("/") + hlp::Period::ToString(real) + value;
     }
     if (Graph::OnePrimitiveOnArea::Check(line)) {
-        size_t n = 0;
-        while (n < 255 && array->name.name[n])
-            ++n;
-        return QString::fromUtf16(array->name.name, qsizetype(n)) + value;
+        return Common::FixedUtf16Text(array->name.name, sizeof(array->name.name) / sizeof(char16_t)) + value;
     }
     return GetName() + value;
 }

@@ -8,6 +8,7 @@
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -37,7 +38,7 @@ bool ShowsPriceLine(const CRGraphModule* module)
 // The decimals of the value scale beside the label, so the two read alike.
 int Decimals(double pointSize)
 {
-    return pointSize > 0 ? int(std::trunc(std::fabs(std::log10(pointSize)))) : 0;
+    return Graph::ValuesScale::LabelDigits(float(pointSize));
 }
 
 } // namespace

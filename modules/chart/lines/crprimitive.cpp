@@ -3,6 +3,7 @@
 #include "api/corerecords.h"
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"
@@ -32,10 +33,7 @@ constexpr int kAreaChartId = 7;
 
 QString Utf16(const char16_t* text, size_t capacity)
 {
-    size_t n = 0;
-    while (n < capacity && text[n])
-        ++n;
-    return QString::fromUtf16(text, qsizetype(n));
+    return Common::FixedUtf16Text(text, capacity);
 }
 
 QString Latin(const char* text, size_t capacity)

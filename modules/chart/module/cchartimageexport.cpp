@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -65,8 +66,13 @@ QString CChartImageExport::DefaultFileName(CRGraphWidget* widget, const QString&
 bool CChartImageExport::SaveImgToFile(CRGraphWidget* widget)
 {
     CRGraphModule* module = widget->GetModule();
-    const QString start
-        = DefaultFileName(widget, module->GetChartPictureFolder(), QDateTime::currentDateTime());
+    // Until the user saves once, the dialog opens in the pictures folder, else at home.
+    QString folder = module->GetChartPictureFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString start = DefaultFileName(widget, folder, QDateTime::currentDateTime());
     const QString title = module->tr("G0176");
     const QString filter = QStringLiteral("Images (*.png *.bmp *.xpm)");
     const QString chosen = InstalledDialog() ? InstalledDialog()(widget, title, start, filter)

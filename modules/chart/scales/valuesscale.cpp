@@ -126,11 +126,19 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     }
 }
 
+int ValuesScale::LabelDigits(float pointSize)
+{
+    // A point size held as a float is a little off its power of ten (0.001f is above it, 0.1f
+    // too): rounded, not cut, so 0.001 gives 3 decimals and not 2.
+    if (!(pointSize > 0) || pointSize >= 1)
+        return 0;
+    return int(std::lround(-std::log10(double(pointSize))));
+}
+
 void ValuesScale::DrawLabel(QPainter& painter, double value, double pointSize)
 {
     painter.setPen(QColor(QRgb(GetArea()->GetProperties().textColor)));
-    const int digits = pointSize > 0 ? int(std::trunc(std::fabs(std::log10(pointSize)))) : 0;
-    const QString text = QString::number(value, 'f', digits);
+    const QString text = QString::number(value, 'f', LabelDigits(float(pointSize)));
     DrawValueLabel(painter, painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text), text);
 }
 

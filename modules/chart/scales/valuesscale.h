@@ -45,6 +45,8 @@ public:
     static Ticks ComputeScaleParameters(
         double minimum, double maximum, float pointSize, int rowHeight, int height);
     static bool IsBoldScaleValue(double value, double pointSize);
+    // The decimals of a label for a point size: those of the instrument's prices.
+    static int LabelDigits(float pointSize);
     // The largest point size of the layer's lines but news.
     float GetDelta() const;
 

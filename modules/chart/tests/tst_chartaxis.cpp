@@ -21,7 +21,9 @@
 #include "modules/chart/widget/cfinddatedata.h"
 #include "testsupport/serializerfile.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -1097,6 +1099,14 @@ void tst_ChartAxis::propertyPage()
     QVERIFY(property);
     QCOMPARE(property->parentWidget(), &pageArea);
     QCOMPARE(pageArea.findChildren<CZqAutoscrollProperty*>().size(), 1);
+    // The built-in texts of the item, without a language file.
+    QVERIFY(property->findChild<QCheckBox*>());
+    QCOMPARE(property->findChild<QCheckBox*>()->text(), QStringLiteral("Auto scroll"));
+    QStringList labels;
+    for (const QLabel* label : property->findChildren<QLabel*>())
+        labels << label->text();
+    QVERIFY2(
+        labels.contains(QStringLiteral("Auto scroll positions")), qPrintable(labels.join(QLatin1Char('|'))));
     QVERIFY(property->IsChecked());
     QCOMPARE(property->Value(), 3);
     QVERIFY(property->GetSpinBox()->isEnabled());

@@ -8,6 +8,7 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/tests/deskfixture.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/instrumentkey.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -76,15 +77,6 @@ private:
 
 std::unique_ptr<XServer> g_server;
 
-coreNameInstrument Instrument(const QString& name)
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    Common::SetFixedUtf16Text(key.name, name);
-    key.period = { 'I', 0, 0 };
-    return key;
-}
-
 } // namespace
 
 class tst_ChartDesk : public QObject
@@ -126,7 +118,7 @@ void tst_ChartDesk::chartHostInADeskCellShowsItsChart()
     auto* column = Marigane::MariganeSplitter::CreateMariganeSplitter(Qt::Vertical);
     page.root->addWidget(column);
     auto* host = new Gui::GraphModuleWidget(
-        chartModule, Instrument(QStringLiteral("EUR/USD")), QStringLiteral("Euro"));
+        chartModule, ZqTest::InstrumentKey(QStringLiteral("EUR/USD"), 'I', 0), QStringLiteral("Euro"));
     auto* cell = new Marigane::MariganeWidget(host, page.root, QString());
     column->addWidget(cell);
     page.resize(800, 600);

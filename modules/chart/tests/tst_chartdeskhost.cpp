@@ -23,6 +23,7 @@
 #include "modules/shell/tests/deskfixture.h"
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/instrumentkey.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,16 +34,6 @@
 ZQ_DECLARE_MODULE(DeskTestModule)
 
 namespace {
-
-coreNameInstrument Instrument()
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    Common::SetFixedUtf16Text(key.name, QStringLiteral("EURUSD"));
-    std::strcpy(key.type, "Bid");
-    key.period = { 'I', 60, 0 };
-    return key;
-}
 
 // What a chart shows: per pane its share and, per layer, its lines' names.
 struct Shown
@@ -142,8 +133,8 @@ void tst_ChartDeskHost::hostSavesAndLoadsThreePanes()
     page.resize(700, 500);
     page.show();
     QCOMPARE(ZqTest::InProcessCore::Send(m_run->PriceInterface(), FIXTURE_PUSH_HISTORY, 0, 150), 0);
-    auto host = std::make_unique<Gui::GraphModuleWidget>(
-        m_run->ChartInterface(), Instrument(), QStringLiteral("Euro"), &page);
+    auto host = std::make_unique<Gui::GraphModuleWidget>(m_run->ChartInterface(),
+        ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid"), QStringLiteral("Euro"), &page);
     host->resize(page.size());
     host->show();
     auto* chart = static_cast<CRGraphWidget*>(host->GetComponent());
@@ -167,8 +158,8 @@ void tst_ChartDeskHost::hostSavesAndLoadsThreePanes()
     QVERIFY(Desk([&](CXMLWorkData& root) { host->Save(root); }, true));
     host.reset();
 
-    auto again = std::make_unique<Gui::GraphModuleWidget>(
-        m_run->ChartInterface(), Instrument(), QStringLiteral("Euro"), &page);
+    auto again = std::make_unique<Gui::GraphModuleWidget>(m_run->ChartInterface(),
+        ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid"), QStringLiteral("Euro"), &page);
     again->resize(page.size());
     again->show();
     auto* restored = static_cast<CRGraphWidget*>(again->GetComponent());

@@ -243,7 +243,10 @@ void tst_ChartDialogs::dateTimeData()
     QFETCH(bool, remember);
     QFETCH(QTime, shown);
     DateTimeDlg dialog(&m_host);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("C0013"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Date and time"));
+    // The date shows whole in its field.
+    QVERIFY(dialog.GetDateEdit()->width() >= dialog.GetDateEdit()->sizeHint().width());
+    QVERIFY(dialog.rect().contains(dialog.GetDateEdit()->geometry()));
     QVERIFY(dialog.GetDateEdit()->calendarPopup());
     QVERIFY(dialog.GetOkButton()->isDefault());
     QCOMPARE(dialog.size(), QSize(248, 143).expandedTo(dialog.minimumSizeHint()));

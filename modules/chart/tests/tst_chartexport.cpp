@@ -84,6 +84,7 @@ private slots:
     void defaultFileName();
     void saveToFile_data();
     void saveToFile();
+    void firstSaveStartsInPictures();
     void clipboardPictureLacksTheScrollBar();
 
 private:
@@ -204,6 +205,28 @@ void tst_ChartExport::saveToFile()
         : module->tr("C0071Warn") + QLatin1Char('|') + module->tr(error.toLatin1().constData())
             + QLatin1Char('\n') + Common::GetForbiddenFileNameSymbols();
     QCOMPARE(shown, expected);
+    ::ReceiveMessage(module->GetModuleInterface(), ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0);
+}
+
+// Before any save the module knows no folder: the dialog does not open at the root.
+void tst_ChartExport::firstSaveStartsInPictures()
+{
+    QWidget host;
+    CRGraphWidget* chart = m_chart.create(&host);
+    QVERIFY(chart);
+    CRGraphModule* module = ChartFixture::module();
+    module->SetChartPictureFolder(QString());
+    QString start;
+    CChartImageExport::SetSaveDialog([&](QWidget*, const QString&, const QString& given, const QString&) {
+        start = given;
+        return QString();
+    });
+    QVERIFY(!CChartImageExport::SaveImgToFile(chart));
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty())
+        pictures = QDir::homePath();
+    QCOMPARE(QFileInfo(start).absolutePath(), pictures);
+    QCOMPARE(module->GetChartPictureFolder(), QString());
     ::ReceiveMessage(module->GetModuleInterface(), ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/instrumentkey.h"
 
 #include <QApplication>
 #include <QImage>
@@ -67,17 +68,6 @@ std::vector<Sent> Take(unsigned message)
             taken.push_back(s);
     }
     return taken;
-}
-
-coreNameInstrument Key(const char16_t* name, const char* type, char kind, int minutes)
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    for (int i = 0; name[i]; ++i)
-        key.name[i] = name[i];
-    Common::CopyFixed(key.type, type);
-    key.period = { kind, minutes, 0 };
-    return key;
 }
 
 // Columns of the caption's name row drawn in the accent colour and in black.
@@ -193,7 +183,7 @@ int tst_ChartItems::Quote(void* item, qint64 time, double close)
             { m_hour - 3600, 1.15, 1.3, 1.1, 1.25, 2 } };
         zqtrAnswerDataRequest answer;
         std::memset(&answer, 0, sizeof answer);
-        answer.key = Key(u"EURUSD", "Bid", 'I', 60);
+        answer.key = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
         answer.word = 1;
         answer.points = bars.data();
         answer.count = int32_t(bars.size());
@@ -203,7 +193,7 @@ int tst_ChartItems::Quote(void* item, qint64 time, double close)
     zqtrUpdateQuote quote;
     std::memset(&quote, 0, sizeof quote);
     quote.candle = { time, close, close, close, close, 1 };
-    quote.key = Key(u"EURUSD", "Bid", 'I', 60);
+    quote.key = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     return ::SendMessage(
         symbol->ownerInterface(), ZQTR_CHANGE_QUOTE, series, reinterpret_cast<ZQ_LPARAM>(&quote));
 }
@@ -226,7 +216,7 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     auto source = std::make_unique<zqwcDataSourceItem>();
     std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
     source->dataSource = price;
-    source->instrument = Key(u"EURUSD", "Bid", 'I', 60);
+    source->instrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     zqwcDataSourceList list { 1, source.get() };
     g_sent.clear();
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
@@ -331,7 +321,7 @@ void tst_ChartItems::captionTakesTheDealingNames()
     auto source = std::make_unique<zqwcDataSourceItem>();
     std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
     source->dataSource = Interface("CANDLE", "QUORVEL");
-    source->instrument = Key(u"EURUSD", "Bid", 'I', 60);
+    source->instrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     zqwcDataSourceList list { 1, source.get() };
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
                  reinterpret_cast<ZQ_LPARAM>(&list)),

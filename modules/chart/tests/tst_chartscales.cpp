@@ -29,6 +29,8 @@ private slots:
     void ticks();
     void boldValues_data();
     void boldValues();
+    void labelDigits_data();
+    void labelDigits();
     void whichStripsShow_data();
     void whichStripsShow();
     void dragFixesTheRange();
@@ -136,6 +138,27 @@ void tst_ChartScales::boldValues()
     QFETCH(double, point);
     QFETCH(bool, bold);
     QCOMPARE(Graph::ValuesScale::IsBoldScaleValue(value, point), bold);
+}
+
+void tst_ChartScales::labelDigits_data()
+{
+    QTest::addColumn<float>("point");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("five decimals") << 0.00001f << 5;
+    QTest::newRow("four decimals") << 0.0001f << 4;
+    QTest::newRow("three decimals") << 0.001f << 3;
+    QTest::newRow("two decimals, as gold") << 0.01f << 2;
+    QTest::newRow("one decimal") << 0.1f << 1;
+    QTest::newRow("whole points") << 1.0f << 0;
+    QTest::newRow("points of ten") << 10.0f << 0;
+    QTest::newRow("no point size") << 0.0f << 0;
+}
+
+// The labels show as many decimals as the instrument's prices.
+void tst_ChartScales::labelDigits()
+{
+    QFETCH(float, point);
+    QTEST(Graph::ValuesScale::LabelDigits(point), "digits");
 }
 
 void tst_ChartScales::whichStripsShow_data()

@@ -4,6 +4,7 @@
 #include "api/mainwindowmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "fonts/manager.h"
 #include "framework/highlight/messageproviderclient.h"
 #include "framework/levels/levelsmanager.h"
@@ -1083,10 +1084,7 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
     ClearAll();
 
     SelectAllPrimitives(false);
-    size_t length = 0;
-    while (length < 255 && symbol[length])
-        ++length;
-    const QString name = QString::fromUtf16(symbol, qsizetype(length));
+    const QString name = Common::FixedUtf16Text(symbol, 255);
     const QString layerName = name
         + QStringLiteral(" %1 %2").arg(
             hlp::Period::ToString(period), QString::fromLocal8Bit(priceType ? priceType : ""));

@@ -31,14 +31,16 @@ template <size_t N> QByteArray text8(const char (&field)[N])
 
 CBarStoreModule::CBarStoreModule()
     : m_messages({
-        MessageTable::On(DATASTORE_OPEN_SYMBOL, this, &CBarStoreModule::OpenSymbolMessage),
-        MessageTable::On(DATASTORE_CLOSE_SYMBOL, this, &CBarStoreModule::CloseSymbol),
-        MessageTable::On(DATASTORE_INSERT_DATA, this, &CBarStoreModule::InsertData),
-        MessageTable::On(DATASTORE_INSERT_DATA_POST, this, &CBarStoreModule::InsertDataPost),
-        MessageTable::On(DATASTORE_GET_DATA, this, &CBarStoreModule::GetSymbolDataSend),
-        MessageTable::On(DATASTORE_GET_DATA_POST, this, &CBarStoreModule::GetSymbolDataPost),
-        MessageTable::On(DATASTORE_GET_DATA_COUNT, this, &CBarStoreModule::GetSymbolDataCountSend),
-        MessageTable::On(DATASTORE_OPEN_SYMBOL_PATH, this, &CBarStoreModule::OpenSymbolPathMessage),
+        OutsideGameMode(MessageTable::On(DATASTORE_OPEN_SYMBOL, this, &CBarStoreModule::OpenSymbolMessage)),
+        OutsideGameMode(MessageTable::On(DATASTORE_CLOSE_SYMBOL, this, &CBarStoreModule::CloseSymbol)),
+        OutsideGameMode(MessageTable::On(DATASTORE_INSERT_DATA, this, &CBarStoreModule::InsertData)),
+        OutsideGameMode(MessageTable::On(DATASTORE_INSERT_DATA_POST, this, &CBarStoreModule::InsertDataPost)),
+        OutsideGameMode(MessageTable::On(DATASTORE_GET_DATA, this, &CBarStoreModule::GetSymbolDataSend)),
+        OutsideGameMode(MessageTable::On(DATASTORE_GET_DATA_POST, this, &CBarStoreModule::GetSymbolDataPost)),
+        OutsideGameMode(
+            MessageTable::On(DATASTORE_GET_DATA_COUNT, this, &CBarStoreModule::GetSymbolDataCountSend)),
+        OutsideGameMode(
+            MessageTable::On(DATASTORE_OPEN_SYMBOL_PATH, this, &CBarStoreModule::OpenSymbolPathMessage)),
     })
 {
     std::memset(&m_event, 0, sizeof(m_event));
@@ -89,12 +91,15 @@ int CBarStoreModule::OnStopModule()
 
 int CBarStoreModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (!m_messages.Contains(message))
-        return 0;
-    // In game mode no request is served; failing them keeps callers from using empty buffers.
-    if (m_gameMode)
-        return 1;
     return Guarded([&] { return m_messages.Answer(message, p1, p2); });
+}
+
+// In game mode no request is served; failing them keeps callers from using empty buffers.
+MessageTable::Row CBarStoreModule::OutsideGameMode(MessageTable::Row row)
+{
+    row.handler = [this, served = std::move(row.handler)](
+                      ZQ_WPARAM p1, ZQ_LPARAM p2) { return m_gameMode ? 1 : served(p1, p2); };
+    return row;
 }
 
 int CBarStoreModule::Guarded(const std::function<int()>& handler)

@@ -67,6 +67,7 @@ private:
 
     // An error a handler throws is logged and answered 1.
     int Guarded(const std::function<int()>& handler);
+    MessageTable::Row OutsideGameMode(MessageTable::Row row);
     int CreateInterface();
     int StopModule();
     int OpenSymbolMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);

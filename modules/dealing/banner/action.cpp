@@ -222,7 +222,7 @@ void Action::SlotDownloadFinished(Download::CDownloadManager const&, QString con
     m_pictures->ClearUrl(url);
     const QString local = LocalFile(url);
     bool written = false;
-    if (data.size() <= kMaxPictureSize && QDir().mkpath(m_folder)) {
+    if (!m_folder.isEmpty() && data.size() <= kMaxPictureSize && QDir().mkpath(m_folder)) {
         QFile::remove(local);
         QSaveFile file(local);
         written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();

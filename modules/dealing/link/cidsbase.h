@@ -50,6 +50,8 @@ public:
     CLoginData& GetLoginData() { return *m_loginData; }
     // Ids of requests whose answers come back by id; the first is 1.
     int GetNextProcessId() { return ++m_processId; }
+    // The id GetNextProcessId gave last; 0 before the first.
+    int GetLastProcessId() const { return m_processId; }
     // The next id is 1 again.
     void ResetProcessId() { m_processId = 0; }
     int getUserId() const { return m_loginData->userId; }

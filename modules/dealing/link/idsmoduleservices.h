@@ -6,6 +6,7 @@
 
 class QWidget;
 struct AddressServer;
+struct mwiProxyState;
 namespace instruments {
 class Item;
 }
@@ -50,6 +51,15 @@ public:
     // The social sharing address of a profit; no sharing while it is empty.
     virtual QString GetLinkSocialSite() const { return QString(); }
     virtual QString GetRulDealing() const { return QString(); }
+    // The banner server's view and click pages and the folder of its pictures; no banner while
+    // the view page is empty.
+    virtual QString GetBannerViewAddress() const { return QString(); }
+    virtual QString GetBannerClickAddress() const { return QString(); }
+    virtual QString GetTempBannerFolder() const { return QString(); }
+    // The shell's proxy settings; false when there are none.
+    virtual bool GetProxyState(mwiProxyState&) const { return false; }
+    // The brand's name the banner server knows it by.
+    virtual QString GetBrokerName() const { return QString(); }
 
     static IdsModuleServices* Instance() { return s_instance; }
     static void SetInstance(IdsModuleServices* services) { s_instance = services; }

@@ -725,6 +725,40 @@ QString CIdsModule::GetSiteSupportLink() const
     return Common::FixedUtf16Text(m_site->supportMail);
 }
 
+QString CIdsModule::GetBannerViewAddress() const
+{
+    QString out;
+    return GetBaner1Address(out);
+}
+
+QString CIdsModule::GetBannerClickAddress() const
+{
+    QString out;
+    return GetBaner2Address(out);
+}
+
+QString CIdsModule::GetTempBannerFolder() const
+{
+    QString folder;
+    GetDirectoryForType(152, folder);
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    folder += QStringLiteral("/Temp/Action");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool CIdsModule::GetProxyState(mwiProxyState& out) const
+{
+    GetProxyData(out);
+    return true;
+}
+
+QString CIdsModule::GetBrokerName() const
+{
+    return CCoreModuleWrapper().CoreGetCustomizeName();
+}
+
 QString& CIdsModule::GetBaner1Address(QString& out) const
 {
     return out = orFallback(m_site->bannerView, kBannerView);

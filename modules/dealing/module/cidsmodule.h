@@ -87,6 +87,11 @@ public:
     // The brand's links: each its record's text, or its fallback when that is empty.
     void ReadCustomization();
     QString GetSiteAddress() const override;
+    QString GetBannerViewAddress() const override;
+    QString GetBannerClickAddress() const override;
+    QString GetTempBannerFolder() const override;
+    bool GetProxyState(mwiProxyState& out) const override;
+    QString GetBrokerName() const override;
     QString GetSiteSupportLink() const;
     QString& GetBaner1Address(QString& out) const;
     QString& GetBaner2Address(QString& out) const;

@@ -1,5 +1,6 @@
 #include "modules/indicators/registry/clistindicator.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"
 #include "modules/indicators/kinds/average/cmiddleindicator.h"
@@ -52,15 +53,9 @@ void LogLine(const QString& text)
 
 QString RequestName(const coreCreateIndicator* request)
 {
-    char16_t units[255];
-    std::memcpy(units,
-        reinterpret_cast<const unsigned char*>(request) + offsetof(coreCreateIndicator, name)
-            + offsetof(coreNameInstrument, name),
-        sizeof(units));
-    int n = 0;
-    while (n < 255 && units[n])
-        ++n;
-    return QString::fromUtf16(units, n);
+    return Common::FixedUtf16Text(reinterpret_cast<const unsigned char*>(request)
+            + offsetof(coreCreateIndicator, name) + offsetof(coreNameInstrument, name),
+        255);
 }
 
 } // namespace

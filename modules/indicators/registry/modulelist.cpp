@@ -1,6 +1,7 @@
 #include "modules/indicators/registry/modulelist.h"
 
 #include "api/dataitemrecords.h"
+#include "common/utf16/fixedutf16.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,12 +62,7 @@ constexpr int kUnits = 255;
 // The UTF-16 units of a fixed field up to its first zero; the field may be unaligned.
 QString fixedText(const void* field)
 {
-    char16_t units[kUnits];
-    std::memcpy(units, field, sizeof(units));
-    int n = 0;
-    while (n < kUnits && units[n])
-        ++n;
-    return QString::fromUtf16(units, n);
+    return Common::FixedUtf16Text(field, kUnits);
 }
 
 void setFixedText(char16_t (&field)[kUnits], const QString& text, int maxUnits)

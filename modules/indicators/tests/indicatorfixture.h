@@ -5,6 +5,7 @@
 #include "api/dataitemrecords.h"
 #include "api/moduleinfo.h"
 #include "api/modulemessages.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "testsupport/fakecore.h"
@@ -40,15 +41,16 @@ inline std::unique_ptr<coreCreateIndicator> Request(const QString& name, void* i
 {
     auto r = std::make_unique<coreCreateIndicator>();
     std::memset(r.get(), 0, sizeof(coreCreateIndicator));
-    std::memcpy(r->name.name, name.utf16(), size_t(std::min<int>(int(name.size()), 254)) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        r->name.name, sizeof(r->name.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
     r->item = item;
     return r;
 }
 
 inline void SetName(coreNameInstrument& key, const QString& name)
 {
-    std::memset(key.name, 0, sizeof(key.name));
-    std::memcpy(key.name, name.utf16(), size_t(std::min<int>(int(name.size()), 254)) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        key.name, sizeof(key.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
 }
 
 // The module's object for a new item of the kind, or null.

@@ -52,21 +52,12 @@ void CLSHLine::getCountOutShape(lsSizeOutShape* out)
 
 int CLSHLine::getCPShape(lsControlPointsShapes* s)
 {
-    if (!s || (!s->points && !s->outPoints))
-        return -1;
     // The last bar's time comes from the bar view.
-    if (m_dataError) {
-        s->error = 1;
-        return 1;
-    }
+    if (const int refused = startShape(s))
+        return refused;
     lsPointShape* a = s->points;
     lsPointShape* b = s->outPoints;
     const int count = a ? s->countPoints : 0;
-    if (m_resetChartPoints && a) {
-        for (int i = 0; i < count; ++i)
-            a[i] = lsPointShape { 1, 0, 0, 0, 0 };
-        m_resetChartPoints = false;
-    }
     if (count > 0 && a[count - 1].state == 1)
         m_ready = true;
     for (int i = 0; i < count; ++i) {

@@ -41,5 +41,4 @@ private:
     double m_pendingValue = 0;
     bool m_pendingValueSet = false;
     bool m_restorePoint = false;
-    bool m_resetChartPoints = false;
 };

@@ -12,6 +12,7 @@
 #include "api/undorecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/module/componentname.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -362,9 +363,8 @@ int CDrawingModule::ListKinds(lsKindList* list)
 void CDrawingModule::getPictureLS(
     lsName& entry, const QString& title, const QString& name, const QString& picture, bool flag) const
 {
-    std::memset(entry.title, 0, sizeof entry.title);
-    const int units = std::min<int>(int(title.size()), int(sizeof entry.title / sizeof(char16_t)) - 1);
-    std::memcpy(entry.title, title.utf16(), size_t(units) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        entry.title, sizeof(entry.title) / sizeof(char16_t), title, Common::FixedOverflow::Cut);
     std::memset(entry.name, 0, sizeof entry.name);
     Common::CopyFixed(entry.name, name.toLatin1().constData());
     entry.flag = flag ? 1 : 0;

@@ -142,3 +142,19 @@ double CLSPriceLine::PowerOfTen(int digits)
 {
     return std::pow(10.0, digits < 0 ? 0 : digits);
 }
+
+int CLSPriceLine::startShape(lsControlPointsShapes* s)
+{
+    if (!s || (!s->points && !s->outPoints))
+        return -1;
+    if (m_dataError) {
+        s->error = 1;
+        return 1;
+    }
+    if (m_resetChartPoints && s->points) {
+        for (int i = 0; i < s->countPoints; ++i)
+            s->points[i] = lsPointShape { 1, 0, 0, 0, 0 };
+        m_resetChartPoints = false;
+    }
+    return 0;
+}

@@ -47,6 +47,9 @@ protected:
     static void CopyPosition(lsPointShape& to, const lsPointShape& from);
     static bool SamePosition(const lsPointShape& a, const lsPointShape& b);
     static double PowerOfTen(int digits);
+    // The checks a shape request starts with: -1 without points, 1 (error 1) after a data error,
+    // else 0, with the points cleared once after a reset.
+    int startShape(lsControlPointsShapes* s);
 
     zqDataPointArray* m_owner;
     int m_precision = 4;
@@ -55,4 +58,6 @@ protected:
     int m_lineType = coreTypePenSolid;
     bool m_focused = false;
     QColor m_selectionColor;
+    // The chart's points are cleared at the next shape request.
+    bool m_resetChartPoints = false;
 };

@@ -87,20 +87,11 @@ int CLSLine::getCPShape(lsControlPointsShapes* s)
 {
     if (isTickBaseData())
         return 0;
-    if (!s || (!s->points && !s->outPoints))
-        return -1;
-    if (m_dataError) {
-        s->error = 1;
-        return 1;
-    }
+    if (const int refused = startShape(s))
+        return refused;
     lsPointShape* a = s->points;
     lsPointShape* b = s->outPoints;
     const int count = a ? s->countPoints : 0;
-    if (m_resetChartPoints && a) {
-        for (int i = 0; i < count; ++i)
-            a[i] = lsPointShape { 1, 0, 0, 0, 0 };
-        m_resetChartPoints = false;
-    }
     const bool lastPlaced = count > 0 && a[count - 1].state == 1;
     if (lastPlaced) {
         if (!m_ready)

@@ -58,7 +58,6 @@ private:
     bool m_candleCalculator = false;
     bool m_recalculated = false;
     bool m_dialogChanged = false;
-    bool m_resetChartPoints = false;
     bool m_skipTimePush = false;
     std::unique_ptr<CComboField> m_choosers[2];
 };

@@ -16,6 +16,7 @@
 #include "common/settings/csettingsio.h"
 #include "common/text/base64.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
@@ -71,9 +72,8 @@ template <class T> T* Record(ZQ_WPARAM p)
 
 void CopyText(char16_t* field, int capacity, const QString& text)
 {
-    const int n = std::min<int>(int(text.size()), capacity - 1);
-    std::memset(field, 0, size_t(capacity) * sizeof(char16_t));
-    std::memcpy(field, text.utf16(), size_t(n) * sizeof(char16_t));
+    if (capacity > 0)
+        Common::SetFixedUtf16Text(field, size_t(capacity), text, Common::FixedOverflow::Cut);
 }
 
 void CopyText(char* field, size_t capacity, const QString& text)

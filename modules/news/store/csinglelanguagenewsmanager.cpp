@@ -1,5 +1,6 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
 #include "modules/news/indicators/cindicatorscontainer.h"
@@ -33,10 +34,7 @@ CNewsfeedModule* StoreModule()
 
 QString Text(const char16_t* units, int capacity)
 {
-    int n = 0;
-    while (n < capacity && units[n])
-        ++n;
-    return QString::fromUtf16(units, n);
+    return capacity > 0 ? Common::FixedUtf16Text(units, size_t(capacity)) : QString();
 }
 } // namespace
 

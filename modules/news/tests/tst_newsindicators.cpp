@@ -22,8 +22,10 @@
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/tests/newsexports.h"
+#include "modules/news/tests/newsroccase.h"
 #include "services/widgets/properties/comboboxpropertywidget.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/instrumentkey.h"
 #include "testsupport/serializerfile.h"
 
 #include <QFile>
@@ -42,16 +44,6 @@ namespace {
 
 constexpr int64_t kStart = 1767607200; // 2026-01-05 10:00 UTC
 
-coreNameInstrument Key(const QString& name, char kind, int length)
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    std::memcpy(key.name, name.utf16(), size_t(std::min<qsizetype>(name.size(), 254)) * 2);
-    key.period.kind = kind;
-    key.period.lenPeriod = length;
-    return key;
-}
-
 // A bar series as the core holds it.
 struct Bars
 {
@@ -61,7 +53,7 @@ struct Bars
     Bars(const QString& name, char kind, int length)
     {
         std::memset(&array, 0, sizeof array);
-        array.name = Key(name, kind, length);
+        array.name = ZqTest::InstrumentKey(name, kind, length);
         array.item = this;
         array.pointSize = int32_t(sizeof(coreCalcDpa));
         array.precision = 5;
@@ -212,7 +204,7 @@ QList<int> tst_NewsIndicators::Ids(CNewsIndicator* indicator)
 
 void tst_NewsIndicators::messages()
 {
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     int32_t count = -1;
     QCOMPARE(
@@ -249,11 +241,11 @@ void tst_NewsIndicators::messages()
     // A second indicator on the same series gets no object.
     coreCreateIndicator again;
     std::memset(&again, 0, sizeof again);
-    again.name = Key("EUR", 'I', 1);
+    again.name = ZqTest::InstrumentKey("EUR", 'I', 1);
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INDICATOR_OBJECT, ZQ_WPARAM(&again), 0), 0);
     QVERIFY(!again.ownerObject);
     again.parameter2 = 7;
-    again.name = Key("GBP", 'I', 1);
+    again.name = ZqTest::InstrumentKey("GBP", 'I', 1);
     QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INDICATOR_OBJECT, ZQ_WPARAM(&again), 0), 1);
     // 3050 answers 0 for a deleted indicator, 1 after.
     QCOMPARE(::ReceiveMessage(nullptr, CORE_DELETE_INDICATOR_OBJECT, ZQ_WPARAM(indicator), 0), 0);
@@ -285,7 +277,7 @@ void tst_NewsIndicators::indicatorEvents()
             record += QByteArray(static_cast<const char*>(event->data), event->length);
         return record;
     });
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     QCOMPARE(m_core.count(CORE_RECIVE_EVENT), 0);
     Bars bars("EUR", 'I', 1);
@@ -357,7 +349,7 @@ void tst_NewsIndicators::candles()
     for (int k = 0; k < seconds.size(); ++k)
         AddNews(k + 1, kStart + seconds[k], QStringLiteral("News %1").arg(k + 1), important[k],
             symbols[k].isEmpty() ? std::vector<QString>() : std::vector<QString> { symbols[k] });
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(filter);
     Bars bars("EUR", 'I', 1);
@@ -389,35 +381,14 @@ void tst_NewsIndicators::rateOfChangeAsNumpy()
     QFETCH(int, n);
     if (minutes == 180)
         module()->GetProvider<levels::LevelsManager>()->ChangeLevel(4);
-    const int count = n + 200;
-    std::mt19937 random { uint32_t(minutes) };
-    std::uniform_real_distribution<double> range(0.0005, 0.003);
+    const NewsTest::RocCase roc(kStart, minutes, n);
     Bars bars("EUR", 'I', minutes);
-    QStringList ranges;
-    for (int i = 0; i < count; ++i) {
-        // Some flat candles, whose next candle has a rate of 0; growing spikes after a quiet
-        // candle, each the highest rate so far.
-        double r = range(random);
-        if (i % 37 == 5)
-            r = 0;
-        else if (i % 25 == 24)
-            r = 0.0005;
-        else if (i % 25 == 0)
-            r = 0.004 + i * 1e-6;
-        bars.Add(kStart + int64_t(i) * 60 * minutes, 1.08, 1.08 + r);
-        ranges << QString::number(bars.points.back().high - bars.points.back().low, 'g', 17);
-    }
-    // News on the spikes and on every seventh candle, 90 at most (the store keeps 100); the
-    // last candle only takes news of its own second, so none is there.
-    QList<int> withNews;
-    for (int i = count - 2, id = 1; i >= 0 && id <= 90; --i) {
-        if (i % 25 != 0 && i % 7 != 3)
-            continue;
-        AddNews(id, bars.points[size_t(i)].time + 5, QStringLiteral("News %1").arg(id), false, {});
-        withNews.prepend(i);
-        ++id;
-    }
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', minutes));
+    for (const coreCalcDpa& bar : roc.bars)
+        bars.Add(bar.time, bar.low, bar.high);
+    int id = 1;
+    for (auto it = roc.withNews.crbegin(); it != roc.withNews.crend(); ++it, ++id)
+        AddNews(id, bars.points[size_t(*it)].time + 5, QStringLiteral("News %1").arg(id), false, {});
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', minutes));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(1);
     Attach(indicator, bars);
@@ -426,22 +397,7 @@ void tst_NewsIndicators::rateOfChangeAsNumpy()
     for (const CNewsDataPoint& point : Points(indicator))
         if (point.count == 1)
             placed << int((point.time - kStart) / (60 * minutes));
-
-    QProcess python;
-    python.start(PythonWithNumpy(), { QStringLiteral(ZQ_NEWS_TESTS "/newsroc.py") });
-    QVERIFY(python.waitForStarted());
-    QStringList news;
-    for (int i : withNews)
-        news << QString::number(i);
-    python.write(QString::number(n).toLatin1() + "\n" + ranges.join(' ').toLatin1() + "\n"
-        + news.join(' ').toLatin1() + "\n");
-    python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    QList<int> expected;
-    for (const QByteArray& index : python.readAllStandardOutput().trimmed().split(' '))
-        if (!index.isEmpty())
-            expected << index.toInt();
+    const QList<int> expected = roc.Expected(QStringLiteral(ZQ_NEWS_TESTS "/newsroc.py"), n);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(placed, expected);
 }
@@ -466,7 +422,8 @@ void tst_NewsIndicators::noNewsOnLongPeriods()
     QFETCH(int, placed);
     AddNews(1, kStart + 10, QStringLiteral("News"), false, {});
     for (int filter : { 0, 2 }) {
-        CNewsIndicator* indicator = Create(0, Key(QString("EUR%1").arg(filter), kind, length));
+        CNewsIndicator* indicator
+            = Create(0, ZqTest::InstrumentKey(QString("EUR%1").arg(filter), kind, length));
         QVERIFY(indicator);
         indicator->SetTypeOfFilter(filter);
         Bars bars(QString("EUR%1").arg(filter), kind, length);
@@ -485,7 +442,7 @@ void tst_NewsIndicators::userLevelOn180Minutes()
     for (int level : { 3, 4 }) {
         levels->ChangeLevel(level);
         const QString name = QStringLiteral("EUR%1").arg(level);
-        CNewsIndicator* indicator = Create(0, Key(name, 'I', 180));
+        CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey(name, 'I', 180));
         QVERIFY(indicator);
         indicator->SetTypeOfFilter(0);
         Bars bars(name, 'I', 180);
@@ -499,7 +456,7 @@ void tst_NewsIndicators::userLevelOn180Minutes()
 void tst_NewsIndicators::incrementalAfterNewBar()
 {
     AddNews(1, kStart + 10, QStringLiteral("First"), false, {});
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(0);
     Bars bars("EUR", 'I', 1);
@@ -530,7 +487,8 @@ void tst_NewsIndicators::withoutBaseImportant()
     for (int id = 1; id <= 10; ++id)
         AddNews(id, kStart + 100 * id, QStringLiteral("News %1").arg(id), id % 3 == 0 || id == 10, {});
     for (int filter : { 2, 3 }) {
-        CNewsIndicator* indicator = Create(1, Key(QStringLiteral("List%1").arg(filter), 'I', 1));
+        CNewsIndicator* indicator
+            = Create(1, ZqTest::InstrumentKey(QStringLiteral("List%1").arg(filter), 'I', 1));
         QVERIFY(indicator);
         int32_t inputs = -1;
         QCOMPARE(::ReceiveMessage(
@@ -549,7 +507,7 @@ void tst_NewsIndicators::withoutBaseInstrument()
 {
     AddNews(1, kStart, QStringLiteral("Euro"), false, { QStringLiteral("EUR") });
     AddNews(2, kStart + 1, QStringLiteral("Pound"), false, { QStringLiteral("GBP") });
-    auto* indicator = dynamic_cast<IndicatorWithoutBase*>(Create(1, Key("List", 'I', 1)));
+    auto* indicator = dynamic_cast<IndicatorWithoutBase*>(Create(1, ZqTest::InstrumentKey("List", 'I', 1)));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(4);
     QCOMPARE(indicator->calculat(1), 0);
@@ -572,7 +530,7 @@ void tst_NewsIndicators::pointsDecodeWithStruct()
 {
     AddNews(41, kStart + 10, QStringLiteral("<b>EUR</b> up"), true, {});
     AddNews(42, kStart + 70, QStringLiteral("Второй"), false, {});
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(0);
     Bars bars("EUR", 'I', 1);
@@ -615,7 +573,7 @@ void tst_NewsIndicators::pointsDecodeWithStruct()
 void tst_NewsIndicators::busyStoreRetries()
 {
     AddNews(1, kStart + 10, QStringLiteral("First"), false, {});
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(0);
     Bars bars("EUR", 'I', 1);
@@ -694,7 +652,7 @@ void tst_NewsIndicators::damagedCacheIsEmpty()
 
 void tst_NewsIndicators::parametersPage()
 {
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     WidgetPropertyProvider& provider = indicator->GetWidgetPropertyProvider();
     QVERIFY(provider.GetGroup(0));
@@ -734,7 +692,7 @@ void tst_NewsIndicators::applyProperties()
 {
     AddNews(1, kStart + 10, QStringLiteral("Plain"), false, {});
     AddNews(2, kStart + 70, QStringLiteral("Important"), true, {});
-    CNewsIndicator* indicator = Create(0, Key("EUR", 'I', 1));
+    CNewsIndicator* indicator = Create(0, ZqTest::InstrumentKey("EUR", 'I', 1));
     QVERIFY(indicator);
     indicator->SetTypeOfFilter(0);
     Bars bars("EUR", 'I', 1);
@@ -763,7 +721,7 @@ void tst_NewsIndicators::applyProperties()
 void tst_NewsIndicators::deskNode()
 {
     QTemporaryDir dir;
-    auto* saved = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("EUR", 'I', 1)));
+    auto* saved = dynamic_cast<CSampleNewsIndicator*>(Create(0, ZqTest::InstrumentKey("EUR", 'I', 1)));
     QVERIFY(saved);
     saved->SetTypeOfFilter(3);
     Bars bars("EUR", 'I', 1);
@@ -778,7 +736,7 @@ void tst_NewsIndicators::deskNode()
         QVERIFY(root);
         saved->Serialize(*root, 0);
     }
-    auto* loaded = dynamic_cast<CSampleNewsIndicator*>(Create(0, Key("GBP", 'I', 1)));
+    auto* loaded = dynamic_cast<CSampleNewsIndicator*>(Create(0, ZqTest::InstrumentKey("GBP", 'I', 1)));
     QVERIFY(loaded);
     QCOMPARE(loaded->GetTypeOfFilter(), 4);
     {

@@ -21,6 +21,7 @@
 #include "modules/newsviewer/module/cnewspanelmodule.h"
 #include "modules/newsviewer/panel/newspanel.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/instrumentkey.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -64,11 +65,7 @@ inline QString Headline(const NewsTitle& title)
 
 inline coreNameInstrument Instrument(const QString& name, char kind = 'I', int32_t minutes = 1)
 {
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    Common::SetFixedUtf16Text(&key, 255, name, Common::FixedOverflow::Cut);
-    key.period = { kind, minutes, 0 };
-    return key;
+    return ZqTest::InstrumentKey(name, kind, minutes);
 }
 
 // A series the core hands out for an item: its array over points the test writes.

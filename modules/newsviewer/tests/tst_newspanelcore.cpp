@@ -25,6 +25,7 @@
 #include "testsupport/fixtures/priceowner/priceownermessages.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/instrumentkey.h"
 #include "testsupport/quickitems.h"
 
 #include <QAbstractItemModel>
@@ -101,17 +102,6 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-coreNameInstrument Euro()
-{
-    coreNameInstrument key;
-    std::memset(&key, 0, sizeof key);
-    const char16_t name[] = u"EURUSD";
-    std::memcpy(key.name, name, sizeof name);
-    Common::CopyFixed(key.type, "Bid");
-    key.period = { 'I', 60, 0 };
-    return key;
 }
 
 } // namespace
@@ -264,7 +254,7 @@ int tst_NewsPanelCore::Bind(QQuickWidget* panel)
     auto record = std::make_unique<zqwcShowNews>();
     std::memset(static_cast<void*>(record.get()), 0, sizeof *record);
     record->firstSource = m_price;
-    record->firstInstrument = Euro();
+    record->firstInstrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     return Send(
         g_viewer, ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS, P(panel), reinterpret_cast<ZQ_LPARAM>(record.get()));
 }
@@ -318,7 +308,7 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
     auto source = std::make_unique<zqwcDataSourceItem>();
     std::memset(static_cast<void*>(source.get()), 0, sizeof(zqwcDataSourceItem));
     source->dataSource = m_price;
-    source->instrument = Euro();
+    source->instrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     zqwcDataSourceList list { 1, source.get() };
     QCOMPARE(Send(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, P(chart), reinterpret_cast<ZQ_LPARAM>(&list)), 0);
 
@@ -333,9 +323,9 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
     auto news = std::make_unique<zqwcShowNews>();
     std::memset(static_cast<void*>(news.get()), 0, sizeof *news);
     news->firstSource = m_price;
-    news->firstInstrument = Euro();
+    news->firstInstrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     news->secondSource = m_core.Interface("Windowcomponent", "QUORVEL", "zqNewsVantor");
-    news->secondInstrument = Euro();
+    news->secondInstrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     std::memset(news->secondInstrument.name, 0, sizeof news->secondInstrument.name);
     const char16_t newsType[] = u"Dow Jones (English)";
     std::memcpy(news->secondInstrument.name, newsType, sizeof newsType);

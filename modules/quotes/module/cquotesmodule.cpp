@@ -386,10 +386,8 @@ int CQuotesModule::OnHighlight(const ZQEvent& event)
     std::memcpy(static_cast<void*>(&payload), event.data, sizeof payload);
     if (payload.eventInterface == m_interface)
         return 0;
-    size_t units = 0;
-    while (units < 255 && payload.instrument[units])
-        ++units;
-    const QString identifier = QString::fromUtf16(payload.instrument, qsizetype(units));
+    const QString identifier
+        = Common::FixedUtf16Text(payload.instrument, sizeof(payload.instrument) / sizeof(char16_t));
     const auto components = m_components;
     for (const Component& component : components)
         component->SetCurrentInstrument(identifier);

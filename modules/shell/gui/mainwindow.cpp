@@ -49,6 +49,8 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <algorithm>
+
 // The icon lives in the shell's static library, which the linker drops unless it is named.
 static void InitShellResources()
 {
@@ -415,14 +417,22 @@ void MainWindow::LoadDesktopData()
         }
     }
     document.Close();
+    // Without a saved size the window opens centred on the primary screen at most of its room.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if ((width <= 0 || height <= 0) && primary) {
+        const QRect room = primary->availableGeometry();
+        const QSize size = (room.size() * 4 / 5).expandedTo(minimumSize());
+        width = size.width();
+        height = size.height();
+        x = std::max(room.left(), room.center().x() - width / 2);
+        y = std::max(room.top(), room.center().y() - height / 2);
+    }
     // A window is never restored minimized, nor where no screen shows it.
     if (state & Qt::WindowMinimized)
         state = (state & ~Qt::WindowMinimized) | Qt::WindowMaximized;
-    if (!QGuiApplication::screenAt(QPoint(x, y))) {
-        if (QScreen* primary = QGuiApplication::primaryScreen()) {
-            x = primary->availableGeometry().left();
-            y = primary->availableGeometry().top();
-        }
+    if (!QGuiApplication::screenAt(QPoint(x, y)) && primary) {
+        x = primary->availableGeometry().left();
+        y = primary->availableGeometry().top();
     }
     move(x, y);
     resize(width, height);

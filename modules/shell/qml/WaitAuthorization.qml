@@ -35,7 +35,9 @@ BaseAuthorization {
         updateCaption()
     }
     function updateCaption() {
-        if (status === Zq.FormAuthorization.Wait || status === Zq.FormAuthorization.GeneratingAccount)
+        // Unknown: the service has not answered yet, and the fields already take input.
+        if (status === Zq.FormAuthorization.Wait || status === Zq.FormAuthorization.GeneratingAccount
+                || status === Zq.FormAuthorization.Unknown)
             mainButton.text = tr("ma1057")
         else if (status === Zq.FormAuthorization.Processed)
             mainButton.text = tr("ma1072")

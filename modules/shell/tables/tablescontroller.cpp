@@ -3,7 +3,10 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
+#include "modules/shell/highlight/highlightmanager.h"
+#include "modules/shell/highlight/highlightmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/tables/tablehighlightmarks.h"
 #include "modules/shell/tables/tablewidget.h"
 #include "modules/shell/tables/tradetablewidget.h"
 
@@ -133,7 +136,21 @@ TablesController::TablesController(QWidget* parent)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, this, &TablesController::GlobalLevelChanged);
     OnTradeTableExistChanged();
+
+    m_marks = new TableHighlightMarks(this, m_cardArea, m_switch);
+    ShellModule* shell = ShellModule::Instance();
+    if (MainGui::HighlightManager* manager = shell ? shell->GetHighlightManager() : nullptr) {
+        m_highlight = std::make_unique<MainGui::HighlightModel>(*manager);
+        m_marks->SetModel(m_highlight.get());
+        // The model reads the manager: it goes with it.
+        connect(manager, &QObject::destroyed, this, [this] {
+            m_marks->SetModel(nullptr);
+            m_highlight.reset();
+        });
+    }
 }
+
+TablesController::~TablesController() = default;
 
 void TablesController::setIsTradeTableExist(bool exist)
 {

@@ -4,15 +4,22 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QStackedWidget;
 class QToolButton;
 class QVariantAnimation;
 
+namespace MainGui {
+class HighlightModel;
+}
+
 namespace Gui {
 
 class TableWidget;
 class TradeTableWidget;
+class TableHighlightMarks;
 
 enum MainTableElement { MainTableTradeButton = 0, MainTableSimpleTradeButton = 1 };
 
@@ -29,11 +36,15 @@ public:
     static constexpr int TurnMilliseconds = 500;
 
     explicit TablesController(QWidget* parent = nullptr);
+    ~TablesController() override;
 
     bool isTradeTableExist() const { return m_tradeTableExist; }
     // The header button, or null for any other value.
     QWidget* GetElementByType(MainTableElement element) const;
     TableWidget* GetTableWidget() const { return m_tableWidget; }
+    // The main window's highlight model, while the shell's highlight manager lives.
+    MainGui::HighlightModel* GetHighlightModel() const { return m_highlight.get(); }
+    TableHighlightMarks* GetHighlightMarks() const { return m_marks; }
     TradeTableWidget* GetTradeTableWidget() const { return m_tradeTableWidget; }
     // Whether the card shows, or is turning to, its back.
     bool IsFlipped() const { return m_flipped; }
@@ -74,6 +85,8 @@ private:
     TableWidget* m_tableWidget;
     TradeTableWidget* m_tradeTableWidget = nullptr;
     QVariantAnimation* m_turn;
+    std::unique_ptr<MainGui::HighlightModel> m_highlight;
+    TableHighlightMarks* m_marks = nullptr;
 };
 
 } // namespace Gui

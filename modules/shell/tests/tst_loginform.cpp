@@ -164,6 +164,19 @@ private slots:
                 GetModule()->tr(caption.toLatin1().constData()));
     }
 
+    // Before the service reports its state the fields take input: the button already has its caption.
+    void captionBeforeTheService()
+    {
+        m_form.reset();
+        m_form = std::make_unique<Form>();
+        m_form->resize(800, 500);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QCOMPARE(m_form->status(), Form::Unknown);
+        QCOMPARE(Item("loginButton")->property("text").toString(), GetModule()->tr("ma1057"));
+        NewForm();
+    }
+
     void buttonNeedsBothFields()
     {
         Fill(QStringLiteral("trader"), QString());

@@ -6,6 +6,7 @@
 #include "framework/highlight/highlightgroup.h"
 #include "framework/highlight/highlightitem.h"
 #include "framework/highlight/highlightproperties.h"
+#include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"
 #include "modules/shell/gui/mainwindow.h"
@@ -13,6 +14,9 @@
 #include "modules/shell/highlight/highlightmodel.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/tables/tablehighlightmarks.h"
+#include "modules/shell/tables/tablescontroller.h"
+#include "modules/shell/tables/tablewidget.h"
 #include "testsupport/fakecore.h"
 
 #include <QMetaProperty>
@@ -126,6 +130,38 @@ private slots:
         QVERIFY(state.count() >= 1);
         QVERIFY(Group("AnalyticsGroup")->FindItem(QStringLiteral("analyticsTabButton"))->IsPressed());
         window->GetTabWidget()->setCurrentIndex(0);
+    }
+
+    // The tables card frames its quotes table while "TableGroup" is marked, and only then.
+    void tablesCardMarks()
+    {
+        Gui::TablesController tables;
+        tables.resize(440, 400);
+        tables.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tables));
+        Gui::TableHighlightMarks* marks = tables.GetHighlightMarks();
+        QVERIFY(marks && tables.GetHighlightModel());
+        QVERIFY(marks->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QWidget* card = tables.GetTableWidget()->parentWidget()->parentWidget();
+        const QPoint edge = card->mapTo(&tables, QPoint(card->width() / 2, 1));
+        const auto marked = [&] {
+            return QColor(tables.grab().toImage().pixel(edge)) == Gui::TableHighlightMarks::MarkColor();
+        };
+        SetLevel(2);
+        QTRY_VERIFY(!tables.GetHighlightModel()->GetTableGroup());
+        QVERIFY(!marks->IsTableMarked());
+        QVERIFY(!marked());
+        // This card is none of the main window's: it is registered by hand for the level.
+        Manager()->GetProperties()->AddObject(QStringLiteral("TableGroup"), QStringLiteral("tableController"),
+            1, static_cast<QObject*>(tables.GetTableWidget()), -1, MessageTypeNone);
+        SetLevel(1);
+        QTRY_VERIFY(tables.GetHighlightModel()->GetTableGroup());
+        QVERIFY(marks->IsTableMarked());
+        QVERIFY(!marks->AreButtonsMarked());
+        QTRY_VERIFY(marked());
+        SetLevel(2);
+        QTRY_VERIFY(!marks->IsTableMarked());
+        QTRY_VERIFY(!marked());
     }
 
     void modelProperties()

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -365,8 +366,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("maximized");
 
-        QTest::newRow("no file: normal at its minimum size")
-            << QByteArray() << QPoint(0, 0) << QSize(1022, 671) << false;
+        // No file: the position and size are checked against the screen.
+        QTest::newRow("no file: normal, centred") << QByteArray() << QPoint() << QSize() << false;
         QTest::newRow("normal window") << QByteArray(
             "<StateWindow><Position ScreenCount=\"1\" ScreenPositionX=\"30\" ScreenPositionY=\"20\" "
             "Width=\"1100\" Height=\"700\" State=\"0\"/></StateWindow>")
@@ -397,7 +398,18 @@ private slots:
         QMainWindow* window = MainWindow();
         QCOMPARE(window->isMaximized(), maximized);
         QVERIFY(!window->isMinimized());
-        if (!maximized) {
+        if (saved.isEmpty()) {
+            // Most of the screen, centred, never under the minimum nor above the screen's top left.
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
+            QVERIFY(window->width() >= room.width() * 3 / 4 && window->height() >= room.height() * 3 / 4);
+            QVERIFY(window->x() >= room.left() && window->y() >= room.top());
+            if (room.width() >= window->width() && room.height() >= window->height()) {
+                QVERIFY(room.contains(window->geometry()));
+                QVERIFY(std::abs(window->geometry().center().x() - room.center().x()) <= 1);
+                QVERIFY(std::abs(window->geometry().center().y() - room.center().y()) <= 1);
+            }
+        } else if (!maximized) {
             QTEST(window->pos(), "position");
             QTEST(window->size(), "size");
         }

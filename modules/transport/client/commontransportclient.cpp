@@ -131,6 +131,33 @@ void CommonTransportClient::OnDisconnect()
     Communication::ClientZqdRT::OnDisconnect();
 }
 
+bool CommonTransportClient::ConnectLogged(const char* client)
+{
+    const bool wasConnected = IsConnected();
+    CommonTransportClient::OnConnect();
+    if (wasConnected || !IsConnected())
+        return false;
+    log(0, 2,
+        QString::fromLatin1(client) + QStringLiteral("::onConnected ")
+            + QString::fromStdString(GetConnectedAddress()) + QLatin1Char(':')
+            + QString::number(GetConnectedPort()));
+    return true;
+}
+
+bool CommonTransportClient::DisconnectLogged(const char* client)
+{
+    const bool wasConnected = IsConnected();
+    const QString address = QString::fromStdString(GetConnectedAddress());
+    const int port = GetConnectedPort();
+    CommonTransportClient::OnDisconnect();
+    if (!wasConnected)
+        return false;
+    log(0, 2,
+        QString::fromLatin1(client) + QStringLiteral("::onDisconnected ") + address + QLatin1Char(':')
+            + QString::number(port));
+    return true;
+}
+
 int CommonTransportClient::GetConnectionStatus() const
 {
     return IsConnected() ? 2 : 0;

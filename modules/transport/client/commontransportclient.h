@@ -85,6 +85,10 @@ protected:
     void setServerState(int state) { m_serverState.store(state); }
     CZLibPacket& receiveBuffer() { return m_packet; }
     void log(int type, int level, const QString& text) const;
+    // The base connect; true, with the address logged under `client`, when this made the connection.
+    bool ConnectLogged(const char* client);
+    // The base disconnect; true, with the address logged under `client`, when a connection went.
+    bool DisconnectLogged(const char* client);
     // Marks the history job running and writes its query; false, with the job done and the
     // failure logged under `client`, for an instrument the registry does not know or a period
     // without a server name.

@@ -297,28 +297,16 @@ void HistoryClient::startJob(oneUnitHist& job)
 
 void HistoryClient::OnConnect()
 {
-    const bool wasConnected = IsConnected();
-    CommonTransportClient::OnConnect();
-    if (wasConnected || !IsConnected())
+    if (!ConnectLogged("HistoryClient"))
         return;
-    log(0, 2,
-        QStringLiteral("HistoryClient::onConnected ") + QString::fromStdString(GetConnectedAddress())
-            + QLatin1Char(':') + QString::number(GetConnectedPort()));
     setServerState(Idle);
     updateConnectionInfo();
 }
 
 void HistoryClient::OnDisconnect()
 {
-    const bool wasConnected = IsConnected();
-    const QString address = QString::fromStdString(GetConnectedAddress());
-    const int port = GetConnectedPort();
-    CommonTransportClient::OnDisconnect();
-    if (!wasConnected)
+    if (!DisconnectLogged("HistoryClient"))
         return;
-    log(0, 2,
-        QStringLiteral("HistoryClient::onDisconnected ") + address + QLatin1Char(':')
-            + QString::number(port));
     markCurrentJobDone();
     m_periodQueryIndex = 0;
     setServerState(Idle);

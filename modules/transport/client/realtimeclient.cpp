@@ -537,13 +537,8 @@ void RealTimeClient::requAllInstrument()
 
 void RealTimeClient::OnConnect()
 {
-    const bool wasConnected = IsConnected();
-    CommonTransportClient::OnConnect();
-    if (wasConnected || !IsConnected())
+    if (!ConnectLogged("RealTimeClient"))
         return;
-    log(0, 2,
-        QStringLiteral("RealTimeClient::onConnected ") + QString::fromStdString(GetConnectedAddress())
-            + QLatin1Char(':') + QString::number(GetConnectedPort()));
     m_answers.inicData();
     setServerState(0);
     updateConnectionInfo();
@@ -551,16 +546,9 @@ void RealTimeClient::OnConnect()
 
 void RealTimeClient::OnDisconnect()
 {
-    const bool wasConnected = IsConnected();
-    const QString address = QString::fromStdString(GetConnectedAddress());
-    const int port = GetConnectedPort();
-    CommonTransportClient::OnDisconnect();
-    if (!wasConnected)
+    if (!DisconnectLogged("RealTimeClient"))
         return;
     DeleleAllDropCommand();
-    log(0, 2,
-        QStringLiteral("RealTimeClient::onDisconnected ") + address + QLatin1Char(':')
-            + QString::number(port));
     m_registry.changeSubscribeStatus(SubscribeWanted, true);
     m_jobs.OnDisconnect();
     log(1, 4, QStringLiteral("End job 3, <RealTimeClient::pushClients>"));

@@ -4,6 +4,7 @@
 #include "api/dataitemrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/transportrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/module/cmodule.h"
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/client/realtimeclient.h"
@@ -27,10 +28,7 @@ constexpr int kDefaultTickCount = 1000;
 
 QString localName(const coreNameInstrument& key)
 {
-    int n = 0;
-    while (n < 255 && key.name[n])
-        ++n;
-    return QString::fromUtf16(key.name, n);
+    return Common::FixedUtf16Text(key.name, sizeof(key.name) / sizeof(char16_t));
 }
 
 int serverMode()

@@ -3,6 +3,7 @@
 #include "api/coremessages.h"
 #include "api/dataitemmessages.h"
 #include "api/undorecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/transport/module/linkmodulestate.h"
 
@@ -558,9 +559,8 @@ int CDependetIndicator::RenameDpaForSystem(const QString& name)
     } else {
         getName(key);
     }
-    const int units = int(std::min<qsizetype>(name.size(), qsizetype(std::size(key.name)) - 1));
-    std::memset(key.name, 0, sizeof(key.name));
-    std::memcpy(key.name, name.utf16(), size_t(units) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        key.name, sizeof(key.name) / sizeof(char16_t), name, Common::FixedOverflow::Cut);
     const int previous = m_periodIndex;
     if (m_host)
         m_host->sendToCore(
@@ -688,8 +688,8 @@ void CDependetIndicator::coreCreateUndoStart()
     coreCreateUndo request;
     std::memset(&request, 0, sizeof(request));
     const QString title = m_host->translate("Tra0032");
-    const int units = int(std::min<qsizetype>(title.size(), qsizetype(std::size(request.name)) - 1));
-    std::memcpy(request.name, title.utf16(), size_t(units) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        request.name, sizeof(request.name) / sizeof(char16_t), title, Common::FixedOverflow::Cut);
     request.ownerInterface = m_host->linkInterface();
     request.ownerObject = getCoreHandle();
     m_host->sendToCore(CORE_CREATE_UNDO_START, reinterpret_cast<ZQ_WPARAM>(&request), 0);

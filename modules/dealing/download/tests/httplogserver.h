@@ -23,10 +23,10 @@ public:
         m_process.kill();
         m_process.waitForFinished(5000);
     }
-    bool start(const QString& root)
+    bool start(const QString& root, const QStringList& extra = {})
     {
         m_log = QDir(root).absoluteFilePath(QStringLiteral("requests.log"));
-        m_process.start(QStringLiteral("python3"), { m_script, root, m_log });
+        m_process.start(QStringLiteral("python3"), QStringList { m_script, root, m_log } + extra);
         if (!m_process.waitForReadyRead(20000))
             return false;
         port = m_process.readLine().trimmed().toInt();

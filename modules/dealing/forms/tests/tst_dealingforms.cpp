@@ -7,6 +7,8 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/validators/double.h"
 #include "gui/validators/int.h"
+#include "modules/dealing/forms/account/formnfachangepassword.h"
+#include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/bases/baseprocessform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/icommand.h"
@@ -17,6 +19,7 @@
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formlevelerror.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
+#include "modules/dealing/forms/registration/formdemorequestregistration.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
@@ -159,6 +162,8 @@ private slots:
     void messageTextAndSound();
     void messageTitleFallsBackAndButtonCloses();
     void linksOpenOnlyThroughTheBrowserHelper();
+    void demoRequestRegistration_data();
+    void demoRequestRegistration();
     void blockedAccountShowsTheServerMessage();
     void serverVersionsShowTheProtocol();
     void weekendOffer_data();
@@ -202,11 +207,14 @@ void tst_DealingForms::qmllintIsClean()
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
         { &Common::QmlTextEdit::staticMetaObject, "QmlTextEdit", "Common::RichTextItem", true },
         { &Gui::BaseProcessForm::staticMetaObject, "BaseProcessForm", "QQuickWidget", false },
+        { &Gui::FormNFAChangePassword::staticMetaObject, "FormNFAChangePassword", "Gui::BaseProcessForm",
+            false },
+        { &Gui::FormReplenish::staticMetaObject, "FormReplenish", "Gui::BaseProcessForm", false },
         { &Validator::Int::staticMetaObject, "QmlIntValidator", "QObject", true },
         { &Validator::Double::staticMetaObject, "QmlDoubleValidator", "QObject", true } });
     const QString source = QStringLiteral(ZQ_DEALINGFORMS_QML_DIR);
     const QStringList files = ZqTest::QmlLint::Documents(source);
-    QCOMPARE(files.size(), 9);
+    QCOMPARE(files.size(), 19);
     QByteArray output;
     QVERIFY2(lint.Run(files, { source }, &output), output.constData());
 }
@@ -468,6 +476,52 @@ void tst_DealingForms::messageTitleFallsBackAndButtonCloses()
     QTest::mouseClick(form->quickWindow(), Qt::LeftButton, {}, Centre(button));
     QTRY_COMPARE(rejected.count(), 1);
     QTRY_VERIFY(!dialog.isVisible());
+}
+
+// The practice-account invitation: its texts by caller; only the link registers.
+void tst_DealingForms::demoRequestRegistration_data()
+{
+    QTest::addColumn<bool>("forLevels");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("accepted");
+    for (bool levels : { false, true }) {
+        const char* caller = levels ? "levels " : "reminder ";
+        QTest::newRow(QByteArray(caller).append("link").constData()) << levels << "registerArea" << true;
+        QTest::newRow(QByteArray(caller).append("button").constData()) << levels << "cancelButton" << false;
+        QTest::newRow(QByteArray(caller).append("return").constData()) << levels << "return" << false;
+        QTest::newRow(QByteArray(caller).append("escape").constData()) << levels << "escape" << false;
+    }
+}
+
+void tst_DealingForms::demoRequestRegistration()
+{
+    QFETCH(bool, forLevels);
+    QFETCH(QString, answer);
+    QFETCH(bool, accepted);
+    auto* form = new Gui::FormDemoRequestRegistration(nullptr, forLevels);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    QSignalSpy accepts(form, &Gui::BaseQmlForm::Accept);
+    QSignalSpy rejects(form, &Gui::BaseQmlForm::Reject);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(form->rootObject()->width(), 387.0);
+    const QString header = Find(form, "header")->property("text").toString();
+    QCOMPARE(header,
+        forLevels ? Text("id1055") : Text("id1051").replace(QStringLiteral("%1"), QStringLiteral("Solvane")));
+    QCOMPARE(Find(form, "subHeader")->isVisible(), forLevels);
+    if (forLevels)
+        QCOMPARE(Find(form, "subHeader")->property("text").toString(), Text("id1056"));
+    QCOMPARE(Find(form, "cancelButton")->property("text").toString(), Text("id1054"));
+    if (answer == QLatin1String("return") || answer == QLatin1String("escape")) {
+        form->rootObject()->forceActiveFocus();
+        QTest::keyClick(
+            form->quickWindow(), answer == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(
+            form->quickWindow(), Qt::LeftButton, {}, Centre(Find(form, answer.toLatin1().constData())));
+    }
+    QTRY_COMPARE(accepts.size() + rejects.size(), 1);
+    QCOMPARE(accepts.size(), accepted ? 1 : 0);
 }
 
 void tst_DealingForms::linksOpenOnlyThroughTheBrowserHelper()

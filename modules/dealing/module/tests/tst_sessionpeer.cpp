@@ -1335,13 +1335,13 @@ void tst_SessionPeer::showWindowKinds_data()
     QTest::addColumn<QString>("dialog");
     QTest::newRow("0") << 0 << QString() << QString();
     QTest::newRow("1 registration") << 1 << "Gui::FormDemoAccountConverting" << QString();
-    QTest::newRow("2 password") << 2 << "Gui::FormChangePassword" << QString();
-    QTest::newRow("3 quote mode") << 3 << "Gui::FormChangeQuoteMode" << QString();
-    QTest::newRow("4 deposit") << 4 << "Gui::FormChangeDeposit" << QString();
+    QTest::newRow("2 password") << 2 << QString() << "Gui::FormChangePassword";
+    QTest::newRow("3 quote mode") << 3 << QString() << "Gui::FormChangeQuoteMode";
+    QTest::newRow("4 deposit") << 4 << QString() << "Gui::FormChangeDeposit";
     QTest::newRow("5 report") << 5 << "Gui::FormCreateReport" << QString();
     QTest::newRow("6 server versions") << 6 << QString() << "Gui::FormServerVersionInfo";
-    QTest::newRow("7 study mode") << 7 << "Gui::FormChangeIsStudy" << QString();
-    QTest::newRow("8 account information") << 8 << "Gui::FormAccountInformation" << QString();
+    QTest::newRow("7 study mode") << 7 << QString() << "Gui::FormChangeIsStudy";
+    QTest::newRow("8 account information") << 8 << QString() << "Gui::FormAccountInformation";
     QTest::newRow("10") << 10 << QString() << QString();
 }
 
@@ -1710,11 +1710,13 @@ void tst_SessionPeer::skillLevelChangeTellsTheShell()
     QVERIFY(Session()->IsTemporaryAccount());
     zqdDelaySwitchLevel level { 4, 0 };
     MissingForms();
+    m_dialogs.clear();
     QCOMPARE(::ReceiveMessage(
                  Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
         0);
     QCOMPARE(int(level.needLogin), 0);
-    QCOMPARE(MissingForms(), QStringList { "Gui::FormDemoRequestRegistration" });
+    QCOMPARE(MissingForms(), QStringList());
+    QCOMPARE(m_dialogs, QStringList { QStringLiteral("Gui::FormDemoRequestRegistration") });
     emit Session()->StartInterfaceIds();
     QCOMPARE(::ReceiveMessage(
                  Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),

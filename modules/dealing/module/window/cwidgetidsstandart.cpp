@@ -21,6 +21,7 @@
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/deal/requests/idealingrequest.h"
+#include "modules/dealing/forms/account/formnfachangepassword.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
@@ -553,7 +554,10 @@ void CWidgetIdsStandart::MessUserStateInfo(stateuser::Data state)
         if (m_authorization)
             m_authorization->Cancel();
     } else if (state.State() == 1) {
-        LogMissingForm("Gui::FormNFAChangePassword");
+        auto* form = new Gui::FormNFAChangePassword(m_session.get());
+        Gui::QmlFormDialog dialog(CMainWindowModuleWrapper().GetWindow(), form);
+        if (Gui::DialogPresenter::Exec(dialog) == QDialog::Accepted)
+            return;
         QCoreApplication::postEvent(this, new events::LoginErrorEvent(CIdsObject::CloseBySession));
         if (m_authorization)
             m_authorization->Cancel();

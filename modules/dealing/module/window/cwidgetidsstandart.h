@@ -128,6 +128,8 @@ public:
     // The one non-modal dealing form: a form being processed is never replaced, the newcomer
     // is deleted instead.
     void ShowForm(Gui::BaseQmlForm* form);
+    // A modal service form over this window; the dialog's result.
+    int ExecServiceForm(Gui::BaseQmlForm* form);
     // 16050: the service form of the kind.
     void ShowWindowForm(const idsShowWindowParams& params) override;
     // A deal or position request (64010 codes 0 and 3, the menu's Position item).

@@ -10,10 +10,18 @@
 #include "modules/dealing/core/events/eventposition.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
+#include "modules/dealing/forms/account/formaccountinformation.h"
+#include "modules/dealing/forms/account/formchangedeposit.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
+#include "modules/dealing/forms/account/formchangepassword.h"
+#include "modules/dealing/forms/account/formchangequotemode.h"
+#include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/commands/icommand.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
+#include "modules/dealing/forms/registration/formdemorequestregistration.h"
+#include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
@@ -96,6 +104,12 @@ void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
     }
     m_formDialog->show();
     m_formDialog->raise();
+}
+
+int CWidgetIdsStandart::ExecServiceForm(Gui::BaseQmlForm* form)
+{
+    Gui::QmlFormDialog dialog(this, form);
+    return Gui::DialogPresenter::Exec(dialog);
 }
 
 void CWidgetIdsStandart::OnFormDialogFinished()
@@ -236,18 +250,18 @@ bool CWidgetIdsStandart::ResolvePosition(const CPositionNlf*& position)
     return false;
 }
 
-void CWidgetIdsStandart::ShowChangeDialog(const CPositionNlf*)
+void CWidgetIdsStandart::ShowChangeDialog(const CPositionNlf* position)
 {
-    if (m_session->IsIdsBusy())
+    if (m_session->IsIdsBusy() || !ResolvePosition(position))
         return;
-    LogMissingForm("Gui::FormChangePosition");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormChangePosition(position, m_session.get(), instant, quote));
 }
 
 void CWidgetIdsStandart::ShowChangePositionDialog(const CPositionNlf* position)
 {
-    if (m_session->IsIdsBusy() || !ResolvePosition(position))
-        return;
-    LogMissingForm("Gui::FormChangePosition");
+    ShowChangeDialog(position);
 }
 
 void CWidgetIdsStandart::ShowCloseDialog(const CPositionNlf* position)
@@ -289,7 +303,7 @@ void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
 
 void CWidgetIdsStandart::ShowAccountInfoDialog()
 {
-    LogMissingForm("Gui::FormAccountInformation");
+    ExecServiceForm(new Gui::FormAccountInformation(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowDealingVersionDialog()
@@ -303,28 +317,28 @@ void CWidgetIdsStandart::ChangePasswordDlg()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangePassword");
+    ExecServiceForm(new Gui::FormChangePassword(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeQuoteModeDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeQuoteMode");
+    ExecServiceForm(new Gui::FormChangeQuoteMode(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeDepositDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeDeposit");
+    ExecServiceForm(new Gui::FormChangeDeposit(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowChangeIsStudyModeDialog()
 {
     if (m_session->IsIdsBusy())
         return;
-    LogMissingForm("Gui::FormChangeIsStudy");
+    ExecServiceForm(new Gui::FormChangeIsStudy(m_session.get()));
 }
 
 void CWidgetIdsStandart::ShowReplenishMoneyDialog()
@@ -338,7 +352,7 @@ void CWidgetIdsStandart::ShowReplenishMoneyDialog()
     case CIdsObject::TemporaryAccount:
         if (m_session->IsIdsBusy())
             return;
-        LogMissingForm("Gui::FormReplenish");
+        ExecServiceForm(new Gui::FormReplenish(m_session.get()));
         break;
     default:
         ShowErrorDialog(-105, Text("id1019"), 2, Text("id0009"));
@@ -361,11 +375,19 @@ void CWidgetIdsStandart::ShowRegistrationForLevel(int)
     ShowRegistrationWindow(nullptr);
 }
 
-bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool, int& result)
+bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& result)
 {
     result = QDialog::Rejected;
-    LogMissingForm("Gui::FormDemoRequestRegistration");
-    return false;
+    // One invitation at a time.
+    static bool shown = false;
+    if (shown)
+        return false;
+    shown = true;
+    auto* form = new Gui::FormDemoRequestRegistration(m_session.get(), forLevels);
+    Gui::QmlFormDialog dialog(this, form);
+    result = Gui::DialogPresenter::Exec(dialog);
+    shown = false;
+    return true;
 }
 
 void CWidgetIdsStandart::TimeoutRegisterRequest()

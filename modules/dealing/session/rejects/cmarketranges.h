@@ -24,6 +24,7 @@ public:
     uint16_t GetDealType() const { return m_dealType; }
     void SetDealType(uint16_t type) { m_dealType = type; }
     int16_t GetMarketRange() const { return m_marketRange; }
+    void SetMarketRange(int16_t range) { m_marketRange = range; }
     uint16_t GetBottomMarketRange() const { return m_bottomMarketRange; }
     uint16_t GetTopMarketRange() const { return m_topMarketRange; }
 

@@ -1,5 +1,7 @@
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 
+#include "common/utf16/fixedutf16.h"
+
 #include <cstring>
 
 namespace transport_exname {
@@ -34,10 +36,7 @@ int CDescSymbols::FindDescSymbol(zqtrDescSymbol* record) const
 {
     if (!record)
         return 1;
-    int n = 0;
-    while (n < 255 && record->symbol[n])
-        ++n;
-    const QString symbol = QString::fromUtf16(record->symbol, n);
+    const QString symbol = Common::FixedUtf16Text(record->symbol, sizeof(record->symbol) / sizeof(char16_t));
     for (const Entry& entry : m_entries) {
         if (entry.symbol.isEmpty() || entry.symbol != symbol)
             continue;

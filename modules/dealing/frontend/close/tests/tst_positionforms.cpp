@@ -14,7 +14,10 @@
 #include "modules/dealing/deal/clients/exquoterequestclient.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/models/conversionmodel.h"
+#include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
+#include "modules/dealing/frontend/deal/models/lotquickselectionlistmodel.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
 #include "modules/dealing/frontend/positions/position.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -105,6 +108,7 @@ private slots:
     void positionGoneBeforeThePress();
     void limitsAreChangedOnTheServer();
     void positionIsClosedWhole();
+    void changePositionTabs();
     void windowOpensTheForms_data();
     void windowOpensTheForms();
 
@@ -231,19 +235,23 @@ void tst_PositionForms::qmllintIsClean()
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Gui::BaseDealForm::staticMetaObject, "BaseDealForm", "QQuickWidget", false },
         { &Gui::FormClose::staticMetaObject, "FormClose", "Gui::BaseDealForm", false },
-        { &Gui::FormLimit::staticMetaObject, "FormLimit", "QQuickWidget", false } });
+        { &Gui::FormLimit::staticMetaObject, "FormLimit", "QQuickWidget", false },
+        { &Gui::BaseMakingDealForm::staticMetaObject, "FormDeal", "Gui::BaseDealForm", false },
+        { &Gui::FormChangePosition::staticMetaObject, "FormChangePosition", "Gui::BaseMakingDealForm",
+            false } });
     // The forms sit beside the deal form's documents at the root of the resource tree.
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QStringList files;
-    for (const char* folder : { ZQ_DEALFORM_QML_DIR, ZQ_CLOSEFORM_QML_DIR, ZQ_LIMITFORM_QML_DIR })
+    for (const char* folder :
+        { ZQ_DEALFORM_QML_DIR, ZQ_CLOSEFORM_QML_DIR, ZQ_LIMITFORM_QML_DIR, ZQ_CHANGEPOSITION_QML_DIR })
         for (const QString& file : ZqTest::QmlLint::Documents(QString::fromUtf8(folder))) {
             const QString copy = root.filePath(QFileInfo(file).fileName());
             QVERIFY(QFile::copy(file, copy));
             if (QLatin1String(folder) != QLatin1String(ZQ_DEALFORM_QML_DIR))
                 files << copy;
         }
-    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.size(), 4);
     QByteArray output;
     QVERIFY2(lint.Run(files, { root.path() }, &output), output.constData());
 }
@@ -505,11 +513,94 @@ void tst_PositionForms::positionIsClosedWhole()
     QTRY_VERIFY_WITH_TIMEOUT(!Session()->GetPosition(item->GetId(), gone), 20000);
 }
 
+namespace {
+
+// Each preset's lot and label.
+QList<QPair<long long, QString>> Presets(const Model::LotQuickSelectionListModel* model)
+{
+    QList<QPair<long long, QString>> out;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        out << qMakePair(Model::ConversionModel::ToLongLong(
+                             index.data(Model::LotQuickSelectionListModel::NameRole).toString()),
+            index.data(Model::LotQuickSelectionListModel::MultiplierRole).toString());
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_PositionForms::changePositionTabs()
+{
+    const instruments::Item* item = Instrument(0);
+    Quote(item, 1.10000);
+    CPositionNlf position;
+    if (Session()->GetPosition(item->GetId(), position) && position.getLot() != 10000) {
+        Gui::FormClose close(&position, Session(), Instant(), Quotes());
+        close.DoDealActionClicked();
+        CPositionNlf gone;
+        QTRY_VERIFY_WITH_TIMEOUT(!Session()->GetPosition(item->GetId(), gone), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Instant()->IsBusy(), 10000);
+    }
+    if (!Session()->GetPosition(item->GetId(), position))
+        Open(item, 10000, position);
+    QCOMPARE(item->GetStepLot(), int64_t(1000));
+    Gui::FormChangePosition form(&position, Session(), Instant(), Quotes());
+    // The prefix is empty in English; a blank counts as empty.
+    const QString prefix = Text("id0966").trimmed().isEmpty() ? QString() : Text("id0966") + QLatin1Char(' ');
+    const QString twice = prefix + QStringLiteral("%1 ") + Text("id0968");
+    const QString once = prefix + QStringLiteral("%1 ") + Text("id0967");
+    using Presets = QList<QPair<long long, QString>>;
+    QCOMPARE(::Presets(form.GetIncreasePresets()),
+        (Presets { { 10000, twice.arg(2) }, { 20000, twice.arg(3) }, { 30000, twice.arg(4) } }));
+    // Half, two thirds and three quarters, to the lot step.
+    QCOMPARE(::Presets(form.GetDecreasePresets()),
+        (Presets { { 5000, twice.arg(2) }, { 7000, twice.arg(3) }, { 8000, twice.arg(4) } }));
+    QCOMPARE(::Presets(form.GetReversePresets()),
+        (Presets { { 20000, once.arg(1) }, { 30000, twice.arg(2) }, { 40000, twice.arg(3) } }));
+    QCOMPARE(Gui::FormChangePosition::GetEndingInteger(11), once);
+    QCOMPARE(Gui::FormChangePosition::GetEndingInteger(12), twice);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.grabFramebuffer().size(), QSize(786, 467));
+    // Built on the all-parameters tab, against the position.
+    QCOMPARE(form.GetActiveTab(), Gui::FormChangePosition::TabType_ArbitraryChangeOfLot);
+    QCOMPARE(form.dealDirection(), Gui::BaseMakingDealForm::Sell);
+    QCOMPARE(form.GetPositionModel()->lotValue(), -10000LL);
+    QVERIFY(form.maximalLotValue() > 10000);
+    struct Tab
+    {
+        const char* button;
+        Gui::FormChangePosition::TabTypes type;
+        Gui::BaseMakingDealForm::DealDirection direction;
+        long long lot;
+    };
+    for (const Tab& tab :
+        { Tab { "tabIncrease", Gui::FormChangePosition::TabType_AddLot, Gui::BaseMakingDealForm::Buy, 10000 },
+            Tab { "tabDecrease", Gui::FormChangePosition::TabType_DelLot, Gui::BaseMakingDealForm::Sell,
+                -5000 },
+            Tab { "tabReverse", Gui::FormChangePosition::TabType_OverturnLot, Gui::BaseMakingDealForm::Sell,
+                -20000 },
+            Tab { "tabIncrease", Gui::FormChangePosition::TabType_AddLot, Gui::BaseMakingDealForm::Buy,
+                10000 } }) {
+        Click(&form, Find(&form, tab.button));
+        QCOMPARE(form.GetActiveTab(), tab.type);
+        QCOMPARE(form.dealDirection(), tab.direction);
+        QCOMPARE(form.GetPositionModel()->lotValue(), tab.lot);
+        // A decrease never exceeds the position, whatever the margin allows.
+        if (tab.type == Gui::FormChangePosition::TabType_DelLot)
+            QCOMPARE(form.maximalLotValue(), 10000LL);
+        else
+            QVERIFY(form.maximalLotValue() > 10000);
+    }
+}
+
 void tst_PositionForms::windowOpensTheForms_data()
 {
     QTest::addColumn<QString>("form");
     QTest::newRow("close") << "Gui::FormClose";
     QTest::newRow("limits") << "Gui::FormLimit";
+    QTest::newRow("change") << "Gui::FormChangePosition";
 }
 
 void tst_PositionForms::windowOpensTheForms()
@@ -522,8 +613,10 @@ void tst_PositionForms::windowOpensTheForms()
         Open(item, 30000, position);
     if (form == QLatin1String("Gui::FormClose"))
         m_window->ShowCloseDialog(&position);
-    else
+    else if (form == QLatin1String("Gui::FormLimit"))
         m_window->ShowLimitDialog(&position);
+    else
+        m_window->ShowChangeDialog(&position);
     Gui::BaseQmlForm* shown = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* dialog = dynamic_cast<Gui::QmlFormDialog*>(top); dialog && dialog->isVisible())

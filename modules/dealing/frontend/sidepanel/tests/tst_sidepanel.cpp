@@ -6,6 +6,7 @@
 #include "framework/module/cmodule.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/formrecords.h"
+#include "modules/dealing/banner/action.h"
 #include "modules/dealing/frontend/positions/tests/positionstestkit.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/frontend/sidepanel/informationactions.h"
@@ -60,6 +61,9 @@ public:
     }
     QString GetAccountNewReal() const override { return QStringLiteral("https://brand.example/open"); }
     QString TradeAcademyName() const override { return QStringLiteral("Brand Academy"); }
+    QString GetSiteAddress() const override { return QStringLiteral("https://brand.example/site"); }
+    // A closed loopback port: a banner cycle started by mistake would fail here.
+    QString GetBannerViewAddress() const override { return QStringLiteral("http://127.0.0.1:1/adview.php"); }
 };
 
 // A dealing window that records the service windows the panel asks for.
@@ -109,6 +113,7 @@ private slots:
     void linksGoThroughTheBrowser();
     void temporaryAccountWithoutLinkRegisters();
     void bannerShowsTheGivenPicture();
+    void bannerOfASessionNotLoggedIn();
     void storedBannerReachesTheFirstWindow();
 
 private:
@@ -295,6 +300,24 @@ void tst_SidePanel::temporaryAccountWithoutLinkRegisters()
     QCOMPARE(window.forms, QList<int> { 1 });
     panel.reset();
     m_session.reset();
+}
+
+// The banner finds the panel's session; before its login it asks no banner server, and a click
+// opens the brand's site.
+void tst_SidePanel::bannerOfASessionNotLoggedIn()
+{
+    BrowserSpy browser;
+    auto panel = Panel("Virtuall=\"0\"");
+    QVERIFY(panel);
+    auto* banner = qobject_cast<Gui::QmlBannerWidget*>(Find(panel.get(), "banner"));
+    QVERIFY(banner && banner->GetAction());
+    QCOMPARE(banner->GetSession(), m_session.get());
+    emit m_session->InitSystem();
+    QVERIFY(banner->GetAction()->IsStopped());
+    QVERIFY(!banner->GetAction()->IsBusy());
+    QCOMPARE(banner->imageSource(), QStringLiteral("qrc:/Logo.jpg"));
+    banner->BannerClicked();
+    QCOMPARE(browser.opened, QList<QUrl> { QUrl("https://brand.example/site") });
 }
 
 void tst_SidePanel::bannerShowsTheGivenPicture()

@@ -1,0 +1,196 @@
+#include "api/coremessages.h"
+#include "api/dealingmessages.h"
+#include "api/gamemoderecords.h"
+#include "api/transportconfig.h"
+#include "api/windowcomponentmessages.h"
+#include "gui/qml/baseqmlformdialog.h"
+#include "modules/dealing/api/formrecords.h"
+#include "modules/dealing/forms/account/formaccountinformation.h"
+#include "modules/dealing/forms/account/formreplenish.h"
+#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/session/object/cidsobject.h"
+#include "testsupport/fakecore.h"
+#include "testsupport/freeport.h"
+#include "testsupport/quickitems.h"
+
+#include <QProcess>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <cstring>
+
+ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+namespace {
+
+template <class T> ZQ_WPARAM P(T* p)
+{
+    return reinterpret_cast<ZQ_WPARAM>(p);
+}
+
+CIdsModule* Module()
+{
+    return static_cast<CIdsModule*>(GetModule());
+}
+
+QQuickItem* Find(QQuickWidget* form, const char* name)
+{
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
+}
+
+bool Click(QQuickWidget* form, const char* name)
+{
+    QQuickItem* item = Find(form, name);
+    if (!item)
+        return false;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, centre);
+    return true;
+}
+
+} // namespace
+
+// The account forms on a game-mode session of the local dealing server, taken with the mouse:
+// the positions panel's Deposit Funds and the account information.
+class tst_AccountGame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void depositFundsAddsToTheBalance();
+    void accountInformationShowsTheBalance();
+
+private:
+    CIdsObject* Session() const { return m_window->GetIdsObject(); }
+    // The modal form the window opens next, handed to the user's hands.
+    void OnNextForm(std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> user);
+
+    ZqTest::FakeCore m_core;
+    QProcess m_server;
+    TransportConfig m_config;
+    CWidgetIdsStandart* m_window = nullptr;
+    std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> m_user;
+    QStringList m_shown;
+};
+
+void tst_AccountGame::OnNextForm(std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> user)
+{
+    m_user = std::move(user);
+}
+
+void tst_AccountGame::initTestCase()
+{
+    Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        Gui::BaseQmlForm* form = host ? host->GetForm() : nullptr;
+        m_shown << (form ? QString::fromLatin1(form->metaObject()->className()) : QStringLiteral("?"));
+        if (!form || !m_user)
+            return int(QDialog::Rejected);
+        auto user = std::move(m_user);
+        m_user = nullptr;
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            user(*host, *form);
+        dialog.hide();
+        return dialog.result();
+    });
+    const int dataPort = ZqTest::FreePort();
+    const int dealerPort = ZqTest::FreePort();
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(
+        QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QString::number(dataPort), QString::number(dealerPort) });
+    QVERIFY(m_server.waitForStarted(10000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("ready"), 15000);
+    m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        return ::ReceiveMessage(object, message, p1, p2);
+    });
+    QVERIFY(m_core.start<CIdsModule>());
+    std::memset(&m_config, 0, sizeof m_config);
+    for (char* host : { m_config.dataHostFirst, m_config.dataHostSecond, m_config.dealerHostFirst,
+             m_config.dealerHostSecond })
+        std::strcpy(host, "127.0.0.1");
+    m_config.dataPortFirst = m_config.dataPortSecond = dataPort;
+    m_config.dealerPortFirst = m_config.dealerPortSecond = dealerPort;
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    m_window = static_cast<CWidgetIdsStandart*>(create.component);
+    QVERIFY(m_window);
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = Module()->GetEventInterface();
+    event.receiverObject = Module();
+    event.code = ZQ_GAME_MODE_ON;
+    event.data = &m_config;
+    event.length = int(sizeof m_config);
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Session()->IsAuthorizationCompleted(), 20000);
+    m_window->resize(900, 400);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_AccountGame::cleanupTestCase()
+{
+    Gui::DialogPresenter::SetHook(nullptr);
+    ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
+    m_server.terminate();
+    m_server.waitForFinished(5000);
+}
+
+void tst_AccountGame::depositFundsAddsToTheBalance()
+{
+    // The game account is a practice account: Deposit Funds opens the replenish form.
+    QCOMPARE(Session()->GetTypeAccount(), int(CIdsObject::DemoAccount));
+    const double before = Session()->GetUserDepo();
+    QVERIFY(before > 0);
+    Gui::FormPosition* panel = m_window->GetFormPosition();
+    QVERIFY(panel);
+    QTRY_VERIFY(Find(panel, "depositButton") && Find(panel, "depositButton")->isVisible());
+    const QString moneyBefore = Find(panel, "money")->property("text").toString();
+    bool accepted = false;
+    OnNextForm([&accepted](Gui::BaseQmlFormDialog& dialog, Gui::BaseQmlForm& form) {
+        QQuickItem* amount = Find(&form, "amount");
+        if (!amount)
+            return;
+        amount->setProperty("text", QString());
+        amount->forceActiveFocus();
+        QTest::keyClicks(&form, QStringLiteral("1000"));
+        Click(&form, "actionButton");
+        accepted = QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, 15000);
+    });
+    QVERIFY(Click(panel, "depositButton"));
+    QVERIFY(accepted);
+    QCOMPARE(m_shown, (QStringList { "Gui::FormReplenish", "Gui::FormMessage" }));
+    QTRY_COMPARE_WITH_TIMEOUT(Session()->GetUserDepo(), before + 1000, 10000);
+    QTRY_VERIFY(Find(panel, "money")->property("text").toString() != moneyBefore);
+    m_shown.clear();
+}
+
+void tst_AccountGame::accountInformationShowsTheBalance()
+{
+    QString balance;
+    int rows = 0;
+    OnNextForm([&](Gui::BaseQmlFormDialog&, Gui::BaseQmlForm& form) {
+        auto& information = static_cast<Gui::FormAccountInformation&>(form);
+        rows = int(information.Rows().size());
+        balance = information.Rows().first()->property("valueParameter").toString();
+        Click(&form, "closeButton");
+    });
+    idsShowWindowParams params { uint32_t(FormAccountInformation) };
+    ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params));
+    QCOMPARE(m_shown, QStringList { "Gui::FormAccountInformation" });
+    QVERIFY(rows >= 7);
+    QCOMPARE(balance, Gui::FormAccountInformation::Values({ Session()->GetUserDepo() }).first());
+    m_shown.clear();
+}
+
+QTEST_MAIN(tst_AccountGame)
+#include "tst_accountgame.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "closablewebpage.h"
+
+#include <QUrl>
+
+namespace IdsModule {
+
+// A closable page that keeps links to its own host and sends every other link, and every page
+// meant for a new window, to the system browser.
+class ClosableWebPageWithPartiallyLinkDelegation : public ClosableWebPage
+{
+    Q_OBJECT
+
+public:
+    explicit ClosableWebPageWithPartiallyLinkDelegation(QObject* parent);
+    ClosableWebPageWithPartiallyLinkDelegation(QWebEngineProfile* profile, QObject* parent);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+private:
+    void OnNewWindowRequested(QWebEngineNewWindowRequest& request);
+
+    QUrl m_lastNavigationUrl;
+};
+
+} // namespace IdsModule

@@ -1,0 +1,145 @@
+#include "formdemoaccountconverting.h"
+
+#include "framework/module/cmodule.h"
+#include "framework/proxies/cmainwindowmodulewrapper.h"
+#include "modules/dealing/forms/messages/dealingmessagestatus.h"
+#include "modules/dealing/link/events/errorevent.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace Gui {
+
+const QByteArray FormDemoAccountConverting::kConfirmHeader = QByteArrayLiteral("X-Form-State");
+const QByteArray FormDemoAccountConverting::kConfirmValue = QByteArrayLiteral("Confirm");
+
+FormDemoAccountConverting::FormDemoAccountConverting(QWidget* parent, ids::CIdsBase* session,
+    QString const& registrationAddress, Command::ICommand* command, QObject* window)
+    : FormWebBrowser(parent, registrationAddress)
+    , m_session(session)
+    , m_window(window)
+    , m_registrationAddress(registrationAddress)
+    , m_command(command)
+    , m_replies(new QNetworkAccessManager(this))
+{
+    if (GetModule())
+        setWindowTitle(CMainWindowModuleWrapper().GetProductShortName());
+    m_replies->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QWebEngineView* view = GetWebView();
+    connect(view, &QWebEngineView::loadStarted, this, &FormDemoAccountConverting::OnLoadStarted);
+    connect(view, &QWebEngineView::loadFinished, this, &FormDemoAccountConverting::OnLoadFinished);
+    connect(view, &QWebEngineView::urlChanged, this, &FormDemoAccountConverting::OnUrlChanged);
+    connect(view->page(), &QWebEnginePage::windowCloseRequested, this,
+        &FormDemoAccountConverting::OnWindowCloseRequested);
+    connect(m_replies, &QNetworkAccessManager::finished, this, &FormDemoAccountConverting::OnReplyFinished);
+    resize(800, 600);
+}
+
+void FormDemoAccountConverting::ShowRegistrationPage(QString const& login, QString const& password)
+{
+    m_login = login;
+    m_password = password;
+    // Each value is percent-encoded into the query the address carries already.
+    QUrl url(m_registrationAddress);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("login"), QString::fromLatin1(QUrl::toPercentEncoding(login)));
+    query.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    url.setQuery(query);
+    UpdateLink(url.toString(QUrl::FullyEncoded));
+}
+
+void FormDemoAccountConverting::OnLoadStarted()
+{
+    ShowWebView(false);
+}
+
+void FormDemoAccountConverting::OnLoadFinished(bool)
+{
+    ShowWebView(true);
+}
+
+void FormDemoAccountConverting::OnWindowCloseRequested()
+{
+    reject();
+}
+
+void FormDemoAccountConverting::OnUrlChanged(QUrl const& url)
+{
+    // Only pages of the registration host are asked again; only their answers count.
+    if (url.isEmpty() || url.host() != QUrl(m_registrationAddress).host())
+        return;
+    m_replies->get(QNetworkRequest(url));
+}
+
+void FormDemoAccountConverting::OnReplyFinished(QNetworkReply* reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    CheckNetworkError(reply);
+    CheckConfirmState(reply);
+    SetCookies(reply);
+}
+
+bool FormDemoAccountConverting::IsFatalNetworkError(QNetworkReply* reply)
+{
+    if (!reply || !reply->isFinished())
+        return false;
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void FormDemoAccountConverting::CheckNetworkError(QNetworkReply* reply)
+{
+    if (!IsFatalNetworkError(reply))
+        return;
+    if (m_window) {
+        CModule* module = GetModule();
+        const QString text = module ? module->tr("id1137") : QStringLiteral("Connection to server was lost");
+        const QString title = module ? module->tr("id1291") : QStringLiteral("Message");
+        QCoreApplication::postEvent(
+            m_window, new events::ErrorEvent(events::ErrorEvent::ErrorDialogType, text, title, -126, Error));
+    }
+    reject();
+}
+
+void FormDemoAccountConverting::CheckConfirmState(QNetworkReply* reply)
+{
+    if (!reply->hasRawHeader(kConfirmHeader))
+        return;
+    QByteArray value = reply->rawHeader(kConfirmHeader);
+    const int zero = value.indexOf('\0');
+    if (zero >= 0)
+        value.truncate(zero);
+    if (value == kConfirmValue)
+        emit ConvertToDemoCompletedSuccessfully();
+}
+
+void FormDemoAccountConverting::SetCookies(QNetworkReply* reply)
+{
+    const auto cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+    QWebEngineCookieStore* store = GetProfile()->cookieStore();
+    for (QNetworkCookie cookie : cookies) {
+        // Kept for this run only.
+        cookie.setExpirationDate(QDateTime());
+        store->setCookie(cookie, QUrl(m_registrationAddress));
+    }
+}
+
+} // namespace Gui
