@@ -139,10 +139,12 @@ inline CBaseIndicator* MakeWith(ZqTest::FakeCore& core, const QString& kind, con
 // Starts the module on the fake core: interface, texts and the catalogue's names.
 inline void StartModule(ZqTest::FakeCore& core, bool start = true)
 {
+    if (start) {
+        core.start<CModule>();
+        return;
+    }
     ::Initialize(core.send(), core.handle(), nullptr);
     send(CORE_CREATE_INTERFACE);
-    if (start)
-        send(CORE_START_MODULE);
 }
 
 } // namespace IndicatorsTest

@@ -55,12 +55,7 @@ public:
         });
     }
 
-    bool start()
-    {
-        return ::Initialize(m_core.send(), m_core.handle(), &m_moduleHandle) == 0
-            && ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) == 0
-            && ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) == 0;
-    }
+    bool start() { return m_core.start<CModule>(&m_moduleHandle) != nullptr; }
 
     ZqTest::FakeCore& core() { return m_core; }
     CMailboxModule* module() const { return CMailboxModule::Instance(); }

@@ -132,9 +132,7 @@ public:
             return 0;
         });
         m_withAccount = withAccount;
-        ::Initialize(m_core.send(), m_core.handle(), nullptr);
-        Send(CORE_CREATE_INTERFACE);
-        Send(CORE_START_MODULE);
+        m_core.start<CModule>();
         Send(CORE_MAIN_WINDOW_IS_LOADING);
     }
     void Stop() { Send(CORE_STOP_MODULE); }

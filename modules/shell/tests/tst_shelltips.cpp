@@ -285,6 +285,10 @@ private slots:
         open = 0;
         SendTipsEvent(3015, &open, sizeof open);
         QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
+        // As the store raises it: the count behind the pointer, the length left 0.
+        View()->setHintStatus(Gui::QmlStatusBar::Hide);
+        SendTipsEvent(3015, &open, 0);
+        QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
     }
 
     // The message indicator reads the active account's unread count.

@@ -168,7 +168,8 @@ void CTipsManager::CorrectMessageForRegion(MsgGui::MessageDesc& desc, const QRec
 
 void CTipsManager::OnHideTipsWindow(const ZQEvent* event)
 {
-    if (!event || !event->data || event->length < int(sizeof(int32_t)))
+    // The store sends the count with a length of 0.
+    if (!event || !event->data || (event->length != 0 && event->length < int(sizeof(int32_t))))
         return;
     int32_t open = 0;
     std::memcpy(&open, event->data, sizeof open);
