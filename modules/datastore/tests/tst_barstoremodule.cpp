@@ -67,9 +67,7 @@ int send(unsigned message, const void* p1, void* p2 = nullptr)
 
 void startStore()
 {
-    Initialize(fake->send(), fake->handle(), nullptr);
-    send(CORE_CREATE_INTERFACE, nullptr);
-    send(CORE_START_MODULE, nullptr);
+    fake->start<CModule>();
 }
 
 void stopStore()
