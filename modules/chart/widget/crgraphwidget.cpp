@@ -97,10 +97,10 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     , m_arming(std::make_unique<CDrawingToolArming>(this))
     , m_input(std::make_unique<ChartInput>(this))
     , m_clipboard(std::make_unique<ChartClipboard>(this))
-    , m_quickAdd(std::make_unique<QuickAddRequest>())
     , m_messageStorage(std::make_unique<Msg::MessageStorageClient>())
     , m_messageProvider(std::make_unique<Msg::MessageProviderClient>(module))
     , m_messageListWindow(std::make_unique<Msg::MessageListWindowClient>(module))
+    , m_quickAdd(std::make_unique<QuickAddRequest>())
 {
     if (auto fonts = module->GetProvider<font::Manager>())
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);

@@ -411,8 +411,8 @@ void CRGraphWidget::OnQuickAddGraphSelected(QAction* nMenuID)
 void CRGraphWidget::OnQuickAddGraphSelectedPeriod(QAction* nMenuID)
 {
     // The presets of the time-frame bar's codes.
-    static const namePeriod kPeriods[] = { { 'I', 0 }, { 'I', 1 }, { 'I', 5 }, { 'I', 10 }, { 'I', 60 },
-        { 'I', 180 }, { 'D', 1 }, { 'M', 1 }, { 'Y', 1 } };
+    static const namePeriod kPeriods[] = { { 'I', 0, 0 }, { 'I', 1, 0 }, { 'I', 5, 0 }, { 'I', 10, 0 },
+        { 'I', 60, 0 }, { 'I', 180, 0 }, { 'D', 1, 0 }, { 'M', 1, 0 }, { 'Y', 1, 0 } };
     bool ok = false;
     const int code = nMenuID ? nMenuID->data().toInt(&ok) : -1;
     if (ok && code >= 0 && code < int(sizeof kPeriods / sizeof kPeriods[0]))
@@ -424,7 +424,7 @@ void CRGraphWidget::OnQuickAddGraphPressed(QAction* nMenuID)
     OnQuickAddGraphSelected(nMenuID);
     if (m_quickAdd->instrument[0] == u'\0')
         return;
-    const namePeriod period = m_quickAdd->period.kind ? m_quickAdd->period : namePeriod { 'I', 60 };
+    const namePeriod period = m_quickAdd->period.kind ? m_quickAdd->period : namePeriod { 'I', 60, 0 };
     AddPrimaryPrimitive(m_quickAdd->instrument, m_quickAdd->priceType[0] ? m_quickAdd->priceType : "Bid",
         period, m_quickAdd->provider, m_quickAdd->viewType, nullptr);
     UpdatePrimitivePositions();

@@ -235,8 +235,6 @@ private slots:
         QCOMPARE(m_fixture.module()->GetMessageStorage()->GetMessageCount(), before + 1);
         // Read in place and left there.
         QVERIFY(QFile::exists(m_fixture.core().folder(ZqFoldLocalMessages) + "/pages/305_header.html"));
-        MsgStoreMessage record = MsgStoreFreshMessage();
-        record.id = m_fixture.module()->GetMessageStorage()->GetMessageCount() + 1;
         MsgStoreMessage all[8] = {};
         for (auto& r : all)
             r = MsgStoreFreshMessage();

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -71,7 +72,7 @@ zqdInstrum Instrument(const char* identifier, uint8_t id)
 {
     zqdInstrum record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    std::strncpy(record.identifier, identifier, sizeof record.identifier);
+    std::memcpy(record.identifier, identifier, std::min(std::strlen(identifier), sizeof record.identifier));
     record.precision = 5;
     record.id = id;
     const QString alias = QString::fromLatin1(identifier);

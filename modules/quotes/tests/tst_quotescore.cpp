@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -72,7 +73,7 @@ zqdInstrum Instrument(const char* identifier, uint8_t id)
 {
     zqdInstrum record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    std::strncpy(record.identifier, identifier, sizeof record.identifier);
+    std::memcpy(record.identifier, identifier, std::min(std::strlen(identifier), sizeof record.identifier));
     record.precision = 5;
     record.id = id;
     // The table shows the alias: here the identifier again. The packed field is not aligned.

@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -46,7 +47,7 @@ zqdInstrum Instrument(const char* identifier, uint8_t id, int precision)
 {
     zqdInstrum record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    std::strncpy(record.identifier, identifier, sizeof record.identifier);
+    std::memcpy(record.identifier, identifier, std::min(std::strlen(identifier), sizeof record.identifier));
     record.precision = uint8_t(precision);
     record.id = id;
     const QString alias = QString::fromLatin1(identifier);

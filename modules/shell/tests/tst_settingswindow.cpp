@@ -70,7 +70,8 @@ private:
     {
         m_window = std::make_unique<Gui::SettingsWindow>();
         m_window->show();
-        QTest::qWaitForWindowExposed(m_window.get());
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning("the settings window was not exposed");
         QApplication::setActiveWindow(m_window.get());
         return *m_window;
     }

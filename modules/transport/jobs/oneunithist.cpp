@@ -43,9 +43,10 @@ bool formatTime(int64_t t, char* out, size_t size)
     struct tm f;
     if (t < 0 || !gmtime_r(&at, &f))
         return false;
-    std::snprintf(out, size, "%02d:%02d:%02d %02d/%02d/%04d", f.tm_hour, f.tm_min, f.tm_sec, f.tm_mday,
-        f.tm_mon + 1, f.tm_year + 1900);
-    return true;
+    // A year past 9999 does not fit the field: no time rather than a cut one.
+    const int written = std::snprintf(out, size, "%02d:%02d:%02d %02d/%02d/%04d", f.tm_hour, f.tm_min,
+        f.tm_sec, f.tm_mday, f.tm_mon + 1, f.tm_year + 1900);
+    return written > 0 && size_t(written) < size;
 }
 
 void copyCut(char* out, const char* text)

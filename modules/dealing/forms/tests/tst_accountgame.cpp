@@ -188,7 +188,9 @@ void tst_AccountGame::accountInformationShowsTheBalance()
     ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params));
     QCOMPARE(m_shown, QStringList { "Gui::FormAccountInformation" });
     QVERIFY(rows >= 7);
-    QCOMPARE(balance, Gui::FormAccountInformation::Values({ Session()->GetUserDepo() }).first());
+    Gui::FormAccountInformation::Figures figures;
+    figures.balance = Session()->GetUserDepo();
+    QCOMPARE(balance, Gui::FormAccountInformation::Values(figures).first());
     m_shown.clear();
 }
 

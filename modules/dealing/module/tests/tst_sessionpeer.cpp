@@ -1175,7 +1175,8 @@ QStringList tst_SessionPeer::AskedForms()
         if (dialog->GetForm())
             out << QString::fromLatin1(dialog->GetForm()->metaObject()->className());
         dialog->reject();
-        QTest::qWaitFor([&dialog] { return dialog.isNull(); }, 5000);
+        if (!QTest::qWaitFor([&dialog] { return dialog.isNull(); }, 5000))
+            out << QStringLiteral("<the form dialog stayed>");
     }
     return out;
 }
