@@ -12,6 +12,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/tests/localdealingserver.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 #include "testsupport/quickitems.h"
@@ -71,8 +72,7 @@ private:
     void OnNextForm(std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> user);
 
     ZqTest::FakeCore m_core;
-    QProcess m_server;
-    TransportConfig m_config;
+    DealingTest::LocalDealingServer m_server;
     CWidgetIdsStandart* m_window = nullptr;
     std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> m_user;
     QStringList m_shown;
@@ -99,25 +99,12 @@ void tst_AccountGame::initTestCase()
         dialog.hide();
         return dialog.result();
     });
-    const int dataPort = ZqTest::FreePort();
-    const int dealerPort = ZqTest::FreePort();
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(
-        QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QString::number(dataPort), QString::number(dealerPort) });
-    QVERIFY(m_server.waitForStarted(10000));
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("ready"), 15000);
+    QVERIFY(m_server.Start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER)));
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
     QVERIFY(m_core.start<CIdsModule>());
-    std::memset(&m_config, 0, sizeof m_config);
-    for (char* host : { m_config.dataHostFirst, m_config.dataHostSecond, m_config.dealerHostFirst,
-             m_config.dealerHostSecond })
-        std::strcpy(host, "127.0.0.1");
-    m_config.dataPortFirst = m_config.dataPortSecond = dataPort;
-    m_config.dealerPortFirst = m_config.dealerPortSecond = dealerPort;
     zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
     QCOMPARE(
         ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
@@ -128,8 +115,8 @@ void tst_AccountGame::initTestCase()
     event.receiverInterface = Module()->GetEventInterface();
     event.receiverObject = Module();
     event.code = ZQ_GAME_MODE_ON;
-    event.data = &m_config;
-    event.length = int(sizeof m_config);
+    event.data = &m_server.Config();
+    event.length = int(sizeof m_server.Config());
     QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&event), 0), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Session()->IsAuthorizationCompleted(), 20000);
     m_window->resize(900, 400);
@@ -141,8 +128,7 @@ void tst_AccountGame::cleanupTestCase()
 {
     Gui::DialogPresenter::SetHook(nullptr);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
-    m_server.terminate();
-    m_server.waitForFinished(5000);
+    m_server.Stop();
 }
 
 void tst_AccountGame::depositFundsAddsToTheBalance()

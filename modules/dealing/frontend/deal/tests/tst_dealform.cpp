@@ -29,6 +29,7 @@
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/cmarketranges.h"
+#include "modules/dealing/tests/localdealingserver.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
@@ -132,8 +133,7 @@ private:
     const instruments::Item* Instrument(int index) const { return Session()->GetInstruments().at(index); }
 
     ZqTest::FakeCore m_core;
-    QProcess m_server;
-    TransportConfig m_config;
+    DealingTest::LocalDealingServer m_server;
     CWidgetIdsStandart* m_window = nullptr;
     std::shared_ptr<ZqDealingTest::RecordingSoundPlayer> m_player
         = std::make_shared<ZqDealingTest::RecordingSoundPlayer>();
@@ -154,26 +154,13 @@ void tst_DealForm::initTestCase()
         }
         return int(QDialog::Rejected);
     });
-    const int dataPort = ZqTest::FreePort();
-    const int dealerPort = ZqTest::FreePort();
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(
-        QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QString::number(dataPort), QString::number(dealerPort) });
-    QVERIFY(m_server.waitForStarted(10000));
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("ready"), 15000);
+    QVERIFY(m_server.Start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER)));
 
     m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
     QVERIFY(m_core.start<CIdsModule>());
-    std::memset(&m_config, 0, sizeof m_config);
-    for (char* host : { m_config.dataHostFirst, m_config.dataHostSecond, m_config.dealerHostFirst,
-             m_config.dealerHostSecond })
-        std::strcpy(host, "127.0.0.1");
-    m_config.dataPortFirst = m_config.dataPortSecond = dataPort;
-    m_config.dealerPortFirst = m_config.dealerPortSecond = dealerPort;
 
     zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
     QCOMPARE(
@@ -181,7 +168,7 @@ void tst_DealForm::initTestCase()
     m_window = static_cast<CWidgetIdsStandart*>(create.component);
     QVERIFY(m_window);
     Session()->SetSoundPlayer(m_player);
-    SendEvent(ZQ_GAME_MODE_ON, &m_config, int(sizeof m_config));
+    SendEvent(ZQ_GAME_MODE_ON, &m_server.Config(), int(sizeof m_server.Config()));
     QTRY_VERIFY_WITH_TIMEOUT(Session()->IsAuthorizationCompleted(), 20000);
     QVERIFY(Session()->IsInstant());
     QVERIFY(m_window->GetDealSession() && Instant() && Quotes());
@@ -192,8 +179,7 @@ void tst_DealForm::cleanupTestCase()
 {
     Gui::DialogPresenter::SetHook(nullptr);
     ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0);
-    m_server.terminate();
-    m_server.waitForFinished(5000);
+    m_server.Stop();
 }
 
 void tst_DealForm::init()
@@ -218,9 +204,7 @@ void tst_DealForm::SendEvent(int code, void* data, int length)
 void tst_DealForm::Quote(const instruments::Item* item, double price)
 {
     const QByteArray name = item->GetIdentifier().toLatin1();
-    m_server.write(name + ' ' + QByteArray::number(price, 'f', item->GetPrecision()) + '\n');
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("quoted " + name), 10000);
+    QVERIFY(m_server.Quote(name, price, item->GetPrecision()));
     zqtrUpdateQuote update;
     std::memset(&update, 0, sizeof update);
     update.candle = { std::time(nullptr), price, price, price, price, 1 };
