@@ -105,14 +105,19 @@ Rectangle {
                     MsgListWnd.MarkSelectedMessageRead()
                 }
             }
+            // A removed row shrinks away before it goes.
+            remove: Transition {
+                NumberAnimation { property: "height"; to: 0; duration: 250; easing.type: Easing.InOutQuad }
+            }
             delegate: Rectangle {
                 id: row
                 objectName: "messageRow" + ID
                 width: ListView.view.width
                 height: Math.max(headerText.height + timeText.height + 15, 40)
                 color: ListView.isCurrentItem ? "#3875d7" : "#fbfcfc"
+                clip: true
                 Component.onCompleted: myModel.SetItemHeight(index, height)
-                onHeightChanged: myModel.SetItemHeight(index, height)
+                onHeightChanged: if (index >= 0) myModel.SetItemHeight(index, height)
 
                 Rectangle {
                     id: rowCheck

@@ -24,6 +24,9 @@ class MessageListWindow : public Gui::BaseQmlForm
 {
     Q_OBJECT
     Q_PROPERTY(QString unreadMessagesLabel READ getMessagesCountLabel NOTIFY unreadMessagesCountLabelChanged)
+    // Fixed words the form does not show: its button takes "ms0002".
+    Q_PROPERTY(QString removeBtnLabel READ getRemoveBtnLabel NOTIFY dummyNotify)
+    Q_PROPERTY(QString closeBtnLabel READ getCloseBtnLabel NOTIFY dummyNotify)
     Q_PROPERTY(QString ignoreMessagesLabel READ getIgnoreMessagesLabel NOTIFY ignoreMessagesLabelChanged)
     Q_PROPERTY(
         bool ignoreMessages READ getIgnoreMessages WRITE setIgnoreMessages NOTIFY ignoreMessagesChanged)
@@ -39,6 +42,8 @@ public:
 signals:
     void unreadMessagesCountLabelChanged();
     void clickedLink(const QUrl& link);
+    // Never emitted: the two button labels do not change.
+    void dummyNotify();
     void ignoreMessagesChanged();
     void ignoreMessagesEnabledChanged();
     void ignoreMessagesLabelChanged();
@@ -57,6 +62,8 @@ public slots:
     void linkClicked(const QUrl& url);
     void OnSelectedIndexChanged();
     QString getMessagesCountLabel() const;
+    QString getRemoveBtnLabel() const { return QStringLiteral("Удалить"); }
+    QString getCloseBtnLabel() const { return QStringLiteral("Закрыть"); }
     QString getIgnoreMessagesLabel() const;
     bool getIgnoreMessages() const;
     void setIgnoreMessages(bool ignore);
