@@ -323,16 +323,7 @@ void tst_SessionPeer::initTestCase()
     QVERIFY(m_core.start<CIdsModule>());
     m_peer = std::make_unique<Peer>();
     QVERIFY(m_peer->isListening());
-    const AddressServer address = m_peer->address();
-    std::memset(&m_config, 0, sizeof m_config);
-    std::strcpy(m_config.dataHostFirst, address.dataPrimary);
-    std::strcpy(m_config.dataHostSecond, address.dataSecondary);
-    std::strcpy(m_config.dealerHostFirst, address.dealerPrimary);
-    std::strcpy(m_config.dealerHostSecond, address.dealerSecondary);
-    m_config.dataPortFirst = address.dataPrimaryPort;
-    m_config.dataPortSecond = address.dataSecondaryPort;
-    m_config.dealerPortFirst = address.dealerPrimaryPort;
-    m_config.dealerPortSecond = address.dealerSecondaryPort;
+    m_config = m_peer->config();
 }
 
 void tst_SessionPeer::InstallDialogHook()

@@ -1,5 +1,6 @@
 #include "modules/dealing/tests/peer/dealingpeer.h"
 
+#include "api/transportconfig.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/link/addressserver.h"
 
@@ -64,6 +65,22 @@ AddressServer Peer::address() const
     a.dealerPrimaryPort = port(Dealer, false);
     a.dealerSecondaryPort = port(Dealer, true);
     return a;
+}
+
+TransportConfig Peer::config() const
+{
+    const AddressServer a = address();
+    TransportConfig c;
+    std::memset(&c, 0, sizeof c);
+    std::strcpy(c.dataHostFirst, a.dataPrimary);
+    std::strcpy(c.dataHostSecond, a.dataSecondary);
+    std::strcpy(c.dealerHostFirst, a.dealerPrimary);
+    std::strcpy(c.dealerHostSecond, a.dealerSecondary);
+    c.dataPortFirst = a.dataPrimaryPort;
+    c.dataPortSecond = a.dataSecondaryPort;
+    c.dealerPortFirst = a.dealerPrimaryPort;
+    c.dealerPortSecond = a.dealerSecondaryPort;
+    return c;
 }
 
 void Peer::accept(int index)

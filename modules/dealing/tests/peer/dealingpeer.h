@@ -14,6 +14,7 @@
 class QTcpServer;
 class QTcpSocket;
 struct AddressServer;
+struct TransportConfig;
 
 namespace DealingPeer {
 
@@ -51,6 +52,8 @@ public:
     quint16 port(Link link, bool secondary) const;
     // The four addresses for a session's SetAddress.
     AddressServer address() const;
+    // The same four addresses as the servers record of ZQ_GAME_MODE_ON.
+    TransportConfig config() const;
 
     // Every connection accepted so far, oldest first.
     const std::vector<Connection>& connections() const { return m_connections; }

@@ -131,16 +131,7 @@ void tst_DealFormPeer::initTestCase()
     QVERIFY(m_core.start<CIdsModule>());
     m_peer = std::make_unique<DealingPeer::Peer>();
     QVERIFY(m_peer->isListening());
-    const AddressServer address = m_peer->address();
-    std::memset(&m_config, 0, sizeof m_config);
-    std::strcpy(m_config.dataHostFirst, address.dataPrimary);
-    std::strcpy(m_config.dataHostSecond, address.dataSecondary);
-    std::strcpy(m_config.dealerHostFirst, address.dealerPrimary);
-    std::strcpy(m_config.dealerHostSecond, address.dealerSecondary);
-    m_config.dataPortFirst = address.dataPrimaryPort;
-    m_config.dataPortSecond = address.dataSecondaryPort;
-    m_config.dealerPortFirst = address.dealerPrimaryPort;
-    m_config.dealerPortSecond = address.dealerSecondaryPort;
+    m_config = m_peer->config();
     LogIn();
 }
 
