@@ -20,9 +20,11 @@
 #include "testsupport/inprocesscore.h"
 #include "testsupport/serverconfig.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -263,11 +265,24 @@ void tst_NewsGameServer::storesReadTheGame()
 
     // The body of the first news that has one, with its line break.
     QVERIFY(withBody > 0);
+    const QWidgetList before = QApplication::topLevelWidgets();
     eng->ShowNews(withBody);
     QTRY_VERIFY_WITH_TIMEOUT(eng->FindNews(withBody)->IsBodyLoaded(), 10000);
     QVERIFY2(eng->FindNews(withBody)->GetBody().contains(QLatin1Char('\n')),
         qPrintable(eng->FindNews(withBody)->GetBody()));
     QVERIFY(eng->FindNews(withBody)->GetBody().startsWith(QStringLiteral("Session note ")));
+    // Its body window: no main window here takes it along at the end, so the user closes it.
+    QPointer<QWidget> body;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (!before.contains(window) && window->inherits("NewsfeedModule::NewsFormDialog"))
+                    body = window;
+            return !body.isNull();
+        }(),
+        10000);
+    body->close();
+    QTRY_VERIFY(body.isNull());
 
     NewsfeedModule::CSingleLanguageNewsManager* rus = open(0, "rus");
     QVERIFY(rus);
