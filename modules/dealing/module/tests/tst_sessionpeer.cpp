@@ -1588,7 +1588,9 @@ void tst_SessionPeer::dealerMessagesShowOncePerSession()
     Session()->ReInitConnect();
     QVERIFY(LoginSent());
     LogIn();
-    QCOMPARE(m_window->GetDefferedForms().Count(), 0);
+    // The window shows its deferred forms once the login has completed, which a loaded machine
+    // delivers late; the store's mails are taken only then.
+    QTRY_COMPARE(m_window->GetDefferedForms().Count(), 0);
     QCOMPARE(mails().size(), 1);
 }
 
