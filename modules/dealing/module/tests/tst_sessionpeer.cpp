@@ -248,6 +248,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
@@ -902,7 +903,14 @@ void tst_SessionPeer::skillLevelOfferLoadsStoredMessage()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P " + offer + "/>", true, 4)));
     QTRY_VERIFY(
         Session()->GetSkillOptions().GetOfferSkillLevel() != 1 || Session()->GetServerSkillLevel() != 1);
-    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    // The sales prompts of the login may reach the store meanwhile: they are not the offer's.
+    auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    loads.erase(std::remove_if(loads.begin(), loads.end(),
+                    [](const auto& load) {
+                        const auto& request = load.template as<MsgMessageToLoad>();
+                        return request.type != 3 || request.id == 201 || request.id == 202;
+                    }),
+        loads.end());
     m_core.removePeers("MessageStoreComponent");
     QCOMPARE(int(loads.size()), message ? 1 : 0);
     if (message) {
@@ -1023,6 +1031,35 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
 }
 
 // The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::loginStartsTheSalesPrompts()
+{
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    QStringList prompts;
+    const auto take = [&] {
+        for (const auto& load : m_core.take(MSG_PROVIDER_LOAD_MSG))
+            if (load.object == store)
+                prompts << QStringLiteral("%1/%2")
+                               .arg(load.as<MsgMessageToLoad>().id)
+                               .arg(load.as<MsgMessageToLoad>().type);
+        return prompts;
+    };
+    LogIn();
+    // The login's two start records reach the worker a second apart: the start offer of the
+    // account's kind, then the tip the session numbers.
+    const QString offer = Session()->GetTypeAccount() == CIdsObject::RealAccount ? "1/2" : "2/2";
+    const QString tip
+        = QStringLiteral("%1/0").arg(Session()->GetComponentProperties()->GetCurrentNumberAbout());
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(tip), 20000);
+    QCOMPARE(prompts.indexOf(offer), prompts.indexOf(tip) - 1);
+    // A requote from the dealer link is offered its message.
+    prompts.clear();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 195, QByteArray(32, '\0')));
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
+}
+
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();
