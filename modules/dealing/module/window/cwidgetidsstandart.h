@@ -30,6 +30,9 @@ class CPositionNlf;
 struct idsShowWindowParams;
 struct zqdChangeExPos;
 struct zqdDealAccount;
+namespace auto_sales {
+class CAutoSalesMain;
+}
 namespace Deal {
 class Properties;
 class SessionBridge;
@@ -99,6 +102,8 @@ public:
     int HandleDealingRequest(const CommonDealingRequest& request);
     // The session as the deal clients see it; null before the first completed login.
     Deal::SessionBridge* GetDealSession() const { return m_deal.get(); }
+    // The session's sales prompts.
+    auto_sales::CAutoSalesMain* GetSalesPrompts() const { return m_sales.get(); }
     void StartGameMode();
     void StopGameMode();
     void LogOut();
@@ -314,4 +319,6 @@ private:
     std::unique_ptr<Command::ICommand> m_registrationCommand;
     // Made with the work widget; its web windows go before the session.
     std::unique_ptr<Controller::Web> m_web;
+    // The sales prompts of the session: their worker is joined before the session goes.
+    std::unique_ptr<auto_sales::CAutoSalesMain> m_sales;
 };
