@@ -289,6 +289,12 @@ void tst_WorkSheetsRun::levelFiveSpreadsTheCharts()
     // A name of no group is placed nowhere.
     QVERIFY(!Frame(QStringLiteral("Platinum")));
     QVERIFY(Frame(QStringLiteral("NewsElement"), tabs->widget(5)));
+    if (qEnvironmentVariableIsSet("ZQ_WORKSHEETS_SHOTS")) {
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        m_window->grab().save(
+            qEnvironmentVariable("ZQ_WORKSHEETS_SHOTS") + QStringLiteral("/worksheets.png"));
+    }
 
     // A new instrument at level 5 gets its chart on its worksheet.
     const zqdInstrum more[] = { Instrument("XPT", "Platinum", 40), Instrument("EUR", "EUR/USD", 1),
@@ -339,6 +345,11 @@ void tst_WorkSheetsRun::navigatorPlacesANewFrame()
     QVERIFY(!navigator->isWindow());
     QCOMPARE(navigator->parentWidget(), static_cast<QWidget*>(m_window));
     QCOMPARE(navigator->mapToGlobal(QPoint(0, 0)), other->mapToGlobal(QPoint(0, 0)));
+    if (qEnvironmentVariableIsSet("ZQ_WORKSHEETS_SHOTS")) {
+        QTest::mouseMove(navigator, navigator->rect().center());
+        QCoreApplication::processEvents();
+        m_window->grab().save(qEnvironmentVariable("ZQ_WORKSHEETS_SHOTS") + QStringLiteral("/navigator.png"));
+    }
     // The right arrow puts the new frame beside the whole worksheet and ends the mode.
     QList<QAbstractButton*> arrows;
     for (auto* child : navigator->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
