@@ -27,6 +27,7 @@
 #include "modules/dealing/frontend/limits/formlimit.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
+#include "modules/dealing/frontend/wizard/formdealwizard.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -237,7 +238,9 @@ void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
         ShowErrorDialog(-102, text, 2, QString());
         return;
     }
-    LogMissingForm("Gui::FormDealWizard");
+    ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
+    ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
+    ShowForm(new Gui::FormDealWizard(m_session.get(), item, instant, quote));
 }
 
 bool CWidgetIdsStandart::ResolvePosition(const CPositionNlf*& position)
