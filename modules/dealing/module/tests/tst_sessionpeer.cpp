@@ -33,6 +33,8 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
@@ -313,6 +315,8 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // Without the web library: the web windows the window would open are logged as missing.
+    IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
@@ -1896,7 +1900,7 @@ void tst_SessionPeer::loginService_data()
         << 0;
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
-    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
 }
 
@@ -1968,6 +1972,9 @@ void tst_SessionPeer::loginService()
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
         } else if (step == QLatin1String("demo")) {
+            // The wait for the temporary account, shortened, ends with a message.
+            object->SetRegistrationSetup(
+                [](Gui::FormDemoWebRegistration& form) { form.SetWaitMilliseconds(500); });
             service->GenerateDemoAccount();
         } else if (step == QLatin1String("leave")) {
             service->CustomerHasDisconnected();
