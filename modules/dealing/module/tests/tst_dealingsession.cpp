@@ -149,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void gameModeLogsInAsGameMode();
     void dealingApiAnswersForTheSession();
+    void gameAccountHasNoExternalLinks();
     void dealingApiTable_data();
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
@@ -336,6 +337,21 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
             QCOMPARE(e.session, static_cast<void*>(session));
             QCOMPARE(e.value, session->GetServerSkillLevel());
         }
+}
+
+// The local server's account grants no external links (option 64 is off): 16047 asks nothing.
+void tst_DealingSession::gameAccountHasNoExternalLinks()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    QVERIFY(session->IsLogIn());
+    QVERIFY(!session->HasServerOption(64));
+    const int before = int(Notices().size());
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_EXTERNAL_LINK, 3, 0), 0);
+    QTest::qWait(300);
+    QVERIFY(!session->IsExternalLinkManagerBusy());
+    QVERIFY(!session->IsIdsBusy());
+    QVERIFY(!Notices().mid(before).contains(int(DealingRequestTypes::DealingIsBusy)));
 }
 
 void tst_DealingSession::dealingApiAnswersForTheSession()
