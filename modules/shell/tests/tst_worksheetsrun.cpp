@@ -296,16 +296,25 @@ void tst_WorkSheetsRun::levelFiveSpreadsTheCharts()
             qEnvironmentVariable("ZQ_WORKSHEETS_SHOTS") + QStringLiteral("/worksheets.png"));
     }
 
-    // A new instrument at level 5 gets its chart on its worksheet.
+    // A new instrument at level 5 gets its chart on its worksheet; one of no group gets none.
+    const auto charts = [&] {
+        int count = 0;
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
+            count += widget->inherits("Gui::GraphModuleWidget") ? 1 : 0;
+        return count;
+    };
+    const int chartsBefore = charts();
     const zqdInstrum more[] = { Instrument("XPT", "Platinum", 40), Instrument("EUR", "EUR/USD", 1),
         Instrument("GBP", "GBP/USD", 2), Instrument("JPY", "USD/JPY", 3), Instrument("CHF", "USD/CHF", 0),
         Instrument("XAU", "Gold", 27), Instrument("XAG", "Silver", 26), Instrument("AUD", "AUD/USD", 11),
         Instrument("NZD", "NZD/USD", 9), Instrument("CAD", "USD/CAD", 8), Instrument("CADJPY", "CAD/JPY", 21),
         Instrument("CHFJPY", "CHF/JPY", 14), Instrument("EURCHF", "EUR/CHF", 5),
-        Instrument("EURJPY", "EUR/JPY", 4) };
+        Instrument("EURJPY", "EUR/JPY", 4), Instrument("XPD", "Palladium", 41) };
     ZqTest::InProcessCore::Send(
         m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(more), ZQ_LPARAM(sizeof more / sizeof more[0]));
     QTRY_VERIFY(Frame(QStringLiteral("USD/CAD"), cross));
+    QVERIFY(!Frame(QStringLiteral("Palladium")));
+    QCOMPARE(charts(), chartsBefore + 1);
     tabs->setCurrentIndex(1);
     QTRY_VERIFY(Frame(QStringLiteral("USD/CAD"), cross)->isVisible());
     QVERIFY(rect(Frame(QStringLiteral("USD/CAD"), cross), cross).y()
