@@ -1229,7 +1229,10 @@ void tst_SessionPeer::windowAccountEvents()
             &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
     } else if (action == QLatin1String("login")) {
         LogIn();
-        QCOMPARE(player->played.size(), 1);
+        // The login's sound, then that of the executed order the fixture's positions still hold
+        // (closing id 77), shown as the offline pass.
+        QCOMPARE(player->played.size(), 2);
+        QCOMPARE(player->played.last(), QStringLiteral("Doing.wav"));
     } else {
         LogIn();
         RecordAccountEvents();
