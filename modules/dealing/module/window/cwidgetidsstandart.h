@@ -27,6 +27,9 @@ class CPositionNlf;
 struct idsShowWindowParams;
 struct zqdChangeExPos;
 struct zqdDealAccount;
+namespace auto_sales {
+class CAutoSalesMain;
+}
 namespace Deal {
 class Properties;
 class SessionBridge;
@@ -97,6 +100,8 @@ public:
     int HandleDealingRequest(const CommonDealingRequest& request);
     // The session as the deal clients see it; null before the first completed login.
     Deal::SessionBridge* GetDealSession() const { return m_deal.get(); }
+    // The session's sales prompts.
+    auto_sales::CAutoSalesMain* GetSalesPrompts() const { return m_sales.get(); }
     void StartGameMode();
     void StopGameMode();
     void LogOut();
@@ -313,4 +318,6 @@ private:
     ExecutedOrdersSlot m_onlineOrders;
     ExecutedOrdersSlot m_offlineOrders;
     ExecutedOrdersSlot m_marginCallOrders;
+    // The sales prompts of the session: their worker is joined before the session goes.
+    std::unique_ptr<auto_sales::CAutoSalesMain> m_sales;
 };
