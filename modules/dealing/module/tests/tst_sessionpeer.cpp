@@ -280,6 +280,8 @@ private:
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
         // The answers to the logins have reached the peer: what follows is the test's.
         QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+        // So has the acknowledgement of the executed order the fixture's positions hold.
+        QTRY_COMPARE(Sent(DealingPeer::Dealer, 155).body, QByteArray("\x4d\0\0\0", 4));
     }
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
