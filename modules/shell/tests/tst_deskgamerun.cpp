@@ -39,6 +39,9 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libDeskRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
+    // The game desk starts at level 2, where the status bar counts the news link as well.
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libNewsfeedModule.so"),
+        QStringLiteral("libNewsfeedModule.so")));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     const ZqTest::GameRun run
         = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);

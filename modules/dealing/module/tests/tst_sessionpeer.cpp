@@ -17,6 +17,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
@@ -25,6 +26,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
@@ -33,6 +35,8 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
@@ -51,6 +55,7 @@
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -61,6 +66,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -249,6 +255,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void studyFormTurnsTheModeOnAndOff();
     void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
@@ -315,6 +322,8 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // Without the web library: the web windows the window would open are logged as missing.
+    IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
@@ -1052,7 +1061,44 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QCOMPARE(changed.count(), 1);
 }
 
-// The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::studyFormTurnsTheModeOnAndOff()
+{
+    // The trader options offer the study service: the form's check box and button, the sub-type
+    // 5 request as xmllint reads it, the server's answer and the form's message.
+    LogIn(QStringLiteral("d192s"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(!Session()->GetIsInStudyMode());
+    for (const bool on : { true, false }) {
+        auto* form = new Gui::FormChangeIsStudy(Session());
+        Gui::QmlFormDialog dialog(nullptr, form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy accept(form, &Gui::BaseQmlForm::Accept);
+        const auto click = [form](const char* name) {
+            QQuickItem* item = ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
+            QVERIFY2(item, name);
+            QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        click("isStudy");
+        QCOMPARE(form->isStudy(), on);
+        const int before = m_peer->xmlMessages(DealingPeer::Data).size();
+        m_messages.clear();
+        click("actionButton");
+        QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), before + 1);
+        const QString request = m_peer->xmlMessages(DealingPeer::Data).last();
+        QCOMPARE(DealingTest::XpathReading(QStringLiteral("string(/P/@NewIsStudy)"), request),
+            QString::number(on ? 1 : 0));
+        const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 216).body.constData());
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+            Chunk(on ? "<P NewIsStudy=\"1\"/>" : "<P NewIsStudy=\"0\"/>", true, 5, id)));
+        QTRY_COMPARE(accept.size(), 1);
+        QCOMPARE(Session()->GetIsInStudyMode(), on);
+        QCOMPARE(m_messages, QStringList { Module()->tr("id1284") });
+    }
+}
+
 void tst_SessionPeer::loginStartsTheSalesPrompts()
 {
     void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
@@ -1082,6 +1128,7 @@ void tst_SessionPeer::loginStartsTheSalesPrompts()
     QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
 }
 
+// The server closes the connection (59): the session stops and the form says why.
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();
@@ -1901,7 +1948,7 @@ void tst_SessionPeer::loginService_data()
         << 0;
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
-    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
 }
 
@@ -1973,6 +2020,9 @@ void tst_SessionPeer::loginService()
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
         } else if (step == QLatin1String("demo")) {
+            // The wait for the temporary account, shortened, ends with a message.
+            object->SetRegistrationSetup(
+                [](Gui::FormDemoWebRegistration& form) { form.SetWaitMilliseconds(500); });
             service->GenerateDemoAccount();
         } else if (step == QLatin1String("leave")) {
             service->CustomerHasDisconnected();
