@@ -376,6 +376,15 @@ void tst_WorkSheetsRun::navigatorPlacesANewFrame()
 
 void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
 {
+    // A frame maximized in its worksheet's tab goes with the worksheets as well.
+    QTabWidget* tabs = WorkSheets();
+    tabs->setCurrentIndex(3);
+    QWidget* silver = Frame(QStringLiteral("Silver"), tabs->widget(3));
+    QVERIFY(silver);
+    auto* maximize = silver->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(maximize && maximize->isVisible());
+    QTest::mouseClick(maximize, Qt::LeftButton);
+    QTRY_COMPARE(tabs->currentWidget(), silver);
     SwitchLevel(4);
     QTRY_VERIFY(!WorkSheets() || WorkSheets()->count() == 0);
     QVERIFY(!WorkSheets() || !WorkSheets()->isVisible());
@@ -448,6 +457,17 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The maximize button once more puts the frame back into its worksheet, which is its tab again.
+    QWidget* restored = tabs->currentWidget();
+    auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(restore && restore->isVisible() && restore->isChecked());
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTRY_VERIFY(tabs->currentWidget()->inherits("Marigane::RootMariganeSplitter"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(tabs->tabText(3), kMetals);
+    QVERIFY(tabs->currentWidget()->isAncestorOf(restored));
+    QTRY_VERIFY(restored->isVisible());
+    QCOMPARE(tabs->count(), 6);
     LogOut();
 }
 
