@@ -376,6 +376,15 @@ void tst_WorkSheetsRun::navigatorPlacesANewFrame()
 
 void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
 {
+    // A frame maximized in its worksheet's tab goes with the worksheets as well.
+    QTabWidget* tabs = WorkSheets();
+    tabs->setCurrentIndex(3);
+    QWidget* silver = Frame(QStringLiteral("Silver"), tabs->widget(3));
+    QVERIFY(silver);
+    auto* maximize = silver->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(maximize && maximize->isVisible());
+    QTest::mouseClick(maximize, Qt::LeftButton);
+    QTRY_COMPARE(tabs->currentWidget(), silver);
     SwitchLevel(4);
     QTRY_VERIFY(!WorkSheets() || WorkSheets()->count() == 0);
     QVERIFY(!WorkSheets() || !WorkSheets()->isVisible());
@@ -389,9 +398,20 @@ void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     QVERIFY(Frame(QStringLiteral("DealingVantor"))->isAncestorOf(DealingPanel()));
     QTRY_VERIFY(DealingPanel()->isVisible());
+    // The chart frame maximized with its corner button at level 4 goes back into the desk before
+    // the desk becomes the first worksheet.
+    auto* corner = Frame(QStringLiteral("bottomFrameElement"))
+                       ->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(corner && corner->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY(!Frame(QStringLiteral("QuoteVantorTable"))->isVisible());
     // A logout from the worksheets leaves none behind; the level stays for the next login.
     SwitchLevel(5);
     QTRY_COMPARE(Titles().size(), 6);
+    QCOMPARE(WorkSheets()->currentIndex(), 0);
+    QTRY_VERIFY(Frame(QStringLiteral("QuoteVantorTable"), WorkSheets()->widget(0))->isVisible());
+    QVERIFY(Frame(QStringLiteral("bottomFrameElement"), WorkSheets()->widget(0)));
+    QVERIFY(WorkSheets()->isVisible());
     LogOut();
     QTRY_VERIFY(!WorkSheets());
     QVERIFY(!Frame(QStringLiteral("QuoteVantorTable")));
@@ -448,6 +468,17 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The maximize button once more puts the frame back into its worksheet, which is its tab again.
+    QWidget* restored = tabs->currentWidget();
+    auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(restore && restore->isVisible() && restore->isChecked());
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTRY_VERIFY(tabs->currentWidget()->inherits("Marigane::RootMariganeSplitter"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(tabs->tabText(3), kMetals);
+    QVERIFY(tabs->currentWidget()->isAncestorOf(restored));
+    QTRY_VERIFY(restored->isVisible());
+    QCOMPARE(tabs->count(), 6);
     LogOut();
 }
 
