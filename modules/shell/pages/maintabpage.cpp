@@ -533,6 +533,9 @@ void MainTabPage::SwitchToConstructorMode()
     // Only a logged-in desk turns into worksheets.
     if (m_constructorMode || !m_mainDesk)
         return;
+    // A frame shown alone goes back into the desk first: the worksheets take the whole desk.
+    if (Marigane::MariganeWidget* frame = m_maximizedFrame)
+        frame->OnMinimizeWindow();
     m_constructorMode = true;
     ShellModule* module = Shell();
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();

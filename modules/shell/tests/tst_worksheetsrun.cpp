@@ -398,9 +398,20 @@ void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     QVERIFY(Frame(QStringLiteral("DealingVantor"))->isAncestorOf(DealingPanel()));
     QTRY_VERIFY(DealingPanel()->isVisible());
+    // The chart frame maximized with its corner button at level 4 goes back into the desk before
+    // the desk becomes the first worksheet.
+    auto* corner = Frame(QStringLiteral("bottomFrameElement"))
+                       ->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(corner && corner->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY(!Frame(QStringLiteral("QuoteVantorTable"))->isVisible());
     // A logout from the worksheets leaves none behind; the level stays for the next login.
     SwitchLevel(5);
     QTRY_COMPARE(Titles().size(), 6);
+    QCOMPARE(WorkSheets()->currentIndex(), 0);
+    QTRY_VERIFY(Frame(QStringLiteral("QuoteVantorTable"), WorkSheets()->widget(0))->isVisible());
+    QVERIFY(Frame(QStringLiteral("bottomFrameElement"), WorkSheets()->widget(0)));
+    QVERIFY(WorkSheets()->isVisible());
     LogOut();
     QTRY_VERIFY(!WorkSheets());
     QVERIFY(!Frame(QStringLiteral("QuoteVantorTable")));

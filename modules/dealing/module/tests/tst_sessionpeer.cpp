@@ -287,6 +287,8 @@ private:
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
         // The answers to the logins have reached the peer: what follows is the test's.
         QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+        // So has the acknowledgement of the executed order the fixture's positions hold.
+        QTRY_COMPARE(Sent(DealingPeer::Dealer, 155).body, QByteArray("\x4d\0\0\0", 4));
     }
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
@@ -1333,7 +1335,10 @@ void tst_SessionPeer::windowAccountEvents()
             &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
     } else if (action == QLatin1String("login")) {
         LogIn();
-        QCOMPARE(player->played.size(), 1);
+        // The login's sound, then that of the executed order the fixture's positions still hold
+        // (closing id 77), shown as the offline pass.
+        QCOMPARE(player->played.size(), 2);
+        QCOMPARE(player->played.last(), QStringLiteral("Doing.wav"));
     } else {
         LogIn();
         RecordAccountEvents();
