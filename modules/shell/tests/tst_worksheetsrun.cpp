@@ -398,9 +398,20 @@ void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     QVERIFY(Frame(QStringLiteral("DealingVantor"))->isAncestorOf(DealingPanel()));
     QTRY_VERIFY(DealingPanel()->isVisible());
+    // The chart frame maximized with its corner button at level 4 goes back into the desk before
+    // the desk becomes the first worksheet.
+    auto* corner = Frame(QStringLiteral("bottomFrameElement"))
+                       ->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(corner && corner->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY(!Frame(QStringLiteral("QuoteVantorTable"))->isVisible());
     // A logout from the worksheets leaves none behind; the level stays for the next login.
     SwitchLevel(5);
     QTRY_COMPARE(Titles().size(), 6);
+    QCOMPARE(WorkSheets()->currentIndex(), 0);
+    QTRY_VERIFY(Frame(QStringLiteral("QuoteVantorTable"), WorkSheets()->widget(0))->isVisible());
+    QVERIFY(Frame(QStringLiteral("bottomFrameElement"), WorkSheets()->widget(0)));
+    QVERIFY(WorkSheets()->isVisible());
     LogOut();
     QTRY_VERIFY(!WorkSheets());
     QVERIFY(!Frame(QStringLiteral("QuoteVantorTable")));
@@ -457,6 +468,16 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The information pages stand beside Home as after a login to the default desk (the fixture's
+    // accounts are of type 0, real money).
+    QStringList pages;
+    for (auto* pageTabs : m_window->findChildren<QTabWidget*>())
+        if (pageTabs->count() && pageTabs->tabText(0) == QLatin1String("Home"))
+            for (int i = 0; i < pageTabs->count(); ++i)
+                pages << pageTabs->tabText(i);
+    QCOMPARE(pages,
+        QStringList({ QStringLiteral("Home"), QStringLiteral("Analytics"),
+            QStringLiteral("Prospects for the development") }));
     // The maximize button once more puts the frame back into its worksheet, which is its tab again.
     QWidget* restored = tabs->currentWidget();
     auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
