@@ -468,6 +468,16 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The information pages stand beside Home as after a login to the default desk (the fixture's
+    // accounts are of type 0, real money).
+    QStringList pages;
+    for (auto* pageTabs : m_window->findChildren<QTabWidget*>())
+        if (pageTabs->count() && pageTabs->tabText(0) == QLatin1String("Home"))
+            for (int i = 0; i < pageTabs->count(); ++i)
+                pages << pageTabs->tabText(i);
+    QCOMPARE(pages,
+        QStringList({ QStringLiteral("Home"), QStringLiteral("Analytics"),
+            QStringLiteral("Prospects for the development") }));
     // The maximize button once more puts the frame back into its worksheet, which is its tab again.
     QWidget* restored = tabs->currentWidget();
     auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
