@@ -158,7 +158,7 @@ const DefaultTranslation kDealingTexts[] = {
     { "id0615", "The account is blocked." },
     { "id0616", "Enter the platform without registering" },
     { "id0617", "Enter your login" },
-    { "id0618", "Choose a saved login" },
+    { "id0618", "Connection to server was lost" },
     { "id0619", "Delete the saved login" },
     { "id0651", "Account" },
     { "id0652",
@@ -427,7 +427,7 @@ const DefaultTranslation kDealingTexts[] = {
     { "id1361",
         "Connection to the analytic server failed. Please try again.<br><a href=\"%1\">Client support "
         "service</a>" },
-    { "id1362", "Server message" },
+    { "id1362", "Service is not available" },
     { "id1371", "Cannot access Guide to Levels." },
     { "id1372", "To turn on Guide to Levels, open your demo or trade account and try again." },
     { "id1373", "Please switch over to Quick performance from the current quoting mode and try again." },

@@ -33,6 +33,8 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
@@ -46,6 +48,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/skilllevels/skilllevelchanger.h"
+#include "modules/dealing/tests/bodyreaders.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
@@ -253,6 +256,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
@@ -324,6 +328,8 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // Without the web library: the web windows the window would open are logged as missing.
+    IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
@@ -778,46 +784,56 @@ void tst_SessionPeer::accountServicesSendTheirFrames_data()
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("body");
+    // What another reader finds in the body: a struct format or an XPath, then the reading.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("reading");
     QByteArray deposit(4, 0);
     qToLittleEndian<float>(1000.5f, deposit.data());
     const CBodyChangePassword password("1", "n3w");
     const QByteArray change(reinterpret_cast<const char*>(password.GetBody()), password.GetLenBody());
     QTest::newRow("deposit as a float") << "d192"
-                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit;
+                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit << "<f"
+                                        << "1000.5";
     QTest::newRow("deposit as XML") << "d192f"
                                     << "deposit" << 0 << int(DealingPeer::Data) << 216
-                                    << QByteArray("DepositValue=\"1000.5\"");
+                                    << QByteArray("DepositValue=\"1000.5\"") << "string(/P/@DepositValue)"
+                                    << "1000.5";
     QTest::newRow("skill level") << "d192s"
                                  << "level" << 0 << int(DealingPeer::Data) << 219
-                                 << QByteArray("\x03\0\0\0", 4);
+                                 << QByteArray("\x03\0\0\0", 4) << "<ii" << QString();
     QTest::newRow("skill level without the option")
         << "d192"
-        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("study") << "d192s"
-                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"");
-    QTest::newRow("study without the option") << "d192"
-                                              << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"")
+                           << "string(/P/@NewIsStudy)"
+                           << "1";
+    QTest::newRow("study without the option")
+        << "d192"
+        << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("link") << "d192"
                           << "link" << 0 << int(DealingPeer::Dealer) << 220
-                          << QByteArray("\x07\0\0\0\x03\0", 6);
+                          << QByteArray("\x07\0\0\0\x03\0", 6) << "<iH"
+                          << "7 3";
     QTest::newRow("password") << "d192"
-                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change;
+                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change << QString()
+                              << QString();
     QTest::newRow("password on the data link")
         << "d192"
-        << "password data" << 0 << int(DealingPeer::Data) << 171 << change;
+        << "password data" << 0 << int(DealingPeer::Data) << 171 << change << QString() << QString();
     QTest::newRow("password with a carriage return")
         << "d192"
-        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray();
+        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray() << QString() << QString();
     const CGMStatistics statistics(OperGameModeDeal, static_cast<unsigned char>(GetTypeLanguage()),
         Common::GetInfoOS(), QStringLiteral("GameMode"));
     QTest::newRow("game statistics of the account")
         << "d192"
         << "statistics" << 0 << int(DealingPeer::Dealer) << 184
-        << QByteArray(statistics.getBody(), statistics.getLenBody());
+        << QByteArray(statistics.getBody(), statistics.getLenBody()) << QString() << QString();
     // Study actions are told only in study mode.
     QTest::newRow("study action outside study")
         << "d192s"
-        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
 }
 
 void tst_SessionPeer::accountServicesSendTheirFrames()
@@ -828,6 +844,8 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     QFETCH(int, link);
     QFETCH(int, type);
     QFETCH(QByteArray, body);
+    QFETCH(QString, reader);
+    QFETCH(QString, reading);
     LogIn(data);
     const auto on = DealingPeer::Link(link);
     const size_t before = m_peer->frames(on).size();
@@ -869,6 +887,13 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     } else {
         QCOMPARE(frame.body, body);
     }
+    if (reader.startsWith(QLatin1String("string(")))
+        QCOMPARE(DealingTest::XpathReading(reader, m_peer->xmlMessages(on).last()), reading);
+    else if (type == 219)
+        QCOMPARE(DealingTest::StructReading(reader, frame.body),
+            QStringLiteral("%1 3").arg(qFromLittleEndian<qint32>(frame.body.constData())));
+    else if (!reader.isEmpty())
+        QCOMPARE(DealingTest::StructReading(reader, frame.body), reading);
 }
 
 void tst_SessionPeer::skillLevelAnswerIsTakenOnce()
@@ -917,7 +942,14 @@ void tst_SessionPeer::skillLevelOfferLoadsStoredMessage()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P " + offer + "/>", true, 4)));
     QTRY_VERIFY(
         Session()->GetSkillOptions().GetOfferSkillLevel() != 1 || Session()->GetServerSkillLevel() != 1);
-    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    // The sales prompts of the login may reach the store meanwhile: they are not the offer's.
+    auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    loads.erase(std::remove_if(loads.begin(), loads.end(),
+                    [](const auto& load) {
+                        const auto& request = load.template as<MsgMessageToLoad>();
+                        return request.type != 3 || request.id == 201 || request.id == 202;
+                    }),
+        loads.end());
     m_core.removePeers("MessageStoreComponent");
     QCOMPARE(int(loads.size()), message ? 1 : 0);
     if (message) {
@@ -1038,6 +1070,35 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
 }
 
 // The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::loginStartsTheSalesPrompts()
+{
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    QStringList prompts;
+    const auto take = [&] {
+        for (const auto& load : m_core.take(MSG_PROVIDER_LOAD_MSG))
+            if (load.object == store)
+                prompts << QStringLiteral("%1/%2")
+                               .arg(load.as<MsgMessageToLoad>().id)
+                               .arg(load.as<MsgMessageToLoad>().type);
+        return prompts;
+    };
+    LogIn();
+    // The login's two start records reach the worker a second apart: the start offer of the
+    // account's kind, then the tip the session numbers.
+    const QString offer = Session()->GetTypeAccount() == CIdsObject::RealAccount ? "1/2" : "2/2";
+    const QString tip
+        = QStringLiteral("%1/0").arg(Session()->GetComponentProperties()->GetCurrentNumberAbout());
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(tip), 20000);
+    QCOMPARE(prompts.indexOf(offer), prompts.indexOf(tip) - 1);
+    // A requote from the dealer link is offered its message.
+    prompts.clear();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 195, QByteArray(32, '\0')));
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
+}
+
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();
@@ -1992,7 +2053,7 @@ void tst_SessionPeer::loginService_data()
         << 0;
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
-    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
 }
 
@@ -2064,6 +2125,9 @@ void tst_SessionPeer::loginService()
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
         } else if (step == QLatin1String("demo")) {
+            // The wait for the temporary account, shortened, ends with a message.
+            object->SetRegistrationSetup(
+                [](Gui::FormDemoWebRegistration& form) { form.SetWaitMilliseconds(500); });
             service->GenerateDemoAccount();
         } else if (step == QLatin1String("leave")) {
             service->CustomerHasDisconnected();

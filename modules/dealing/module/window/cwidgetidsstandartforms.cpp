@@ -21,6 +21,7 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
 #include "modules/dealing/forms/registration/formdemorequestregistration.h"
+#include "modules/dealing/forms/web/webwindows.h"
 #include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
@@ -29,6 +30,7 @@
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/frontend/wizard/formdealwizard.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/create/formcreatereport.h"
@@ -370,7 +372,45 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
         ShowErrorDialog(-101, Text("id1136"), 2, QString());
         return;
     }
-    LogMissingForm("Gui::FormDemoAccountConverting");
+    if (m_registrationWindow)
+        return;
+    Gui::WebWindows* library = IdsModule::WebLibrary::Get();
+    const QString address = m_module ? m_module->LinkForAccountConverting() : QString();
+    Gui::RegistrationWindow* window = library
+        ? library->CreateAccountConverting(m_formPosition, m_session.get(), address, command, this)
+        : nullptr;
+    if (!window) {
+        LogMissingForm("Gui::FormDemoAccountConverting");
+        return;
+    }
+    m_registrationCommand = std::move(owned);
+    QDialog* dialog = window->Dialog();
+    m_registrationWindow = dialog;
+    if (GetModule())
+        dialog->setWindowTitle(CMainWindowModuleWrapper().GetProductShortName());
+    window->SetLostConnectionTexts(Text("id1137"), Text("id1291"));
+    window->ShowRegistrationPage(m_session->GetNameAccount(), m_session->GetPassword());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, this, &CWidgetIdsStandart::RegistrationWindowDestroyed);
+    // The window's class lives in the web library: its signal is reached by name.
+    connect(dialog, SIGNAL(ConvertToDemoCompletedSuccessfully()), this,
+        SLOT(OnConvertToDemoCompletedSuccessfully()));
+    dialog->show();
+}
+
+void CWidgetIdsStandart::RegistrationWindowDestroyed(QObject* window)
+{
+    if (window)
+        disconnect(window, nullptr, this, nullptr);
+    m_registrationWindow.clear();
+    // The caller's next step, once the window has gone.
+    if (std::unique_ptr<Command::ICommand> command = std::move(m_registrationCommand))
+        command->Execute();
+}
+
+void CWidgetIdsStandart::OnConvertToDemoCompletedSuccessfully()
+{
+    m_session->OnConvertToDemoCompletedSuccessfully();
 }
 
 void CWidgetIdsStandart::ShowRegistrationForLevel(int)
@@ -395,7 +435,7 @@ bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& re
 
 void CWidgetIdsStandart::TimeoutRegisterRequest()
 {
-    if (m_session->IsIdsBusy())
+    if (m_session->IsIdsBusy() || m_registrationWindow)
         return;
     int result = QDialog::Rejected;
     if (ShowFormDemoRequestRegistration(false, result) && result == QDialog::Accepted)

@@ -65,6 +65,9 @@ class MarginInfoDeliverer;
 namespace ids {
 class SessionHost;
 }
+namespace IdsVantor {
+class ExternalLinkManager;
+}
 namespace Property {
 class Component;
 }
@@ -302,6 +305,12 @@ public:
     void CheckOverTurnMoneyMessage();
     // The external links wait for an answer.
     bool IsExternalLinkManagerBusy() const;
+    IdsVantor::ExternalLinkManager* GetExternalLinkManager() const { return m_linkManager; }
+    // Asks the server for the link of a kind when the account may have external links and
+    // neither the window nor the links wait.
+    void StartShowExternalLinkProcess(unsigned short linkKind);
+    // A dealing notice (16052) of the session without data.
+    void EmitDealingNotify(int type);
 
     // Skill levels and study mode.
     int GetServerSkillLevel() const { return m_skill.GetSkillLevel(); }
@@ -538,4 +547,6 @@ private:
     int m_registerRequestInterval = -1;
     bool m_brennic = false;
     bool m_clearingWork = false;
+    // A child of the session, deleted first of all.
+    IdsVantor::ExternalLinkManager* m_linkManager = nullptr;
 };

@@ -76,7 +76,7 @@ void CIdsObject::ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document)
 
 bool CIdsObject::IsIdsBusy() const
 {
-    return m_host && m_host->IsBusy();
+    return (m_host && m_host->IsBusy()) || IsExternalLinkManagerBusy();
 }
 
 bool CIdsObject::CheckLevelChange(const mwiCheckItemLevel* record) const
