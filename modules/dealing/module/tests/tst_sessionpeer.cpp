@@ -17,6 +17,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
@@ -25,6 +26,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
@@ -53,6 +55,7 @@
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -63,6 +66,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -256,6 +260,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void studyFormTurnsTheModeOnAndOff();
     void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
@@ -292,6 +297,8 @@ private:
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
         // The answers to the logins have reached the peer: what follows is the test's.
         QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+        // So has the acknowledgement of the executed order the fixture's positions hold.
+        QTRY_COMPARE(Sent(DealingPeer::Dealer, 155).body, QByteArray("\x4d\0\0\0", 4));
     }
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
@@ -1069,7 +1076,44 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QCOMPARE(changed.count(), 1);
 }
 
-// The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::studyFormTurnsTheModeOnAndOff()
+{
+    // The trader options offer the study service: the form's check box and button, the sub-type
+    // 5 request as xmllint reads it, the server's answer and the form's message.
+    LogIn(QStringLiteral("d192s"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(!Session()->GetIsInStudyMode());
+    for (const bool on : { true, false }) {
+        auto* form = new Gui::FormChangeIsStudy(Session());
+        Gui::QmlFormDialog dialog(nullptr, form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy accept(form, &Gui::BaseQmlForm::Accept);
+        const auto click = [form](const char* name) {
+            QQuickItem* item = ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
+            QVERIFY2(item, name);
+            QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        click("isStudy");
+        QCOMPARE(form->isStudy(), on);
+        const int before = m_peer->xmlMessages(DealingPeer::Data).size();
+        m_messages.clear();
+        click("actionButton");
+        QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), before + 1);
+        const QString request = m_peer->xmlMessages(DealingPeer::Data).last();
+        QCOMPARE(DealingTest::XpathReading(QStringLiteral("string(/P/@NewIsStudy)"), request),
+            QString::number(on ? 1 : 0));
+        const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 216).body.constData());
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+            Chunk(on ? "<P NewIsStudy=\"1\"/>" : "<P NewIsStudy=\"0\"/>", true, 5, id)));
+        QTRY_COMPARE(accept.size(), 1);
+        QCOMPARE(Session()->GetIsInStudyMode(), on);
+        QCOMPARE(m_messages, QStringList { Module()->tr("id1284") });
+    }
+}
+
 void tst_SessionPeer::loginStartsTheSalesPrompts()
 {
     void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
@@ -1099,6 +1143,7 @@ void tst_SessionPeer::loginStartsTheSalesPrompts()
     QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
 }
 
+// The server closes the connection (59): the session stops and the form says why.
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();
@@ -1310,7 +1355,10 @@ void tst_SessionPeer::windowAccountEvents()
             &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
     } else if (action == QLatin1String("login")) {
         LogIn();
-        QCOMPARE(player->played.size(), 1);
+        // The login's sound, then that of the executed order the fixture's positions still hold
+        // (closing id 77), shown as the offline pass.
+        QCOMPARE(player->played.size(), 2);
+        QCOMPARE(player->played.last(), QStringLiteral("Doing.wav"));
     } else if (action == QLatin1String("tariff first")) {
         LogIn(QStringLiteral("d212 d192"));
         QCOMPARE(Session()->GetServiceLevels().GetTariffId(), 206);

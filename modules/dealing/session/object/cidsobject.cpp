@@ -323,6 +323,7 @@ bool CIdsObject::InitSystemData()
             emit DealerServerIsConnect();
             ApplyDealMode();
             emit ChangeTypeDeal(m_marketRanges);
+            TakeWaitingSkillLevel();
         }
         m_servers.BackupPreviousVersions();
     }

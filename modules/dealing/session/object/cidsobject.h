@@ -317,6 +317,8 @@ public:
     const SkillLevels::Options& GetSkillOptions() const { return m_skill; }
     int ChangeServerSkillLevel(int level);
     void ChangeSkillLevelOfferReceived(const Common::CSettings& document);
+    // An offer that came during the initialisation is taken once it is complete.
+    void TakeWaitingSkillLevel();
     void ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document);
     // False when the change must wait; the record's callback then says why.
     bool CheckLevelChange(const mwiCheckItemLevel* record) const;
@@ -356,6 +358,8 @@ public:
     // remember-password setting.
     void PropertyChanged();
     void RequestLink(unsigned short linkType, int value);
+    // Frame 155: the server may forget the position it closed with this closing-deal id.
+    void CloseDeadPosition(int closedId);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
     // The partner flag of the account; told to the main window when the user information comes.
@@ -522,6 +526,7 @@ private:
     options::General m_serverOptions;
     initialization::Vantor m_tracker;
     SkillLevels::Options m_skill { 0, 1 };
+    bool m_skillOfferWaits = false;
     std::multimap<int, int> m_requests;
     std::multimap<int, int> m_xmlRequests;
     bool m_needLoginWithoutRegistration = false;
