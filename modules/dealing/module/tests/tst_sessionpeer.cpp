@@ -17,6 +17,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
@@ -25,6 +26,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
@@ -33,6 +35,8 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
@@ -46,10 +50,12 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/skilllevels/skilllevelchanger.h"
+#include "modules/dealing/tests/bodyreaders.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -60,6 +66,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -248,6 +255,8 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void studyFormTurnsTheModeOnAndOff();
+    void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
@@ -278,6 +287,8 @@ private:
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
         // The answers to the logins have reached the peer: what follows is the test's.
         QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+        // So has the acknowledgement of the executed order the fixture's positions hold.
+        QTRY_COMPARE(Sent(DealingPeer::Dealer, 155).body, QByteArray("\x4d\0\0\0", 4));
     }
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
@@ -311,6 +322,8 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
+    // Without the web library: the web windows the window would open are logged as missing.
+    IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
@@ -763,46 +776,56 @@ void tst_SessionPeer::accountServicesSendTheirFrames_data()
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("body");
+    // What another reader finds in the body: a struct format or an XPath, then the reading.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("reading");
     QByteArray deposit(4, 0);
     qToLittleEndian<float>(1000.5f, deposit.data());
     const CBodyChangePassword password("1", "n3w");
     const QByteArray change(reinterpret_cast<const char*>(password.GetBody()), password.GetLenBody());
     QTest::newRow("deposit as a float") << "d192"
-                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit;
+                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit << "<f"
+                                        << "1000.5";
     QTest::newRow("deposit as XML") << "d192f"
                                     << "deposit" << 0 << int(DealingPeer::Data) << 216
-                                    << QByteArray("DepositValue=\"1000.5\"");
+                                    << QByteArray("DepositValue=\"1000.5\"") << "string(/P/@DepositValue)"
+                                    << "1000.5";
     QTest::newRow("skill level") << "d192s"
                                  << "level" << 0 << int(DealingPeer::Data) << 219
-                                 << QByteArray("\x03\0\0\0", 4);
+                                 << QByteArray("\x03\0\0\0", 4) << "<ii" << QString();
     QTest::newRow("skill level without the option")
         << "d192"
-        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("study") << "d192s"
-                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"");
-    QTest::newRow("study without the option") << "d192"
-                                              << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"")
+                           << "string(/P/@NewIsStudy)"
+                           << "1";
+    QTest::newRow("study without the option")
+        << "d192"
+        << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("link") << "d192"
                           << "link" << 0 << int(DealingPeer::Dealer) << 220
-                          << QByteArray("\x07\0\0\0\x03\0", 6);
+                          << QByteArray("\x07\0\0\0\x03\0", 6) << "<iH"
+                          << "7 3";
     QTest::newRow("password") << "d192"
-                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change;
+                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change << QString()
+                              << QString();
     QTest::newRow("password on the data link")
         << "d192"
-        << "password data" << 0 << int(DealingPeer::Data) << 171 << change;
+        << "password data" << 0 << int(DealingPeer::Data) << 171 << change << QString() << QString();
     QTest::newRow("password with a carriage return")
         << "d192"
-        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray();
+        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray() << QString() << QString();
     const CGMStatistics statistics(OperGameModeDeal, static_cast<unsigned char>(GetTypeLanguage()),
         Common::GetInfoOS(), QStringLiteral("GameMode"));
     QTest::newRow("game statistics of the account")
         << "d192"
         << "statistics" << 0 << int(DealingPeer::Dealer) << 184
-        << QByteArray(statistics.getBody(), statistics.getLenBody());
+        << QByteArray(statistics.getBody(), statistics.getLenBody()) << QString() << QString();
     // Study actions are told only in study mode.
     QTest::newRow("study action outside study")
         << "d192s"
-        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
 }
 
 void tst_SessionPeer::accountServicesSendTheirFrames()
@@ -813,6 +836,8 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     QFETCH(int, link);
     QFETCH(int, type);
     QFETCH(QByteArray, body);
+    QFETCH(QString, reader);
+    QFETCH(QString, reading);
     LogIn(data);
     const auto on = DealingPeer::Link(link);
     const size_t before = m_peer->frames(on).size();
@@ -854,6 +879,13 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     } else {
         QCOMPARE(frame.body, body);
     }
+    if (reader.startsWith(QLatin1String("string(")))
+        QCOMPARE(DealingTest::XpathReading(reader, m_peer->xmlMessages(on).last()), reading);
+    else if (type == 219)
+        QCOMPARE(DealingTest::StructReading(reader, frame.body),
+            QStringLiteral("%1 3").arg(qFromLittleEndian<qint32>(frame.body.constData())));
+    else if (!reader.isEmpty())
+        QCOMPARE(DealingTest::StructReading(reader, frame.body), reading);
 }
 
 void tst_SessionPeer::skillLevelAnswerIsTakenOnce()
@@ -902,7 +934,14 @@ void tst_SessionPeer::skillLevelOfferLoadsStoredMessage()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P " + offer + "/>", true, 4)));
     QTRY_VERIFY(
         Session()->GetSkillOptions().GetOfferSkillLevel() != 1 || Session()->GetServerSkillLevel() != 1);
-    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    // The sales prompts of the login may reach the store meanwhile: they are not the offer's.
+    auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    loads.erase(std::remove_if(loads.begin(), loads.end(),
+                    [](const auto& load) {
+                        const auto& request = load.template as<MsgMessageToLoad>();
+                        return request.type != 3 || request.id == 201 || request.id == 202;
+                    }),
+        loads.end());
     m_core.removePeers("MessageStoreComponent");
     QCOMPARE(int(loads.size()), message ? 1 : 0);
     if (message) {
@@ -1020,6 +1059,73 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P/>", true, 7)));
     QTRY_VERIFY(!Session()->GetIsInStudyMode());
     QCOMPARE(changed.count(), 1);
+}
+
+void tst_SessionPeer::studyFormTurnsTheModeOnAndOff()
+{
+    // The trader options offer the study service: the form's check box and button, the sub-type
+    // 5 request as xmllint reads it, the server's answer and the form's message.
+    LogIn(QStringLiteral("d192s"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(!Session()->GetIsInStudyMode());
+    for (const bool on : { true, false }) {
+        auto* form = new Gui::FormChangeIsStudy(Session());
+        Gui::QmlFormDialog dialog(nullptr, form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy accept(form, &Gui::BaseQmlForm::Accept);
+        const auto click = [form](const char* name) {
+            QQuickItem* item = ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
+            QVERIFY2(item, name);
+            QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        click("isStudy");
+        QCOMPARE(form->isStudy(), on);
+        const int before = m_peer->xmlMessages(DealingPeer::Data).size();
+        m_messages.clear();
+        click("actionButton");
+        QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), before + 1);
+        const QString request = m_peer->xmlMessages(DealingPeer::Data).last();
+        QCOMPARE(DealingTest::XpathReading(QStringLiteral("string(/P/@NewIsStudy)"), request),
+            QString::number(on ? 1 : 0));
+        const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 216).body.constData());
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+            Chunk(on ? "<P NewIsStudy=\"1\"/>" : "<P NewIsStudy=\"0\"/>", true, 5, id)));
+        QTRY_COMPARE(accept.size(), 1);
+        QCOMPARE(Session()->GetIsInStudyMode(), on);
+        QCOMPARE(m_messages, QStringList { Module()->tr("id1284") });
+    }
+}
+
+void tst_SessionPeer::loginStartsTheSalesPrompts()
+{
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    QStringList prompts;
+    const auto take = [&] {
+        for (const auto& load : m_core.take(MSG_PROVIDER_LOAD_MSG))
+            if (load.object == store)
+                prompts << QStringLiteral("%1/%2")
+                               .arg(load.as<MsgMessageToLoad>().id)
+                               .arg(load.as<MsgMessageToLoad>().type);
+        return prompts;
+    };
+    LogIn();
+    // The login's two start records reach the worker a second apart: the start offer of the
+    // account's kind, then the tip the session numbers.
+    const QString offer = Session()->GetTypeAccount() == CIdsObject::RealAccount ? "1/2" : "2/2";
+    const QString tip
+        = QStringLiteral("%1/0").arg(Session()->GetComponentProperties()->GetCurrentNumberAbout());
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(tip), 20000);
+    QCOMPARE(prompts.indexOf(offer), prompts.indexOf(tip) - 1);
+    // A requote from the dealer link is offered its message.
+    prompts.clear();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 195, QByteArray(32, '\0')));
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
 }
 
 // The server closes the connection (59): the session stops and the form says why.
@@ -1229,7 +1335,10 @@ void tst_SessionPeer::windowAccountEvents()
             &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
     } else if (action == QLatin1String("login")) {
         LogIn();
-        QCOMPARE(player->played.size(), 1);
+        // The login's sound, then that of the executed order the fixture's positions still hold
+        // (closing id 77), shown as the offline pass.
+        QCOMPARE(player->played.size(), 2);
+        QCOMPARE(player->played.last(), QStringLiteral("Doing.wav"));
     } else {
         LogIn();
         RecordAccountEvents();
@@ -1839,7 +1948,7 @@ void tst_SessionPeer::loginService_data()
         << 0;
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
-    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
 }
 
@@ -1911,6 +2020,9 @@ void tst_SessionPeer::loginService()
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
         } else if (step == QLatin1String("demo")) {
+            // The wait for the temporary account, shortened, ends with a message.
+            object->SetRegistrationSetup(
+                [](Gui::FormDemoWebRegistration& form) { form.SetWaitMilliseconds(500); });
             service->GenerateDemoAccount();
         } else if (step == QLatin1String("leave")) {
             service->CustomerHasDisconnected();

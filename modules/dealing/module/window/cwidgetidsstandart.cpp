@@ -38,7 +38,9 @@
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/module/web/web.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
@@ -84,6 +86,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
+    m_sales = std::make_unique<auto_sales::CAutoSalesMain>();
+    m_sales->SetIdsObject(m_session.get());
+    m_sales->GetThread().Start();
     setStartParam();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
@@ -122,6 +127,13 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     m_authorization = nullptr;
     m_defferedForms.reset();
     m_gameObject.reset();
+    m_web.reset();
+    // A registration window going with the window runs no command.
+    if (m_registrationWindow) {
+        disconnect(m_registrationWindow, nullptr, this, nullptr);
+        delete m_registrationWindow.data();
+    }
+    m_registrationCommand.reset();
     // The panels hold the session: they go first.
     delete m_formPosition;
     delete m_formInformation;
@@ -257,6 +269,18 @@ void CWidgetIdsStandart::StopTemporaryAccountTimer()
 void CWidgetIdsStandart::CreateWorkWidget()
 {
     CloseNotProcessedDealingForms(true);
+    m_web = std::make_unique<Controller::Web>(this);
+}
+
+void CWidgetIdsStandart::StartShowExternalLinkProcess(unsigned short id)
+{
+    m_session->StartShowExternalLinkProcess(id);
+}
+
+void CWidgetIdsStandart::ShowExternalLink(unsigned short id, const QString& link)
+{
+    if (m_web)
+        m_web->ShowLink(id, link);
 }
 
 void CWidgetIdsStandart::SetStateIdsObject(int nState)
@@ -302,6 +326,7 @@ void CWidgetIdsStandart::StartInterfaceIds()
             AnnounceLogin();
         m_defferedForms->ShowForms(this);
     }
+    m_sales->StartInterfaceIds();
     m_session->SetIsRestoringConnection(false);
     ShowDeadPosition();
 }
@@ -452,8 +477,10 @@ void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
 
 void CWidgetIdsStandart::ConnectDealClients()
 {
-    if (!m_deal)
-        m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    if (m_deal)
+        return;
+    m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    m_sales->SetDealClients(m_deal->GetInstantClient(), m_deal->GetQuoteRequestClient());
 }
 
 void CWidgetIdsStandart::DeleteDealClients()
