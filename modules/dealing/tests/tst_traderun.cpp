@@ -144,25 +144,37 @@ void tst_TradeRun::tradesThroughTheWindows()
     QCOMPARE(
         ZqTest::FixtureValue(received, QStringLiteral("side demo ")), QStringLiteral("1 account GAMEMODE"));
 
-    // Level 3's Trade menu offers the deal form; EUR bought with both limits, GBP sold.
-    QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("trade menu "))
-                 .contains(QLatin1String("Don't Use Wizard")),
-        qPrintable(log));
+    // Level 1: the Trade button opens the wizard; EUR, Up, a size on the slider, both limits; its
+    // summary names them and its deal is confirmed at that size with those limits.
     const QStringList limits
         = ZqTest::FixtureValue(received, QStringLiteral("limits set ")).split(QLatin1Char(' '));
     QCOMPARE(limits.size(), 2);
-    QVERIFY2(received.contains(QRegularExpression(QStringLiteral(
-                 "^confirmation EUR Bought 100,000 EUR\\S* at [0-9.]+\\|%1\\.00\\|%2\\.00\\|[0-9.]+$")
-                                                      .arg(limits.at(0), limits.at(1)))),
+    const qint64 lot = qint64(Number(ZqTest::FixtureValue(received, QStringLiteral("wizard lot "))));
+    QVERIFY2(lot > 0, qPrintable(log));
+    QCOMPARE(received.filter(QStringLiteral("next enabled 1")).size(), 4);
+    const QStringList summary
+        = ZqTest::FixtureValue(received, QStringLiteral("wizard summary ")).split(QLatin1Char('|'));
+    QCOMPARE(summary.size(), 3);
+    QVERIFY2(summary.at(0).contains(QLatin1String("EUR")), qPrintable(log));
+    QCOMPARE(Number(summary.at(1)), limits.at(0).toDouble());
+    QCOMPARE(Number(summary.at(2)), limits.at(1).toDouble());
+    QVERIFY2(
+        received.contains(QRegularExpression(
+            QStringLiteral("^confirmation EUR Bought %3 EUR\\S* at [0-9.]+\\|%1\\.00\\|%2\\.00\\|[0-9.]+$")
+                .arg(limits.at(0), limits.at(1), QRegularExpression::escape(system.toString(lot))))),
+        qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("added EUR long lot %1 rate ").arg(lot)
+                 + ZqTest::FixtureValue(received, QStringLiteral("row rate EUR "))),
+        qPrintable(log));
+    // Level 3's Trade menu offers the deal form: GBP chosen in its box and sold.
+    QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("trade menu "))
+                 .contains(QLatin1String("Don't Use Wizard")),
         qPrintable(log));
     QVERIFY2(received.contains(QRegularExpression(
                  QStringLiteral("^confirmation GBP Sold 100,000 GBP\\S* at [0-9.]+\\|.*"))),
         qPrintable(log));
     QCOMPARE(
         received.filter(QRegularExpression(QStringLiteral("^confirmation closed 1 deal form 0$"))).size(), 2);
-    QVERIFY2(received.contains(QStringLiteral("added EUR long lot 100000 rate ")
-                 + ZqTest::FixtureValue(received, QStringLiteral("row rate EUR "))),
-        qPrintable(log));
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^added GBP short lot 100000 .*"))),
         qPrintable(log));
 
@@ -177,7 +189,7 @@ void tst_TradeRun::tradesThroughTheWindows()
     QCOMPARE(gbp.size(), 8);
     QCOMPARE(eur.at(0), QStringLiteral("Bought"));
     QCOMPARE(gbp.at(0), QStringLiteral("Sold"));
-    QCOMPARE(Number(eur.at(1)), 100000.0);
+    QCOMPARE(Number(eur.at(1)), double(lot));
     const double rate = ZqTest::FixtureValue(received, QStringLiteral("row rate EUR ")).toDouble();
     QVERIFY2(rate > 0 && qAbs(Number(eur.at(3)) - rate) < 0.00005, qPrintable(eur.join('|')));
     QCOMPARE(Number(eur.at(4)), limits.at(0).toDouble());
