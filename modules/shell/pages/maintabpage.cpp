@@ -756,8 +756,14 @@ void MainTabPage::RestoreWorkSheets(CXMLWorkData& level5)
     m_constructorMode = true;
     PrepareAuthorization();
     ShellModule* module = Shell();
-    if (MainWindow* window = module ? module->GetMainWindow() : nullptr)
+    if (MainWindow* window = module ? module->GetMainWindow() : nullptr) {
         window->LevelChanged(ActiveSkillLevel(), false);
+        // The information pages, as the default desk's components bring them.
+        window->ChangeExistOfAnalyticsPage();
+        window->OnLanguageChanged();
+        window->AppendTerminalsTabPage();
+        window->Update();
+    }
     QLayout* central = CentralAreaLayout();
     central->addWidget(tabs);
     tabs->show();

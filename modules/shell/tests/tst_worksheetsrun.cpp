@@ -245,6 +245,13 @@ void tst_WorkSheetsRun::levelFiveSpreadsTheCharts()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     // The quotes table module's own table, no longer the tables card.
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("tableWidget")));
+    // The tabs below the page stand on their own strip: its dividing line on top, the light
+    // end of its gradient at the bottom.
+    QVERIFY(!QPixmap(QStringLiteral(":/backgroundHeaderBottomTabBar.png")).isNull());
+    const QImage strip = tabs->grab().toImage();
+    const int right = strip.width() - 2;
+    QCOMPARE(QColor(strip.pixel(right, strip.height() - 30)), QColor(0xa6, 0xa6, 0xa6));
+    QVERIFY(qGray(strip.pixel(right, strip.height() - 1)) > 235);
 
     // Charts by instrument name: USD/JPY and USD/CHF side by side, the USD majors 2 x 2 with
     // rows of half the page height, the metals one below the other.
@@ -468,6 +475,16 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The information pages stand beside Home as after a login to the default desk (the fixture's
+    // accounts are of type 0, real money).
+    QStringList pages;
+    for (auto* pageTabs : m_window->findChildren<QTabWidget*>())
+        if (pageTabs->count() && pageTabs->tabText(0) == QLatin1String("Home"))
+            for (int i = 0; i < pageTabs->count(); ++i)
+                pages << pageTabs->tabText(i);
+    QCOMPARE(pages,
+        QStringList({ QStringLiteral("Home"), QStringLiteral("Analytics"),
+            QStringLiteral("Prospects for the development") }));
     // The maximize button once more puts the frame back into its worksheet, which is its tab again.
     QWidget* restored = tabs->currentWidget();
     auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
