@@ -150,6 +150,7 @@ private slots:
     void cleanupTestCase();
     void gameModeLogsInAsGameMode();
     void dealingApiAnswersForTheSession();
+    void gameAccountHasNoExternalLinks();
     void dealingApiTable_data();
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
@@ -351,6 +352,21 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
     const QList<int> before = m_levelsAsked[0].second;
     QVERIFY(before.contains(ZqDealingAddAccount));
     QVERIFY(before.lastIndexOf(ZQDEALING_EVENT_ACCOUNT_CHANGED) > before.indexOf(ZqDealingAddAccount));
+}
+
+// The local server's account grants no external links (option 64 is off): 16047 asks nothing.
+void tst_DealingSession::gameAccountHasNoExternalLinks()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    QVERIFY(session->IsLogIn());
+    QVERIFY(!session->HasServerOption(64));
+    const int before = int(Notices().size());
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_EXTERNAL_LINK, 3, 0), 0);
+    QTest::qWait(300);
+    QVERIFY(!session->IsExternalLinkManagerBusy());
+    QVERIFY(!session->IsIdsBusy());
+    QVERIFY(!Notices().mid(before).contains(int(DealingRequestTypes::DealingIsBusy)));
 }
 
 void tst_DealingSession::dealingApiAnswersForTheSession()

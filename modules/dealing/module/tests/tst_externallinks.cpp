@@ -442,12 +442,24 @@ void tst_ExternalLinks::linkOpensOneWindowAKind()
     QTRY_VERIFY_WITH_TIMEOUT(m_pages.log().contains("GET /second.html"), 30000);
     QCOMPARE(web->GetWindow(3), window.data());
 
-    // Closed by the user, the kind is free again: the next link opens a window of its own.
+    // An answer nothing asked for, or of another kind than the one asked, opens nothing.
     window->close();
     QTRY_VERIFY(!window);
     QVERIFY(!web->GetWindow(3));
-    QVERIFY(m_peer->sendFrame(
-        DealingPeer::Dealer, 221, LinkAnswer(3, m_pages.url(QStringLiteral("/page.html")))));
+    const QString page = m_pages.url(QStringLiteral("/page.html"));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 221, LinkAnswer(3, page)));
+    QCOMPARE(ShowExternalLink(6), 0);
+    QTRY_COMPARE(CountSent(220), 3);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 221, LinkAnswer(3, page)));
+    QTest::qWait(300);
+    QVERIFY(!web->GetWindow(3));
+    QVERIFY(Session()->IsExternalLinkManagerBusy());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 221, LinkAnswer(6, page)));
+    QTRY_VERIFY(web->GetWindow(6));
+    // Closed by the user, the kind is free again: its next link opens a window of its own.
+    QCOMPARE(ShowExternalLink(3), 0);
+    QTRY_COMPARE(CountSent(220), 4);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 221, LinkAnswer(3, page)));
     QTRY_VERIFY(web->GetWindow(3));
     QVERIFY(m_messages.isEmpty());
 }

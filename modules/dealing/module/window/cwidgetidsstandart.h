@@ -49,6 +49,7 @@ class EventPosition;
 class CReportData;
 namespace Gui {
 class BaseQmlForm;
+class FormExecutedOrders;
 class FormInformation;
 class FormPosition;
 class DealingBaseForm;
@@ -176,6 +177,16 @@ public:
     void ShowOnlineExecutedOrders();
     void ShowOfflineExecutedOrders();
     void ShowMarginCallPositions();
+    // An executed-orders form and its dialog, kept while the dialog is visible.
+    struct ExecutedOrdersSlot
+    {
+        QPointer<Gui::FormExecutedOrders> form;
+        QDialog* dialog = nullptr;
+    };
+    // One pass over the dead positions: those that hit a limit, or with `marginCall` the others.
+    void ShowExecutedOrdersPass(bool online, bool marginCall, ExecutedOrdersSlot& slot);
+    // The slot's dialog while its form is in it, else null.
+    static QDialog* LiveDialog(const ExecutedOrdersSlot& slot);
     void UpdatePositions();
     void PropertyChanged();
     void SetDefaultInstrument(const QString& name);
@@ -314,6 +325,9 @@ private:
     std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
     std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
     QPointer<QTimer> m_temporaryTimer;
+    ExecutedOrdersSlot m_onlineOrders;
+    ExecutedOrdersSlot m_offlineOrders;
+    ExecutedOrdersSlot m_marginCallOrders;
     // The one registration or conversion window and the command it runs when it has gone.
     QPointer<QDialog> m_registrationWindow;
     std::unique_ptr<Command::ICommand> m_registrationCommand;

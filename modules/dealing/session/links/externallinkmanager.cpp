@@ -45,6 +45,7 @@ void ExternalLinkManager::ShowLink(unsigned short linkType)
         return;
     m_session->EmitDealingNotify(int(DealingRequestTypes::DealingIsBusy));
     m_pending = m_session->GetNextProcessId();
+    m_pendingType = linkType;
     m_session->RequestLink(linkType, m_pending);
     m_timer->start(m_answerMilliseconds);
 }
@@ -62,7 +63,9 @@ void ExternalLinkManager::SetIsFree()
 
 void ExternalLinkManager::OnExternalLinkWasObtained(unsigned short linkType, const QString& link)
 {
-    // A late answer is still shown.
+    // Only the answer to the request in flight opens anything.
+    if (!IsBusy() || linkType != m_pendingType)
+        return;
     Stop();
     m_session->EmitDealingNotify(int(DealingRequestTypes::DealEnabled));
     if (ids::SessionHost* host = m_session->GetHost())

@@ -12,7 +12,8 @@ namespace IdsVantor {
 
 // The links the dealing server hands out by kind (220 asks, 221 answers), one request at a
 // time per session. Meanwhile the other modules hear that dealing is busy; a time-out, a reject
-// of the request or a lost link ends the wait with a message.
+// of the request or a lost link ends the wait with a message. An answer is taken only while its
+// kind's request waits.
 class ExternalLinkManager : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
 
     CIdsObject* m_session;
     int m_pending = kFree;
+    unsigned short m_pendingType = 0;
     QTimer* m_timer;
     int m_answerMilliseconds = kAnswerMilliseconds;
 };

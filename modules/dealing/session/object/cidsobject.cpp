@@ -1,5 +1,6 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
@@ -705,8 +706,11 @@ void CIdsObject::SetServiceLevels(CIdsStreamPacket& packet)
     if (levels == m_serviceLevels)
         return;
     m_serviceLevels = levels;
-    if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
-        emit TariffChanged();
+    if (!m_tracker.IsInit() || !m_tracker.IsInitializationReady())
+        return;
+    emit TariffChanged();
+    if (m_host)
+        m_host->SendChangeAccount(ZQDEALING_EVENT_TARIFF_CHANGED, GetServerSkillLevel());
 }
 
 void CIdsObject::DoLeverage(CIdsStreamPacket& packet)

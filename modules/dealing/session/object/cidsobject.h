@@ -358,6 +358,8 @@ public:
     // remember-password setting.
     void PropertyChanged();
     void RequestLink(unsigned short linkType, int value);
+    // Frame 155: the server may forget the position it closed with this closing-deal id.
+    void CloseDeadPosition(int closedId);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
     // The partner flag of the account; told to the main window when the user information comes.

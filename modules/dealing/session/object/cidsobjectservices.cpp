@@ -297,6 +297,13 @@ void CIdsObject::RequestLink(unsigned short linkType, int value)
     Send(DealerConnect, 220, body, int(sizeof body));
 }
 
+void CIdsObject::CloseDeadPosition(int closedId)
+{
+    char body[4];
+    qToLittleEndian<qint32>(closedId, body);
+    Send(DealerConnect, 155, body, int(sizeof body));
+}
+
 int CIdsObject::SwitchDealType(const market_ranges::CMarketRanges& ranges)
 {
     idsChangeTypeDeal record;
