@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -113,6 +115,23 @@ void tst_GameModeRun::startsInGameModeAndTrades()
         QDir(QStringLiteral(ZQ_MESSAGES_DIR "/asm/messages")).entryInfoList(QDir::Files))
         QVERIFY(QFile::copy(page.filePath(), pages + QLatin1Char('/') + page.fileName()));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
+    // The message pop-up is a web view, which wants a real display: an X server of the test's own,
+    // so that SIGTERM reaches the terminal itself.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!xvfb.waitForStarted())
+        QSKIP("Xvfb is not installed (package xvfb)");
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 20000);
+    const QByteArray display = xvfb.readLine().trimmed();
+    QVERIFY(!display.isEmpty());
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const auto stopX = qScopeGuard([&xvfb] {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    });
 
     QProcessEnvironment watching = env;
     watching.insert(QStringLiteral("ZQ_GAME_RUN_STEPS"), QStringLiteral("watch"));
