@@ -4,6 +4,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/ZqSharedTests.cmake)
 
 # Build functions shared by every folder of the tree.
 
+# Warnings in the tree's own code fail the build (scripts/test turns it on; Qt's and the other
+# libraries' headers come in as system headers and are not ours to mend).
+option(ZQ_WERROR "Treat compiler warnings in the tree's own code as errors" OFF)
+if(ZQ_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 # The precompiled header of the build (Qt's core and the standard containers), some 200 MB:
 # every library reuses it. It holds nothing that a target's own definitions change. Where the
 # libraries hide their symbols and the tests do not, the tests get one of their own.

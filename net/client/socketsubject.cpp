@@ -22,7 +22,6 @@ SocketSubject::SocketSubject(JobManager& jobs, SocketManager& sockets)
     , m_socket(new Socket(this,
           std::unique_ptr<CZqSocket>(new CZqClientProxySocket(CProxySettings(), CZqSocket::FamilyInet,
               CZqSocket::TypeStream, CZqSocket::ProtocolTcp, false))))
-    , m_socketManager(sockets)
     , m_lastRead(std::time(nullptr))
 {
     Register(sockets);
@@ -31,7 +30,6 @@ SocketSubject::SocketSubject(JobManager& jobs, SocketManager& sockets)
 SocketSubject::SocketSubject(JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket)
     : JobSubject(jobs)
     , m_socket(std::move(socket))
-    , m_socketManager(sockets)
     , m_lastRead(std::time(nullptr))
 {
     if (m_socket)

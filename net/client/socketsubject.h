@@ -88,7 +88,6 @@ private:
     void FailSend(const std::string& text);
 
     std::unique_ptr<Socket> m_socket;
-    SocketManager& m_socketManager;
     RemoteSession m_servers;
     StateWork m_stateWork = StateStopped;
     StateConnect m_stateConnect = StateNotConnected;

@@ -15,6 +15,8 @@ public:
 
     void* setObject(void* object);
     void* object() const { return m_object; }
+    // The creator's own pointer, as it was given.
+    void* context() const { return m_context; }
 
     void SetPropertyMessage(int group, int index, QVariant value);
     // 10053 for an item written into the page (or into the page header given).
@@ -23,7 +25,7 @@ public:
 
 private:
     void* m_receiver;
-    void* m_context; // the creator's, kept for it and not read here
+    void* m_context;
     void* m_object;
     ZQ_SEND_MESSAGE m_callback;
 };

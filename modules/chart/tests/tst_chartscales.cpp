@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +36,7 @@ private slots:
     void whichStripsShow();
     void dragFixesTheRange();
     void stripLabels();
+    void lastValueRowIsLeftToItsLabel();
 
 private:
     CRGraphWidget* Chart();
@@ -259,6 +261,17 @@ void tst_ChartScales::stripLabels()
     for (const QString& text : texts)
         QVERIFY2(QRegularExpression(QStringLiteral("^1\\.\\d{4}$")).match(text).hasMatch(), qPrintable(text));
     QVERIFY(texts.contains(QStringLiteral("1.0500")));
+    // Both strips put a value's label on the same row.
+    for (const RecordingEngine::Text& left : device.engine.texts) {
+        if (left.baseline.x() >= 450)
+            continue;
+        const auto twin = std::find_if(device.engine.texts.cbegin(), device.engine.texts.cend(),
+            [&](const RecordingEngine::Text& right) {
+                return right.baseline.x() >= 450 && right.text == left.text;
+            });
+        QVERIFY2(twin != device.engine.texts.cend(), qPrintable(left.text));
+        QCOMPARE(twin->baseline.y(), left.baseline.y());
+    }
 
     RecordingDevice skipped;
     {
@@ -266,6 +279,33 @@ void tst_ChartScales::stripLabels()
         scales.Draw(painter, true);
     }
     QVERIFY(skipped.engine.texts.empty());
+}
+
+// The right strip leaves the row of the last-value label to it; the left strip keeps its label.
+void tst_ChartScales::lastValueRowIsLeftToItsLabel()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    m_current->GetArea(0)->SetRect(QRect(0, 0, 500, 300));
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    // The line's last close, 1.5, sits on a tick in the middle.
+    layer->SetValueRange(1.45, 1.55);
+    layer->SetScale(300 / 0.1);
+    Graph::ValuesScales scales(layer);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        scales.Draw(painter, false);
+    }
+    QStringList left;
+    QStringList right;
+    for (const RecordingEngine::Text& text : device.engine.texts)
+        (text.baseline.x() >= 450 ? right : left) << text.text;
+    QVERIFY(left.contains(QStringLiteral("1.5000")));
+    QVERIFY(!right.contains(QStringLiteral("1.5000")));
+    QVERIFY(right.contains(QStringLiteral("1.5200")));
+    QVERIFY(right.contains(QStringLiteral("1.4800")));
 }
 
 QTEST_MAIN(tst_ChartScales)

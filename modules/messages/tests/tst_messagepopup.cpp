@@ -338,6 +338,10 @@ private slots:
         list->SetSelectedIndex(0);
         QCOMPARE(form->getIgnoreMessagesLabel(), QStringLiteral("Do not send this kind of messages"));
         QVERIFY(!form->getIgnoreMessagesEnabled());
+        list->SetSelectedIndex(2);
+        QCOMPARE(
+            form->getIgnoreMessagesLabel(), QStringLiteral("Do not receive \"Do you know that\" messages"));
+        QVERIFY(form->getIgnoreMessagesEnabled());
 
         // Checking every row checks the box; unchecking one clears it and leaves the others.
         QObject* box = form->rootObject()->findChild<QObject*>(QStringLiteral("selectAllCheckBox"));

@@ -119,7 +119,7 @@ int CBaseIndicator::calculat(unsigned)
 
 int CBaseIndicator::RegisterDataStore(const coreNameInstrument& key)
 {
-    m_store = std::make_unique<CDataStoreSymbol>(m_host, key, kPointSize);
+    m_store = std::make_unique<CDataStoreSymbol>(m_host, key);
     m_store->OpenSymbol();
     return 0;
 }

@@ -7,9 +7,8 @@
 #include <cstring>
 #include <new>
 
-CDataStoreSymbol::CDataStoreSymbol(CLinkSeriesHost* host, const coreNameInstrument& key, int pointSize)
+CDataStoreSymbol::CDataStoreSymbol(CLinkSeriesHost* host, const coreNameInstrument& key)
     : m_host(host)
-    , m_pointSize(pointSize)
 {
     std::memset(&m_key, 0, sizeof(m_key));
     std::memcpy(reinterpret_cast<char*>(&m_key) + 765, &key, sizeof(key));

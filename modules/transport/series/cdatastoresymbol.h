@@ -12,7 +12,7 @@
 class CDataStoreSymbol
 {
 public:
-    CDataStoreSymbol(CLinkSeriesHost* host, const coreNameInstrument& key, int pointSize);
+    CDataStoreSymbol(CLinkSeriesHost* host, const coreNameInstrument& key);
     CDataStoreSymbol(const CDataStoreSymbol&) = delete;
     CDataStoreSymbol& operator=(const CDataStoreSymbol&) = delete;
     ~CDataStoreSymbol();
@@ -40,5 +40,4 @@ private:
     CLinkSeriesHost* m_host;
     CSymbol* m_symbol = nullptr;
     SYMBOL_NAME_PERIOD m_key;
-    int m_pointSize;
 };

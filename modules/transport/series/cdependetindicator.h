@@ -46,6 +46,8 @@ public:
     void saveStartParam() override;
     void coreCreateUndoStart() override;
     void coreCreateUndoRead(const coreUndoStart* undo) override;
+    // The base series' newest point, and the time of the shown point `before` places from the end.
+    using CBaseIndicator::getLastDateTime;
     long long getLastDateTime(int before);
 
     void ChangeNameIndexTimeFrame(int index, bool notify);

@@ -18,8 +18,7 @@ std::shared_ptr<CLeverageInitInterface::Iterator> CIdsVantorXmlLeverageInitInter
 }
 
 CIdsVantorXmlLeverageInitInterface::Iterator::Iterator(const CIdsVantorXmlLeverageInitInterface& source)
-    : m_source(source)
-    , m_interval(source.m_root.GetChild(QStringLiteral("IntervalList")).GetChild(kIntervalItem))
+    : m_interval(source.m_root.GetChild(QStringLiteral("IntervalList")).GetChild(kIntervalItem))
     , m_instrument(FirstInstrument(m_interval))
 {
     SettleOnInstrument();

@@ -33,7 +33,6 @@ public:
         // From the current interval on, the first that has an instrument.
         void SettleOnInstrument();
 
-        const CIdsVantorXmlLeverageInitInterface& m_source;
         Common::CSettings m_interval;
         Common::CSettings m_instrument;
     };

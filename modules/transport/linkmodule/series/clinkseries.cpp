@@ -444,7 +444,7 @@ int CLinkSeries::updateForHistData(ZQ_WPARAM p1, const zqtrAnswerDataRequest* an
         return 0;
     }
     // Nobody shows this instrument any more: the bars still go to the store.
-    CDataStoreSymbol gone(this, answer->key, int(sizeof(coreCalcDpa)));
+    CDataStoreSymbol gone(this, answer->key);
     gone.OpenSymbol();
     gone.InsertSymbolData(answer->points, answer->count);
     return 0;

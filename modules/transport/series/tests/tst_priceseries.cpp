@@ -476,7 +476,7 @@ void tst_PriceSeries::tickSeriesNeverWrites()
 
 void tst_PriceSeries::storeAdapterEdges()
 {
-    CDataStoreSymbol store(&host, key('W', 0), 48);
+    CDataStoreSymbol store(&host, key('W', 0));
     QCOMPARE(store.GetLastTime(), int64_t(0));
     QCOMPARE(store.GetCountData(), 0);
     QCOMPARE(store.OpenSymbol(), 0);
@@ -494,7 +494,7 @@ void tst_PriceSeries::storeAdapterEdges()
     store.InsertSymbolData(week, 2);
     stopStore();
     startStore();
-    CDataStoreSymbol again(&host, key('W', 0), 48);
+    CDataStoreSymbol again(&host, key('W', 0));
     again.OpenSymbol();
     QCOMPARE(again.GetFirstTime(), int64_t(604800));
     QCOMPARE(again.GetLastTime(), int64_t(2 * 604800));
