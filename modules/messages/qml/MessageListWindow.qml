@@ -182,7 +182,11 @@ Rectangle {
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: function(mouse) {
                         list.forceActiveFocus()
+                        var wasCurrent = list.currentIndex === index
                         list.currentIndex = index
+                        // The row the window opens on is read by a click on it as well.
+                        if (wasCurrent && mouse.button === Qt.LeftButton)
+                            MsgListWnd.MarkSelectedMessageRead()
                         if (mouse.button === Qt.RightButton) {
                             MsgListWnd.UpdateMessageMenuModel()
                             var p = mapToItem(root, mouse.x, mouse.y)

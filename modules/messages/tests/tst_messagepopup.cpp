@@ -388,6 +388,34 @@ private slots:
         static_cast<QWidget*>(handle)->close();
     }
 
+    // The window opens on the newest row without reading it; a click on that row reads it.
+    void clickOnTheOpeningRowReadsIt()
+    {
+        const int newest = Put("Opening", "<p>first</p>", NoIcon, 1);
+        void* handle = nullptr;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
+        QVERIFY(dialog);
+        auto* form = dialog->findChild<MsgGui::MessageListWindow*>();
+        QVERIFY(form && form->rootObject());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Msg::MessageListViewModel* list = form->Model();
+        QCOMPARE(list->GetSelectedIndex(), 0);
+        QCOMPARE(list->GetItem(0)->GetId(), newest);
+        QVERIFY(!list->GetItem(0)->IsRead());
+        const int unread = list->GetUnreadMessagesCount();
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY(
+            (row = FindItem(form->rootObject(), QStringLiteral("messageRow%1").arg(newest))) != nullptr);
+        QTest::mouseClick(
+            form, Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() - 40, 10)).toPoint());
+        QTRY_VERIFY(list->GetItem(0)->IsRead());
+        QCOMPARE(list->GetSelectedIndex(), 0);
+        QCOMPARE(list->GetUnreadMessagesCount(), unread - 1);
+        form->CloseWindow();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
     // A right click on a row makes it current and pops the menu: open, mark as unread, remove.
     void listContextMenu()
     {
