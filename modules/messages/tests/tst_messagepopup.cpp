@@ -113,6 +113,7 @@ private slots:
         // Its timer closes it and the next one appears; a hide brings the third.
         // The page is painted on the software path: its title's dark text shows in the pop-up.
         QTRY_VERIFY_WITH_TIMEOUT(HasInk(popUp->grab().toImage(), popUp->Body()->geometry()), 20000);
+        Shot(&m_main, QRect(900 - 400, popUp->y() - 16, 400, 700 - popUp->y() + 16), "message-popup.png");
         QPointer<MsgGui::MessageWidget> watched(popUp);
         QVERIFY(QMetaObject::invokeMethod(popUp->DisplayTimer(), "timeout"));
         QTRY_VERIFY(watched.isNull());
@@ -315,6 +316,11 @@ private slots:
         QCOMPARE(list->GetItem(1)->GetId(), advert);
         QCOMPARE(list->GetItem(2)->GetId(), tip);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Shot(dialog, dialog->rect(), "message-list.png");
+        // The remove button has its word even where the module's translations are not loaded.
+        QQuickItem* remove = form->rootObject()->findChild<QQuickItem*>(QStringLiteral("removeButton"));
+        QVERIFY(remove && !remove->childItems().isEmpty());
+        QCOMPARE(remove->childItems().first()->property("text").toString(), QStringLiteral("Remove"));
 
         // A click on the advert's row selects it and marks it read through the store.
         QQuickItem* row = nullptr;
@@ -470,6 +476,16 @@ private slots:
     }
 
 private:
+    // ZQ_MESSAGES_SHOTS names a folder for pictures of the windows to look at.
+    static void Shot(QWidget* widget, const QRect& area, const char* name)
+    {
+        if (!qEnvironmentVariableIsSet("ZQ_MESSAGES_SHOTS"))
+            return;
+        QTest::qWait(500); // the pages settle; only for the pictures
+        widget->grab(area).save(
+            qEnvironmentVariable("ZQ_MESSAGES_SHOTS") + QLatin1Char('/') + QLatin1String(name));
+    }
+
     // Delegates of a view are items of it, not its QObject children.
     static QQuickItem* FindItem(QQuickItem* item, const QString& name)
     {
