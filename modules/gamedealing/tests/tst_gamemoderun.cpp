@@ -8,6 +8,7 @@
 #include "testsupport/gamebundle.h"
 
 #include <QDirIterator>
+#include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -42,6 +43,14 @@ QMap<QString, bool> XmlFiles(const QString& folder)
 }
 
 // How many elements of that name the XML file holds.
+// A money text of the forms in the terminal's number format, or in the C one.
+double Amount(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::system().toDouble(text, &ok);
+    return ok ? value : QLocale::c().toDouble(QString(text).remove(QLatin1Char(',')));
+}
+
 int Elements(const QString& path, const QString& name)
 {
     QFile file(path);
@@ -132,6 +141,23 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     const int added = int(received.indexOf(QRegularExpression(QStringLiteral("^added \\w+ long priced$"))));
     QVERIFY2(added >= 0, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("listed 1"), added) > added, qPrintable(log));
+    // The account information as the menu bar opens it: the balance, then with the position
+    // open reserves above 0 and less available than the balance.
+    QVERIFY2(received.contains(QStringLiteral("information start shown 0")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("information open shown 0")), qPrintable(log));
+    const QStringList start
+        = ZqTest::FixtureValue(received, QStringLiteral("information start ")).split(QLatin1Char('|'));
+    const QStringList open
+        = ZqTest::FixtureValue(received, QStringLiteral("information open ")).split(QLatin1Char('|'));
+    // Balance, current result, funds, reserves, available, usage, margin level.
+    QCOMPARE(start.size(), 7);
+    QCOMPARE(open.size(), 7);
+    QVERIFY2(Amount(start[0]) > 0, qPrintable(start.join('|')));
+    QCOMPARE(Amount(start[3]), 0.0);
+    QCOMPARE(start[6], QStringLiteral("-"));
+    QVERIFY2(Amount(open[3]) > 0, qPrintable(open.join('|')));
+    QVERIFY2(Amount(open[4]) < Amount(open[0]), qPrintable(open.join('|')));
+    QVERIFY2(open[6] != QLatin1String("-"), qPrintable(open.join('|')));
     const int deleted
         = int(received.indexOf(QRegularExpression(QStringLiteral("^deleted \\w+ long priced$"))));
     QVERIFY2(deleted > added, qPrintable(log));

@@ -2,6 +2,7 @@
 
 #include "modules/shell/desks/icentralwidgetpage.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CXMLWorkData;
@@ -16,6 +17,7 @@ class CommonInstrument;
 namespace Gui {
 class IGraphWidget;
 class SimpleModuleWidget;
+class TabWidget;
 class TablesController;
 } // namespace Gui
 
@@ -26,13 +28,15 @@ class NativeFrameWidget;
 } // namespace MainGui
 
 namespace Marigane {
+class MariganeNavigator;
 class RootMariganeSplitter;
-}
+} // namespace Marigane
 
 namespace Gui {
 
 // The first page of the main window: the login form until an account is logged in, then the
-// main desk with the quotes tables, the dealing panel and the bottom frame.
+// main desk with the quotes tables, the dealing panel and the bottom frame. At level 5 the desk
+// becomes the first of six worksheets in tabs below the page (the constructor mode).
 class MainTabPage : public QWidget, public Marigane::ICentralWidgetPage
 {
     Q_OBJECT
@@ -41,6 +45,8 @@ public:
     static constexpr char TableControllerName[] = "QuoteVantorTable";
     static constexpr char ComponentsPageName[] = "ComponentsPage";
     static constexpr char TerminalElementName[] = "DealingVantor";
+    static constexpr char Level5DesktopName[] = "Level5Desktop";
+    static constexpr char NewsElementName[] = "NewsElement";
 
     explicit MainTabPage(QWidget* parent = nullptr);
 
@@ -84,14 +90,43 @@ public:
     // The name under which the bottom frame finds a chart tool bar element; empty when none.
     static QString GetToolBarElementName(int type);
 
+    // The level-5 worksheets.
+    bool IsConstructorModeOn() const { return m_constructorMode; }
+    // Made hidden on first use, with the add-component navigator.
+    TabWidget* GetWorkSheetsTab();
+    Marigane::MariganeNavigator* GetNavigator() const { return m_navigator; }
+    // Worksheet desks 1 to 4 of the constructor mode; null otherwise.
+    Marigane::RootMariganeSplitter* GetWorkSheetDesk(int number) const;
+    void AddTabPage(Marigane::RootMariganeSplitter* desk, const QString& titleId, int index);
+    void SwitchToConstructorMode();
+    void SwitchFromConstructorMode();
+    void ReparentMultiGraphPage();
+    SimpleModuleWidget* CreateSingleGraphWidget(const QString& identifier);
+    // Each answers whether the chart was placed; an unplaced chart stays the caller's.
+    bool InsertInstrumentWidget5(SimpleModuleWidget* chart, const QString& name);
+    bool InsertInstrumentWidget5_impl(
+        Marigane::RootMariganeSplitter* desk, SimpleModuleWidget* chart, const QString& name);
+    bool InsertInstrumentWidget5_Metals(SimpleModuleWidget* chart, const QString& name);
+
+public slots:
+    void GlobalLevelChanged(int oldLevel, int newLevel);
+    void OnSetAddingComponentMode(bool isAddingComponent);
+
 private:
     IGraphWidget* GraphWidget() const;
+    // The main tool bar and below it the central area, made when missing.
+    QLayout* CentralAreaLayout();
+    void RestoreWorkSheets(CXMLWorkData& level5);
 
     QVBoxLayout* m_layout;
     SimpleModuleWidget* m_dealingHost = nullptr;
     Marigane::MariganeWidget* m_maximizedFrame = nullptr;
     QWidget* m_centralArea = nullptr;
     Marigane::RootMariganeSplitter* m_mainDesk = nullptr;
+    TabWidget* m_workSheets = nullptr;
+    QPointer<Marigane::RootMariganeSplitter> m_workSheetDesks[4];
+    Marigane::MariganeNavigator* m_navigator = nullptr;
+    bool m_constructorMode = false;
     MainGui::FormAuthorization* m_loginForm = nullptr;
     MainGui::MainToolBar* m_mainToolBar = nullptr;
 };

@@ -146,6 +146,17 @@ Gui::SimpleModuleWidget* NativeFrameWidget::GetNewsWidget()
     return m_newsHost;
 }
 
+Gui::SimpleModuleWidget* NativeFrameWidget::TakeNewsWidget()
+{
+    Gui::SimpleModuleWidget* host = GetNewsWidget();
+    const int index = indexOf(host);
+    if (index >= 0)
+        removeTab(index);
+    m_newsHost = nullptr;
+    m_graphTabIndex = m_graphHost ? indexOf(m_graphHost) : -1;
+    return host;
+}
+
 QWidget* NativeFrameWidget::FindWidget(void* handle) const
 {
     for (int i = 0; i < count(); ++i) {

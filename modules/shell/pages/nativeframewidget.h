@@ -24,6 +24,9 @@ public:
 
     Gui::GraphWithNewsFrameWidget* GetGraphWidget();
     Gui::SimpleModuleWidget* GetNewsWidget();
+    // The news host, out of the tabs and no longer this frame's: a level change here neither
+    // takes it back nor deletes it.
+    Gui::SimpleModuleWidget* TakeNewsWidget();
     int GraphTabIndex() const { return m_graphTabIndex; }
     QWidget* FindWidget(void* handle) const;
     int FindTabBarButton(const QString& name) const;

@@ -19,9 +19,11 @@
 #include "modules/shell/charts/graphwithnewsframewidget.h"
 #include "modules/shell/charts/qtgraphframewidget.h"
 #include "modules/shell/desks/mariganewidget.h"
+#include "modules/shell/desks/rootmariganesplitter.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/mainwindow/widgets/mainwindowsplitter.h"
+#include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/models/indicatoritem.h"
 #include "modules/shell/models/indicatorsmenumodel.h"
 #include "modules/shell/models/instrumentslist.h"
@@ -807,6 +809,48 @@ private slots:
         page->LogoutProcess();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!accounts.GetInstrumentsWidget());
+    }
+
+    // The worksheets take at most four charts (two metals) each, in a grid they made themselves;
+    // a name of no group, or a worksheet the user rearranged, takes none.
+    void workSheetPlacement()
+    {
+        Gui::MainTabPage* page = Shell().GetMainWindow()->GetMainTabPage();
+        page->CreateDefaultSplitters();
+        SetLevel(5);
+        QVERIFY(page->IsConstructorModeOn());
+        QCOMPARE(page->GetWorkSheetsTab()->count(), 6);
+        const auto place = [&](const char* name) {
+            coreNameInstrument key {};
+            Common::SetFixedUtf16Text(key.alias, sizeof key.alias / sizeof(char16_t), QLatin1String(name),
+                Common::FixedOverflow::Cut);
+            auto* chart = new Gui::GraphModuleWidget(m_chart, key, QLatin1String(name), page);
+            const bool placed = page->InsertInstrumentWidget5(chart, QLatin1String(name));
+            if (!placed)
+                delete chart;
+            return placed;
+        };
+        for (const char* name : { "EUR/USD", "GBP/USD", "AUD/USD", "NZD/USD" })
+            QVERIFY2(place(name), name);
+        QVERIFY(!place("EUR/USD"));
+        QCOMPARE(page->GetWorkSheetDesk(2)->GetWidgetsCount(), 4);
+        QVERIFY(place("Gold"));
+        QVERIFY(place("Silver"));
+        QVERIFY(!place("Gold"));
+        QCOMPARE(page->GetWorkSheetDesk(3)->GetWidgetsCount(), 2);
+        QVERIFY(!place("Platinum"));
+        Marigane::RootMariganeSplitter* cross = page->GetWorkSheetDesk(1);
+        cross->addWidget(new Marigane::MariganeWidget(new QWidget, cross, QStringLiteral("mine"), true));
+        QVERIFY(!place("USD/JPY"));
+        QCOMPARE(cross->GetWidgetsCount(), 1);
+
+        SetLevel(1);
+        QVERIFY(!page->IsConstructorModeOn());
+        QCOMPARE(page->GetWorkSheetsTab()->count(), 0);
+        QVERIFY(!page->GetWorkSheetDesk(2));
+        QVERIFY(page->BottomFrameWidget());
+        page->LogoutProcess();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

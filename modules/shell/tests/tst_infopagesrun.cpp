@@ -1,6 +1,7 @@
 // The main window's information pages in a real core of this process with the fixture dealing
 // module: which pages stand beside Home by interface language (a Russian language file of the
-// test's own) and level, with the fixture's demo account logged in.
+// test's own) and level, with the fixture's demo account logged in, or its real-money account
+// logged in through the login form.
 
 #include "api/coremessages.h"
 #include "api/dealingmessages.h"
@@ -45,6 +46,7 @@ private slots:
 
 private:
     QStringList Titles() const;
+    QObject* LoginForm() const;
 
     QTemporaryDir m_home;
     std::unique_ptr<ZqTest::InProcessCore> m_core;
@@ -104,6 +106,15 @@ QStringList tst_InfoPagesRun::Titles() const
     return titles;
 }
 
+QObject* tst_InfoPagesRun::LoginForm() const
+{
+    // The shell's classes live in its own library: the form is found by class name.
+    for (QWidget* child : m_window->findChildren<QWidget*>())
+        if (child->inherits("MainGui::FormAuthorization") && child->isVisible())
+            return child;
+    return nullptr;
+}
+
 void tst_InfoPagesRun::tabOrder_data()
 {
     QTest::addColumn<QString>("language");
@@ -120,6 +131,16 @@ void tst_InfoPagesRun::tabOrder_data()
     QTest::newRow("Russian 3 demo") << "Russian" << 3 << 1 << QStringList({ home, academy, analytics });
     QTest::newRow("Russian 5 demo") << "Russian" << 5 << 2 << QStringList({ home, academy, analytics });
     QTest::newRow("English 2 demo") << "English" << 2 << 1 << QStringList({ home });
+    // A real-money account (type 0) has the account types page, always last.
+    const QString types = QStringLiteral("Prospects for the development");
+    QTest::newRow("English 1 real") << "English" << 1 << 0 << QStringList({ home, types });
+    QTest::newRow("English 3 real") << "English" << 3 << 0 << QStringList({ home, analytics, types });
+    QTest::newRow("English 5 real") << "English" << 5 << 0 << QStringList({ home, analytics, types });
+    QTest::newRow("Russian 1 real") << "Russian" << 1 << 0 << QStringList({ home, academy, types });
+    QTest::newRow("Russian 3 real") << "Russian" << 3 << 0
+                                    << QStringList({ home, academy, analytics, types });
+    QTest::newRow("Russian 5 real") << "Russian" << 5 << 0
+                                    << QStringList({ home, academy, analytics, types });
 }
 
 void tst_InfoPagesRun::tabOrder()
@@ -130,11 +151,29 @@ void tst_InfoPagesRun::tabOrder()
     QFETCH(QStringList, tabs);
     const QByteArray name = language.toLatin1();
     QCOMPARE(ZqTest::InProcessCore::Send(m_core->get(), CORE_CHANGE_LANG, P(name.constData()), 0), 0);
+    if (accountType != 0) {
+        QCOMPARE(ZqTest::InProcessCore::Send(m_shell, MWI_SWITCH_TO_LEVEL, level, 0), 0);
+        ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_LOGIN, 1, 0);
+        ZqTest::InProcessCore::Send(
+            m_dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, accountType);
+        QTRY_COMPARE(Titles(), tabs);
+        ZqTest::InProcessCore::Send(
+            m_dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, accountType);
+        return;
+    }
+    // The fixture's login service logs a real-money account in at level 1; the level follows.
+    QObject* form = nullptr;
+    QTRY_VERIFY((form = LoginForm()));
+    QTRY_COMPARE(form->property("status").toInt(), 0);
+    QVERIFY(QMetaObject::invokeMethod(
+        form, "LoginClicked", Q_ARG(QString, QStringLiteral("alpha")), Q_ARG(QString, QStringLiteral("pw"))));
+    QTRY_VERIFY(!LoginForm());
     QCOMPARE(ZqTest::InProcessCore::Send(m_shell, MWI_SWITCH_TO_LEVEL, level, 0), 0);
-    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_LOGIN, 1, 0);
-    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, accountType);
     QTRY_COMPARE(Titles(), tabs);
-    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, accountType);
+    ZqTest::InProcessCore::Send(m_dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingDelAccount, 0);
+    QTRY_VERIFY(LoginForm());
+    // The logout takes every page but Home away.
+    QCOMPARE(Titles(), QStringList({ QStringLiteral("Home") }));
 }
 
 QTEST_MAIN(tst_InfoPagesRun)

@@ -19,6 +19,7 @@
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/tests/bodyreaders.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/quickitems.h"
@@ -489,6 +490,7 @@ void tst_AccountForms::changeDeposit()
     const QByteArray body = Sent(DealingPeer::Data, 162).first();
     QCOMPARE(body.size(), 4);
     QCOMPARE(qFromLittleEndian<float>(body.constData()), typed.toFloat());
+    QCOMPARE(DealingTest::StructReading(QStringLiteral("<f"), body).toDouble(), double(typed.toFloat()));
     if (!answer) {
         QVERIFY(m_peer->sendFrame(DealingPeer::Data, 160, RejectBody(146, 5, QStringLiteral("Price"))));
         QTest::qWait(50);
@@ -612,6 +614,9 @@ void tst_AccountForms::quoteMode()
     const int processId = qFromLittleEndian<qint32>(body.constData());
     QCOMPARE(int(qFromLittleEndian<qint16>(body.constData() + 4)), 1);
     QCOMPARE(int(qFromLittleEndian<qint16>(body.constData() + 6)), sentRange);
+    // The request's id, the instant type and the signed range, as struct reads them.
+    QCOMPARE(DealingTest::StructReading(QStringLiteral("<iHh"), body),
+        QStringLiteral("%1 1 %2").arg(processId).arg(sentRange));
     // Another request's refusal does not end it; its own does, or the answer.
     QByteArray other(10, 0);
     qToLittleEndian<qint32>(processId + 100, other.data());

@@ -2,10 +2,16 @@
 #include "api/dealingmessages.h"
 #include "api/gamemoderecords.h"
 #include "api/transportconfig.h"
+#include "api/transportmessages.h"
+#include "api/transportrecords.h"
 #include "api/windowcomponentmessages.h"
+#include "framework/levels/levelsmanager.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/formrecords.h"
+#include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/forms/account/formaccountinformation.h"
+#include "modules/dealing/forms/account/formchangequotemode.h"
 #include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/frontend/positions/formposition.h"
@@ -18,10 +24,12 @@
 #include "testsupport/quickitems.h"
 
 #include <QProcess>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
 
 #include <cstring>
+#include <ctime>
 
 ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
 ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
@@ -65,6 +73,8 @@ private slots:
     void cleanupTestCase();
     void depositFundsAddsToTheBalance();
     void accountInformationShowsTheBalance();
+    void buyReservesFunds();
+    void quoteModeSwitchesTheServersAccount();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -74,8 +84,16 @@ private:
     ZqTest::FakeCore m_core;
     DealingTest::LocalDealingServer m_server;
     CWidgetIdsStandart* m_window = nullptr;
+    // The account information form opened as the menu does; its rows' values.
+    QStringList AccountInformation();
+    // The quote-mode form opened as the menu does: the radio buttons clicked in order, then
+    // the action button; true when the form closed on the server's answer.
+    bool ChangeQuoteMode(const QList<const char*>& buttons);
+
     std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> m_user;
     QStringList m_shown;
+    // The texts of the message forms shown.
+    QStringList m_messages;
 };
 
 void tst_AccountGame::OnNextForm(std::function<void(Gui::BaseQmlFormDialog&, Gui::BaseQmlForm&)> user)
@@ -89,6 +107,8 @@ void tst_AccountGame::initTestCase()
         auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
         Gui::BaseQmlForm* form = host ? host->GetForm() : nullptr;
         m_shown << (form ? QString::fromLatin1(form->metaObject()->className()) : QStringLiteral("?"));
+        if (form && form->rootContext()->contextProperty(QStringLiteral("message")).isValid())
+            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
         if (!form || !m_user)
             return int(QDialog::Rejected);
         auto user = std::move(m_user);
@@ -177,6 +197,114 @@ void tst_AccountGame::accountInformationShowsTheBalance()
     Gui::FormAccountInformation::Figures figures;
     figures.balance = Session()->GetUserDepo();
     QCOMPARE(balance, Gui::FormAccountInformation::Values(figures).first());
+    m_shown.clear();
+}
+
+QStringList tst_AccountGame::AccountInformation()
+{
+    QStringList values;
+    OnNextForm([&values](Gui::BaseQmlFormDialog&, Gui::BaseQmlForm& form) {
+        for (QObject* row : static_cast<Gui::FormAccountInformation&>(form).Rows())
+            values << row->property("valueParameter").toString();
+        Click(&form, "closeButton");
+    });
+    idsShowWindowParams params { uint32_t(FormAccountInformation) };
+    ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params));
+    return values;
+}
+
+void tst_AccountGame::buyReservesFunds()
+{
+    // The server and the desk quote the first instrument; a Buy of its least lot.
+    const instruments::Item* item = Session()->GetInstruments().at(0);
+    QVERIFY(item);
+    const double price = 1.10100;
+    QVERIFY(m_server.Quote(item->GetIdentifier().toLatin1(), price, item->GetPrecision()));
+    zqtrUpdateQuote update;
+    std::memset(&update, 0, sizeof update);
+    update.candle = { std::time(nullptr), price, price, price, price, 1 };
+    QCOMPARE(::ReceiveMessage(&Module()->GetComponentManager(), ZQTR_CHANGE_QUOTE,
+                 P(const_cast<instruments::Item*>(item)), reinterpret_cast<ZQ_LPARAM>(&update)),
+        0);
+    const double balance = Session()->GetUserDepo();
+    DealingMakeDealData deal;
+    std::memset(&deal, 0, sizeof deal);
+    deal.lot = item->GetMinLot();
+    const QByteArray name = item->GetIdentifier().toLocal8Bit();
+    std::memcpy(deal.identifier, name.constData(), size_t(name.size()));
+    deal.direction = DealBuy;
+    deal.withoutProfitLimit = deal.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &deal };
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
+    CPositionNlf open;
+    QTRY_VERIFY_WITH_TIMEOUT(Session()->GetPosition(item->GetId(), open), 20000);
+    m_shown.clear();
+    // The account information: reserves above 0, funds available below the balance.
+    const QStringList values = AccountInformation();
+    QCOMPARE(m_shown, QStringList { "Gui::FormAccountInformation" });
+    QVERIFY(Session()->GetUsedMarginLeverage() > 0);
+    QVERIFY(Session()->GetAvailableMargin() < balance);
+    Gui::FormAccountInformation::Figures figures;
+    figures.balance = Session()->GetUserDepo();
+    figures.profit = Session()->GetProfit();
+    figures.grossProfit = Session()->getDataPos().GetGrossProfit();
+    figures.reserves = Session()->GetUsedMarginLeverage();
+    figures.available = Session()->GetAvailableMargin();
+    figures.hasMarginCallLevel = Session()->IsExistMarginCallLevel();
+    figures.marginCallLevel = Session()->GetMarginCallLevel();
+    QCOMPARE(values.mid(0, 6), Gui::FormAccountInformation::Values(figures).mid(0, 6));
+    m_shown.clear();
+}
+
+bool tst_AccountGame::ChangeQuoteMode(const QList<const char*>& buttons)
+{
+    bool closed = false;
+    OnNextForm([&](Gui::BaseQmlFormDialog& dialog, Gui::BaseQmlForm& form) {
+        for (const char* button : buttons)
+            if (!Click(&form, button))
+                return;
+        Click(&form, "actionButton");
+        closed = QTest::qWaitFor([&dialog] { return !dialog.isVisible() || dialog.result() != 0; }, 15000);
+    });
+    idsShowWindowParams params { uint32_t(FormChangeQuoteMode) };
+    ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_WINDOW, P(Session()), P(&params));
+    return closed;
+}
+
+void tst_AccountGame::quoteModeSwitchesTheServersAccount()
+{
+    // At level 4 the fixed price may be chosen.
+    auto levels = Module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    const int level = levels->CurrentLevel();
+    levels->ChangeLevel(4);
+    const auto back = qScopeGuard([&] { levels->ChangeLevel(level); });
+    QVERIFY(Gui::FormChangeQuoteMode::IsQuoteRequestAllowed());
+    QVERIFY(Session()->IsInstant());
+    m_shown.clear();
+    m_messages.clear();
+    // Fixed price: the server's account answers 186 with its new dealing type (185).
+    QVERIFY(ChangeQuoteMode({ "fixedPrice" }));
+    QTRY_VERIFY_WITH_TIMEOUT(!Session()->IsInstant(), 10000);
+    QCOMPARE(m_shown, (QStringList { "Gui::FormChangeQuoteMode", "Gui::FormMessage" }));
+    QCOMPARE(m_messages, QStringList { Module()->tr("id1311") });
+    // Back to instant execution at the actual price.
+    m_shown.clear();
+    m_messages.clear();
+    QVERIFY(ChangeQuoteMode({ "instant", "actualPrice" }));
+    QTRY_VERIFY_WITH_TIMEOUT(Session()->IsInstant(), 10000);
+    QCOMPARE(int(Session()->GetMarketRange()), -1);
+    QCOMPARE(m_messages, QStringList { Module()->tr("id1311") });
+    // A market range is refused in game mode; nothing changes. The helper process has no
+    // texts, so the refusal carries its key.
+    m_shown.clear();
+    m_messages.clear();
+    QVERIFY(ChangeQuoteMode({ "marketRange" }));
+    QCOMPARE(m_shown, (QStringList { "Gui::FormChangeQuoteMode", "Gui::FormMessage" }));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first(), QStringLiteral("DDM021"));
+    QVERIFY(Session()->IsInstant());
+    QCOMPARE(int(Session()->GetMarketRange()), -1);
     m_shown.clear();
 }
 

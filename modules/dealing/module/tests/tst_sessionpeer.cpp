@@ -46,6 +46,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
 #include "modules/dealing/session/skilllevels/skilllevelchanger.h"
+#include "modules/dealing/tests/bodyreaders.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
@@ -248,6 +249,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
@@ -763,46 +765,56 @@ void tst_SessionPeer::accountServicesSendTheirFrames_data()
     QTest::addColumn<int>("link");
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("body");
+    // What another reader finds in the body: a struct format or an XPath, then the reading.
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("reading");
     QByteArray deposit(4, 0);
     qToLittleEndian<float>(1000.5f, deposit.data());
     const CBodyChangePassword password("1", "n3w");
     const QByteArray change(reinterpret_cast<const char*>(password.GetBody()), password.GetLenBody());
     QTest::newRow("deposit as a float") << "d192"
-                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit;
+                                        << "deposit" << 0 << int(DealingPeer::Data) << 162 << deposit << "<f"
+                                        << "1000.5";
     QTest::newRow("deposit as XML") << "d192f"
                                     << "deposit" << 0 << int(DealingPeer::Data) << 216
-                                    << QByteArray("DepositValue=\"1000.5\"");
+                                    << QByteArray("DepositValue=\"1000.5\"") << "string(/P/@DepositValue)"
+                                    << "1000.5";
     QTest::newRow("skill level") << "d192s"
                                  << "level" << 0 << int(DealingPeer::Data) << 219
-                                 << QByteArray("\x03\0\0\0", 4);
+                                 << QByteArray("\x03\0\0\0", 4) << "<ii" << QString();
     QTest::newRow("skill level without the option")
         << "d192"
-        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "level" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("study") << "d192s"
-                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"");
-    QTest::newRow("study without the option") << "d192"
-                                              << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+                           << "study" << 0 << int(DealingPeer::Data) << 216 << QByteArray("NewIsStudy=\"1\"")
+                           << "string(/P/@NewIsStudy)"
+                           << "1";
+    QTest::newRow("study without the option")
+        << "d192"
+        << "study" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
     QTest::newRow("link") << "d192"
                           << "link" << 0 << int(DealingPeer::Dealer) << 220
-                          << QByteArray("\x07\0\0\0\x03\0", 6);
+                          << QByteArray("\x07\0\0\0\x03\0", 6) << "<iH"
+                          << "7 3";
     QTest::newRow("password") << "d192"
-                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change;
+                              << "password" << 0 << int(DealingPeer::Dealer) << 161 << change << QString()
+                              << QString();
     QTest::newRow("password on the data link")
         << "d192"
-        << "password data" << 0 << int(DealingPeer::Data) << 171 << change;
+        << "password data" << 0 << int(DealingPeer::Data) << 171 << change << QString() << QString();
     QTest::newRow("password with a carriage return")
         << "d192"
-        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray();
+        << "bad password" << 1 << int(DealingPeer::Dealer) << 0 << QByteArray() << QString() << QString();
     const CGMStatistics statistics(OperGameModeDeal, static_cast<unsigned char>(GetTypeLanguage()),
         Common::GetInfoOS(), QStringLiteral("GameMode"));
     QTest::newRow("game statistics of the account")
         << "d192"
         << "statistics" << 0 << int(DealingPeer::Dealer) << 184
-        << QByteArray(statistics.getBody(), statistics.getLenBody());
+        << QByteArray(statistics.getBody(), statistics.getLenBody()) << QString() << QString();
     // Study actions are told only in study mode.
     QTest::newRow("study action outside study")
         << "d192s"
-        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray();
+        << "action" << 0 << int(DealingPeer::Data) << 0 << QByteArray() << QString() << QString();
 }
 
 void tst_SessionPeer::accountServicesSendTheirFrames()
@@ -813,6 +825,8 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     QFETCH(int, link);
     QFETCH(int, type);
     QFETCH(QByteArray, body);
+    QFETCH(QString, reader);
+    QFETCH(QString, reading);
     LogIn(data);
     const auto on = DealingPeer::Link(link);
     const size_t before = m_peer->frames(on).size();
@@ -854,6 +868,13 @@ void tst_SessionPeer::accountServicesSendTheirFrames()
     } else {
         QCOMPARE(frame.body, body);
     }
+    if (reader.startsWith(QLatin1String("string(")))
+        QCOMPARE(DealingTest::XpathReading(reader, m_peer->xmlMessages(on).last()), reading);
+    else if (type == 219)
+        QCOMPARE(DealingTest::StructReading(reader, frame.body),
+            QStringLiteral("%1 3").arg(qFromLittleEndian<qint32>(frame.body.constData())));
+    else if (!reader.isEmpty())
+        QCOMPARE(DealingTest::StructReading(reader, frame.body), reading);
 }
 
 void tst_SessionPeer::skillLevelAnswerIsTakenOnce()
@@ -902,7 +923,14 @@ void tst_SessionPeer::skillLevelOfferLoadsStoredMessage()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<P " + offer + "/>", true, 4)));
     QTRY_VERIFY(
         Session()->GetSkillOptions().GetOfferSkillLevel() != 1 || Session()->GetServerSkillLevel() != 1);
-    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    // The sales prompts of the login may reach the store meanwhile: they are not the offer's.
+    auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    loads.erase(std::remove_if(loads.begin(), loads.end(),
+                    [](const auto& load) {
+                        const auto& request = load.template as<MsgMessageToLoad>();
+                        return request.type != 3 || request.id == 201 || request.id == 202;
+                    }),
+        loads.end());
     m_core.removePeers("MessageStoreComponent");
     QCOMPARE(int(loads.size()), message ? 1 : 0);
     if (message) {
@@ -1023,6 +1051,35 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
 }
 
 // The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::loginStartsTheSalesPrompts()
+{
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    QStringList prompts;
+    const auto take = [&] {
+        for (const auto& load : m_core.take(MSG_PROVIDER_LOAD_MSG))
+            if (load.object == store)
+                prompts << QStringLiteral("%1/%2")
+                               .arg(load.as<MsgMessageToLoad>().id)
+                               .arg(load.as<MsgMessageToLoad>().type);
+        return prompts;
+    };
+    LogIn();
+    // The login's two start records reach the worker a second apart: the start offer of the
+    // account's kind, then the tip the session numbers.
+    const QString offer = Session()->GetTypeAccount() == CIdsObject::RealAccount ? "1/2" : "2/2";
+    const QString tip
+        = QStringLiteral("%1/0").arg(Session()->GetComponentProperties()->GetCurrentNumberAbout());
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(tip), 20000);
+    QCOMPARE(prompts.indexOf(offer), prompts.indexOf(tip) - 1);
+    // A requote from the dealer link is offered its message.
+    prompts.clear();
+    QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 195, QByteArray(32, '\0')));
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
+}
+
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();

@@ -39,6 +39,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/settings/component.h"
@@ -84,6 +85,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
     m_reports->SetSession(m_session.get());
     m_componentProperties->SetIdsObject(m_session.get());
     m_defferedForms = std::make_unique<Gui::DefferedFormsManager>();
+    m_sales = std::make_unique<auto_sales::CAutoSalesMain>();
+    m_sales->SetIdsObject(m_session.get());
+    m_sales->GetThread().Start();
     setStartParam();
     connect(m_session.get(), &CIdsObject::StopSession, this, &CWidgetIdsStandart::WndStopSession);
     connect(m_session.get(), &CIdsObject::StartInterfaceIds, this, &CWidgetIdsStandart::StartInterfaceIds);
@@ -302,6 +306,7 @@ void CWidgetIdsStandart::StartInterfaceIds()
             AnnounceLogin();
         m_defferedForms->ShowForms(this);
     }
+    m_sales->StartInterfaceIds();
     m_session->SetIsRestoringConnection(false);
     ShowDeadPosition();
 }
@@ -452,8 +457,10 @@ void CWidgetIdsStandart::ChangeWorkWidget(market_ranges::CMarketRanges)
 
 void CWidgetIdsStandart::ConnectDealClients()
 {
-    if (!m_deal)
-        m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    if (m_deal)
+        return;
+    m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    m_sales->SetDealClients(m_deal->GetInstantClient(), m_deal->GetQuoteRequestClient());
 }
 
 void CWidgetIdsStandart::DeleteDealClients()

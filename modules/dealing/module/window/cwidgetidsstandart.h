@@ -27,6 +27,9 @@ class CPositionNlf;
 struct idsShowWindowParams;
 struct zqdChangeExPos;
 struct zqdDealAccount;
+namespace auto_sales {
+class CAutoSalesMain;
+}
 namespace Deal {
 class Properties;
 class SessionBridge;
@@ -96,6 +99,8 @@ public:
     int HandleDealingRequest(const CommonDealingRequest& request);
     // The session as the deal clients see it; null before the first completed login.
     Deal::SessionBridge* GetDealSession() const { return m_deal.get(); }
+    // The session's sales prompts.
+    auto_sales::CAutoSalesMain* GetSalesPrompts() const { return m_sales.get(); }
     void StartGameMode();
     void StopGameMode();
     void LogOut();
@@ -299,4 +304,6 @@ private:
     std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
     std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
     QPointer<QTimer> m_temporaryTimer;
+    // The sales prompts of the session: their worker is joined before the session goes.
+    std::unique_ptr<auto_sales::CAutoSalesMain> m_sales;
 };

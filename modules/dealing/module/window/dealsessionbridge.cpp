@@ -13,6 +13,7 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
 #include "gui/qml/resizableqmlformdialog.h"
@@ -310,8 +311,12 @@ void SessionBridge::CloseNotProcessedDealingForms()
     m_session->CloseFormDialogs();
 }
 
-// The sales prompts are idle in this build.
-void SessionBridge::AddLonWaitpriceEvent() { }
+void SessionBridge::AddLonWaitpriceEvent()
+{
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
+        if (window->GetSalesPrompts())
+            window->GetSalesPrompts()->AddLonWaitpriceEvent(m_session);
+}
 
 void SessionBridge::SetActivePosition(const QString&) { }
 
