@@ -197,8 +197,6 @@ private slots:
     {
         QFETCH(int, level);
         Login(QTest::currentDataTag());
-        // The chart starts at the level: a shown chart moved up to level 5 crashes in Qt's
-        // polishing of the timeframe bar's separators (seen without the highlighting as well).
         SetLevel(level);
         QSignalSpy done(Manager(), &GraphGui::HighlightManager::ItemPressed);
         OpenChart();
@@ -207,6 +205,31 @@ private slots:
         QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
         QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("Indicators")));
         QCOMPARE(Manager()->GetProperties()->LevelIndex(), level - 1);
+    }
+
+    // A chart shown with its time-frame bar at levels 3 and 4 moves up to 5: the bar rebuilds
+    // its buttons and separators each time, and the separators' looks go with their widgets.
+    void shownChartMovesUpToFive()
+    {
+        SetLevel(3);
+        CRGraphWidget* chart = OpenChart();
+        chart->show();
+        QVERIFY(chart->CreateScrollBar());
+        chart->ShowTimeframeBar(true);
+        NativeTimeframeBar* bar = chart->GetTimeframeBar();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const int levelThree = bar->actions().size();
+        for (int level : { 4, 5 }) {
+            SetLevel(level);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY(bar->isVisible());
+            bar->repaint();
+        }
+        // Nine buttons and eight separators at levels 4 and 5, six and five below.
+        QCOMPARE(levelThree, 11);
+        QCOMPARE(bar->actions().size(), 17);
+        bar->grab();
     }
 
     // Without a timeframe model, or with the chart closed before the loop runs, only the store's

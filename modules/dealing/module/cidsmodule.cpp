@@ -378,6 +378,11 @@ MessageTable CIdsModule::BuildMessages()
                 Put<bool>(p2, s->IsTemporaryAccount());
                 return 0;
             }),
+        { ZQDEALING_SHOW_EXTERNAL_LINK,
+            [this](P1 p1, P2) {
+                m_windows.ShowExternalLink((unsigned short)(p1 & 0xFFFF));
+                return 0;
+            } },
         { ZQDEALING_SHOW_WINDOW,
             [this](P1 p1, P2 p2) {
                 CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));

@@ -128,6 +128,14 @@ int ComponentManager::ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQ
     return 0;
 }
 
+void ComponentManager::ShowExternalLink(unsigned short id) const
+{
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+        [](const CWidgetIdsStandart* window) { return window->IsLogIn(); });
+    if (found != m_windows.end())
+        (*found)->StartShowExternalLinkProcess(id);
+}
+
 int ComponentManager::GetCountWorkingIds() const
 {
     return int(std::count_if(m_windows.begin(), m_windows.end(),

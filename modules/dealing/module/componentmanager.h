@@ -52,6 +52,8 @@ public:
     void StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* record) const;
     void StartGameMode();
     void StopGameMode();
+    // 16047: the first window whose session is logged in asks for the link of the kind.
+    void ShowExternalLink(unsigned short id) const;
     // A window going away by other hands (its host deleted it) leaves the registry.
     void Forget(const CWidgetIdsStandart* window);
     // Deletes every window.

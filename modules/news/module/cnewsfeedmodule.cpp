@@ -268,6 +268,7 @@ int CNewsfeedModule::DoCoreReciveEvent(const ZQEvent& event)
     case ZQ_COMP_MODE_OFF:
         GetHandleEventNewsIndicator();
         setCurrentConfig(nullptr);
+        m_gameMode = false;
         return 0;
     case ::ZqDealingAddAccount:
         return ZqDealingAddAccount(event);
@@ -569,10 +570,12 @@ QString CNewsfeedModule::QueryLogin() const
 
 void CNewsfeedModule::RefreshLoginData()
 {
-    const QString login = QueryLogin();
+    // The local news server of game mode knows only its own default login, whatever the account.
+    const bool game = m_gameMode;
+    const QString login = game ? QStringLiteral("anonymous") : QueryLogin();
     QString password = QLatin1String(kDefaultPassword);
     const QString path = TransportCfgPath();
-    if (GetSendFunction() && QFile::exists(path)) {
+    if (!game && GetSendFunction() && QFile::exists(path)) {
         Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
         file.Open(path, Common::CSettings::UseDefault);
         password = file.GetChild(QStringLiteral("News Server"))
@@ -645,6 +648,7 @@ int CNewsfeedModule::EGameModeOn(const ZQEvent& event)
     if (!event.data)
         return 1;
     setCurrentConfig(static_cast<const TransportConfig*>(event.data));
+    m_gameMode = event.code == ZQ_GAME_MODE_ON;
     SendToMain(NI_UPDATE_NEWS_MAIN, nullptr);
     return 0;
 }

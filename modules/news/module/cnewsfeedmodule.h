@@ -162,6 +162,8 @@ private:
     QMutex m_statusMutex;
     QString m_accountName;
     std::shared_ptr<TransportConfig> m_gameConfig;
+    // Between game mode on and its end; the configuration outlives it (game mode off brings one).
+    bool m_gameMode = false;
     void* m_indicatorEvent = nullptr;
     unsigned m_proxyEventMarker = 0;
     QString m_currentLanguage = QStringLiteral("eng");

@@ -6,6 +6,7 @@
 #include "api/corerecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "api/gamemoderecords.h"
 #include "api/languagemessages.h"
 #include "api/languagerecords.h"
 #include "api/mainwindowmessages.h"
@@ -538,16 +539,20 @@ void tst_NewsUnits::statusWaitsForTheMainWindow()
 void tst_NewsUnits::loginFollowsTheAccounts_data()
 {
     QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<bool>("game");
     QTest::addColumn<QString>("login");
-    QTest::newRow("none") << QList<int>() << "anonymous";
-    QTest::newRow("kinds 1 and 2") << QList<int> { 1, 2 } << "anonymous";
-    QTest::newRow("kind 3 among them") << QList<int> { 1, 3, 2 } << "real";
-    QTest::newRow("kind 0") << QList<int> { 0 } << "real";
+    QTest::newRow("none") << QList<int>() << false << "anonymous";
+    QTest::newRow("kinds 1 and 2") << QList<int> { 1, 2 } << false << "anonymous";
+    QTest::newRow("kind 3 among them") << QList<int> { 1, 3, 2 } << false << "real";
+    QTest::newRow("kind 0") << QList<int> { 0 } << false << "real";
+    // The game's practice account is of kind 0; the local news server takes only its default login.
+    QTest::newRow("kind 0 in game mode") << QList<int> { 0 } << true << "anonymous";
 }
 
 void tst_NewsUnits::loginFollowsTheAccounts()
 {
     QFETCH(QList<int>, kinds);
+    QFETCH(bool, game);
     QFETCH(QString, login);
     m_core.removePeers("DEALING");
     void* dealing = m_core.addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
@@ -565,6 +570,16 @@ void tst_NewsUnits::loginFollowsTheAccounts()
         return 0;
     });
     QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    TransportConfig config;
+    std::memset(&config, 0, sizeof config);
+    std::strcpy(config.newsHostFirst, "127.0.0.1");
+    config.newsPortFirst = 1051;
+    ZQEvent event;
+    std::memset(static_cast<void*>(&event), 0, sizeof event);
+    // Game mode off brings the broker's addresses: the configuration stays, the game's login does not.
+    event.code = game ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
+    event.data = &config;
+    QCOMPARE(module()->DoCoreReciveEvent(event), 0);
     QCOMPARE(module()->GetLogin(), login);
     QCOMPARE(module()->GetPassword(), QStringLiteral("586"));
 }

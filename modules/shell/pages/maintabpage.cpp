@@ -533,6 +533,9 @@ void MainTabPage::SwitchToConstructorMode()
     // Only a logged-in desk turns into worksheets.
     if (m_constructorMode || !m_mainDesk)
         return;
+    // A frame shown alone goes back into the desk first: the worksheets take the whole desk.
+    if (Marigane::MariganeWidget* frame = m_maximizedFrame)
+        frame->OnMinimizeWindow();
     m_constructorMode = true;
     ShellModule* module = Shell();
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
@@ -753,8 +756,14 @@ void MainTabPage::RestoreWorkSheets(CXMLWorkData& level5)
     m_constructorMode = true;
     PrepareAuthorization();
     ShellModule* module = Shell();
-    if (MainWindow* window = module ? module->GetMainWindow() : nullptr)
+    if (MainWindow* window = module ? module->GetMainWindow() : nullptr) {
         window->LevelChanged(ActiveSkillLevel(), false);
+        // The information pages, as the default desk's components bring them.
+        window->ChangeExistOfAnalyticsPage();
+        window->OnLanguageChanged();
+        window->AppendTerminalsTabPage();
+        window->Update();
+    }
     QLayout* central = CentralAreaLayout();
     central->addWidget(tabs);
     tabs->show();

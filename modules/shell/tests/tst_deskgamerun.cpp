@@ -39,6 +39,9 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libDeskRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
+    // The game desk starts at level 2, where the status bar counts the news link as well.
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libNewsfeedModule.so"),
+        QStringLiteral("libNewsfeedModule.so")));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     const ZqTest::GameRun run
         = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 120000);
@@ -113,11 +116,10 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY2(refusal >= 0, qPrintable(log));
     QVERIFY2(received.indexOf(QStringLiteral("refusal closed 1"), refusal) > refusal, qPrintable(log));
 
-    // Level 5 shows the quotes table's columns and the switch turns both ways; back at level 2 the card is
-    // turned back and the trade table deleted.
+    // Level 5 shows the quotes table alone, with its columns, where the tables card was; back at
+    // level 2 the default desk's card has no trade table.
     QVERIFY2(received.contains(QStringLiteral("level 5 columns 1")), qPrintable(log));
-    QVERIFY2(received.contains(QStringLiteral("level 5 quotes side 1")), qPrintable(log));
-    QVERIFY2(received.contains(QStringLiteral("level 5 trade side 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("level 5 tables card 0")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("level 2 trade table gone 1")), qPrintable(log));
 
     QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));

@@ -181,6 +181,23 @@ private slots:
         }
     }
 
+    // The rows and the footer's buttons carry their own names.
+    void rowAndButtonTexts()
+    {
+        LogIn();
+        Open();
+        QStringList rows;
+        for (const char* page :
+            { "mainSettings", "newsSettings", "lookAndSoundSettings", "proxySettings", "indicatorSettings" })
+            for (QQuickItem* child : Item(QByteArray("row_") + page)->childItems())
+                if (child->property("text").isValid())
+                    rows << child->property("text").toString();
+        QCOMPARE(rows, QStringList({ "Main", "News", "Appearance and Sound", "Proxy", "Indicators" }));
+        QCOMPARE(Item("saveAndClose")->property("text").toString(), QStringLiteral("Save and Close"));
+        QCOMPARE(
+            Item("closeWithoutSaving")->property("text").toString(), QStringLiteral("Close without saving"));
+    }
+
     // Unticking "Remember login" clears the password switch and closes its box; ticking it again
     // gives the switch the box's state back.
     void rememberLoginHoldsThePassword()

@@ -296,16 +296,25 @@ void tst_WorkSheetsRun::levelFiveSpreadsTheCharts()
             qEnvironmentVariable("ZQ_WORKSHEETS_SHOTS") + QStringLiteral("/worksheets.png"));
     }
 
-    // A new instrument at level 5 gets its chart on its worksheet.
+    // A new instrument at level 5 gets its chart on its worksheet; one of no group gets none.
+    const auto charts = [&] {
+        int count = 0;
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
+            count += widget->inherits("Gui::GraphModuleWidget") ? 1 : 0;
+        return count;
+    };
+    const int chartsBefore = charts();
     const zqdInstrum more[] = { Instrument("XPT", "Platinum", 40), Instrument("EUR", "EUR/USD", 1),
         Instrument("GBP", "GBP/USD", 2), Instrument("JPY", "USD/JPY", 3), Instrument("CHF", "USD/CHF", 0),
         Instrument("XAU", "Gold", 27), Instrument("XAG", "Silver", 26), Instrument("AUD", "AUD/USD", 11),
         Instrument("NZD", "NZD/USD", 9), Instrument("CAD", "USD/CAD", 8), Instrument("CADJPY", "CAD/JPY", 21),
         Instrument("CHFJPY", "CHF/JPY", 14), Instrument("EURCHF", "EUR/CHF", 5),
-        Instrument("EURJPY", "EUR/JPY", 4) };
+        Instrument("EURJPY", "EUR/JPY", 4), Instrument("XPD", "Palladium", 41) };
     ZqTest::InProcessCore::Send(
         m_dealing, FIXTURE_DEALING_SET_INSTRUMENTS, P(more), ZQ_LPARAM(sizeof more / sizeof more[0]));
     QTRY_VERIFY(Frame(QStringLiteral("USD/CAD"), cross));
+    QVERIFY(!Frame(QStringLiteral("Palladium")));
+    QCOMPARE(charts(), chartsBefore + 1);
     tabs->setCurrentIndex(1);
     QTRY_VERIFY(Frame(QStringLiteral("USD/CAD"), cross)->isVisible());
     QVERIFY(rect(Frame(QStringLiteral("USD/CAD"), cross), cross).y()
@@ -367,6 +376,15 @@ void tst_WorkSheetsRun::navigatorPlacesANewFrame()
 
 void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
 {
+    // A frame maximized in its worksheet's tab goes with the worksheets as well.
+    QTabWidget* tabs = WorkSheets();
+    tabs->setCurrentIndex(3);
+    QWidget* silver = Frame(QStringLiteral("Silver"), tabs->widget(3));
+    QVERIFY(silver);
+    auto* maximize = silver->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(maximize && maximize->isVisible());
+    QTest::mouseClick(maximize, Qt::LeftButton);
+    QTRY_COMPARE(tabs->currentWidget(), silver);
     SwitchLevel(4);
     QTRY_VERIFY(!WorkSheets() || WorkSheets()->count() == 0);
     QVERIFY(!WorkSheets() || !WorkSheets()->isVisible());
@@ -380,9 +398,20 @@ void tst_WorkSheetsRun::levelFourBringsTheDefaultDeskBack()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     QVERIFY(Frame(QStringLiteral("DealingVantor"))->isAncestorOf(DealingPanel()));
     QTRY_VERIFY(DealingPanel()->isVisible());
+    // The chart frame maximized with its corner button at level 4 goes back into the desk before
+    // the desk becomes the first worksheet.
+    auto* corner = Frame(QStringLiteral("bottomFrameElement"))
+                       ->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(corner && corner->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY(!Frame(QStringLiteral("QuoteVantorTable"))->isVisible());
     // A logout from the worksheets leaves none behind; the level stays for the next login.
     SwitchLevel(5);
     QTRY_COMPARE(Titles().size(), 6);
+    QCOMPARE(WorkSheets()->currentIndex(), 0);
+    QTRY_VERIFY(Frame(QStringLiteral("QuoteVantorTable"), WorkSheets()->widget(0))->isVisible());
+    QVERIFY(Frame(QStringLiteral("bottomFrameElement"), WorkSheets()->widget(0)));
+    QVERIFY(WorkSheets()->isVisible());
     LogOut();
     QTRY_VERIFY(!WorkSheets());
     QVERIFY(!Frame(QStringLiteral("QuoteVantorTable")));
@@ -439,6 +468,27 @@ void tst_WorkSheetsRun::savedWorkSheetsComeBack()
     // The news worksheet has its news frame again (a loaded frame without instrument is unnamed).
     QVERIFY(Frame(QString(), tabs->widget(5)));
     QTRY_VERIFY(DealingPanel() && tabs->widget(0)->isAncestorOf(DealingPanel()));
+    // The information pages stand beside Home as after a login to the default desk (the fixture's
+    // accounts are of type 0, real money).
+    QStringList pages;
+    for (auto* pageTabs : m_window->findChildren<QTabWidget*>())
+        if (pageTabs->count() && pageTabs->tabText(0) == QLatin1String("Home"))
+            for (int i = 0; i < pageTabs->count(); ++i)
+                pages << pageTabs->tabText(i);
+    QCOMPARE(pages,
+        QStringList({ QStringLiteral("Home"), QStringLiteral("Analytics"),
+            QStringLiteral("Prospects for the development") }));
+    // The maximize button once more puts the frame back into its worksheet, which is its tab again.
+    QWidget* restored = tabs->currentWidget();
+    auto* restore = restored->findChild<QAbstractButton*>(QStringLiteral("maximizeButton"));
+    QTRY_VERIFY(restore && restore->isVisible() && restore->isChecked());
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QTRY_VERIFY(tabs->currentWidget()->inherits("Marigane::RootMariganeSplitter"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(tabs->tabText(3), kMetals);
+    QVERIFY(tabs->currentWidget()->isAncestorOf(restored));
+    QTRY_VERIFY(restored->isVisible());
+    QCOMPARE(tabs->count(), 6);
     LogOut();
 }
 

@@ -15,6 +15,9 @@ Item {
 
     width: 160
     height: instant ? 99 : 117
+    // Bound, not set by the states: a state's saved value of `enabled` is the effective one, so
+    // a card that enters Processed while Disabled would keep its buttons off for good.
+    enabled: cardState !== Zq.ItemModel.ProcessState_Disabled
 
     onShownLotChanged: lotBox.text = shownLot
     onStateChanged: {
@@ -153,6 +156,7 @@ Item {
             objectName: "buttonsRow"
             width: parent.width
             height: 46
+            enabled: card.cardState !== Zq.ItemModel.ProcessState_Processed
 
             TradeButton {
                 id: sellButton
@@ -231,6 +235,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 99
                 height: 18
+                enabled: card.cardState === Zq.ItemModel.ProcessState_Enabled
                 model: TradeTableModel.GetLotsComboBoxModel(index)
                 onTextEdited: {
                     if (TradeTableModel.ToLongLong(text) > lotRange.top)
@@ -251,33 +256,28 @@ Item {
         State {
             name: "Requote"
             when: card.cardState === Zq.ItemModel.ProcessState_Requote
-            PropertyChanges { target: lotBox; enabled: false }
         },
         State {
             name: "Processed"
             when: card.cardState === Zq.ItemModel.ProcessState_Processed
             PropertyChanges { target: header; opacity: 0.5 }
-            PropertyChanges { target: buttonsRow; opacity: 0.3; enabled: false }
+            PropertyChanges { target: buttonsRow; opacity: 0.3 }
             PropertyChanges { target: lotRow; opacity: 0.3 }
-            PropertyChanges { target: lotBox; enabled: false }
             PropertyChanges { target: fixedPrice; opacity: 0.3 }
             PropertyChanges { target: progressSquares; visible: true }
         },
         State {
             name: "Transaction"
             when: card.cardState === Zq.ItemModel.ProcessState_Transaction
-            PropertyChanges { target: lotBox; enabled: false }
             PropertyChanges { target: fixedPrice; opacity: 0.3 }
             PropertyChanges { target: progressLine; visible: true }
         },
         State {
             name: "Disabled"
             when: card.cardState === Zq.ItemModel.ProcessState_Disabled
-            PropertyChanges { target: card; enabled: false }
             PropertyChanges { target: header; opacity: 0.5 }
             PropertyChanges { target: buttonsRow; opacity: 0.3 }
             PropertyChanges { target: lotRow; opacity: 0.3 }
-            PropertyChanges { target: lotBox; enabled: false }
             PropertyChanges { target: fixedPrice; opacity: 0.3 }
         }
     ]

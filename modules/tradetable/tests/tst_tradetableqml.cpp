@@ -7,8 +7,10 @@
 #include "testsupport/qmllint.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QtTest>
 
 namespace {
@@ -252,6 +254,47 @@ private slots:
         QCOMPARE(lot, 100000LL);
         QCOMPARE(direction, int32_t(DealBuy));
         QCOMPARE(points, 110234);
+        m_fixture.requests.clear();
+    }
+
+    // The deal's notices turn every card off and this one to Processed, then the confirmation
+    // turns them back: both buttons deal again.
+    void cardDealsAgainAfterItsDeal()
+    {
+        char session = 0;
+        m_fixture.login(&session);
+        QVERIFY(show(QSize(500, 300), 1));
+        QQuickItem* card = Card(m_table, QStringLiteral("EUR/USD"));
+        QQuickItem* buy = Part(card, "buyButton");
+        QTest::mouseDClick(m_table, Qt::LeftButton, {}, Centre(buy));
+        QTRY_COMPARE(m_fixture.requests.size(), size_t(1));
+        DealingProcessData process;
+        std::memset(&process, 0, sizeof process);
+        process.lot = 100000;
+        std::memcpy(process.identifier, "EURUSD", 6);
+        process.direction = DealBuy;
+        process.withoutProfitLimit = process.withoutLossLimit = 1;
+        m_fixture.notify(DealingRequestTypes::Process, &session, &process);
+        QCOMPARE(card->state(), QStringLiteral("Processed"));
+        QVERIFY(!Part(card, "buttonsRow")->isEnabled());
+        m_fixture.notify(DealingRequestTypes::Confirm, &session, &process);
+        QCOMPARE(card->state(), QStringLiteral("Enabled"));
+        QVERIFY(Part(card, "buttonsRow")->isEnabled());
+        QVERIFY(buy->isEnabled());
+        QVERIFY(Part(card, "lotBox")->isEnabled());
+        // A second deal of each direction, clear of the last double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseDClick(m_table, Qt::LeftButton, {}, Centre(buy));
+        QTRY_COMPARE(m_fixture.requests.size(), size_t(2));
+        m_fixture.notify(DealingRequestTypes::Process, &session, &process);
+        m_fixture.notify(DealingRequestTypes::Confirm, &session, &process);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseDClick(m_table, Qt::LeftButton, {}, Centre(Part(card, "sellButton")));
+        QTRY_COMPARE(m_fixture.requests.size(), size_t(3));
+        DealingMakeDealData block;
+        std::memcpy(&block, m_fixture.requests.back().block.constData(), sizeof block);
+        const int32_t direction = block.direction;
+        QCOMPARE(direction, int32_t(DealSell));
         m_fixture.requests.clear();
     }
 

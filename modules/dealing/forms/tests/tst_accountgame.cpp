@@ -7,6 +7,8 @@
 #include "api/windowcomponentmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "modules/dealing/api/changeexposrecord.h"
+#include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/dealing/core/instruments/item.h"
@@ -17,6 +19,8 @@
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
+#include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/tests/localdealingserver.h"
 #include "testsupport/fakecore.h"
@@ -227,6 +231,13 @@ void tst_AccountGame::buyReservesFunds()
                  P(const_cast<instruments::Item*>(item)), reinterpret_cast<ZQ_LPARAM>(&update)),
         0);
     const double balance = Session()->GetUserDepo();
+    // A second sales engine on the window's session and deal clients, not started: the Buy's
+    // records stay in its queue.
+    auto_sales::CAutoSalesMain sales;
+    sales.SetIdsObject(Session());
+    QVERIFY(m_window->GetDealSession());
+    sales.SetDealClients(
+        m_window->GetDealSession()->GetInstantClient(), m_window->GetDealSession()->GetQuoteRequestClient());
     DealingMakeDealData deal;
     std::memset(&deal, 0, sizeof deal);
     deal.lot = item->GetMinLot();
@@ -238,6 +249,23 @@ void tst_AccountGame::buyReservesFunds()
     QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 0);
     CPositionNlf open;
     QTRY_VERIFY_WITH_TIMEOUT(Session()->GetPosition(item->GetId(), open), 20000);
+    QTRY_VERIFY(sales.GetThread().QueuedCount() >= 3);
+    QList<int> causes;
+    auto_sales::CTraderData record;
+    while (sales.GetThread().GetTraderData(record)) {
+        causes << int(record.cause);
+        if (record.cause == auto_sales::CausePositionChanged) {
+            QCOMPARE(record.position.getInstrId(), item->GetId());
+            QVERIFY(record.notRealAccount);
+            QCOMPARE(record.deposit, balance);
+        }
+    }
+    // The deal started, was confirmed as a change (it opens a position), then the list came.
+    const int started = causes.indexOf(int(auto_sales::CauseDealStarted));
+    const int changed = causes.indexOf(int(auto_sales::CausePositionChanged));
+    QVERIFY2(started >= 0 && changed > started, qPrintable(QString::number(causes.size())));
+    QVERIFY(causes.indexOf(int(auto_sales::CausePositionsUpdated), changed) > changed);
+    QVERIFY(!causes.contains(int(auto_sales::CausePositionClosed)));
     m_shown.clear();
     // The account information: reserves above 0, funds available below the balance.
     const QStringList values = AccountInformation();
@@ -254,6 +282,24 @@ void tst_AccountGame::buyReservesFunds()
     figures.marginCallLevel = Session()->GetMarginCallLevel();
     QCOMPARE(values.mid(0, 6), Gui::FormAccountInformation::Values(figures).mid(0, 6));
     m_shown.clear();
+    // A one-click Sell of the same lot closes the position: the confirmation is a close for the
+    // prompts.
+    zqdChangeExPos sell;
+    std::memset(&sell, 0, sizeof sell);
+    sell.session = Session();
+    std::memcpy(sell.instrument, name.constData(), size_t(name.size()));
+    sell.direction = DealSell;
+    sell.lot = item->GetMinLot();
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SET_EX_POSITION, P(&sell), 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Session()->GetPosition(item->GetId(), open), 20000);
+    int closedOn = -1;
+    const auto drain = [&] {
+        while (sales.GetThread().GetTraderData(record))
+            if (record.cause == auto_sales::CausePositionClosed)
+                closedOn = record.position.getInstrId();
+        return closedOn;
+    };
+    QTRY_COMPARE(drain(), item->GetId());
 }
 
 bool tst_AccountGame::ChangeQuoteMode(const QList<const char*>& buttons)

@@ -1,19 +1,35 @@
 #include "closablewebpagewithpartiallylinkdelegation.h"
 
-#include "services/files/desktop.h"
-
+#include <QDesktopServices>
 #include <QWebEngineNewWindowRequest>
 
 namespace IdsModule {
 
 namespace {
 
-bool IsWebLink(const QUrl& url)
+std::function<bool(QString const&)>& Browser()
 {
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    static std::function<bool(QString const&)> open;
+    return open;
 }
 
 } // namespace
+
+void ClosableWebPageWithPartiallyLinkDelegation::SetBrowser(std::function<bool(QString const&)> open)
+{
+    Browser() = std::move(open);
+}
+
+bool ClosableWebPageWithPartiallyLinkDelegation::OpenInBrowser(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+        && scheme != QLatin1String("mailto"))
+        return false;
+    if (Browser())
+        return Browser()(url.toString(QUrl::FullyEncoded));
+    return QDesktopServices::openUrl(url);
+}
 
 ClosableWebPageWithPartiallyLinkDelegation::ClosableWebPageWithPartiallyLinkDelegation(QObject* parent)
     : ClosableWebPage(parent)
@@ -36,8 +52,7 @@ bool ClosableWebPageWithPartiallyLinkDelegation::acceptNavigationRequest(
     m_lastNavigationUrl = url;
     // A clicked link to another host leaves the window for the system browser.
     if (type == NavigationTypeLinkClicked && isMainFrame && url.host() != this->url().host()) {
-        if (IsWebLink(url))
-            Common::OpenBrowser(url.toString());
+        OpenInBrowser(url);
         m_lastNavigationUrl.clear();
         return false;
     }
@@ -49,8 +64,7 @@ void ClosableWebPageWithPartiallyLinkDelegation::OnNewWindowRequested(QWebEngine
     // No window is made inside the terminal: the page goes to the system browser once.
     const QUrl url = request.requestedUrl().isEmpty() ? m_lastNavigationUrl : request.requestedUrl();
     m_lastNavigationUrl.clear();
-    if (IsWebLink(url))
-        Common::OpenBrowser(url.toString());
+    OpenInBrowser(url);
 }
 
 } // namespace IdsModule

@@ -1,7 +1,5 @@
 #include "formdemoaccountconverting.h"
 
-#include "framework/module/cmodule.h"
-#include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "modules/dealing/forms/messages/dealingmessagestatus.h"
 #include "modules/dealing/link/events/errorevent.h"
 
@@ -29,8 +27,6 @@ FormDemoAccountConverting::FormDemoAccountConverting(QWidget* parent, ids::CIdsB
     , m_command(command)
     , m_replies(new QNetworkAccessManager(this))
 {
-    if (GetModule())
-        setWindowTitle(CMainWindowModuleWrapper().GetProductShortName());
     m_replies->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QWebEngineView* view = GetWebView();
     connect(view, &QWebEngineView::loadStarted, this, &FormDemoAccountConverting::OnLoadStarted);
@@ -53,6 +49,12 @@ void FormDemoAccountConverting::ShowRegistrationPage(QString const& login, QStri
     query.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
     url.setQuery(query);
     UpdateLink(url.toString(QUrl::FullyEncoded));
+}
+
+void FormDemoAccountConverting::SetLostConnectionTexts(QString const& text, QString const& title)
+{
+    m_lostText = text;
+    m_lostTitle = title;
 }
 
 void FormDemoAccountConverting::OnLoadStarted()
@@ -109,13 +111,10 @@ void FormDemoAccountConverting::CheckNetworkError(QNetworkReply* reply)
 {
     if (!IsFatalNetworkError(reply))
         return;
-    if (m_window) {
-        CModule* module = GetModule();
-        const QString text = module ? module->tr("id1137") : QStringLiteral("Connection to server was lost");
-        const QString title = module ? module->tr("id1291") : QStringLiteral("Message");
-        QCoreApplication::postEvent(
-            m_window, new events::ErrorEvent(events::ErrorEvent::ErrorDialogType, text, title, -126, Error));
-    }
+    if (m_window)
+        QCoreApplication::postEvent(m_window,
+            new events::ErrorEvent(
+                events::ErrorEvent::ErrorDialogType, m_lostText, m_lostTitle, -126, Error));
     reject();
 }
 

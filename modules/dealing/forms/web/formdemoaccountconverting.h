@@ -1,6 +1,9 @@
 #pragma once
 
 #include "formwebbrowser.h"
+#include "webwindows.h"
+
+#include <QPointer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,7 +21,8 @@ namespace Gui {
 // the temporary login and password in its query. Each page address of the registration host is
 // asked once more beside the view: a "X-Form-State: Confirm" answer confirms the registration,
 // a lost connection ends it, and the answer's cookies go to the page's cookie store for this run.
-class FormDemoAccountConverting : public FormWebBrowser
+// Its title is its maker's to set.
+class FormDemoAccountConverting : public FormWebBrowser, public RegistrationWindow
 {
     Q_OBJECT
 
@@ -30,10 +34,12 @@ public:
     FormDemoAccountConverting(QWidget* parent, ids::CIdsBase* session, QString const& registrationAddress,
         Command::ICommand* command, QObject* window);
 
-    void ShowRegistrationPage(QString const& login, QString const& password);
-    Command::ICommand* GetCommand() const { return m_command; }
-    QString GetLogin() const { return m_login; }
-    QString GetPassword() const { return m_password; }
+    QDialog* Dialog() override { return this; }
+    void ShowRegistrationPage(QString const& login, QString const& password) override;
+    Command::ICommand* GetCommand() const override { return m_command; }
+    QString GetLogin() const override { return m_login; }
+    QString GetPassword() const override { return m_password; }
+    void SetLostConnectionTexts(QString const& text, QString const& title) override;
     static bool IsFatalNetworkError(QNetworkReply* reply);
 
 signals:
@@ -52,11 +58,13 @@ private:
     void SetCookies(QNetworkReply* reply);
 
     ids::CIdsBase* m_session;
-    QObject* m_window;
+    QPointer<QObject> m_window;
     QString m_registrationAddress;
     Command::ICommand* m_command;
     QString m_login;
     QString m_password;
+    QString m_lostText = QStringLiteral("Connection to server was lost");
+    QString m_lostTitle = QStringLiteral("Message");
     QNetworkAccessManager* m_replies = nullptr;
 };
 

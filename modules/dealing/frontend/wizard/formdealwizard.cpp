@@ -128,7 +128,7 @@ void FormDealWizard::OnCurrentInstrumentChanged(const QString& alias)
     if (item && item != model->GetCurrentInstrument())
         model->SetInstrument(item);
     UpdateInstrumentName();
-    UpdateDealDetailedDescription();
+    UpdadeDealDetailedDescription();
     if (ids::IdsModuleServices* module = ids::IdsModuleServices::Instance())
         module->EmitHighlightActiveInstrument(item);
 }
@@ -146,7 +146,7 @@ void FormDealWizard::OnDealDirectionChanged()
         setDealDirectionName(QString());
         break;
     }
-    UpdateDealDetailedDescription();
+    UpdadeDealDetailedDescription();
 }
 
 int FormDealWizard::GetMarketRangeWindow() const
@@ -161,7 +161,7 @@ void FormDealWizard::UpdateInstrumentName()
     setInstrumentAlias(helper->GetWizardFormInstrumentAlias());
 }
 
-void FormDealWizard::UpdateDealDetailedDescription()
+void FormDealWizard::UpdadeDealDetailedDescription()
 {
     if (dealDirection() == Unknown)
         return;

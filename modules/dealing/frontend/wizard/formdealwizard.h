@@ -63,7 +63,7 @@ protected:
 
 private:
     void UpdateInstrumentName();
-    void UpdateDealDetailedDescription();
+    void UpdadeDealDetailedDescription();
 
     QString m_directionName;
     QString m_detailedDescription;

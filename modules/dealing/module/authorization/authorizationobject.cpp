@@ -8,6 +8,8 @@
 #include "modules/dealing/forms/messages/formotherloginplatform.h"
 #include "modules/dealing/link/dealingsession.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/session/base/cgetnewdemoaccount.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/rejects/creject.h"
 #include "services/files/desktop.h"
@@ -97,14 +99,22 @@ bool AuthorizationObject::Authorize(const QString& login, const QString& passwor
     return false;
 }
 
-// The web registration of a demo account is not built: the request ends at once.
 void AuthorizationObject::GenerateDemoAccount()
 {
     if (!m_session)
         return;
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("Gui::FormDemoWebRegistration is missing: no demo account is made"));
-    SetState(Ids::Wait);
+    SetState(Ids::GeneratingAccount);
+    QPointer<AuthorizationObject> self(this);
+    ids::CGetNewDemoAccount requester;
+    const QString address = m_module ? m_module->LinkForAccountConverting() : QString();
+    Gui::FormDemoWebRegistration form(m_parent, &requester, address, m_session->ParentWidget());
+    connect(&form, &Gui::FormDemoWebRegistration::NewDemoAccountRegistrationSuccessfully, this,
+        &AuthorizationObject::OnNewDemoAccountRegistrationSuccessfully);
+    if (m_registrationSetup)
+        m_registrationSetup(form);
+    form.RequestTemporaryAccount();
+    if (self)
+        SetState(Ids::Wait);
 }
 
 void AuthorizationObject::AuthorizeWithoutRegistration(int kind)

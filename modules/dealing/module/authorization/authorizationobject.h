@@ -13,6 +13,9 @@
 
 class CIdsObject;
 class CIdsModule;
+namespace Gui {
+class FormDemoWebRegistration;
+}
 namespace Common {
 class CSettings;
 }
@@ -43,6 +46,11 @@ public:
     static bool IsMyReject(int frameType);
     static bool IsAuthorizationAvailable(
         const CIdsObject* session, const QString& login, const QString& password);
+    // Called with each practice-account registration before it runs (tests shorten its wait).
+    void SetRegistrationSetup(std::function<void(Gui::FormDemoWebRegistration&)> setup)
+    {
+        m_registrationSetup = std::move(setup);
+    }
 
 private slots:
     void OnAuthorizationOk();
@@ -64,6 +72,7 @@ private:
     std::vector<int> m_shownRejects;
     Ids::AuthorizationServiceStates m_state = Ids::Wait;
     std::function<void()> m_release;
+    std::function<void(Gui::FormDemoWebRegistration&)> m_registrationSetup;
 };
 
 } // namespace IdsModule

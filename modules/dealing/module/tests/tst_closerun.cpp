@@ -1,7 +1,10 @@
 // The whole terminal started with --game-mode and the desk's modules, with the desk's probe that
-// deals on the trade table at level 3 and a probe of the dealing window: back at level 2 a right
-// click on the deal's row in the positions panel opens its menu, and its Close position item
-// opens the close form on that position.
+// deals on the trade table at level 3 and a probe of the dealing window: at level 5 the Trade
+// item of the deal's row menu opens the deal form on the row's instrument; back at level 2 a
+// right click on the deal's row in the positions panel opens its menu, and its Close position
+// item opens the close form on that position; then a right click in the window opens the
+// window's menu, where the practice account's password cannot be changed, and "Close this
+// trading session" logs out to the shell's login form.
 
 #include "testsupport/gamebundle.h"
 
@@ -28,8 +31,18 @@ void tst_CloseRun::rowMenuOpensTheCloseForm()
     QVERIFY(run.started);
     const QStringList& received = run.received;
     const QString& log = run.log;
+    qInfo().noquote() << received.join(QLatin1Char('\n'));
     QVERIFY2(run.finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("login GameMode")), qPrintable(log));
+
+    // Trade on the row opens the deal form on its position, which the dialog's close ends.
+    const QStringList trade
+        = ZqTest::FixtureValue(received, QStringLiteral("trade menu ")).split(QLatin1Char('|'));
+    QVERIFY2(trade.contains(QStringLiteral("Trade")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("trade form 1 dialog 1")), qPrintable(log));
+    const QString dealForm = ZqTest::FixtureValue(received, QStringLiteral("trade form position "));
+    QVERIFY2(dealForm.contains(QLatin1String("EUR")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("trade form closed 1")), qPrintable(log));
 
     const QStringList menu
         = ZqTest::FixtureValue(received, QStringLiteral("close menu ")).split(QLatin1Char('|'));
@@ -40,6 +53,15 @@ void tst_CloseRun::rowMenuOpensTheCloseForm()
     QVERIFY2(form.startsWith(QLatin1String("Close position:")), qPrintable(log));
     QVERIFY2(form.contains(QLatin1String("EUR")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("close form closed 1")), qPrintable(log));
+
+    // The window's menu in game mode: the password item is off; the last item logs out.
+    const QStringList window
+        = ZqTest::FixtureValue(received, QStringLiteral("window menu ")).split(QLatin1Char('|'));
+    QVERIFY2(window.contains(QStringLiteral("Change password (off)")), qPrintable(log));
+    QVERIFY2(window.contains(QStringLiteral("Close this trading session")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("login form before logout 0")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("logout by menu")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("login form after logout 1")), qPrintable(log));
 
     QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));
     QVERIFY2(run.cleanExit, qPrintable(log));

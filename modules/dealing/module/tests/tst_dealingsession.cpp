@@ -3,6 +3,7 @@
 #include "api/dealingrecords.h"
 #include "api/folderrecords.h"
 #include "api/gamemoderecords.h"
+#include "api/mainwindowmessages.h"
 #include "api/transportconfig.h"
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
@@ -149,6 +150,7 @@ private slots:
     void cleanupTestCase();
     void gameModeLogsInAsGameMode();
     void dealingApiAnswersForTheSession();
+    void gameAccountHasNoExternalLinks();
     void dealingApiTable_data();
     void dealingApiTable();
     void droppedDataLinkLogsInAgain();
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<QSignalSpy> m_firstLogin;
     std::unique_ptr<QSignalSpy> m_initSystem;
     QList<Event> m_events;
+    QList<QPair<int, QList<int>>> m_levelsAsked;
     // The texts of the message forms the module ran, answered as the user closing them.
     QStringList m_messages;
 };
@@ -224,7 +227,12 @@ void tst_DealingSession::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput()).contains("ready"), 15000);
     m_data = std::make_unique<Relay>(dataPort);
 
-    m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    void* mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    // The level the desk is asked for, with the account events delivered by then.
+    m_core.answer(mainWindow, MWI_SWITCH_TO_LEVEL, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+        m_levelsAsked << QPair<int, QList<int>>(int(p1), Codes());
+        return 0;
+    });
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
@@ -336,6 +344,29 @@ void tst_DealingSession::gameModeLogsInAsGameMode()
             QCOMPARE(e.session, static_cast<void*>(session));
             QCOMPARE(e.value, session->GetServerSkillLevel());
         }
+    // The practice account's level 2 came during the initialisation: the desk is asked for it
+    // once, after the login and the account change that keeps the level.
+    QCOMPARE(session->GetServerSkillLevel(), 2);
+    QTRY_COMPARE(m_levelsAsked.size(), 1);
+    QCOMPARE(m_levelsAsked[0].first, 2);
+    const QList<int> before = m_levelsAsked[0].second;
+    QVERIFY(before.contains(ZqDealingAddAccount));
+    QVERIFY(before.lastIndexOf(ZQDEALING_EVENT_ACCOUNT_CHANGED) > before.indexOf(ZqDealingAddAccount));
+}
+
+// The local server's account grants no external links (option 64 is off): 16047 asks nothing.
+void tst_DealingSession::gameAccountHasNoExternalLinks()
+{
+    QVERIFY(m_window);
+    CIdsObject* session = m_window->GetIdsObject();
+    QVERIFY(session->IsLogIn());
+    QVERIFY(!session->HasServerOption(64));
+    const int before = int(Notices().size());
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SHOW_EXTERNAL_LINK, 3, 0), 0);
+    QTest::qWait(300);
+    QVERIFY(!session->IsExternalLinkManagerBusy());
+    QVERIFY(!session->IsIdsBusy());
+    QVERIFY(!Notices().mid(before).contains(int(DealingRequestTypes::DealingIsBusy)));
 }
 
 void tst_DealingSession::dealingApiAnswersForTheSession()

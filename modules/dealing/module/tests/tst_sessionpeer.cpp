@@ -17,6 +17,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/baseqmlformdialog.h"
+#include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
@@ -25,6 +26,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/deal/clients/exinstantclient.h"
+#include "modules/dealing/forms/account/formchangeisstudy.h"
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
@@ -33,6 +35,8 @@
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
@@ -51,6 +55,7 @@
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/files/desktop.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -61,6 +66,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -132,7 +138,8 @@ QByteArray Chunk(const QByteArray& text, bool last, int subNote = 2, int process
     return head + text;
 }
 
-// A token: "d" data or "x" dealer link, then the frame; "192k" announces option 4.
+// A token: "d" data or "x" dealer link, then the frame; "192k" announces option 4, "212u" is a
+// tariff the picture map does not know.
 std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& token)
 {
     const DealingPeer::Link link
@@ -159,6 +166,10 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
         body = Fixture(ZQ_SESSION_FIXTURES, "marketranges_185.bin");
     else if (type == QLatin1String("172"))
         body = Fixture(ZQ_SESSION_FIXTURES, "version_172.bin");
+    else if (type == QLatin1String("212"))
+        body = Fixture(ZQ_SESSION_FIXTURES, "tariff_212.bin");
+    else if (type == QLatin1String("212u"))
+        body = Fixture(ZQ_SESSION_FIXTURES, "tariff_212_unknown.bin");
     QString number = type;
     number.remove(QRegularExpression(QStringLiteral("[a-z]")));
     return { link, { number.toInt(), body } };
@@ -249,6 +260,7 @@ private slots:
     void levelCheck_data();
     void levelCheck();
     void studyAnswerIsTakenOnce();
+    void studyFormTurnsTheModeOnAndOff();
     void loginStartsTheSalesPrompts();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
@@ -262,6 +274,11 @@ private slots:
     void positionRequests_data();
     void positionRequests();
     void popupMenuFollowsTheSession();
+    void popupMenuInGameMode();
+    void firstTimeNoticesLoadOnce_data();
+    void firstTimeNoticesLoadOnce();
+    void closeAccountRequest();
+    void openChartRequest();
     void dealerMessagesShowOncePerSession();
     void newWindowTakesTheDefaults();
     void skillLevelChangeTellsTheShell();
@@ -280,11 +297,13 @@ private:
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
         // The answers to the logins have reached the peer: what follows is the test's.
         QTRY_COMPARE(Sent(DealingPeer::Data, 4).type + Sent(DealingPeer::Dealer, 4).type, 8);
+        // So has the acknowledgement of the executed order the fixture's positions hold.
+        QTRY_COMPARE(Sent(DealingPeer::Dealer, 155).body, QByteArray("\x4d\0\0\0", 4));
     }
     // The newest frame of a type the peer received on a link; type 0 when none.
     DealingPeer::Frame Sent(DealingPeer::Link link, int type) const;
 
-    // The window's account (16002, 16003) and state (16016) events since the last call: the code,
+    // The window's account (16002, 16003, 16063) and state (16016) events since the last call: the code,
     // then the value or the state word.
     QList<QPair<int, int>> AccountEvents();
     void RecordAccountEvents();
@@ -309,16 +328,21 @@ private:
     size_t m_firstConnection = 0;
     // The texts of the message forms the window ran, closed as the user would.
     QStringList m_messages;
+    // Whether each of those forms had a parent window.
+    QList<bool> m_dialogParents;
+    void* m_mainWindow = nullptr;
 };
 
 void tst_SessionPeer::initTestCase()
 {
+    // Without the web library: the web windows the window would open are logged as missing.
+    IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
         return line && line->text ? QByteArray(line->text) : QByteArray();
     });
-    m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    m_mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
@@ -334,6 +358,7 @@ void tst_SessionPeer::InstallDialogHook()
     Gui::DialogPresenter::SetHook([this](QDialog& dialog) {
         for (auto* form : dialog.findChildren<QQuickWidget*>())
             m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
+        m_dialogParents << (dialog.parentWidget() != nullptr);
         auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
         m_dialogs << (host && host->GetForm()
                 ? QString::fromLatin1(host->GetForm()->metaObject()->className())
@@ -359,6 +384,7 @@ void tst_SessionPeer::init()
     m_firstConnection = m_peer->connections().size();
     m_window->installEventFilter(&m_posted);
     m_messages.clear();
+    m_dialogParents.clear();
     // Game mode on starts the window's login; a session that stopped left game mode.
     ZQEvent event;
     std::memset(&event, 0, sizeof event);
@@ -1050,7 +1076,44 @@ void tst_SessionPeer::studyAnswerIsTakenOnce()
     QCOMPARE(changed.count(), 1);
 }
 
-// The server closes the connection (59): the session stops and the form says why.
+void tst_SessionPeer::studyFormTurnsTheModeOnAndOff()
+{
+    // The trader options offer the study service: the form's check box and button, the sub-type
+    // 5 request as xmllint reads it, the server's answer and the form's message.
+    LogIn(QStringLiteral("d192s"));
+    QVERIFY(Session()->IsInstant());
+    QVERIFY(!Session()->GetIsInStudyMode());
+    for (const bool on : { true, false }) {
+        auto* form = new Gui::FormChangeIsStudy(Session());
+        Gui::QmlFormDialog dialog(nullptr, form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy accept(form, &Gui::BaseQmlForm::Accept);
+        const auto click = [form](const char* name) {
+            QQuickItem* item = ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
+            QVERIFY2(item, name);
+            QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        click("isStudy");
+        QCOMPARE(form->isStudy(), on);
+        const int before = m_peer->xmlMessages(DealingPeer::Data).size();
+        m_messages.clear();
+        click("actionButton");
+        QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
+        QTRY_COMPARE(m_peer->xmlMessages(DealingPeer::Data).size(), before + 1);
+        const QString request = m_peer->xmlMessages(DealingPeer::Data).last();
+        QCOMPARE(DealingTest::XpathReading(QStringLiteral("string(/P/@NewIsStudy)"), request),
+            QString::number(on ? 1 : 0));
+        const int id = qFromLittleEndian<qint32>(Sent(DealingPeer::Data, 216).body.constData());
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+            Chunk(on ? "<P NewIsStudy=\"1\"/>" : "<P NewIsStudy=\"0\"/>", true, 5, id)));
+        QTRY_COMPARE(accept.size(), 1);
+        QCOMPARE(Session()->GetIsInStudyMode(), on);
+        QCOMPARE(m_messages, QStringList { Module()->tr("id1284") });
+    }
+}
+
 void tst_SessionPeer::loginStartsTheSalesPrompts()
 {
     void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
@@ -1080,6 +1143,7 @@ void tst_SessionPeer::loginStartsTheSalesPrompts()
     QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
 }
 
+// The server closes the connection (59): the session stops and the form says why.
 void tst_SessionPeer::serverCloseShowsTheForm()
 {
     LogIn();
@@ -1167,7 +1231,8 @@ QList<QPair<int, int>> tst_SessionPeer::AccountEvents()
             continue;
         const int code = qFromLittleEndian<qint32>(sent.record.constData());
         const QByteArray payload = sent.record.mid(4);
-        if ((code == ZqDealingAddAccount || code == ZqDealingDelAccount)
+        if ((code == ZqDealingAddAccount || code == ZqDealingDelAccount
+                || code == ZQDEALING_EVENT_TARIFF_CHANGED)
             && payload.size() == int(sizeof(zqdDealAccount))) {
             zqdDealAccount account;
             std::memcpy(&account, payload.constData(), sizeof account);
@@ -1260,6 +1325,7 @@ void tst_SessionPeer::windowAccountEvents_data()
     const int login = ZqDealingAddAccount;
     const int logout = ZqDealingDelAccount;
     const int state = ZQDEALING_EVENT_SESSION_STATE;
+    const int tariff = ZQDEALING_EVENT_TARIFF_CHANGED;
     // Pairs of code and value: the server skill level of the fixture is 1.
     QTest::newRow("made and removed logged out") << "made" << QList<int> { state, 0, state, 1 };
     QTest::newRow("login completion") << "login" << QList<int> { login, 1 };
@@ -1269,6 +1335,9 @@ void tst_SessionPeer::windowAccountEvents_data()
     QTest::newRow("stop kind 2, a cancel") << "stop 2" << QList<int> {};
     QTest::newRow("stop kind 3, to game mode") << "stop 3" << QList<int> { logout, -1 };
     QTest::newRow("removed logged in") << "removed" << QList<int> { logout, -1, state, 1 };
+    // A tariff before the login completes is taken silently; after it each new one is told once.
+    QTest::newRow("tariff during the login") << "tariff first" << QList<int> { login, 1 };
+    QTest::newRow("tariffs after the login") << "tariffs" << QList<int> { tariff, 1, tariff, 1 };
 }
 
 void tst_SessionPeer::windowAccountEvents()
@@ -1286,7 +1355,20 @@ void tst_SessionPeer::windowAccountEvents()
             &Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
     } else if (action == QLatin1String("login")) {
         LogIn();
-        QCOMPARE(player->played.size(), 1);
+        // The login's sound, then that of the executed order the fixture's positions still hold
+        // (closing id 77), shown as the offline pass.
+        QCOMPARE(player->played.size(), 2);
+        QCOMPARE(player->played.last(), QStringLiteral("Doing.wav"));
+    } else if (action == QLatin1String("tariff first")) {
+        LogIn(QStringLiteral("d212 d192"));
+        QCOMPARE(Session()->GetServiceLevels().GetTariffId(), 206);
+    } else if (action == QLatin1String("tariffs")) {
+        LogIn();
+        RecordAccountEvents();
+        QSignalSpy changed(Session(), &CIdsObject::TariffChanged);
+        // The same tariff twice, then another one.
+        Play(QStringLiteral("d212 d212 d212u"));
+        QTRY_COMPARE(changed.count(), 2);
     } else {
         LogIn();
         RecordAccountEvents();
@@ -1568,6 +1650,129 @@ void tst_SessionPeer::popupMenuFollowsTheSession()
     QCoreApplication::sendPostedEvents(m_window);
     QVERIFY(!Session()->IsLogIn());
     QCOMPARE(AccountEvents(), (QList<QPair<int, int>> { { int(ZqDealingDelAccount), -1 } }));
+}
+
+void tst_SessionPeer::popupMenuInGameMode()
+{
+    // The user's own account: its first user information, as XML, names another group.
+    Play(QStringLiteral("d192 x192 x172 x185 d90"));
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File GroupType=\"1\"/>", true)));
+    Play(QStringLiteral("d5 d209"));
+    QTRY_VERIFY(Session()->IsAuthorizationCompleted());
+    QVERIFY(!Session()->IsBrennicAccount());
+    QCOMPARE(Module()->GetMode(), int(CIdsModule::GameMode));
+    const auto password = [this] {
+        m_window->resize(400, 300);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_window->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(m_window->GetFormPosition(), &event);
+        QCoreApplication::sendPostedEvents(m_window);
+        QMenu* menu = m_window->GetPopupMenu();
+        QString state = QStringLiteral("no menu");
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+            if (action->text() == Module()->tr("EX0049"))
+                state = action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+        if (menu)
+            menu->close();
+        return state;
+    };
+    // The practice account's password is not changed; in competition mode it is.
+    QCOMPARE(password(), QStringLiteral("off"));
+    Module()->InitCompetitionMode(Session());
+    QCOMPARE(Module()->GetMode(), int(CIdsModule::CompetitionMode));
+    QCOMPARE(password(), QStringLiteral("on"));
+    Module()->ExitGameMode();
+}
+
+void tst_SessionPeer::firstTimeNoticesLoadOnce_data()
+{
+    QTest::addColumn<int>("notice");
+    QTest::addColumn<int>("message");
+    QTest::newRow("money added") << 0 << 163;
+    QTest::newRow("money withdrawn") << 1 << 164;
+    QTest::newRow("position turned over") << 2 << 165;
+}
+
+void tst_SessionPeer::firstTimeNoticesLoadOnce()
+{
+    QFETCH(int, notice);
+    QFETCH(int, message);
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    LogIn();
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    const auto check = [this, notice] {
+        if (notice == 0)
+            Session()->CheckAddMoneyMessage();
+        else if (notice == 1)
+            Session()->CheckDelMoneyMessage();
+        else
+            Session()->CheckOverTurnMoneyMessage();
+    };
+    check();
+    check();
+    const auto loads = m_core.take(MSG_PROVIDER_LOAD_MSG);
+    m_core.removePeers("MessageStoreComponent");
+    QCOMPARE(int(loads.size()), 1);
+    QCOMPARE(loads[0].object, store);
+    QCOMPARE(loads[0].as<MsgMessageToLoad>().id, message);
+    QCOMPARE(int(loads[0].as<MsgMessageToLoad>().type), 4);
+    // The flag is the window's setting, saved with the desk; the other notices are still due.
+    Property::Component* settings = m_window->GetComponentProperties();
+    QCOMPARE(settings->IsAddMoneyFirst(), notice == 0);
+    QCOMPARE(settings->IsDelMoneyFirst(), notice == 1);
+    QCOMPARE(settings->IsOverturnFirst(), notice == 2);
+}
+
+void tst_SessionPeer::closeAccountRequest()
+{
+    // While the session is still logging in: the "please login" message, without parent.
+    m_dialogs.clear();
+    m_messages.clear();
+    QCOMPARE(Request(ZQDEALING_CLOSE_ACCOUNT, Session()), 1);
+    QCOMPARE(m_dialogs, QStringList { QStringLiteral("Gui::FormMessage") });
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(
+        m_messages[0].startsWith(Module()->tr("EX0014")) && m_messages[0].endsWith(QLatin1String("M106")),
+        qPrintable(m_messages[0]));
+    QCOMPARE(m_dialogParents, QList<bool> { false });
+    // A session that is not the module's is refused without a word.
+    int stranger = 0;
+    QCOMPARE(Request(ZQDEALING_CLOSE_ACCOUNT, &stranger), 1);
+    QCOMPARE(m_dialogs.size(), 1);
+    // Logged in: the window logs the account out.
+    LogIn();
+    RecordAccountEvents();
+    QCOMPARE(Request(ZQDEALING_CLOSE_ACCOUNT, Session()), 0);
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(!Session()->IsLogIn());
+    QCOMPARE(AccountEvents(), (QList<QPair<int, int>> { { int(ZqDealingDelAccount), -1 } }));
+    QCOMPARE(m_dialogs.size(), 1);
+}
+
+void tst_SessionPeer::openChartRequest()
+{
+    LogIn();
+    m_core.copyRecord(MWI_SHOW_TAB_PAGE, 255 * sizeof(char16_t));
+    m_core.take(MWI_SHOW_TAB_PAGE);
+    // The session in word 1, the instrument's name after it.
+    QByteArray record(64, 0);
+    void* session = Session();
+    std::memcpy(record.data() + sizeof(void*), &session, sizeof session);
+    std::strcpy(record.data() + 2 * sizeof(void*), "EUR/USD");
+    QCOMPARE(Request(ZQDEALING_OPEN_GRAPH, record.data()), 0);
+    const auto pages = m_core.take(MWI_SHOW_TAB_PAGE);
+    QCOMPARE(int(pages.size()), 1);
+    QCOMPARE(pages[0].object, m_mainWindow);
+    const QByteArray page = pages[0].record;
+    QCOMPARE(
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(page.constData())), QStringLiteral("EUR/USD"));
+    // No record, or another session's: refused, and no page is asked for.
+    QCOMPARE(Request(ZQDEALING_OPEN_GRAPH, static_cast<void*>(nullptr)), 1);
+    int stranger = 0;
+    void* other = &stranger;
+    std::memcpy(record.data() + sizeof(void*), &other, sizeof other);
+    QCOMPARE(Request(ZQDEALING_OPEN_GRAPH, record.data()), 1);
+    QCOMPARE(int(m_core.take(MWI_SHOW_TAB_PAGE).size()), 0);
 }
 
 void tst_SessionPeer::dealerMessagesShowOncePerSession()
@@ -1896,7 +2101,7 @@ void tst_SessionPeer::loginService_data()
         << 0;
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
-    QTest::newRow("a demo account is not made") << "demo" << QStringList {} << 0;
+    QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
 }
 
@@ -1968,6 +2173,9 @@ void tst_SessionPeer::loginService()
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
         } else if (step == QLatin1String("demo")) {
+            // The wait for the temporary account, shortened, ends with a message.
+            object->SetRegistrationSetup(
+                [](Gui::FormDemoWebRegistration& form) { form.SetWaitMilliseconds(500); });
             service->GenerateDemoAccount();
         } else if (step == QLatin1String("leave")) {
             service->CustomerHasDisconnected();

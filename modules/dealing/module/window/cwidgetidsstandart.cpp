@@ -38,6 +38,7 @@
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/module/web/web.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/game/cidsgameobject.h"
@@ -126,6 +127,13 @@ CWidgetIdsStandart::~CWidgetIdsStandart()
     m_authorization = nullptr;
     m_defferedForms.reset();
     m_gameObject.reset();
+    m_web.reset();
+    // A registration window going with the window runs no command.
+    if (m_registrationWindow) {
+        disconnect(m_registrationWindow, nullptr, this, nullptr);
+        delete m_registrationWindow.data();
+    }
+    m_registrationCommand.reset();
     // The panels hold the session: they go first.
     delete m_formPosition;
     delete m_formInformation;
@@ -261,6 +269,18 @@ void CWidgetIdsStandart::StopTemporaryAccountTimer()
 void CWidgetIdsStandart::CreateWorkWidget()
 {
     CloseNotProcessedDealingForms(true);
+    m_web = std::make_unique<Controller::Web>(this);
+}
+
+void CWidgetIdsStandart::StartShowExternalLinkProcess(unsigned short id)
+{
+    m_session->StartShowExternalLinkProcess(id);
+}
+
+void CWidgetIdsStandart::ShowExternalLink(unsigned short id, const QString& link)
+{
+    if (m_web)
+        m_web->ShowLink(id, link);
 }
 
 void CWidgetIdsStandart::SetStateIdsObject(int nState)

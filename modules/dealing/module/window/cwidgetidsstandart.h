@@ -18,6 +18,9 @@
 #include <vector>
 
 class CIdsModule;
+namespace Controller {
+class Web;
+}
 class CXMLWorkData;
 struct mwiCheckItemLevel;
 struct CommonDealingRequest;
@@ -46,6 +49,7 @@ class EventPosition;
 class CReportData;
 namespace Gui {
 class BaseQmlForm;
+class FormExecutedOrders;
 class FormInformation;
 class FormPosition;
 class DealingBaseForm;
@@ -161,6 +165,7 @@ public:
     void ShowReplenishMoneyDialog() override;
     // The window runs the command when registration ends; it takes it.
     void ShowRegistrationWindow(Command::ICommand* command);
+    QDialog* GetRegistrationWindow() const { return m_registrationWindow; }
     // False when a registration request is open already; `result` takes the dialog's result.
     bool ShowFormDemoRequestRegistration(bool flag, int& result) override;
     void ShowRegistrationForLevel(int level) override;
@@ -172,6 +177,16 @@ public:
     void ShowOnlineExecutedOrders();
     void ShowOfflineExecutedOrders();
     void ShowMarginCallPositions();
+    // An executed-orders form and its dialog, kept while the dialog is visible.
+    struct ExecutedOrdersSlot
+    {
+        QPointer<Gui::FormExecutedOrders> form;
+        QDialog* dialog = nullptr;
+    };
+    // One pass over the dead positions: those that hit a limit, or with `marginCall` the others.
+    void ShowExecutedOrdersPass(bool online, bool marginCall, ExecutedOrdersSlot& slot);
+    // The slot's dialog while its form is in it, else null.
+    static QDialog* LiveDialog(const ExecutedOrdersSlot& slot);
     void UpdatePositions();
     void PropertyChanged();
     void SetDefaultInstrument(const QString& name);
@@ -228,6 +243,10 @@ public:
     void CheckOverTurnMoneyMessage() override;
     void ShowPageGraph(const QString& name) override;
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
+    // The external links of the account: asked from the server, shown by the web controller.
+    void StartShowExternalLinkProcess(unsigned short id);
+    void ShowExternalLink(unsigned short id, const QString& link) override;
+    Controller::Web* GetWebController() const { return m_web.get(); }
 
 signals:
     // The account's information or options changed: the deal forms read them again.
@@ -258,6 +277,8 @@ private slots:
     void RebindPosition();
     void ShowDealerMessageXml(long long id, const QString& text);
     void UserInfoChanged();
+    void RegistrationWindowDestroyed(QObject* window);
+    void OnConvertToDemoCompletedSuccessfully();
 
 private:
     void CreateAllComponents();
@@ -304,6 +325,14 @@ private:
     std::shared_ptr<DelayLevel::SkillLevelChanger> m_levelChanger;
     std::unique_ptr<idsGame::CIDSGameObject> m_gameObject;
     QPointer<QTimer> m_temporaryTimer;
+    ExecutedOrdersSlot m_onlineOrders;
+    ExecutedOrdersSlot m_offlineOrders;
+    ExecutedOrdersSlot m_marginCallOrders;
+    // The one registration or conversion window and the command it runs when it has gone.
+    QPointer<QDialog> m_registrationWindow;
+    std::unique_ptr<Command::ICommand> m_registrationCommand;
+    // Made with the work widget; its web windows go before the session.
+    std::unique_ptr<Controller::Web> m_web;
     // The sales prompts of the session: their worker is joined before the session goes.
     std::unique_ptr<auto_sales::CAutoSalesMain> m_sales;
 };

@@ -21,14 +21,18 @@
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/messages/formserverversioninfo.h"
 #include "modules/dealing/forms/registration/formdemorequestregistration.h"
+#include "modules/dealing/forms/web/webwindows.h"
 #include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
+#include "modules/dealing/frontend/executed/executedordersmodel.h"
+#include "modules/dealing/frontend/executed/formexecutedorders.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/frontend/wizard/formdealwizard.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/create/formcreatereport.h"
@@ -39,6 +43,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -370,7 +375,45 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
         ShowErrorDialog(-101, Text("id1136"), 2, QString());
         return;
     }
-    LogMissingForm("Gui::FormDemoAccountConverting");
+    if (m_registrationWindow)
+        return;
+    Gui::WebWindows* library = IdsModule::WebLibrary::Get();
+    const QString address = m_module ? m_module->LinkForAccountConverting() : QString();
+    Gui::RegistrationWindow* window = library
+        ? library->CreateAccountConverting(m_formPosition, m_session.get(), address, command, this)
+        : nullptr;
+    if (!window) {
+        LogMissingForm("Gui::FormDemoAccountConverting");
+        return;
+    }
+    m_registrationCommand = std::move(owned);
+    QDialog* dialog = window->Dialog();
+    m_registrationWindow = dialog;
+    if (GetModule())
+        dialog->setWindowTitle(CMainWindowModuleWrapper().GetProductShortName());
+    window->SetLostConnectionTexts(Text("id1137"), Text("id1291"));
+    window->ShowRegistrationPage(m_session->GetNameAccount(), m_session->GetPassword());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, this, &CWidgetIdsStandart::RegistrationWindowDestroyed);
+    // The window's class lives in the web library: its signal is reached by name.
+    connect(dialog, SIGNAL(ConvertToDemoCompletedSuccessfully()), this,
+        SLOT(OnConvertToDemoCompletedSuccessfully()));
+    dialog->show();
+}
+
+void CWidgetIdsStandart::RegistrationWindowDestroyed(QObject* window)
+{
+    if (window)
+        disconnect(window, nullptr, this, nullptr);
+    m_registrationWindow.clear();
+    // The caller's next step, once the window has gone.
+    if (std::unique_ptr<Command::ICommand> command = std::move(m_registrationCommand))
+        command->Execute();
+}
+
+void CWidgetIdsStandart::OnConvertToDemoCompletedSuccessfully()
+{
+    m_session->OnConvertToDemoCompletedSuccessfully();
 }
 
 void CWidgetIdsStandart::ShowRegistrationForLevel(int)
@@ -395,7 +438,7 @@ bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& re
 
 void CWidgetIdsStandart::TimeoutRegisterRequest()
 {
-    if (m_session->IsIdsBusy())
+    if (m_session->IsIdsBusy() || m_registrationWindow)
         return;
     int result = QDialog::Rejected;
     if (ShowFormDemoRequestRegistration(false, result) && result == QDialog::Accepted)
@@ -425,20 +468,77 @@ void CWidgetIdsStandart::ShowDeadPosition()
 
 void CWidgetIdsStandart::ShowOnlineExecutedOrders()
 {
-    int executed = 0;
-    int marginCall = 0;
-    if (m_session->getDataPos().existDeadPosition(executed, marginCall))
-        LogMissingForm("Gui::FormExecutedOrders");
+    // A temporary account that made money by an executed order is asked to register.
+    bool askRegistration = false;
+    if (m_session->IsTemporaryAccount()) {
+        const CListPositionNlf& positions = m_session->getDataPos();
+        for (auto it = positions.beginDeadData(); it != positions.endDeadData(); ++it) {
+            const double profit = it->getTpClRate();
+            if (it->isPositionInWork() && profit > 0 && it->getLot() != 0
+                && std::fabs(profit) / double(std::llabs(it->getLot())) * 10000 >= 5)
+                askRegistration = true;
+        }
+    }
+    ShowExecutedOrdersPass(true, false, m_onlineOrders);
+    ShowExecutedOrdersPass(true, true, m_marginCallOrders);
+    if (askRegistration && !m_session->IsIdsBusy() && !m_registrationWindow) {
+        int result = QDialog::Rejected;
+        if (ShowFormDemoRequestRegistration(false, result) && result == QDialog::Accepted)
+            ShowRegistrationWindow(nullptr);
+    }
 }
 
 void CWidgetIdsStandart::ShowOfflineExecutedOrders()
 {
-    LogMissingForm("Gui::FormExecutedOrders");
+    ShowExecutedOrdersPass(false, false, m_offlineOrders);
 }
 
 void CWidgetIdsStandart::ShowMarginCallPositions()
 {
-    LogMissingForm("Gui::FormExecutedOrders");
+    ShowExecutedOrdersPass(false, true, m_marginCallOrders);
+}
+
+QDialog* CWidgetIdsStandart::LiveDialog(const ExecutedOrdersSlot& slot)
+{
+    // The dialog owns the form: while the form lives inside it, the dialog lives too.
+    return slot.form && slot.dialog && slot.form->window() == slot.dialog ? slot.dialog : nullptr;
+}
+
+void CWidgetIdsStandart::ShowExecutedOrdersPass(bool online, bool marginCall, ExecutedOrdersSlot& slot)
+{
+    std::vector<CPositionNlf> dead;
+    const CListPositionNlf& positions = m_session->getDataPos();
+    for (auto it = positions.beginDeadData(); it != positions.endDeadData(); ++it)
+        if (it->isPositionInWork() != marginCall)
+            dead.push_back(*it);
+    if (dead.empty())
+        return;
+    QDialog* dialog = LiveDialog(slot);
+    if (!dialog || !dialog->isVisible()) {
+        if (dialog)
+            delete dialog;
+        else
+            delete slot.form.data();
+        slot.dialog = nullptr;
+        slot.form = new Gui::FormExecutedOrders(m_session.get(), online, marginCall);
+        CreateFormDialog(slot.form, &slot.dialog, true);
+    }
+    bool told = false;
+    for (const CPositionNlf& position : dead) {
+        const int rows = slot.form->GetModel()->rowCount();
+        slot.form->UpdateExecutedOrders(position);
+        slot.form->setIsMarginCall(marginCall);
+        if (marginCall && !told && slot.form->GetModel()->rowCount() > rows) {
+            told = true;
+            m_session->MarginCallExecuted();
+        }
+    }
+    if (!slot.form->IsEmpty() && LiveDialog(slot)) {
+        slot.dialog->setModal(false);
+        slot.dialog->show();
+    }
+    if (online)
+        m_session->ClearDeadData();
 }
 
 void CWidgetIdsStandart::ShowDealDlg()

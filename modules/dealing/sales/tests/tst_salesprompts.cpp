@@ -327,8 +327,13 @@ void tst_SalesPrompts::loggedOutSessionQueuesOnlyFreeCauses()
     auto_sales::CAutoSalesMain armed;
     armed.SetIdsObject(&session);
     QCOMPARE(Play(armed, QStringLiteral("requote; requote")), QStringList { QStringLiteral("209/3") });
+    // The queue is kept: a record from before the clear is still evaluated after it.
+    armed.GetThread().AddTraderData(Record(QStringLiteral("requote")));
     session.ClearWork(CIdsObject::CloseBySession);
-    QCOMPARE(Play(armed, QStringLiteral("requote")), QStringList { QStringLiteral("209/3") });
+    QCOMPARE(armed.GetThread().QueuedCount(), 1);
+    QVERIFY(armed.GetThread().RunPass());
+    QCoreApplication::sendPostedEvents(&armed, events::CSalesEvent::SalesEventType);
+    QCOMPARE(Loads(), QStringList { QStringLiteral("209/3") });
 }
 
 void tst_SalesPrompts::workerTakesOneRecordAPassAndStops()

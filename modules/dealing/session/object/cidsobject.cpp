@@ -1,5 +1,6 @@
 #include "modules/dealing/session/object/cidsobject.h"
 
+#include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "common/numbers/moneyformat.h"
 #include "common/settings/csettings.h"
@@ -31,6 +32,7 @@
 #include "modules/dealing/session/leverage/cidsvantorleverageinitinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorleverageinputinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorxmlleverageinitinterface.h"
+#include "modules/dealing/session/links/externallinkmanager.h"
 #include "modules/dealing/session/object/idspositioneventsemitter.h"
 #include "modules/dealing/session/object/sessionhost.h"
 #include "modules/dealing/session/settings/component.h"
@@ -83,10 +85,14 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     connect(&links, &Ids::DealingSession::SetDealerConnect, this, &CIdsObject::OnDealerServerConnected);
     connect(&links, &Ids::DealingSession::DataDisconnect, this, &CIdsObject::OnDataServerDisconnected);
     connect(&links, &Ids::DealingSession::DealerDisconnect, this, &CIdsObject::OnDealerServerDisconnected);
+    m_linkManager = new IdsVantor::ExternalLinkManager(this);
 }
 
 CIdsObject::~CIdsObject()
 {
+    // The closing links must not reach a waiting link request.
+    delete m_linkManager;
+    m_linkManager = nullptr;
     CloseFormDialogs();
     // The links close again as the base goes; this part must not hear of it.
     GetDealingSession().disconnect(this);
@@ -317,6 +323,7 @@ bool CIdsObject::InitSystemData()
             emit DealerServerIsConnect();
             ApplyDealMode();
             emit ChangeTypeDeal(m_marketRanges);
+            TakeWaitingSkillLevel();
         }
         m_servers.BackupPreviousVersions();
     }
@@ -699,8 +706,11 @@ void CIdsObject::SetServiceLevels(CIdsStreamPacket& packet)
     if (levels == m_serviceLevels)
         return;
     m_serviceLevels = levels;
-    if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
-        emit TariffChanged();
+    if (!m_tracker.IsInit() || !m_tracker.IsInitializationReady())
+        return;
+    emit TariffChanged();
+    if (m_host)
+        m_host->SendChangeAccount(ZQDEALING_EVENT_TARIFF_CHANGED, GetServerSkillLevel());
 }
 
 void CIdsObject::DoLeverage(CIdsStreamPacket& packet)

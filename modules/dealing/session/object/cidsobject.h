@@ -65,6 +65,9 @@ class MarginInfoDeliverer;
 namespace ids {
 class SessionHost;
 }
+namespace IdsVantor {
+class ExternalLinkManager;
+}
 namespace Property {
 class Component;
 }
@@ -302,12 +305,20 @@ public:
     void CheckOverTurnMoneyMessage();
     // The external links wait for an answer.
     bool IsExternalLinkManagerBusy() const;
+    IdsVantor::ExternalLinkManager* GetExternalLinkManager() const { return m_linkManager; }
+    // Asks the server for the link of a kind when the account may have external links and
+    // neither the window nor the links wait.
+    void StartShowExternalLinkProcess(unsigned short linkKind);
+    // A dealing notice (16052) of the session without data.
+    void EmitDealingNotify(int type);
 
     // Skill levels and study mode.
     int GetServerSkillLevel() const { return m_skill.GetSkillLevel(); }
     const SkillLevels::Options& GetSkillOptions() const { return m_skill; }
     int ChangeServerSkillLevel(int level);
     void ChangeSkillLevelOfferReceived(const Common::CSettings& document);
+    // An offer that came during the initialisation is taken once it is complete.
+    void TakeWaitingSkillLevel();
     void ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document);
     // False when the change must wait; the record's callback then says why.
     bool CheckLevelChange(const mwiCheckItemLevel* record) const;
@@ -347,6 +358,8 @@ public:
     // remember-password setting.
     void PropertyChanged();
     void RequestLink(unsigned short linkType, int value);
+    // Frame 155: the server may forget the position it closed with this closing-deal id.
+    void CloseDeadPosition(int closedId);
     // A temporary account became a demo account (the user information says so).
     void OnConvertToDemoCompletedSuccessfully();
     // The partner flag of the account; told to the main window when the user information comes.
@@ -513,6 +526,7 @@ private:
     options::General m_serverOptions;
     initialization::Vantor m_tracker;
     SkillLevels::Options m_skill { 0, 1 };
+    bool m_skillOfferWaits = false;
     std::multimap<int, int> m_requests;
     std::multimap<int, int> m_xmlRequests;
     bool m_needLoginWithoutRegistration = false;
@@ -538,4 +552,6 @@ private:
     int m_registerRequestInterval = -1;
     bool m_brennic = false;
     bool m_clearingWork = false;
+    // A child of the session, deleted first of all.
+    IdsVantor::ExternalLinkManager* m_linkManager = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/events/eventposition.h"
+#include "modules/dealing/session/links/externallinkmanager.h"
 #include "modules/dealing/session/object/sessionhost.h"
 
 #include <QCoreApplication>
@@ -235,8 +236,19 @@ void CIdsObject::CheckOverTurnMoneyMessage()
         m_host->CheckOverTurnMoneyMessage();
 }
 
-// The external links have no manager yet, so they never wait.
 bool CIdsObject::IsExternalLinkManagerBusy() const
 {
-    return false;
+    return m_linkManager && m_linkManager->IsBusy();
+}
+
+void CIdsObject::StartShowExternalLinkProcess(unsigned short linkKind)
+{
+    if (!IsLogIn() || !HasServerOption(64) || (m_host && m_host->IsBusy()) || IsExternalLinkManagerBusy())
+        return;
+    m_linkManager->ShowLink(linkKind);
+}
+
+void CIdsObject::EmitDealingNotify(int type)
+{
+    m_tradeNotifier.EmitDealingNotify(type, nullptr);
 }

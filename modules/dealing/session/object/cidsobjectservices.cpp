@@ -63,6 +63,24 @@ void CIdsObject::ChangeSkillLevelOfferReceived(const Common::CSettings& document
         LoadStoreMessage(offer + 203 + (offer > 4 ? 3 : 0), 3);
     if (m_host && IsLogIn() && !IsNotInitialized())
         m_host->SwitchProgramToSkillLevel(m_skill.GetSkillLevel());
+    else
+        m_skillOfferWaits = true;
+}
+
+void CIdsObject::TakeWaitingSkillLevel()
+{
+    if (!m_skillOfferWaits)
+        return;
+    m_skillOfferWaits = false;
+    // After the events of the login have been handled: the desk is made by then, and the
+    // account change that keeps the current level has come and gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_host && IsLogIn() && !IsNotInitialized())
+                m_host->SwitchProgramToSkillLevel(m_skill.GetSkillLevel());
+        },
+        Qt::QueuedConnection);
 }
 
 void CIdsObject::ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document)
@@ -76,7 +94,7 @@ void CIdsObject::ChangeSkillLevelAnswerReceived(const Packet::IdsXml& document)
 
 bool CIdsObject::IsIdsBusy() const
 {
-    return m_host && m_host->IsBusy();
+    return (m_host && m_host->IsBusy()) || IsExternalLinkManagerBusy();
 }
 
 bool CIdsObject::CheckLevelChange(const mwiCheckItemLevel* record) const
@@ -277,6 +295,13 @@ void CIdsObject::RequestLink(unsigned short linkType, int value)
     qToLittleEndian<qint32>(value, body);
     qToLittleEndian<quint16>(linkType, body + 4);
     Send(DealerConnect, 220, body, int(sizeof body));
+}
+
+void CIdsObject::CloseDeadPosition(int closedId)
+{
+    char body[4];
+    qToLittleEndian<qint32>(closedId, body);
+    Send(DealerConnect, 155, body, int(sizeof body));
 }
 
 int CIdsObject::SwitchDealType(const market_ranges::CMarketRanges& ranges)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,21 @@ protected:
         codes << error->GetCode();
         texts << error->GetMessage();
     }
+};
+
+// A reply that ended with the given error.
+class EndedReply : public QNetworkReply
+{
+public:
+    EndedReply(QNetworkReply::NetworkError error, bool finished)
+    {
+        setError(error, QString());
+        setFinished(finished);
+    }
+    void abort() override { }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
 };
 
 bool WaitLoaded(Gui::FormWebBrowser& window)
@@ -191,6 +207,34 @@ private slots:
         QCOMPARE(confirms.size(), confirmed ? 1 : 0);
         QVERIFY(sink.codes.isEmpty());
         QVERIFY(window.isVisible());
+    }
+
+    // Which errors of the registration page's replies end the registration.
+    void fatalNetworkErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("fatal");
+        QTest::newRow("none") << int(QNetworkReply::NoError) << true << false;
+        QTest::newRow("cancelled") << int(QNetworkReply::OperationCanceledError) << true << false;
+        QTest::newRow("handshake") << int(QNetworkReply::SslHandshakeFailedError) << true << false;
+        QTest::newRow("access denied") << int(QNetworkReply::ContentAccessDenied) << true << false;
+        QTest::newRow("not permitted")
+            << int(QNetworkReply::ContentOperationNotPermittedError) << true << false;
+        QTest::newRow("not found") << int(QNetworkReply::ContentNotFoundError) << true << false;
+        QTest::newRow("host not found") << int(QNetworkReply::HostNotFoundError) << true << true;
+        QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << true << true;
+        QTest::newRow("host not found, not finished")
+            << int(QNetworkReply::HostNotFoundError) << false << false;
+    }
+    void fatalNetworkErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, finished);
+        QFETCH(bool, fatal);
+        EndedReply reply(QNetworkReply::NetworkError(error), finished);
+        QCOMPARE(Gui::FormDemoAccountConverting::IsFatalNetworkError(&reply), fatal);
+        QVERIFY(!Gui::FormDemoAccountConverting::IsFatalNetworkError(nullptr));
     }
 
     // A page whose certificate does not verify is refused: the load fails and nothing of it shows.

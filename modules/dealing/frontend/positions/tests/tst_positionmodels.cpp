@@ -73,6 +73,28 @@ QByteArray EurPosition(long long lot, const char* extra = "")
         + "\" Price=\"12345\" NumDigits=\"4\" DateLastChange=\"2013-12-17 10:00:00.000\" " + extra + "/>";
 }
 
+// The three instruments and EUR/GBP (id 4), a cross converted through GBP/USD; the list is sent
+// after the positions so that it binds them.
+void InstrumentsWithCross(CIdsObject& session)
+{
+    Feed(session, 216,
+        XmlChunk(22,
+            "<File><InstrList>"
+            "<InstrItem Id=\"EUR\" CrossQuote=\"\" Divider=\"10000\" Reverse=\"1\" InstrId=\"1\" "
+            "BaseVal=\"EUR\" QuoteVal=\"USD\" Alias=\"EUR/USD\" NumDigits=\"4\" MinLot=\"1000\" "
+            "StepLot=\"1000\" MinLimitPL=\"1\"/>"
+            "<InstrItem Id=\"JPY\" CrossQuote=\"\" Divider=\"100\" Reverse=\"0\" InstrId=\"2\" "
+            "BaseVal=\"USD\" QuoteVal=\"JPY\" Alias=\"USD/JPY\" NumDigits=\"2\" MinLot=\"1000\" "
+            "StepLot=\"1000\" MinLimitPL=\"1\"/>"
+            "<InstrItem Id=\"GBP\" CrossQuote=\"\" Divider=\"10000\" Reverse=\"1\" InstrId=\"3\" "
+            "BaseVal=\"GBP\" QuoteVal=\"USD\" Alias=\"GBP/USD\" NumDigits=\"4\" MinLot=\"1000\" "
+            "StepLot=\"1000\" MinLimitPL=\"1\"/>"
+            "<InstrItem Id=\"EURGBP\" CrossQuote=\"GBP\" Divider=\"10000\" Reverse=\"1\" InstrId=\"4\" "
+            "BaseVal=\"EUR\" QuoteVal=\"GBP\" Alias=\"EUR/GBP\" NumDigits=\"4\" MinLot=\"1000\" "
+            "StepLot=\"1000\" MinLimitPL=\"1\"/>"
+            "</InstrList></File>"));
+}
+
 } // namespace
 
 // The position and description models of the trade forms over a session fed like the server
@@ -90,6 +112,7 @@ private slots:
     void minimalLimits_data();
     void minimalLimits();
     void quotesMoveResultAndMinimums();
+    void crossPositionFollowsItsConversionQuotes();
     void lotChecks_data();
     void lotChecks();
     void closedElsewhereMakesTradeImpossible();
@@ -233,6 +256,42 @@ void tst_PositionModels::quotesMoveResultAndMinimums()
     Quote(*m_session, 1, 0.0);
     QVERIFY(!model->isInstrumentReady());
     QCOMPARE(description->plValue(), ConversionModel::ToColoredString(0.0, 2));
+}
+
+void tst_PositionModels::crossPositionFollowsItsConversionQuotes()
+{
+    Positions(*m_session,
+        "<PositionsItem InstrId=\"4\" Lot=\"1000\" Price=\"8500\" NumDigits=\"4\" "
+        "DateLastChange=\"2013-12-17 10:00:00.000\"/>");
+    InstrumentsWithCross(*m_session);
+    CPositionNlf position;
+    QVERIFY(m_session->GetPosition(4, position));
+    // The cross's base instrument converts its points; its first currency's gives its size.
+    QVERIFY(position.getBaseInstrument());
+    QCOMPARE(position.getBaseInstrument()->GetId(), 3);
+    QVERIFY(position.getStasInstrument());
+    QCOMPARE(position.getStasInstrument()->GetId(), 1);
+    std::unique_ptr<Model::Position> model(Model::Position::Create(&position, nullptr, m_session.get()));
+    Model::PositionDescriptionModel* description = model->GetDescriptionModel();
+    // 1,000 bought at 0.8500 and quoted at 0.8512: 12 points of 0.10 GBP, at 1.25 USD each 1.50.
+    Quote(*m_session, 3, 1.25);
+    Quote(*m_session, 1, 1.0625);
+    Quote(*m_session, 4, 0.8512);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(1.5, 2));
+    const double minimum = model->minProfitLimit();
+    // GBP/USD alone moves the result; the position's own price stays.
+    QSignalSpy price(model.get(), &Model::Position::priceChanged);
+    Quote(*m_session, 3, 1.30);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(1.56, 2));
+    QCOMPARE(model->price(), 0.8512);
+    QCOMPARE(price.count(), 0);
+    QVERIFY(model->minProfitLimit() != minimum);
+    // A quote of the first currency's instrument keeps the result.
+    Quote(*m_session, 1, 1.07);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(1.56, 2));
+    // The instrument of no conversion changes nothing.
+    Quote(*m_session, 2, 110.5);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(1.56, 2));
 }
 
 void tst_PositionModels::lotChecks_data()
