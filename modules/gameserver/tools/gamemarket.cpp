@@ -34,7 +34,9 @@ int CurrencyIndex(const char* name)
     return -1;
 }
 
-constexpr int kSteps = 6;            // walk steps per minute
+// The game plays a busy session, in minutes the replay gives half a minute: three times the
+// volatility of an ordinary day, so that a position's result moves in the dealing desk's points.
+constexpr double kBusy = 3.0;
 constexpr double kDriftShare = 0.01; // drift per minute as a share of sigma, times a normal draw
 constexpr double kOwnShare = 0.25;   // an instrument's own noise per minute, as a share of its spread
 // GARCH(1,1) on the minute's standardised shock; the long-run multiplier is 1.
@@ -78,14 +80,14 @@ GameMarket::GameMarket(uint64_t seed)
     // Each currency and instrument draws its drift and its starting volatility regime.
     for (const Currency& c : kCurrencies) {
         Volatility v;
-        v.sigma = c.sigma;
+        v.sigma = kBusy * c.sigma;
         v.drift = kDriftShare * c.sigma * Normal();
         v.variance = std::exp(0.5 * Normal());
         m_currencies.push_back(v);
     }
     for (const Instrument& i : Instruments()) {
         Volatility v;
-        v.sigma = kOwnShare * i.spread * std::pow(10.0, -i.digits) / i.start;
+        v.sigma = kBusy * kOwnShare * i.spread * std::pow(10.0, -i.digits) / i.start;
         v.drift = kDriftShare * v.sigma * Normal();
         v.variance = std::exp(0.5 * Normal());
         m_own.push_back(v);
@@ -116,7 +118,7 @@ double GameMarket::Normal()
 
 void GameMarket::Cluster(Volatility& v)
 {
-    const double shock = v.minuteShock * v.minuteShock / kSteps;
+    const double shock = v.minuteShock * v.minuteShock;
     v.variance = std::clamp(kOmega + kAlpha * shock * v.variance + kBeta * v.variance, 0.1, 9.0);
     v.minuteShock = 0;
 }
@@ -139,45 +141,47 @@ double GameMarket::HourFactor(int64_t time)
 std::vector<coreCalcDpa> GameMarket::NextMinute(int64_t time)
 {
     const std::vector<Instrument>& instruments = Instruments();
-    const double hour = HourFactor(time) / std::sqrt(double(kSteps));
-    std::vector<double> high(m_logPrice);
-    std::vector<double> low(m_logPrice);
-    const std::vector<double> open(m_logPrice);
+    const double hour = HourFactor(time);
     std::vector<double> currencyMove(m_currencies.size());
-    for (int step = 0; step < kSteps; ++step) {
-        for (size_t c = 0; c < m_currencies.size(); ++c) {
-            Volatility& v = m_currencies[c];
-            const double z = Normal();
-            v.minuteShock += z;
-            currencyMove[c] = v.drift / kSteps + hour * v.sigma * std::sqrt(v.variance) * z;
-        }
-        for (size_t i = 0; i < m_own.size(); ++i) {
-            Volatility& v = m_own[i];
-            const double z = Normal();
-            v.minuteShock += z;
-            m_logPrice[i] += currencyMove[size_t(m_base[i])] - currencyMove[size_t(m_quote[i])]
-                + v.drift / kSteps + hour * v.sigma * std::sqrt(v.variance) * z;
-            high[i] = std::max(high[i], m_logPrice[i]);
-            low[i] = std::min(low[i], m_logPrice[i]);
-        }
+    std::vector<double> currencyVariance(m_currencies.size());
+    for (size_t c = 0; c < m_currencies.size(); ++c) {
+        Volatility& v = m_currencies[c];
+        v.minuteShock = Normal();
+        const double sigma = hour * v.sigma * std::sqrt(v.variance);
+        currencyMove[c] = v.drift + sigma * v.minuteShock;
+        currencyVariance[c] = sigma * sigma;
+    }
+    std::vector<coreCalcDpa> candles;
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        Volatility& v = m_own[i];
+        v.minuteShock = Normal();
+        const size_t base = size_t(m_base[i]);
+        const size_t quote = size_t(m_quote[i]);
+        const double sigma = hour * v.sigma * std::sqrt(v.variance);
+        const double open = m_logPrice[i];
+        const double close
+            = open + currencyMove[base] - currencyMove[quote] + v.drift + sigma * v.minuteShock;
+        // The extremes of a Brownian bridge from the open to the close over the minute.
+        const double variance = currencyVariance[base] + currencyVariance[quote] + sigma * sigma;
+        const double gap = (close - open) * (close - open);
+        const double high = (open + close + std::sqrt(gap - 2.0 * variance * std::log(Uniform()))) / 2.0;
+        const double low = (open + close - std::sqrt(gap - 2.0 * variance * std::log(Uniform()))) / 2.0;
+        m_logPrice[i] = close;
+
+        const int digits = instruments[i].digits;
+        coreCalcDpa candle;
+        candle.time = time;
+        candle.open = Round(std::exp(open), digits);
+        candle.high = Round(std::exp(high), digits);
+        candle.low = Round(std::exp(low), digits);
+        candle.close = Round(std::exp(close), digits);
+        // Busier minutes trade more: the range in points, and a floor.
+        candle.volume = 20 + std::round((candle.high - candle.low) * std::pow(10.0, digits));
+        candles.push_back(candle);
     }
     for (Volatility& v : m_currencies)
         Cluster(v);
     for (Volatility& v : m_own)
         Cluster(v);
-
-    std::vector<coreCalcDpa> candles;
-    for (size_t i = 0; i < instruments.size(); ++i) {
-        const int digits = instruments[i].digits;
-        coreCalcDpa candle;
-        candle.time = time;
-        candle.open = Round(std::exp(open[i]), digits);
-        candle.high = Round(std::exp(high[i]), digits);
-        candle.low = Round(std::exp(low[i]), digits);
-        candle.close = Round(std::exp(m_logPrice[i]), digits);
-        // Busier minutes trade more: the range in points, and a floor.
-        candle.volume = 20 + std::round((candle.high - candle.low) * std::pow(10.0, digits));
-        candles.push_back(candle);
-    }
     return candles;
 }

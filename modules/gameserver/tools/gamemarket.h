@@ -10,8 +10,8 @@
 // (and metal) has a log value of its own with its own volatility and drift; an instrument moves
 // as its base against its quote plus a noise of its own scaled to its spread, so instruments that
 // share a currency move together and the others do not. Volatility clusters (GARCH(1,1) per
-// currency and per instrument) and follows the hour of the day. Each minute is walked in six
-// steps; the candle's high and low are the walk's extremes, all values rounded to the digits.
+// currency and per instrument) and follows the hour of the day. A candle's high and low are the
+// extremes of a Brownian bridge from its open to its close, all values rounded to the digits.
 // Only std::mt19937_64 and a Box-Muller transform draw: the same seed gives the same candles.
 class GameMarket
 {
