@@ -2,8 +2,8 @@
 
 #include "common/widgets/position/positionmapper.h"
 #include "gui/combo/basecombobox.h"
-#include "gui/models/zqcomboboxmodel.h"
 
+#include <QAbstractItemModel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,7 +71,9 @@ void QmlBaseComboBox::setHeight(int height)
 
 void QmlBaseComboBox::setModel(const QVariant& value)
 {
-    auto* model = qobject_cast<Model::ZQComboBoxModel*>(value.value<QObject*>());
+    // Any item model with the id and text roles: a form of another plug-in holds its own copy of
+    // the combo box model class, which a cast to this library's copy would refuse.
+    auto* model = qobject_cast<QAbstractItemModel*>(value.value<QObject*>());
     m_box->SetModel(model);
     // QML may write indexSelected before the model binding: show the current item now.
     m_box->UpdateFacadeComboButton();

@@ -12,6 +12,7 @@
 #include <QQmlContext>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void cleanup();
     void clickOpensMenuUnderTheItem();
     void pickIsReportedOnceAfterSecondModel();
+    void anyItemModelWithTheRolesFillsTheMenu();
     void writingIndexAlwaysReports();
     void fixedTitleKeepsFace();
     void sizeFollowsTheItem();
@@ -135,6 +137,30 @@ void tst_ComboQml::pickIsReportedOnceAfterSecondModel()
     QObject other;
     combo->setModel(QVariant::fromValue(&other));
     QCOMPARE(combo->model().value<QObject*>(), m_items);
+}
+
+void tst_ComboQml::anyItemModelWithTheRolesFillsTheMenu()
+{
+    // As a form of another plug-in hands it: an item model that is not this library's class.
+    QStandardItemModel names;
+    for (const char* name : { "EUR/USD", "GBP/USD" }) {
+        auto* item = new QStandardItem;
+        item->setData(names.rowCount(), Gui::BaseComboBox::IdRole);
+        item->setData(QString::fromLatin1(name), Gui::BaseComboBox::TextRole);
+        names.appendRow(item);
+    }
+    QmlBaseComboBox* combo = Combo();
+    combo->setModel(QVariant::fromValue(static_cast<QObject*>(&names)));
+    QCOMPARE(combo->model().value<QObject*>(), &names);
+    QStringList texts;
+    for (QAction* action : combo->Box()->Menu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({ "EUR/USD", "GBP/USD" }));
+    QSignalSpy changed(combo, &QmlBaseComboBox::isIndexSelectedChanged);
+    combo->Box()->FindActionForId(1)->trigger();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(combo->title(), QStringLiteral("GBP/USD"));
+    combo->setModel(QVariant::fromValue(static_cast<QObject*>(m_items)));
 }
 
 void tst_ComboQml::writingIndexAlwaysReports()

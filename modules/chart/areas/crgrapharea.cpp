@@ -327,10 +327,11 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
 
     m_rect.setLeft(m_rect.left() + m_widget->GetLeftScaleWidth());
     m_rect.setRight(m_rect.right() - m_widget->GetRightScaleWidth());
-    if (!m_layers.empty() && m_widget->IsInGameMode())
-        m_layers.front()->DrawGameModePanel(painter);
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
+    // The week-end notice goes over the lines, so its text stays readable.
+    if (!m_layers.empty() && m_widget->IsInGameMode())
+        m_layers.front()->DrawGameModePanel(painter);
     if (CTradeModule* trade = GetModule()->GetTradeModule())
         trade->Draw(painter, this);
     {

@@ -608,9 +608,11 @@ void tst_ChartAxis::checkedButtonString_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("text");
-    QTest::newRow("level 3, ticks") << 3 << 0 << ChartFixture::module()->tr("G0128");
-    QTest::newRow("level 1, full archive") << 1 << 6 << ChartFixture::module()->tr("G0133");
-    QTest::newRow("level 3, five minutes") << 3 << 2 << QString();
+    // Below level 4 the buttons name spans ("hour" shows ticks); the panel names the bars' period.
+    QTest::newRow("level 3, ticks") << 3 << 0 << "tick";
+    QTest::newRow("level 1, full archive") << 1 << 6 << "day";
+    QTest::newRow("level 3, five minutes") << 3 << 2 << "5 min";
+    QTest::newRow("level 0") << 0 << 0 << QString();
     QTest::newRow("level 4, one hour") << 4 << 4 << "1 hour";
     QTest::newRow("level 5, year") << 5 << 8 << "year";
 }

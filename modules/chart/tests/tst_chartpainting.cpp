@@ -136,6 +136,7 @@ private slots:
     void linkFills();
     void gameModePanel_data();
     void gameModePanel();
+    void gameModePanelOverLines();
     void nothingWhileLoadingOrEmpty();
     void columnsStepAsColumn_data();
     void columnsStepAsColumn();
@@ -613,6 +614,65 @@ void tst_ChartPainting::gameModePanel()
     QVERIFY(dark > 20);
     event.code = 1002;
     QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
+}
+
+// The area paints the week-end banner after its lines: a line crossing it leaves its text whole.
+void tst_ChartPainting::gameModePanelOverLines()
+{
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = ChartFixture::module()->GetModuleInterface();
+    event.receiverObject = ChartFixture::module();
+    event.code = 1001;
+    QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
+    QVERIFY(m_chart->IsInGameMode());
+    QImage alone(400, 200, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        Layer()->DrawGameModePanel(painter);
+    }
+    // A step in the middle of the view: the line climbs through the banner's columns.
+    View(40);
+    std::vector<Bar> step = Flat(20, 1.0);
+    const std::vector<Bar> high = Flat(20, 2.0);
+    step.insert(step.end(), high.begin(), high.end());
+    Line(PRIMITIVE_CLOSE_LINE, step, kDown, kDown, 3);
+    QImage shown(400, 200, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        CRGraphArea* area = m_chart->GetArea(0);
+        area->SetRect(kRect);
+        area->Draw(painter, false);
+    }
+    event.code = 1002;
+    QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
+
+    const QImage banner(QStringLiteral(":/GameModePanel.png"));
+    QVERIFY(!banner.isNull());
+    const QRect panel((399 - banner.width() + 1) / 2, 23, banner.width(), banner.height());
+    // The line runs above and below the banner in the same columns.
+    int above = 0;
+    int below = 0;
+    for (int x = panel.left(); x <= panel.right(); ++x) {
+        for (int y = 0; y < panel.top(); ++y)
+            above += At(shown, x, y) == kDown;
+        for (int y = panel.bottom() + 1; y < 200; ++y)
+            below += At(shown, x, y) == kDown;
+    }
+    QVERIFY(above > 0);
+    QVERIFY(below > 0);
+    // Inside it the banner and its text are as they are drawn alone.
+    int text = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x) {
+            if (qAlpha(banner.pixel(x - panel.left(), y - panel.top())) < 255)
+                continue;
+            text += qGray(alone.pixel(x, y)) < 60;
+            QCOMPARE(At(shown, x, y), At(alone, x, y));
+        }
+    QVERIFY(text > 20);
 }
 
 // A window that loads a desktop, and a layer without lines, paint nothing.

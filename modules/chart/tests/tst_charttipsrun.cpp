@@ -1,9 +1,13 @@
 // The onboarding tips end to end in a real core of this process: the shell, the fixture dealing
 // module, the message store and the chart. A click on the status bar's tips switch reaches the
 // chart, whose tip the store shows over the chart's time-frame bar; closing it turns the switch
-// back, and the switch hides open tips.
+// back, and the switch hides open tips. The shell's own tips, one of them on a QML item of the
+// status bar, come the same way, and in game mode the switch shows its notice instead.
 
+#include "api/corerecords.h"
 #include "api/dealingmessages.h"
+#include "api/eventmessages.h"
+#include "api/gamemoderecords.h"
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -22,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QTimer>
+
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -57,6 +64,42 @@ QQuickWidget* StatusView(QWidget* window, QQuickItem** hints)
     return nullptr;
 }
 
+// The open tip showing this text.
+QWidget* TipWithText(const QString& text)
+{
+    for (QWidget* tip : OpenTips()) {
+        auto* label = tip->findChild<QLabel*>();
+        if (label && label->text() == text)
+            return tip;
+    }
+    return nullptr;
+}
+
+// The texts shown by the QML items of a dialog.
+QStringList QuickTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (auto* view : dialog->findChildren<QQuickWidget*>()) {
+        if (!view->rootObject())
+            continue;
+        for (auto* item : view->rootObject()->findChildren<QQuickItem*>()) {
+            const QVariant text = item->property("text");
+            if (text.isValid() && !text.toString().isEmpty())
+                texts << text.toString();
+        }
+    }
+    return texts;
+}
+
+// The shell's login form while it is shown; the shell's classes are found by class name.
+QObject* LoginForm(QWidget* window)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->inherits("MainGui::FormAuthorization") && child->isVisible())
+            return child;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_ChartTipsRun : public QObject
@@ -66,9 +109,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void switchShowsTheChartTipFromTheStore();
+    void shellTipsAndTheGameModeNotice();
 
 private:
     void ClickSwitch();
+    void Emit(const char* name, int code);
     int HintStatus() const { return m_view->property("hintStatus").toInt(); }
 
     QTemporaryDir m_home;
@@ -99,14 +144,17 @@ void tst_ChartTipsRun::initTestCase()
     m_window->resize(1022, 700);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // Tips belong to an account: the fixture's login service logs one in at level 1 through the
+    // form, which shows the tool bar and the status bar.
+    QObject* form = nullptr;
+    QTRY_VERIFY((form = LoginForm(m_window)));
+    QTRY_COMPARE(form->property("status").toInt(), 0);
+    QVERIFY(QMetaObject::invokeMethod(
+        form, "LoginClicked", Q_ARG(QString, QStringLiteral("alpha")), Q_ARG(QString, QStringLiteral("pw"))));
+    QTRY_VERIFY(!LoginForm(m_window));
     m_view = StatusView(m_window, &m_hints);
     QVERIFY(m_view);
-    QTRY_VERIFY(m_hints->width() > 0);
-    // Tips belong to an account: the fixture's logs in.
-    void* dealing = m_core->Interface("DEALING", "QUORVEL", "VantorDealingQuorvel");
-    QVERIFY(dealing);
-    ZqTest::InProcessCore::Send(dealing, FIXTURE_DEALING_LOGIN, 1, 0);
-    ZqTest::InProcessCore::Send(dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0);
+    QTRY_VERIFY(m_view->isVisible() && m_hints->width() > 0);
 }
 
 void tst_ChartTipsRun::cleanupTestCase()
@@ -120,6 +168,21 @@ void tst_ChartTipsRun::ClickSwitch()
 {
     const QPoint centre = m_hints->mapToScene(QPointF(m_hints->width() / 2, m_hints->height() / 2)).toPoint();
     QTest::mouseClick(m_view, Qt::LeftButton, {}, centre);
+}
+
+void tst_ChartTipsRun::Emit(const char* name, int code)
+{
+    coreGetEvents get;
+    std::memset(&get, 0, sizeof get);
+    std::strncpy(get.name, name, sizeof get.name - 1);
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core->get(), CORE_EVENT_GET, P(&get), 0), 0);
+    QVERIFY(get.event);
+    ZQEvent event;
+    std::memset(static_cast<void*>(&event), 0, sizeof event);
+    event.event = get.event;
+    std::strncpy(event.text, name, sizeof event.text - 1);
+    event.code = code;
+    QCOMPARE(ZqTest::InProcessCore::Send(m_core->get(), CORE_EMIT_EVENT, P(get.event), P(&event)), 0);
 }
 
 void tst_ChartTipsRun::switchShowsTheChartTipFromTheStore()
@@ -189,6 +252,101 @@ void tst_ChartTipsRun::switchShowsTheChartTipFromTheStore()
     QCOMPARE(HintStatus(), 0);
 
     QVERIFY(m_run->DeleteChart(chart));
+}
+
+// Level 1 has the shell's three tips: the deal button and the support button are widgets, the tips
+// switch is an item of the status bar's QML form. Each tip sits where its pointer side puts it.
+void tst_ChartTipsRun::shellTipsAndTheGameModeNotice()
+{
+    void* shell = m_core->Interface("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    QCOMPARE(ZqTest::InProcessCore::Send(shell, MWI_SWITCH_TO_LEVEL, 1, 0), 0);
+    for (QWidget* tip : OpenTips())
+        QTest::mouseClick(tip->findChild<QPushButton*>(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_COMPARE(HintStatus(), 0);
+    QVERIFY(OpenTips().empty());
+
+    ClickSwitch();
+    QCOMPARE(HintStatus(), 1);
+    QWidget* deal = m_window->findChild<QWidget*>(QStringLiteral("dealButton"));
+    QWidget* support = m_window->findChild<QWidget*>(QStringLiteral("supportButton"));
+    QVERIFY(deal && support);
+    const QPointF scene = m_hints->mapToScene(QPointF(0, 0));
+    const QPoint hintsOrigin = m_view->mapToGlobal(QPoint(qRound(scene.x()), qRound(scene.y())));
+    const QSize hintsFrame(qRound(m_hints->width()), qRound(m_hints->height()));
+    const QPoint dealOrigin = deal->mapToGlobal(QPoint(0, 0));
+    const QPoint supportOrigin = support->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(int(OpenTips().size()), 3);
+    QWidget* dealTip
+        = TipWithText(QStringLiteral("<p>Make your first trade!</p><p>You can open a trade by:<ol><li>"
+                                     "Clicking on the Trade button;</li><li>Double clicking on the "
+                                     "instrument in the Quotes section;</li><li>Double clicking "
+                                     "anywhere on the chart.</li></ol>Good luck!</p>"));
+    QWidget* hintsTip = TipWithText(QStringLiteral("Activate / deactivate tips"));
+    QWidget* supportTip = TipWithText(
+        QStringLiteral("Should you have any questions, please contact our Client Support Department."));
+    QVERIFY(dealTip && hintsTip && supportTip);
+    for (QWidget* tip : { dealTip, hintsTip, supportTip }) {
+        QCOMPARE(tip->width(), 288);
+        QCOMPARE(tip->height(), tip->heightForWidth(288));
+    }
+    // Below the deal button, the pointer at its top left.
+    QCOMPARE(dealTip->mapToGlobal(QPoint(0, 0)),
+        QPoint(dealOrigin.x() + deal->frameSize().width() / 2 - 31,
+            dealOrigin.y() + deal->frameSize().height() - 5));
+    // Above the switch, the pointer at its bottom left, moved as the tip asks.
+    QCOMPARE(hintsTip->mapToGlobal(QPoint(0, 0)),
+        QPoint(hintsOrigin.x() + hintsFrame.width() / 2 - 31, hintsOrigin.y() + 5 - hintsTip->height())
+            + QPoint(13, 1));
+    // Below the support button, the pointer at its top right.
+    QCOMPARE(supportTip->mapToGlobal(QPoint(0, 0)),
+        QPoint(supportOrigin.x() + support->frameSize().width() / 2 + 22 - 288,
+            supportOrigin.y() + support->frameSize().height() - 5)
+            + QPoint(-3, -3));
+
+    // ZQ_TIPS_SHOTS names a folder for a picture of the window with its tips.
+    if (qEnvironmentVariableIsSet("ZQ_TIPS_SHOTS"))
+        m_window->grab().save(qEnvironmentVariable("ZQ_TIPS_SHOTS") + QStringLiteral("/shell-tips.png"));
+
+    // The switch hides them; the last one closed by hand turns it back as well.
+    ClickSwitch();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(OpenTips().empty());
+    QCOMPARE(HintStatus(), 0);
+    ClickSwitch();
+    QCOMPARE(int(OpenTips().size()), 3);
+    for (QWidget* tip : OpenTips())
+        QTest::mouseClick(tip->findChild<QPushButton*>(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(OpenTips().empty());
+    QTRY_COMPARE(HintStatus(), 0);
+
+    // In game mode the switch shows its notice and no tip.
+    Emit(ZQ_GAME_MODE_EVENT, ZQ_GAME_MODE_ON);
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QTRY_VERIFY(!QuickTexts(dialog).isEmpty());
+            shown = QuickTexts(dialog);
+            dialog->close();
+        }
+    });
+    ClickSwitch();
+    QVERIFY(OpenTips().empty());
+    QCOMPARE(HintStatus(), 0);
+    QVERIFY2(shown.contains(QStringLiteral("The functional is not supported")), qPrintable(shown.join('|')));
+    bool notice = false;
+    for (const QString& text : shown)
+        notice = notice || text.contains(QLatin1String("used in the week-end mode"));
+    QVERIFY2(notice, qPrintable(shown.join('|')));
+
+    // Out of game mode the tips come again.
+    Emit(ZQ_GAME_MODE_EVENT, ZQ_GAME_MODE_OFF);
+    ClickSwitch();
+    QCOMPARE(int(OpenTips().size()), 3);
+    ClickSwitch();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(OpenTips().empty());
 }
 
 QTEST_MAIN(tst_ChartTipsRun)

@@ -195,19 +195,17 @@ void CTimeScrollBar::SlotTimeframeChanged(int type)
 
 QString CTimeScrollBar::GetCheckedButtonString() const
 {
-    static const char* const levelKeys[]
-        = { "G0128", "G0129", nullptr, "G0130", "G0131", "G0132", "G0133", nullptr, nullptr };
-    static const char* const defaults[]
+    // The period of the bars shown. The buttons of levels 1 to 3 name the span they show ("hour" is
+    // an hour of ticks), which is no name for the bars themselves.
+    static const char* const periods[]
         = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
     const int type = m_currentTimeFrame;
     if (type < 0 || type > 8)
         return QString();
     auto levels = GetModule()->GetProvider<levels::LevelsManager>();
     const int level = levels ? levels->CurrentLevel() : 0;
-    if (level >= 1 && level <= 3)
-        return levelKeys[type] ? GetModule()->tr(levelKeys[type]) : QString();
-    if (level == 4 || level == 5)
-        return QString::fromLatin1(defaults[type]);
+    if (level >= 1 && level <= 5)
+        return QString::fromLatin1(periods[type]);
     return QString();
 }
 

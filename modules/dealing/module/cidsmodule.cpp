@@ -430,11 +430,14 @@ MessageTable CIdsModule::BuildMessages()
             [this](P1 p1, P2 p2) {
                 if (!p1 || !p2)
                     return 1;
-                CIdsObject* found = m_windows.FindIdsObject(SessionOf(p1));
+                // The query as api/dealingpositionrecords.h lays it out, the quotes table's.
+                zqdIsPositionExists query;
+                std::memcpy(static_cast<void*>(&query), reinterpret_cast<const void*>(p1), sizeof query);
+                query.name[sizeof query.name - 1] = 0;
+                CIdsObject* found = m_windows.FindIdsObject(query.session);
                 if (!found)
                     return 1;
-                const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
-                if (const instruments::Item* item = found->getInstrumentForName(name, false)) {
+                if (const instruments::Item* item = found->getInstrumentForName(query.name, false)) {
                     CPositionNlf position;
                     Put<bool>(p2, found->GetPosition(item->GetId(), position));
                 }

@@ -245,6 +245,13 @@ void tst_WorkSheetsRun::levelFiveSpreadsTheCharts()
     QCOMPARE(DealingPanel()->property("mark").toInt(), 7);
     // The quotes table module's own table, no longer the tables card.
     QVERIFY(!main->findChild<QWidget*>(QStringLiteral("tableWidget")));
+    // The tabs below the page stand on their own strip: its dividing line on top, the light
+    // end of its gradient at the bottom.
+    QVERIFY(!QPixmap(QStringLiteral(":/backgroundHeaderBottomTabBar.png")).isNull());
+    const QImage strip = tabs->grab().toImage();
+    const int right = strip.width() - 2;
+    QCOMPARE(QColor(strip.pixel(right, strip.height() - 30)), QColor(0xa6, 0xa6, 0xa6));
+    QVERIFY(qGray(strip.pixel(right, strip.height() - 1)) > 235);
 
     // Charts by instrument name: USD/JPY and USD/CHF side by side, the USD majors 2 x 2 with
     // rows of half the page height, the metals one below the other.

@@ -422,7 +422,7 @@ namespace {
 enum Kind { NullRecord, ClosedSession, LiveSession };
 // How a message names its session: p1 itself, word 1 of the record in p1, or the account word
 // of a dealing request; none for the messages without one.
-enum Naming { ByP1, ByWord1, ByRequest, Unnamed };
+enum Naming { ByP1, ByWord1, ByRequest, ByPositionQuery, Unnamed };
 } // namespace
 
 void tst_DealingSession::dealingApiTable_data()
@@ -454,7 +454,7 @@ void tst_DealingSession::dealingApiTable_data()
         { ZQDEALING_SET_POSITION_WIZARD, ByWord1, 0, -1 },
         { ZQDEALING_OPEN_GRAPH, ByWord1, 0, -1 },
         { ZQDEALING_IS_BUSY, ByP1, 0, 0 },
-        { ZQDEALING_IS_POSITION_EXISTS, ByWord1, 0, 77 },
+        { ZQDEALING_IS_POSITION_EXISTS, ByPositionQuery, 0, 77 },
         { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW, ByWord1, 0, -1 },
         { ZQDEALING_IS_TEMPORARY_ACCOUNT, ByP1, 0, 0 },
         { ZQDEALING_SHOW_WINDOW, ByP1, 0, 77 },
@@ -528,6 +528,11 @@ void tst_DealingSession::dealingApiTable()
         std::memcpy(record.data() + sizeof(void*), &session, sizeof session);
         // Operations the dispatcher reads: none of them is one it acts on.
         record[36] = record[40] = 9;
+        p1 = kind == NullRecord ? nullptr : record.data();
+        break;
+    case ByPositionQuery:
+        // The quotes table's record: the session after a 4-byte word.
+        std::memcpy(record.data() + offsetof(zqdIsPositionExists, session), &session, sizeof session);
         p1 = kind == NullRecord ? nullptr : record.data();
         break;
     case ByRequest: {

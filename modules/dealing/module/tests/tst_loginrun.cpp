@@ -113,7 +113,7 @@ void tst_LoginRun::loginShowsTheAccount()
     QVERIFY(PrepareBundle(bundle, data, dealer, data, dealer));
     const ZqTest::GameRun run = ZqTest::RunGameTerminal(bundle,
         Environment(bundle, QStringLiteral("Trader7"), QStringLiteral("pw7secret")), bundle.terminal(), {},
-        120000, QStringLiteral("desk account TRADER7 login form shown 0"));
+        120000);
     QVERIFY(run.started);
     QVERIFY2(run.finished, qPrintable(run.log));
     const QStringList& received = run.received;
@@ -122,6 +122,12 @@ void tst_LoginRun::loginShowsTheAccount()
     // The desk took the login form's place; the dealing window names the account.
     QVERIFY2(
         received.contains(QStringLiteral("desk account TRADER7 login form shown 0")), qPrintable(run.log));
+    // Once the login has completed, closing the main window with the account logged in asks the
+    // exit question, whose yes ends the terminal by itself.
+    QVERIFY2(received.contains(QStringLiteral("login completed 1")), qPrintable(run.log));
+    QVERIFY2(
+        !ZqTest::FixtureValue(received, QStringLiteral("exit question ")).startsWith(QLatin1String("<none>")),
+        qPrintable(run.log));
     QVERIFY2(run.cleanExit, qPrintable(run.log));
     QVERIFY2(Sanitized(run), qPrintable(run.log));
 }

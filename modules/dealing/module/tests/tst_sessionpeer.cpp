@@ -262,6 +262,7 @@ private slots:
     void studyAnswerIsTakenOnce();
     void studyFormTurnsTheModeOnAndOff();
     void loginStartsTheSalesPrompts();
+    void deadPositionsBecomeSalesRecords();
     void serverCloseShowsTheForm();
     void partnerAccountIsToldToMainWindow();
     void positionChangesBecomeEvents();
@@ -1141,6 +1142,39 @@ void tst_SessionPeer::loginStartsTheSalesPrompts()
     prompts.clear();
     QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 195, QByteArray(32, '\0')));
     QTRY_VERIFY_WITH_TIMEOUT(take().contains(QStringLiteral("209/3")), 20000);
+}
+
+void tst_SessionPeer::deadPositionsBecomeSalesRecords()
+{
+    void* store = m_core.addPeer("MessageStoreComponent", "QUORVEL", "MessageStore");
+    const auto dropStore = qScopeGuard([this] { m_core.removePeers("MessageStoreComponent"); });
+    m_core.copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
+    m_core.take(MSG_PROVIDER_LOAD_MSG);
+    QStringList prompts;
+    const auto take = [&] {
+        for (const auto& load : m_core.take(MSG_PROVIDER_LOAD_MSG))
+            if (load.object == store)
+                prompts << QStringLiteral("%1/%2")
+                               .arg(load.as<MsgMessageToLoad>().id)
+                               .arg(load.as<MsgMessageToLoad>().type);
+        return prompts;
+    };
+    LogIn();
+    // The login's start records have been through the window's prompts.
+    const QString tip
+        = QStringLiteral("%1/0").arg(Session()->GetComponentProperties()->GetCurrentNumberAbout());
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(tip), 20000);
+    // A list with a position closed at its take-profit and one closed by neither limit: the
+    // second is a margin call for the prompts, whose offer follows.
+    const QString offer = Session()->GetTypeAccount() == CIdsObject::RealAccount ? "7/2" : "8/2";
+    QVERIFY(!prompts.contains(offer));
+    const QByteArray list
+        = "<P><PositionsList>"
+          "<PositionsItem InstrId=\"1\" Lot=\"10000\" ClosedId=\"7\" HitTP=\"1\" ClosedPL=\"42.5\"/>"
+          "<PositionsItem InstrId=\"2\" Lot=\"10000\" ClosedId=\"8\" ClosedPL=\"-3\"/>"
+          "</PositionsList></P>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(list, true, 3)));
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(offer), 20000);
 }
 
 // The server closes the connection (59): the session stops and the form says why.
