@@ -31,7 +31,11 @@ bool LeftValuesScale::NeedShowScale() const
 
 void LeftValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text)
 {
-    painter.drawText(QPoint(GetChartRect().left() - 4 - textBounds.width(), GetTickY() + 4), text);
+    // Centred on the tick, on the same row as the right strip's label.
+    const QRect row(
+        QPoint(GetChartRect().left() - 4 - textBounds.width(), GetTickY() - textBounds.height() / 2),
+        textBounds.size());
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void LeftValuesScale::DrawHorizontalAxis(QPainter& painter)

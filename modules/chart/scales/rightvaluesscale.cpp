@@ -27,8 +27,10 @@ bool RightValuesScale::NeedShowScale() const
 
 void RightValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text)
 {
-    const QRect strip(QPoint(GetChartRect().right() + 1, GetTickY()),
-        QPoint(GetChartRect().right() + GetScaleWidth(), GetTickY() + textBounds.height() - 1));
+    // Centred on the tick, as the left strip's label and the last-value labels are.
+    const int top = GetTickY() - textBounds.height() / 2;
+    const QRect strip(QPoint(GetChartRect().right() + 1, top),
+        QPoint(GetChartRect().right() + GetScaleWidth(), top + textBounds.height() - 1));
     painter.drawText(strip, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 

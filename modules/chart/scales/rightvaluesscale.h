@@ -19,6 +19,7 @@ protected:
     void DrawHorizontalAxis(QPainter& painter) override;
     int GetVerticalAxisX() const override;
     QRect GetManualScalingIconRect() const override;
+    bool SharesRowsWithLastValues() const override { return true; }
 };
 
 } // namespace Graph

@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -112,6 +113,11 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     if (auto fonts = m_layer->GetModule()->GetProvider<Model::FontModel>())
         font = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
     painter.setFont(font);
+    // A label on a last value's row would be half covered by it: the row shows the last value alone.
+    const int labelHeight
+        = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
+    const std::vector<std::pair<int, int>> taken
+        = SharesRowsWithLastValues() ? LastValueRows(labelHeight + 2) : std::vector<std::pair<int, int>>();
     for (int i = 1; i <= ticks.count; ++i) {
         const double value = ticks.first + i * ticks.step;
         m_tickY = m_layer->CalcY(value);
@@ -121,9 +127,50 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
         QFont weighted = painter.font();
         weighted.setBold(major);
         painter.setFont(weighted);
-        DrawLabel(painter, value, delta);
+        const int top = m_tickY - labelHeight / 2;
+        const int bottom = top + labelHeight - 1;
+        const bool covered = std::any_of(taken.cbegin(), taken.cend(),
+            [&](const std::pair<int, int>& row) { return top <= row.second && row.first <= bottom; });
+        if (!covered)
+            DrawLabel(painter, value, delta);
         DrawAxisTick(painter, major);
     }
+}
+
+std::vector<std::pair<int, int>> ValuesScale::LastValueRows(int height) const
+{
+    // The lines that show a last value, placed as the labels place them (pinned at the edges).
+    std::vector<std::pair<int, int>> rows;
+    const CRGraphArea* area = GetArea();
+    if (!area)
+        return rows;
+    for (const CRGraphLayer* layer : area->GetLayers()) {
+        for (const CRPrimitive* line : layer->GetPrimitives()) {
+            const int count = line->GetDataPointCount();
+            if (count < 2 || line->IsPosEmpty() || line->GetPenType() == 0)
+                continue;
+            switch (line->GetType()) {
+            case PRIMITIVE_INDICATOR:
+            case PRIMITIVE_DOTS:
+            case PRIMITIVE_CLOSE_LINE:
+            case PRIMITIVE_TICK_LINE:
+            case PRIMITIVE_CANDLES:
+            case PRIMITIVE_OHLC:
+            case PRIMITIVE_RANGE_BOXES:
+            case PRIMITIVE_AREA:
+                break;
+            default:
+                continue;
+            }
+            int top = layer->CalcY(line->GetValue(count - 1)) - height / 2;
+            if (top + height - 1 < m_chartRect.top())
+                top = m_chartRect.top() + 2;
+            else if (top > m_chartRect.bottom())
+                top = m_chartRect.bottom() - height - 2;
+            rows.emplace_back(top, top + height - 1);
+        }
+    }
+    return rows;
 }
 
 int ValuesScale::LabelDigits(float pointSize)

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CRGraphArea;
 class CRGraphLayer;
@@ -55,6 +57,8 @@ protected:
     virtual void DrawHorizontalAxis(QPainter& painter) = 0;
     virtual int GetVerticalAxisX() const = 0;
     virtual QRect GetManualScalingIconRect() const = 0;
+    // Whether the area's last-value labels stand beside this strip.
+    virtual bool SharesRowsWithLastValues() const { return false; }
 
     CRGraphLayer* GetLayer() const { return m_layer; }
     CRGraphArea* GetArea() const;
@@ -73,6 +77,8 @@ private:
     void DrawAxisTick(QPainter& painter, bool major);
     void DrawVerticalAxis(QPainter& painter);
     void DrawManualScalingIcon(QPainter& painter);
+    // The rows (top, bottom) the area's last-value labels take, for rows of `height` pixels.
+    std::vector<std::pair<int, int>> LastValueRows(int height) const;
 
     CRGraphLayer* m_layer;
     QRect m_chartRect;

@@ -3,6 +3,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/panels/cpicbutton.h"
+#include "modules/chart/panels/instrumentpanel.h"
 #include "modules/chart/scales/leftvaluesscale.h"
 #include "modules/chart/scales/rightvaluesscale.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +38,8 @@ private slots:
     void whichStripsShow();
     void dragFixesTheRange();
     void stripLabels();
+    void lastValueRowIsLeftToItsLabel();
+    void captionClearsTheLeftStrip();
 
 private:
     CRGraphWidget* Chart();
@@ -259,6 +264,17 @@ void tst_ChartScales::stripLabels()
     for (const QString& text : texts)
         QVERIFY2(QRegularExpression(QStringLiteral("^1\\.\\d{4}$")).match(text).hasMatch(), qPrintable(text));
     QVERIFY(texts.contains(QStringLiteral("1.0500")));
+    // Both strips put a value's label on the same row.
+    for (const RecordingEngine::Text& left : device.engine.texts) {
+        if (left.baseline.x() >= 450)
+            continue;
+        const auto twin = std::find_if(device.engine.texts.cbegin(), device.engine.texts.cend(),
+            [&](const RecordingEngine::Text& right) {
+                return right.baseline.x() >= 450 && right.text == left.text;
+            });
+        QVERIFY2(twin != device.engine.texts.cend(), qPrintable(left.text));
+        QCOMPARE(twin->baseline.y(), left.baseline.y());
+    }
 
     RecordingDevice skipped;
     {
@@ -266,6 +282,71 @@ void tst_ChartScales::stripLabels()
         scales.Draw(painter, true);
     }
     QVERIFY(skipped.engine.texts.empty());
+}
+
+// The right strip leaves the row of the last-value label to it; the left strip keeps its label.
+void tst_ChartScales::lastValueRowIsLeftToItsLabel()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    CRGraphLayer* layer = ChartWithLine(points, array);
+    m_current->GetArea(0)->SetRect(QRect(0, 0, 500, 300));
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    // The line's last close, 1.5, sits on a tick in the middle.
+    layer->SetValueRange(1.45, 1.55);
+    layer->SetScale(300 / 0.1);
+    Graph::ValuesScales scales(layer);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        scales.Draw(painter, false);
+    }
+    QStringList left;
+    QStringList right;
+    for (const RecordingEngine::Text& text : device.engine.texts)
+        (text.baseline.x() >= 450 ? right : left) << text.text;
+    QVERIFY(left.contains(QStringLiteral("1.5000")));
+    QVERIFY(!right.contains(QStringLiteral("1.5000")));
+    QVERIFY(right.contains(QStringLiteral("1.5200")));
+    QVERIFY(right.contains(QStringLiteral("1.4800")));
+}
+
+// The instrument caption stands right of the left strip when the chart shows one.
+void tst_ChartScales::captionClearsTheLeftStrip()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
+    InstrumentPanel panel(chart->GetArea(0));
+    panel.SetInstrumentName(QStringLiteral("EURUSD"));
+    const auto firstInk = [&] {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            panel.Draw(painter);
+        }
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return x;
+        return -1;
+    };
+    chart->SetScalesShown(false, true);
+    QCOMPARE(chart->GetLeftScaleWidth(), 0);
+    const int alone = firstInk();
+    QVERIFY(alone >= 0 && alone <= 12);
+    chart->SetScalesShown(true, true);
+    QVERIFY(chart->GetLeftScaleWidth() > 20);
+    QCOMPARE(firstInk(), alone + chart->GetLeftScaleWidth());
+    // The view-quotes link under it moves with it, where a click finds it.
+    QImage window(chart->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&window);
+        chart->DrawAll(painter, true);
+    }
+    QCOMPARE(chart->GetViewQuotesButton()->GetRect().left(), 10 + chart->GetLeftScaleWidth());
 }
 
 QTEST_MAIN(tst_ChartScales)
