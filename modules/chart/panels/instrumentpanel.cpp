@@ -2,6 +2,8 @@
 
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
+#include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
 
@@ -25,6 +27,10 @@ InstrumentPanel::InstrumentPanel(CRGraphArea* area)
 
 void InstrumentPanel::Draw(QPainter& painter)
 {
+    // The panel stands right of the left value strip, whose labels it would cover.
+    const CRGraphWidget* widget = m_area ? m_area->GetWidget() : nullptr;
+    painter.save();
+    painter.translate(widget ? widget->GetLeftScaleWidth() : 0, 0);
     const QPainter::RenderHints hints = painter.renderHints();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -57,4 +63,5 @@ void InstrumentPanel::Draw(QPainter& painter)
 
     painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, hints.testFlag(QPainter::SmoothPixmapTransform));
+    painter.restore();
 }

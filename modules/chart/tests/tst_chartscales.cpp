@@ -3,6 +3,8 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/panels/cpicbutton.h"
+#include "modules/chart/panels/instrumentpanel.h"
 #include "modules/chart/scales/leftvaluesscale.h"
 #include "modules/chart/scales/rightvaluesscale.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -37,6 +39,7 @@ private slots:
     void dragFixesTheRange();
     void stripLabels();
     void lastValueRowIsLeftToItsLabel();
+    void captionClearsTheLeftStrip();
 
 private:
     CRGraphWidget* Chart();
@@ -306,6 +309,44 @@ void tst_ChartScales::lastValueRowIsLeftToItsLabel()
     QVERIFY(!right.contains(QStringLiteral("1.5000")));
     QVERIFY(right.contains(QStringLiteral("1.5200")));
     QVERIFY(right.contains(QStringLiteral("1.4800")));
+}
+
+// The instrument caption stands right of the left strip when the chart shows one.
+void tst_ChartScales::captionClearsTheLeftStrip()
+{
+    std::vector<coreCalcDpa> points;
+    zqDataPointArray array;
+    ChartWithLine(points, array);
+    CRGraphWidget* chart = m_current;
+    InstrumentPanel panel(chart->GetArea(0));
+    panel.SetInstrumentName(QStringLiteral("EURUSD"));
+    const auto firstInk = [&] {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            panel.Draw(painter);
+        }
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return x;
+        return -1;
+    };
+    chart->SetScalesShown(false, true);
+    QCOMPARE(chart->GetLeftScaleWidth(), 0);
+    const int alone = firstInk();
+    QVERIFY(alone >= 0 && alone <= 12);
+    chart->SetScalesShown(true, true);
+    QVERIFY(chart->GetLeftScaleWidth() > 20);
+    QCOMPARE(firstInk(), alone + chart->GetLeftScaleWidth());
+    // The view-quotes link under it moves with it, where a click finds it.
+    QImage window(chart->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&window);
+        chart->DrawAll(painter, true);
+    }
+    QCOMPARE(chart->GetViewQuotesButton()->GetRect().left(), 10 + chart->GetLeftScaleWidth());
 }
 
 QTEST_MAIN(tst_ChartScales)

@@ -151,8 +151,11 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         DrawCrossCursor(painter);
     for (CRGraphArea* area : m_areas)
         area->DrawInstrumentPanel(painter);
-    if (!m_areas.empty())
+    if (!m_areas.empty()) {
+        // Under the instrument caption, right of the left value strip as the caption is.
+        m_viewQuotesButton->SetPosition(QPoint(10 + GetLeftScaleWidth(), 84));
         m_viewQuotesButton->Draw(painter);
+    }
     m_pictureValid = true;
 }
 

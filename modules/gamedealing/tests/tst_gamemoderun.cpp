@@ -2,13 +2,19 @@
 // and the start option --game-mode. Game mode comes on through the dealing module, the game
 // account logs in by itself on the local servers, a bought position is confirmed by the local
 // dealing server, listed, closed again, and the terminal ends with exit code 0. Before that, the
-// same bundle is started once and ended by SIGTERM while the replay runs: it ends cleanly and
-// leaves its desk and settings whole for the start that trades, which restores that desk.
+// same bundle is started once and ended by SIGTERM while the replay runs, just after the message of
+// a highlighted tool has come in: it ends cleanly and leaves its desk, its settings, the news
+// desktop and the message store's files whole for the start that trades, which restores that desk
+// and shows the kept message as unread.
 
 #include "testsupport/gamebundle.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -97,26 +103,75 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libGameRunProbe.so"), QStringLiteral(ZQ_GAME_FILE), QStringLiteral(ZQ_GAME_CONFIG)));
+    // The news, the viewer and the message store with its own pages, as the default desk has them.
+    for (const char* name : { "libNewsfeedModule.so", "libNewsPanel.so", "libMailboxModule.so" })
+        QVERIFY(bundle.addModule(
+            QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)));
+    QVERIFY(QFile::copy(QStringLiteral(ZQ_MESSAGES_DIR "/messagePaths.xml"),
+        bundle.resources() + QStringLiteral("/etc/messagePaths.xml")));
+    const QString pages = bundle.resources() + QStringLiteral("/asm/messages");
+    QVERIFY(QDir().mkpath(pages));
+    for (const QFileInfo& page :
+        QDir(QStringLiteral(ZQ_MESSAGES_DIR "/asm/messages")).entryInfoList(QDir::Files))
+        QVERIFY(QFile::copy(page.filePath(), pages + QLatin1Char('/') + page.fileName()));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
+    // The message pop-up is a web view, which wants a real display: an X server of the test's own,
+    // so that SIGTERM reaches the terminal itself.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!xvfb.waitForStarted())
+        QSKIP("Xvfb is not installed (package xvfb)");
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 20000);
+    const QByteArray display = xvfb.readLine().trimmed();
+    QVERIFY(!display.isEmpty());
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const auto stopX = qScopeGuard([&xvfb] {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    });
 
     QProcessEnvironment watching = env;
     watching.insert(QStringLiteral("ZQ_GAME_RUN_STEPS"), QStringLiteral("watch"));
     const ZqTest::GameRun ended = ZqTest::RunGameTerminal(bundle, watching, bundle.terminal(),
-        { QStringLiteral("--game-mode") }, 120000, QStringLiteral("quote 1"));
+        { QStringLiteral("--game-mode") }, 120000, QStringLiteral("message announced"));
     QVERIFY(ended.started);
     QVERIFY2(ended.finished && ended.cleanExit, qPrintable(ended.log));
     QVERIFY2(ended.received.contains(QStringLiteral("login GameMode")), qPrintable(ended.log));
+    QVERIFY2(ended.received.contains(QStringLiteral("message announced")), qPrintable(ended.log));
     QVERIFY2(!ended.output.contains("ERROR: AddressSanitizer") && !ended.output.contains("runtime error"),
         qPrintable(ended.log));
     // The window's and the game account's desks and the settings, each whole; the start below
     // reads the window's desk and the settings.
     const QMap<QString, bool> written = XmlFiles(bundle.path());
-    for (const QString& name : { QStringLiteral("maindesktop.xml"), QStringLiteral("userdesktop.xml") })
+    for (const QString& name : { QStringLiteral("maindesktop.xml"), QStringLiteral("userdesktop.xml"),
+             QStringLiteral("newsDesktop.xml"), QStringLiteral("MailboxModule.xml"),
+             QStringLiteral("loadedMessages.xml") })
         QVERIFY2(std::any_of(written.keyBegin(), written.keyEnd(),
                      [&](const QString& path) { return path.endsWith(name); }),
             qPrintable(name));
     for (auto it = written.cbegin(); it != written.cend(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key()));
+    // The message's file, read with Python's struct: whole, the page's title as its header.
+    const QString kept = bundle.userData() + QStringLiteral("/users/GameMode/Messages/new");
+    const QFileInfoList files = QDir(kept).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    for (const QFileInfo& file : files) {
+        QProcess reader;
+        reader.start(QStringLiteral("python3"), { QStringLiteral(ZQ_MESSAGES_READER), file.filePath() });
+        QVERIFY(reader.waitForFinished(30000));
+        const QJsonObject message = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        // The store's own number names the file.
+        QCOMPARE(QString::number(message.value(QStringLiteral("id")).toInt()), file.fileName());
+        QCOMPARE(message.value(QStringLiteral("header")).toString(), QStringLiteral("The quotes table"));
+        QVERIFY(message.value(QStringLiteral("bodyTerminated")).toBool());
+        // The body's length field counts the bytes to the file's end.
+        const int lengthAt = message.value(QStringLiteral("version")).toInt() == 1 ? 1844 : 4916;
+        QVERIFY(message.value(QStringLiteral("bodyLength")).toInt() > 0);
+        QCOMPARE(message.value(QStringLiteral("bodyLength")).toInt() + lengthAt + 4, int(file.size()));
+    }
     QVERIFY(QFile::remove(bundle.recordFile()));
     // The trading start restores this desk, on the ports the ended run's servers left in TIME_WAIT.
     const QString desk = bundle.userData() + QStringLiteral("/users/GameMode/userdesktop.xml");
@@ -136,6 +191,8 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     QVERIFY2(run.finished, qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("main window")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("login GameMode")), qPrintable(log));
+    // The store read the kept message back: it counts as unread.
+    QVERIFY2(received.contains(QStringLiteral("indicator Messages (1)")), qPrintable(log));
     // The replay's quote of the first instrument reached a subscriber of the link module.
     QVERIFY2(received.contains(QStringLiteral("quote 1")), qPrintable(log));
     const int added = int(received.indexOf(QRegularExpression(QStringLiteral("^added \\w+ long priced$"))));

@@ -66,7 +66,11 @@ Rectangle {
                 border.color: "#999999"
                 Text {
                     anchors.centerIn: parent
-                    text: translate ? translate.tr("ms0002") : "Remove"
+                    // Without its translation the module answers the key.
+                    text: {
+                        const word = translate ? translate.tr("ms0002") : "";
+                        return word && word !== "ms0002" ? word : "Remove";
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -178,7 +182,11 @@ Rectangle {
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: function(mouse) {
                         list.forceActiveFocus()
+                        var wasCurrent = list.currentIndex === index
                         list.currentIndex = index
+                        // The row the window opens on is read by a click on it as well.
+                        if (wasCurrent && mouse.button === Qt.LeftButton)
+                            MsgListWnd.MarkSelectedMessageRead()
                         if (mouse.button === Qt.RightButton) {
                             MsgListWnd.UpdateMessageMenuModel()
                             var p = mapToItem(root, mouse.x, mouse.y)

@@ -7,6 +7,7 @@
 #include "services/files/folders.h"
 #include "services/files/instrumentorder.h"
 #include "services/files/processmemoryinfo.h"
+#include "testsupport/fakecore.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
@@ -35,18 +36,6 @@ QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int folderAnswer = 0;
-int Folders(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM)
-{
-    if (message == CORE_GET_TYPE_FOLDER && folderAnswer == 0) {
-        auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
-        const QString path = QStringLiteral("/srv/folder%1").arg(record->kind);
-        std::memcpy(reinterpret_cast<char*>(record) + offsetof(coreGetTypeFolder, path), path.utf16(),
-            size_t(path.size()) * 2);
-    }
-    return folderAnswer;
 }
 
 } // namespace
@@ -229,11 +218,14 @@ void tst_Files::enabledAlerts()
 
 void tst_Files::folderOfKind()
 {
-    folderAnswer = 0;
-    QCOMPARE(Common::GetPathByFolderType(&Folders, nullptr, ZqFoldUsers), QStringLiteral("/srv/folder161"));
-    folderAnswer = 1;
-    QCOMPARE(
-        Common::GetPathByFolderType(&Folders, nullptr, ZqFoldUsers), QCoreApplication::applicationDirPath());
+    ZqTest::FakeCore core;
+    core.setFolder(ZqFoldUsers, QStringLiteral("/srv/folder161"));
+    QCOMPARE(Common::GetPathByFolderType(core.send(), core.handle(), ZqFoldUsers),
+        QStringLiteral("/srv/folder161"));
+    // The core cannot name the folder.
+    core.answer(CORE_GET_TYPE_FOLDER, [](ZQ_WPARAM, ZQ_LPARAM) { return 1; });
+    QCOMPARE(Common::GetPathByFolderType(core.send(), core.handle(), ZqFoldUsers),
+        QCoreApplication::applicationDirPath());
     QCOMPARE(Common::GetPathByFolderType(*GetModule(), nullptr, ZqFoldUsers),
         QCoreApplication::applicationDirPath());
     // A module that has no core to ask gets no user folder.
