@@ -304,6 +304,10 @@ void tst_ChartTipsRun::shellTipsAndTheGameModeNotice()
             supportOrigin.y() + support->frameSize().height() - 5)
             + QPoint(-3, -3));
 
+    // ZQ_TIPS_SHOTS names a folder for a picture of the window with its tips.
+    if (qEnvironmentVariableIsSet("ZQ_TIPS_SHOTS"))
+        m_window->grab().save(qEnvironmentVariable("ZQ_TIPS_SHOTS") + QStringLiteral("/shell-tips.png"));
+
     // The switch hides them; the last one closed by hand turns it back as well.
     ClickSwitch();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

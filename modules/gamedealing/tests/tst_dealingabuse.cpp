@@ -19,10 +19,6 @@
 #include <memory>
 #include <vector>
 
-// The module's entry points, linked into the test.
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 namespace {
 
 constexpr int kCap = 4;
@@ -65,9 +61,7 @@ private slots:
         });
         m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
         m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+        QVERIFY(m_core.start<CModule>());
         QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
         coreGetEvents get {};
         std::strcpy(get.name, ZQ_GAME_MODE_EVENT);

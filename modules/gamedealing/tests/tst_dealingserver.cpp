@@ -29,10 +29,6 @@
 #include <map>
 #include <memory>
 
-// The module's entry points, linked into the test.
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 namespace {
 
 template <class T> QByteArray Record(const T& record)
@@ -189,10 +185,8 @@ private slots:
             return 1;
         });
         m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
-        QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+        QVERIFY(m_core.start<CModule>());
         QVERIFY(m_core.interfaceOf("GAME_DEALING"));
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
         QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
         coreGetEvents get {};
         std::strcpy(get.name, ZQ_GAME_MODE_EVENT);

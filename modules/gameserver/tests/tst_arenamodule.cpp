@@ -4,6 +4,7 @@
 #include "core/host/ccore.h"
 #include "lineclient.h"
 #include "modules/gameserver/file/gamemode.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -176,7 +177,7 @@ class tst_ArenaModule : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<CCore> m_core;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
     QTemporaryDir m_dir;
     TransportConfig m_config {};
     QString m_gamePath;
@@ -190,7 +191,7 @@ private:
         void* handle = nullptr;
         query.count = 1;
         query.handles = &handle;
-        return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&query), 0) == 0
+        return ::SendMessage(m_core->get(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&query), 0) == 0
                 && query.count > 0
             ? handle
             : nullptr;
@@ -213,13 +214,12 @@ private:
             WriteGame(m_gamePath);
             QFile::copy(m_gamePath, etc + QStringLiteral("/other.qgf"));
         }
-        m_core = std::make_unique<CCore>();
-        g_core = m_core.get();
-        m_core->folders().manager().SetPreffixData(m_dir.path());
-        QVERIFY(m_core->modules().AddModule(QStringLiteral(ZQ_ARENA_MODULE), nullptr) >= 0);
-        m_core->InicModuleFunction(&TestSend);
-        m_core->modules().SendMessage(CORE_CREATE_INTERFACE, 0, 0);
-        m_core->modules().SendMessage(CORE_START_MODULE, 0, 0);
+        m_core = std::make_unique<ZqTest::InProcessCore>();
+        g_core = m_core->get();
+        m_core->SetDataPrefix(m_dir.path());
+        // No main window here: the interfaces' creation answers 1.
+        QVERIFY(m_core->Load({ QStringLiteral(ZQ_ARENA_MODULE) }, &TestSend) >= 0);
+        m_core->StartObjects();
     }
 
     void UseGame(const QString& path)
@@ -291,7 +291,7 @@ void tst_ArenaModule::init()
 void tst_ArenaModule::cleanup()
 {
     if (m_core) {
-        m_core->modules().SendMessage(CORE_STOP_MODULE, 0, 0);
+        m_core->Stop();
         m_core.reset();
     }
     g_core = nullptr;
@@ -581,7 +581,7 @@ void tst_ArenaModule::coreSwitchRunsTheServers()
         true);
     g_realSwitch = true;
     coreStateStartGameMode state { 1 };
-    QCOMPARE(::SendMessage(m_core.get(), CORE_GAME_MODE_ON, reinterpret_cast<ZQ_WPARAM>(&state), 0), 0);
+    QCOMPARE(::SendMessage(m_core->get(), CORE_GAME_MODE_ON, reinterpret_cast<ZQ_WPARAM>(&state), 0), 0);
     QCOMPARE(state.state, 0);
     m_config.quotes.rtPortFirst = quotePort;
     m_config.newsPortFirst = newsPort;
@@ -591,7 +591,7 @@ void tst_ArenaModule::coreSwitchRunsTheServers()
     QCOMPARE(quotes.block().size(), 3);
     LineClient news;
     QVERIFY(NewsLogin(news, "eng", "utf-8"));
-    QCOMPARE(::SendMessage(m_core.get(), CORE_GAME_MODE_OFF, 0, 0), 0);
+    QCOMPARE(::SendMessage(m_core->get(), CORE_GAME_MODE_OFF, 0, 0), 0);
     QVERIFY(quotes.closedWithin(5000));
     QVERIFY(Refused(quotePort));
     QVERIFY(Refused(newsPort));

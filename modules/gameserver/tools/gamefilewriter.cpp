@@ -1,4 +1,4 @@
-// Writes a game data file (version 4) from generated quotes and news, or from quotes and news
+// Writes a game data file (version 4) from a seeded random market and news, or from quotes and news
 // supplied as tab-separated text files.
 //
 //   gamefilewriter --out FILE [--steps N] [--seed S]
@@ -10,6 +10,7 @@
 // distinct step becomes one time object, in ascending order.
 
 #include "modules/gameserver/file/gamemode.h"
+#include "modules/gameserver/tools/gamemarket.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,10 +18,8 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <set>
 
 namespace {
@@ -32,7 +31,7 @@ struct Options
     QString news;
     QString fields = QStringLiteral("M");
     int steps = 60;
-    unsigned seed = 1;
+    quint64 seed = 1;
 };
 
 int Usage(const char* why)
@@ -63,7 +62,7 @@ bool ParseOptions(const QStringList& args, Options& options)
         else if (key == QLatin1String("--steps"))
             options.steps = value.toInt(&ok);
         else if (key == QLatin1String("--seed"))
-            options.seed = value.toUInt(&ok);
+            options.seed = value.toULongLong(&ok);
         else
             return false;
         if (!ok)
@@ -72,77 +71,44 @@ bool ParseOptions(const QStringList& args, Options& options)
     return !options.out.isEmpty() && options.steps > 0;
 }
 
-struct Generated
-{
-    const char* name;
-    const char* description;
-    int precision;
-    double start;
-};
-
-// A random walk per instrument and a headline every few steps, in English and Russian.
+// The seeded market's candles, one time object a minute, and a headline every five minutes in
+// English and Russian.
 void Generate(
     const Options& options, FileProcess::HeaderList& list, std::vector<FileProcess::TimeObject>& times)
 {
-    const Generated instruments[] = {
-        // Named as the local dealing server's instruments subscribe to them.
-        { "EUR", "Euro vs US Dollar", 5, 1.08500 },
-        { "GBP", "British Pound vs US Dollar", 5, 1.26800 },
-        { "JPY", "US Dollar vs Japanese Yen", 3, 149.500 },
-        { "CHF", "US Dollar vs Swiss Franc", 5, 0.88000 },
-        { "EURJPY", "Euro vs Japanese Yen", 3, 162.200 },
-        { "EURCHF", "Euro vs Swiss Franc", 5, 0.95500 },
-        { "CAD", "US Dollar vs Canadian Dollar", 5, 1.35000 },
-        { "NZD", "New Zealand Dollar vs US Dollar", 5, 0.61000 },
-        { "AUD", "Australian Dollar vs US Dollar", 5, 0.66000 },
-        { "CHFJPY", "Swiss Franc vs Japanese Yen", 3, 169.900 },
-        { "CADJPY", "Canadian Dollar vs Japanese Yen", 3, 110.700 },
-        { "XAGUSD", "Silver vs US Dollar", 3, 23.500 },
-        { "XAUUSD", "Gold vs US Dollar", 2, 650.00 },
-    };
-    for (const Generated& g : instruments) {
-        list.rtHeads.push_back({ QString::fromLatin1(g.name), QStringLiteral("Forex"),
-            QString::fromLatin1(g.description).replace(QLatin1Char(' '), QLatin1Char('_')), options.fields,
-            g.precision });
+    for (const GameMarket::Instrument& i : GameMarket::Instruments()) {
+        list.rtHeads.push_back({ QString::fromLatin1(i.name), QStringLiteral("Forex"),
+            QString::fromLatin1(i.description).replace(QLatin1Char(' '), QLatin1Char('_')), options.fields,
+            i.digits });
     }
     list.newsHeads.push_back({ QStringLiteral("eng") });
     list.newsHeads.push_back({ QStringLiteral("rus") });
 
-    std::mt19937 random(options.seed);
-    std::normal_distribution<double> move(0.0, 0.0004);
-    std::vector<double> last;
-    for (const Generated& g : instruments)
-        last.push_back(g.start);
+    GameMarket market(options.seed);
     const qint64 firstTime = 1704067200; // 2024-01-01 00:00 UTC, one candle per minute
     for (int step = 0; step < options.steps; ++step) {
         FileProcess::TimeObject time;
         time.time = step * 60;
-        for (size_t i = 0; i < last.size(); ++i) {
-            const double scale = std::pow(10.0, instruments[i].precision);
-            auto round = [scale](double v) { return std::round(v * scale) / scale; };
-            const double open = last[i];
-            const double close = round(open * (1.0 + move(random)));
-            const double high = round(std::max(open, close) * (1.0 + std::abs(move(random)) / 2));
-            const double low = round(std::min(open, close) * (1.0 - std::abs(move(random)) / 2));
+        const std::vector<coreCalcDpa> candles = market.NextMinute(firstTime + step * 60);
+        for (size_t i = 0; i < candles.size(); ++i) {
             FileProcess::RtBody body;
-            body.name = QString::fromLatin1(instruments[i].name);
-            body.candle = { firstTime + step * 60, open, high, low, close, double(100 + step) };
+            body.name = QString::fromLatin1(GameMarket::Instruments()[i].name);
+            body.candle = candles[i];
             time.rtBodies.push_back(body);
-            last[i] = close;
         }
+        const double eur = candles[0].close;
         if (step % 5 == 0) {
             FileProcess::NewsBody eng;
-            eng.title
-                = QStringLiteral("Market update %1: EUR at %2").arg(step / 5 + 1).arg(last[0], 0, 'f', 5);
+            eng.title = QStringLiteral("Market update %1: EUR at %2").arg(step / 5 + 1).arg(eur, 0, 'f', 5);
             eng.text = QStringLiteral("Session note %1.\nTraders watch the %2 level.")
                            .arg(step / 5 + 1)
-                           .arg(last[0], 0, 'f', 4);
+                           .arg(eur, 0, 'f', 4);
             eng.language = QStringLiteral("eng");
             eng.flag = step % 10 == 0;
             time.newsBodies.push_back(eng);
             FileProcess::NewsBody rus;
             rus.title = QStringLiteral("Обзор рынка %1").arg(step / 5 + 1);
-            rus.text = step % 10 == 0 ? QStringLiteral("Курс EUR: %1").arg(last[0], 0, 'f', 5) : QString();
+            rus.text = step % 10 == 0 ? QStringLiteral("Курс EUR: %1").arg(eur, 0, 'f', 5) : QString();
             rus.language = QStringLiteral("rus");
             time.newsBodies.push_back(rus);
         }

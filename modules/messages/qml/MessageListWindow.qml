@@ -66,7 +66,11 @@ Rectangle {
                 border.color: "#999999"
                 Text {
                     anchors.centerIn: parent
-                    text: translate ? translate.tr("ms0002") : "Remove"
+                    // Without its translation the module answers the key.
+                    text: {
+                        const word = translate ? translate.tr("ms0002") : "";
+                        return word && word !== "ms0002" ? word : "Remove";
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -113,6 +113,7 @@ private slots:
         // Its timer closes it and the next one appears; a hide brings the third.
         // The page is painted on the software path: its title's dark text shows in the pop-up.
         QTRY_VERIFY_WITH_TIMEOUT(HasInk(popUp->grab().toImage(), popUp->Body()->geometry()), 20000);
+        Shot(&m_main, QRect(900 - 400, popUp->y() - 16, 400, 700 - popUp->y() + 16), "message-popup.png");
         QPointer<MsgGui::MessageWidget> watched(popUp);
         QVERIFY(QMetaObject::invokeMethod(popUp->DisplayTimer(), "timeout"));
         QTRY_VERIFY(watched.isNull());
@@ -297,7 +298,9 @@ private slots:
     {
         const int tip = Put("Do you know", "<p>tip</p>", ExclamationIcon, 0);
         const int advert = Put("Advert", "<p>buy</p>", QuestionIcon, 2);
-        const int news = Put("News", "<p>news</p>", NoIcon, 1);
+        const int news = Put("News", "<p>news</p>", NoIcon, 1,
+            "<h3>Markets this week</h3><p>EUR/USD keeps to its range; the central banks meet on "
+            "Thursday.</p>");
         void* handle = nullptr;
         QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
         QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
@@ -315,6 +318,16 @@ private slots:
         QCOMPARE(list->GetItem(1)->GetId(), advert);
         QCOMPARE(list->GetItem(2)->GetId(), tip);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The newest, selected first, shows its body; one without a body shows none.
+        QQuickItem* body = FindItem(form->rootObject(), QStringLiteral("rightPanelBody"));
+        QVERIFY(body);
+        QCOMPARE(list->GetSelectedIndex(), 0);
+        QVERIFY(body->property("html").toString().contains(QLatin1String("Markets this week")));
+        Shot(dialog, dialog->rect(), "message-list.png");
+        // The remove button has its word even where the module's translations are not loaded.
+        QQuickItem* remove = form->rootObject()->findChild<QQuickItem*>(QStringLiteral("removeButton"));
+        QVERIFY(remove && !remove->childItems().isEmpty());
+        QCOMPARE(remove->childItems().first()->property("text").toString(), QStringLiteral("Remove"));
 
         // A click on the advert's row selects it and marks it read through the store.
         QQuickItem* row = nullptr;
@@ -324,6 +337,7 @@ private slots:
         QTest::mouseClick(
             form, Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() - 40, 10)).toPoint());
         QTRY_COMPARE(list->GetSelectedIndex(), 1);
+        QCOMPARE(body->property("html").toString(), QString());
         QTRY_VERIFY(list->GetItem(1)->IsRead());
         QCOMPARE(list->GetUnreadMessagesCount(), unread - 1);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Messages (%1)").arg(unread - 1));
@@ -470,6 +484,16 @@ private slots:
     }
 
 private:
+    // ZQ_MESSAGES_SHOTS names a folder for pictures of the windows to look at.
+    static void Shot(QWidget* widget, const QRect& area, const char* name)
+    {
+        if (!qEnvironmentVariableIsSet("ZQ_MESSAGES_SHOTS"))
+            return;
+        QTest::qWait(1500); // the pages settle; only for the pictures
+        widget->grab(area).save(
+            qEnvironmentVariable("ZQ_MESSAGES_SHOTS") + QLatin1Char('/') + QLatin1String(name));
+    }
+
     // Delegates of a view are items of it, not its QObject children.
     static QQuickItem* FindItem(QQuickItem* item, const QString& name)
     {
@@ -520,10 +544,16 @@ private:
         return ids;
     }
 
-    int Put(const char* header, const char* preview, MessageIconType icon = ExclamationIcon, int type = 4)
+    int Put(const char* header, const char* preview, MessageIconType icon = ExclamationIcon, int type = 4,
+        const char* body = nullptr)
     {
         const std::set<int> before = Ids();
         MsgStoreMessage message = MsgStoreFreshMessage();
+        QByteArray text(body ? body : "");
+        if (body) {
+            message.body = text.data();
+            message.bodyLength = int32_t(text.size() + 1);
+        }
         std::strncpy(message.header, header, sizeof message.header - 1);
         std::strncpy(message.preview, preview, sizeof message.preview - 1);
         message.iconType = icon;

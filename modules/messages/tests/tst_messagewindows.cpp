@@ -24,6 +24,7 @@
 #include "services/web/qmlwebview.h"
 #include "testsupport/qmllint.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QQmlEngine>
@@ -328,6 +329,25 @@ private slots:
                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
+    // Every frame has its number badge in the top-left corner, whatever its pointer side.
+    void tipBadges_data()
+    {
+        QTest::addColumn<int>("pointer");
+        for (int type = 0; type < 6; ++type)
+            QTest::addRow("%d", type) << type;
+    }
+    void tipBadges()
+    {
+        QFETCH(int, pointer);
+        const QImage image = Render(
+            *MsgGui::TooltipDrawersFactory::CreateDrawer(WindowPointerType(pointer)), QSize(288, 120));
+        int badge = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 70; ++x)
+                badge += image.pixel(x, y) == qRgb(62, 98, 150);
+        QVERIFY2(badge > 300, qPrintable(QString::number(badge)));
+    }
+
     void messageFrame()
     {
         MsgGui::MessageWidgetDrawer drawer;
@@ -424,6 +444,44 @@ private slots:
         QCOMPARE(count, 0);
         delete pointed;
         delete splitter;
+    }
+
+    // A tip written as HTML shows its text, not its tags.
+    void tipOfHtml()
+    {
+        auto* pointed = new QPushButton(QStringLiteral("Deal"), &m_main);
+        pointed->setGeometry(300, 400, 80, 30);
+        pointed->show();
+        const std::u16string text = u"<p><b>Deal</b></p>";
+        MsgStoreTipWindow record = Request(pointed, text, TopLeft);
+        void* handle = nullptr;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_HINT_WINDOW, P(&record), P(&handle)), 0);
+        auto* tip = qobject_cast<MsgGui::TooltipWidget*>(static_cast<QWidget*>(handle));
+        QVERIFY(tip);
+        auto* label = tip->findChild<QLabel*>();
+        QVERIFY(label);
+        // The same words shown as plain text leave far more ink.
+        QLabel plain;
+        plain.setFont(label->font());
+        plain.setWordWrap(true);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setText(label->text());
+        plain.resize(label->size());
+        auto ink = [](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100;
+            return dark;
+        };
+        const int shown = ink(label);
+        QVERIFY2(shown > 0 && shown * 2 < ink(&plain),
+            qPrintable(QStringLiteral("%1 %2").arg(shown).arg(ink(&plain))));
+        QPointer<MsgGui::TooltipWidget> watched(tip);
+        tip->CloseButton()->click();
+        QTRY_VERIFY(watched.isNull());
+        delete pointed;
     }
 
     void tipListAndHide()

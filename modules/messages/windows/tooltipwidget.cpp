@@ -22,7 +22,8 @@ TooltipWidget::TooltipWidget(Wrapper* pointed, QWidget* parent)
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignBottom);
     m_label->setContentsMargins(7, 4, 8, 9);
-    m_label->setTextFormat(Qt::PlainText);
+    // Modules write their tips as plain text or as simple HTML.
+    m_label->setTextFormat(Qt::AutoText);
     m_label->setFont(FontModel()->GetFont(Model::FontModel::FontMSHintLabel, false));
     SetCloseIcon(QPixmap(QStringLiteral(":/close.png")));
     QLayout* box = layout();

@@ -53,9 +53,7 @@ private:
 
 void tst_NewsClient::initTestCase()
 {
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    QVERIFY(m_core.start<CModule>());
     QVERIFY(module() && module()->GetJobManager());
 }
 

@@ -52,9 +52,7 @@ void tst_NewsProxy::initTestCase()
         state->port = proxyPort;
         return 0;
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0), 0);
+    QVERIFY(m_core.start<CModule>());
 }
 
 void tst_NewsProxy::writeServers(quint16 first, quint16 second)

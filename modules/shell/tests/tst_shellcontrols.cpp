@@ -31,6 +31,7 @@ Item {
 
     CheckableButton { objectName: "toggled"; x: 0; y: 0; isToggled: true }
     CheckableButton { objectName: "plain"; x: 110; y: 0 }
+    CheckableButton { objectName: "tipped"; x: 400; y: 380; width: 120; textToolTip: "Show the news" }
     SimpleCheckableButton { objectName: "simple"; x: 220; y: 0; width: 60; isToggled: true }
     BaseRadioButton { objectName: "radio"; x: 300; y: 0; text: "All news" }
     BaseCheckBox { objectName: "box"; x: 300; y: 30; text: "Show banners" }
@@ -125,6 +126,54 @@ private slots:
             Click(button, QPointF(10, 10));
             QCOMPARE(button->property("isPressed").toBool(), toggled);
         }
+    }
+
+    // Down, the button shows its three pressed pictures: the ends at their widths, the middle
+    // stretched between them, all at the button's height.
+    void toggleButtonPictures()
+    {
+        QQuickItem* button = Item("tipped");
+        QQuickItem* face = ShellTest::FindItem(button, QStringLiteral("pressedFace"));
+        QVERIFY(face);
+        QVERIFY(!face->isVisible());
+        Click(button, QPointF(10, 10));
+        QVERIFY(button->property("isPressed").toBool());
+        QVERIFY(face->isVisible());
+        const char* names[] = { "pressedLeft", "pressedMiddle", "pressedRight" };
+        const char* sources[] = { "qrc:/LeftToggleButtonPressed.png", "qrc:/MiddleToggleButtonPressed.png",
+            "qrc:/RightToggleButtonPressed.png" };
+        QQuickItem* parts[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            parts[i] = ShellTest::FindItem(face, QString::fromLatin1(names[i]));
+            QVERIFY(parts[i]);
+            QCOMPARE(parts[i]->property("source").toUrl(), QUrl(QString::fromLatin1(sources[i])));
+            QTRY_COMPARE(parts[i]->property("status").toInt(), 1); // loaded
+            QCOMPARE(parts[i]->height(), button->height());
+        }
+        QCOMPARE(parts[0]->x(), 0.0);
+        QCOMPARE(parts[0]->width(), 6.0);
+        QCOMPARE(parts[1]->x(), 6.0);
+        QCOMPARE(parts[1]->width(), button->width() - 12);
+        QCOMPARE(parts[2]->x(), button->width() - 6);
+        QCOMPARE(parts[2]->width(), 6.0);
+        Click(button, QPointF(10, 10));
+        QVERIFY(!face->isVisible());
+    }
+
+    // Resting the mouse on a button shows its tool tip; leaving hides it.
+    void toggleButtonToolTip()
+    {
+        QQuickItem* button = Item("tipped");
+        QQuickItem* tip = ShellTest::FindItem(button, QStringLiteral("toolTip"));
+        QVERIFY(tip);
+        QVERIFY(!tip->isVisible());
+        QTest::mouseMove(m_view, button->mapToScene(QPointF(20, 10)).toPoint());
+        QTest::mouseMove(m_view, button->mapToScene(QPointF(22, 12)).toPoint());
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(tip->childItems().first()->property("text").toString(), QStringLiteral("Show the news"));
+        QVERIFY(tip->y() >= button->height());
+        QTest::mouseMove(m_view, QPoint(5, 470));
+        QTRY_VERIFY(!tip->isVisible());
     }
 
     void labelsToggleTheirControls()

@@ -1,10 +1,11 @@
 // The whole terminal started with --game-mode and the desk's modules, with the desk's probe that
 // deals on the trade table at level 3 and a probe of the dealing window: at level 5 the Trade
-// item of the deal's row menu opens the deal form on the row's instrument; back at level 2 a
-// right click on the deal's row in the positions panel opens its menu, and its Close position
-// item opens the close form on that position; then a right click in the window opens the
-// window's menu, where the practice account's password cannot be changed, and "Close this
-// trading session" logs out to the shell's login form.
+// item of the deal's row menu opens the deal form on the row's instrument; back at level 2 the
+// close button on the chart's position line opens the close form, and a right click on the
+// deal's row in the positions panel opens its menu, whose Close position item opens the close
+// form on that position; then a right click in the window opens the window's menu, where the
+// practice account's password cannot be changed, and "Close this trading session" logs out to
+// the shell's login form.
 
 #include "testsupport/gamebundle.h"
 
@@ -43,6 +44,14 @@ void tst_CloseRun::rowMenuOpensTheCloseForm()
     const QString dealForm = ZqTest::FixtureValue(received, QStringLiteral("trade form position "));
     QVERIFY2(dealForm.contains(QLatin1String("EUR")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("trade form closed 1")), qPrintable(log));
+
+    // Back at level 2 the close button on the chart's position line opens the close form.
+    QVERIFY2(received.contains(QStringLiteral("chart button 1")), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("chart close form 1 dialog 1")), qPrintable(log));
+    QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("chart close form position "))
+                 .contains(QLatin1String("EUR")),
+        qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("chart close form closed 1")), qPrintable(log));
 
     const QStringList menu
         = ZqTest::FixtureValue(received, QStringLiteral("close menu ")).split(QLatin1Char('|'));

@@ -15,6 +15,7 @@
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/xml/ccorexml.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/datastore/api/datastoremessages.h"
@@ -25,6 +26,7 @@
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
 #include "modules/transport/tests/transporttestkit.h"
+#include "testsupport/fakecore.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -38,6 +40,124 @@
 
 namespace {
 
+// The peers the link module's series reach over the kit's fake core: a bar store that keeps
+// nothing (or the real one a case hands it), the main window and, while open, a dealing module
+// with one session that trades EURUSD ("Euro").
+struct Fake
+{
+    ZqTest::FakeCore* core = nullptr;
+    void* store = nullptr;
+    void* mainWindow = nullptr;
+    void* dealing = nullptr;
+    char symbol = 0, session = 0;
+    // The user folder the main window names; empty: it names none.
+    QString userFolder;
+    std::vector<int> defaultTypes;
+    QString configFolder;
+    // While set, store messages reach this bar store instead of being answered here.
+    CModule* realStore = nullptr;
+} fake;
+
+CLinkModule* Module();
+
+void* linkInterface()
+{
+    return fake.core->interfaceOf("CANDLE");
+}
+
+void openDealing()
+{
+    fake.dealing = fake.core->addPeer("DEALING", "QUORVEL", "VantorDealingQuorvel");
+}
+
+void closeDealing()
+{
+    fake.core->removePeers("DEALING");
+    fake.dealing = nullptr;
+}
+
+int storeAnswer(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (fake.realStore)
+        return fake.realStore->ReceiveMessageWrap(nullptr, message, p1, p2);
+    switch (message) {
+    case DATASTORE_OPEN_SYMBOL:
+        *reinterpret_cast<CSymbol**>(p2) = reinterpret_cast<CSymbol*>(&fake.symbol);
+        break;
+    case DATASTORE_GET_DATA:
+    case DATASTORE_GET_DATA_COUNT:
+        reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1)->count = 0;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void installPeers(ZqTest::FakeCore& core)
+{
+    fake.core = &core;
+    fake.store = core.addPeer("DATASTORE", "QUORVEL", "Datastore Unique Name");
+    fake.mainWindow = core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
+    // Messages to the module's own interfaces: the link module's, or the real bar store's.
+    core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        if (fake.realStore && object == fake.realStore)
+            return fake.realStore->ReceiveMessageWrap(object, message, p1, p2);
+        return GetModule()->ReceiveMessageWrap(object, message, p1, p2);
+    });
+    for (unsigned message : { DATASTORE_OPEN_SYMBOL, DATASTORE_GET_DATA, DATASTORE_GET_DATA_COUNT,
+             DATASTORE_INSERT_DATA_POST, DATASTORE_CLOSE_SYMBOL })
+        core.answer(fake.store, message,
+            [message](ZQ_WPARAM p1, ZQ_LPARAM p2) { return storeAnswer(message, p1, p2); });
+    core.copyRecord(DATASTORE_INSERT_DATA_POST, sizeof(INSERT_SYMBOL_DATA_REQUEST));
+
+    core.answer(fake.mainWindow, MWI_GET_USER_DIR, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        if (!fake.userFolder.isEmpty())
+            Common::SetFixedUtf16Text(reinterpret_cast<void*>(p1), size_t(fake.userFolder.size()) + 1,
+                fake.userFolder, Common::FixedOverflow::Cut);
+        return 0;
+    });
+    core.answer(fake.mainWindow, MWI_GET_STATE_CONNECT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 1;
+        return 0;
+    });
+    core.answer(fake.mainWindow, ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        fake.defaultTypes.push_back(*reinterpret_cast<const int32_t*>(p1));
+        return 0;
+    });
+
+    core.answer(ZQDEALING_GET_LIST_ACCOUNT, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
+        std::memset(static_cast<void*>(list->entries), 0, sizeof(zqdDealAccount));
+        list->entries[0].dealingInterface = fake.dealing;
+        list->entries[0].account = &fake.session;
+        list->count = 1;
+        return 0;
+    });
+    core.answer(ZQDEALING_GET_COUNT_INSTR, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 1;
+        return 0;
+    });
+    core.answer(ZQDEALING_GET_LIST_INSTR, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<zqdListInstrument*>(p2);
+        std::memset(static_cast<void*>(list->list), 0, sizeof(zqdInstrum));
+        std::memcpy(list->list[0].identifier, "EURUSD", 6);
+        std::memcpy(list->list[0].alias, u"Euro", 8);
+        list->count = 1;
+        return 0;
+    });
+
+    // Every folder is the test's own.
+    core.answer(core.handle(), CORE_GET_TYPE_FOLDER, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<coreGetTypeFolder*>(p1)->path, fake.configFolder);
+        return 0;
+    });
+    core.answer(core.handle(), CORE_GET_DPA_SYSTEM_NUMBER, [](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = 4;
+        return 0;
+    });
+}
+
 struct Sent
 {
     unsigned message;
@@ -45,132 +165,42 @@ struct Sent
     int count;
 };
 
-// The core and a bar store that keeps nothing, as far as the link module's series use them.
-struct Fake
+// What reached the core and no peer, beside the interface registry, the folders and the
+// serializer.
+std::vector<Sent> coreSent()
 {
-    char core = 0, store = 0, symbol = 0, interface = 0, dealing = 0, session = 0, mainWindow = 0;
-    // The user folder the main window names; empty: it names none.
-    QString userFolder;
-    std::vector<int> defaultTypes;
-    // While set, a dealing module with one session that trades EURUSD ("Euro") is there.
-    bool dealingOpen = false;
-    QString configFolder;
-    // While set, store messages reach this bar store instead of being answered here.
-    CModule* realStore = nullptr;
-    std::vector<Sent> core_;
-    std::vector<Sent> store_;
+    std::vector<Sent> sent;
+    for (const auto& m : fake.core->messages()) {
+        if (m.object == fake.store || m.object == fake.mainWindow
+            || (fake.dealing && m.object == fake.dealing) || m.object == linkInterface()
+            || (m.object && m.object == fake.core->interfaceOf("DATASTORE")))
+            continue;
+        switch (m.message) {
+        case CORE_GET_TYPE_FOLDER:
+        case CORE_GET_DPA_SYSTEM_NUMBER:
+        case CORE_ADD_INTERFACE:
+        case CORE_GET_INFO_INTERFACE:
+        case CORE_GET_INTERFACE_COUNT:
+        case CORE_GET_INTERFACE:
+            continue;
+        default:
+            if (CCoreXml::IsXmlMessage(m.message))
+                continue;
+            sent.push_back({ m.message, reinterpret_cast<void*>(m.p1), 0 });
+        }
+    }
+    return sent;
+}
 
-    static int Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-} fake;
-
-int Fake::Send(void* handle, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// What reached the bar store, with the bars of each insert.
+std::vector<Sent> storeSent()
 {
-    if (handle == &fake.store && fake.realStore)
-        return fake.realStore->ReceiveMessageWrap(nullptr, message, p1, p2);
-    // The link module's own interface: history answers of its clients come back to it.
-    if (handle == &fake.interface)
-        return GetModule()->ReceiveMessageWrap(handle, message, p1, p2);
-    if (handle == &fake.mainWindow) {
-        switch (message) {
-        case MWI_GET_USER_DIR:
-            std::memcpy(
-                reinterpret_cast<void*>(p1), fake.userFolder.utf16(), size_t(fake.userFolder.size()) * 2);
-            return 0;
-        case MWI_GET_STATE_CONNECT:
-            *reinterpret_cast<int32_t*>(p1) = 1;
-            return 0;
-        case ZQ_WINDOW_COMPONENT_SET_DEFAULT_CANDLE_TYPE:
-            fake.defaultTypes.push_back(*reinterpret_cast<const int32_t*>(p1));
-            return 0;
-        default:
-            return 0;
-        }
-    }
-    if (handle == &fake.dealing) {
-        switch (message) {
-        case ZQDEALING_GET_LIST_ACCOUNT: {
-            auto* list = reinterpret_cast<zqdListDealAccount*>(p1);
-            std::memset(static_cast<void*>(list->entries), 0, sizeof(zqdDealAccount));
-            list->entries[0].dealingInterface = &fake.dealing;
-            list->entries[0].account = &fake.session;
-            list->count = 1;
-            return 0;
-        }
-        case ZQDEALING_GET_COUNT_INSTR:
-            *reinterpret_cast<int32_t*>(p2) = 1;
-            return 0;
-        case ZQDEALING_GET_LIST_INSTR: {
-            auto* list = reinterpret_cast<zqdListInstrument*>(p2);
-            std::memset(static_cast<void*>(list->list), 0, sizeof(zqdInstrum));
-            std::memcpy(list->list[0].identifier, "EURUSD", 6);
-            std::memcpy(list->list[0].alias, u"Euro", 8);
-            list->count = 1;
-            return 0;
-        }
-        default:
-            return 0;
-        }
-    }
-    if (handle == &fake.store) {
-        int count = 0;
-        switch (message) {
-        case DATASTORE_OPEN_SYMBOL:
-            *reinterpret_cast<CSymbol**>(p2) = reinterpret_cast<CSymbol*>(&fake.symbol);
-            break;
-        case DATASTORE_GET_DATA:
-        case DATASTORE_GET_DATA_COUNT:
-            reinterpret_cast<GET_SYMBOL_DATA_REQUEST*>(p1)->count = 0;
-            break;
-        case DATASTORE_INSERT_DATA_POST:
-            count = reinterpret_cast<INSERT_SYMBOL_DATA_REQUEST*>(p1)->count;
-            break;
-        default:
-            break;
-        }
-        fake.store_.push_back({ message, reinterpret_cast<void*>(p1), count });
-        return 0;
-    }
-    if (CCoreXml::IsXmlMessage(message))
-        return CCoreXml::ReceiveMessage(message, p1, p2);
-    switch (message) {
-    case CORE_GET_TYPE_FOLDER: {
-        auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
-        std::memcpy(record->path, fake.configFolder.utf16(), size_t(fake.configFolder.size()) * 2);
-        return 0;
-    }
-    case CORE_GET_DPA_SYSTEM_NUMBER:
-        *reinterpret_cast<int32_t*>(p2) = 4;
-        return 0;
-    case CORE_ADD_INTERFACE:
-        reinterpret_cast<coreAddInterface*>(p1)->object = &fake.interface;
-        return 0;
-    case CORE_GET_INFO_INTERFACE: {
-        auto* out = reinterpret_cast<coreNameInterface*>(p2);
-        Common::CopyFixed(out->type, "CANDLE");
-        Common::CopyFixed(out->provider, "QUORVEL");
-        Common::CopyFixed(out->name, "CANDLE_QUORVEL");
-        return 0;
-    }
-    case CORE_GET_INTERFACE_COUNT:
-    case CORE_GET_INTERFACE: {
-        auto* query = reinterpret_cast<coreNameInterface*>(p1);
-        const bool dealing = fake.dealingOpen && std::strcmp(query->type, "DEALING") == 0;
-        const bool mainWindow = std::strcmp(query->type, "MAINWINDOW") == 0;
-        if (std::strcmp(query->type, "DATASTORE") != 0 && !dealing && !mainWindow)
-            return 1;
-        query->count = 1;
-        if (message == CORE_GET_INTERFACE_COUNT && p2)
-            *reinterpret_cast<int32_t*>(p2) = 1;
-        if (message == CORE_GET_INTERFACE)
-            query->handles[0] = dealing ? static_cast<void*>(&fake.dealing)
-                : mainWindow            ? static_cast<void*>(&fake.mainWindow)
-                                        : &fake.store;
-        return 0;
-    }
-    default:
-        fake.core_.push_back({ message, reinterpret_cast<void*>(p1), 0 });
-        return 0;
-    }
+    std::vector<Sent> sent;
+    for (const auto& m : fake.core->messages())
+        if (m.object == fake.store)
+            sent.push_back({ m.message, reinterpret_cast<void*>(m.p1),
+                m.message == DATASTORE_INSERT_DATA_POST ? m.as<INSERT_SYMBOL_DATA_REQUEST>().count : 0 });
+    return sent;
 }
 
 CLinkModule* Module()
@@ -217,6 +247,7 @@ private slots:
     void saveAsDefaultSetsTheModuleDefault();
 
 private:
+    ZqTest::FakeCore m_core;
     QTemporaryDir m_folder;
     std::unique_ptr<ScriptedServer> m_quotes;
     std::unique_ptr<ScriptedServer> m_history;
@@ -259,11 +290,11 @@ void tst_LinkSeries::initTestCase()
             .arg(m_history->port())
             .toUtf8());
     config.close();
-    QCOMPARE(Module()->InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
-    // The quote client's instrument cache stays out of the program's folder.
-    LinkModuleState::Instance()->SetCacheFolder(m_folder.path());
-    QCOMPARE(Receive(CORE_CREATE_INTERFACE), 0);
-    QCOMPARE(Receive(CORE_START_MODULE), 0);
+    installPeers(m_core);
+    // The quote client's instrument cache stays out of the program's folder: every folder the
+    // core names is the test's.
+    QVERIFY(m_core.start<CLinkModule>());
+    QCOMPARE(LinkModuleState::Instance()->GetCacheFolder(), m_folder.path());
     int32_t loading = 0;
     Receive(CORE_SYSTEM_IS_LOADING, &loading);
 }
@@ -287,7 +318,7 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     QCOMPARE(create.coordinateRequest, 1);
     QVERIFY(create.ownerObject);
     QVERIFY(create.callback == &CalcFunction);
-    QCOMPARE(countOf(fake.store_, DATASTORE_OPEN_SYMBOL), 1);
+    QCOMPARE(countOf(storeSent(), DATASTORE_OPEN_SYMBOL), 1);
     void* series = create.ownerObject;
 
     int32_t arrays = -1;
@@ -302,23 +333,24 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     QCOMPARE(shows[1], 0);
 
     // A live quote: the candle is updated, then the item is calculated and its subscribers told.
-    fake.core_.clear();
+    fake.core->clear();
     zqtrUpdateQuote quote;
     std::memset(&quote, 0, sizeof(quote));
     quote.candle = { 1700006400, 1.1, 1.2, 1.0, 1.15, 3 };
     quote.key = key(u"EURUSD", 'I', 60);
     QCOMPARE(Receive(ZQTR_CHANGE_QUOTE, series, &quote), 0);
-    QCOMPARE(int(fake.core_.size()), 2);
-    QCOMPARE(fake.core_[0].message, CORE_CALCULATE_DPA);
-    QCOMPARE(fake.core_[0].p1, static_cast<void*>(&item));
-    QCOMPARE(fake.core_[1].message, CORE_UPDATE_DPA);
+    const std::vector<Sent> sent = coreSent();
+    QCOMPARE(int(sent.size()), 2);
+    QCOMPARE(sent[0].message, CORE_CALCULATE_DPA);
+    QCOMPARE(sent[0].p1, static_cast<void*>(&item));
+    QCOMPARE(sent[1].message, CORE_UPDATE_DPA);
     coreCalcDpa last = {};
     QCOMPARE(Receive(ZQTR_GET_LAST_CANDLE, series, &last), 0);
     QCOMPARE(last.close, 1.15);
     quote.key = key(u"GBPUSD", 'I', 60);
-    fake.core_.clear();
+    fake.core->clear();
     QCOMPARE(Receive(ZQTR_CHANGE_QUOTE, series, &quote), 0);
-    QVERIFY(fake.core_.empty());
+    QVERIFY(coreSent().empty());
 
     // History for an instrument no series shows still reaches the store.
     std::vector<coreCalcDpa> bars = { { 86400, 1, 2, 0.5, 1.5, 1 }, { 172800, 1, 2, 0.5, 1.5, 1 } };
@@ -328,11 +360,12 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
     answer.word = 1;
     answer.points = bars.data();
     answer.count = 2;
-    fake.store_.clear();
+    fake.core->clear();
     QCOMPARE(Receive(ZQTR_ADD_HIST_DATA, &item, &answer), 0);
-    QCOMPARE(countOf(fake.store_, DATASTORE_OPEN_SYMBOL), 1);
-    QCOMPARE(fake.store_.back().message, DATASTORE_CLOSE_SYMBOL);
-    QCOMPARE(fake.store_[fake.store_.size() - 2].count, 2);
+    QCOMPARE(countOf(storeSent(), DATASTORE_OPEN_SYMBOL), 1);
+    const std::vector<Sent> stored = storeSent();
+    QCOMPARE(stored.back().message, DATASTORE_CLOSE_SYMBOL);
+    QCOMPARE(stored[stored.size() - 2].count, 2);
 
     QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, series), 0);
     QCOMPARE(Receive(CORE_GET_COUNT_DATA_ARRAY, series, &arrays), 0);
@@ -343,11 +376,11 @@ void tst_LinkSeries::seriesThroughTheMessageSwitch()
 void tst_LinkSeries::serverHistoryIsMergedAndWritten()
 {
     CBarStoreModule store;
-    QCOMPARE(store.InitializeWrap(&Fake::Send, &fake.core, nullptr), 0);
+    QCOMPARE(store.InitializeWrap(m_core.send(), m_core.handle(), nullptr), 0);
     QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
     fake.realStore = &store;
     QCOMPARE(Receive(CORE_MAIN_WINDOW_IS_LOADING), 0);
-    fake.dealingOpen = true;
+    openDealing();
     int32_t loading = 0;
     Receive(CORE_SYSTEM_IS_LOADING, &loading);
     Receive(CORE_SWITCH_CONNECTION, reinterpret_cast<const void*>(1));
@@ -387,13 +420,13 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     QCOMPARE(Receive(CORE_UPDATE_DPA_HISTORY, series, &request), 0);
 
     // The answer is merged into the series and the item told.
-    fake.core_.clear();
+    fake.core->clear();
     timer.restart();
-    while (countOf(fake.core_, CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000)
+    while (countOf(coreSent(), CORE_UPDATE_DPA) == 0 && timer.elapsed() < 20000)
         pump();
     QCOMPARE(m_history->transcript.mid(6),
         QStringList({ "HIST", "EURUSD M H 10:00:00 17/12/2013 13:00:00 17/12/2013", "." }));
-    QCOMPARE(countOf(fake.core_, CORE_UPDATE_DPA), 1);
+    QCOMPARE(countOf(coreSent(), CORE_UPDATE_DPA), 1);
     bars->synchronize();
     QCOMPARE(bars->getCount(), 3);
     coreCalcDpa last;
@@ -406,7 +439,7 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     Receive(CORE_SWITCH_CONNECTION, nullptr);
     QCOMPARE(store.ReceiveMessageWrap(nullptr, CORE_STOP_MODULE, 0, 0), 0);
     fake.realStore = nullptr;
-    fake.dealingOpen = false;
+    closeDealing();
 
     QDirIterator files(m_folder.path(), { "EURUSD_I60_*.cjd" }, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(files.hasNext());
@@ -435,19 +468,19 @@ namespace {
 void* startSerializer(const QString& path)
 {
     coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-    Fake::Send(&fake.core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    Common::SetFixedUtf16Text(record.path, path);
+    ZqTest::FakeCore::Send(fake.core->handle(), CORE_SZ_START, ZQ_WPARAM(&record), 0);
     return record.serializer;
 }
 
 void stopSerializer(void* serializer)
 {
-    Fake::Send(&fake.core, CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
+    ZqTest::FakeCore::Send(fake.core->handle(), CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
 }
 
 void* rootNode(void* serializer, const char* name)
 {
-    CXMLWorkData root(&fake.core, serializer, name, &Fake::Send);
+    CXMLWorkData root(fake.core->handle(), serializer, name, fake.core->send());
     return root.GetNode();
 }
 
@@ -478,7 +511,7 @@ void tst_LinkSeries::desktopKeepsADependentSeries()
     const QString startPath = m_folder.filePath("start.xml");
     void* sz = startSerializer(startPath);
     {
-        CXMLWorkData root(&fake.core, sz, "Start", &Fake::Send);
+        CXMLWorkData root(fake.core->handle(), sz, "Start", fake.core->send());
         std::unique_ptr<CXMLWorkData> node(root.createNode("DepDpaCandle", 0));
         node->writeInteger("LIMIT_STATE", 1);
         node->writeInt64("LIMIT_TIME_START", 1387274400);
@@ -591,11 +624,11 @@ void tst_LinkSeries::undoAndClipboardReachTheSeries()
 
     // An undo record of an item that is not ours is closed at once.
     QCOMPARE(Receive(CORE_UNDO_START), 1);
-    fake.core_.clear();
-    coreUndoStart foreign { &record, nullptr, &fake.interface, &stranger, 0, nullptr };
+    fake.core->clear();
+    coreUndoStart foreign { &record, nullptr, linkInterface(), &stranger, 0, nullptr };
     QCOMPARE(Receive(CORE_UNDO_START, &foreign), 1);
-    QCOMPARE(countOf(fake.core_, CORE_UNDO_STOP), 1);
-    QCOMPARE(fake.core_.back().p1, static_cast<void*>(&record));
+    QCOMPARE(countOf(coreSent(), CORE_UNDO_STOP), 1);
+    QCOMPARE(coreSent().back().p1, static_cast<void*>(&record));
 
     // Clipboard copy: the start parameters go into the given element.
     QCOMPARE(Receive(CORE_CP_COPY_OBJECT), 1);
@@ -619,7 +652,7 @@ void tst_LinkSeries::undoAndClipboardReachTheSeries()
     QCOMPARE(Receive(CORE_UNDO_PASTE), 1);
     r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
     CCoreXml::startSZMemo(&memo);
-    coreUndoAtom out { &fake.interface, &item, memo.serializer };
+    coreUndoAtom out { linkInterface(), &item, memo.serializer };
     QCOMPARE(Receive(CORE_UNDO_COPY, &out), 0);
     CCoreXml::getSZMemo(&memo);
     QByteArray bytes(memo.size, 0);
@@ -633,13 +666,13 @@ void tst_LinkSeries::undoAndClipboardReachTheSeries()
     QCOMPARE(workingPeriod(fresh.dependent).lenPeriod, 1);
     r2::coreSzCreateMemo back { int(bytes.size()), reinterpret_cast<unsigned char*>(bytes.data()), nullptr };
     CCoreXml::startSZMemo(&back);
-    coreUndoAtom in { &fake.interface, &freshItem, back.serializer };
+    coreUndoAtom in { linkInterface(), &freshItem, back.serializer };
     QCOMPARE(Receive(CORE_UNDO_PASTE, &in), 0);
     r2::coreSzCreateMemo close { 0, nullptr, back.serializer };
     CCoreXml::stopSZMemo(&close);
     QCOMPARE(fresh.dependent->enabledQuantity(), 321);
     QCOMPARE(workingPeriod(fresh.dependent).lenPeriod, 15);
-    coreUndoAtom nobody { &fake.interface, &stranger, nullptr };
+    coreUndoAtom nobody { linkInterface(), &stranger, nullptr };
     QCOMPARE(Receive(CORE_UNDO_PASTE, &nobody), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "api/undorecords.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/xml/ccorexml.h"
 #include "framework/module/moduleexports.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -10,6 +11,7 @@
 #include "modules/transport/series/cdependetindicator.h"
 #include "modules/transport/series/clistindicator.h"
 #include "modules/transport/series/historyrequest.h"
+#include "testsupport/fakecore.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,9 +39,9 @@ struct Sent
 class FixtureHost : public CLinkSeriesHost
 {
 public:
-    ZQ_SEND_MESSAGE sendFunction() const override { return &FixtureHost::route; }
-    void* coreHandle() const override { return const_cast<char*>(&core); }
-    void* linkInterface() const override { return const_cast<char*>(&link); }
+    ZQ_SEND_MESSAGE sendFunction() const override { return core->send(); }
+    void* coreHandle() const override { return core->handle(); }
+    void* linkInterface() const override { return link; }
     void* storeInterface() const override { return store; }
     int serverMode() const override { return gameMode; }
     bool multiUser() const override { return false; }
@@ -62,10 +64,12 @@ public:
             : QString::fromLatin1(key);
     }
 
-    static int route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // The kit's fake core with the link module's interface as a peer; the answers of the core
+    // the series reach.
+    void install(ZqTest::FakeCore& fake);
 
-    char core = 0;
-    char link = 0;
+    ZqTest::FakeCore* core = nullptr;
+    void* link = nullptr;
     void* store = nullptr;
     int gameMode = 0;
     int subscriptions = 0;
@@ -73,7 +77,6 @@ public:
     // What the core answers for the item's system number; -1 for an item it does not know.
     int systemNumber = 3;
     std::vector<LinkSeries::HistoryRange> requests;
-    std::vector<Sent> sent;
     QString dataRoot;
     // While set, the module defaults document is "/etc/trnpModule.qvd" under the data root.
     bool defaultsOpen = false;
@@ -90,20 +93,22 @@ public:
     std::function<void(const coreNameInstrument&)> onRename;
 } host;
 
-int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+void FixtureHost::install(ZqTest::FakeCore& fake)
 {
-    if (object == host.store) {
+    core = &fake;
+    link = fake.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+    // The bar store's own interface; while the store is stopped nothing answers there.
+    fake.setReceiver([](void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        if (!host.store)
+            return 0;
         if (message == DATASTORE_CLOSE_SYMBOL)
             ++host.closes;
         return ReceiveMessage(nullptr, message, p1, p2);
-    }
-    if (CCoreXml::IsXmlMessage(message))
-        return CCoreXml::ReceiveMessage(message, p1, p2);
-    host.sent.push_back({ message, reinterpret_cast<void*>(p1) });
-    switch (message) {
-    case CORE_CREATE_UNDO_START: {
+    });
+    void* handle = fake.handle();
+    fake.answer(handle, CORE_CREATE_UNDO_START, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         auto* request = reinterpret_cast<coreCreateUndo*>(p1);
-        host.undoTitle = QString::fromUtf16(request->name);
+        host.undoTitle = Common::FixedUtf16Text(request->name);
         host.undoOwner = { request->ownerInterface, request->ownerObject };
         r2::coreSzCreateMemo memo { 0, nullptr, nullptr };
         CCoreXml::startSZMemo(&memo);
@@ -111,8 +116,8 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         request->record = &host.undoRecord;
         host.undoSerializer = memo.serializer;
         return 0;
-    }
-    case CORE_CREATE_UNDO_STOP: {
+    });
+    fake.answer(handle, CORE_CREATE_UNDO_STOP, [](ZQ_WPARAM, ZQ_LPARAM) {
         r2::coreSzCreateMemo memo { 0, nullptr, host.undoSerializer };
         CCoreXml::getSZMemo(&memo);
         QByteArray bytes(memo.size, 0);
@@ -121,36 +126,37 @@ int FixtureHost::route(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p
         host.undoMemo = bytes;
         ++host.undoClosed;
         return 0;
-    }
-    case CORE_GET_DPA_SYSTEM_NUMBER:
+    });
+    fake.answer(handle, CORE_GET_DPA_SYSTEM_NUMBER, [](ZQ_WPARAM, ZQ_LPARAM p2) {
         *reinterpret_cast<int*>(p2) = host.systemNumber;
         return 0;
-    case CORE_GET_NUMBER_POINT_ARRAY:
+    });
+    fake.answer(handle, CORE_GET_NUMBER_POINT_ARRAY, [](ZQ_WPARAM, ZQ_LPARAM p2) {
         *reinterpret_cast<int*>(p2) = 2;
         return 0;
-    case CORE_RENAME_DPA:
+    });
+    fake.answer(handle, CORE_RENAME_DPA, [](ZQ_WPARAM, ZQ_LPARAM p2) {
         if (host.onRename)
             host.onRename(*reinterpret_cast<const coreNameInstrument*>(p2));
         return 0;
-    case CORE_ADD_INTERFACE:
-        reinterpret_cast<coreAddInterface*>(p1)->object = &host.store;
-        return 0;
-    case CORE_GET_TYPE_FOLDER: {
+    });
+    fake.answer(handle, CORE_GET_TYPE_FOLDER, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         auto* record = reinterpret_cast<coreGetTypeFolder*>(p1);
         const QString path = record->kind == ZqFoldProv ? host.dataRoot : host.dataRoot + "/config";
-        std::memcpy(record->path, path.utf16(), size_t(path.size()) * 2);
+        Common::SetFixedUtf16Text(record->path, path);
         return 0;
-    }
-    case CORE_GET_INFO_INTERFACE: {
-        auto* out = reinterpret_cast<coreNameInterface*>(p2);
-        Common::CopyFixed(out->type, "CANDLE");
-        Common::CopyFixed(out->provider, "QUORVEL");
-        Common::CopyFixed(out->name, "CANDLE_QUORVEL");
-        return 0;
-    }
-    default:
-        return 0;
-    }
+    });
+}
+
+// What the series and the store sent, beside the serializer's messages and the store's own.
+std::vector<Sent> sentMessages()
+{
+    std::vector<Sent> sent;
+    void* store = host.core->interfaceOf("DATASTORE");
+    for (const auto& m : host.core->messages())
+        if (!CCoreXml::IsXmlMessage(m.message) && !(store && m.object == store))
+            sent.push_back({ m.message, reinterpret_cast<void*>(m.p1) });
+    return sent;
 }
 
 std::unique_ptr<CXMLWorkData> FixtureHost::getDefaultXml()
@@ -160,17 +166,17 @@ std::unique_ptr<CXMLWorkData> FixtureHost::getDefaultXml()
     QDir().mkpath(dataRoot + "/etc");
     const QString path = dataRoot + "/etc/trnpModule.qvd";
     coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-    route(&core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    Common::SetFixedUtf16Text(record.path, path);
+    ZqTest::FakeCore::Send(core->handle(), CORE_SZ_START, ZQ_WPARAM(&record), 0);
     void* serializer = record.serializer;
-    return std::make_unique<CXMLWorkData>(&core, serializer, "ParameterDpa", &FixtureHost::route);
+    return std::make_unique<CXMLWorkData>(core->handle(), serializer, "ParameterDpa", core->send());
 }
 
 void FixtureHost::saveDefaultXml(std::unique_ptr<CXMLWorkData> document)
 {
     coreSzNode node {};
     document->fillNodeData(node);
-    route(&core, CORE_SZ_STOP, ZQ_WPARAM(node.serializer), 0);
+    ZqTest::FakeCore::Send(core->handle(), CORE_SZ_STOP, ZQ_WPARAM(node.serializer), 0);
     ++defaultsSaved;
 }
 
@@ -195,9 +201,8 @@ struct UndoRestore
 
 void startStore()
 {
-    Initialize(&FixtureHost::route, &host.core, nullptr);
-    ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0);
-    host.store = &host.store;
+    host.core->start<CBarStoreModule>();
+    host.store = host.core->interfaceOf("DATASTORE");
 }
 
 // Serves every queued write, then closes the store's files.
@@ -253,9 +258,9 @@ void answer(CBaseIndicator& series, const coreNameInstrument& k, std::vector<cor
 }
 
 // The input list of a dependent series: the head series' array.
-struct BaseList
+struct HeadInputs
 {
-    explicit BaseList(CBaseIndicator& head)
+    explicit HeadInputs(CBaseIndicator& head)
         : arrays { head.baseArray()->getDataPointArray() }
     {
     }
@@ -306,6 +311,7 @@ private slots:
     void renameForTheSystemKeepsALongerPeriod();
 
 private:
+    ZqTest::FakeCore m_core;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -314,14 +320,14 @@ namespace {
 void* startSerializer(const QString& path)
 {
     coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * 2);
-    FixtureHost::route(&host.core, CORE_SZ_START, ZQ_WPARAM(&record), 0);
+    Common::SetFixedUtf16Text(record.path, path);
+    ZqTest::FakeCore::Send(host.core->handle(), CORE_SZ_START, ZQ_WPARAM(&record), 0);
     return record.serializer;
 }
 
 void stopSerializer(void* serializer)
 {
-    FixtureHost::route(&host.core, CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
+    ZqTest::FakeCore::Send(host.core->handle(), CORE_SZ_STOP, ZQ_WPARAM(serializer), 0);
 }
 
 } // namespace
@@ -329,11 +335,13 @@ void stopSerializer(void* serializer)
 void tst_PriceSeries::init()
 {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    if (!host.core)
+        host.install(m_core);
     host.systemNumber = 3;
     m_dir = std::make_unique<QTemporaryDir>();
     host.dataRoot = m_dir->path();
     host.requests.clear();
-    host.sent.clear();
+    host.core->clear();
     host.subscriptions = 0;
     host.closes = 0;
     host.gameMode = 0;
@@ -439,7 +447,8 @@ void tst_PriceSeries::reconnectAsksTheNewerEnd()
     QVERIFY(!series->historyRequested());
     series->changeConnect(&connect);
     QCOMPARE(int(host.requests.size()), 1);
-    QCOMPARE(std::count_if(host.sent.begin(), host.sent.end(),
+    const std::vector<Sent> sent = sentMessages();
+    QCOMPARE(std::count_if(sent.begin(), sent.end(),
                  [](const Sent& s) { return s.message == CORE_DPA_CHANGE_CONNECT; }),
         3);
 }
@@ -531,7 +540,7 @@ void tst_PriceSeries::periodList()
     QFETCH(QStringList, expected);
     char item = 0, view = 0;
     auto head = headSeries(key(kind, minutes), item);
-    BaseList base(*head);
+    HeadInputs base(*head);
     CDependetIndicator dependent(&host, &view, key(kind, minutes), nullptr, &base.list, 0);
     QStringList names;
     for (const auto& p : dependent.periods())
@@ -550,7 +559,7 @@ void tst_PriceSeries::dependentBuildsALongerPeriod()
     for (int i = 0; i < 20; ++i)
         bars.push_back(bar(end - 19 * 60 + 60 * i, 1.0 + i));
     answer(*head, k, bars, 1);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     dependent.calculat(1);
@@ -577,7 +586,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     char item = 0, view = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     QCOMPARE(dependent.ChangeNameTimeFrameForOwner(namePeriod { 'I', 5, 0 }), 1);
@@ -586,7 +595,7 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     coreNameInstrument ask = k;
     Common::CopyFixed(ask.type, "ASK");
     ask.period = { 'I', 5, 0 };
-    host.sent.clear();
+    host.core->clear();
     QCOMPARE(dependent.ChangeNameDateType(ask, base.arrays[0]), 0);
     namePeriod working;
     dependent.GetWorkTimePeriod(&working);
@@ -597,8 +606,8 @@ void tst_PriceSeries::renameToAnotherSideKeepsTheWorkingPeriod()
     dependent.getName(shown);
     QCOMPARE(shown.type[0], 'A');
     const auto sent = [](unsigned message) {
-        return std::count_if(
-            host.sent.begin(), host.sent.end(), [&](const Sent& s) { return s.message == message; });
+        const std::vector<Sent> all = sentMessages();
+        return std::count_if(all.begin(), all.end(), [&](const Sent& s) { return s.message == message; });
     };
     QCOMPARE(sent(CORE_CHANGE_TIMEFRAME), 1);
     QCOMPARE(sent(CORE_UPDATE_DPA), 1);
@@ -642,7 +651,7 @@ void tst_PriceSeries::trimKeepsTheEnabledQuantity()
     for (int i = 0; i < candles; ++i)
         bars.push_back(bar(kNow - 60 * (candles - i), i));
     answer(*head, k, bars, 1);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { state, 86400, kNow + 86400, 1 };
     CDependetIndicator dependent(&host, &view, k, &limits, &base.list, 0);
     dependent.ChangeEnableLenCount(enabled);
@@ -689,7 +698,7 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 0, kNow - 172800, kNow + 86400, 1 };
     const QString path = m_dir->filePath("desk.xml");
     coreLimitTimeForData savedLimits {};
@@ -700,7 +709,7 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
         saved.shownArray()->getDataPointArray()->colorUp = 255;
         saved.shownArray()->getDataPointArray()->typePen = 3;
         void* sz = startSerializer(path);
-        CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
+        CXMLWorkData root(host.core->handle(), sz, "Desk", host.core->send());
         QCOMPARE(saved.Serialize(&root, 0, 0), 0);
         root.writeParameters();
         stopSerializer(sz);
@@ -721,10 +730,10 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     list.addItem(loaded);
     const coreLimitTimeForData before = loaded->limits();
     host.systemNumber = systemNumber;
-    host.sent.clear();
+    host.core->clear();
     void* sz = startSerializer(path);
     {
-        CXMLWorkData root(&host.core, sz, "Desk", &FixtureHost::route);
+        CXMLWorkData root(host.core->handle(), sz, "Desk", host.core->send());
         QCOMPARE(loaded->Serialize(&root, 1, 0), 0);
     }
     stopSerializer(sz);
@@ -735,8 +744,9 @@ void tst_PriceSeries::desktopKeepsTheDependentState()
     namePeriod working;
     loaded->GetWorkTimePeriod(&working);
     const zqDataPointArray* shown = loaded->shownArray()->getDataPointArray();
+    const std::vector<Sent> sent = sentMessages();
     const bool timeframeSent = std::any_of(
-        host.sent.begin(), host.sent.end(), [](const Sent& s) { return s.message == CORE_CHANGE_TIMEFRAME; });
+        sent.begin(), sent.end(), [](const Sent& s) { return s.message == CORE_CHANGE_TIMEFRAME; });
     if (!loads) {
         QCOMPARE(working.lenPeriod, 1);
         QCOMPARE(int64_t(loaded->limits().start), int64_t(before.start));
@@ -762,7 +772,7 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     const QString path = m_dir->filePath("defaults.xml");
     int64_t savedStart = 0;
@@ -773,7 +783,7 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
         saved.shownArray()->getDataPointArray()->typeShowDataPoint = 9;
         saved.shownArray()->getDataPointArray()->colorDown = 77;
         void* sz = startSerializer(path);
-        CXMLWorkData root(&host.core, sz, "Defaults", &FixtureHost::route);
+        CXMLWorkData root(host.core->handle(), sz, "Defaults", host.core->send());
         QCOMPARE(saved.SaveStartParam(&root), 0);
         root.writeParameters();
         stopSerializer(sz);
@@ -785,7 +795,7 @@ void tst_PriceSeries::defaultsKeepTheDisplayAndPeriod()
 
     // Without limits: display and quantity only, and a view type outside 1 to 7 is not taken.
     void* sz = startSerializer(path);
-    CXMLWorkData root(&host.core, sz, "Defaults", &FixtureHost::route);
+    CXMLWorkData root(host.core->handle(), sz, "Defaults", host.core->send());
     CDependetIndicator fresh(&host, &otherView, k, nullptr, &base.list, 0);
     const int viewType = fresh.shownArray()->getDataPointArray()->typeShowDataPoint;
     QCOMPARE(fresh.WriteStartParam(&root, false), 0);
@@ -821,8 +831,8 @@ std::vector<coreCalcDpa> twentyMinutes(CBaseIndicator& head, const coreNameInstr
 
 int sentCount(unsigned message)
 {
-    return int(std::count_if(
-        host.sent.begin(), host.sent.end(), [&](const Sent& s) { return s.message == message; }));
+    const std::vector<Sent> sent = sentMessages();
+    return int(std::count_if(sent.begin(), sent.end(), [&](const Sent& s) { return s.message == message; }));
 }
 
 } // namespace
@@ -832,7 +842,7 @@ void tst_PriceSeries::saveAsDefaultReachesNewSeries()
     char item = 0, view = 0, otherView = 0;
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     host.defaultsOpen = true;
     {
         CDependetIndicator saved(&host, &view, k, nullptr, &base.list, 2);
@@ -883,7 +893,7 @@ void tst_PriceSeries::undoRestoresTheCandleProperties()
     const coreNameInstrument k = key('I', 1);
     auto head = headSeries(k, item, 1, kNow - 86400);
     const std::vector<coreCalcDpa> bars = twentyMinutes(*head, k);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
     series.ChangeNameTimeFrameForOwner(namePeriod { 'I', savedMinutes, 0 });
@@ -904,7 +914,7 @@ void tst_PriceSeries::undoRestoresTheCandleProperties()
     series.ChangeEnableLenCount(50);
     series.changeViewType(5);
 
-    host.sent.clear();
+    host.core->clear();
     {
         UndoRestore restore;
         series.coreCreateUndoRead(&restore.start);
@@ -920,8 +930,8 @@ void tst_PriceSeries::undoRestoresTheCandleProperties()
     QCOMPARE(shown.back().close, bars.back().close);
     QCOMPARE(sentCount(CORE_CHANGE_TIMEFRAME), 1);
     QCOMPARE(sentCount(CORE_UPDATE_DPA), 1);
-    QCOMPARE(host.sent.back().message, CORE_UNDO_STOP);
-    QCOMPARE(host.sent.back().p1, static_cast<void*>(&host.undoRecord));
+    QCOMPARE(sentMessages().back().message, CORE_UNDO_STOP);
+    QCOMPARE(sentMessages().back().p1, static_cast<void*>(&host.undoRecord));
 }
 
 void tst_PriceSeries::renameWithinTheSideDropsTheOldQuotes()
@@ -932,7 +942,7 @@ void tst_PriceSeries::renameWithinTheSideDropsTheOldQuotes()
     twentyMinutes(*head, k);
     coreNameInstrument other = key('I', 5);
     auto otherHead = headSeries(other, otherItem, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
     const int before = host.subscriptions;
@@ -967,7 +977,7 @@ void tst_PriceSeries::renameForTheSystemKeepsALongerPeriod()
     std::memset(renamed.name, 0, sizeof(renamed.name));
     std::memcpy(renamed.name, euro, sizeof(euro));
     auto renamedHead = headSeries(renamed, otherItem, 1, kNow - 86400);
-    BaseList base(*head);
+    HeadInputs base(*head);
     coreLimitTimeForData limits { 1, kNow - 86400, 0, 1 };
     CDependetIndicator series(&host, &view, k, &limits, &base.list, 2);
     QCOMPARE(series.ChangeNameTimeFrameForOwner(namePeriod { 'I', 15, 0 }), 1);
@@ -977,14 +987,14 @@ void tst_PriceSeries::renameForTheSystemKeepsALongerPeriod()
         asked = name;
         series.ChangeNameDateType(name, renamedHead->baseArray()->getDataPointArray());
     };
-    host.sent.clear();
+    host.core->clear();
     QCOMPARE(series.RenameDpaForSystem(QStringLiteral("Euro")), 0);
     QCOMPARE(QString::fromUtf16(asked.name), QStringLiteral("Euro"));
     QCOMPARE(asked.period.lenPeriod, 1);
     namePeriod working;
     series.GetWorkTimePeriod(&working);
     QCOMPARE(working.lenPeriod, 15);
-    QCOMPARE(host.sent.back().message, CORE_CHANGE_TIMEFRAME);
+    QCOMPARE(sentMessages().back().message, CORE_CHANGE_TIMEFRAME);
     coreNameInstrument now;
     series.getName(now);
     QCOMPARE(QString::fromUtf16(now.name), QStringLiteral("Euro"));

@@ -6,32 +6,26 @@
 
 #include <cstring>
 
-namespace {
-CCore* CoreOf(void* core)
-{
-    return static_cast<CCore*>(core);
-}
-} // namespace
-
 CoreFixture::CoreFixture(FixtureProbe probe)
 {
-    auto* core = new CCore;
-    if (core->modules().AddModule(QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so"), nullptr) != 0) {
-        delete core;
+    auto core = std::make_unique<ZqTest::InProcessCore>();
+    if (core->Load({ QStringLiteral(ZQ_FIXTURE_DIR "/libFixtureAlpha.so") }) < 0)
         return;
-    }
-    core->InicModuleFunction(&::SendMessage);
-    core->modules().module(0)->receiveFunction()(
+    (*core)->modules().module(0)->receiveFunction()(
         nullptr, FIXTURE_SET_PROBE, reinterpret_cast<ZQ_WPARAM>(probe), 0);
-    m_core = core;
+    m_core = std::move(core);
 }
 
 CoreFixture::~CoreFixture()
 {
     if (!m_core)
         return;
-    CoreOf(m_core)->modules().module(0)->receiveFunction()(nullptr, FIXTURE_SET_PROBE, 0, 0);
-    delete CoreOf(m_core);
+    (*m_core)->modules().module(0)->receiveFunction()(nullptr, FIXTURE_SET_PROBE, 0, 0);
+}
+
+void* CoreFixture::Handle() const
+{
+    return m_core ? m_core->get() : nullptr;
 }
 
 void* CoreFixture::Register(const char* type, const char* name, void* object)
@@ -40,13 +34,13 @@ void* CoreFixture::Register(const char* type, const char* name, void* object)
     std::strcpy(r.type, type);
     std::strcpy(r.provider, "QUORVEL");
     std::strcpy(r.name, name);
-    r.module = CoreOf(m_core)->modules().module(0);
+    r.module = (*m_core)->modules().module(0);
     r.object = object;
-    ::SendMessage(m_core, CORE_ADD_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&r), 0);
+    ::SendMessage(Handle(), CORE_ADD_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&r), 0);
     return r.object;
 }
 
 void CoreFixture::Start()
 {
-    CoreOf(m_core)->RunStartObjects(0, nullptr);
+    m_core->StartObjects();
 }

@@ -5,6 +5,9 @@
 
 #include "api/zqtypes.h"
 #include "core/tests/fixtures/fixtureprobe.h"
+#include "testsupport/inprocesscore.h"
+
+#include <memory>
 
 class CoreFixture
 {
@@ -16,11 +19,11 @@ public:
     CoreFixture& operator=(const CoreFixture&) = delete;
 
     bool IsValid() const { return m_core != nullptr; }
-    void* Handle() const { return m_core; }
+    void* Handle() const;
     // Registers an object of the fixture module; the interface handle.
     void* Register(const char* type, const char* name, void* object);
     void Start();
 
 private:
-    void* m_core = nullptr;
+    std::unique_ptr<ZqTest::InProcessCore> m_core;
 };

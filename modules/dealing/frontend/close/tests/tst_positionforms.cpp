@@ -18,6 +18,9 @@
 #include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/models/lotquickselectionlistmodel.h"
+#include "modules/dealing/frontend/executed/executedordersmodel.h"
+#include "modules/dealing/frontend/executed/executedordersmodelitem.h"
+#include "modules/dealing/frontend/executed/formexecutedorders.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
 #include "modules/dealing/frontend/positions/position.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -112,6 +115,7 @@ private slots:
     void changePositionTabs();
     void windowOpensTheForms_data();
     void windowOpensTheForms();
+    void executedTakeProfitShowsTheOnlineForm();
 
 private:
     void SendEvent(int code, void* data, int length);
@@ -235,7 +239,7 @@ void tst_PositionForms::qmllintIsClean()
             if (QLatin1String(folder) != QLatin1String(ZQ_DEALFORM_QML_DIR))
                 files << copy;
         }
-    QCOMPARE(files.size(), 4);
+    QCOMPARE(files.size(), 5);
     QByteArray output;
     QVERIFY2(lint.Run(files, { root.path() }, &output), output.constData());
 }
@@ -613,6 +617,51 @@ void tst_PositionForms::windowOpensTheForms()
     QSignalSpy closed(shown, &Gui::BaseQmlForm::Reject);
     Click(shown, Find(shown, "cancelButton"));
     QCOMPARE(closed.count(), 1);
+}
+
+void tst_PositionForms::executedTakeProfitShowsTheOnlineForm()
+{
+    // A position with a take profit of 30 dollars; the server's quotes then run through it.
+    const instruments::Item* item = Instrument(1);
+    Quote(item, 1.30000);
+    double close = 0;
+    QTRY_VERIFY(item->getLastValue(instruments::LastValueClose, close) && close > 1.2);
+    CPositionNlf position;
+    QVERIFY(!Session()->GetPosition(item->GetId(), position));
+    Deal::Properties deal;
+    deal.SetInstrument(item);
+    deal.SetLot(10000);
+    deal.SetProcessId(Session()->GetNextProcessId());
+    deal.UpdateRate();
+    deal.SetRange(-1);
+    idsLimit profit {};
+    Gui::BaseMakingDealForm::FillLimitData(profit, false, 30);
+    deal.SetProfitLimit(profit);
+    QVERIFY(Instant()->MakeDeal(deal, WorkDealNewPosition, false, false));
+    QTRY_VERIFY_WITH_TIMEOUT(!Instant()->IsBusy(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs, QStringList { "Gui::FormDealConfirmation" }, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Session()->GetPosition(item->GetId(), position) && position.getLimitTPState() != 0, 20000);
+    const auto shown = [] {
+        QList<Gui::FormExecutedOrders*> out;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
+                for (auto* form : dialog->findChildren<Gui::FormExecutedOrders*>())
+                    if (form->window() == dialog)
+                        out << form;
+        return out;
+    };
+    QVERIFY(shown().isEmpty());
+    Quote(item, 1.40000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 1, 20000);
+    Gui::FormExecutedOrders* form = shown().first();
+    QVERIFY(!form->isMarginCall());
+    QCOMPARE(form->GetModel()->rowCount(), 1);
+    QVERIFY(form->GetModel()->Item(0)->Position().getHitTP() != 0);
+    QVERIFY(!form->GetModel()->Item(0)->IsOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!Session()->GetPosition(item->GetId(), position), 20000);
+    form->CloseForm();
+    QTRY_VERIFY(shown().isEmpty());
 }
 
 QTEST_MAIN(tst_PositionForms)
