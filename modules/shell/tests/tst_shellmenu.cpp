@@ -11,6 +11,7 @@
 #include "modules/dealing/api/formrecords.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
+#include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
@@ -24,6 +25,9 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPushButton>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTimer>
 #include <QtTest>
 
@@ -331,6 +335,35 @@ private slots:
             Click(entry);
         }
         QTRY_COMPARE(m_opened, QList<QUrl> { url });
+    }
+
+    // With no browser to start, help (F1) says so in the window and gives the address.
+    void helpWithoutBrowserSaysSo()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QString message;
+        bool shown = false;
+        ShellTest::WhenShown<Gui::FormMessage>(
+            [&message](Gui::FormMessage* form) {
+                QQmlContext* context = QQmlEngine::contextForObject(form->rootObject());
+                message
+                    = context ? context->contextProperty(QStringLiteral("message")).toString() : QString();
+                form->CloseForm();
+            },
+            &shown);
+        // Whatever shows, nothing is left open.
+        QTimer::singleShot(8000, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        LogIn(1);
+        QApplication::setActiveWindow(&Window());
+        QTest::keyClick(&Window(), Qt::Key_F1);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenedUrl");
+        QVERIFY(shown);
+        QVERIFY2(message.contains(QStringLiteral("No web browser")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("https://help.example/")), qPrintable(message));
+        QVERIFY(m_opened.isEmpty());
     }
 
     void shortcuts()
