@@ -340,9 +340,19 @@ private slots:
     // With no browser to start, help (F1) says so in the window and gives the address.
     void helpWithoutBrowserSaysSo()
     {
+        LogIn(1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QString message;
         bool shown = false;
+        // Whatever shows is closed before the test ends.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(8000);
+        QApplication::setActiveWindow(&Window());
         ShellTest::WhenShown<Gui::FormMessage>(
             [&message](Gui::FormMessage* form) {
                 QQmlContext* context = QQmlEngine::contextForObject(form->rootObject());
@@ -351,13 +361,6 @@ private slots:
                 form->CloseForm();
             },
             &shown);
-        // Whatever shows, nothing is left open.
-        QTimer::singleShot(8000, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        LogIn(1);
-        QApplication::setActiveWindow(&Window());
         QTest::keyClick(&Window(), Qt::Key_F1);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenedUrl");
         QVERIFY(shown);
