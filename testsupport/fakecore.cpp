@@ -1,5 +1,6 @@
 #include "testsupport/fakecore.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 
 #include "api/coremessages.h"
 #include "api/corerecords.h"
@@ -208,8 +209,7 @@ int FakeCore::toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     case CORE_GET_TYPE_FOLDER: {
         auto* r = reinterpret_cast<coreGetTypeFolder*>(p1);
         const QString path = QDir::toNativeSeparators(folder(r->kind));
-        std::memset(r->path, 0, sizeof r->path);
-        std::memcpy(r->path, path.utf16(), size_t(std::min<qsizetype>(path.size(), kZqPathUnits - 1)) * 2);
+        Common::SetFixedUtf16Text(r->path, path);
         return 0;
     }
     default:

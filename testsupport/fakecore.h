@@ -48,13 +48,19 @@ public:
     ZQ_SEND_MESSAGE send() const { return &Send; }
     void* handle() const { return const_cast<FakeCore*>(this); }
 
-    // The core's start of the module the test links, as the core runs it: Initialize with this
-    // core, then 3007 and 3004. The module object, or null when a step fails.
-    template <class Module> Module* start(void* moduleHandle = nullptr)
+    // The core's load of the module the test links, up to its interfaces: Initialize with this
+    // core, then 3007. The module object, or null when a step fails.
+    template <class Module> Module* load(void* moduleHandle = nullptr)
     {
         if (::Initialize(send(), handle(), moduleHandle) != 0
-            || ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) != 0
-            || ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) != 0)
+            || ::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0) != 0)
+            return nullptr;
+        return static_cast<Module*>(GetModule());
+    }
+    // The core's start of the module, as the core runs it: the load, then 3004.
+    template <class Module> Module* start(void* moduleHandle = nullptr)
+    {
+        if (!load<Module>(moduleHandle) || ::ReceiveMessage(nullptr, CORE_START_MODULE, 0, 0) != 0)
             return nullptr;
         return static_cast<Module*>(GetModule());
     }

@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "api/xmlrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "testsupport/fakecore.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ SerializerFile::SerializerFile(FakeCore& core, const QString& path)
     : m_core(core)
 {
     coreSzCreate record {};
-    std::memcpy(record.path, path.utf16(), size_t(std::min<qsizetype>(path.size(), 254)) * 2);
+    Common::SetFixedUtf16Text(record.path, path);
     FakeCore::Send(m_core.handle(), CORE_SZ_START, reinterpret_cast<ZQ_WPARAM>(&record), 0);
     m_serializer = record.serializer;
 }

@@ -34,6 +34,11 @@ BaseQmlForm::BaseQmlForm(QWidget* parent)
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     installEventFilter(this);
     QmlTypes::RegisterComponents();
+    // Moved into another window the view may build its document anew: the new root is followed.
+    connect(this, &QQuickWidget::statusChanged, this, [this](QQuickWidget::Status status) {
+        if (status == QQuickWidget::Ready)
+            FollowRootSize();
+    });
 }
 
 BaseQmlForm::~BaseQmlForm()
@@ -52,11 +57,17 @@ void BaseQmlForm::Init(const QString& url, const QString& contextName)
 void BaseQmlForm::FollowRootSize()
 {
     QQuickItem* root = rootObject();
-    if (!root)
+    if (!root || root == m_followedRoot)
         return;
+    const bool rebuilt = m_rootFollowed;
+    m_followedRoot = root;
+    m_rootFollowed = true;
     const auto report = [this, root] { emit sceneResized(QSize(int(root->width()), int(root->height()))); };
     connect(root, &QQuickItem::widthChanged, this, report);
     connect(root, &QQuickItem::heightChanged, this, report);
+    // A rebuilt document may have another size than the one its host took.
+    if (rebuilt)
+        report();
 }
 
 QString BaseQmlForm::GetFormTitle() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QSize>
 #include <QString>
@@ -44,6 +46,8 @@ private:
     void FollowRootSize();
 
     QQmlContext* m_context;
+    QPointer<QQuickItem> m_followedRoot;
+    bool m_rootFollowed = false;
 };
 
 } // namespace Gui

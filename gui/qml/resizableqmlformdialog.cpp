@@ -2,6 +2,11 @@
 
 #include "gui/qml/baseqmlform.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+
 namespace Gui {
 
 ResizableQmlFormDialog::ResizableQmlFormDialog(QWidget* parent, BaseQmlForm* form)
@@ -37,6 +42,16 @@ void ResizableQmlFormDialog::OnFormHeightChanged()
 void ResizableQmlFormDialog::OnFormSceneResized(QSize sceneSize)
 {
     setFixedSize(sceneSize);
+    // Grown during a frame, the software scene graph keeps its picture of the old size: once the
+    // frame is done the view takes a picture of its new size.
+    QPointer<BaseQmlForm> form = GetForm();
+    QTimer::singleShot(0, this, [form] {
+        if (!form)
+            return;
+        QResizeEvent resized(form->size(), QSize());
+        QCoreApplication::sendEvent(form, &resized);
+        form->update();
+    });
 }
 
 void ResizableQmlFormDialog::OnMoveFormDialog(int diffX, int diffY)

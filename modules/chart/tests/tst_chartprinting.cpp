@@ -270,6 +270,7 @@ void tst_ChartPrinting::windowDrawsValueLabels()
     const QRegularExpression label(QStringLiteral("^1\\.\\d{4}$"));
     std::vector<std::pair<double, QString>> strip;
     QSet<QString> leftTexts;
+    QHash<QString, double> leftRows;
     for (const RecordingEngine::Text& text : device.engine.texts) {
         if (!label.match(text.text).hasMatch())
             continue;
@@ -278,8 +279,10 @@ void tst_ChartPrinting::windowDrawsValueLabels()
         if (text.baseline.x() > plot.right()
             && text.baseline.x() + text.width <= plot.right() + chart->GetRightScaleWidth() + 1)
             strip.push_back({ text.baseline.y(), text.text });
-        else if (text.baseline.x() + text.width <= plot.left())
+        else if (text.baseline.x() + text.width <= plot.left()) {
             leftTexts.insert(text.text);
+            leftRows.insert(text.text, text.baseline.y());
+        }
     }
     // The right strip also holds the lines' last-value labels; the scale's labels are on both sides.
     std::vector<std::pair<double, double>> right;
@@ -288,7 +291,22 @@ void tst_ChartPrinting::windowDrawsValueLabels()
             right.push_back({ y, text.toDouble() });
     }
     QVERIFY2(right.size() > 3, qPrintable(QString::number(right.size())));
-    QCOMPARE(int(leftTexts.size()), int(right.size()));
+    // A scale label the right strip leaves out sits on the row of a line's last-value label.
+    std::vector<double> lastValueRows;
+    for (const auto& [y, text] : strip)
+        if (!leftTexts.contains(text))
+            lastValueRows.push_back(y);
+    QSet<QString> rightTexts;
+    for (const auto& [y, text] : strip)
+        rightTexts.insert(text);
+    for (const QString& text : leftTexts) {
+        if (rightTexts.contains(text))
+            continue;
+        const double y = leftRows.value(text);
+        QVERIFY2(std::any_of(lastValueRows.cbegin(), lastValueRows.cend(),
+                     [y](double row) { return qAbs(row - y) < 20; }),
+            qPrintable(text));
+    }
     std::sort(right.begin(), right.end());
     for (size_t i = 1; i < right.size(); ++i)
         QVERIFY(right[i].second < right[i - 1].second);

@@ -259,7 +259,10 @@ void tst_TradeRun::tradesThroughTheWindows()
     QVERIFY2(text.contains(QLatin1String("SELL"), Qt::CaseInsensitive), qPrintable(text));
     QVERIFY2(text.contains(QString::number(rate, 'f', 5)) || text.contains(QString::number(rate, 'f', 4)),
         qPrintable(text));
-    QVERIFY2(text.contains(QString::number(qAbs(total), 'f', 2)), qPrintable(text));
+    // The close's row ends on the balance the panel shows after it (the confirmation's total also
+    // counts the deal's commission, which the statement books on the deal's own row).
+    QVERIFY2(text.contains(QLocale(QLocale::English, QLocale::UnitedStates).toString(after, 'f', 2)),
+        qPrintable(text));
     if (!m_shots.isEmpty() && QDir().mkpath(m_shots)) {
         QImage picture;
         // The page is drawn a moment after it has loaded: many pixels differ from its background.

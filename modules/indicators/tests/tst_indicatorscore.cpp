@@ -34,21 +34,13 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
-std::vector<std::pair<unsigned, void*>> g_sent;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    g_sent.emplace_back(message, reinterpret_cast<void*>(p1));
-    return ::SendMessage(object, message, p1, p2);
-}
-
 // The items the modules reported updates for, in order.
-std::vector<void*> Updated()
+std::vector<void*> Updated(const ZqTest::InProcessCore& core)
 {
     std::vector<void*> items;
-    for (const auto& [message, item] : g_sent) {
-        if (message == CORE_UPDATE_DPA)
-            items.push_back(item);
+    for (const auto& sent : core.messages()) {
+        if (sent.message == CORE_UPDATE_DPA)
+            items.push_back(reinterpret_cast<void*>(sent.p1));
     }
     return items;
 }
@@ -95,8 +87,8 @@ void tst_IndicatorsCore::initTestCase()
     qputenv("ZQ_FIXTURE_LOG", QFile::encodeName(m_prefix.filePath(QStringLiteral("fixture.log"))));
     m_core = std::make_unique<ZqTest::InProcessCore>();
     m_core->get()->folders().manager().SetPreffixData(m_prefix.path());
-    QVERIFY(m_core->Load(
-                { QStringLiteral(ZQ_INDICATORS_MODULE), QStringLiteral(ZQ_PRICE_FIXTURE) }, &RecordingSend)
+    QVERIFY(m_core->Load({ QStringLiteral(ZQ_INDICATORS_MODULE), QStringLiteral(ZQ_PRICE_FIXTURE) },
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core->StartObjects();
     m_indicators = m_core->Interface("ZQINDICATORS", "QUORVEL", "BinIndicators");
@@ -332,9 +324,9 @@ void tst_IndicatorsCore::priceUpdateReachesTheLine()
 {
     void* view = createItem(m_price, u"EURUSD");
     QVERIFY(view);
-    g_sent.clear();
+    m_core->log().clear();
     QCOMPARE(::SendMessage(m_price, FIXTURE_PUSH_BAR, 0, 0), 0);
-    const std::vector<void*> first = Updated();
+    const std::vector<void*> first = Updated(*m_core);
     QCOMPARE(int(first.size()), 1);
     zqDataPointArray* bars = output(first.front(), 0);
     QVERIFY(bars);
@@ -393,14 +385,13 @@ void tst_IndicatorsCore::twoSymbolsAskThePriceOwner()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const qint64 before = log.size();
     log.close();
-    g_sent.clear();
+    m_core->log().clear();
     void* item = createItem(m_indicators, u"CHF+EUR");
     coreStateLoading done { 0, 1 };
     QCOMPARE(toCore(CORE_SYSTEM_IS_LOADING, P(&done)), 0);
     QVERIFY(item);
     QVERIFY(output(item, 0));
-    const auto requests = std::count_if(
-        g_sent.begin(), g_sent.end(), [](const auto& sent) { return sent.first == CORE_CREATE_DPA_ITEM; });
+    const auto requests = m_core->count(CORE_CREATE_DPA_ITEM);
     QCOMPARE(int(requests), loading ? 0 : 2);
     QVERIFY(log.open(QIODevice::ReadOnly));
     log.seek(before);

@@ -37,35 +37,36 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
-// What the modules sent through the core, with the interface type of 3001/3002 and the
-// capacity of 16001.
-struct Sent
-{
-    void* object = nullptr;
-    unsigned message = 0;
-    QByteArray type;
-    int capacity = -1;
-    QByteArray record;
-};
-std::vector<Sent> g_sent;
+// What the modules sent through the core; 3001/3002, 16001 and 16040 keep their records.
+using Sent = ZqTest::InProcessCore::Message;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+void KeepRecords(ZqTest::MessageLog& log)
 {
-    Sent sent;
-    sent.object = object;
-    sent.message = message;
-    if ((message == CORE_GET_INTERFACE || message == CORE_GET_INTERFACE_COUNT) && p1) {
-        const auto* query = reinterpret_cast<const coreNameInterface*>(p1);
-        sent.type = QByteArray(query->type) + '/' + query->provider + '/' + query->name;
-        if (message == CORE_GET_INTERFACE)
-            sent.capacity = query->count;
-    }
-    if (message == ZQDEALING_GET_LIST_ACCOUNT && p1)
-        sent.capacity = reinterpret_cast<const zqdListDealAccount*>(p1)->count;
-    if (message == ZQDEALING_SET_POSITION && p1)
-        sent.record = QByteArray(reinterpret_cast<const char*>(p1), sizeof(zqdChangePos));
-    g_sent.push_back(sent);
-    return ::SendMessage(object, message, p1, p2);
+    log.copyRecord(CORE_GET_INTERFACE, sizeof(coreNameInterface));
+    log.copyRecord(CORE_GET_INTERFACE_COUNT, sizeof(coreNameInterface));
+    log.copyRecord(ZQDEALING_GET_LIST_ACCOUNT, sizeof(zqdListDealAccount));
+    log.copyRecord(ZQDEALING_SET_POSITION, sizeof(zqdChangePos));
+}
+
+// The interface type of 3001/3002, as type/provider/name.
+QByteArray Type(const Sent& s)
+{
+    if ((s.message != CORE_GET_INTERFACE && s.message != CORE_GET_INTERFACE_COUNT) || s.record.isEmpty())
+        return QByteArray();
+    const auto query = s.as<coreNameInterface>();
+    return QByteArray(query.type, int(strnlen(query.type, sizeof query.type))) + '/'
+        + QByteArray(query.provider, int(strnlen(query.provider, sizeof query.provider))) + '/'
+        + QByteArray(query.name, int(strnlen(query.name, sizeof query.name)));
+}
+
+// The capacity of 3002 and 16001; -1 for any other message.
+int Capacity(const Sent& s)
+{
+    if (s.message == CORE_GET_INTERFACE && !s.record.isEmpty())
+        return s.as<coreNameInterface>().count;
+    if (s.message == ZQDEALING_GET_LIST_ACCOUNT && !s.record.isEmpty())
+        return s.as<zqdListDealAccount>().count;
+    return -1;
 }
 
 // The dealing numbers its instruments; the storage tells them apart by that number.
@@ -115,20 +116,21 @@ private slots:
         Load();
         ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
         ::SendMessage(Dealing(), FIXTURE_DEALING_LIST_SHAPE, ZQ_WPARAM(windows), withoutSession ? 1 : 0);
-        g_sent.clear();
+        m_core->log().clear();
         m_core->StartObjects();
         // The quotes table's own look-up: every "DEALING" interface, counted, then fetched.
-        auto it = std::find_if(g_sent.begin(), g_sent.end(),
-            [](const Sent& s) { return s.message == CORE_GET_INTERFACE_COUNT && s.type == "DEALING//"; });
-        QVERIFY(it != g_sent.end());
+        const std::vector<Sent> sent = m_core->messages();
+        auto it = std::find_if(sent.begin(), sent.end(),
+            [](const Sent& s) { return s.message == CORE_GET_INTERFACE_COUNT && Type(s) == "DEALING//"; });
+        QVERIFY(it != sent.end());
         QCOMPARE(it[1].message, CORE_GET_INTERFACE);
-        QCOMPARE(it[1].type, QByteArray("DEALING//"));
-        QCOMPARE(it[1].capacity, 1);
+        QCOMPARE(Type(it[1]), QByteArray("DEALING//"));
+        QCOMPARE(Capacity(it[1]), 1);
         QCOMPARE(it[2].message, unsigned(ZQDEALING_GET_COUNT_ACCOUNT));
         QCOMPARE(it[2].object, Dealing());
         const auto list = std::find_if(
-            it, g_sent.end(), [](const Sent& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT; });
-        QCOMPARE(list == g_sent.end() ? -1 : list->capacity, capacity);
+            it, sent.end(), [](const Sent& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT; });
+        QCOMPARE(list == sent.end() ? -1 : Capacity(*list), capacity);
     }
 
     void messageSwitch_data()
@@ -265,14 +267,14 @@ private slots:
                 box->accept();
             }
         });
-        g_sent.clear();
+        m_core->log().clear();
         QVERIFY(QMetaObject::invokeMethod(model, "ItemDoubleClick", Q_ARG(int, 0)));
         QCOMPARE(shown, QStringLiteral("To access this information please login to the platform"));
         QCOMPARE(Positions().size(), size_t(0));
 
         ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
         QCOMPARE(::SendMessage(Dealing(), FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0), 0);
-        g_sent.clear();
+        m_core->log().clear();
         QVERIFY(QMetaObject::invokeMethod(model, "ItemDoubleClick", Q_ARG(int, 0)));
         const std::vector<Sent> sent = Positions();
         QCOMPARE(sent.size(), size_t(1));
@@ -302,10 +304,11 @@ private:
     {
         m_core = std::make_unique<ZqTest::InProcessCore>();
         Core()->folders().setCurrentDir();
+        KeepRecords(m_core->log());
         QCOMPARE(
             m_core->Load({ QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"),
                              QStringLiteral(ZQ_QUOTES_MODULE) },
-                &RecordingSend),
+                &ZqTest::InProcessCore::Record),
             0);
     }
     void Start()
@@ -314,10 +317,11 @@ private:
         m_core->StartObjects();
         QVERIFY(m_core->StartMainWindow());
     }
-    static std::vector<Sent> Positions()
+    std::vector<Sent> Positions() const
     {
         std::vector<Sent> positions;
-        std::copy_if(g_sent.begin(), g_sent.end(), std::back_inserter(positions),
+        const std::vector<Sent> sent = m_core->messages();
+        std::copy_if(sent.begin(), sent.end(), std::back_inserter(positions),
             [](const Sent& s) { return s.message == ZQDEALING_SET_POSITION; });
         return positions;
     }

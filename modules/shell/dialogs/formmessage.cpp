@@ -1,6 +1,6 @@
 #include "modules/shell/dialogs/formmessage.h"
 
-#include "services/files/desktop.h"
+#include "modules/shell/dialogs/linkopener.h"
 
 #include <QQmlContext>
 
@@ -25,7 +25,7 @@ FormMessage::FormMessage(const QString& message, const QString& messageTitle, co
 
 void FormMessage::OnClickedUrl(const QString& url)
 {
-    Common::OpenBrowser(url);
+    OpenLinkOrTell(url, nullptr);
 }
 
 } // namespace Gui

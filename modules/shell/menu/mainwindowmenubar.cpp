@@ -4,6 +4,7 @@
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
+#include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/cornerwidget.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
@@ -33,7 +34,7 @@ QString Tr(const char* key)
 void Open(QString (ShellModule::*link)() const)
 {
     if (ShellModule* shell = Shell())
-        Common::OpenBrowser((shell->*link)());
+        Gui::OpenLinkOrTell((shell->*link)(), shell->GetMainWindow());
 }
 
 void ShowForm(FormType form)

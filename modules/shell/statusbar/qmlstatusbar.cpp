@@ -12,6 +12,7 @@
 #include "gui/quick/qstyleitem.h"
 #include "gui/quick/quickscene.h"
 #include "modules/shell/dialogs/formmessage.h"
+#include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/models/progressmodel.h"
 #include "modules/shell/module/shellmodule.h"
@@ -211,7 +212,7 @@ void QmlStatusBar::OnHelpClicked()
 {
     ShellModule* module = ShellModule::Instance();
     if (module)
-        Common::OpenBrowser(module->GetHelpSiteLink());
+        OpenLinkOrTell(module->GetHelpSiteLink(), module->GetMainWindow());
 }
 
 QString QmlStatusBar::Translate(const QString& code)

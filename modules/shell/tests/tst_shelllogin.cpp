@@ -38,30 +38,29 @@
 
 namespace {
 
-// A message through the core; for 3083 the inner message, for 3062 the loading state.
-struct Sent
-{
-    unsigned message = 0;
-    unsigned inner = 0;
-};
-std::vector<Sent> g_sent;
+ZqTest::InProcessCore* g_core = nullptr;
 int g_refuseClose = 0;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The core's bus with the kit's record; while set, the question whether the program may close
+// (3176 of 3175) is answered "no" without the modules.
+int RefusingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    Sent sent { message, 0 };
-    if ((message == CORE_BROADCAST_MESSAGE || message == CORE_BROADCAST_TO_INTERFACES) && p1)
-        sent.inner = reinterpret_cast<const coreBroadcastMessage*>(p1)->message;
-    if (message == CORE_SYSTEM_IS_LOADING && p1)
-        sent.inner = unsigned(reinterpret_cast<const coreStateLoading*>(p1)->state);
-    g_sent.push_back(sent);
-    if (message == CORE_BROADCAST_TO_INTERFACES && p1 && g_refuseClose) {
+    if (message == CORE_BROADCAST_TO_INTERFACES && p1 && g_refuseClose && g_core) {
+        g_core->log().record(object, message, p1, p2);
         const auto* ask = reinterpret_cast<const coreBroadcastMessage*>(p1);
         if (ask->message == CORE_CAN_CLOSE_PROGRAM)
             *reinterpret_cast<int*>(ask->p2) = 0;
         return 0;
     }
-    return ::SendMessage(object, message, p1, p2);
+    return ZqTest::InProcessCore::Record(object, message, p1, p2);
+}
+
+// For 3083 and 3176 the inner message, for 3062 the loading state.
+void KeepInner(ZqTest::MessageLog& log)
+{
+    log.copyRecord(CORE_BROADCAST_MESSAGE, sizeof(coreBroadcastMessage));
+    log.copyRecord(CORE_BROADCAST_TO_INTERFACES, sizeof(coreBroadcastMessage));
+    log.copyRecord(CORE_SYSTEM_IS_LOADING, sizeof(coreStateLoading));
 }
 
 // The messages of interest in order: 3083 and 3176 as "message/inner", 3062 as "3062:state",
@@ -69,11 +68,13 @@ int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 QStringList Trace()
 {
     QStringList trace;
-    for (const Sent& s : g_sent) {
+    for (const auto& s : g_core->messages()) {
         if (s.message == CORE_BROADCAST_MESSAGE || s.message == CORE_BROADCAST_TO_INTERFACES)
-            trace << QStringLiteral("%1/%2").arg(s.message).arg(s.inner);
+            trace << QStringLiteral("%1/%2").arg(s.message).arg(
+                s.record.isEmpty() ? 0u : unsigned(s.as<coreBroadcastMessage>().message));
         else if (s.message == CORE_SYSTEM_IS_LOADING)
-            trace << QStringLiteral("3062:%1").arg(s.inner);
+            trace << QStringLiteral("3062:%1").arg(
+                s.record.isEmpty() ? 0u : unsigned(s.as<coreStateLoading>().state));
         else if (s.message == CORE_MAIN_WINDOW_IS_CLOSING)
             trace << QStringLiteral("3081");
         else if (s.message == CORE_CALCULATE_DPA)
@@ -235,9 +236,10 @@ private slots:
 
     void init()
     {
-        g_sent.clear();
         g_refuseClose = 0;
         m_core = std::make_unique<ZqTest::InProcessCore>();
+        g_core = m_core.get();
+        KeepInner(m_core->log());
         Core()->folders().setCurrentDir();
         QStringList modules { QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_DEALING_FIXTURE),
             QStringLiteral(ZQ_COMPONENT_FIXTURE) };
@@ -245,7 +247,7 @@ private slots:
         // only the case about it loads it.
         if (QByteArray(QTest::currentTestFunction()) == "linkModuleFollowsLimitsAfterTheDeskLoad")
             modules << QStringLiteral(ZQ_LINK_MODULE);
-        QCOMPARE(m_core->Load(modules, &RecordingSend), 0);
+        QCOMPARE(m_core->Load(modules, &RefusingSend), 0);
         m_core->StartObjects();
     }
 
@@ -253,6 +255,7 @@ private slots:
     {
         // What the stopped modules posted (the link module's status reports) still finds its core.
         m_core.reset();
+        g_core = nullptr;
     }
 
     void loginDeskLogout()
@@ -260,7 +263,7 @@ private slots:
         Open();
         QVERIFY(LoginForm());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Solvane"));
-        g_sent.clear();
+        m_core->log().clear();
         Login(QStringLiteral("alpha"));
         // Both the account event and the completed login re-initialise every module; the desk
         // load is one loading phase.
@@ -285,7 +288,7 @@ private slots:
         QCOMPARE(quotes->parentWidget(), dealing->parentWidget());
         QVERIFY(bottom->mapTo(MainWindow(), QPoint()).y() > quotes->mapTo(MainWindow(), QPoint()).y());
 
-        g_sent.clear();
+        m_core->log().clear();
         Logout();
         QVERIFY(Trace().contains(QStringLiteral("3083/%1").arg(CORE_MWINDOW_SESSION_CLOSE)));
         // A next login gets a fresh desk.
@@ -298,7 +301,7 @@ private slots:
     void linkModuleFollowsLimitsAfterTheDeskLoad()
     {
         Open();
-        g_sent.clear();
+        m_core->log().clear();
         QVERIFY(PriceItem());
         QCoreApplication::processEvents();
         QVERIFY(!Trace().contains(QStringLiteral("3015")));
@@ -351,7 +354,7 @@ private slots:
     {
         Open();
         g_refuseClose = 1;
-        g_sent.clear();
+        m_core->log().clear();
         QCloseEvent event;
         QCoreApplication::sendEvent(MainWindow(), &event);
         QVERIFY(!event.isAccepted());
@@ -454,7 +457,7 @@ private slots:
         } else if (!login.isEmpty()) {
             Login(login);
         }
-        g_sent.clear();
+        m_core->log().clear();
         QString shown;
         const bool closed = Close([&](QWidget* form) {
             shown = QString::fromLatin1(form->metaObject()->className());

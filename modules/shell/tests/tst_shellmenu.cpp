@@ -11,6 +11,7 @@
 #include "modules/dealing/api/formrecords.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
+#include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
@@ -24,6 +25,9 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPushButton>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTimer>
 #include <QtTest>
 
@@ -331,6 +335,38 @@ private slots:
             Click(entry);
         }
         QTRY_COMPARE(m_opened, QList<QUrl> { url });
+    }
+
+    // With no browser to start, help (F1) says so in the window and gives the address.
+    void helpWithoutBrowserSaysSo()
+    {
+        LogIn(1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QString message;
+        bool shown = false;
+        // Whatever shows is closed before the test ends.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(8000);
+        QApplication::setActiveWindow(&Window());
+        ShellTest::WhenShown<Gui::FormMessage>(
+            [&message](Gui::FormMessage* form) {
+                QQmlContext* context = QQmlEngine::contextForObject(form->rootObject());
+                message
+                    = context ? context->contextProperty(QStringLiteral("message")).toString() : QString();
+                form->CloseForm();
+            },
+            &shown);
+        QTest::keyClick(&Window(), Qt::Key_F1);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenedUrl");
+        QVERIFY(shown);
+        QVERIFY2(message.contains(QStringLiteral("No web browser")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("https://help.example/")), qPrintable(message));
+        QVERIFY(m_opened.isEmpty());
     }
 
     void shortcuts()

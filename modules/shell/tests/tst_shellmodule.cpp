@@ -26,37 +26,20 @@
 
 namespace {
 
-// What the modules sent through the core, with the named event's code, text and payload
-// length of each emission.
-struct Sent
+// The named event's code, payload length and text of an emission (3109) the log kept.
+struct Emission
 {
-    void* object = nullptr;
-    unsigned message = 0;
     int code = 0;
     int length = 0;
     QByteArray text;
 };
-std::vector<Sent> g_sent;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+Emission EmissionOf(const ZqTest::InProcessCore::Message& m)
 {
-    Sent sent;
-    sent.object = object;
-    sent.message = message;
-    if (message == CORE_EMIT_EVENT && p2) {
-        const auto* event = reinterpret_cast<const ZQEvent*>(p2);
-        sent.code = event->code;
-        sent.length = event->length;
-        sent.text = QByteArray(event->text, int(strnlen(event->text, sizeof event->text)));
-    }
-    g_sent.push_back(sent);
-    return ::SendMessage(object, message, p1, p2);
-}
-
-int Count(unsigned message, const void* object = nullptr)
-{
-    return int(std::count_if(g_sent.begin(), g_sent.end(),
-        [&](const Sent& s) { return s.message == message && (!object || s.object == object); }));
+    if (m.message != CORE_EMIT_EVENT || m.record.isEmpty())
+        return {};
+    const auto event = m.as<ZQEvent>();
+    return { event.code, event.length, QByteArray(event.text, int(strnlen(event.text, sizeof event.text))) };
 }
 
 template <class T> ZQ_WPARAM P(T* p)
@@ -182,13 +165,13 @@ private:
 
     void Start(bool withDealing)
     {
-        g_sent.clear();
         m_core = std::make_unique<ZqTest::InProcessCore>();
+        m_core->log().copyRecord(CORE_EMIT_EVENT, sizeof(ZQEvent), true);
         Core()->folders().setCurrentDir();
         QStringList modules { QStringLiteral(ZQ_SHELL_MODULE) };
         if (withDealing)
             modules << QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so");
-        QCOMPARE(m_core->Load(modules, &RecordingSend), 0);
+        QCOMPARE(m_core->Load(modules, &ZqTest::InProcessCore::Record), 0);
         m_core->StartObjects();
     }
     void StartMainWindow() { QVERIFY(m_core->StartMainWindow()); }
@@ -205,7 +188,7 @@ private slots:
     {
         Start(false);
         QVERIFY(Window());
-        QCOMPARE(Count(CORE_INSERT_TRANSLATE, Core()), 378);
+        QCOMPARE(m_core->count(CORE_INSERT_TRANSLATE, Core()), 378);
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "ma0012"), QStringLiteral("Game Mode"));
         QCOMPARE(QCoreApplication::translate("CTranslateMainGui", "Main0005"), QStringLiteral("use wizard"));
         // The quotes panel's title and the tool tips of its table switch.
@@ -308,13 +291,14 @@ private slots:
         QFETCH(bool, withDealing);
         Start(withDealing);
         // Without a dealing module the accounts object asks a null handle, which nobody answers.
-        QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT), 1);
-        const int toNull = int(std::count_if(g_sent.begin(), g_sent.end(),
-            [](const Sent& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT && !s.object; }));
+        QCOMPARE(m_core->count(ZQDEALING_GET_LIST_ACCOUNT), 1);
+        const auto sent = m_core->messages();
+        const int toNull = int(std::count_if(sent.begin(), sent.end(),
+            [](const auto& s) { return s.message == ZQDEALING_GET_LIST_ACCOUNT && !s.object; }));
         QCOMPARE(toNull, withDealing ? 0 : 1);
         if (withDealing)
-            QCOMPARE(Count(ZQDEALING_GET_LIST_ACCOUNT, Dealing()), 1);
-        QVERIFY(Count(CORE_GET_INTERFACE, Core()) >= 8);
+            QCOMPARE(m_core->count(ZQDEALING_GET_LIST_ACCOUNT, Dealing()), 1);
+        QVERIFY(m_core->count(CORE_GET_INTERFACE, Core()) >= 8);
     }
 
     void stopUnsubscribes()
@@ -421,12 +405,14 @@ private slots:
         if (gameMode)
             Emit(ZQ_GAME_MODE_EVENT, ZQ_GAME_MODE_ON);
         levels::PropertyContainer container;
-        g_sent.clear();
+        m_core->log().clear();
         QCOMPARE(Core()->modules().module(0)->receiveFunction()(
                      nullptr, CORE_SET_PROPERTY_CONTAINER, P(&container), 0),
             0);
-        const auto emitted = std::count_if(g_sent.begin(), g_sent.end(), [](const Sent& s) {
-            return s.message == CORE_EMIT_EVENT && s.code == ZQ_PROXY_SETTINGS_CHANGED && s.length == 776
+        const auto sent = m_core->messages();
+        const auto emitted = std::count_if(sent.begin(), sent.end(), [](const auto& m) {
+            const Emission s = EmissionOf(m);
+            return m.message == CORE_EMIT_EVENT && s.code == ZQ_PROXY_SETTINGS_CHANGED && s.length == 776
                 && s.text == "ZqProxySettings";
         });
         QCOMPARE(int(emitted), gameMode ? 0 : 1);
@@ -465,7 +451,7 @@ private slots:
         QCOMPARE(DealingCount(0), subscriptions);
         QCOMPARE(DealingCount(1), unsubscriptions);
         // Each event asks the position count of the session it holds.
-        QVERIFY(Count(ZQDEALING_GET_COUNT_POSITION, Dealing()) >= script.size());
+        QVERIFY(m_core->count(ZQDEALING_GET_COUNT_POSITION, Dealing()) >= script.size());
         Q_UNUSED(loggedIn);
     }
 

@@ -23,41 +23,35 @@ template <class T> ZQ_WPARAM P(T* p)
     return reinterpret_cast<ZQ_WPARAM>(p);
 }
 
-// What the modules sent through the core: the message, its target and the text that names it.
-struct Sent
-{
-    unsigned message = 0;
-    void* object = nullptr;
-    QByteArray text;
-    ZQ_WPARAM p1 = 0;
-};
-std::vector<Sent> g_sent;
+using Sent = ZqTest::InProcessCore::Message;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The text that names what a message asks for or registers, kept as its record.
+void KeepNames(ZqTest::MessageLog& log)
 {
-    Sent sent { message, object, {}, p1 };
-    if ((message == CORE_GET_INTERFACE || message == CORE_GET_INTERFACE_COUNT) && p1)
-        sent.text = QByteArray(reinterpret_cast<const coreNameInterface*>(p1)->type);
-    if (message == CORE_EVENT_SUBSCRIBE && p1)
-        sent.text = QByteArray(reinterpret_cast<const coreSubscribeEvents*>(p1)->name);
-    if (message == CORE_ADD_INTERFACE && p1)
-        sent.text = QByteArray(reinterpret_cast<const coreAddInterface*>(p1)->type) + '/'
-            + reinterpret_cast<const coreAddInterface*>(p1)->provider + '/'
-            + reinterpret_cast<const coreAddInterface*>(p1)->name;
-    g_sent.push_back(sent);
-    return ::SendMessage(object, message, p1, p2);
+    const auto queried = [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        return p1 ? QByteArray(reinterpret_cast<const coreNameInterface*>(p1)->type) : QByteArray();
+    };
+    log.copyRecord(CORE_GET_INTERFACE, queried);
+    log.copyRecord(CORE_GET_INTERFACE_COUNT, queried);
+    log.copyRecord(CORE_EVENT_SUBSCRIBE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        return p1 ? QByteArray(reinterpret_cast<const coreSubscribeEvents*>(p1)->name) : QByteArray();
+    });
+    log.copyRecord(CORE_ADD_INTERFACE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* r = reinterpret_cast<const coreAddInterface*>(p1);
+        return r ? QByteArray(r->type) + '/' + r->provider + '/' + r->name : QByteArray();
+    });
 }
 
 QByteArray Key(const Sent& s)
 {
-    return QByteArray::number(s.message) + (s.text.isEmpty() ? QByteArray() : ' ' + s.text);
+    return QByteArray::number(s.message) + (s.record.isEmpty() ? QByteArray() : ' ' + s.record);
 }
 
 // Whether the keys appear in this order among what was sent.
-bool InOrder(const QList<QByteArray>& keys)
+bool InOrder(const std::vector<Sent>& sent, const QList<QByteArray>& keys)
 {
     int next = 0;
-    for (const Sent& s : g_sent) {
+    for (const Sent& s : sent) {
         if (next < keys.size() && Key(s) == keys[next])
             ++next;
     }
@@ -76,9 +70,10 @@ private slots:
     {
         qputenv("ZQ_FIXTURE_STAY", "1");
         m_core->folders().manager().SetPreffixData(m_prefix.path());
+        KeepNames(m_core.log());
         QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_PRICE_FIXTURE),
                                 QStringLiteral(ZQ_TRADETABLE_MODULE) },
-                    &RecordingSend)
+                    &ZqTest::InProcessCore::Record)
             >= 0);
         QVERIFY(Dealing());
         ::SendMessage(Dealing(), FIXTURE_DEALING_LOGIN, 1, 0);
@@ -88,7 +83,8 @@ private slots:
 
     void createInterfaceRegistersAndTranslates()
     {
-        QVERIFY(InOrder({ "3000 Windowcomponent/QUORVEL/TradeTable", "3110 DealingEvent" }));
+        QVERIFY(
+            InOrder(m_core.messages(), { "3000 Windowcomponent/QUORVEL/TradeTable", "3110 DealingEvent" }));
         QCOMPARE(
             QCoreApplication::translate("CTranslateTradeTable", "tr0007"), QStringLiteral("Add instrument"));
         QCOMPARE(QCoreApplication::translate("CTranslateTradeTable", "B0000"), QStringLiteral("Trade Table"));
@@ -96,10 +92,11 @@ private slots:
 
     void startRunsItsStepsInOrder()
     {
-        QVERIFY(InOrder({ QByteArray::number(CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER), "3001 CANDLE",
-            QByteArray::number(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT), "3002 DEALING", "3001 DEALING",
-            QByteArray::number(ZQDEALING_GET_COUNT_ACCOUNT),
-            QByteArray::number(ZQDEALING_GET_LIST_ACCOUNT) }));
+        QVERIFY(InOrder(m_core.messages(),
+            { QByteArray::number(CORE_SUBSCRIBE_ON_INSTRUMENTS_MANAGER), "3001 CANDLE",
+                QByteArray::number(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT), "3002 DEALING", "3001 DEALING",
+                QByteArray::number(ZQDEALING_GET_COUNT_ACCOUNT),
+                QByteArray::number(ZQDEALING_GET_LIST_ACCOUNT) }));
     }
 
     // The account read at start is active: a new table asks for its default lot; the account
@@ -122,14 +119,14 @@ private:
     // Creates and drops a table; how often it asked the dealing desk for the default lot.
     int defaultLotAsks(QWidget* host)
     {
-        g_sent.clear();
+        m_core.log().clear();
         zqwcCreateComponent request { host, nullptr, nullptr, 0 };
         if (::SendMessage(TradeTable(), ZQ_WINDOW_COMPONENT_CREATE, P(&request), 0) != 0
             || !request.component)
             return -1;
         ::SendMessage(TradeTable(), ZQ_WINDOW_COMPONENT_DELETE, P(request.component), 0);
         int asks = 0;
-        for (const Sent& s : g_sent) {
+        for (const Sent& s : m_core.messages()) {
             if (s.message == ZQDEALING_GET_DEFAULT_LOT_INFO && s.object == Dealing())
                 ++asks;
         }

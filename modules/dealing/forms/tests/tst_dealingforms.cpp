@@ -34,9 +34,6 @@
 #include <QQuickItem>
 #include <QtTest>
 
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 namespace {
 
 QQuickItem* FindItem(QQuickItem* root, const QString& name)
@@ -193,8 +190,7 @@ void tst_DealingForms::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.load<CModule>());
     m_block = std::make_unique<Property::Component>();
 }
 

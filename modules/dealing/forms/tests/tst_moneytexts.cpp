@@ -10,9 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 using Model::ConversionModel;
 
 // The money texts of the dealing forms under the process's locale (the test runs once under
@@ -60,8 +57,7 @@ void tst_MoneyTexts::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.load<CModule>());
 
     const QString locale = qEnvironmentVariable("LC_ALL");
     if (locale.isEmpty())

@@ -1,6 +1,7 @@
 #include "modules/dealing/protocol/tests/languagecore.h"
 
 #include "core/host/ccore.h"
+#include "testsupport/inprocesscore.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 namespace LanguageCore {
 
 namespace {
-std::unique_ptr<CCore> g_core;
+std::unique_ptr<ZqTest::InProcessCore> g_core;
 }
 
 void* Start(const QString& prefix, const QStringList& languages, const QString& uiLanguage)
@@ -28,19 +29,20 @@ void* Start(const QString& prefix, const QStringList& languages, const QString& 
             return nullptr;
         file.write("[Set]\nLanguage=" + language.toLatin1() + "\nZONE=CTranslateMainGui\n");
     }
-    g_core = std::make_unique<CCore>();
-    g_core->folders().setCurrentDir();
-    g_core->folders().manager().SetPreffix(prefix);
-    g_core->folders().manager().SetPreffixData(prefix + QStringLiteral("/Resources"));
-    g_core->folders().manager().SetHomeTavrin(prefix + QStringLiteral("/home"));
-    g_core->ReadConfiguration();
-    g_core->localization().languages().SetUILanguagesSource(
+    g_core = std::make_unique<ZqTest::InProcessCore>();
+    CCore* core = g_core->get();
+    core->folders().setCurrentDir();
+    core->folders().manager().SetPreffix(prefix);
+    core->folders().manager().SetPreffixData(prefix + QStringLiteral("/Resources"));
+    core->folders().manager().SetHomeTavrin(prefix + QStringLiteral("/home"));
+    core->ReadConfiguration();
+    core->localization().languages().SetUILanguagesSource(
         [uiLanguage] { return QStringList { uiLanguage }; });
-    g_core->ReadLocalization();
-    g_core->InicModuleFunction(&::SendMessage);
-    g_core->CreateInterface(0, nullptr);
-    g_core->UpdateLocalization();
-    return g_core.get();
+    core->ReadLocalization();
+    // No modules: the core's own send and its interfaces.
+    g_core->Load({});
+    core->UpdateLocalization();
+    return core;
 }
 
 void Stop()

@@ -20,9 +20,6 @@
 
 #include <climits>
 
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 using namespace StatementTest;
 
 namespace {
@@ -76,8 +73,7 @@ void tst_ReportData::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.load<CModule>());
     QCoreApplication::installTranslator(&m_texts);
 }
 

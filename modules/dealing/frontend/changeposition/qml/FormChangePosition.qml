@@ -112,7 +112,7 @@ Rectangle {
         height: 320
         enabled: changePositionModel.status === BaseDealForm.Wait
 
-        ChangePositionTab {
+        LotValueChangeWidget {
             id: allTab
             objectName: "allTab"
             width: parent.width
@@ -126,7 +126,7 @@ Rectangle {
             lotWarning: positionDescriptionModel.incorrectLotValueWarning
             onLotWritten: if (shown) form.writeLot()
         }
-        ChangePositionTab {
+        LotValueChangeWidget {
             id: increaseTab
             objectName: "increaseTab"
             width: parent.width
@@ -139,7 +139,7 @@ Rectangle {
             lotWarning: positionDescriptionModel.incorrectLotValueWarning
             onLotWritten: if (shown) form.writeLot()
         }
-        ChangePositionTab {
+        LotValueChangeWidget {
             id: decreaseTab
             objectName: "decreaseTab"
             width: parent.width
@@ -152,7 +152,7 @@ Rectangle {
             lotWarning: positionDescriptionModel.incorrectDecreaseLotValueWarning
             onLotWritten: if (shown) form.writeLot()
         }
-        ChangePositionTab {
+        LotValueChangeWidget {
             id: flipTab
             objectName: "reverseTab"
             width: parent.width

@@ -239,7 +239,7 @@ void tst_PositionForms::qmllintIsClean()
             if (QLatin1String(folder) != QLatin1String(ZQ_DEALFORM_QML_DIR))
                 files << copy;
         }
-    QCOMPARE(files.size(), 4);
+    QCOMPARE(files.size(), 5);
     QByteArray output;
     QVERIFY2(lint.Run(files, { root.path() }, &output), output.constData());
 }

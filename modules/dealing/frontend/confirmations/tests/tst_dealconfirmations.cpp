@@ -23,8 +23,10 @@
 #include "testsupport/qmllint.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScreen>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -146,6 +148,8 @@ private slots:
     void stoppedSessionClosesConfirmations();
     void limitConfirmationShowsTheNewLimits_data();
     void limitConfirmationShowsTheNewLimits();
+    void confirmationsDrawWhole_data();
+    void confirmationsDrawWhole();
 
 private:
     std::unique_ptr<CIdsObject> NewSession(QWidget* window = nullptr)
@@ -453,6 +457,56 @@ void tst_DealConfirmations::limitConfirmationShowsTheNewLimits()
         lossText.isEmpty() ? Model::ConversionModel::ToColoredSystemString(stopLoss / 100.0, 2, false, true)
                            : Text(lossText.toLatin1().constData()));
     QVERIFY(form.rootObject());
+}
+
+void tst_DealConfirmations::confirmationsDrawWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("deal") << 0;
+    QTest::newRow("close") << 1;
+    QTest::newRow("limit") << 2;
+}
+
+// Shown as the desk shows them, every row of the window holds pixels of the form: none is left
+// black below a first, smaller frame.
+void tst_DealConfirmations::confirmationsDrawWhole()
+{
+    QFETCH(int, kind);
+    auto session = NewSession();
+    const CPositionNlf position = Position(10000, 3, 0);
+    Gui::BaseQmlForm* form = nullptr;
+    if (kind == 0)
+        form = new Gui::FormDealConfirmation(
+            session.get(), &position, Confirmation(10000, 0, 2550, 1200), WorkDealIncrease, nullptr);
+    else if (kind == 1)
+        form = new Gui::FormCloseConfirmation(session.get(), &position, Confirmation(-10000, 5), nullptr);
+    else
+        form = new Gui::FormLimitConfirmation(session.get(), position, Confirmation(10000, 0, 2550, 1200));
+    Gui::ResizableQmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QQuickItem* root = form->rootObject();
+    QVERIFY(root);
+    QTRY_COMPARE(dialog.size(), QSize(int(root->width()), int(root->height())));
+    QCOMPARE(form->geometry(), dialog.rect());
+    QVERIFY2(root->height() > 130, qPrintable(QString::number(root->height())));
+    const auto blackRows = [&dialog, form] {
+        QImage image;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            image = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        else
+            image = form->grabFramebuffer();
+        image = image.convertToFormat(QImage::Format_RGB32);
+        int rows = image.isNull() ? -1 : 0;
+        for (int y = 0; y < image.height(); ++y) {
+            bool black = true;
+            for (int x = 0; x < image.width() && black; ++x)
+                black = (image.pixel(x, y) & 0xffffff) == 0;
+            rows += black ? 1 : 0;
+        }
+        return rows;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(blackRows(), 0, 10000);
 }
 
 QTEST_MAIN(tst_DealConfirmations)

@@ -14,9 +14,6 @@
 #include <memory>
 #include <xercesc/util/PlatformUtils.hpp>
 
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 using Model::ConversionModel;
 using namespace PositionsTest;
 
@@ -135,8 +132,7 @@ void tst_PositionModels::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.load<CModule>());
     InstallTexts(m_texts);
     QCOMPARE(Text("id0973"), QStringLiteral("Impossible to make a trade!"));
 }

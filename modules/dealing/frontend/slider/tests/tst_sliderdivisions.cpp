@@ -11,9 +11,6 @@
 
 #include <memory>
 
-ZQ_MODULE_EXPORT int Initialize(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
-ZQ_MODULE_EXPORT int ReceiveMessage(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
 namespace {
 
 // An instrument traded in steps of 1,000 on an account whose margin allows `largest` lots.
@@ -62,8 +59,7 @@ void tst_SliderDivisions::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
-    QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
-    QCOMPARE(::ReceiveMessage(nullptr, CORE_CREATE_INTERFACE, 0, 0), 0);
+    QVERIFY(m_core.load<CModule>());
     m_session = std::make_unique<CIdsObject>(nullptr, nullptr);
 }
 
