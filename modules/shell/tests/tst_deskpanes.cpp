@@ -39,6 +39,7 @@
 #include "services/instruments/storage/commoninstrument.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 #include "testsupport/serializerfile.h"
 
 #include <QAbstractItemModelTester>
@@ -103,18 +104,6 @@ int CountNodes(const QString& path, const QString& expression)
         { QStringLiteral("--xpath"), QStringLiteral("count(%1)").arg(expression), path });
     lint.waitForFinished();
     return QString::fromUtf8(lint.readAllStandardOutput()).trimmed().toInt();
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
 }
 
 } // namespace
@@ -395,13 +384,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             frame.AppendInstrument(i, Instrument(i));
         QQuickItem* root = head->rootObject();
-        QTRY_VERIFY(FindItem(root, QStringLiteral("instrumentButton2")));
-        QQuickItem* scroll = FindItem(root, QStringLiteral("scrollGroup"));
+        QTRY_VERIFY(ZqTest::FindQuickItem(root, QStringLiteral("instrumentButton2")));
+        QQuickItem* scroll = ZqTest::FindQuickItem(root, QStringLiteral("scrollGroup"));
         QVERIFY(scroll);
         QVERIFY(!scroll->isVisible());
         for (int i = 0; i < 3; ++i) {
-            QQuickItem* button = FindItem(
-                FindItem(root, QStringLiteral("instrumentButton%1").arg(i)), QStringLiteral("button"));
+            QQuickItem* button = ZqTest::FindQuickItem(
+                ZqTest::FindQuickItem(root, QStringLiteral("instrumentButton%1").arg(i)),
+                QStringLiteral("button"));
             QVERIFY(button);
             QCOMPARE(button->property("pressed").toBool(), i == 0);
         }
@@ -410,8 +400,9 @@ private slots:
         frame.SetPriceChangeDirection(QStringLiteral("GBP/USD"), Model::InstrumentsListItem::DownDirection);
         frame.SetPriceChangeDirection(QStringLiteral("EUR/USD"), Model::InstrumentsListItem::UpDirection);
         auto arrow = [&](int i) {
-            return FindItem(
-                FindItem(root, QStringLiteral("instrumentButton%1").arg(i)), QStringLiteral("directionArrow"))
+            return ZqTest::FindQuickItem(
+                ZqTest::FindQuickItem(root, QStringLiteral("instrumentButton%1").arg(i)),
+                QStringLiteral("directionArrow"))
                 ->property("source")
                 .toUrl()
                 .toString();
@@ -421,8 +412,8 @@ private slots:
         QCOMPARE(arrow(2), QString());
 
         // A click on a button brings its chart to the front and gives it the focus once.
-        QQuickItem* third
-            = FindItem(FindItem(root, QStringLiteral("instrumentButton2")), QStringLiteral("button"));
+        QQuickItem* third = ZqTest::FindQuickItem(
+            ZqTest::FindQuickItem(root, QStringLiteral("instrumentButton2")), QStringLiteral("button"));
         m_core.clear();
         const QPointF centre = third->mapToScene(QPointF(third->width() / 2, third->height() / 2));
         QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -434,8 +425,8 @@ private slots:
         frame.AppendInstrument(4, Instrument(4));
         frame.resize(260, 300);
         QTRY_VERIFY(scroll->isVisible());
-        QQuickItem* back = FindItem(root, QStringLiteral("scrollBack"));
-        QQuickItem* next = FindItem(root, QStringLiteral("scrollNext"));
+        QQuickItem* back = ZqTest::FindQuickItem(root, QStringLiteral("scrollBack"));
+        QQuickItem* next = ZqTest::FindQuickItem(root, QStringLiteral("scrollNext"));
         QVERIFY(back && next);
         QCOMPARE(back->property("isEnabled").toBool(), false);
         QCOMPARE(next->property("isEnabled").toBool(), true);

@@ -15,6 +15,7 @@
 #include "modules/dealing/statements/viewer/reportwindows.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -55,21 +56,9 @@ void Login(CIdsObject& session, TypeConnect link, int version, quint32 options)
     Feed(session, 192, body, link);
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
 {
-    return FindItem(form->rootObject(), QLatin1String(name));
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
 }
 
 void Click(Gui::BaseQmlForm* form, QQuickItem* item)

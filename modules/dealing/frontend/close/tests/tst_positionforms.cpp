@@ -32,6 +32,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QProcess>
 #include <QQmlContext>
@@ -62,21 +63,9 @@ QString Text(const char* key)
     return GetModule()->tr(key);
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
 {
-    return FindItem(form->rootObject(), QLatin1String(name));
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
 }
 
 void Click(Gui::BaseQmlForm* form, QQuickItem* item)
@@ -332,7 +321,9 @@ void tst_PositionForms::limitFormByStatus()
     QCOMPARE(Find(&form, "waitingLabel")->isVisible(), busy);
     QCOMPARE(Find(&form, "profitInput")->isEnabled(), !busy);
     QCOMPARE(Find(&form, "lossInput")->isEnabled(), !busy);
-    QCOMPARE(FindItem(Find(&form, "lossInput"), QStringLiteral("noLimit"))->property("text").toString(),
+    QCOMPARE(ZqTest::FindQuickItem(Find(&form, "lossInput"), QStringLiteral("noLimit"))
+                 ->property("text")
+                 .toString(),
         Text("id0907"));
     QCOMPARE(form.IsCanBeClosed(), !busy);
     form.setStatus(Gui::FormLimit::Wait);
@@ -458,8 +449,9 @@ void tst_PositionForms::limitsAreChangedOnTheServer()
     QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
     // The user chooses a take-profit of 50 dollars.
     QQuickItem* profit = Find(form, "profitInput");
-    Click(form, FindItem(profit, QStringLiteral("setLimit")));
-    QQuickItem* field = FindItem(FindItem(profit, QStringLiteral("limitValue")), QStringLiteral("input"));
+    Click(form, ZqTest::FindQuickItem(profit, QStringLiteral("setLimit")));
+    QQuickItem* field = ZqTest::FindQuickItem(
+        ZqTest::FindQuickItem(profit, QStringLiteral("limitValue")), QStringLiteral("input"));
     QVERIFY(field);
     Click(form, field);
     QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);

@@ -22,6 +22,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -73,18 +74,6 @@ QByteArray RejectFrame(int subCode)
     body[0] = char(subCode);
     qToLittleEndian<quint16>(7, body.data() + 1);
     return body + QByteArray("N\0o\0", 4);
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
 }
 
 void Click(Gui::BaseQmlForm* form, QQuickItem* item)
@@ -260,7 +249,7 @@ void tst_PositionFormsPeer::closeAsksAPriceThenDealsAtIt()
     auto* form = Open<Gui::FormClose>();
     QVERIFY(form);
     QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
-    QQuickItem* deal = FindItem(form->rootObject(), QStringLiteral("dealButton"));
+    QQuickItem* deal = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealButton"));
     QTRY_VERIFY(deal->isEnabled());
     Click(form, deal);
     QCOMPARE(form->status(), Gui::BaseDealForm::Process);
@@ -289,7 +278,8 @@ void tst_PositionFormsPeer::closeAsksAPriceThenDealsAtIt()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
         Chunk("<P InstrId=\"1\" Mid=\"1.1995\" ValidTime=\"5000\" Comission=\"0\"/>", 23, processId)));
     QTRY_COMPARE(form->status(), Gui::BaseDealForm::ProcessGetPrice);
-    QCOMPARE(FindItem(form->rootObject(), QStringLiteral("dealFooter"))->property("state").toString(),
+    QCOMPARE(
+        ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealFooter"))->property("state").toString(),
         QStringLiteral("PriceReceived"));
     m_framesBefore = m_peer->frames(DealingPeer::Dealer).size();
     m_xmlBefore = int(m_peer->xmlMessages(DealingPeer::Dealer).size());
@@ -346,7 +336,7 @@ void tst_PositionFormsPeer::closeRejects()
     QFETCH(bool, ends);
     auto* form = Open<Gui::FormClose>();
     QVERIFY(form);
-    QQuickItem* deal = FindItem(form->rootObject(), QStringLiteral("dealButton"));
+    QQuickItem* deal = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealButton"));
     QTRY_VERIFY(deal->isEnabled());
     Click(form, deal);
     QCOMPARE(form->status(), Gui::BaseDealForm::Process);
@@ -372,12 +362,14 @@ void tst_PositionFormsPeer::limitsBodyAndTheRow()
     QVERIFY(form);
     QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
     // Take profit 50 dollars, no stop loss.
-    QQuickItem* profit = FindItem(form->rootObject(), QStringLiteral("profitInput"));
-    Click(form, FindItem(profit, QStringLiteral("setLimit")));
-    Click(form, FindItem(FindItem(profit, QStringLiteral("limitValue")), QStringLiteral("input")));
+    QQuickItem* profit = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("profitInput"));
+    Click(form, ZqTest::FindQuickItem(profit, QStringLiteral("setLimit")));
+    Click(form,
+        ZqTest::FindQuickItem(
+            ZqTest::FindQuickItem(profit, QStringLiteral("limitValue")), QStringLiteral("input")));
     QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form, QStringLiteral("50"));
-    QQuickItem* change = FindItem(form->rootObject(), QStringLiteral("changeButton"));
+    QQuickItem* change = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("changeButton"));
     QTRY_VERIFY(change->isEnabled());
     Click(form, change);
     QCOMPARE(form->status(), Gui::FormLimit::Process);

@@ -21,6 +21,7 @@
 #include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -46,18 +47,6 @@ QString Text(const char* key)
 QVariant Context(Gui::BaseQmlForm* form, const char* name)
 {
     return form->rootContext()->contextProperty(QLatin1String(name));
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
 }
 
 // A deal answer as the server writes it in XML.
@@ -267,7 +256,7 @@ void tst_DealConfirmations::dealConfirmationByOperation()
     QCOMPARE(Context(&form, "priceValueText").toString(), QStringLiteral("1.2345"));
     QCOMPARE(Context(&form, "isMotivationResult").toBool(), true);
     QCOMPARE(Context(&form, "mt4MotivationMessage").toString(), QStringLiteral("<b>Well done</b>"));
-    QQuickItem* payback = FindItem(form.rootObject(), QStringLiteral("payback"));
+    QQuickItem* payback = ZqTest::FindQuickItem(form.rootObject(), QStringLiteral("payback"));
     QVERIFY(payback);
     QTEST(payback->isVisible(), "payback");
 }
@@ -341,7 +330,7 @@ void tst_DealConfirmations::closeConfirmationResult()
     QCOMPARE(Context(&form, "currentPrice").toString(), QStringLiteral("1.2345"));
     QVERIFY(Context(&form, "closeConfirmOperation").toString().startsWith(Text("id0353") + QLatin1Char(' ')));
     QVERIFY(form.rootObject());
-    QQuickItem* share = FindItem(form.rootObject(), QStringLiteral("share"));
+    QQuickItem* share = ZqTest::FindQuickItem(form.rootObject(), QStringLiteral("share"));
     QVERIFY(share);
     QTEST(share->isVisible(), "share");
 }
@@ -400,7 +389,7 @@ void tst_DealConfirmations::transactionReportStartsTheReport()
     Gui::ResizableQmlFormDialog dialog(nullptr, form);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QQuickItem* link = FindItem(form->rootObject(), QStringLiteral("reportLink"));
+    QQuickItem* link = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("reportLink"));
     QVERIFY(link);
     QSignalSpy rejected(form, &Gui::BaseQmlForm::Reject);
     const QPoint centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();

@@ -34,6 +34,7 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QProcess>
 #include <QQmlContext>
@@ -65,21 +66,9 @@ QString Text(const char* key)
     return GetModule()->tr(key);
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
 {
-    return FindItem(form->rootObject(), QLatin1String(name));
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
 }
 
 void Click(Gui::BaseQmlForm* form, QQuickItem* item)
@@ -485,7 +474,7 @@ void tst_DealForm::limitInputsCheckTheirMinimum()
     const double minimum = form.GetPositionModel()->minProfitLimit();
     QCOMPARE(takeProfit->property("minimum").toDouble(), minimum);
     QVERIFY(!takeProfit->property("isBad").toBool());
-    Click(&form, FindItem(takeProfit, QStringLiteral("setLimit")));
+    Click(&form, ZqTest::FindQuickItem(takeProfit, QStringLiteral("setLimit")));
     QVERIFY(takeProfit->property("isLimitSet").toBool());
     const auto value = [&](double amount) {
         takeProfit->setProperty("value", QString::number(amount, 'f', 2));
@@ -493,7 +482,7 @@ void tst_DealForm::limitInputsCheckTheirMinimum()
     };
     QVERIFY(!value(minimum));
     QVERIFY(value(minimum - 0.01));
-    QVERIFY(FindItem(takeProfit, QStringLiteral("minimum"))
+    QVERIFY(ZqTest::FindQuickItem(takeProfit, QStringLiteral("minimum"))
                 ->property("text")
                 .toString()
                 .contains(Text("id0238")));
@@ -501,9 +490,9 @@ void tst_DealForm::limitInputsCheckTheirMinimum()
     QVERIFY(!value(minimum + 1));
     // With no limit chosen the field is off and never bad, whatever it holds.
     value(minimum - 0.01);
-    Click(&form, FindItem(takeProfit, QStringLiteral("noLimit")));
+    Click(&form, ZqTest::FindQuickItem(takeProfit, QStringLiteral("noLimit")));
     QVERIFY(!takeProfit->property("isBad").toBool());
-    QVERIFY(!FindItem(takeProfit, QStringLiteral("limitValue"))->isEnabled());
+    QVERIFY(!ZqTest::FindQuickItem(takeProfit, QStringLiteral("limitValue"))->isEnabled());
 }
 
 void tst_DealForm::marketRangeStaysWithinItsBounds()
@@ -515,20 +504,20 @@ void tst_DealForm::marketRangeStaysWithinItsBounds()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QQuickItem* group = Find(&form, "marketRangeGroup");
     QVERIFY(group);
-    QQuickItem* input = FindItem(group, QStringLiteral("rangeInput"));
+    QQuickItem* input = ZqTest::FindQuickItem(group, QStringLiteral("rangeInput"));
     const int bottom = input->property("bottomValue").toInt();
     const int top = input->property("topValue").toInt();
     QCOMPARE(bottom, form.GetPositionModel()->bottomMarketRange());
     QCOMPARE(top, form.GetPositionModel()->topMarketRange());
-    Click(&form, FindItem(group, QStringLiteral("marketRange")));
+    Click(&form, ZqTest::FindQuickItem(group, QStringLiteral("marketRange")));
     QVERIFY(!group->property("isActualPrice").toBool());
     input->setProperty("text", QString::number(bottom));
-    Click(&form, FindItem(group, QStringLiteral("minus")));
+    Click(&form, ZqTest::FindQuickItem(group, QStringLiteral("minus")));
     QCOMPARE(group->property("marketRange").toInt(), bottom);
-    Click(&form, FindItem(group, QStringLiteral("plus")));
+    Click(&form, ZqTest::FindQuickItem(group, QStringLiteral("plus")));
     QCOMPARE(group->property("marketRange").toInt(), std::min(bottom + 1, top));
     input->setProperty("text", QString::number(top));
-    Click(&form, FindItem(group, QStringLiteral("plus")));
+    Click(&form, ZqTest::FindQuickItem(group, QStringLiteral("plus")));
     QCOMPARE(group->property("marketRange").toInt(), top);
 }
 
@@ -547,7 +536,7 @@ void tst_DealForm::instantDealIsConfirmedAndClosesTheForm()
     // The user picks Buy, types 20,000 and presses the deal button.
     Click(form, Find(form, "buyButton"));
     QCOMPARE(form->dealDirection(), Gui::BaseMakingDealForm::Buy);
-    QQuickItem* lot = FindItem(Find(form, "lotField"), QStringLiteral("input"));
+    QQuickItem* lot = ZqTest::FindQuickItem(Find(form, "lotField"), QStringLiteral("input"));
     QVERIFY(lot);
     Click(form, lot);
     QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);

@@ -19,6 +19,7 @@
 #include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -61,21 +62,9 @@ QByteArray Chunk(const QByteArray& text, int subNote, int processId)
     return head + text;
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 void Click(Gui::BaseQmlForm* form, const char* name)
 {
-    QQuickItem* item = FindItem(form->rootObject(), QLatin1String(name));
+    QQuickItem* item = ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
     QVERIFY2(item, name);
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, centre);
@@ -229,7 +218,7 @@ void tst_DealFormPeer::requoteIsAcceptedWithItsCountdown()
 {
     Gui::FormDeal* form = OpenForm();
     QVERIFY(form);
-    QQuickItem* deal = FindItem(form->rootObject(), QStringLiteral("dealButton"));
+    QQuickItem* deal = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealButton"));
     QTRY_VERIFY(deal->isEnabled());
     Click(form, "dealButton");
     QCOMPARE(form->status(), Gui::BaseDealForm::Process);
@@ -242,7 +231,7 @@ void tst_DealFormPeer::requoteIsAcceptedWithItsCountdown()
         DealingPeer::Data, 216, Chunk("<P Rate=\"1.2345\" TimeOut=\"3000\"/>", 18, processId)));
     QTRY_COMPARE(form->status(), Gui::BaseDealForm::Requote);
     QCOMPARE(form->timeOut(), 3000);
-    QQuickItem* footer = FindItem(form->rootObject(), QStringLiteral("dealFooter"));
+    QQuickItem* footer = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealFooter"));
     QCOMPARE(footer->property("state").toString(), QStringLiteral("Requote"));
     QVERIFY(deal->property("countdownRunning").toBool());
     QTRY_VERIFY(deal->property("countdownStep").toInt() > 0);
@@ -269,7 +258,7 @@ void tst_DealFormPeer::refusedDealReturnsToWait()
 {
     Gui::FormDeal* form = OpenForm();
     QVERIFY(form);
-    QTRY_VERIFY(FindItem(form->rootObject(), QStringLiteral("dealButton"))->isEnabled());
+    QTRY_VERIFY(ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealButton"))->isEnabled());
     Click(form, "dealButton");
     QCOMPARE(form->status(), Gui::BaseDealForm::Process);
     QTRY_VERIFY(SentDeal(1) != 0);
@@ -297,13 +286,14 @@ void tst_DealFormPeer::cancelEndsByTheShortenedTimeOut()
     Instant()->GetTimeOutDetector()->SetInterval(300);
     Gui::FormDeal* form = OpenForm();
     QVERIFY(form);
-    QTRY_VERIFY(FindItem(form->rootObject(), QStringLiteral("dealButton"))->isEnabled());
+    QTRY_VERIFY(ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealButton"))->isEnabled());
     Click(form, "dealButton");
     QCOMPARE(form->status(), Gui::BaseDealForm::Process);
     QTRY_VERIFY(form->isCancelEnabled());
     Click(form, "cancelButton");
     QCOMPARE(form->status(), Gui::BaseDealForm::Cancel);
-    QCOMPARE(FindItem(form->rootObject(), QStringLiteral("dealFooter"))->property("state").toString(),
+    QCOMPARE(
+        ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("dealFooter"))->property("state").toString(),
         QStringLiteral("Cancel"));
     // A second press does nothing: Cancel is off until the deal ends.
     QVERIFY(!form->isCancelEnabled());

@@ -22,6 +22,7 @@
 #include "services/richtext/qmltextedit.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -74,18 +75,6 @@ QByteArray Dead(int closedId, bool hitTakeProfit, double profit, double commissi
     WireRecords::PutLe<double>(r + offsetof(R, closedRate), 16110);
     WireRecords::PutLe<double>(r + offsetof(R, closedProfit), profit);
     return QByteArray(reinterpret_cast<const char*>(r), int(sizeof r));
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
 }
 
 // The shown executed-orders forms, oldest first.
@@ -229,7 +218,7 @@ QStringList tst_ExecutedOrders::TakeMails()
 void tst_ExecutedOrders::CloseShownForms()
 {
     for (Gui::FormExecutedOrders* form : ShownForms()) {
-        QQuickItem* close = FindItem(form->rootObject(), QStringLiteral("closeButton"));
+        QQuickItem* close = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("closeButton"));
         QVERIFY(close);
         QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
             close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
@@ -260,7 +249,8 @@ void tst_ExecutedOrders::offlinePassAtTheLogin()
     QVERIFY(!orders->isMarginCall() && stopOut->isMarginCall());
     QCOMPARE(orders->GetModel()->rowCount(), 1);
     QCOMPARE(stopOut->GetModel()->rowCount(), 1);
-    QCOMPARE(FindItem(orders->rootObject(), QStringLiteral("heading"))->property("text").toString(),
+    QCOMPARE(
+        ZqTest::FindQuickItem(orders->rootObject(), QStringLiteral("heading"))->property("text").toString(),
         Text("id1203") + QLatin1Char(':'));
     QTRY_COMPARE(Acknowledged(), (QList<int> { 501, 601 }));
     QVERIFY(m_player->played.contains(QStringLiteral("Doing.wav")));
@@ -283,14 +273,17 @@ void tst_ExecutedOrders::onlinePassAcknowledgesEachIdOnce()
     Gui::FormExecutedOrders* form = ShownForms().first();
     QVERIFY(!form->isMarginCall());
     QCOMPARE(form->GetModel()->rowCount(), 1);
-    QCOMPARE(FindItem(form->rootObject(), QStringLiteral("heading"))->property("text").toString(),
+    QCOMPARE(
+        ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("heading"))->property("text").toString(),
         Text("id1211") + QLatin1Char(':'));
     QTRY_COMPARE(Acknowledged(), before + QList<int> { 502 });
     QCOMPARE(m_player->played, QStringList { QStringLiteral("Doing.wav") });
-    QQuickItem* row = FindItem(form->rootObject(), QStringLiteral("row0"));
+    QQuickItem* row = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("row0"));
     QVERIFY(row);
-    QVERIFY(
-        FindItem(row, QStringLiteral("cell2"))->property("text").toString().contains(QStringLiteral("30")));
+    QVERIFY(ZqTest::FindQuickItem(row, QStringLiteral("cell2"))
+                ->property("text")
+                .toString()
+                .contains(QStringLiteral("30")));
 
     // The server repeats the same closing id and adds another: the visible form keeps one row per
     // id and acknowledges only the new one, at once.
@@ -301,7 +294,7 @@ void tst_ExecutedOrders::onlinePassAcknowledgesEachIdOnce()
     QCOMPARE(ShownForms(), QList<Gui::FormExecutedOrders*> { form });
     QTest::qWait(100);
     QCOMPARE(Acknowledged(), before + QList<int>({ 502, 503 }));
-    QVERIFY(FindItem(form->rootObject(), QStringLiteral("row1")));
+    QVERIFY(ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("row1")));
     CloseShownForms();
 }
 
@@ -406,7 +399,7 @@ void tst_ExecutedOrders::reportLinkAsksForTheReport()
     Gui::QmlFormDialog dialog(m_window, form);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QQuickItem* link = FindItem(form->rootObject(), QStringLiteral("reportLink"));
+    QQuickItem* link = ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("reportLink"));
     QVERIFY(link);
     QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier,
         link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint());

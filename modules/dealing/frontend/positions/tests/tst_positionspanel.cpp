@@ -16,6 +16,7 @@
 #include "modules/dealing/session/settings/component.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -36,18 +37,6 @@ namespace {
 QString Text(const char* key)
 {
     return GetModule()->tr(key);
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
 }
 
 QByteArray Item(int id, long long lot, int price, const char* date)
@@ -88,7 +77,10 @@ private slots:
     void dealingWindowHoldsThePanels();
 
 private:
-    QQuickItem* Find(const char* name) const { return FindItem(m_form->rootObject(), QLatin1String(name)); }
+    QQuickItem* Find(const char* name) const
+    {
+        return ZqTest::FindQuickItem(m_form->rootObject(), QLatin1String(name));
+    }
     QString TextOf(const char* name) const
     {
         QQuickItem* item = Find(name);
@@ -376,7 +368,8 @@ void tst_PositionsPanel::rowClicksAndButtons()
     // A double click on a row and the close button ask for the close form of that row.
     QTest::mouseDClick(m_form, Qt::LeftButton, Qt::NoModifier, RowPoint(0));
     QQuickItem* rows = Find("rows");
-    QQuickItem* button = FindItem(FindItem(rows, QStringLiteral("row1")), QStringLiteral("closeButton"));
+    QQuickItem* button = ZqTest::FindQuickItem(
+        ZqTest::FindQuickItem(rows, QStringLiteral("row1")), QStringLiteral("closeButton"));
     QVERIFY(button);
     QCOMPARE(button->property("toolTip").toString(), Text("id1026"));
     QTest::mouseClick(m_form, Qt::LeftButton, Qt::NoModifier,

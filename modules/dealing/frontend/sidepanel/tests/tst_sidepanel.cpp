@@ -17,6 +17,7 @@
 #include "modules/dealing/session/settings/component.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QDesktopServices>
 #include <QQmlContext>
@@ -30,18 +31,6 @@
 using namespace PositionsTest;
 
 namespace {
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
 
 // The brand the panel reads: its company type and links.
 class Brand : public ids::IdsModuleServices
@@ -117,7 +106,7 @@ private:
     std::unique_ptr<Gui::FormInformation> Panel(const QByteArray& account, QWidget* window = nullptr);
     QQuickItem* Find(Gui::FormInformation* panel, const char* name) const
     {
-        return FindItem(panel->rootObject(), QLatin1String(name));
+        return ZqTest::FindQuickItem(panel->rootObject(), QLatin1String(name));
     }
     QVariant Context(Gui::FormInformation* panel, const char* name) const
     {
@@ -240,7 +229,7 @@ void tst_SidePanel::hiddenAccountLine()
     manager->SetProperty(levels::Property(0, 1, std::any(true)));
     QVERIFY(panel);
     QCOMPARE(Context(panel.get(), "accountValue").toString(), QStringLiteral("*****"));
-    QQuickItem* line = FindItem(Find(panel.get(), "demoBody"), QStringLiteral("accountLine"));
+    QQuickItem* line = ZqTest::FindQuickItem(Find(panel.get(), "demoBody"), QStringLiteral("accountLine"));
     QCOMPARE(line->property("text").toString(), GetModule()->tr("id0660") + ": *****");
     // Shown again once the setting is back and the panel updates.
     panel->UpdateAccountInfo();
@@ -255,10 +244,10 @@ void tst_SidePanel::otherCompanyTypeHidesTariffAndAcademy()
         QVERIFY(panel);
         QCOMPARE(Context(panel.get(), "isRealShowTariff").toBool(), company == 0);
         QQuickItem* real = Find(panel.get(), "realBody");
-        QCOMPARE(FindItem(real, QStringLiteral("servicePackage"))->isVisible(), company == 0);
-        QCOMPARE(FindItem(real, QStringLiteral("academyLink"))->isVisible(), company == 0);
-        QCOMPARE(FindItem(real, QStringLiteral("learn"))->isVisible(), company == 0);
-        QVERIFY(FindItem(real, QStringLiteral("fundLink"))->isVisible());
+        QCOMPARE(ZqTest::FindQuickItem(real, QStringLiteral("servicePackage"))->isVisible(), company == 0);
+        QCOMPARE(ZqTest::FindQuickItem(real, QStringLiteral("academyLink"))->isVisible(), company == 0);
+        QCOMPARE(ZqTest::FindQuickItem(real, QStringLiteral("learn"))->isVisible(), company == 0);
+        QVERIFY(ZqTest::FindQuickItem(real, QStringLiteral("fundLink"))->isVisible());
         // The banner belongs to company type 0 only.
         auto* banner = qobject_cast<Gui::QmlBannerWidget*>(Find(panel.get(), "banner"));
         QCOMPARE(banner->getShowBanner(), company == 0);
@@ -272,11 +261,11 @@ void tst_SidePanel::linksGoThroughTheBrowser()
     auto panel = Panel("Virtuall=\"0\"");
     QVERIFY(panel);
     QQuickItem* real = Find(panel.get(), "realBody");
-    Click(panel.get(), FindItem(real, QStringLiteral("fundLink")));
-    Click(panel.get(), FindItem(real, QStringLiteral("academyLink")));
+    Click(panel.get(), ZqTest::FindQuickItem(real, QStringLiteral("fundLink")));
+    Click(panel.get(), ZqTest::FindQuickItem(real, QStringLiteral("academyLink")));
     panel.reset();
     auto demo = Panel("Virtuall=\"1\"");
-    Click(demo.get(), FindItem(Find(demo.get(), "demoBody"), QStringLiteral("openRealLink")));
+    Click(demo.get(), ZqTest::FindQuickItem(Find(demo.get(), "demoBody"), QStringLiteral("openRealLink")));
     // Only web addresses open: the helper refuses anything else.
     demo->OpenLink(QStringLiteral("file:///etc/passwd"));
     QCOMPARE(browser.opened,
@@ -290,7 +279,8 @@ void tst_SidePanel::temporaryAccountWithoutLinkRegisters()
     auto panel = Panel("Virtuall=\"4\"", &window);
     QVERIFY(panel);
     QCOMPARE(Context(panel.get(), "firstLinkUrlValue").toString(), QString());
-    QQuickItem* link = FindItem(Find(panel.get(), "temporaryBody"), QStringLiteral("openPracticeLink"));
+    QQuickItem* link
+        = ZqTest::FindQuickItem(Find(panel.get(), "temporaryBody"), QStringLiteral("openPracticeLink"));
     QCOMPARE(link->property("text").toString(), GetModule()->tr("id0653"));
     Click(panel.get(), link);
     QCOMPARE(window.forms, QList<int> { 1 });

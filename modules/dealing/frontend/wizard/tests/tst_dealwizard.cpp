@@ -31,6 +31,7 @@
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/qmllint.h"
+#include "testsupport/quickitems.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -60,21 +61,9 @@ QString Text(const char* key)
     return GetModule()->tr(key);
 }
 
-QQuickItem* FindItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem* Find(Gui::BaseQmlForm* form, const char* name)
 {
-    return FindItem(form->rootObject(), QLatin1String(name));
+    return ZqTest::FindQuickItem(form->rootObject(), QLatin1String(name));
 }
 
 QPoint Centre(QQuickItem* item)
@@ -418,19 +407,22 @@ void tst_DealWizard::limitsAndSummary()
 
     // Take profit: a value typed but "None" chosen.
     QQuickItem* profit = Find(form, "takeProfit");
-    Click(form, FindItem(profit, QStringLiteral("setLimit")));
+    Click(form, ZqTest::FindQuickItem(profit, QStringLiteral("setLimit")));
     QVERIFY(!model->isWithoutProfitLimit());
-    Type(form, FindItem(FindItem(profit, QStringLiteral("limitValue")), QStringLiteral("input")),
+    Type(form,
+        ZqTest::FindQuickItem(
+            ZqTest::FindQuickItem(profit, QStringLiteral("limitValue")), QStringLiteral("input")),
         QStringLiteral("1234"));
-    Click(form, FindItem(profit, QStringLiteral("noLimit")));
+    Click(form, ZqTest::FindQuickItem(profit, QStringLiteral("noLimit")));
     QVERIFY(model->isWithoutProfitLimit());
     Click(form, Find(form, "nextButton"));
     QCOMPARE(Step(form), 4);
 
     // Stop loss below its minimum keeps Next off; at the minimum it goes on.
     QQuickItem* loss = Find(form, "stopLoss");
-    QQuickItem* lossInput = FindItem(FindItem(loss, QStringLiteral("limitValue")), QStringLiteral("input"));
-    Click(form, FindItem(loss, QStringLiteral("setLimit")));
+    QQuickItem* lossInput = ZqTest::FindQuickItem(
+        ZqTest::FindQuickItem(loss, QStringLiteral("limitValue")), QStringLiteral("input"));
+    Click(form, ZqTest::FindQuickItem(loss, QStringLiteral("setLimit")));
     QVERIFY(!model->isWithoutLossLimit());
     const double minimum = model->minLossLimit();
     if (minimum >= 0.01) {
