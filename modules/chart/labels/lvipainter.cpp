@@ -23,8 +23,6 @@
 
 namespace Lvi {
 
-namespace {
-
 bool HasLabel(PRIMITIVE_TYPES type)
 {
     switch (type) {
@@ -41,6 +39,8 @@ bool HasLabel(PRIMITIVE_TYPES type)
         return false;
     }
 }
+
+namespace {
 
 bool IsPriceSeries(PRIMITIVE_TYPES type)
 {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "modules/chart/lines/crprimitive.h"
+
 #include <memory>
 #include <vector>
 
 namespace Lvi {
+
+// Whether a line of this type shows its last value beside the value scale.
+bool HasLabel(PRIMITIVE_TYPES type);
 
 class Context;
 class Group;

@@ -5,6 +5,7 @@
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -147,21 +148,8 @@ std::vector<std::pair<int, int>> ValuesScale::LastValueRows(int height) const
     for (const CRGraphLayer* layer : area->GetLayers()) {
         for (const CRPrimitive* line : layer->GetPrimitives()) {
             const int count = line->GetDataPointCount();
-            if (count < 2 || line->IsPosEmpty() || line->GetPenType() == 0)
+            if (count < 2 || line->IsPosEmpty() || !Lvi::HasLabel(line->GetType()) || line->GetPenType() == 0)
                 continue;
-            switch (line->GetType()) {
-            case PRIMITIVE_INDICATOR:
-            case PRIMITIVE_DOTS:
-            case PRIMITIVE_CLOSE_LINE:
-            case PRIMITIVE_TICK_LINE:
-            case PRIMITIVE_CANDLES:
-            case PRIMITIVE_OHLC:
-            case PRIMITIVE_RANGE_BOXES:
-            case PRIMITIVE_AREA:
-                break;
-            default:
-                continue;
-            }
             int top = layer->CalcY(line->GetValue(count - 1)) - height / 2;
             if (top + height - 1 < m_chartRect.top())
                 top = m_chartRect.top() + 2;
