@@ -1,8 +1,10 @@
 #include "modules/indicators/kinds/average/cmiddleindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
@@ -94,11 +96,11 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (m_input->typeAverageData(m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_period, &average) != 0)
             continue;
         if (!m_input->at(i))
             return 1;
-        if (!m_line->Create(p, cursor.currentTime(), average + average * m_shiftY / 100))
+        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), average + average * m_shiftY / 100))
             return 1;
         ++p;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -69,7 +70,7 @@ int CMomentumIndicator::recalcData(int start, std::vector<int>& positions)
             || m_input->momentum(a, m_period, m_field, &value) != 0)
             continue;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !m_line->Create(p, bar->time, value))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, value))
             return 1;
         ++p;
     }

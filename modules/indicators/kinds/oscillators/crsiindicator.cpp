@@ -1,7 +1,9 @@
 #include "modules/indicators/kinds/oscillators/crsiindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 
 using namespace Common::DataArray;
@@ -144,13 +146,15 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
             continue;
         }
         const double raw = loss == 0 ? 100 : 100 - 100 / (gain / loss + 1);
-        if (!m_gain->Create(g, bar->time, gain) || !m_loss->Create(l, bar->time, loss)
-            || !m_raw->Create(e, bar->time, raw))
+        if (!Indicators::PutPoint(m_gain, g, bar->time, gain)
+            || !Indicators::PutPoint(m_loss, l, bar->time, loss)
+            || !Indicators::PutPoint(m_raw, e, bar->time, raw))
             return 1;
         double smoothed = 0;
-        if (m_raw->typeAverageData(m_smoothMethod, e, m_work[0], CandleClose, m_smoothPeriod, &smoothed)
+        if (Indicators::AverageValue(
+                *m_raw, m_smoothMethod, e, m_work[0], CandleClose, m_smoothPeriod, &smoothed)
             == 0) {
-            if (!m_rsi->Create(r, bar->time, smoothed))
+            if (!Indicators::PutPoint(m_rsi, r, bar->time, smoothed))
                 return 1;
             ++r;
         }

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -110,15 +111,16 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
         m_abscissa += kStep;
         const double x = m_abscissa;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!m_x->Create(k, bar->time, x) || !m_xx->Create(k, bar->time, x * x)
-            || !m_y->Create(k, bar->time, bar->close) || !m_xy->Create(k, bar->time, x * bar->close))
+        if (!Indicators::PutPoint(m_x, k, bar->time, x) || !Indicators::PutPoint(m_xx, k, bar->time, x * x)
+            || !Indicators::PutPoint(m_y, k, bar->time, bar->close)
+            || !Indicators::PutPoint(m_xy, k, bar->time, x * bar->close))
             return 1;
         double average = 0;
         double deviation = 0;
         if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, m_work[0], &average) == 0
             && m_input->boliData(a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
-            if (!m_upper->Create(u, bar->time, average + m_width * deviation)
-                || !m_lower->Create(l, bar->time, average - m_width * deviation))
+            if (!Indicators::PutPoint(m_upper, u, bar->time, average + m_width * deviation)
+                || !Indicators::PutPoint(m_lower, l, bar->time, average - m_width * deviation))
                 return 1;
             ++u;
             ++l;
@@ -133,7 +135,7 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
             const double divisor = n * sxx - sx * sx;
             // One point has no slope: the line is its mean.
             const double slope = divisor != 0 ? (n * sxy - sx * sy) / divisor : 0.0;
-            if (!m_regression->Create(r, bar->time, (sy - slope * sx) / n + slope * x))
+            if (!Indicators::PutPoint(m_regression, r, bar->time, (sy - slope * sx) / n + slope * x))
                 return 1;
             ++r;
         }

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/volatility/caccumdistrib.h"
 
 #include "common/numbers/numbers.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -59,7 +60,7 @@ int CAccumDistrib::recalcData(int start, std::vector<int>& positions)
             if (range != 0)
                 value = flow / range + previous;
         }
-        if (!m_line->Create(i, bar->time, value))
+        if (!Indicators::PutPoint(m_line, i, bar->time, value))
             return 1;
         ++i;
     }
