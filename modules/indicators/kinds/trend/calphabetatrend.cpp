@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/barwindows.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -118,7 +119,7 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
         double average = 0;
         double deviation = 0;
         if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, m_work[0], &average) == 0
-            && m_input->boliData(a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
+            && Indicators::Deviation(*m_input, a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
             if (!Indicators::PutPoint(m_upper, u, bar->time, average + m_width * deviation)
                 || !Indicators::PutPoint(m_lower, l, bar->time, average - m_width * deviation))
                 return 1;

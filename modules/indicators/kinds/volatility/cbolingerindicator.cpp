@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -89,7 +90,7 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
         double mean = 0;
         double dev = 0;
         if (Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_period, &mean) != 0
-            || m_input->boliData(a, m_period, m_field, mean, &dev) != 0)
+            || Indicators::Deviation(*m_input, a, m_period, m_field, mean, &dev) != 0)
             continue;
         const long long time = m_input->at(a)->time;
         if (!Indicators::PutPoint(m_up, p, time, mean + m_width * dev)
