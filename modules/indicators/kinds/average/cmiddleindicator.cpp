@@ -8,6 +8,8 @@
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
+#include <cmath>
+
 using namespace Common::DataArray;
 
 CMiddleIndicator::CMiddleIndicator(
@@ -91,6 +93,8 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();
     int& p = positions[0];
+    // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
+    const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
     for (int i = start; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
@@ -100,7 +104,9 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
             continue;
         if (!m_input->at(i))
             return 1;
-        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), average + average * m_shiftY / 100))
+        const double value
+            = unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
+        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), value))
             return 1;
         ++p;
     }
