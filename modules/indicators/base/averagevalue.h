@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/series/ccandledatapointarray.h"
+#include "modules/indicators/base/barwindows.h"
 
 namespace Indicators {
 
@@ -14,7 +15,7 @@ inline int AverageValue(Common::DataArray::CCandleDataPointArray& series, Common
     case Common::DataArray::AveragingSimple:
         return series.averagedData(a, n, f, state, out);
     case Common::DataArray::AveragingWeighted:
-        return series.averagedDataW(a, n, f, state, out);
+        return WeightedAverage(series, a, n, f, state, out);
     case Common::DataArray::AveragingExponential:
         return series.averagedDataE(a, n, f, state, out);
     default:

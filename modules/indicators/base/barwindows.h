@@ -35,12 +35,67 @@ inline int PlainBarField(
     }
 }
 
+// The offset of the field the series' getter of f reads in its records of bar size (a bar series
+// reads its own fields, a tick series its volume or close, an indicator line its close); -1 for
+// the time and the fields the getters compute.
+inline int GetterField(
+    const Common::DataArray::CCandleDataPointArray& series, Common::DataArray::eCandleField f)
+{
+    using namespace Common::DataArray;
+    if (series.getPointSize() != int(sizeof(coreCalcDpa)) || f == CandleTime)
+        return -1;
+    switch (series.getDataPointArray()->dataKind) {
+    case 0:
+        return PlainBarField(series, f);
+    case 1:
+        return f == CandleVolume ? int(offsetof(coreCalcDpa, volume)) : int(offsetof(coreCalcDpa, close));
+    case 2:
+        return int(offsetof(coreCalcDpa, close));
+    default:
+        return -1;
+    }
+}
+
 namespace Private {
 inline double FieldAt(const unsigned char* points, int offset, int i)
 {
     return *reinterpret_cast<const double*>(points + size_t(i) * sizeof(coreCalcDpa) + size_t(offset));
 }
 } // namespace Private
+
+// series.getSumData(a, n, f, sum).
+inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, double* sum)
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points || !sum)
+        return series.getSumData(a, n, f, sum);
+    if (n <= 0 || a >= series.getCount() || a - n + 1 < 0)
+        return 1;
+    double total = 0;
+    for (int i = a; i > a - n; --i)
+        total += Private::FieldAt(points, offset, i);
+    *sum = total;
+    return 0;
+}
+
+// series.averagedDataW(a, n, f, state, out): the weights n, n - 1, ... 1 from the newest bar on.
+inline int WeightedAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points || !out || n > (1 << 26))
+        return series.averagedDataW(a, n, f, state, out);
+    if (n <= 0 || a >= series.getCount() || a - n + 1 < 0)
+        return 1;
+    double weighted = 0;
+    for (int k = 0; k < n; ++k)
+        weighted += double(n - k) * Private::FieldAt(points, offset, a - k);
+    *out = weighted / (0.5 * double(n) * double(n + 1));
+    return 0;
+}
 
 // series.GetValueFromCandle(i, f, out) within a pass, whose start synchronised the series.
 inline int FieldValue(
@@ -61,7 +116,7 @@ inline int FieldValue(
 inline int Deviation(Common::DataArray::CCandleDataPointArray& series, int a, int n,
     Common::DataArray::eCandleField f, double mean, double* dev)
 {
-    const int offset = PlainBarField(series, f);
+    const int offset = GetterField(series, f);
     const unsigned char* points = series.getDataPointArray()->points;
     if (offset < 0 || !dev || !points)
         return series.boliData(a, n, f, mean, dev);
@@ -83,7 +138,7 @@ inline int Deviation(Common::DataArray::CCandleDataPointArray& series, int a, in
 inline int GainLoss(Common::DataArray::CCandleDataPointArray& series, int a, int n,
     Common::DataArray::eCandleField f, double* up, double* down)
 {
-    const int offset = PlainBarField(series, f);
+    const int offset = GetterField(series, f);
     const unsigned char* points = series.getDataPointArray()->points;
     if (offset < 0 || !points || !up || !down || *up != 0 || *down != 0 || std::signbit(*up)
         || std::signbit(*down))

@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/forms/propertydata.h"
@@ -114,8 +115,8 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         double above = 0;
         double range = 0;
-        if (m_closeLow->getSumData(u, m_slowing, CandleClose, &above) == 0
-            && m_range->getSumData(w, m_slowing, CandleClose, &range) == 0) {
+        if (Indicators::WindowSum(*m_closeLow, u, m_slowing, CandleClose, &above) == 0
+            && Indicators::WindowSum(*m_range, w, m_slowing, CandleClose, &range) == 0) {
             const double value = above == 0 || range == 0 ? 0 : above / range * 100;
             if (!Indicators::PutPoint(m_k, k, bar->time, value))
                 return 1;

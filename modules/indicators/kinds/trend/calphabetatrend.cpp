@@ -130,9 +130,10 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
         double sxx = 0;
         double sy = 0;
         double sxy = 0;
-        if (m_x->getSumData(k, n, CandleClose, &sx) == 0 && m_xx->getSumData(k, n, CandleClose, &sxx) == 0
-            && m_y->getSumData(k, n, CandleClose, &sy) == 0
-            && m_xy->getSumData(k, n, CandleClose, &sxy) == 0) {
+        if (Indicators::WindowSum(*m_x, k, n, CandleClose, &sx) == 0
+            && Indicators::WindowSum(*m_xx, k, n, CandleClose, &sxx) == 0
+            && Indicators::WindowSum(*m_y, k, n, CandleClose, &sy) == 0
+            && Indicators::WindowSum(*m_xy, k, n, CandleClose, &sxy) == 0) {
             const double divisor = n * sxx - sx * sx;
             // One point has no slope: the line is its mean.
             const double slope = divisor != 0 ? (n * sxy - sx * sy) / divisor : 0.0;
