@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 // Window steps of the series' building blocks in line, for a field the series reads straight
 // from its bar records; any other series or field goes to the series' own function. The sums
@@ -77,6 +78,52 @@ inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, in
     for (int i = a; i > a - n; --i)
         total += Private::FieldAt(points, offset, i);
     *sum = total;
+    return 0;
+}
+
+// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
+// bar seen again (the same time) takes the place of its last value.
+inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points)
+        return series.averagedData(a, n, f, state, out);
+    if (!out || n <= 0 || a < 0 || a >= series.getCount())
+        return 1;
+    const unsigned char* point = points + size_t(a) * sizeof(coreCalcDpa);
+    const double v = *reinterpret_cast<const double*>(point + offset);
+    const long long t = *reinterpret_cast<const int64_t*>(point);
+    if (state.count < n) {
+        if (state.oldestIndex == -1)
+            state.oldestIndex = a + 1;
+        state.sum += v;
+        ++state.count;
+        state.lastValue = v;
+        state.lastTime = t;
+        if (state.count < n)
+            return 1;
+        if (state.sum != 0)
+            *out = state.sum / n;
+        return 0;
+    }
+    double sum = state.sum;
+    if (t == state.lastTime) {
+        sum -= state.lastValue;
+    } else {
+        const int old = state.oldestIndex - 1;
+        if (old < 0 || old >= series.getCount())
+            return 1;
+        sum -= Private::FieldAt(points, offset, old);
+        state.lastTime = t;
+        ++state.oldestIndex;
+    }
+    sum += v;
+    state.sum = sum;
+    state.lastValue = v;
+    // A sum of 0 or an infinite one gives 0, as the series decides it.
+    *out = sum == 0 || std::isinf(sum) ? 0 : sum / n;
     return 0;
 }
 

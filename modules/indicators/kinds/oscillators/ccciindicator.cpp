@@ -71,6 +71,7 @@ void CCciIndicator::WriteParams(CXMLWorkData& node) const
 
 int CCciIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& p = positions[0];
     int& q = positions[1];
@@ -88,8 +89,7 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
         point->volume = typical;
         double average = 0;
         double deviation = 0;
-        if (Indicators::AverageValue(*m_typical, AveragingSimple, q, m_work[0], m_field, m_period, &average)
-                == 0
+        if (Indicators::AverageValue(*m_typical, AveragingSimple, q, work0, m_field, m_period, &average) == 0
             && m_input->dispCci(i, average, m_period, &deviation) == 0) {
             // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
             const bool flat = deviation <= 1e-12 * std::fabs(average);

@@ -82,6 +82,7 @@ void CBolingerIndicator::WriteParams(CXMLWorkData& node) const
 
 int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& p = positions[0];
     for (int a = start; a < count; ++a) {
@@ -89,7 +90,7 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double mean = 0;
         double dev = 0;
-        if (Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_period, &mean) != 0
+        if (Indicators::AverageValue(*m_input, m_method, a, work0, m_field, m_period, &mean) != 0
             || Indicators::Deviation(*m_input, a, m_period, m_field, mean, &dev) != 0)
             continue;
         const long long time = m_input->at(a)->time;
