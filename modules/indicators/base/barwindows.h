@@ -180,6 +180,32 @@ inline int Deviation(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
+// Deviation for the bars a and a + 1 with their means, the two sums side by side (each in its
+// own order), so that neither waits for the other's chain of additions. Answers as two calls.
+inline void Deviations(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, const double mean[2], double dev[2], int result[2])
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points || n <= 0 || a + 1 >= series.getCount() || a - n + 1 < 0) {
+        result[0] = Deviation(series, a, n, f, mean[0], &dev[0]);
+        result[1] = Deviation(series, a + 1, n, f, mean[1], &dev[1]);
+        return;
+    }
+    double first = 0;
+    double second = 0;
+    for (int i = a; i > a - n; --i) {
+        const double d = Private::FieldAt(points, offset, i) - mean[0];
+        const double e = Private::FieldAt(points, offset, i + 1) - mean[1];
+        first += d * d;
+        second += e * e;
+    }
+    dev[0] = first != 0 ? std::sqrt(first / n) : 0;
+    dev[1] = second != 0 ? std::sqrt(second / n) : 0;
+    result[0] = 0;
+    result[1] = 0;
+}
+
 // series.SimpleRSI(a, n, f, up, down): the rises and falls of the n steps ending at a; each step
 // adds a zero where the series' loop adds nothing, which leaves a sum of zero and rises the same.
 inline int GainLoss(Common::DataArray::CCandleDataPointArray& series, int a, int n,
