@@ -81,16 +81,12 @@ inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
-// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
-// bar seen again (the same time) takes the place of its last value.
-inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
-    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+// The step of SimpleAverage over bar-size records whose field at `offset` the average reads.
+inline int SimpleAverageAt(const zqDataPointArray& records, int offset, int a, int n,
+    Common::DataArray::workResultData& state, double* out)
 {
-    const int offset = GetterField(series, f);
-    const unsigned char* points = series.getDataPointArray()->points;
-    if (offset < 0 || !points)
-        return series.averagedData(a, n, f, state, out);
-    if (!out || n <= 0 || a < 0 || a >= series.getCount())
+    const unsigned char* points = records.points;
+    if (!out || n <= 0 || a < 0 || a >= records.count)
         return 1;
     const unsigned char* point = points + size_t(a) * sizeof(coreCalcDpa);
     const double v = *reinterpret_cast<const double*>(point + offset);
@@ -113,7 +109,7 @@ inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a
         sum -= state.lastValue;
     } else {
         const int old = state.oldestIndex - 1;
-        if (old < 0 || old >= series.getCount())
+        if (old < 0 || old >= records.count)
             return 1;
         sum -= Private::FieldAt(points, offset, old);
         state.lastTime = t;
@@ -125,6 +121,18 @@ inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a
     // A sum of 0 or an infinite one gives 0, as the series decides it.
     *out = sum == 0 || std::isinf(sum) ? 0 : sum / n;
     return 0;
+}
+
+// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
+// bar seen again (the same time) takes the place of its last value.
+inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+{
+    const int offset = GetterField(series, f);
+    const zqDataPointArray& records = *series.getDataPointArray();
+    if (offset < 0 || !records.points)
+        return series.averagedData(a, n, f, state, out);
+    return SimpleAverageAt(records, offset, a, n, state, out);
 }
 
 // series.averagedDataW(a, n, f, state, out): the weights n, n - 1, ... 1 from the newest bar on.

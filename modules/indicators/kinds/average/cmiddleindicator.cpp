@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
@@ -96,12 +97,13 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
     int& p = positions[0];
     // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
     const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
     for (int i = start; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_period, &average) != 0)
+        if (averages.at(i, work0, &average) != 0)
             continue;
         if (!m_input->at(i))
             return 1;

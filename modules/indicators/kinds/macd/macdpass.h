@@ -3,7 +3,7 @@
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cinddatapointarray.h"
 #include "common/series/workresultdataarray.h"
-#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <vector>
@@ -29,6 +29,8 @@ struct MacdPass
         Common::DataArray::workResultData& fastState = work[0];
         Common::DataArray::workResultData& slowState = work[1];
         Common::DataArray::workResultData& signalState = work[2];
+        const Indicators::PassAverage signalAverage(
+            macd, method, Common::DataArray::CandleClose, signalPeriod);
         for (int a = start; a < count; ++a) {
             if (a == count - 1)
                 resume = work;
@@ -47,9 +49,7 @@ struct MacdPass
             if (!Indicators::PutPoint(&macd, m, time, value))
                 return 1;
             double signal = 0;
-            if (Indicators::AverageValue(
-                    macd, method, m, signalState, Common::DataArray::CandleClose, signalPeriod, &signal)
-                == 0) {
+            if (signalAverage.at(m, signalState, &signal) == 0) {
                 if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
                     return 1;
                 ++s;
