@@ -29,6 +29,10 @@ struct MacdPass
         Common::DataArray::workResultData& fastState = work[0];
         Common::DataArray::workResultData& slowState = work[1];
         Common::DataArray::workResultData& signalState = work[2];
+        const Indicators::PassAverage fastAverage(
+            input, Common::DataArray::AveragingExponential, field, shortPeriod);
+        const Indicators::PassAverage slowAverage(
+            input, Common::DataArray::AveragingExponential, field, longPeriod);
         const Indicators::PassAverage signalAverage(
             macd, method, Common::DataArray::CandleClose, signalPeriod);
         for (int a = start; a < count; ++a) {
@@ -37,8 +41,8 @@ struct MacdPass
             double fast = 0;
             double slow = 0;
             // Both averages see every bar so that both count their warm-up.
-            const int noFast = input.averagedDataE(a, shortPeriod, field, fastState, &fast);
-            const int noSlow = input.averagedDataE(a, longPeriod, field, slowState, &slow);
+            const int noFast = fastAverage.at(a, fastState, &fast);
+            const int noSlow = slowAverage.at(a, slowState, &slow);
             if (noFast || noSlow)
                 continue;
             const coreCalcDpa* bar = input.at(a);

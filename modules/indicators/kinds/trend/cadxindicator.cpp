@@ -86,6 +86,8 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work2 = m_work[2];
     Common::DataArray::workResultData& work3 = m_work[3];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential(
+        *m_dx, Common::DataArray::AveragingExponential, CandleClose, m_period);
     const Indicators::PassAverage averages1(*m_plusDm, AveragingSimple, CandleClose, m_period);
     const Indicators::PassAverage averages2(*m_minusDm, AveragingSimple, CandleClose, m_period);
     const Indicators::PassAverage averages3(*m_range, AveragingSimple, CandleClose, m_period);
@@ -135,7 +137,7 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
                 if (!Indicators::PutPoint(m_dx, x, time, 100 * std::fabs(up - down) / (up + down)))
                     return 1;
                 double adx = 0;
-                if (m_dx->averagedDataE(x, m_period, CandleClose, work3, &adx) == 0) {
+                if (exponential.at(x, work3, &adx) == 0) {
                     if (!Indicators::PutPoint(m_adx, d, time, adx))
                         return 1;
                     ++d;
