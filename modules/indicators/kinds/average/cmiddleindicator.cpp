@@ -1,10 +1,14 @@
 #include "modules/indicators/kinds/average/cmiddleindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
+
+#include <cmath>
 
 using namespace Common::DataArray;
 
@@ -89,16 +93,20 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();
     int& p = positions[0];
+    // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
+    const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
     for (int i = start; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (m_input->typeAverageData(m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_period, &average) != 0)
             continue;
         if (!m_input->at(i))
             return 1;
-        if (!m_line->Create(p, cursor.currentTime(), average + average * m_shiftY / 100))
+        const double value
+            = unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
+        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), value))
             return 1;
         ++p;
     }

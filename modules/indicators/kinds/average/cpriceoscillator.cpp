@@ -1,7 +1,9 @@
 #include "modules/indicators/kinds/average/cpriceoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -77,12 +79,13 @@ int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = m_input->typeAverageData(m_method, a, m_work[0], m_field, m_short, &fast);
-        const int noSlow = m_input->typeAverageData(m_method, a, m_work[1], m_field, m_long, &slow);
+        const int noFast
+            = Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_short, &fast);
+        const int noSlow = Indicators::AverageValue(*m_input, m_method, a, m_work[1], m_field, m_long, &slow);
         if (noFast || noSlow)
             continue;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !m_line->Create(p, bar->time, fast - slow))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, fast - slow))
             return 1;
         ++p;
     }

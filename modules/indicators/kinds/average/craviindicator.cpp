@@ -1,7 +1,9 @@
 #include "modules/indicators/kinds/average/craviindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
 
@@ -91,15 +93,16 @@ int CRaviIndicator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = m_input->typeAverageData(m_method, a, m_work[0], m_field, m_short, &fast);
-        const int noSlow = m_input->typeAverageData(m_method, a, m_work[1], m_field, m_long, &slow);
+        const int noFast
+            = Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_short, &fast);
+        const int noSlow = Indicators::AverageValue(*m_input, m_method, a, m_work[1], m_field, m_long, &slow);
         if (noFast || noSlow)
             continue;
         const coreCalcDpa* bar = m_input->at(a);
         double value = std::fabs(fast - slow);
         if (m_pointPercent != 1)
             value = slow == 0 ? 0 : value / slow * 100;
-        if (!bar || !m_line->Create(p, bar->time, value))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, value))
             return 1;
         ++p;
     }

@@ -3,6 +3,8 @@
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cinddatapointarray.h"
 #include "common/series/workresultdataarray.h"
+#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <vector>
 
@@ -39,13 +41,13 @@ struct MacdPass
                 return 1;
             const long long time = bar->time;
             const double value = fast - slow;
-            if (!macd.Create(m, time, value))
+            if (!Indicators::PutPoint(&macd, m, time, value))
                 return 1;
             double signal = 0;
-            if (macd.typeAverageData(
-                    method, m, work[2], Common::DataArray::CandleClose, signalPeriod, &signal)
+            if (Indicators::AverageValue(
+                    macd, method, m, work[2], Common::DataArray::CandleClose, signalPeriod, &signal)
                 == 0) {
-                if (!second.Create(s, time, make(value, signal)))
+                if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
                     return 1;
                 ++s;
             }

@@ -1,7 +1,8 @@
 #include "modules/indicators/kinds/momentum/cwillpercentrange.h"
 
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/base/putpoint.h"
+#include "modules/indicators/base/slidinglowhigh.h"
 
 using namespace Common::DataArray;
 
@@ -68,6 +69,7 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
     const int count = m_input->getCount();
     int& r = positions[0];
     int& s = positions[1];
+    Indicators::SlidingLowHigh window(*m_input, m_period);
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
@@ -76,14 +78,14 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
             return 1;
         double low = 0;
         double high = 0;
-        if (!Indicators::WindowLowHigh(*m_input, a, m_period, &low, &high))
+        if (!window.at(a, &low, &high))
             continue;
         const double value = high == low ? 0 : (high - bar->close) / (high - low) * -100;
-        if (!m_r->Create(r, bar->time, value))
+        if (!Indicators::PutPoint(m_r, r, bar->time, value))
             return 1;
         double smoothed = 0;
         if (m_r->averagedData(r, m_smoothPeriod, CandleClose, m_work[0], &smoothed) == 0) {
-            if (!m_smoothed->Create(s, bar->time, smoothed))
+            if (!Indicators::PutPoint(m_smoothed, s, bar->time, smoothed))
                 return 1;
             ++s;
         }

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/oscillators/cacoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -88,14 +89,14 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(a)->time;
-        coreCalcDpa* red = m_red->Create(r, time, 0);
-        coreCalcDpa* green = m_green->Create(g, time, 0);
-        if (!red || !green || !m_difference->Create(m, time, fast - slow))
+        coreCalcDpa* red = Indicators::PutPoint(m_red, r, time, 0);
+        coreCalcDpa* green = Indicators::PutPoint(m_green, g, time, 0);
+        if (!red || !green || !Indicators::PutPoint(m_difference, m, time, fast - slow))
             return 1;
         double signal = 0;
         if (m_difference->averagedDataE(m, m_signal, CandleClose, m_work[2], &signal) == 0) {
             const double value = fast - slow - signal;
-            if (!m_accelerator->Create(c, 0, value))
+            if (!Indicators::PutPoint(m_accelerator, c, 0, value))
                 return 1;
             // The first value of a run has nothing before it and counts as rising.
             const coreCalcDpa* previous = m_accelerator->at(c - 1);

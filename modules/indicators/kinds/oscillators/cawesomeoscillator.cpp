@@ -1,6 +1,8 @@
 #include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -80,19 +82,19 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double fast = 0;
         double slow = 0;
-        const int noFast = m_input->typeAverageData(m_method, i, m_work[0], m_field, m_fast, &fast);
-        const int noSlow = m_input->typeAverageData(m_method, i, m_work[1], m_field, m_slow, &slow);
+        const int noFast = Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_fast, &fast);
+        const int noSlow = Indicators::AverageValue(*m_input, m_method, i, m_work[1], m_field, m_slow, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(i)->time;
         const double value = fast - slow;
-        if (!m_values->Create(h, time, value))
+        if (!Indicators::PutPoint(m_values, h, time, value))
             return 1;
         // The first value has nothing before it and counts as rising.
         const coreCalcDpa* previous = m_values->at(h - 1);
         const bool falling = previous && value < previous->close;
-        if (!m_red->Create(r, time, falling ? value : 0.0)
-            || !m_green->Create(g, time, falling ? 0.0 : value))
+        if (!Indicators::PutPoint(m_red, r, time, falling ? value : 0.0)
+            || !Indicators::PutPoint(m_green, g, time, falling ? 0.0 : value))
             return 1;
         ++r;
         ++g;

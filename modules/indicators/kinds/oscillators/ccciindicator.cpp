@@ -1,6 +1,8 @@
 #include "modules/indicators/kinds/oscillators/ccciindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
 
@@ -80,17 +82,19 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         const double typical = (bar->high + bar->low + bar->close) / 3;
         // Every value slot holds the typical price, whatever field the average reads.
-        coreCalcDpa* point = m_typical->Create(q, bar->time, typical);
+        coreCalcDpa* point = Indicators::PutPoint(m_typical, q, bar->time, typical);
         if (!point)
             return 1;
         point->volume = typical;
         double average = 0;
         double deviation = 0;
-        if (m_typical->typeAverageData(AveragingSimple, q, m_work[0], m_field, m_period, &average) == 0
+        if (Indicators::AverageValue(*m_typical, AveragingSimple, q, m_work[0], m_field, m_period, &average)
+                == 0
             && m_input->dispCci(i, average, m_period, &deviation) == 0) {
             // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
             const bool flat = deviation <= 1e-12 * std::fabs(average);
-            if (!m_cci->Create(p, bar->time, flat ? 0.0 : (typical - average) / (0.015 * deviation)))
+            if (!Indicators::PutPoint(
+                    m_cci, p, bar->time, flat ? 0.0 : (typical - average) / (0.015 * deviation)))
                 return 1;
             ++p;
         }

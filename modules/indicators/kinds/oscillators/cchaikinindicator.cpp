@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -71,15 +72,16 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
         const double flow
             = range == 0 ? 0.0 : ((bar->close - bar->low) - (bar->high - bar->close)) / range * bar->volume;
         double sum = 0;
-        if (!m_flow->Create(q, bar->time, flow) || m_flow->CumData(q, CandleClose, m_work[2], &sum) != 0
-            || !m_sum->Create(r, bar->time, sum))
+        if (!Indicators::PutPoint(m_flow, q, bar->time, flow)
+            || m_flow->CumData(q, CandleClose, m_work[2], &sum) != 0
+            || !Indicators::PutPoint(m_sum, r, bar->time, sum))
             return 1;
         double fast = 0;
         double slow = 0;
         const int noFast = m_sum->averagedDataE(r, m_fast, CandleClose, m_work[0], &fast);
         const int noSlow = m_sum->averagedDataE(r, m_slow, CandleClose, m_work[1], &slow);
         if (!noFast && !noSlow) {
-            if (!m_line->Create(p, bar->time, fast - slow))
+            if (!Indicators::PutPoint(m_line, p, bar->time, fast - slow))
                 return 1;
             ++p;
         }

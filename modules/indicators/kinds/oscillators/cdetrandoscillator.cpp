@@ -1,8 +1,10 @@
 #include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/shift/currentposition.h"
 
 using namespace Common::DataArray;
@@ -95,9 +97,9 @@ int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (m_input->typeAverageData(m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_period, &average) != 0)
             continue;
-        if (!m_line->Create(p, cursor.currentTime(), m_input->at(i)->close - average))
+        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), m_input->at(i)->close - average))
             return 1;
         ++p;
     }

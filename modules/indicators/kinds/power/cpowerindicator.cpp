@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/power/cpowerindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ int CPowerIndicator::Pass(int from, int to, int& p)
         if (m_input->averagedDataE(i, m_period, Common::DataArray::CandleClose, m_work[0], &average) != 0)
             continue;
         const coreCalcDpa* bar = m_input->at(i);
-        if (!m_line->Create(p, bar->time, (m_highs ? bar->high : bar->low) - average))
+        if (!Indicators::PutPoint(m_line, p, bar->time, (m_highs ? bar->high : bar->low) - average))
             return 1;
         ++p;
     }

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
 
@@ -97,8 +98,9 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
             continue;
         // The work points carry the bar's time: the averages tell a new bar from a repeated one by it.
         const long long time = m_input->at(a)->time;
-        if (!m_plusDm->Create(p, time, plusDm) || !m_minusDm->Create(m, time, minusDm)
-            || !m_range->Create(t, time, range))
+        if (!Indicators::PutPoint(m_plusDm, p, time, plusDm)
+            || !Indicators::PutPoint(m_minusDm, m, time, minusDm)
+            || !Indicators::PutPoint(m_range, t, time, range))
             return 1;
         double plus = 0;
         double minus = 0;
@@ -107,8 +109,8 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
         const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, m_work[1], &minus);
         const int noRange = m_range->averagedData(t, m_period, CandleClose, m_work[2], &ranges);
         if (!noPlus && !noMinus && !noRange) {
-            coreCalcDpa* diPlus = m_plusDi->Create(b, time, 0);
-            coreCalcDpa* diMinus = m_minusDi->Create(c, time, 0);
+            coreCalcDpa* diPlus = Indicators::PutPoint(m_plusDi, b, time, 0);
+            coreCalcDpa* diMinus = Indicators::PutPoint(m_minusDi, c, time, 0);
             if (!diPlus || !diMinus)
                 return 1;
             double up = 0;
@@ -122,11 +124,11 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
             ++b;
             ++c;
             if (up + down != 0) {
-                if (!m_dx->Create(x, time, 100 * std::fabs(up - down) / (up + down)))
+                if (!Indicators::PutPoint(m_dx, x, time, 100 * std::fabs(up - down) / (up + down)))
                     return 1;
                 double adx = 0;
                 if (m_dx->averagedDataE(x, m_period, CandleClose, m_work[3], &adx) == 0) {
-                    if (!m_adx->Create(d, time, adx))
+                    if (!Indicators::PutPoint(m_adx, d, time, adx))
                         return 1;
                     ++d;
                 }

@@ -3,8 +3,10 @@
 #include "api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
@@ -156,8 +158,8 @@ int CAlligatorIndicator::recalcData(int start, std::vector<int>& positions)
         for (int k = 0; k < 3; ++k) {
             Jaw& j = m_jaws[k];
             double average = 0;
-            if (m_input->typeAverageData(j.method, i, m_work[k], field, j.period, &average) == 0) {
-                if (!j.line->Create(positions[size_t(k)], cursors[k]->currentTime(), average))
+            if (Indicators::AverageValue(*m_input, j.method, i, m_work[k], field, j.period, &average) == 0) {
+                if (!Indicators::PutPoint(j.line, positions[size_t(k)], cursors[k]->currentTime(), average))
                     return 1;
                 ++positions[size_t(k)];
             }

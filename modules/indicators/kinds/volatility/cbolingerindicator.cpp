@@ -1,7 +1,10 @@
 #include "modules/indicators/kinds/volatility/cbolingerindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -86,12 +89,13 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double mean = 0;
         double dev = 0;
-        if (m_input->typeAverageData(m_method, a, m_work[0], m_field, m_period, &mean) != 0
-            || m_input->boliData(a, m_period, m_field, mean, &dev) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_period, &mean) != 0
+            || Indicators::Deviation(*m_input, a, m_period, m_field, mean, &dev) != 0)
             continue;
         const long long time = m_input->at(a)->time;
-        if (!m_up->Create(p, time, mean + m_width * dev) || !m_middle->Create(p, time, mean)
-            || !m_down->Create(p, time, mean - m_width * dev))
+        if (!Indicators::PutPoint(m_up, p, time, mean + m_width * dev)
+            || !Indicators::PutPoint(m_middle, p, time, mean)
+            || !Indicators::PutPoint(m_down, p, time, mean - m_width * dev))
             return 1;
         ++p;
     }
