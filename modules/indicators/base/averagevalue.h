@@ -13,7 +13,7 @@ inline int AverageValue(Common::DataArray::CCandleDataPointArray& series, Common
 {
     switch (t) {
     case Common::DataArray::AveragingSimple:
-        return series.averagedData(a, n, f, state, out);
+        return SimpleAverage(series, a, n, f, state, out);
     case Common::DataArray::AveragingWeighted:
         return WeightedAverage(series, a, n, f, state, out);
     case Common::DataArray::AveragingExponential:

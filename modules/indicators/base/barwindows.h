@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 // Window steps of the series' building blocks in line, for a field the series reads straight
 // from its bar records; any other series or field goes to the series' own function. The sums
@@ -80,6 +81,52 @@ inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
+// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
+// bar seen again (the same time) takes the place of its last value.
+inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points)
+        return series.averagedData(a, n, f, state, out);
+    if (!out || n <= 0 || a < 0 || a >= series.getCount())
+        return 1;
+    const unsigned char* point = points + size_t(a) * sizeof(coreCalcDpa);
+    const double v = *reinterpret_cast<const double*>(point + offset);
+    const long long t = *reinterpret_cast<const int64_t*>(point);
+    if (state.count < n) {
+        if (state.oldestIndex == -1)
+            state.oldestIndex = a + 1;
+        state.sum += v;
+        ++state.count;
+        state.lastValue = v;
+        state.lastTime = t;
+        if (state.count < n)
+            return 1;
+        if (state.sum != 0)
+            *out = state.sum / n;
+        return 0;
+    }
+    double sum = state.sum;
+    if (t == state.lastTime) {
+        sum -= state.lastValue;
+    } else {
+        const int old = state.oldestIndex - 1;
+        if (old < 0 || old >= series.getCount())
+            return 1;
+        sum -= Private::FieldAt(points, offset, old);
+        state.lastTime = t;
+        ++state.oldestIndex;
+    }
+    sum += v;
+    state.sum = sum;
+    state.lastValue = v;
+    // A sum of 0 or an infinite one gives 0, as the series decides it.
+    *out = sum == 0 || std::isinf(sum) ? 0 : sum / n;
+    return 0;
+}
+
 // series.averagedDataW(a, n, f, state, out): the weights n, n - 1, ... 1 from the newest bar on.
 inline int WeightedAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
     Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
@@ -131,6 +178,32 @@ inline int Deviation(Common::DataArray::CCandleDataPointArray& series, int a, in
     if (sum != 0)
         *dev = std::sqrt(sum / n);
     return 0;
+}
+
+// Deviation for the bars a and a + 1 with their means, the two sums side by side (each in its
+// own order), so that neither waits for the other's chain of additions. Answers as two calls.
+inline void Deviations(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, const double mean[2], double dev[2], int result[2])
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points || n <= 0 || a + 1 >= series.getCount() || a - n + 1 < 0) {
+        result[0] = Deviation(series, a, n, f, mean[0], &dev[0]);
+        result[1] = Deviation(series, a + 1, n, f, mean[1], &dev[1]);
+        return;
+    }
+    double first = 0;
+    double second = 0;
+    for (int i = a; i > a - n; --i) {
+        const double d = Private::FieldAt(points, offset, i) - mean[0];
+        const double e = Private::FieldAt(points, offset, i + 1) - mean[1];
+        first += d * d;
+        second += e * e;
+    }
+    dev[0] = first != 0 ? std::sqrt(first / n) : 0;
+    dev[1] = second != 0 ? std::sqrt(second / n) : 0;
+    result[0] = 0;
+    result[1] = 0;
 }
 
 // series.SimpleRSI(a, n, f, up, down): the rises and falls of the n steps ending at a; each step

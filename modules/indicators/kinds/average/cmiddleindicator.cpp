@@ -91,6 +91,7 @@ int CMiddleIndicator::updateLastValue()
 
 int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& p = positions[0];
     // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
@@ -100,7 +101,7 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_period, &average) != 0)
             continue;
         if (!m_input->at(i))
             return 1;

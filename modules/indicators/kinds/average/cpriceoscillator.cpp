@@ -71,6 +71,8 @@ void CPriceoscillator::WriteParams(CXMLWorkData& node) const
 
 int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
     int& p = positions[0];
     for (int a = start; a < count; ++a) {
@@ -79,9 +81,8 @@ int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast
-            = Indicators::AverageValue(*m_input, m_method, a, m_work[0], m_field, m_short, &fast);
-        const int noSlow = Indicators::AverageValue(*m_input, m_method, a, m_work[1], m_field, m_long, &slow);
+        const int noFast = Indicators::AverageValue(*m_input, m_method, a, work0, m_field, m_short, &fast);
+        const int noSlow = Indicators::AverageValue(*m_input, m_method, a, work1, m_field, m_long, &slow);
         if (noFast || noSlow)
             continue;
         const coreCalcDpa* bar = m_input->at(a);

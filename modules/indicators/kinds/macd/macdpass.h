@@ -26,14 +26,17 @@ struct MacdPass
         Common::DataArray::CIndDataPointArray& second, Make make) const
     {
         const int count = input.getCount();
+        Common::DataArray::workResultData& fastState = work[0];
+        Common::DataArray::workResultData& slowState = work[1];
+        Common::DataArray::workResultData& signalState = work[2];
         for (int a = start; a < count; ++a) {
             if (a == count - 1)
                 resume = work;
             double fast = 0;
             double slow = 0;
             // Both averages see every bar so that both count their warm-up.
-            const int noFast = input.averagedDataE(a, shortPeriod, field, work[0], &fast);
-            const int noSlow = input.averagedDataE(a, longPeriod, field, work[1], &slow);
+            const int noFast = input.averagedDataE(a, shortPeriod, field, fastState, &fast);
+            const int noSlow = input.averagedDataE(a, longPeriod, field, slowState, &slow);
             if (noFast || noSlow)
                 continue;
             const coreCalcDpa* bar = input.at(a);
@@ -45,7 +48,7 @@ struct MacdPass
                 return 1;
             double signal = 0;
             if (Indicators::AverageValue(
-                    macd, method, m, work[2], Common::DataArray::CandleClose, signalPeriod, &signal)
+                    macd, method, m, signalState, Common::DataArray::CandleClose, signalPeriod, &signal)
                 == 0) {
                 if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
                     return 1;

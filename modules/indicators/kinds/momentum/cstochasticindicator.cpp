@@ -94,6 +94,7 @@ void CStochasticIndicator::WriteParams(CXMLWorkData& node) const
 
 int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& u = positions[0];
     int& w = positions[1];
@@ -121,8 +122,7 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
             if (!Indicators::PutPoint(m_k, k, bar->time, value))
                 return 1;
             double signal = 0;
-            if (Indicators::AverageValue(*m_k, m_method, k, m_work[0], CandleClose, m_periodD, &signal)
-                == 0) {
+            if (Indicators::AverageValue(*m_k, m_method, k, work0, CandleClose, m_periodD, &signal) == 0) {
                 if (!Indicators::PutPoint(m_d, d, bar->time, signal))
                     return 1;
                 ++d;

@@ -66,6 +66,7 @@ void CWillPercentRange::WriteParams(CXMLWorkData& node) const
 
 int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& r = positions[0];
     int& s = positions[1];
@@ -84,7 +85,7 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
         if (!Indicators::PutPoint(m_r, r, bar->time, value))
             return 1;
         double smoothed = 0;
-        if (m_r->averagedData(r, m_smoothPeriod, CandleClose, m_work[0], &smoothed) == 0) {
+        if (m_r->averagedData(r, m_smoothPeriod, CandleClose, work0, &smoothed) == 0) {
             if (!Indicators::PutPoint(m_smoothed, s, bar->time, smoothed))
                 return 1;
             ++s;

@@ -73,6 +73,9 @@ void CACOscillator::WriteParams(CXMLWorkData& node) const
 
 int CACOscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
+    Common::DataArray::workResultData& work2 = m_work[2];
     const int count = m_input->getCount();
     int& r = positions[0];
     int& g = positions[1];
@@ -84,8 +87,8 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = m_input->averagedDataE(a, m_fast, CandleMedian, m_work[0], &fast);
-        const int noSlow = m_input->averagedDataE(a, m_slow, CandleMedian, m_work[1], &slow);
+        const int noFast = m_input->averagedDataE(a, m_fast, CandleMedian, work0, &fast);
+        const int noSlow = m_input->averagedDataE(a, m_slow, CandleMedian, work1, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(a)->time;
@@ -94,7 +97,7 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         if (!red || !green || !Indicators::PutPoint(m_difference, m, time, fast - slow))
             return 1;
         double signal = 0;
-        if (m_difference->averagedDataE(m, m_signal, CandleClose, m_work[2], &signal) == 0) {
+        if (m_difference->averagedDataE(m, m_signal, CandleClose, work2, &signal) == 0) {
             const double value = fast - slow - signal;
             if (!Indicators::PutPoint(m_accelerator, c, 0, value))
                 return 1;

@@ -73,6 +73,8 @@ void CAwesomeOscillator::WriteParams(CXMLWorkData& node) const
 
 int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
     int& r = positions[0];
     int& g = positions[1];
@@ -82,8 +84,8 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double fast = 0;
         double slow = 0;
-        const int noFast = Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_fast, &fast);
-        const int noSlow = Indicators::AverageValue(*m_input, m_method, i, m_work[1], m_field, m_slow, &slow);
+        const int noFast = Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_fast, &fast);
+        const int noSlow = Indicators::AverageValue(*m_input, m_method, i, work1, m_field, m_slow, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(i)->time;

@@ -58,6 +58,9 @@ void CChaikinIndicator::WriteParams(CXMLWorkData& node) const
 
 int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
+    Common::DataArray::workResultData& work2 = m_work[2];
     const int count = m_input->getCount();
     int& p = positions[0];
     int& q = positions[1];
@@ -73,13 +76,13 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
             = range == 0 ? 0.0 : ((bar->close - bar->low) - (bar->high - bar->close)) / range * bar->volume;
         double sum = 0;
         if (!Indicators::PutPoint(m_flow, q, bar->time, flow)
-            || m_flow->CumData(q, CandleClose, m_work[2], &sum) != 0
+            || m_flow->CumData(q, CandleClose, work2, &sum) != 0
             || !Indicators::PutPoint(m_sum, r, bar->time, sum))
             return 1;
         double fast = 0;
         double slow = 0;
-        const int noFast = m_sum->averagedDataE(r, m_fast, CandleClose, m_work[0], &fast);
-        const int noSlow = m_sum->averagedDataE(r, m_slow, CandleClose, m_work[1], &slow);
+        const int noFast = m_sum->averagedDataE(r, m_fast, CandleClose, work0, &fast);
+        const int noSlow = m_sum->averagedDataE(r, m_slow, CandleClose, work1, &slow);
         if (!noFast && !noSlow) {
             if (!Indicators::PutPoint(m_line, p, bar->time, fast - slow))
                 return 1;

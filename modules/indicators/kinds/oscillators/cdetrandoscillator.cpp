@@ -90,6 +90,7 @@ int CDetrandOscillator::updateLastValue()
 
 int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& p = positions[0];
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
@@ -97,7 +98,7 @@ int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (Indicators::AverageValue(*m_input, m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_period, &average) != 0)
             continue;
         if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), m_input->at(i)->close - average))
             return 1;

@@ -115,6 +115,7 @@ QColor CRsiIndicator::GetColor() const
 
 int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& g = positions[0];
     int& l = positions[1];
@@ -152,8 +153,7 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
             || !Indicators::PutPoint(m_raw, e, bar->time, raw))
             return 1;
         double smoothed = 0;
-        if (Indicators::AverageValue(
-                *m_raw, m_smoothMethod, e, m_work[0], CandleClose, m_smoothPeriod, &smoothed)
+        if (Indicators::AverageValue(*m_raw, m_smoothMethod, e, work0, CandleClose, m_smoothPeriod, &smoothed)
             == 0) {
             if (!Indicators::PutPoint(m_rsi, r, bar->time, smoothed))
                 return 1;

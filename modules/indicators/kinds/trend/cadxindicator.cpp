@@ -80,6 +80,10 @@ void CAdxIndicator::WriteDesktopParams(CXMLWorkData& node) const
 
 int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
+    Common::DataArray::workResultData& work2 = m_work[2];
+    Common::DataArray::workResultData& work3 = m_work[3];
     const int count = m_input->getCount();
     int& b = positions[0];
     int& c = positions[1];
@@ -105,9 +109,9 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
         double plus = 0;
         double minus = 0;
         double ranges = 0;
-        const int noPlus = m_plusDm->averagedData(p, m_period, CandleClose, m_work[0], &plus);
-        const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, m_work[1], &minus);
-        const int noRange = m_range->averagedData(t, m_period, CandleClose, m_work[2], &ranges);
+        const int noPlus = m_plusDm->averagedData(p, m_period, CandleClose, work0, &plus);
+        const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, work1, &minus);
+        const int noRange = m_range->averagedData(t, m_period, CandleClose, work2, &ranges);
         if (!noPlus && !noMinus && !noRange) {
             coreCalcDpa* diPlus = Indicators::PutPoint(m_plusDi, b, time, 0);
             coreCalcDpa* diMinus = Indicators::PutPoint(m_minusDi, c, time, 0);
@@ -127,7 +131,7 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
                 if (!Indicators::PutPoint(m_dx, x, time, 100 * std::fabs(up - down) / (up + down)))
                     return 1;
                 double adx = 0;
-                if (m_dx->averagedDataE(x, m_period, CandleClose, m_work[3], &adx) == 0) {
+                if (m_dx->averagedDataE(x, m_period, CandleClose, work3, &adx) == 0) {
                     if (!Indicators::PutPoint(m_adx, d, time, adx))
                         return 1;
                     ++d;

@@ -95,6 +95,7 @@ int CAlphaBetaTrend::updateLastValue()
 
 int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& r = positions[0];
     int& u = positions[1];
@@ -118,7 +119,7 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
             return 1;
         double average = 0;
         double deviation = 0;
-        if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, m_work[0], &average) == 0
+        if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, work0, &average) == 0
             && Indicators::Deviation(*m_input, a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
             if (!Indicators::PutPoint(m_upper, u, bar->time, average + m_width * deviation)
                 || !Indicators::PutPoint(m_lower, l, bar->time, average - m_width * deviation))

@@ -90,6 +90,7 @@ void CAtrIndicator::WriteParams(CXMLWorkData& node) const
 
 int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
     int& p = positions[0];
     int& q = positions[1];
@@ -107,8 +108,7 @@ int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
         if (!Indicators::PutPoint(m_range, q, bar->time, range))
             return 1;
         double average = 0;
-        if (Indicators::AverageValue(*m_range, m_method, q, m_work[0], CandleClose2, m_period, &average)
-            == 0) {
+        if (Indicators::AverageValue(*m_range, m_method, q, work0, CandleClose2, m_period, &average) == 0) {
             if (!Indicators::PutPoint(m_atr, p, bar->time, average))
                 return 1;
             ++p;
