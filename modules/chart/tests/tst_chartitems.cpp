@@ -220,8 +220,12 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     const std::vector<ZqTest::InProcessCore::Message> subscriptions = m_core.take(CORE_ADD_WINDOW_COMPONENT);
     QCOMPARE(int(subscriptions.size()), 1);
     QCOMPARE(subscriptions[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
-    QCOMPARE(subscriptions[0].as<CORE_OBJECT_SYSTEM>().m_if, m_chart);
-    QCOMPARE(subscriptions[0].as<CORE_OBJECT_SYSTEM>().m_object, static_cast<void*>(chart));
+    // The packed pair's fields are copied out, never bound to a reference.
+    const CORE_OBJECT_SYSTEM subscriber = subscriptions[0].as<CORE_OBJECT_SYSTEM>();
+    void* const subscriberInterface = subscriber.m_if;
+    void* const subscriberObject = subscriber.m_object;
+    QCOMPARE(subscriberInterface, m_chart);
+    QCOMPARE(subscriberObject, static_cast<void*>(chart));
     const QString title = Title(chart);
     QVERIFY2(title.contains(QStringLiteral(", EURUSD 1 Hour Bid")), qPrintable(title));
 
@@ -268,7 +272,8 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     const std::vector<ZqTest::InProcessCore::Message> gone = m_core.take(CORE_DEL_WINDOW_COMPONENT);
     QCOMPARE(int(gone.size()), 1);
     QCOMPARE(gone[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
-    QCOMPARE(gone[0].as<CORE_OBJECT_SYSTEM>().m_object, static_cast<void*>(chart));
+    void* const leaver = gone[0].as<CORE_OBJECT_SYSTEM>().m_object;
+    QCOMPARE(leaver, static_cast<void*>(chart));
     QVERIFY(!m_core->dataItems().liveItem(item));
 }
 

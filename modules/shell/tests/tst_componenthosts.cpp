@@ -386,8 +386,10 @@ void tst_ComponentHosts::chartHosts()
         QCOMPARE(g_kit->messages().back().message, ZQ_WINDOW_COMPONENT_ADD_MDPA);
         QCOMPARE(g_kit->messages().back().p1, reinterpret_cast<ZQ_WPARAM>(euro.GetComponent()));
         const SourceRequest request = g_kit->messages().back().as<SourceRequest>();
+        // The packed item's field is copied out, never bound to a reference.
+        void* const dataSource = request.first.dataSource;
         QCOMPARE(request.count, 1);
-        QCOMPARE(request.first.dataSource, m_priceSource);
+        QCOMPARE(dataSource, m_priceSource);
         QCOMPARE(Common::FixedUtf16Text(static_cast<const void*>(request.first.instrument.name), 255),
             QStringLiteral("EUR/USD"));
         Gui::GraphModuleWidget pound(chart, Instrument(QStringLiteral("GBP/USD")), QStringLiteral("Pound"));
