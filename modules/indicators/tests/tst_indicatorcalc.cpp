@@ -115,6 +115,8 @@ private slots:
     void slidingWindowsGiveTheWholeWindows();
     void fullCalculationAfterUpdates_data();
     void fullCalculationAfterUpdates();
+    void twoBarsAtATimeGiveTheSeriesSteps_data();
+    void twoBarsAtATimeGiveTheSeriesSteps();
 
 private:
     ZqTest::FakeCore m_core;
@@ -388,6 +390,61 @@ void tst_IndicatorCalc::fullCalculationAfterUpdates()
         QVERIFY2(
             SameBits(updated, fresh, &why), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(why)));
         Drop(fresh);
+    }
+}
+
+void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("bars");
+    // Both parities of the first full window and of the bars after it.
+    for (const int period : { 1, 2, 14, 15 }) {
+        for (const int bars : { 40, 41 }) {
+            const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
+            QTest::newRow("weighted " + row) << "WMA" << period << bars;
+            QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;
+        }
+    }
+}
+
+void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, period);
+    QFETCH(int, bars);
+    using namespace Common::DataArray;
+    BarSeries series(bars);
+    const bool weighted = kind == QLatin1String("WMA");
+    CBaseIndicator* indicator = weighted
+        ? MakeWith(
+            m_core, "SMA", "SMA", { { "Should", period }, { "TypeCalc", 2 }, { "CalcDepth", -1 } }, &Item[12])
+        : MakeWith(
+            m_core, "Bollinger", "BOLLINGER", { { "Should", period }, { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    // The series' own steps, one bar at a time.
+    CCandleDataPointArray steps(&Item[13], series.array());
+    workResultData state;
+    const auto& lines = indicator->GetOutLines();
+    QCOMPARE(lines[0]->getCount(), bars - period + 1);
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    for (int i = 0; i < bars; ++i) {
+        double mean = 0;
+        if (weighted ? steps.averagedDataW(i, period, CandleClose, state, &mean) != 0
+                     : steps.averagedData(i, period, CandleClose, state, &mean) != 0)
+            continue;
+        const int k = i - period + 1;
+        QCOMPARE(lines[0]->at(k)->time, series.bar(i).time);
+        if (weighted) {
+            QVERIFY2(same(lines[0]->at(k)->close, mean), qPrintable(QString::number(i)));
+            continue;
+        }
+        double dev = 0;
+        QCOMPARE(steps.boliData(i, period, CandleClose, mean, &dev), 0);
+        QVERIFY2(same(lines[0]->at(k)->close, mean + 2.5 * dev) && same(lines[1]->at(k)->close, mean)
+                && same(lines[2]->at(k)->close, mean - 2.5 * dev),
+            qPrintable(QString::number(i)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
@@ -124,6 +125,7 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_typical, AveragingSimple, m_field, m_period);
     int& p = positions[0];
     int& q = positions[1];
     WindowTypicals typicals(*m_input, m_period);
@@ -141,8 +143,7 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
         point->volume = typical;
         double average = 0;
         double deviation = 0;
-        if (Indicators::AverageValue(*m_typical, AveragingSimple, q, work0, m_field, m_period, &average) == 0
-            && typicals.deviation(i, average, &deviation) == 0) {
+        if (averages.at(q, work0, &average) == 0 && typicals.deviation(i, average, &deviation) == 0) {
             // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
             const bool flat = deviation <= 1e-12 * std::fabs(average);
             if (!Indicators::PutPoint(
