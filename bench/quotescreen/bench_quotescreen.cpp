@@ -29,6 +29,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -398,6 +399,8 @@ pid_t StartChild(const std::vector<std::string>& arguments, const std::vector<st
     if (child < 0)
         return -1;
     if (child == 0) {
+        // A bench that is ended takes its children with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int fd = ::dup(pipe[1]); // without close-on-exec
         ::setenv("ZQ_PAINT_PROBE_FD", std::to_string(fd).c_str(), 1);
         for (const std::string& assignment : environment)
