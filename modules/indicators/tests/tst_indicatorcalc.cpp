@@ -318,7 +318,7 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows_data()
         << QVector<double> { 1.0, nan, 0.9, 1.1, nan, nan, nan, 1.2, 1.3, 0.7, 1.0, 1.1 } << above << 3;
     QTest::newRow("highs not a number")
         << walk << QVector<double> { nan, 1.5, 1.6, nan, 1.4, 1.8, 1.7, nan, nan, nan, 1.9, 2.0 } << 4;
-    // fmin and fmax decide between zeros of both signs.
+    // Zeros of both signs: the windows go to fmin and fmax.
     QTest::newRow("signed zeros") << QVector<double> { 0.0, -0.0, 0.5, -0.0, 0.0, 0.0, -0.5, -0.0, 0.0, 1.0,
         -0.0, 0.0 } << QVector<double> { -0.0, 0.0, -0.5, 0.0, -0.0, -1.0, -0.0, 0.0, -0.0, -0.0, 0.0, -2.0 }
                                   << 3;
@@ -337,7 +337,10 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows()
         table.push_back({ 1700000000 + i * 60, lows[i], highs[i], lows[i], highs[i], 1 });
     BarSeries series(table, { 'I', 1, 0 });
     Common::DataArray::CCandleDataPointArray bars(&Item[9], series.array());
-    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    // The same bits; a tie of zeros of both signs may give either zero (fmin and fmax leave it to
+    // the compiler, which answers differently from one call site to another).
+    const auto same
+        = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0 || (x == 0 && y == 0); };
     // Passes from every first bar, each also asking its first bar twice, as an update does.
     for (int start = 0; start < bars.getCount(); ++start) {
         Indicators::SlidingLowHigh window(bars, period);
