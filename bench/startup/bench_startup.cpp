@@ -1,21 +1,24 @@
-// Starts the terminal from its bundle on a fresh and on a warm data folder beside a minimal
-// program that creates QApplication and shows a QWidget (the bench itself, run with --anchor),
-// and prints the wall time until each shows its first window and the peak resident memory of
-// each (medians of seven runs each, alternating). The programs run on a private Xvfb server; a
+// Starts the terminal as scripts/run ships it (every module of the bundle, --game-mode) on a
+// fresh and on a warm data folder beside its floor, and prints the wall time until each shows its
+// first window and the peak resident memory of each (medians of seven runs each, alternating).
+// The floor is the bench itself run with --anchor: it initialises Xerces and parses a small
+// document, makes the application object and shows one window holding one small QML form on Qt
+// Quick's software renderer (the terminal's choice on a machine without a graphics device), the
+// least a start-up of the terminal's kind does. The programs run on a private Xvfb server; a
 // program's start-up ends when its first top-level window that is not override-redirect (the
 // terminal's splash is) is mapped. The bench then ends it with SIGTERM, which the terminal must
 // answer with a clean exit, and reads its peak memory from wait4. A program without a window
 // after 60 s, or still running 60 s after the signal, is ended and fails the bench.
-// Beside them runs the floor: this file built as bench_startup_floor (ZQ_STARTUP_FLOOR), which
-// only initialises Xerces, makes the application object and shows one window with one small QML
-// form on Qt Quick's software renderer (the terminal's choice on a machine without a graphics
-// device), the least a start-up of the terminal's kind does. It is a build of its own so that the
-// anchor maps neither Qt Quick nor Xerces.
 // The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
 
 #include <QApplication>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,15 +34,11 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
-
-#ifdef ZQ_STARTUP_FLOOR
-#include <QQmlComponent>
-#include <QQuickWidget>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QVBoxLayout>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#endif
 
 namespace {
 
@@ -165,6 +164,9 @@ Sample RunProgram(
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("DISPLAY", display.name().c_str(), 1);
+        // As scripts/run starts it.
+        if (::getuid() == 0)
+            ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             ::_exit(126);
         ::execl(program.c_str(), program.c_str(),
@@ -217,22 +219,22 @@ extern "C" void EndAnchor(int)
     ::_exit(0);
 }
 
-// The anchor: an application object and one shown widget, until the termination signal.
+// The floor: Xerces with one small document parsed, the application object and one window
+// holding one small QML form, until the termination signal.
 int RunAnchor(int argc, char** argv)
 {
     std::signal(SIGTERM, EndAnchor);
-    QApplication application(argc, argv);
-    QWidget window;
-    window.show();
-    return application.exec();
-}
-
-#ifdef ZQ_STARTUP_FLOOR
-// The floor: Xerces, the application object and one window holding one small QML form.
-int RunFloor(int argc, char** argv)
-{
-    std::signal(SIGTERM, EndAnchor);
     xercesc::XMLPlatformUtils::Initialize("en_US");
+    static const char document[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<settings><item name=\"language\" value=\"en\"/></settings>\n";
+    {
+        xercesc::XercesDOMParser parser;
+        xercesc::MemBufInputSource source(
+            reinterpret_cast<const XMLByte*>(document), sizeof document - 1, "settings");
+        parser.parse(source);
+        if (!parser.getDocument() || !parser.getDocument()->getDocumentElement())
+            return 3;
+    }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
     QWidget window;
@@ -251,29 +253,24 @@ int RunFloor(int argc, char** argv)
     window.show();
     return application.exec();
 }
-#endif
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-#ifdef ZQ_STARTUP_FLOOR
-    return RunFloor(argc, argv);
-#endif
     if (argc > 1 && std::strcmp(argv[1], "--anchor") == 0)
         return RunAnchor(argc, argv);
     QCoreApplication application(argc, argv);
     const QString bin = QCoreApplication::applicationDirPath();
     const std::string terminal = QDir(bin).filePath(QStringLiteral("terminal")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const std::string floor = QDir(bin).filePath(QStringLiteral("bench_startup_floor")).toStdString();
 
     XServer display;
     if (!display.start()) {
         std::printf("no X server: Xvfb did not start\n");
         return 1;
     }
-    Series fresh, warm, plain, least;
+    Series fresh, warm, plain;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
         QTemporaryDir plainHome;
@@ -282,16 +279,13 @@ int main(int argc, char** argv)
             return 1;
         }
         const Sample a = RunProgram(display, self, "--anchor", plainHome.path().toStdString());
-        const Sample f = RunProgram(display, terminal, std::string(), home.path().toStdString());
-        const Sample w = RunProgram(display, terminal, std::string(), home.path().toStdString());
-        const Sample l = RunProgram(display, floor, std::string(), plainHome.path().toStdString());
-        if (a.status != 0 || f.status != 0 || w.status != 0 || l.status != 0) {
-            std::printf("a run failed: anchor %d, fresh %d, warm %d, floor %d (%d: no window after %lld s)\n",
-                a.status, f.status, w.status, l.status, NoWindow,
-                static_cast<long long>(WindowDeadline.count()));
+        const Sample f = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
+        const Sample w = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
+        if (a.status != 0 || f.status != 0 || w.status != 0) {
+            std::printf("a run failed: floor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
+                f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));
             return 1;
         }
-        least.add(l);
         plain.add(a);
         fresh.add(f);
         warm.add(w);
@@ -300,18 +294,14 @@ int main(int argc, char** argv)
     const double anchorSeconds = Median(plain.seconds);
     const double anchorMegabytes = Median(plain.megabytes);
     std::printf(
-        "anchor  (QApplication + QWidget)  %8.1f ms  %7.1f MB peak\n", anchorSeconds * 1e3, anchorMegabytes);
+        "floor   Xerces + QML form          %8.1f ms  %7.1f MB peak\n", anchorSeconds * 1e3, anchorMegabytes);
     std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak\n", Median(fresh.seconds) * 1e3,
         Median(fresh.megabytes));
     std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak\n", Median(warm.seconds) * 1e3,
         Median(warm.megabytes));
-    // Not the project: what any start-up with Xerces and a first QML form costs on this machine.
-    std::printf("floor   Xerces + QML form (%.2fx, %.2fx)  %8.1f ms  %7.1f MB peak\n",
-        Median(least.seconds) / anchorSeconds, Median(least.megabytes) / anchorMegabytes,
-        Median(least.seconds) * 1e3, Median(least.megabytes));
-    std::printf("ratio startup-fresh-wall %.2f goal <=3\n", Median(fresh.seconds) / anchorSeconds);
-    std::printf("ratio startup-warm-wall %.2f goal <=3\n", Median(warm.seconds) / anchorSeconds);
-    std::printf("ratio startup-fresh-memory %.2f goal <=2\n", Median(fresh.megabytes) / anchorMegabytes);
-    std::printf("ratio startup-warm-memory %.2f goal <=2\n", Median(warm.megabytes) / anchorMegabytes);
+    std::printf("ratio startup-fresh-wall %.2f goal <=1.5\n", Median(fresh.seconds) / anchorSeconds);
+    std::printf("ratio startup-warm-wall %.2f goal <=1.5\n", Median(warm.seconds) / anchorSeconds);
+    std::printf("ratio startup-fresh-memory %.2f goal <=1.5\n", Median(fresh.megabytes) / anchorMegabytes);
+    std::printf("ratio startup-warm-memory %.2f goal <=1.5\n", Median(warm.megabytes) / anchorMegabytes);
     return 0;
 }

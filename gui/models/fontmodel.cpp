@@ -15,8 +15,16 @@ FontModel::FontModel(QObject* parent)
         "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
 }
 
-std::shared_ptr<font::Manager> FontModel::Manager()
+FontModel::FontModel(std::shared_ptr<font::Manager> table, QObject* parent)
+    : FontModel(parent)
 {
+    m_table = std::move(table);
+}
+
+std::shared_ptr<font::Manager> FontModel::Manager() const
+{
+    if (m_table)
+        return m_table;
     CModule* module = GetModule();
     return module ? module->GetProvider<font::Manager>() : std::shared_ptr<font::Manager>();
 }

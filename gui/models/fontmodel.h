@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace Model {
 
 // The "fontModel" object of QML forms: the font of each screen element from the module's font table.
@@ -174,6 +176,8 @@ public:
     Q_ENUM(ElementCode)
 
     explicit FontModel(QObject* parent = nullptr);
+    // A model over a table of its own, for the forms of a module that registers none.
+    FontModel(std::shared_ptr<font::Manager> table, QObject* parent);
 
 public slots:
     QString GetFamily(Model::FontModel::ElementCode code);
@@ -183,7 +187,9 @@ public slots:
     QFont GetFont(Model::FontModel::ElementCode code);
 
 private:
-    static std::shared_ptr<font::Manager> Manager();
+    std::shared_ptr<font::Manager> Manager() const;
+
+    std::shared_ptr<font::Manager> m_table;
 };
 
 } // namespace Model

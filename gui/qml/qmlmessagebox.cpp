@@ -1,5 +1,6 @@
 #include "gui/qml/qmlmessagebox.h"
 
+#include "fonts/createmanager.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
@@ -19,7 +20,14 @@ QmlMessageBox::QmlMessageBox(MessageStatus status, const QString& body, const QS
     CModule* module = GetModule();
     const auto fonts = module ? module->GetProvider<Model::FontModel>() : nullptr;
     QQmlContext* context = Context();
-    context->setContextProperty(QStringLiteral("fontModel"), fonts.get());
+    // In a module without fonts of its own the box reads the platform's table, as the other
+    // forms do, rather than the view's default face.
+    Model::FontModel* fontModel = fonts.get();
+    if (!fontModel)
+        fontModel = new Model::FontModel(
+            module && module->GetSendFunction() ? font::CreateManager() : font::CreateManager(QString()),
+            this);
+    context->setContextProperty(QStringLiteral("fontModel"), fontModel);
     context->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
     context->setContextProperty(QStringLiteral("isShowIconError"), QVariant(m_showIconError));
     context->setContextProperty(QStringLiteral("titleForm"), QVariant(title));

@@ -1,3 +1,4 @@
+#include "fonts/createmanager.h"
 #include "gui/qml/baseqmlform.h"
 #include "gui/qml/qmlbaseformdialog.h"
 #include "gui/qml/qmlformdialog.h"
@@ -7,11 +8,13 @@
 #include "qmltestmodule.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +93,9 @@ private slots:
     void messageBoxCloses();
     void messageBoxLongBodyScrolls();
     void messageBoxLooksDiffer();
+    void messageBoxTakesTheTablesFonts_data();
+    void messageBoxTakesTheTablesFonts();
+    void messageBoxDrawsWhole();
     void messageBoxOpensOnlyWebAndMailLinks_data();
     void messageBoxOpensOnlyWebAndMailLinks();
     void confirmationAnswers_data();
@@ -98,12 +104,13 @@ private slots:
 private:
     QTemporaryDir m_dir;
     LinkRecorder m_links;
+    std::shared_ptr<TestFontManager> m_fonts;
 };
 
 void tst_QmlForms::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    RegisterQmlServices();
+    m_fonts = RegisterQmlServices();
     for (const char* scheme : { "http", "https", "mailto", "file", "ftp", "zq", "javascript" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
 }
@@ -446,6 +453,77 @@ void tst_QmlForms::messageBoxLooksDiffer()
         qPrintable(informationColour.name()));
     // The form's own background around them.
     QCOMPARE(QColor(error.grabFramebuffer().pixel(2, 2)), QColor(QStringLiteral("#ededed")));
+}
+
+void tst_QmlForms::messageBoxTakesTheTablesFonts_data()
+{
+    QTest::addColumn<bool>("moduleFonts");
+    QTest::newRow("the module's table") << true;
+    QTest::newRow("a module without fonts") << false;
+}
+
+// Title, body and button in the faces of a font table: the module's, or the platform's when the
+// module registers none, never the view's default face.
+void tst_QmlForms::messageBoxTakesTheTablesFonts()
+{
+    QFETCH(bool, moduleFonts);
+    const auto model = GetModule()->GetProvider(CModule::FontModelType);
+    if (!moduleFonts) {
+        GetModule()->ResetProvider(CModule::FontModelType);
+        GetModule()->ResetProvider(CModule::FontManagerType);
+    }
+    const std::shared_ptr<font::Manager> table
+        = moduleFonts ? std::shared_ptr<font::Manager>(m_fonts) : font::CreateManager(QString());
+    Gui::QmlMessageBox box(Gui::MessageError, QStringLiteral("Port 1048 is occupied."),
+        QStringLiteral("Error"), QStringLiteral("Ok"));
+    GetModule()->SetProvider(CModule::FontManagerType, m_fonts);
+    GetModule()->SetProvider(CModule::FontModelType, model);
+    QQuickItem* title = Item(&box, "title");
+    QQuickItem* body = Item(&box, "body");
+    QQuickItem* button = Item(&box, "button");
+    QVERIFY(title && body && button);
+    const auto check = [&table](QQuickItem* item, const char* property, font::elementCode code) {
+        const QFont shown = item->property(property).value<QFont>();
+        QCOMPARE(shown.family(), table->GetFamily(code));
+        QCOMPARE(shown.pixelSize(), int(table->GetSize(code)));
+        QCOMPARE(shown.bold(), table->IsBold(code));
+    };
+    check(title, "font", font::FontStandartBoldLabel);
+    check(body, "font", font::FontStandartLabel);
+    QCOMPARE(button->property("fontFamily").toString(), table->GetFamily(font::FontStandartButton));
+    QCOMPARE(button->property("fontSize").toInt(), int(table->GetSize(font::FontStandartButton)));
+}
+
+// Shown in its dialog, every row of the window holds pixels of the box: none is left black under
+// a first, smaller frame.
+void tst_QmlForms::messageBoxDrawsWhole()
+{
+    auto* box = new Gui::QmlMessageBox(Gui::MessageError,
+        QStringLiteral("Port 1048 is occupied by some other application. Maybe one more instance of "
+                       "trading platform is running in GameMode."),
+        QStringLiteral("Error"), QStringLiteral("Ok"));
+    Gui::ResizableQmlFormDialog dialog(nullptr, box);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QQuickItem* root = box->rootObject();
+    QVERIFY(root);
+    QTRY_COMPARE(dialog.size(), QSize(int(root->width()), int(root->height())));
+    QCOMPARE(box->geometry(), dialog.rect());
+    const auto blackRows = [&dialog, box] {
+        QImage image = QGuiApplication::platformName() == QLatin1String("xcb")
+            ? dialog.screen()->grabWindow(dialog.winId()).toImage()
+            : box->grabFramebuffer();
+        image = image.convertToFormat(QImage::Format_RGB32);
+        int rows = image.isNull() ? -1 : 0;
+        for (int y = 0; y < image.height(); ++y) {
+            bool black = true;
+            for (int x = 0; x < image.width() && black; ++x)
+                black = (image.pixel(x, y) & 0xffffff) == 0;
+            rows += black ? 1 : 0;
+        }
+        return rows;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(blackRows(), 0, 10000);
 }
 
 void tst_QmlForms::messageBoxOpensOnlyWebAndMailLinks_data()

@@ -66,12 +66,15 @@ QString CChartImageExport::DefaultFileName(CRGraphWidget* widget, const QString&
 bool CChartImageExport::SaveImgToFile(CRGraphWidget* widget)
 {
     CRGraphModule* module = widget->GetModule();
-    // Until the user saves once, the dialog opens in the pictures folder, else at home.
+    // The dialog opens in the folder of the last save. Before the first save, or once that folder
+    // is gone, it opens in the pictures folder, made when missing, else at home: given a folder
+    // that does not exist, the dialog would open in the program's working folder.
     QString folder = module->GetChartPictureFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            folder = QDir::homePath();
+    }
     const QString start = DefaultFileName(widget, folder, QDateTime::currentDateTime());
     const QString title = module->tr("G0176");
     const QString filter = QStringLiteral("Images (*.png *.bmp *.xpm)");

@@ -1073,7 +1073,7 @@ void tst_ChartAxis::jumpToDate_data()
     QTest::addColumn<bool>("moves");
     QTest::newRow("minutes") << 1 << 0 << false << 100 << true;
     QTest::newRow("minutes, zoomed in to ten bars") << 1 << 0 << true << 10 << true;
-    QTest::newRow("ticks stay") << 0 << 1 << false << 100 << false;
+    QTest::newRow("ticks move as well") << 0 << 1 << false << 100 << true;
 }
 
 // The date's slot lands in the middle of the view.

@@ -84,6 +84,7 @@ private slots:
     void defaultFileName();
     void saveToFile_data();
     void saveToFile();
+    void firstSaveStartsInPictures_data();
     void firstSaveStartsInPictures();
     void clipboardPictureLacksTheScrollBar();
 
@@ -152,7 +153,9 @@ void tst_ChartExport::saveToFile()
     QFETCH(QString, kind);
     QFETCH(QString, error);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(
+        QDir(dir.path()).mkpath(QStringLiteral("sub")) && QDir(dir.path()).mkpath(QStringLiteral("before")));
+    const QString before = dir.filePath(QStringLiteral("before"));
     QWidget host;
     host.resize(400, 300);
     CRGraphWidget* chart = m_chart.create(&host);
@@ -163,7 +166,7 @@ void tst_ChartExport::saveToFile()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     CRGraphModule* module = ChartFixture::module();
-    module->SetChartPictureFolder(QStringLiteral("/before"));
+    module->SetChartPictureFolder(before);
     QStringList starts;
     CChartImageExport::SetSaveDialog(
         [&](QWidget*, const QString& title, const QString& start, const QString& filter) {
@@ -186,11 +189,12 @@ void tst_ChartExport::saveToFile()
 
     QCOMPARE(saved, !written.isEmpty());
     QCOMPARE(starts,
-        QStringList(module->tr("G0176") + QStringLiteral("|/before/.png|Images (*.png *.bmp *.xpm)")));
+        QStringList(module->tr("G0176") + QLatin1Char('|') + before
+            + QStringLiteral("/.png|Images (*.png *.bmp *.xpm)")));
     const QStringList files = QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files);
     if (written.isEmpty()) {
         QVERIFY(files.isEmpty());
-        QCOMPARE(module->GetChartPictureFolder(), QStringLiteral("/before"));
+        QCOMPARE(module->GetChartPictureFolder(), before);
     } else {
         QCOMPARE(files, QStringList(QFileInfo(written).fileName()));
         QVERIFY2(
@@ -208,25 +212,63 @@ void tst_ChartExport::saveToFile()
     ::ReceiveMessage(module->GetModuleInterface(), ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0);
 }
 
-// Before any save the module knows no folder: the dialog does not open at the root.
+void tst_ChartExport::firstSaveStartsInPictures_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("first save") << QString() << "home/Pictures";
+    QTest::newRow("the last folder") << "kept"
+                                     << "kept";
+    QTest::newRow("the last folder is gone") << "gone"
+                                             << "home/Pictures";
+}
+
+// The dialog opens in a folder that exists: the last save's, else the user's pictures folder,
+// made when a fresh home has none. Given a missing folder it would open in the working folder.
 void tst_ChartExport::firstSaveStartsInPictures()
 {
+    QFETCH(QString, saved);
+    QFETCH(QString, opens);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(
+        QDir(dir.path()).mkpath(QStringLiteral("home")) && QDir(dir.path()).mkpath(QStringLiteral("kept")));
+    // A fresh home without a pictures folder, for this test only.
+    struct Home
+    {
+        explicit Home(const QString& path)
+        {
+            qputenv("HOME", path.toLocal8Bit());
+            qputenv("XDG_CONFIG_HOME", (path + QStringLiteral("/.config")).toLocal8Bit());
+        }
+        ~Home()
+        {
+            qputenv("HOME", home);
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        }
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config
+            = qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : QByteArray();
+    };
+    const Home fresh(dir.filePath(QStringLiteral("home")));
     QWidget host;
     CRGraphWidget* chart = m_chart.create(&host);
     QVERIFY(chart);
     CRGraphModule* module = ChartFixture::module();
-    module->SetChartPictureFolder(QString());
+    module->SetChartPictureFolder(saved.isEmpty() ? QString() : dir.filePath(saved));
     QString start;
     CChartImageExport::SetSaveDialog([&](QWidget*, const QString&, const QString& given, const QString&) {
         start = given;
         return QString();
     });
     QVERIFY(!CChartImageExport::SaveImgToFile(chart));
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (pictures.isEmpty())
-        pictures = QDir::homePath();
-    QCOMPARE(QFileInfo(start).absolutePath(), pictures);
-    QCOMPARE(module->GetChartPictureFolder(), QString());
+    QCOMPARE(QFileInfo(start).absolutePath(), dir.filePath(opens));
+    QVERIFY(QFileInfo(dir.filePath(opens)).isDir());
+    // Cancelled, the dialog leaves the last folder as it was.
+    QCOMPARE(module->GetChartPictureFolder(), saved.isEmpty() ? QString() : dir.filePath(saved));
     ::ReceiveMessage(module->GetModuleInterface(), ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0);
 }
 

@@ -23,8 +23,6 @@
 
 namespace {
 constexpr int kMinVisible = 10;
-// The data kind of an array of news items.
-constexpr int kNewsArray = 3;
 
 constexpr int kAutoZoomBound = 100;
 constexpr int kAutoZoomCount = 1000;
@@ -489,8 +487,7 @@ void CRGraphWidget::JumpToDate(
         return;
     if (zoomIn && m_scrollBar->GetScreenDataPoints() > 100)
         ChangeZoom(10);
-    if (line->IsTickTimeFrame() && line->GetDpa()->dataKind != kNewsArray)
-        return;
+    // A chart of ticks goes to the time too: the axis holds their times as it holds bars'.
     const long t = long(date.GetSavedDateTime().toSecsSinceEpoch());
     int amount = 0;
     const eDateType unit = line->GetTimeInterval(amount);

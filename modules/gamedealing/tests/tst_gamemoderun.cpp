@@ -107,6 +107,10 @@ void tst_GameModeRun::startsInGameModeAndTrades()
     for (const char* name : { "libNewsfeedModule.so", "libNewsPanel.so", "libMailboxModule.so" })
         QVERIFY(bundle.addModule(
             QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)));
+    // The pop-up's web view, mapped with the first pop-up.
+    QVERIFY(QDir().mkpath(bundle.pluginFolder() + QStringLiteral("/Web")));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/Web/libZqMessageWeb.so"),
+        QStringLiteral("Web/libZqMessageWeb.so")));
     QVERIFY(QFile::copy(QStringLiteral(ZQ_MESSAGES_DIR "/messagePaths.xml"),
         bundle.resources() + QStringLiteral("/etc/messagePaths.xml")));
     const QString pages = bundle.resources() + QStringLiteral("/asm/messages");

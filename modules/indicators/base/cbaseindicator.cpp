@@ -150,8 +150,9 @@ int CBaseIndicator::recalcAllData()
     Line* first = m_lines.front().get();
     first->setStopCommand(0);
     const int points = m_input->getCount() + 300;
-    for (auto& line : m_lines)
-        line->ReInicMemoForData(points, false);
+    m_lineRooms.resize(m_lines.size());
+    for (size_t k = 0; k < m_lines.size(); ++k)
+        StartLineAnew(*m_lines[k], m_lineRooms[k], points);
     first->setStartCommand(0);
     m_processed = 0;
     m_resumePositions.clear();
@@ -160,6 +161,28 @@ int CBaseIndicator::recalcAllData()
     m_work.inicData();
     std::vector<int> positions(m_lines.size(), 0);
     return recalcData(GetOffsetForDepth(), positions);
+}
+
+CBaseIndicator::LineRoom CBaseIndicator::RoomOf(const Line& line)
+{
+    return { line.getDataPointArray()->points, line.getAllocatedPoints(), line.GetCapacity(),
+        line.getGrowStep() };
+}
+
+void CBaseIndicator::StartLineAnew(Line& line, LineRoom& last, int points)
+{
+    // A line still as the last start left it (the same buffer, room for the same points) is only
+    // emptied: every point the pass reads is written again first, and clearing the old bytes
+    // after the count is a second pass over the whole buffer that nothing reads.
+    const LineRoom now = RoomOf(line);
+    if (!line.isBound() && now.points && now.points == last.points && now.allocated == points
+        && now.allocated == last.allocated && now.capacity == last.capacity
+        && now.growStep == last.growStep) {
+        line.getDataPointArray()->count = 0;
+        return;
+    }
+    line.ReInicMemoForData(points, false);
+    last = RoomOf(line);
 }
 
 int CBaseIndicator::updateLastValue()

@@ -176,9 +176,21 @@ protected:
     std::vector<int> m_resumePositions;
 
 private:
+    // What a start anew left of a line's buffer.
+    struct LineRoom
+    {
+        const unsigned char* points = nullptr;
+        int allocated = 0;
+        int capacity = 0;
+        int growStep = 0;
+    };
+    static LineRoom RoomOf(const Line& line);
+    static void StartLineAnew(Line& line, LineRoom& last, int points);
+
     void ReadLineStyles(CXMLWorkData& node, bool coreNumbers);
     void WriteLineStyles(CXMLWorkData& node, bool coreNumbers) const;
 
     std::vector<std::unique_ptr<Line>> m_lines;
     std::vector<Line*> m_outLines;
+    std::vector<LineRoom> m_lineRooms;
 };

@@ -40,26 +40,11 @@ void CurrentPosition::setStartPosition()
     }
 }
 
-void CurrentPosition::step(int direction)
+void CurrentPosition::stepOutside(int direction)
 {
-    const coreCalcDpa* bar = m_outside ? nullptr : m_series.at(m_index);
-    if (bar) {
-        m_time = bar->time;
-    } else {
-        m_outside = true;
-        m_time += direction > 0 ? m_move.getInterval(1) : -m_move.getInterval(-1);
-    }
+    m_outside = true;
+    m_time += direction > 0 ? m_move.getInterval(1) : -m_move.getInterval(-1);
     m_move.setCurrent(m_time);
-}
-
-void CurrentPosition::setNextStep()
-{
-    if (m_series.getCount() <= 0)
-        return;
-    ++m_index;
-    if (m_shift < 0 && m_index == 0)
-        m_outside = false;
-    step(1);
 }
 
 } // namespace Indicators

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "common/series/ccandledatapointarray.h"
 #include "modules/indicators/shift/moveposition.h"
 
 #include <cstdint>
-
-namespace Common {
-namespace DataArray {
-class CCandleDataPointArray;
-}
-} // namespace Common
 
 namespace Indicators {
 
@@ -21,7 +16,15 @@ public:
     CurrentPosition(
         Common::DataArray::CCandleDataPointArray& series, int shift, int start, const namePeriod& period);
 
-    void setNextStep();
+    void setNextStep()
+    {
+        if (m_series.getCount() <= 0)
+            return;
+        ++m_index;
+        if (m_shift < 0 && m_index == 0)
+            m_outside = false;
+        step(1);
+    }
     int64_t currentTime() const { return m_time; }
     // Whether the position lies outside the series and its time is extrapolated.
     bool getStateRead() const { return m_outside; }
@@ -29,7 +32,17 @@ public:
 
 private:
     void setStartPosition();
-    void step(int direction);
+    void step(int direction)
+    {
+        const coreCalcDpa* bar = m_outside ? nullptr : m_series.at(m_index);
+        if (bar) {
+            m_time = bar->time;
+            m_move.setCurrent(m_time);
+        } else {
+            stepOutside(direction);
+        }
+    }
+    void stepOutside(int direction);
 
     Common::DataArray::CCandleDataPointArray& m_series;
     int m_shift;

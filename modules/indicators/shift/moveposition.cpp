@@ -16,13 +16,6 @@ MovePosition::MovePosition(const namePeriod& period)
     SetIntervalValue();
 }
 
-void MovePosition::setCurrent(int64_t time)
-{
-    m_current = time;
-    if (!m_fixed)
-        SetIntervalValue();
-}
-
 void MovePosition::SetIntervalValue()
 {
     constexpr int64_t day = 86400;

@@ -15,7 +15,12 @@ public:
 
     // The step ahead for direction > 0, else the step back.
     int64_t getInterval(int direction) const { return direction > 0 ? m_forward : m_backward; }
-    void setCurrent(int64_t time);
+    void setCurrent(int64_t time)
+    {
+        m_current = time;
+        if (!m_fixed)
+            SetIntervalValue();
+    }
     void SetIntervalValue();
 
 private:

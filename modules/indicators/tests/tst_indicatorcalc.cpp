@@ -1,3 +1,4 @@
+#include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
@@ -5,6 +6,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 using namespace IndicatorsTest;
 
@@ -68,6 +71,29 @@ bool SameLines(
     return true;
 }
 
+// Every line of `a`, reported or not, holds the points of the same line of `b`, byte for byte.
+bool SameBits(CBaseIndicator* a, CBaseIndicator* b, QString* why)
+{
+    for (size_t k = 0; k < b->GetLines().size(); ++k) {
+        const auto* x = a->GetLines()[k].get();
+        const auto* y = b->GetLines()[k].get();
+        if (x->getCount() != y->getCount()) {
+            *why = QStringLiteral("line %1: %2 points against %3")
+                       .arg(k)
+                       .arg(x->getCount())
+                       .arg(y->getCount());
+            return false;
+        }
+        for (int i = 0; i < y->getCount(); ++i) {
+            if (std::memcmp(x->at(i), y->at(i), sizeof(coreCalcDpa)) != 0) {
+                *why = QStringLiteral("line %1: point %2 differs").arg(k).arg(i);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_IndicatorCalc : public QObject
@@ -85,6 +111,12 @@ private slots:
     void depthWindow();
     void signalMethodChangesOnlyTheSignal();
     void tickSeries();
+    void slidingWindowsGiveTheWholeWindows_data();
+    void slidingWindowsGiveTheWholeWindows();
+    void fullCalculationAfterUpdates_data();
+    void fullCalculationAfterUpdates();
+    void twoBarsAtATimeGiveTheSeriesSteps_data();
+    void twoBarsAtATimeGiveTheSeriesSteps();
 
 private:
     ZqTest::FakeCore m_core;
@@ -264,6 +296,156 @@ void tst_IndicatorCalc::tickSeries()
     Bind(histogram, ticks.array());
     QCOMPARE(macd->GetOutLines()[0]->getCount(), 0);
     QCOMPARE(histogram->GetOutLines()[0]->getCount(), 100 - 6 - 2);
+}
+
+void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows_data()
+{
+    QTest::addColumn<QVector<double>>("lows");
+    QTest::addColumn<QVector<double>>("highs");
+    QTest::addColumn<int>("period");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QVector<double> walk { 1.2, 1.1, 1.3, 0.9, 0.95, 1.4, 1.4, 1.0, 0.8, 1.6, 1.2, 1.25 };
+    QVector<double> above(walk.size());
+    for (int i = 0; i < walk.size(); ++i)
+        above[i] = walk[i] + 0.5;
+    QTest::newRow("a walk, window of 3") << walk << above << 3;
+    QTest::newRow("window of 1") << walk << above << 1;
+    QTest::newRow("window as long as the series") << walk << above << int(walk.size());
+    QTest::newRow("window longer than the series") << walk << above << int(walk.size()) + 1;
+    QTest::newRow("equal prices") << QVector<double>(12, 1.5) << QVector<double>(12, 1.5) << 4;
+    QTest::newRow("lows not a number")
+        << QVector<double> { 1.0, nan, 0.9, 1.1, nan, nan, nan, 1.2, 1.3, 0.7, 1.0, 1.1 } << above << 3;
+    QTest::newRow("highs not a number")
+        << walk << QVector<double> { nan, 1.5, 1.6, nan, 1.4, 1.8, 1.7, nan, nan, nan, 1.9, 2.0 } << 4;
+    // fmin and fmax decide between zeros of both signs.
+    QTest::newRow("signed zeros") << QVector<double> { 0.0, -0.0, 0.5, -0.0, 0.0, 0.0, -0.5, -0.0, 0.0, 1.0,
+        -0.0, 0.0 } << QVector<double> { -0.0, 0.0, -0.5, 0.0, -0.0, -1.0, -0.0, 0.0, -0.0, -0.0, 0.0, -2.0 }
+                                  << 3;
+    QTest::newRow("infinities") << QVector<double> { 1.0, -inf, 2.0, 3.0, -inf, 1.0, 0.5, 2.0, inf, 1.0, 1.5,
+        -1.0 } << QVector<double> { inf, 2.0, 3.0, inf, 4.0, 1.0, 2.0, -inf, 3.0, 5.0, inf, 1.0 }
+                                << 2;
+}
+
+void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows()
+{
+    QFETCH(QVector<double>, lows);
+    QFETCH(QVector<double>, highs);
+    QFETCH(int, period);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < lows.size(); ++i)
+        table.push_back({ 1700000000 + i * 60, lows[i], highs[i], lows[i], highs[i], 1 });
+    BarSeries series(table, { 'I', 1, 0 });
+    Common::DataArray::CCandleDataPointArray bars(&Item[9], series.array());
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    // Passes from every first bar, each also asking its first bar twice, as an update does.
+    for (int start = 0; start < bars.getCount(); ++start) {
+        Indicators::SlidingLowHigh window(bars, period);
+        for (int a = start; a < bars.getCount(); ++a) {
+            for (int again = 0; again < (a == start ? 2 : 1); ++again) {
+                double low = 7, high = 7, wholeLow = 7, wholeHigh = 7;
+                const bool found = window.at(a, &low, &high);
+                QCOMPARE(found, Indicators::WindowLowHigh(bars, a, period, &wholeLow, &wholeHigh));
+                QVERIFY2(same(low, wholeLow) && same(high, wholeHigh),
+                    qPrintable(QStringLiteral("from %1, bar %2: %3/%4 against %5/%6")
+                                   .arg(start)
+                                   .arg(a)
+                                   .arg(low)
+                                   .arg(high)
+                                   .arg(wholeLow)
+                                   .arg(wholeHigh)));
+            }
+        }
+    }
+}
+
+void tst_IndicatorCalc::fullCalculationAfterUpdates_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : { "SMA", "RSI", "Bollinger", "Price Channel", "Williams' %R", "Stochastic",
+             "Ichimoku", "Accumulation/Distribution", "Momentum", "MACD", "Alpha-Beta Trend" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void tst_IndicatorCalc::fullCalculationAfterUpdates()
+{
+    QFETCH(QString, kind);
+    BarSeries series(500);
+    CBaseIndicator* updated = Create(kind, &Item[10]);
+    QVERIFY(updated);
+    Bind(updated, series.array());
+    // More new bars than the lines keep room for, so that they grow on the way.
+    for (int step = 0; step < 350; ++step) {
+        series.appendBar();
+        QCOMPARE(Calc(updated, 0), 0);
+    }
+    QString why;
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2)
+            series.truncate(620);
+        // The full calculation on lines that took updates, then on lines a full one left.
+        QCOMPARE(Calc(updated, 1), 0);
+        CBaseIndicator* fresh = Create(kind, &Item[11]);
+        Bind(fresh, series.array());
+        QVERIFY2(
+            SameBits(updated, fresh, &why), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(why)));
+        Drop(fresh);
+    }
+}
+
+void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("bars");
+    // Both parities of the first full window and of the bars after it.
+    for (const int period : { 1, 2, 14, 15 }) {
+        for (const int bars : { 40, 41 }) {
+            const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
+            QTest::newRow("weighted " + row) << "WMA" << period << bars;
+            QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;
+        }
+    }
+}
+
+void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, period);
+    QFETCH(int, bars);
+    using namespace Common::DataArray;
+    BarSeries series(bars);
+    const bool weighted = kind == QLatin1String("WMA");
+    CBaseIndicator* indicator = weighted
+        ? MakeWith(
+            m_core, "SMA", "SMA", { { "Should", period }, { "TypeCalc", 2 }, { "CalcDepth", -1 } }, &Item[12])
+        : MakeWith(
+            m_core, "Bollinger", "BOLLINGER", { { "Should", period }, { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    // The series' own steps, one bar at a time.
+    CCandleDataPointArray steps(&Item[13], series.array());
+    workResultData state;
+    const auto& lines = indicator->GetOutLines();
+    QCOMPARE(lines[0]->getCount(), bars - period + 1);
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    for (int i = 0; i < bars; ++i) {
+        double mean = 0;
+        if (weighted ? steps.averagedDataW(i, period, CandleClose, state, &mean) != 0
+                     : steps.averagedData(i, period, CandleClose, state, &mean) != 0)
+            continue;
+        const int k = i - period + 1;
+        QCOMPARE(lines[0]->at(k)->time, series.bar(i).time);
+        if (weighted) {
+            QVERIFY2(same(lines[0]->at(k)->close, mean), qPrintable(QString::number(i)));
+            continue;
+        }
+        double dev = 0;
+        QCOMPARE(steps.boliData(i, period, CandleClose, mean, &dev), 0);
+        QVERIFY2(same(lines[0]->at(k)->close, mean + 2.5 * dev) && same(lines[1]->at(k)->close, mean)
+                && same(lines[2]->at(k)->close, mean - 2.5 * dev),
+            qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_MAIN(tst_IndicatorCalc)

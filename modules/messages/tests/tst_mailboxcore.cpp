@@ -1,6 +1,6 @@
-// libMailboxModule in a real core of this process beside the kit's fixture dealing module: its
-// descriptor through 3003, its interface and texts, the answers while nobody is logged in, a
-// shipped local page fetched for the fixture's account, and the shipped address table.
+// libMailboxModule in a real core of this process beside the kit's fixture dealing module: it
+// loads without the web engine; its descriptor through 3003, its interface and texts, the answers while
+// nobody is logged in, a shipped local page fetched for the fixture's account, and the shipped address table.
 
 #include "api/coremessages.h"
 #include "api/corerecords.h"
@@ -63,6 +63,16 @@ private slots:
         QVERIFY(Store());
     }
     void cleanupTestCase() { m_core.Stop(); }
+
+    // The web engine is mapped with the first pop-up, not with the plug-in.
+    void loadsWithoutTheWebEngine()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libMailboxModule.so"));
+        QVERIFY(!mapped.contains("libQt6WebEngineCore"));
+    }
 
     void descriptorByteForByte()
     {

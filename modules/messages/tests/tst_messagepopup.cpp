@@ -14,7 +14,6 @@
 #include "gui/models/comboboxmodel.h"
 #include "modules/messages/windows/cmsgwindowmanager.h"
 #include "modules/messages/windows/messagelistwindow.h"
-#include "modules/messages/windows/messagepage.h"
 #include "modules/messages/windows/messagewidget.h"
 
 #include <QDesktopServices>
@@ -139,7 +138,9 @@ private slots:
         m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
         auto* popUp = Manager().Current();
         QVERIFY(popUp);
-        QWebEnginePage* page = popUp->Body()->page();
+        auto* view = qobject_cast<QWebEngineView*>(popUp->Body());
+        QVERIFY(view);
+        QWebEnginePage* page = view->page();
         QWebEngineSettings* settings = page->settings();
         QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
@@ -191,9 +192,9 @@ private slots:
         QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
         QVERIFY(popUp);
         // What a click in the page reports.
-        auto* page = qobject_cast<MsgGui::MessagePage*>(popUp->Body()->page());
-        QVERIFY(page);
-        emit page->LinkClicked(QUrl(url));
+        auto* view = qobject_cast<QWebEngineView*>(popUp->Body());
+        QVERIFY(view);
+        QVERIFY(QMetaObject::invokeMethod(view->page(), "LinkClicked", Q_ARG(QUrl, QUrl(url))));
         QCOMPARE(m_browsed.size(), browsed.isEmpty() ? 0 : 1);
         if (!browsed.isEmpty())
             QCOMPARE(m_browsed.front(), QUrl(browsed));

@@ -2,7 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
-#include "modules/messages/windows/messagepage.h"
+#include "modules/messages/windows/messagebodylibrary.h"
 #include "modules/messages/windows/messagewidgetdrawer.h"
 #include "modules/messages/windows/storetext.h"
 #include "modules/messages/windows/wrapper.h"
@@ -15,7 +15,6 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace MsgGui {
 
@@ -46,8 +45,8 @@ QString IconSource(const QString& name)
 
 MessageWidget::MessageWidget(Wrapper* pointed, QWidget* parent)
     : AbstractTooltipWidget(pointed, parent)
-    , m_body(new QWebEngineView)
-    , m_page(new MessagePage(m_body))
+    , m_page(nullptr)
+    , m_body(nullptr)
     , m_header(new QLabel)
     , m_footer(new QLabel)
     , m_timer(new QTimer(this))
@@ -65,26 +64,31 @@ MessageWidget::MessageWidget(Wrapper* pointed, QWidget* parent)
         connect(pointed, &Wrapper::VisibleChanged, this, &MessageWidget::UpdatePosition);
 }
 
-MessageWidget::~MessageWidget() = default;
+MessageWidget::~MessageWidget()
+{
+    // The view first, while the handlers' pop-up is whole.
+    delete m_body;
+}
 
 void MessageWidget::ConfigureBody()
 {
-    m_body->setParent(this);
-    m_body->setPage(m_page);
+    MessageBodyHandlers handlers;
+    handlers.linkClicked = [this](const QUrl& url) { SlotLinkClicked(url); };
+    // The height follows the laid-out page, not a script of it.
+    handlers.contentsSizeChanged = [this](const QSizeF& size) {
+        m_contentHeight = qCeil(size.height());
+        m_body->setFixedHeight(std::max(m_contentHeight, 1));
+        setFixedSize(sizeHint());
+        UpdatePosition();
+    };
+    handlers.loadFinished = [this] { emit ContentLoaded(); };
+    m_page = MessageBodyLibrary::Create(this, std::move(handlers));
+    m_body = m_page ? m_page->View() : new QWidget(this);
     m_body->setContentsMargins(0, 0, 0, 10);
     m_body->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     m_body->setContextMenuPolicy(Qt::NoContextMenu);
     m_body->setAcceptDrops(false);
     m_body->setFont(FontModel()->GetFont(Model::FontModel::FontMSMessageLabel, false));
-    connect(m_page, &MessagePage::LinkClicked, this, qOverload<const QUrl&>(&MessageWidget::SlotLinkClicked));
-    // The height follows the laid-out page, not a script of it.
-    connect(m_page, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF& size) {
-        m_contentHeight = qCeil(size.height());
-        m_body->setFixedHeight(std::max(m_contentHeight, 1));
-        setFixedSize(sizeHint());
-        UpdatePosition();
-    });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this] { emit ContentLoaded(); });
 }
 
 void MessageWidget::ConfigureHeader()
@@ -140,7 +144,8 @@ void MessageWidget::Load(const QString& html)
     m_contentHeight = 0;
     m_body->setFixedHeight(20);
     m_html = html;
-    m_page->LoadHtml(html);
+    if (m_page)
+        m_page->LoadHtml(html);
 }
 
 void MessageWidget::SetContent(const QString& content)

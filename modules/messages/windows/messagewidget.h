@@ -7,11 +7,10 @@
 
 class QLabel;
 class QTimer;
-class QWebEngineView;
 
 namespace MsgGui {
 
-class MessagePage;
+class MessageBody;
 class MessageWidgetDrawer;
 
 // The pop-up of a newly arrived message: the unread count over the message's icon, title and
@@ -45,7 +44,8 @@ public:
     QString GetHeaderText() const;
     QString GetFooterText() const;
     int GetContentHeight() const { return m_contentHeight; }
-    QWebEngineView* Body() const { return m_body; }
+    // The page view (an empty widget when the web library cannot be loaded).
+    QWidget* Body() const { return m_body; }
     QTimer* DisplayTimer() const { return m_timer; }
     QSize sizeHint() const override;
 
@@ -74,8 +74,8 @@ private:
     void ConfigureTimer();
     void Load(const QString& html);
 
-    QWebEngineView* m_body;
-    MessagePage* m_page;
+    MessageBody* m_page;
+    QWidget* m_body;
     QLabel* m_header;
     QLabel* m_footer;
     QTimer* m_timer;

@@ -61,6 +61,10 @@ void tst_DeskMessagesGameRun::newsAndMessagesAtTheGameLevel()
              "libDrawingModule.so", "libStudyCalcModule.so" })
         QVERIFY(bundle.addModule(
             QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)));
+    // The pop-up's web view, mapped with the first pop-up.
+    QVERIFY(QDir().mkpath(bundle.pluginFolder() + QStringLiteral("/Web")));
+    QVERIFY(bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/Web/libZqMessageWeb.so"),
+        QStringLiteral("Web/libZqMessageWeb.so")));
     // The shipped keyword files link the headlines to their instruments.
     const QString etc = bundle.resources() + QStringLiteral("/etc/");
     for (const char* name : { "NewsKeyWords.xml", "NewsLinkPhrases.xml" })

@@ -4,7 +4,8 @@
 // the status bar's connection section; at level 3 (asked for as the dealing desk asks for a
 // server's skill level) it double-clicks Buy on the trade table's EUR card and follows the deal
 // to the local dealing server's position, then types a lot off the step and reads the refusal; then
-// levels 5 and 2. The window is grabbed at each level into ZQ_DESK_SHOTS when set.
+// levels 5, 2 and 1, where the dealing window fills the frame right of the quotes. The window is grabbed at
+// each level into ZQ_DESK_SHOTS when set.
 
 #include "testsupport/gamebundle.h"
 
@@ -121,6 +122,16 @@ void tst_DeskGameRun::deskShowsTheReplay()
     QVERIFY2(received.contains(QStringLiteral("level 5 columns 1")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("level 5 tables card 0")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("level 2 trade table gone 1")), qPrintable(log));
+    // At level 1 the dealing window fills the frame right of the quotes: no empty grey area.
+    const QRegularExpression frame(
+        QStringLiteral("^level 1 dealing frame (\\d+)x(\\d+) covered (\\d+) dominant (\\d+)$"));
+    QStringList frameLines = received.filter(frame);
+    QVERIFY2(!frameLines.isEmpty(), qPrintable(log));
+    const QRegularExpressionMatch measured = frame.match(frameLines.front());
+    QVERIFY2(measured.captured(1).toInt() > 300 && measured.captured(2).toInt() > 150,
+        qPrintable(frameLines.front()));
+    QVERIFY2(measured.captured(3).toInt() >= 90, qPrintable(frameLines.front()));
+    QVERIFY2(measured.captured(4).toInt() < 90, qPrintable(frameLines.front()));
 
     QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));
     QVERIFY2(run.cleanExit, qPrintable(log));

@@ -30,17 +30,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QTimer>
 #include <QWidgetAction>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 ZQ_DECLARE_MODULE(ShellModule)
@@ -128,6 +133,14 @@ private:
             std::memcpy(record->name, name.utf16(), size_t(name.size()) * sizeof(char16_t));
             return 0;
         });
+    }
+    void GameMode(bool on)
+    {
+        ZQEvent event;
+        std::memset(static_cast<void*>(&event), 0, sizeof event);
+        event.receiverObject = static_cast<CModule*>(&Shell());
+        event.code = on ? ZQ_GAME_MODE_ON : ZQ_GAME_MODE_OFF;
+        Shell().DoCoreReciveEvent(event);
     }
     void ClickButtonPart(QToolButton* button)
     {
@@ -582,6 +595,133 @@ private slots:
         QCOMPARE(Level(), 3);
         on.code = ZQ_GAME_MODE_OFF;
         Shell().DoCoreReciveEvent(on);
+    }
+
+    // In game mode a level chosen with the mouse brings up the week-end notice, drawn whole on a
+    // real window: no row of it is left black, its footer holds the Close button, and a click on
+    // that button closes it.
+    void gameModeNoticeDrawsWholeAndCloses()
+    {
+        MainGui::MainToolBar bar(nullptr);
+        bar.resize(1000, 61);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        SetLevel(2);
+        QToolButton* levelButton = nullptr;
+        for (auto* button : bar.findChildren<QToolButton*>())
+            if (button->menu() == bar.GetLevelMenu())
+                levelButton = button;
+        QVERIFY(levelButton);
+        GameMode(true);
+
+        struct Seen
+        {
+            QString message;
+            bool sized = false;
+            int blackRows = -1;
+            int footerBlack = -1;
+            int footerHeight = 0;
+            bool closeInFooter = false;
+            bool closeDrawn = false;
+            bool clicked = false;
+        } seen;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QDialog* dialog = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(top);
+                    d && d->isVisible() && d->findChild<QQuickWidget*>())
+                    dialog = d;
+            if (!dialog || seen.clicked)
+                return;
+            auto* form = dialog->findChild<QQuickWidget*>();
+            QQuickItem* root = form->rootObject();
+            QQuickItem* close = root ? root->findChild<QQuickItem*>(QStringLiteral("close")) : nullptr;
+            // A notice that never shows whole is closed all the same after a while.
+            const bool late = clock.elapsed() > 10000;
+            if (!close || !form->isVisible()) {
+                if (late) {
+                    seen.clicked = true;
+                    dialog->reject();
+                }
+                return;
+            }
+            seen.sized = dialog->size() == QSize(int(root->width()), int(root->height()));
+            if (!seen.sized && !late)
+                return;
+            QImage image = QGuiApplication::platformName() == QLatin1String("xcb")
+                ? dialog->screen()->grabWindow(dialog->winId()).toImage()
+                : form->grabFramebuffer();
+            image = image.convertToFormat(QImage::Format_RGB32);
+            if (image.isNull()) {
+                if (late) {
+                    seen.clicked = true;
+                    dialog->reject();
+                }
+                return;
+            }
+            const auto black = [&image](int x, int y) { return (image.pixel(x, y) & 0xffffff) == 0; };
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                bool all = true;
+                for (int x = 0; x < image.width() && all; ++x)
+                    all = black(x, y);
+                rows += all ? 1 : 0;
+            }
+            seen.blackRows = rows;
+            if (rows > 0 && !late)
+                return;
+            // The footer: the form's last 44 rows.
+            QQuickItem* footer = root->property("footerContainer").value<QQuickItem*>();
+            seen.footerHeight = footer ? int(footer->height()) : 0;
+            seen.footerBlack = 0;
+            for (int y = std::max(0, image.height() - 44); y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    seen.footerBlack += black(x, y) ? 1 : 0;
+            const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+            const QRectF footerRect
+                = footer ? footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height())) : QRectF();
+            seen.closeInFooter = close->isVisible() && footerRect.contains(button)
+                && QRectF(QPointF(0, 0), QSizeF(image.size())).contains(button);
+            // The button's frame and caption are drawn: darker pixels than the form's light grey.
+            int ink = 0;
+            const QRect drawn = button.toAlignedRect() & image.rect();
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 0xa0 && !black(x, y) ? 1 : 0;
+            seen.closeDrawn = ink > 40;
+            seen.message = form->rootContext()->contextProperty("message").toString();
+            seen.clicked = true;
+            QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, button.center().toPoint());
+        });
+        poll.start(50);
+        OnPopup([](QMenu* menu) {
+            QAction* one = menu->actions().at(0);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(one).center());
+        });
+        QTest::mouseClick(levelButton, Qt::LeftButton, Qt::NoModifier,
+            QPoint(levelButton->width() / 2, levelButton->height() - 4));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.clicked, 20000);
+        // The click ended the notice's dialog.
+        QTRY_VERIFY([] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog*>(top) && top->isVisible())
+                    return false;
+            return true;
+        }());
+        poll.stop();
+        GameMode(false);
+        QVERIFY(seen.message.startsWith(QLatin1String("The functional is not supported")));
+        // The dialog takes the notice's whole size.
+        QVERIFY(seen.sized);
+        QCOMPARE(seen.blackRows, 0);
+        QCOMPARE(seen.footerHeight, 44);
+        QCOMPARE(seen.footerBlack, 0);
+        QVERIFY(seen.closeInFooter);
+        QVERIFY(seen.closeDrawn);
+        QCOMPARE(Level(), 2);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "modules/indicators/kinds/average/cpricechindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/base/putpoint.h"
+#include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/forms/propertydata.h"
 
 CPriceChIndicator::CPriceChIndicator(
@@ -59,6 +60,7 @@ int CPriceChIndicator::recalcData(int start, std::vector<int>& positions)
     const int count = m_input->getCount();
     int& u = positions[0];
     int& d = positions[1];
+    Indicators::SlidingLowHigh window(*m_input, m_period);
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
@@ -67,9 +69,10 @@ int CPriceChIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         double low = 0;
         double high = 0;
-        if (!Indicators::WindowLowHigh(*m_input, a, m_period, &low, &high))
+        if (!window.at(a, &low, &high))
             continue;
-        if (!m_up->Create(u, bar->time, high) || !m_down->Create(d, bar->time, low))
+        if (!Indicators::PutPoint(m_up, u, bar->time, high)
+            || !Indicators::PutPoint(m_down, d, bar->time, low))
             return 1;
         ++u;
         ++d;

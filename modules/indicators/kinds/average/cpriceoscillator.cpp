@@ -1,7 +1,10 @@
 #include "modules/indicators/kinds/average/cpriceoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -69,7 +72,11 @@ void CPriceoscillator::WriteParams(CXMLWorkData& node) const
 
 int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages1(*m_input, m_method, m_field, m_short);
+    const Indicators::PassAverage averages2(*m_input, m_method, m_field, m_long);
     int& p = positions[0];
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
@@ -77,12 +84,12 @@ int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = m_input->typeAverageData(m_method, a, m_work[0], m_field, m_short, &fast);
-        const int noSlow = m_input->typeAverageData(m_method, a, m_work[1], m_field, m_long, &slow);
+        const int noFast = averages1.at(a, work0, &fast);
+        const int noSlow = averages2.at(a, work1, &slow);
         if (noFast || noSlow)
             continue;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !m_line->Create(p, bar->time, fast - slow))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, fast - slow))
             return 1;
         ++p;
     }

@@ -3,6 +3,8 @@
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cinddatapointarray.h"
 #include "common/series/workresultdataarray.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <vector>
 
@@ -24,14 +26,23 @@ struct MacdPass
         Common::DataArray::CIndDataPointArray& second, Make make) const
     {
         const int count = input.getCount();
+        Common::DataArray::workResultData& fastState = work[0];
+        Common::DataArray::workResultData& slowState = work[1];
+        Common::DataArray::workResultData& signalState = work[2];
+        const Indicators::PassAverage fastAverage(
+            input, Common::DataArray::AveragingExponential, field, shortPeriod);
+        const Indicators::PassAverage slowAverage(
+            input, Common::DataArray::AveragingExponential, field, longPeriod);
+        const Indicators::PassAverage signalAverage(
+            macd, method, Common::DataArray::CandleClose, signalPeriod);
         for (int a = start; a < count; ++a) {
             if (a == count - 1)
                 resume = work;
             double fast = 0;
             double slow = 0;
             // Both averages see every bar so that both count their warm-up.
-            const int noFast = input.averagedDataE(a, shortPeriod, field, work[0], &fast);
-            const int noSlow = input.averagedDataE(a, longPeriod, field, work[1], &slow);
+            const int noFast = fastAverage.at(a, fastState, &fast);
+            const int noSlow = slowAverage.at(a, slowState, &slow);
             if (noFast || noSlow)
                 continue;
             const coreCalcDpa* bar = input.at(a);
@@ -39,13 +50,11 @@ struct MacdPass
                 return 1;
             const long long time = bar->time;
             const double value = fast - slow;
-            if (!macd.Create(m, time, value))
+            if (!Indicators::PutPoint(&macd, m, time, value))
                 return 1;
             double signal = 0;
-            if (macd.typeAverageData(
-                    method, m, work[2], Common::DataArray::CandleClose, signalPeriod, &signal)
-                == 0) {
-                if (!second.Create(s, time, make(value, signal)))
+            if (signalAverage.at(m, signalState, &signal) == 0) {
+                if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
                     return 1;
                 ++s;
             }

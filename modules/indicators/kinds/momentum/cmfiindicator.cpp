@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/momentum/cmfiindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 CMfiIndicator::CMfiIndicator(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -68,7 +69,7 @@ int CMfiIndicator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         const coreCalcDpa* bar = m_input->at(a);
         double value = 0;
-        if (!bar || m_input->mfiData(a, 0, &value) != 0 || !m_line->Create(p, bar->time, value))
+        if (!bar || m_input->mfiData(a, 0, &value) != 0 || !Indicators::PutPoint(m_line, p, bar->time, value))
             return 1;
         ++p;
     }

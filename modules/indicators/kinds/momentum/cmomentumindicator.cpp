@@ -2,6 +2,8 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -65,11 +67,10 @@ int CMomentumIndicator::recalcData(int start, std::vector<int>& positions)
         if (a == count - 1)
             MarkResume(positions);
         double value = 0;
-        if (m_input->GetValueFromCandle(a, m_field, &value) != 0
-            || m_input->momentum(a, m_period, m_field, &value) != 0)
+        if (Indicators::MomentumValue(*m_input, a, m_period, m_field, &value) != 0)
             continue;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !m_line->Create(p, bar->time, value))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, value))
             return 1;
         ++p;
     }

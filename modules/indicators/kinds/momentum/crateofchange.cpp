@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/momentum/crateofchange.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 CRateOfChange::CRateOfChange(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -63,7 +64,7 @@ int CRateOfChange::recalcData(int start, std::vector<int>& positions)
         if (!bar || !earlier)
             return 1;
         const double value = earlier->close == 0 ? 0 : (bar->close - earlier->close) / earlier->close * 100;
-        if (!m_line->Create(p, bar->time, value))
+        if (!Indicators::PutPoint(m_line, p, bar->time, value))
             return 1;
         ++p;
     }

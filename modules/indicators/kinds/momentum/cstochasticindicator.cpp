@@ -1,8 +1,12 @@
 #include "modules/indicators/kinds/momentum/cstochasticindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
-#include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
+#include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/forms/propertydata.h"
 
 #include <utility>
@@ -91,11 +95,14 @@ void CStochasticIndicator::WriteParams(CXMLWorkData& node) const
 
 int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_k, m_method, CandleClose, m_periodD);
     int& u = positions[0];
     int& w = positions[1];
     int& k = positions[2];
     int& d = positions[3];
+    Indicators::SlidingLowHigh window(*m_input, m_periodK);
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
@@ -104,20 +111,21 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         double low = 0;
         double high = 0;
-        if (!Indicators::WindowLowHigh(*m_input, a, m_periodK, &low, &high))
+        if (!window.at(a, &low, &high))
             continue;
-        if (!m_closeLow->Create(u, bar->time, bar->close - low) || !m_range->Create(w, bar->time, high - low))
+        if (!Indicators::PutPoint(m_closeLow, u, bar->time, bar->close - low)
+            || !Indicators::PutPoint(m_range, w, bar->time, high - low))
             return 1;
         double above = 0;
         double range = 0;
-        if (m_closeLow->getSumData(u, m_slowing, CandleClose, &above) == 0
-            && m_range->getSumData(w, m_slowing, CandleClose, &range) == 0) {
+        if (Indicators::WindowSum(*m_closeLow, u, m_slowing, CandleClose, &above) == 0
+            && Indicators::WindowSum(*m_range, w, m_slowing, CandleClose, &range) == 0) {
             const double value = above == 0 || range == 0 ? 0 : above / range * 100;
-            if (!m_k->Create(k, bar->time, value))
+            if (!Indicators::PutPoint(m_k, k, bar->time, value))
                 return 1;
             double signal = 0;
-            if (m_k->typeAverageData(m_method, k, m_work[0], CandleClose, m_periodD, &signal) == 0) {
-                if (!m_d->Create(d, bar->time, signal))
+            if (averages.at(k, work0, &signal) == 0) {
+                if (!Indicators::PutPoint(m_d, d, bar->time, signal))
                     return 1;
                 ++d;
             }

@@ -1,7 +1,9 @@
 #include "modules/indicators/kinds/momentum/cwillpercentrange.h"
 
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
+#include "modules/indicators/base/slidinglowhigh.h"
 
 using namespace Common::DataArray;
 
@@ -65,9 +67,12 @@ void CWillPercentRange::WriteParams(CXMLWorkData& node) const
 
 int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_r, AveragingSimple, CandleClose, m_smoothPeriod);
     int& r = positions[0];
     int& s = positions[1];
+    Indicators::SlidingLowHigh window(*m_input, m_period);
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
@@ -76,14 +81,14 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
             return 1;
         double low = 0;
         double high = 0;
-        if (!Indicators::WindowLowHigh(*m_input, a, m_period, &low, &high))
+        if (!window.at(a, &low, &high))
             continue;
         const double value = high == low ? 0 : (high - bar->close) / (high - low) * -100;
-        if (!m_r->Create(r, bar->time, value))
+        if (!Indicators::PutPoint(m_r, r, bar->time, value))
             return 1;
         double smoothed = 0;
-        if (m_r->averagedData(r, m_smoothPeriod, CandleClose, m_work[0], &smoothed) == 0) {
-            if (!m_smoothed->Create(s, bar->time, smoothed))
+        if (averages.at(r, work0, &smoothed) == 0) {
+            if (!Indicators::PutPoint(m_smoothed, s, bar->time, smoothed))
                 return 1;
             ++s;
         }

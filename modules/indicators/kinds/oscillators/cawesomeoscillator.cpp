@@ -1,6 +1,9 @@
 #include "modules/indicators/kinds/oscillators/cawesomeoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -71,7 +74,11 @@ void CAwesomeOscillator::WriteParams(CXMLWorkData& node) const
 
 int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages1(*m_input, m_method, m_field, m_fast);
+    const Indicators::PassAverage averages2(*m_input, m_method, m_field, m_slow);
     int& r = positions[0];
     int& g = positions[1];
     int& h = positions[2];
@@ -80,19 +87,19 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double fast = 0;
         double slow = 0;
-        const int noFast = m_input->typeAverageData(m_method, i, m_work[0], m_field, m_fast, &fast);
-        const int noSlow = m_input->typeAverageData(m_method, i, m_work[1], m_field, m_slow, &slow);
+        const int noFast = averages1.at(i, work0, &fast);
+        const int noSlow = averages2.at(i, work1, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(i)->time;
         const double value = fast - slow;
-        if (!m_values->Create(h, time, value))
+        if (!Indicators::PutPoint(m_values, h, time, value))
             return 1;
         // The first value has nothing before it and counts as rising.
         const coreCalcDpa* previous = m_values->at(h - 1);
         const bool falling = previous && value < previous->close;
-        if (!m_red->Create(r, time, falling ? value : 0.0)
-            || !m_green->Create(g, time, falling ? 0.0 : value))
+        if (!Indicators::PutPoint(m_red, r, time, falling ? value : 0.0)
+            || !Indicators::PutPoint(m_green, g, time, falling ? 0.0 : value))
             return 1;
         ++r;
         ++g;

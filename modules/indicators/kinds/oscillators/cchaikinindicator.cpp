@@ -1,6 +1,8 @@
 #include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -57,7 +59,14 @@ void CChaikinIndicator::WriteParams(CXMLWorkData& node) const
 
 int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
+    Common::DataArray::workResultData& work2 = m_work[2];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential1(
+        *m_sum, Common::DataArray::AveragingExponential, CandleClose, m_fast);
+    const Indicators::PassAverage exponential2(
+        *m_sum, Common::DataArray::AveragingExponential, CandleClose, m_slow);
     int& p = positions[0];
     int& q = positions[1];
     int& r = positions[2];
@@ -71,15 +80,16 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
         const double flow
             = range == 0 ? 0.0 : ((bar->close - bar->low) - (bar->high - bar->close)) / range * bar->volume;
         double sum = 0;
-        if (!m_flow->Create(q, bar->time, flow) || m_flow->CumData(q, CandleClose, m_work[2], &sum) != 0
-            || !m_sum->Create(r, bar->time, sum))
+        if (!Indicators::PutPoint(m_flow, q, bar->time, flow)
+            || m_flow->CumData(q, CandleClose, work2, &sum) != 0
+            || !Indicators::PutPoint(m_sum, r, bar->time, sum))
             return 1;
         double fast = 0;
         double slow = 0;
-        const int noFast = m_sum->averagedDataE(r, m_fast, CandleClose, m_work[0], &fast);
-        const int noSlow = m_sum->averagedDataE(r, m_slow, CandleClose, m_work[1], &slow);
+        const int noFast = exponential1.at(r, work0, &fast);
+        const int noSlow = exponential2.at(r, work1, &slow);
         if (!noFast && !noSlow) {
-            if (!m_line->Create(p, bar->time, fast - slow))
+            if (!Indicators::PutPoint(m_line, p, bar->time, fast - slow))
                 return 1;
             ++p;
         }

@@ -1,8 +1,11 @@
 #include "modules/indicators/kinds/oscillators/cdetrandoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/shift/currentposition.h"
 
 using namespace Common::DataArray;
@@ -88,16 +91,18 @@ int CDetrandOscillator::updateLastValue()
 
 int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
     for (int i = start; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (m_input->typeAverageData(m_method, i, m_work[0], m_field, m_period, &average) != 0)
+        if (averages.at(i, work0, &average) != 0)
             continue;
-        if (!m_line->Create(p, cursor.currentTime(), m_input->at(i)->close - average))
+        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), m_input->at(i)->close - average))
             return 1;
         ++p;
     }

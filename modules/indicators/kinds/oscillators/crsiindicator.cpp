@@ -1,7 +1,11 @@
 #include "modules/indicators/kinds/oscillators/crsiindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 
 using namespace Common::DataArray;
@@ -112,7 +116,9 @@ QColor CRsiIndicator::GetColor() const
 
 int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_raw, m_smoothMethod, CandleClose, m_smoothPeriod);
     int& g = positions[0];
     int& l = positions[1];
     int& e = positions[2];
@@ -128,8 +134,8 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
         double loss = 0;
         double now = 0;
         double before = 0;
-        if (m_calcType == 1 && e > 0 && m_input->GetValueFromCandle(a, m_field, &now) == 0
-            && m_input->GetValueFromCandle(a - 1, m_field, &before) == 0) {
+        if (m_calcType == 1 && e > 0 && Indicators::FieldValue(*m_input, a, m_field, &now) == 0
+            && Indicators::FieldValue(*m_input, a - 1, m_field, &before) == 0) {
             const double lastGain = m_gain->at(g - 1)->close;
             const double lastLoss = m_loss->at(l - 1)->close;
             const double d = now - before;
@@ -140,17 +146,17 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
                 gain = lastGain * (n - 1) / n;
                 loss = (before - now + (n - 1) * lastLoss) / n;
             }
-        } else if (m_input->SimpleRSI(a, m_period, m_field, &gain, &loss) != 0) {
+        } else if (Indicators::GainLoss(*m_input, a, m_period, m_field, &gain, &loss) != 0) {
             continue;
         }
         const double raw = loss == 0 ? 100 : 100 - 100 / (gain / loss + 1);
-        if (!m_gain->Create(g, bar->time, gain) || !m_loss->Create(l, bar->time, loss)
-            || !m_raw->Create(e, bar->time, raw))
+        if (!Indicators::PutPoint(m_gain, g, bar->time, gain)
+            || !Indicators::PutPoint(m_loss, l, bar->time, loss)
+            || !Indicators::PutPoint(m_raw, e, bar->time, raw))
             return 1;
         double smoothed = 0;
-        if (m_raw->typeAverageData(m_smoothMethod, e, m_work[0], CandleClose, m_smoothPeriod, &smoothed)
-            == 0) {
-            if (!m_rsi->Create(r, bar->time, smoothed))
+        if (averages.at(e, work0, &smoothed) == 0) {
+            if (!Indicators::PutPoint(m_rsi, r, bar->time, smoothed))
                 return 1;
             ++r;
         }

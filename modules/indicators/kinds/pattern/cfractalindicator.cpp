@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/pattern/cfractalindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <algorithm>
 
@@ -115,7 +116,7 @@ int CFractalIndicator::pass(int from)
         const coreCalcDpa* bar = m_input->at(b);
         if (!bar)
             return 1;
-        coreCalcDpa* point = m_line->Create(b - m_first, bar->time, 0);
+        coreCalcDpa* point = Indicators::PutPoint(m_line, b - m_first, bar->time, 0);
         if (!point)
             return 1;
         point->close = bar->low;

@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,7 @@ int CZigZagIndicator::Run(int from, int drawFrom)
             value = before.value
                 + (next->value - before.value) * (b - before.index) / (next->index - before.index);
         }
-        if (!m_line->Create(b - m_first, m_input->at(b)->time, value))
+        if (!Indicators::PutPoint(m_line, b - m_first, m_input->at(b)->time, value))
             return 1;
     }
     m_processed = count;

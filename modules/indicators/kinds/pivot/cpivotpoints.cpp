@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/pivot/cpivotpoints.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
 #include <utility>
@@ -146,7 +147,7 @@ int CPivotPoints::recalcData(int start, std::vector<int>& positions)
         const double values[]
             = { x, 2 * x - l, 2 * x - h, x + (h - l), x - (h - l), h + 2 * (x - l), l - 2 * (h - x) };
         for (int k = 0; k < 7; ++k) {
-            if (!lines[k]->Create(*at[k], bar->time, values[k]))
+            if (!Indicators::PutPoint(lines[k], *at[k], bar->time, values[k]))
                 return 1;
             ++*at[k];
         }

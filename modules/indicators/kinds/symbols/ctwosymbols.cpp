@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/symbols/ctwosymbols.h"
 
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 
 #include <cstring>
@@ -137,7 +138,7 @@ int CTwoSymbols::recalcData(int start, std::vector<int>& positions)
         const coreCalcDpa* base = b < baseCount ? m_base->at(b) : nullptr;
         if (!base || DayOf(base->time) != day || base->close == 0)
             continue;
-        if (!m_line->Create(p, bar->time, bar->close / base->close))
+        if (!Indicators::PutPoint(m_line, p, bar->time, bar->close / base->close))
             return 1;
         ++p;
     }

@@ -1,6 +1,8 @@
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
 
@@ -79,7 +81,16 @@ void CAdxIndicator::WriteDesktopParams(CXMLWorkData& node) const
 
 int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
+    Common::DataArray::workResultData& work1 = m_work[1];
+    Common::DataArray::workResultData& work2 = m_work[2];
+    Common::DataArray::workResultData& work3 = m_work[3];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential(
+        *m_dx, Common::DataArray::AveragingExponential, CandleClose, m_period);
+    const Indicators::PassAverage averages1(*m_plusDm, AveragingSimple, CandleClose, m_period);
+    const Indicators::PassAverage averages2(*m_minusDm, AveragingSimple, CandleClose, m_period);
+    const Indicators::PassAverage averages3(*m_range, AveragingSimple, CandleClose, m_period);
     int& b = positions[0];
     int& c = positions[1];
     int& d = positions[2];
@@ -97,18 +108,19 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
             continue;
         // The work points carry the bar's time: the averages tell a new bar from a repeated one by it.
         const long long time = m_input->at(a)->time;
-        if (!m_plusDm->Create(p, time, plusDm) || !m_minusDm->Create(m, time, minusDm)
-            || !m_range->Create(t, time, range))
+        if (!Indicators::PutPoint(m_plusDm, p, time, plusDm)
+            || !Indicators::PutPoint(m_minusDm, m, time, minusDm)
+            || !Indicators::PutPoint(m_range, t, time, range))
             return 1;
         double plus = 0;
         double minus = 0;
         double ranges = 0;
-        const int noPlus = m_plusDm->averagedData(p, m_period, CandleClose, m_work[0], &plus);
-        const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, m_work[1], &minus);
-        const int noRange = m_range->averagedData(t, m_period, CandleClose, m_work[2], &ranges);
+        const int noPlus = averages1.at(p, work0, &plus);
+        const int noMinus = averages2.at(m, work1, &minus);
+        const int noRange = averages3.at(t, work2, &ranges);
         if (!noPlus && !noMinus && !noRange) {
-            coreCalcDpa* diPlus = m_plusDi->Create(b, time, 0);
-            coreCalcDpa* diMinus = m_minusDi->Create(c, time, 0);
+            coreCalcDpa* diPlus = Indicators::PutPoint(m_plusDi, b, time, 0);
+            coreCalcDpa* diMinus = Indicators::PutPoint(m_minusDi, c, time, 0);
             if (!diPlus || !diMinus)
                 return 1;
             double up = 0;
@@ -122,11 +134,11 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
             ++b;
             ++c;
             if (up + down != 0) {
-                if (!m_dx->Create(x, time, 100 * std::fabs(up - down) / (up + down)))
+                if (!Indicators::PutPoint(m_dx, x, time, 100 * std::fabs(up - down) / (up + down)))
                     return 1;
                 double adx = 0;
-                if (m_dx->averagedDataE(x, m_period, CandleClose, m_work[3], &adx) == 0) {
-                    if (!m_adx->Create(d, time, adx))
+                if (exponential.at(x, work3, &adx) == 0) {
+                    if (!Indicators::PutPoint(m_adx, d, time, adx))
                         return 1;
                     ++d;
                 }

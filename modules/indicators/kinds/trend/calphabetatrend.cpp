@@ -1,6 +1,9 @@
 #include "modules/indicators/kinds/trend/calphabetatrend.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -93,7 +96,10 @@ int CAlphaBetaTrend::updateLastValue()
 
 int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential(
+        *m_input, Common::DataArray::AveragingExponential, CandleClose, m_channelPeriod);
     int& r = positions[0];
     int& u = positions[1];
     int& l = positions[2];
@@ -110,15 +116,16 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
         m_abscissa += kStep;
         const double x = m_abscissa;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!m_x->Create(k, bar->time, x) || !m_xx->Create(k, bar->time, x * x)
-            || !m_y->Create(k, bar->time, bar->close) || !m_xy->Create(k, bar->time, x * bar->close))
+        if (!Indicators::PutPoint(m_x, k, bar->time, x) || !Indicators::PutPoint(m_xx, k, bar->time, x * x)
+            || !Indicators::PutPoint(m_y, k, bar->time, bar->close)
+            || !Indicators::PutPoint(m_xy, k, bar->time, x * bar->close))
             return 1;
         double average = 0;
         double deviation = 0;
-        if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, m_work[0], &average) == 0
-            && m_input->boliData(a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
-            if (!m_upper->Create(u, bar->time, average + m_width * deviation)
-                || !m_lower->Create(l, bar->time, average - m_width * deviation))
+        if (exponential.at(a, work0, &average) == 0
+            && Indicators::Deviation(*m_input, a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
+            if (!Indicators::PutPoint(m_upper, u, bar->time, average + m_width * deviation)
+                || !Indicators::PutPoint(m_lower, l, bar->time, average - m_width * deviation))
                 return 1;
             ++u;
             ++l;
@@ -127,13 +134,14 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
         double sxx = 0;
         double sy = 0;
         double sxy = 0;
-        if (m_x->getSumData(k, n, CandleClose, &sx) == 0 && m_xx->getSumData(k, n, CandleClose, &sxx) == 0
-            && m_y->getSumData(k, n, CandleClose, &sy) == 0
-            && m_xy->getSumData(k, n, CandleClose, &sxy) == 0) {
+        if (Indicators::WindowSum(*m_x, k, n, CandleClose, &sx) == 0
+            && Indicators::WindowSum(*m_xx, k, n, CandleClose, &sxx) == 0
+            && Indicators::WindowSum(*m_y, k, n, CandleClose, &sy) == 0
+            && Indicators::WindowSum(*m_xy, k, n, CandleClose, &sxy) == 0) {
             const double divisor = n * sxx - sx * sx;
             // One point has no slope: the line is its mean.
             const double slope = divisor != 0 ? (n * sxy - sx * sy) / divisor : 0.0;
-            if (!m_regression->Create(r, bar->time, (sy - slope * sx) / n + slope * x))
+            if (!Indicators::PutPoint(m_regression, r, bar->time, (sy - slope * sx) / n + slope * x))
                 return 1;
             ++r;
         }

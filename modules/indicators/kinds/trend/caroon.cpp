@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/caroon.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -76,8 +77,8 @@ int CAroon::recalcData(int start, std::vector<int>& positions)
             || m_input->getMaxCandle(CandleHigh, i, m_periodDown + 1, &highAt) != 0)
             continue;
         const long long time = m_input->at(i)->time;
-        if (!m_up->Create(p, time, (1 - double(highAt) / m_periodDown) * 100)
-            || !m_down->Create(p, time, (1 - double(lowAt) / m_periodUp) * 100))
+        if (!Indicators::PutPoint(m_up, p, time, (1 - double(highAt) / m_periodDown) * 100)
+            || !Indicators::PutPoint(m_down, p, time, (1 - double(lowAt) / m_periodUp) * 100))
             return 1;
         ++p;
     }

@@ -2,7 +2,8 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/api/indicatormessages.h"
-#include "modules/indicators/base/windowlowhigh.h"
+#include "modules/indicators/base/putpoint.h"
+#include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
 
@@ -93,15 +94,21 @@ void CIchimokuIndicator::WriteParams(CXMLWorkData& node) const
     node.writeInteger("Period3", m_period3);
 }
 
-bool CIchimokuIndicator::Midpoint(int a, int n, double* out) const
+namespace {
+
+// The midpoint of the highest high and lowest low of the window's n bars ending at a; the window
+// never takes the series' first bar.
+bool Midpoint(Indicators::SlidingLowHigh& window, int a, int n, double* out)
 {
     double low = 0;
     double high = 0;
-    if (a - n + 1 < 1 || !Indicators::WindowLowHigh(*m_input, a, n, &low, &high))
+    if (a - n + 1 < 1 || !window.at(a, &low, &high))
         return false;
     *out = (high + low) * 0.5;
     return true;
 }
+
+} // namespace
 
 int CIchimokuIndicator::recalcData(int start, std::vector<int>& positions)
 {
@@ -114,6 +121,9 @@ int CIchimokuIndicator::recalcData(int start, std::vector<int>& positions)
     const namePeriod& period = m_tenkan->getDataPointArray()->name.period;
     Indicators::CurrentPosition ahead(*m_input, m_period2, start, period);
     Indicators::CurrentPosition behind(*m_input, -m_period2, start, period);
+    Indicators::SlidingLowHigh conversionWindow(*m_input, m_period1);
+    Indicators::SlidingLowHigh baseWindow(*m_input, m_period2);
+    Indicators::SlidingLowHigh spanWindow(*m_input, m_period3);
     for (int a = start; a < count; ++a, ahead.setNextStep(), behind.setNextStep()) {
         if (a == count - 1)
             MarkResume(positions);
@@ -123,30 +133,30 @@ int CIchimokuIndicator::recalcData(int start, std::vector<int>& positions)
         double conversion = 0;
         double base = 0;
         double spanB = 0;
-        const bool hasConversion = Midpoint(a, m_period1, &conversion);
-        const bool hasBase = Midpoint(a, m_period2, &base);
+        const bool hasConversion = Midpoint(conversionWindow, a, m_period1, &conversion);
+        const bool hasBase = Midpoint(baseWindow, a, m_period2, &base);
         if (hasConversion) {
-            if (!m_tenkan->Create(t, bar->time, conversion))
+            if (!Indicators::PutPoint(m_tenkan, t, bar->time, conversion))
                 return 1;
             ++t;
         }
         if (hasBase) {
-            if (!m_kijun->Create(k, bar->time, base))
+            if (!Indicators::PutPoint(m_kijun, k, bar->time, base))
                 return 1;
             ++k;
         }
         if (!behind.getStateRead()) {
-            if (!m_chinkou->Create(c, behind.currentTime(), bar->close))
+            if (!Indicators::PutPoint(m_chinkou, c, behind.currentTime(), bar->close))
                 return 1;
             ++c;
         }
         if (hasConversion && hasBase) {
-            if (!m_spanA->Create(sa, ahead.currentTime(), (conversion + base) / 2))
+            if (!Indicators::PutPoint(m_spanA, sa, ahead.currentTime(), (conversion + base) / 2))
                 return 1;
             ++sa;
         }
-        if (Midpoint(a, m_period3, &spanB)) {
-            if (!m_spanB->Create(sb, ahead.currentTime(), spanB))
+        if (Midpoint(spanWindow, a, m_period3, &spanB)) {
+            if (!Indicators::PutPoint(m_spanB, sb, ahead.currentTime(), spanB))
                 return 1;
             ++sb;
         }

@@ -31,10 +31,6 @@ protected:
     int recalcData(int start, std::vector<int>& positions) override;
 
 private:
-    // The midpoint of the highest high and lowest low of n bars ending at a; the window never
-    // takes the series' first bar.
-    bool Midpoint(int a, int n, double* out) const;
-
     Line* m_tenkan;
     Line* m_kijun;
     Line* m_spanA;

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/cparabolicsar.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/putpoint.h"
 
 CParabolicSar::CParabolicSar(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -71,7 +72,7 @@ int CParabolicSar::recalcData(int start, std::vector<int>& positions)
         const coreCalcDpa* before = first ? bar : m_input->at(a - 1);
         if (!bar || !before)
             return 1;
-        coreCalcDpa* point = m_line->Create(p, bar->time, 0);
+        coreCalcDpa* point = Indicators::PutPoint(m_line, p, bar->time, 0);
         if (!point) {
             LogError(QStringLiteral("Error in <CParabolicSar::recalcData>"));
             return 0;

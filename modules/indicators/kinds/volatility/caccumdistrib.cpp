@@ -1,8 +1,46 @@
 #include "modules/indicators/kinds/volatility/caccumdistrib.h"
 
-#include "common/numbers/numbers.h"
+#include "modules/indicators/base/putpoint.h"
+
+#include <cmath>
+#include <cstdint>
 
 using namespace Common::DataArray;
+
+namespace {
+
+// Common::roundFloat(x, digits) with its two scales worked out once a pass, as it works them
+// out (whole powers of ten by repeated products), so that every rounding has the same bits.
+class Rounding
+{
+public:
+    explicit Rounding(int digits)
+        : m_scale(PowerOfTen(digits))
+        , m_half(PowerOfTen(-(digits + 1)) * 5.0)
+    {
+    }
+    double operator()(double x) const
+    {
+        const double y = (x < 0 ? x - m_half : x + m_half) * m_scale;
+        if (!(std::fabs(y) < 9.2e18))
+            return x;
+        return static_cast<double>(static_cast<int64_t>(y)) / m_scale;
+    }
+
+private:
+    static double PowerOfTen(int n)
+    {
+        double r = 1.0;
+        for (int i = n < 0 ? -n : n; i > 0; --i)
+            r *= 10.0;
+        return n < 0 ? 1.0 / r : r;
+    }
+
+    double m_scale;
+    double m_half;
+};
+
+} // namespace
 
 CAccumDistrib::CAccumDistrib(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -39,7 +77,7 @@ void CAccumDistrib::SetLineDefaults()
 int CAccumDistrib::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();
-    const int digits = m_input->getDataPointArray()->precision;
+    const Rounding rounding(m_input->getDataPointArray()->precision);
     int& i = positions[0];
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
@@ -51,15 +89,15 @@ int CAccumDistrib::recalcData(int start, std::vector<int>& positions)
         const double previous = before ? before->close : 0;
         double value = previous;
         if (bar->close != bar->high || bar->close != bar->low) {
-            const double up = Common::roundFloat(bar->close - bar->low, digits);
-            const double down = Common::roundFloat(bar->high - bar->close, digits);
-            const double flow = Common::roundFloat((up - down) * bar->volume, digits);
-            const double range = Common::roundFloat(bar->high - bar->low, digits);
+            const double up = rounding(bar->close - bar->low);
+            const double down = rounding(bar->high - bar->close);
+            const double flow = rounding((up - down) * bar->volume);
+            const double range = rounding(bar->high - bar->low);
             // A bar without a range moves nothing, whatever its close says.
             if (range != 0)
                 value = flow / range + previous;
         }
-        if (!m_line->Create(i, bar->time, value))
+        if (!Indicators::PutPoint(m_line, i, bar->time, value))
             return 1;
         ++i;
     }

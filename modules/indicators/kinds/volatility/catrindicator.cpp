@@ -3,6 +3,9 @@
 #include "api/dataitemmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
+#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 
 #include <algorithm>
@@ -88,7 +91,9 @@ void CAtrIndicator::WriteParams(CXMLWorkData& node) const
 
 int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_range, m_method, CandleClose2, m_period);
     int& p = positions[0];
     int& q = positions[1];
     for (int i = start; i < count; ++i) {
@@ -102,11 +107,11 @@ int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
             continue;
         const double range = std::max({ bar->high - bar->low, std::fabs(bar->high - previous->close),
             std::fabs(bar->low - previous->close) });
-        if (!m_range->Create(q, bar->time, range))
+        if (!Indicators::PutPoint(m_range, q, bar->time, range))
             return 1;
         double average = 0;
-        if (m_range->typeAverageData(m_method, q, m_work[0], CandleClose2, m_period, &average) == 0) {
-            if (!m_atr->Create(p, bar->time, average))
+        if (averages.at(q, work0, &average) == 0) {
+            if (!Indicators::PutPoint(m_atr, p, bar->time, average))
                 return 1;
             ++p;
         }

@@ -1,7 +1,11 @@
 #include "modules/indicators/kinds/volatility/cbolingerindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
+#include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
 
@@ -79,21 +83,49 @@ void CBolingerIndicator::WriteParams(CXMLWorkData& node) const
 
 int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
 {
+    Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
-    for (int a = start; a < count; ++a) {
+    const auto put = [&](int a, double mean, double dev) {
+        const long long time = m_input->at(a)->time;
+        if (!Indicators::PutPoint(m_up, p, time, mean + m_width * dev)
+            || !Indicators::PutPoint(m_middle, p, time, mean)
+            || !Indicators::PutPoint(m_down, p, time, mean - m_width * dev))
+            return false;
+        ++p;
+        return true;
+    };
+    int a = start;
+    // Bars before the last two at a time: their deviations' sums run side by side.
+    for (; a + 1 < count - 1; a += 2) {
+        double mean[2] = { 0, 0 };
+        double dev[2] = { 0, 0 };
+        int result[2] = { 1, 1 };
+        const int noMean[2] = { averages.at(a, work0, &mean[0]), averages.at(a + 1, work0, &mean[1]) };
+        if (!noMean[0] && !noMean[1]) {
+            Indicators::Deviations(*m_input, a, m_period, m_field, mean, dev, result);
+        } else {
+            for (int j = 0; j < 2; ++j) {
+                if (!noMean[j])
+                    result[j] = Indicators::Deviation(*m_input, a + j, m_period, m_field, mean[j], &dev[j]);
+            }
+        }
+        for (int j = 0; j < 2; ++j) {
+            if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j]))
+                return 1;
+        }
+    }
+    for (; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
         double mean = 0;
         double dev = 0;
-        if (m_input->typeAverageData(m_method, a, m_work[0], m_field, m_period, &mean) != 0
-            || m_input->boliData(a, m_period, m_field, mean, &dev) != 0)
+        if (averages.at(a, work0, &mean) != 0
+            || Indicators::Deviation(*m_input, a, m_period, m_field, mean, &dev) != 0)
             continue;
-        const long long time = m_input->at(a)->time;
-        if (!m_up->Create(p, time, mean + m_width * dev) || !m_middle->Create(p, time, mean)
-            || !m_down->Create(p, time, mean - m_width * dev))
+        if (!put(a, mean, dev))
             return 1;
-        ++p;
     }
     m_processed = count;
     return 0;

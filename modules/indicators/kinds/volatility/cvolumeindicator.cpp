@@ -1,4 +1,5 @@
 #include "modules/indicators/kinds/volatility/cvolumeindicator.h"
+#include "modules/indicators/base/putpoint.h"
 
 CVolumeIndicator::CVolumeIndicator(
     void* owner, coreNameInstrument& instrument, zqDataPointArray* array, coreCalcCallback fn)
@@ -40,7 +41,7 @@ int CVolumeIndicator::recalcData(int start, std::vector<int>& positions)
         if (a == count - 1)
             MarkResume(positions);
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !m_line->Create(p, bar->time, bar->volume))
+        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, bar->volume))
             return 1;
         ++p;
     }

@@ -1,5 +1,6 @@
-#include "modules/messages/windows/messagepage.h"
+#include "modules/messages/web/messagepage.h"
 
+#include <QAction>
 #include <QWebEngineSettings>
 
 namespace MsgGui {
