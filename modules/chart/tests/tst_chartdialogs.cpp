@@ -18,8 +18,10 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/customevent.h"
 #include "testsupport/fixtures/linestudiesfixture.h"
@@ -27,7 +29,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
@@ -57,6 +62,8 @@ private slots:
     void dateTimeData();
     void jumpToDate_data();
     void jumpToDate();
+    void goToDateFromTheMenu_data();
+    void goToDateFromTheMenu();
     void lineStudyScopeAndTypes();
     void symbolKindsShowTheirText();
     void checkRules_data();
@@ -327,6 +334,114 @@ void tst_ChartDialogs::jumpToDate()
     }
     QCOMPARE(stored, target);
     QVERIFY(m_chart->GetScrollBar()->value() < before);
+}
+
+void tst_ChartDialogs::goToDateFromTheMenu_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("step");
+    // The editor's section the keys step back, and by how much.
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QDateTime>("target");
+    // 300 bars from 2023-11-14 22:00 UTC.
+    QTest::newRow("hourly bars, five days back") << 60 << 3600 << int(QDateTimeEdit::DaySection) << 5
+                                                 << QDateTime(QDate(2023, 11, 22), QTime(9, 0), Qt::UTC);
+    // Ticks 20 s apart: the last at 23:39:40, shown as 23:39.
+    QTest::newRow("ticks, half an hour back") << 0 << 20 << int(QDateTimeEdit::MinuteSection) << 30
+                                              << QDateTime(QDate(2023, 11, 14), QTime(23, 9), Qt::UTC);
+}
+
+// The chart's menu opens the form; keys in its editors and a click on OK move the shown bars to
+// the time chosen, and keep them there when the next price comes.
+void tst_ChartDialogs::goToDateFromTheMenu()
+{
+    QFETCH(int, length);
+    QFETCH(int, step);
+    QFETCH(int, section);
+    QFETCH(int, back);
+    QFETCH(QDateTime, target);
+    const int64_t start = 1700000000 / 3600 * 3600;
+    m_series.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), FlatBars(300, 1.5), 4, 'I', start, step));
+    m_series.back()->array.name.period.lenPeriod = length;
+    CRPrimitive* line = AddChartLine(m_chart, Layer(0, 0), m_series.back().get(), PRIMITIVE_CANDLES, true);
+    line->ClearPos();
+    m_chart->CreateScrollBar();
+    m_chart->GetScrollBar()->SetScreenDataPoints(50);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->MoveGraphics2Autopos();
+    QVERIFY(m_chart->GetTimeScale()->IsAutoScroll());
+    ChartFixture::module()->SetFindDateData(GraphModule::CFindDateData());
+    m_host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host));
+    const auto shown = [this] {
+        m_chart->UpdatePrimitivePositions();
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+        const LayerPaintState& state = Layer(0, 0)->PaintState();
+        const CRTimeScale* scale = m_chart->GetTimeScale();
+        return std::make_pair(scale->GetPosTime(state.firstVisible),
+            scale->GetPosTime(std::min(state.firstVisible + state.barsOnScreen, 300) - 1));
+    };
+    QVERIFY(shown().first > target.toSecsSinceEpoch());
+
+    QString title;
+    bool fits = false;
+    bool focused = false;
+    QTimer answer;
+    answer.setInterval(10);
+    int waits = 0;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<DateTimeDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        QDateEdit* date = dialog->GetDateEdit();
+        // The form opens in its date editor.
+        if (!date->hasFocus() && ++waits < 500)
+            return;
+        answer.stop();
+        title = dialog->windowTitle();
+        fits = date->width() >= date->sizeHint().width() && dialog->rect().contains(date->geometry());
+        focused = date->hasFocus();
+        if (!focused) {
+            dialog->reject();
+            return;
+        }
+        QDateTimeEdit* edit = date;
+        if (section != QDateTimeEdit::DaySection) {
+            edit = dialog->GetTimeEdit();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 3, edit->height() / 2));
+        }
+        edit->setCurrentSection(QDateTimeEdit::Section(section));
+        for (int i = 0; i < back; ++i)
+            QTest::keyClick(edit, Qt::Key_Down);
+        QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
+    });
+    answer.start();
+    QTest::mouseClick(m_chart, Qt::RightButton, {}, QPoint(300, 150));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* go = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Choose date and time to go to"))
+            go = action;
+    QVERIFY(go);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(go).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!answer.isActive(), 10000);
+    QCOMPARE(title, QStringLiteral("Date and time"));
+    QVERIFY(fits);
+    QVERIFY(focused);
+    QCOMPARE(ChartFixture::module()->GetFindDateData().GetSavedDateTime(), target);
+    const auto [first, last] = shown();
+    QVERIFY2(first <= target.toSecsSinceEpoch() && target.toSecsSinceEpoch() <= last,
+        qPrintable(QStringLiteral("%1 .. %2").arg(first).arg(last)));
+    // Autoscroll is off now: the next price leaves the view where the user took it.
+    QVERIFY(!m_chart->GetTimeScale()->IsAutoScroll());
+    m_chart->MoveGraphics2Autopos();
+    QCOMPARE(shown().first, first);
+    m_host.hide();
 }
 
 // Two trend lines and a horizontal line in one layer, one trend line in the second area.

@@ -33,6 +33,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QtTest>
 
@@ -63,6 +65,8 @@ private slots:
     void escapeDisarmsTheTool();
     void zoomRectangle_data();
     void zoomRectangle();
+    void scrollBarMovesLikeTheKeys_data();
+    void scrollBarMovesLikeTheKeys();
     void rightPressSetsTheActiveArea();
     void borderDrag_data();
     void borderDrag();
@@ -329,6 +333,80 @@ void tst_ChartInput::zoomRectangle()
     QVERIFY(!m_chart->IsAutoZoomOut());
     Paint();
     QCOMPARE(Layer()->PaintState().firstVisible, start);
+}
+
+void tst_ChartInput::scrollBarMovesLikeTheKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("Left key") << "Left" << -1;
+    QTest::newRow("left arrow") << "sub line" << -1;
+    QTest::newRow("Right key") << "Right" << 1;
+    QTest::newRow("right arrow") << "add line" << 1;
+    QTest::newRow("slider dragged left") << "drag left" << -1;
+    QTest::newRow("slider dragged right") << "drag right" << 1;
+}
+
+// The scroll bar of a shown window, clicked and dragged with the mouse, moves the painted bars
+// the way the Left and Right keys do.
+void tst_ChartInput::scrollBarMovesLikeTheKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(int, steps);
+    m_host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host));
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    QVERIFY(bar->isVisible() && bar->width() > 100);
+    Paint();
+    const int firstBefore = Layer()->PaintState().firstVisible;
+    const long timeBefore = m_chart->GetTimeScale()->GetPosTime(firstBefore);
+    QCOMPARE(firstBefore, 100);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const auto rect = [&](QStyle::SubControl control) {
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    };
+    if (action == QLatin1String("Left") || action == QLatin1String("Right")) {
+        QTest::keyClick(m_chart, action == QLatin1String("Left") ? Qt::Key_Left : Qt::Key_Right);
+    } else if (action.startsWith(QLatin1String("drag"))) {
+        const QRect slider = rect(QStyle::SC_ScrollBarSlider);
+        const QRect groove = rect(QStyle::SC_ScrollBarGroove);
+        QVERIFY(slider.isValid() && slider.width() < groove.width());
+        // The distance of ten values along the groove, so that the drag passes at least one.
+        const int span = bar->maximum() - bar->minimum();
+        const int dx = int(10.0 * (groove.width() - slider.width()) / span + 0.5) * (steps < 0 ? -1 : 1);
+        QTest::mousePress(bar, Qt::LeftButton, {}, slider.center());
+        QTest::mouseMove(bar, slider.center() + QPoint(dx / 2, 0));
+        QTest::mouseMove(bar, slider.center() + QPoint(dx, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, slider.center() + QPoint(dx, 0));
+    } else {
+        const QRect arrow = rect(
+            action == QLatin1String("sub line") ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+        QVERIFY(arrow.isValid() && !arrow.isEmpty());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    }
+    Paint();
+    const int firstAfter = Layer()->PaintState().firstVisible;
+    const long timeAfter = m_chart->GetTimeScale()->GetPosTime(firstAfter);
+    if (action.startsWith(QLatin1String("drag"))) {
+        // A drag passes as many bars as the mouse went, in its direction.
+        QVERIFY2(steps < 0 ? firstAfter < firstBefore : firstAfter > firstBefore,
+            qPrintable(QStringLiteral("%1 -> %2").arg(firstBefore).arg(firstAfter)));
+        QVERIFY(steps < 0 ? timeAfter < timeBefore : timeAfter > timeBefore);
+    } else {
+        QCOMPARE(firstAfter, firstBefore + steps);
+        QCOMPARE(timeAfter, timeBefore + steps * 3600);
+    }
+    QCOMPARE(bar->value(), firstAfter + bar->GetScreenDataPoints());
+    m_host.hide();
 }
 
 void tst_ChartInput::rightPressSetsTheActiveArea()

@@ -15,9 +15,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -38,6 +40,8 @@ private slots:
     void whichStripsShow();
     void dragFixesTheRange();
     void stripLabels();
+    void instrumentDigits_data();
+    void instrumentDigits();
     void lastValueRowIsLeftToItsLabel();
     void captionClearsTheLeftStrip();
 
@@ -282,6 +286,92 @@ void tst_ChartScales::stripLabels()
         scales.Draw(painter, true);
     }
     QVERIFY(skipped.engine.texts.empty());
+}
+
+void tst_ChartScales::instrumentDigits_data()
+{
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("precision");
+    // The point value the line holds: a line made before its series keeps the four-digit default.
+    QTest::addColumn<float>("held");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    // -1: no indicator line in the layer.
+    QTest::addColumn<int>("indicatorPrecision");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("Gold") << 600.5 << 2 << 0.01f << 599.0 << 602.0 << -1 << 2;
+    QTest::newRow("Gold, line made before its series") << 600.5 << 2 << 0.0001f << 599.0 << 602.0 << -1 << 2;
+    QTest::newRow("Gold zoomed in") << 600.5 << 2 << 0.0001f << 600.45 << 600.6 << -1 << 2;
+    QTest::newRow("Gold beside a four-digit indicator") << 600.5 << 2 << 0.01f << 599.0 << 602.0 << 4 << 2;
+    QTest::newRow("EUR/USD") << 1.085 << 5 << 0.00001f << 1.080 << 1.090 << -1 << 5;
+    QTest::newRow("EUR/USD zoomed in") << 1.085 << 5 << 0.00001f << 1.08495 << 1.08510 << -1 << 5;
+    QTest::newRow("EUR/USD zoomed out") << 1.085 << 5 << 0.00001f << 1.0 << 1.2 << -1 << 5;
+    QTest::newRow("EUR/USD, line made before its series")
+        << 1.085 << 5 << 0.0001f << 1.0849 << 1.0852 << -1 << 5;
+    QTest::newRow("USD/JPY") << 149.5 << 3 << 0.001f << 149.0 << 150.0 << -1 << 3;
+}
+
+// The strips label a layer with the digits of its instrument's series, whatever the zoom.
+void tst_ChartScales::instrumentDigits()
+{
+    QFETCH(double, price);
+    QFETCH(int, precision);
+    QFETCH(float, held);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, indicatorPrecision);
+    QFETCH(int, digits);
+    CRGraphWidget* chart = Chart();
+    CRGraphArea* area = chart->GetArea(0);
+    CRGraphLayer* layer = area->GetLayers().front();
+    std::vector<coreCalcDpa> points;
+    for (int i = 0; i < 20; ++i)
+        points.push_back({ 1700000000 + i * 60, price, price, price, price, 1 });
+    zqDataPointArray array;
+    std::memset(&array, 0, sizeof array);
+    array.name.period = { 'I', 1, 0 };
+    array.pointSize = int32_t(sizeof(coreCalcDpa));
+    array.precision = precision;
+    array.points = reinterpret_cast<unsigned char*>(points.data());
+    array.count = int32_t(points.size());
+    CRPrimitive* line = chart->AddIndicator(&array)->AddPrimitive(layer, 0, 0, PRIMITIVE_CANDLES);
+    line->Create(&array);
+    line->SetType(PRIMITIVE_CANDLES);
+    line->SetPointValue(held);
+    zqDataPointArray indicator = array;
+    if (indicatorPrecision >= 0) {
+        indicator.precision = indicatorPrecision;
+        CRPrimitive* average
+            = chart->AddIndicator(&indicator)->AddPrimitive(layer, 0, 0, PRIMITIVE_CLOSE_LINE);
+        average->Create(&indicator);
+        average->SetPointValue(float(std::pow(10.0, -indicatorPrecision)));
+    }
+    // The window goes while the series it reads are still here.
+    const auto drop = qScopeGuard([this] { cleanup(); });
+    chart->UpdatePrimitivePositions();
+    area->SetRect(QRect(0, 0, 500, 300));
+    layer->SetRect(QRect(QPoint(50, 0), QPoint(449, 299)));
+    layer->SetValueRange(minimum, maximum);
+    layer->SetScale(300 / (maximum - minimum));
+    Graph::ValuesScales scales(layer);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        scales.Draw(painter, false);
+    }
+    // The left strip: the right one leaves the last value's row to its label.
+    QStringList texts;
+    for (const RecordingEngine::Text& text : device.engine.texts)
+        if (text.baseline.x() < 50)
+            texts << text.text;
+    QVERIFY2(texts.size() >= 3, qPrintable(texts.join(QLatin1Char(' '))));
+    const QRegularExpression pattern(QStringLiteral("^\\d+\\.\\d{%1}$").arg(digits));
+    for (const QString& text : texts)
+        QVERIFY2(pattern.match(text).hasMatch(), qPrintable(texts.join(QLatin1Char(' '))));
+    // No two labels alike: the step is no finer than a point of the instrument.
+    const int count = int(texts.size());
+    texts.removeDuplicates();
+    QCOMPARE(int(texts.size()), count);
 }
 
 // The right strip leaves the row of the last-value label to it; the left strip keeps its label.

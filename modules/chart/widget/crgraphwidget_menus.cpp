@@ -489,6 +489,10 @@ void CRGraphWidget::OnJumpToDate()
         return;
     }
     m_module->SetFindDateData(data);
+    // The next price would take the view back to the newest bars: autoscroll goes off, as if the
+    // user had switched it off with its button.
+    if (m_scrollBar && m_timeScale->IsAutoScroll())
+        m_scrollBar->SetRBtnState(false);
     JumpToDate(data, line, false, false);
     update();
 }

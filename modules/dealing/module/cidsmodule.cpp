@@ -20,6 +20,7 @@
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
+#include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
@@ -46,7 +47,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSslConfiguration>
+#include <QUrl>
 
 #include <cstring>
 
@@ -79,6 +82,31 @@ template <size_t N> QString orFallback(const char16_t (&field)[N], const QString
 {
     const QString text = Common::FixedUtf16Text(field);
     return text.isEmpty() ? fallback : text;
+}
+
+// A page address that "transport.cfg" names for a web link: <WebLinks Name="address"/>. Such a page
+// gets the account's password in its query, so only HTTPS, or HTTP on this machine, is taken.
+QString configuredWebLink(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return QString();
+    Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+    if (!QFileInfo::exists(folder + QStringLiteral("/transport.cfg"))
+        || !file.Open(folder + QStringLiteral("/transport.cfg"), Common::CSettings::ReturnDummy))
+        return QString();
+    const QString text = file.GetChild(QStringLiteral("WebLinks")).GetAttribute<QString>(name, QString());
+    if (text.isEmpty())
+        return QString();
+    const QUrl url(text, QUrl::StrictMode);
+    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost")
+        || url.host() == QLatin1String("::1");
+    if (url.isValid()
+        && (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local)))
+        return text;
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
+        QStringLiteral("The web link %1 of transport.cfg is not taken: only https, or http on this machine")
+            .arg(name));
+    return QString();
 }
 
 // The host cut to its field, always terminated.
@@ -819,7 +847,10 @@ QString CIdsModule::GetSiteTradeAcademy() const
 
 QString CIdsModule::LinkForAccountConverting() const
 {
-    return Common::FixedUtf16Text(m_site->accountConverting);
+    QString folder;
+    const QString configured
+        = configuredWebLink(getTransportCfgPath(folder), QStringLiteral("AccountConverting"));
+    return configured.isEmpty() ? Common::FixedUtf16Text(m_site->accountConverting) : configured;
 }
 
 QString CIdsModule::TradeAcademyName() const

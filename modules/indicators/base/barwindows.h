@@ -81,16 +81,12 @@ inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
-// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
-// bar seen again (the same time) takes the place of its last value.
-inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
-    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+// The step of SimpleAverage over bar-size records whose field at `offset` the average reads.
+inline int SimpleAverageAt(const zqDataPointArray& records, int offset, int a, int n,
+    Common::DataArray::workResultData& state, double* out)
 {
-    const int offset = GetterField(series, f);
-    const unsigned char* points = series.getDataPointArray()->points;
-    if (offset < 0 || !points)
-        return series.averagedData(a, n, f, state, out);
-    if (!out || n <= 0 || a < 0 || a >= series.getCount())
+    const unsigned char* points = records.points;
+    if (!out || n <= 0 || a < 0 || a >= records.count)
         return 1;
     const unsigned char* point = points + size_t(a) * sizeof(coreCalcDpa);
     const double v = *reinterpret_cast<const double*>(point + offset);
@@ -113,7 +109,7 @@ inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a
         sum -= state.lastValue;
     } else {
         const int old = state.oldestIndex - 1;
-        if (old < 0 || old >= series.getCount())
+        if (old < 0 || old >= records.count)
             return 1;
         sum -= Private::FieldAt(points, offset, old);
         state.lastTime = t;
@@ -127,6 +123,91 @@ inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a
     return 0;
 }
 
+// series.averagedData(a, n, f, state, out): the sum of the window runs on from bar to bar, and a
+// bar seen again (the same time) takes the place of its last value.
+inline int SimpleAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
+{
+    const int offset = GetterField(series, f);
+    const zqDataPointArray& records = *series.getDataPointArray();
+    if (offset < 0 || !records.points)
+        return series.averagedData(a, n, f, state, out);
+    return SimpleAverageAt(records, offset, a, n, state, out);
+}
+
+// The step of series.averagedDataE(a, n, f, state, out) over bar-size records whose field at
+// `offset` it reads: the mean of the first n - 1 values seeds it, and a bar seen again (the same
+// time) starts again from the value before it.
+inline int ExponentialAverageAt(const zqDataPointArray& records, int offset, int a, int n,
+    Common::DataArray::workResultData& state, double* out)
+{
+    if (!out || n < 1 || a < 0 || a >= records.count)
+        return 1;
+    const unsigned char* point = records.points + size_t(a) * sizeof(coreCalcDpa);
+    const double v = *reinterpret_cast<const double*>(point + offset);
+    const long long t = *reinterpret_cast<const int64_t*>(point);
+    const int m = n - 1;
+    double& seedOrPrevious = state.work[0];
+    if (state.count < m) {
+        seedOrPrevious += v;
+        ++state.count;
+        state.lastTime = t;
+        if (state.count == m) {
+            seedOrPrevious /= m;
+            *out = seedOrPrevious;
+            state.lastValue = seedOrPrevious;
+        }
+        return 1;
+    }
+    double base;
+    if (t == state.lastTime) {
+        base = seedOrPrevious;
+    } else {
+        base = state.lastValue;
+        seedOrPrevious = base;
+        state.lastTime = t;
+    }
+    *out = (v - base) * 2 / (n + 1) + base;
+    state.lastValue = *out;
+    return 0;
+}
+
+// series.averagedDataW over bar-size records whose field at `offset` it reads, for n up to 2^26
+// (where n (n + 1) / 2 is exact as it computes it).
+inline int WeightedAverageAt(const zqDataPointArray& records, int offset, int a, int n, double* out)
+{
+    if (!out || n <= 0 || a >= records.count || a - n + 1 < 0)
+        return 1;
+    double weighted = 0;
+    for (int k = 0; k < n; ++k)
+        weighted += double(n - k) * Private::FieldAt(records.points, offset, a - k);
+    *out = weighted / (0.5 * double(n) * double(n + 1));
+    return 0;
+}
+
+// WeightedAverageAt for the bars a and a + 1, the two sums side by side, each in its own order.
+inline void WeightedAveragesAt(
+    const zqDataPointArray& records, int offset, int a, int n, double out[2], int result[2])
+{
+    if (n <= 0 || a + 1 >= records.count || a - n + 1 < 0) {
+        result[0] = WeightedAverageAt(records, offset, a, n, &out[0]);
+        result[1] = WeightedAverageAt(records, offset, a + 1, n, &out[1]);
+        return;
+    }
+    double first = 0;
+    double second = 0;
+    for (int k = 0; k < n; ++k) {
+        const double weight = double(n - k);
+        first += weight * Private::FieldAt(records.points, offset, a - k);
+        second += weight * Private::FieldAt(records.points, offset, a + 1 - k);
+    }
+    const double weights = 0.5 * double(n) * double(n + 1);
+    out[0] = first / weights;
+    out[1] = second / weights;
+    result[0] = 0;
+    result[1] = 0;
+}
+
 // series.averagedDataW(a, n, f, state, out): the weights n, n - 1, ... 1 from the newest bar on.
 inline int WeightedAverage(Common::DataArray::CCandleDataPointArray& series, int a, int n,
     Common::DataArray::eCandleField f, Common::DataArray::workResultData& state, double* out)
@@ -135,13 +216,7 @@ inline int WeightedAverage(Common::DataArray::CCandleDataPointArray& series, int
     const unsigned char* points = series.getDataPointArray()->points;
     if (offset < 0 || !points || !out || n > (1 << 26))
         return series.averagedDataW(a, n, f, state, out);
-    if (n <= 0 || a >= series.getCount() || a - n + 1 < 0)
-        return 1;
-    double weighted = 0;
-    for (int k = 0; k < n; ++k)
-        weighted += double(n - k) * Private::FieldAt(points, offset, a - k);
-    *out = weighted / (0.5 * double(n) * double(n + 1));
-    return 0;
+    return WeightedAverageAt(*series.getDataPointArray(), offset, a, n, out);
 }
 
 // series.GetValueFromCandle(i, f, out) within a pass, whose start synchronised the series.

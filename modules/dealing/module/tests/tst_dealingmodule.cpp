@@ -114,6 +114,8 @@ private slots:
     void proxyCredentialsAreDecoded();
     void brandingGettersAnswerRecordsOrFallbacks_data();
     void brandingGettersAnswerRecordsOrFallbacks();
+    void registrationPageMayBeNamedInTransportCfg_data();
+    void registrationPageMayBeNamedInTransportCfg();
     void defaultsFileIsWrittenThroughTheSerializer();
     void foldersAndMainWindowRequests();
     void dealingApiFindsNoLiveSession_data();
@@ -698,6 +700,51 @@ void tst_DealingModule::brandingGettersAnswerRecordsOrFallbacks()
     for (const QString& link : { m->GetArticle200(), m->GetRulesLevels(), m->GetIconServiceLevelLink(),
              m->GetProfitLimitHelpLink(), m->GetRulDealing() })
         QVERIFY2(link.startsWith("https://"), qPrintable(link));
+}
+
+void tst_DealingModule::registrationPageMayBeNamedInTransportCfg_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("page");
+    const QString brand = QStringLiteral("https://brand.example/account-confirmation/?icid=x");
+    QTest::newRow("no file") << QByteArray() << brand;
+    QTest::newRow("no link") << QByteArray("<File><MFReal/></File>") << brand;
+    QTest::newRow("https") << QByteArray(
+        "<File><WebLinks AccountConverting=\"https://reg.example/confirm?lang=en\"/></File>")
+                           << QStringLiteral("https://reg.example/confirm?lang=en");
+    QTest::newRow("http on this machine")
+        << QByteArray("<File><WebLinks AccountConverting=\"http://127.0.0.1:8080/register?lang=en\"/></File>")
+        << QStringLiteral("http://127.0.0.1:8080/register?lang=en");
+    // The page gets the password in its query: not in the clear to another host.
+    QTest::newRow("http elsewhere") << QByteArray(
+        "<File><WebLinks AccountConverting=\"http://reg.example/register\"/></File>")
+                                    << brand;
+    QTest::newRow("other scheme") << QByteArray(
+        "<File><WebLinks AccountConverting=\"file:///etc/passwd\"/></File>")
+                                  << brand;
+    QTest::newRow("unreadable file") << QByteArray("<File><WebLinks") << brand;
+}
+
+void tst_DealingModule::registrationPageMayBeNamedInTransportCfg()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, page);
+    m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmWWWData*>(p1)->accountConverting,
+            QStringLiteral("https://brand.example/account-confirmation/?icid=x"));
+        return 0;
+    });
+    coreGlobalParameters language { ZQ_GLOBAL_PARAMETERS_LANGUAGE, 0 };
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_CHANGE_GLOBAL_PARAMETERS, P(&language), 0), 0);
+    const QString path = m_core.folder(ZqFoldCommConf) + QStringLiteral("/transport.cfg");
+    QFile::remove(path);
+    if (!file.isEmpty())
+        WriteFile(path, file);
+    QCOMPARE(Module()->LinkForAccountConverting(), page);
+    // Reading it neither makes nor changes the file.
+    QFile read(path);
+    QCOMPARE(read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray(), file);
+    QFile::remove(path);
 }
 
 void tst_DealingModule::defaultsFileIsWrittenThroughTheSerializer()

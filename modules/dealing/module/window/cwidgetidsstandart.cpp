@@ -53,6 +53,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QPointer>
 #include <QTimer>
 
 #include <any>
@@ -399,8 +400,11 @@ QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialo
 void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int status, const QString& title)
 {
     auto* form = new Gui::FormMessage(m_session.get(), Gui::DealingMessageStatus(status), code, text, title);
-    Gui::QmlFormDialog dialog(this, form);
-    Gui::DialogPresenter::Exec(dialog);
+    // On the heap: this window may be deleted while the message runs (the application quitting).
+    QPointer<Gui::QmlFormDialog> dialog = new Gui::QmlFormDialog(this, form);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Gui::DialogPresenter::Exec(*dialog);
+    delete dialog.data();
 }
 
 void CWidgetIdsStandart::ShowDealerMessage(const QString& text)

@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
@@ -96,20 +97,40 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
     int& p = positions[0];
     // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
     const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
-    for (int i = start; i < count; ++i, cursor.setNextStep()) {
-        if (i == count - 1)
-            MarkResume(positions);
-        double average = 0;
-        if (Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_period, &average) != 0)
-            continue;
-        if (!m_input->at(i))
-            return 1;
+    const auto put = [&](double average) {
         const double value
             = unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
         if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), value))
-            return 1;
+            return false;
         ++p;
+        return true;
+    };
+    int i = start;
+    // A weighted average keeps no running state: bars before the last go two at a time, their
+    // sums side by side.
+    if (averages.pairs()) {
+        for (; i + 1 < count - 1; i += 2) {
+            double average[2] = { 0, 0 };
+            int result[2] = { 1, 1 };
+            averages.at2(i, average, result);
+            for (int j = 0; j < 2; ++j, cursor.setNextStep()) {
+                if (result[j] != 0)
+                    continue;
+                if (!m_input->at(i + j) || !put(average[j]))
+                    return 1;
+            }
+        }
+    }
+    for (; i < count; ++i, cursor.setNextStep()) {
+        if (i == count - 1)
+            MarkResume(positions);
+        double average = 0;
+        if (averages.at(i, work0, &average) != 0)
+            continue;
+        if (!m_input->at(i) || !put(average))
+            return 1;
     }
     m_processed = count;
     return 0;

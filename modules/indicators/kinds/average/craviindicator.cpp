@@ -3,6 +3,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
@@ -88,6 +89,8 @@ int CRaviIndicator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work0 = m_work[0];
     Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages1(*m_input, m_method, m_field, m_short);
+    const Indicators::PassAverage averages2(*m_input, m_method, m_field, m_long);
     int& p = positions[0];
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
@@ -95,8 +98,8 @@ int CRaviIndicator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = Indicators::AverageValue(*m_input, m_method, a, work0, m_field, m_short, &fast);
-        const int noSlow = Indicators::AverageValue(*m_input, m_method, a, work1, m_field, m_long, &slow);
+        const int noFast = averages1.at(a, work0, &fast);
+        const int noSlow = averages2.at(a, work1, &slow);
         if (noFast || noSlow)
             continue;
         const coreCalcDpa* bar = m_input->at(a);

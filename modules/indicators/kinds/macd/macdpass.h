@@ -3,7 +3,7 @@
 #include "common/series/ccandledatapointarray.h"
 #include "common/series/cinddatapointarray.h"
 #include "common/series/workresultdataarray.h"
-#include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <vector>
@@ -29,14 +29,20 @@ struct MacdPass
         Common::DataArray::workResultData& fastState = work[0];
         Common::DataArray::workResultData& slowState = work[1];
         Common::DataArray::workResultData& signalState = work[2];
+        const Indicators::PassAverage fastAverage(
+            input, Common::DataArray::AveragingExponential, field, shortPeriod);
+        const Indicators::PassAverage slowAverage(
+            input, Common::DataArray::AveragingExponential, field, longPeriod);
+        const Indicators::PassAverage signalAverage(
+            macd, method, Common::DataArray::CandleClose, signalPeriod);
         for (int a = start; a < count; ++a) {
             if (a == count - 1)
                 resume = work;
             double fast = 0;
             double slow = 0;
             // Both averages see every bar so that both count their warm-up.
-            const int noFast = input.averagedDataE(a, shortPeriod, field, fastState, &fast);
-            const int noSlow = input.averagedDataE(a, longPeriod, field, slowState, &slow);
+            const int noFast = fastAverage.at(a, fastState, &fast);
+            const int noSlow = slowAverage.at(a, slowState, &slow);
             if (noFast || noSlow)
                 continue;
             const coreCalcDpa* bar = input.at(a);
@@ -47,9 +53,7 @@ struct MacdPass
             if (!Indicators::PutPoint(&macd, m, time, value))
                 return 1;
             double signal = 0;
-            if (Indicators::AverageValue(
-                    macd, method, m, signalState, Common::DataArray::CandleClose, signalPeriod, &signal)
-                == 0) {
+            if (signalAverage.at(m, signalState, &signal) == 0) {
                 if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
                     return 1;
                 ++s;

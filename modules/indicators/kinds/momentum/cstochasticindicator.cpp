@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/base/slidinglowhigh.h"
 #include "modules/indicators/forms/propertydata.h"
@@ -96,6 +97,7 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_k, m_method, CandleClose, m_periodD);
     int& u = positions[0];
     int& w = positions[1];
     int& k = positions[2];
@@ -122,7 +124,7 @@ int CStochasticIndicator::recalcData(int start, std::vector<int>& positions)
             if (!Indicators::PutPoint(m_k, k, bar->time, value))
                 return 1;
             double signal = 0;
-            if (Indicators::AverageValue(*m_k, m_method, k, work0, CandleClose, m_periodD, &signal) == 0) {
+            if (averages.at(k, work0, &signal) == 0) {
                 if (!Indicators::PutPoint(m_d, d, bar->time, signal))
                     return 1;
                 ++d;

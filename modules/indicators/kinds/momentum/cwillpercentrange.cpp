@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/momentum/cwillpercentrange.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/base/slidinglowhigh.h"
 
@@ -68,6 +69,7 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_r, AveragingSimple, CandleClose, m_smoothPeriod);
     int& r = positions[0];
     int& s = positions[1];
     Indicators::SlidingLowHigh window(*m_input, m_period);
@@ -85,7 +87,7 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
         if (!Indicators::PutPoint(m_r, r, bar->time, value))
             return 1;
         double smoothed = 0;
-        if (m_r->averagedData(r, m_smoothPeriod, CandleClose, work0, &smoothed) == 0) {
+        if (averages.at(r, work0, &smoothed) == 0) {
             if (!Indicators::PutPoint(m_smoothed, s, bar->time, smoothed))
                 return 1;
             ++s;

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/oscillators/cacoscillator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -77,6 +78,12 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work1 = m_work[1];
     Common::DataArray::workResultData& work2 = m_work[2];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential1(
+        *m_input, Common::DataArray::AveragingExponential, CandleMedian, m_fast);
+    const Indicators::PassAverage exponential2(
+        *m_input, Common::DataArray::AveragingExponential, CandleMedian, m_slow);
+    const Indicators::PassAverage exponential3(
+        *m_difference, Common::DataArray::AveragingExponential, CandleClose, m_signal);
     int& r = positions[0];
     int& g = positions[1];
     int& c = positions[2];
@@ -87,8 +94,8 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         double fast = 0;
         double slow = 0;
         // Both averages see every bar so that both count their warm-up.
-        const int noFast = m_input->averagedDataE(a, m_fast, CandleMedian, work0, &fast);
-        const int noSlow = m_input->averagedDataE(a, m_slow, CandleMedian, work1, &slow);
+        const int noFast = exponential1.at(a, work0, &fast);
+        const int noSlow = exponential2.at(a, work1, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(a)->time;
@@ -97,7 +104,7 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         if (!red || !green || !Indicators::PutPoint(m_difference, m, time, fast - slow))
             return 1;
         double signal = 0;
-        if (m_difference->averagedDataE(m, m_signal, CandleClose, work2, &signal) == 0) {
+        if (exponential3.at(m, work2, &signal) == 0) {
             const double value = fast - slow - signal;
             if (!Indicators::PutPoint(m_accelerator, c, 0, value))
                 return 1;

@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -76,6 +77,8 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work0 = m_work[0];
     Common::DataArray::workResultData& work1 = m_work[1];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages1(*m_input, m_method, m_field, m_fast);
+    const Indicators::PassAverage averages2(*m_input, m_method, m_field, m_slow);
     int& r = positions[0];
     int& g = positions[1];
     int& h = positions[2];
@@ -84,8 +87,8 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double fast = 0;
         double slow = 0;
-        const int noFast = Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_fast, &fast);
-        const int noSlow = Indicators::AverageValue(*m_input, m_method, i, work1, m_field, m_slow, &slow);
+        const int noFast = averages1.at(i, work0, &fast);
+        const int noSlow = averages2.at(i, work1, &slow);
         if (noFast || noSlow)
             continue;
         const long long time = m_input->at(i)->time;

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/oscillators/cchaikinindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -62,6 +63,10 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work1 = m_work[1];
     Common::DataArray::workResultData& work2 = m_work[2];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential1(
+        *m_sum, Common::DataArray::AveragingExponential, CandleClose, m_fast);
+    const Indicators::PassAverage exponential2(
+        *m_sum, Common::DataArray::AveragingExponential, CandleClose, m_slow);
     int& p = positions[0];
     int& q = positions[1];
     int& r = positions[2];
@@ -81,8 +86,8 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         double fast = 0;
         double slow = 0;
-        const int noFast = m_sum->averagedDataE(r, m_fast, CandleClose, work0, &fast);
-        const int noSlow = m_sum->averagedDataE(r, m_slow, CandleClose, work1, &slow);
+        const int noFast = exponential1.at(r, work0, &fast);
+        const int noSlow = exponential2.at(r, work1, &slow);
         if (!noFast && !noSlow) {
             if (!Indicators::PutPoint(m_line, p, bar->time, fast - slow))
                 return 1;

@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/shift/currentposition.h"
 
@@ -92,13 +93,14 @@ int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
     for (int i = start; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
             MarkResume(positions);
         double average = 0;
-        if (Indicators::AverageValue(*m_input, m_method, i, work0, m_field, m_period, &average) != 0)
+        if (averages.at(i, work0, &average) != 0)
             continue;
         if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), m_input->at(i)->close - average))
             return 1;

@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 
@@ -117,6 +118,7 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_raw, m_smoothMethod, CandleClose, m_smoothPeriod);
     int& g = positions[0];
     int& l = positions[1];
     int& e = positions[2];
@@ -153,8 +155,7 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
             || !Indicators::PutPoint(m_raw, e, bar->time, raw))
             return 1;
         double smoothed = 0;
-        if (Indicators::AverageValue(*m_raw, m_smoothMethod, e, work0, CandleClose, m_smoothPeriod, &smoothed)
-            == 0) {
+        if (averages.at(e, work0, &smoothed) == 0) {
             if (!Indicators::PutPoint(m_rsi, r, bar->time, smoothed))
                 return 1;
             ++r;

@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/power/cpowerindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <algorithm>
@@ -56,9 +57,12 @@ void CPowerIndicator::WriteParams(CXMLWorkData& node) const
 // The bars from .. to - 1 into the line from position p.
 int CPowerIndicator::Pass(int from, int to, int& p)
 {
+    const Indicators::PassAverage exponential(
+        *m_input, Common::DataArray::AveragingExponential, Common::DataArray::CandleClose, m_period);
+    Common::DataArray::workResultData& work0 = m_work[0];
     for (int i = from; i < to; ++i) {
         double average = 0;
-        if (m_input->averagedDataE(i, m_period, Common::DataArray::CandleClose, m_work[0], &average) != 0)
+        if (exponential.at(i, work0, &average) != 0)
             continue;
         const coreCalcDpa* bar = m_input->at(i);
         if (!Indicators::PutPoint(m_line, p, bar->time, (m_highs ? bar->high : bar->low) - average))

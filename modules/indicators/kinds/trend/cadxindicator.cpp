@@ -1,6 +1,7 @@
 #include "modules/indicators/kinds/trend/cadxindicator.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
@@ -85,6 +86,11 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
     Common::DataArray::workResultData& work2 = m_work[2];
     Common::DataArray::workResultData& work3 = m_work[3];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential(
+        *m_dx, Common::DataArray::AveragingExponential, CandleClose, m_period);
+    const Indicators::PassAverage averages1(*m_plusDm, AveragingSimple, CandleClose, m_period);
+    const Indicators::PassAverage averages2(*m_minusDm, AveragingSimple, CandleClose, m_period);
+    const Indicators::PassAverage averages3(*m_range, AveragingSimple, CandleClose, m_period);
     int& b = positions[0];
     int& c = positions[1];
     int& d = positions[2];
@@ -109,9 +115,9 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
         double plus = 0;
         double minus = 0;
         double ranges = 0;
-        const int noPlus = m_plusDm->averagedData(p, m_period, CandleClose, work0, &plus);
-        const int noMinus = m_minusDm->averagedData(m, m_period, CandleClose, work1, &minus);
-        const int noRange = m_range->averagedData(t, m_period, CandleClose, work2, &ranges);
+        const int noPlus = averages1.at(p, work0, &plus);
+        const int noMinus = averages2.at(m, work1, &minus);
+        const int noRange = averages3.at(t, work2, &ranges);
         if (!noPlus && !noMinus && !noRange) {
             coreCalcDpa* diPlus = Indicators::PutPoint(m_plusDi, b, time, 0);
             coreCalcDpa* diMinus = Indicators::PutPoint(m_minusDi, c, time, 0);
@@ -131,7 +137,7 @@ int CAdxIndicator::recalcData(int start, std::vector<int>& positions)
                 if (!Indicators::PutPoint(m_dx, x, time, 100 * std::fabs(up - down) / (up + down)))
                     return 1;
                 double adx = 0;
-                if (m_dx->averagedDataE(x, m_period, CandleClose, work3, &adx) == 0) {
+                if (exponential.at(x, work3, &adx) == 0) {
                     if (!Indicators::PutPoint(m_adx, d, time, adx))
                         return 1;
                     ++d;

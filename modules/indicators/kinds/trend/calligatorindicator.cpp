@@ -6,6 +6,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 #include "modules/indicators/shift/currentposition.h"
@@ -152,13 +153,17 @@ int CAlligatorIndicator::recalcData(int start, std::vector<int>& positions)
         cursors[k].emplace(*m_input, m_jaws[k].shift, start, period);
     // All three lines average the first field.
     const auto field = static_cast<eCandleField>(m_jaws[0].field);
+    const Indicators::PassAverage averages[3] = { { *m_input, m_jaws[0].method, field, m_jaws[0].period },
+        { *m_input, m_jaws[1].method, field, m_jaws[1].period },
+        { *m_input, m_jaws[2].method, field, m_jaws[2].period } };
+    Common::DataArray::workResultData* states[3] = { &m_work[0], &m_work[1], &m_work[2] };
     for (int i = start; i < count; ++i) {
         if (i == count - 1)
             MarkResume(positions);
         for (int k = 0; k < 3; ++k) {
             Jaw& j = m_jaws[k];
             double average = 0;
-            if (Indicators::AverageValue(*m_input, j.method, i, m_work[k], field, j.period, &average) == 0) {
+            if (averages[k].at(i, *states[k], &average) == 0) {
                 if (!Indicators::PutPoint(j.line, positions[size_t(k)], cursors[k]->currentTime(), average))
                     return 1;
                 ++positions[size_t(k)];

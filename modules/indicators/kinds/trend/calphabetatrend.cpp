@@ -2,6 +2,7 @@
 
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -97,6 +98,8 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage exponential(
+        *m_input, Common::DataArray::AveragingExponential, CandleClose, m_channelPeriod);
     int& r = positions[0];
     int& u = positions[1];
     int& l = positions[2];
@@ -119,7 +122,7 @@ int CAlphaBetaTrend::recalcData(int start, std::vector<int>& positions)
             return 1;
         double average = 0;
         double deviation = 0;
-        if (m_input->averagedDataE(a, m_channelPeriod, CandleClose, work0, &average) == 0
+        if (exponential.at(a, work0, &average) == 0
             && Indicators::Deviation(*m_input, a, m_channelPeriod, CandleClose, average, &deviation) == 0) {
             if (!Indicators::PutPoint(m_upper, u, bar->time, average + m_width * deviation)
                 || !Indicators::PutPoint(m_lower, l, bar->time, average - m_width * deviation))

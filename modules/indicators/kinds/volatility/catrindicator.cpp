@@ -4,6 +4,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "modules/indicators/base/averagevalue.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/forms/propertydata.h"
 
@@ -92,6 +93,7 @@ int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_range, m_method, CandleClose2, m_period);
     int& p = positions[0];
     int& q = positions[1];
     for (int i = start; i < count; ++i) {
@@ -108,7 +110,7 @@ int CAtrIndicator::recalcData(int start, std::vector<int>& positions)
         if (!Indicators::PutPoint(m_range, q, bar->time, range))
             return 1;
         double average = 0;
-        if (Indicators::AverageValue(*m_range, m_method, q, work0, CandleClose2, m_period, &average) == 0) {
+        if (averages.at(q, work0, &average) == 0) {
             if (!Indicators::PutPoint(m_atr, p, bar->time, average))
                 return 1;
             ++p;

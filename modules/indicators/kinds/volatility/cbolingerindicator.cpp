@@ -4,6 +4,7 @@
 #include "modules/indicators/base/averagevalue.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/barwindows.h"
+#include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
 using namespace Common::DataArray;
@@ -84,6 +85,7 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
+    const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
     const auto put = [&](int a, double mean, double dev) {
         const long long time = m_input->at(a)->time;
@@ -100,9 +102,7 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
         double mean[2] = { 0, 0 };
         double dev[2] = { 0, 0 };
         int result[2] = { 1, 1 };
-        const int noMean[2]
-            = { Indicators::AverageValue(*m_input, m_method, a, work0, m_field, m_period, &mean[0]),
-                  Indicators::AverageValue(*m_input, m_method, a + 1, work0, m_field, m_period, &mean[1]) };
+        const int noMean[2] = { averages.at(a, work0, &mean[0]), averages.at(a + 1, work0, &mean[1]) };
         if (!noMean[0] && !noMean[1]) {
             Indicators::Deviations(*m_input, a, m_period, m_field, mean, dev, result);
         } else {
@@ -121,7 +121,7 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
             MarkResume(positions);
         double mean = 0;
         double dev = 0;
-        if (Indicators::AverageValue(*m_input, m_method, a, work0, m_field, m_period, &mean) != 0
+        if (averages.at(a, work0, &mean) != 0
             || Indicators::Deviation(*m_input, a, m_period, m_field, mean, &dev) != 0)
             continue;
         if (!put(a, mean, dev))
