@@ -29,6 +29,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -398,6 +399,8 @@ pid_t StartChild(const std::vector<std::string>& arguments, const std::vector<st
     if (child < 0)
         return -1;
     if (child == 0) {
+        // A bench that is ended takes its children with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int fd = ::dup(pipe[1]); // without close-on-exec
         ::setenv("ZQ_PAINT_PROBE_FD", std::to_string(fd).c_str(), 1);
         for (const std::string& assignment : environment)
@@ -541,6 +544,9 @@ struct Figures
     // Where the terminal's time goes: the line to the table's model, to the start of the chart's
     // paint, the chart's own painting, and the line to the start of the table's paint.
     std::vector<double> model, chartStart, chartPaint, tableStart;
+    // Chart paints taken that began before the quote reached the table's model: in the usual
+    // order the chart hears of the quote after the table, so these may be its 1 s timer's paints.
+    int chartBeforeModel = 0;
     int missed = 0;
 };
 
@@ -580,8 +586,10 @@ bool QuoteToTerminal(Connection& c, PaintLog& paints, double price, Figures& fig
             figures.tableStart.push_back(double(t.start - written) * 1e-6);
             figures.chartStart.push_back(double(c.start - written) * 1e-6);
             figures.chartPaint.push_back(double(c.end - c.start) * 1e-6);
-            if (model != none)
+            if (model != none) {
                 figures.model.push_back(double(log.model[model].start - written) * 1e-6);
+                figures.chartBeforeModel += c.start < log.model[model].start ? 1 : 0;
+            }
             figures.table.push_back(double(t.end - written) * 1e-6);
             figures.chart.push_back(double(c.end - written) * 1e-6);
             figures.screen.push_back(double(std::max(t.end, c.end) - written) * 1e-6);
@@ -803,6 +811,8 @@ int main(int argc, char** argv)
     Print("  line to the chart's paint begun", terminalFigures.chartStart);
     Print("  the chart's own paint", terminalFigures.chartPaint);
     Print("  line to the table's paint begun", terminalFigures.tableStart);
+    std::printf("chart paints taken that began before the table's model changed: %d of %zu\n",
+        terminalFigures.chartBeforeModel, terminalFigures.model.size());
     std::printf("missed (no paint within %lld s): project %d, anchor %d; the terminal's exit status %d\n",
         static_cast<long long>(PaintDeadline.count()), terminalFigures.missed, anchorFigures.missed,
         terminalStatus);

@@ -7,7 +7,8 @@
 //                                 row's Mid as the table shows it while it paints
 //   "chart <start> <end>"         a paint of a chart window, the same way
 //   "model <time> <time> <text>"  the table's model changed the watched row
-//   "ready"                       once the table's row and a shown chart are watched
+//   "ready"                       once the table's row and a shown chart are watched (charts
+//                                 made later are not watched)
 // The watched row is the instrument named by ZQ_PAINT_PROBE_ROW ("EUR/USD" unless set).
 
 #include "framework/module/moduleexports.h"
@@ -149,8 +150,11 @@ private:
                     chartShown = chartShown || chart->isVisible();
                 }
         }
+        // Once ready the look stops, so that its walk over the windows does not share the
+        // thread with the paints it times.
         if (!m_ready && m_view && m_view->isVisible() && chartShown && !RowRect().isEmpty()) {
             m_ready = true;
+            m_look.stop();
             Write("ready");
         }
     }

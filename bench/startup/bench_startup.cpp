@@ -54,6 +54,59 @@ struct Sample
     int status = -1;
 };
 
+// A private session bus, as a desktop session has one: without it every program on the X server
+// would start a bus of its own through dbus-launch and leave it running.
+class SessionBus
+{
+public:
+    ~SessionBus()
+    {
+        if (m_daemon > 0) {
+            ::kill(m_daemon, SIGTERM);
+            ::waitpid(m_daemon, nullptr, 0);
+        }
+    }
+
+    bool start()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return false;
+        m_daemon = ::fork();
+        if (m_daemon < 0)
+            return false;
+        if (m_daemon == 0) {
+            ::close(ready[0]);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+                ::_exit(126);
+            const std::string fd = "--print-address=" + std::to_string(ready[1]);
+            ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
+                static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        char address[512] = {};
+        size_t got = 0;
+        while (got < sizeof address - 1) {
+            const ssize_t n = ::read(ready[0], address + got, sizeof address - 1 - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+            if (std::memchr(address, '\n', got))
+                break;
+        }
+        ::close(ready[0]);
+        m_address.assign(address, std::strcspn(address, "\n"));
+        return !m_address.empty();
+    }
+
+    const std::string& address() const { return m_address; }
+
+private:
+    pid_t m_daemon = -1;
+    std::string m_address;
+};
+
 // A private X server and a connection that hears of every window mapped on its root.
 class XServer
 {
@@ -149,8 +202,8 @@ private:
 
 // Starts the program (with `argument` when not empty) with HOME and the XDG folders in `home`,
 // waits for its first window, ends it and reads its peak memory.
-Sample RunProgram(
-    XServer& display, const std::string& program, const std::string& argument, const std::string& home)
+Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& program,
+    const std::string& argument, const std::string& home)
 {
     display.drain();
     const auto start = std::chrono::steady_clock::now();
@@ -164,6 +217,10 @@ Sample RunProgram(
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("DISPLAY", display.name().c_str(), 1);
+        if (!bus.address().empty())
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+        else
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         // As scripts/run starts it.
         if (::getuid() == 0)
             ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
@@ -270,6 +327,9 @@ int main(int argc, char** argv)
         std::printf("no X server: Xvfb did not start\n");
         return 1;
     }
+    SessionBus bus;
+    if (!bus.start())
+        std::printf("no session bus: dbus-daemon did not start; each program starts its own\n");
     Series fresh, warm, plain;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
@@ -278,9 +338,9 @@ int main(int argc, char** argv)
             std::printf("no temporary folder\n");
             return 1;
         }
-        const Sample a = RunProgram(display, self, "--anchor", plainHome.path().toStdString());
-        const Sample f = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
-        const Sample w = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
+        const Sample a = RunProgram(display, bus, self, "--anchor", plainHome.path().toStdString());
+        const Sample f = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
+        const Sample w = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
         if (a.status != 0 || f.status != 0 || w.status != 0) {
             std::printf("a run failed: floor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
                 f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));

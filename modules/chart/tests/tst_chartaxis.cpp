@@ -135,6 +135,7 @@ private slots:
     void autoscrollFollowsNewBars();
     void onLoaded_data();
     void onLoaded();
+    void gameModeKeepsRestoredZoom();
     void scaleStorage();
     void jumpToDate_data();
     void jumpToDate();
@@ -410,6 +411,36 @@ void tst_ChartAxis::gameModeRange()
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 10);
     QCOMPARE(bar->value(), 0);
+}
+
+// A game desk restored before the replay has sent its bars keeps the user's zoom, with empty
+// slots after the last bar, until the user zooms again.
+void tst_ChartAxis::gameModeKeepsRestoredZoom()
+{
+    SetGameMode(true);
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(5);
+    AddLine(chart, item);
+    chart->SetLoadedView(40, 0);
+    chart->OnLoaded();
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QCOMPARE(bar->GetScreenDataPoints(), 40);
+    QCOMPARE(bar->pageStep(), 40);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 40);
+    // More bars come in: the zoom stays, then holds once the axis is long enough.
+    for (const int run : { 12, 60 }) {
+        item->SetRun(run);
+        chart->UpdatePrimitivePositions();
+        QCOMPARE(bar->GetScreenDataPoints(), 40);
+    }
+    chart->ZoomIn(false);
+    const int zoomed = bar->GetScreenDataPoints();
+    QVERIFY(zoomed < 40);
+    item->SetRun(80);
+    chart->UpdatePrimitivePositions();
+    QCOMPARE(bar->GetScreenDataPoints(), zoomed);
 }
 
 void tst_ChartAxis::timeSearch_data()
@@ -980,17 +1011,20 @@ void tst_ChartAxis::onLoaded_data()
 {
     QTest::addColumn<bool>("game");
     QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<int>("saved");
     QTest::addColumn<int>("visible");
     QTest::addColumn<int>("value");
-    QTest::newRow("saved view") << false << false << 40 << 120;
-    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 300 + 8;
-    QTest::newRow("game mode shows ten bars") << true << false << 10 << 120;
+    QTest::newRow("saved view") << false << false << 40 << 40 << 120;
+    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 40 << 300 + 8;
+    QTest::newRow("game mode without a saved zoom shows ten bars") << true << false << 0 << 10 << 120;
+    QTest::newRow("game mode keeps the saved zoom") << true << false << 40 << 40 << 120;
 }
 
 void tst_ChartAxis::onLoaded()
 {
     QFETCH(bool, game);
     QFETCH(bool, autoscroll);
+    QFETCH(int, saved);
     QFETCH(int, visible);
     QFETCH(int, value);
     SetGameMode(game);
@@ -999,7 +1033,7 @@ void tst_ChartAxis::onLoaded()
     item->SetRun(300);
     AddLine(chart, item);
     chart->GetTimeScale()->SetAutoScrollFlag(autoscroll);
-    chart->SetLoadedView(40, 120);
+    chart->SetLoadedView(saved, 120);
     chart->OnLoaded();
     CTimeScrollBar* bar = chart->GetScrollBar();
     QVERIFY(!chart->IsLoading());

@@ -754,6 +754,10 @@ private:
     GraphGui::GraphWidgetContextMenu* m_contextMenu = nullptr;
     std::vector<AccValStruct> m_dealMenuItems;
     int m_loadedScreenDataPoints = -1;
+    // In game mode, the bars on screen the desk restored, kept while the replay has fewer bars,
+    // and the count last shown for them.
+    int m_restoredScreenDataPoints = 0;
+    int m_restoredShown = -1;
     int m_loadedScrollValue = 0;
     QPointer<CRLineStudy> m_stLine;
     QPointer<CRMenu> m_objectMenu;

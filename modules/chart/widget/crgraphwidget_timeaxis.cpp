@@ -109,9 +109,13 @@ void CRGraphWidget::OnLoaded()
         update();
         return;
     }
-    const int count = IsInGameMode() ? kMinVisible : m_loadedScreenDataPoints;
+    // A game chart opens on ten bars unless its desk kept the user's zoom.
+    const int count
+        = IsInGameMode() && m_loadedScreenDataPoints <= 0 ? kMinVisible : m_loadedScreenDataPoints;
     if (count > 0)
         m_scrollBar->SetScreenDataPoints(count);
+    m_restoredScreenDataPoints = count > 0 && (IsInGameMode() || m_module->IsCompetitionMode()) ? count : 0;
+    m_restoredShown = m_scrollBar->GetScreenDataPoints();
     UpdatePrimitivePositions();
     m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
     if (m_timeScale->IsAutoScroll()) {
@@ -322,6 +326,7 @@ void CRGraphWidget::UpdatePrimitivePositions()
 void CRGraphWidget::ApplyVisibleCount(int count)
 {
     const int axis = m_timeScale->GetTimeCount();
+    m_restoredScreenDataPoints = 0;
     m_scrollBar->SetScreenDataPoints(count);
     m_scrollBar->setRange(count, axis);
     m_scrollBar->setPageStep(count);
@@ -335,6 +340,13 @@ void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
         return;
     const int axis = m_timeScale->GetTimeCount();
     int count = m_scrollBar->GetScreenDataPoints();
+    // A game chart keeps the bars on screen its desk restored, however few bars the replay has
+    // sent so far, until the count is changed by other means than this.
+    const bool game = IsInGameMode() || m_module->IsCompetitionMode();
+    if (!game || m_autoZoomOut || count != m_restoredShown)
+        m_restoredScreenDataPoints = 0;
+    if (m_restoredScreenDataPoints > 0)
+        count = m_restoredScreenDataPoints;
     if (axis < count || m_autoZoomOut)
         count = axis;
     if (count == 0)
@@ -348,13 +360,17 @@ void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
     m_scrollBar->SetScreenDataPoints(count);
     m_scrollBar->setRange(count, axis);
     m_scrollBar->setPageStep(count);
-    if ((IsInGameMode() || m_module->IsCompetitionMode()) && count < kMinVisible) {
-        m_scrollBar->SetScreenDataPoints(kMinVisible);
-        m_scrollBar->setRange(0, kMinVisible);
-        m_scrollBar->setPageStep(kMinVisible);
+    // A game chart shows at least ten slots, or the restored bars on screen: slots past the last
+    // bar stay empty.
+    const int least = std::max(kMinVisible, m_restoredScreenDataPoints);
+    if (game && count < least) {
+        m_scrollBar->SetScreenDataPoints(least);
+        m_scrollBar->setRange(0, least);
+        m_scrollBar->setPageStep(least);
         m_scrollBar->SetScrollBarValue(0);
         m_scrollBar->setValue(m_scrollBar->GetValueCache());
     }
+    m_restoredShown = m_scrollBar->GetScreenDataPoints();
     if (scrollToEnd) {
         m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
         m_scrollBar->setValue(m_scrollBar->GetValueCache());

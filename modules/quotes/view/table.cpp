@@ -24,7 +24,10 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSet>
 
 #include <algorithm>
@@ -80,6 +83,7 @@ Table::Table(QWidget* parent, QWidget* toolbarHost)
     connect(this, &QAbstractItemView::doubleClicked, this, &Table::OnDoubleClicked);
     connect(m_model, &model::TableModel::EmptyRowRemoved, this, &Table::OnEmptyRowRemoved);
     connect(header(), &QHeaderView::sectionMoved, this, &Table::OnSectionMoved);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_pendingTopRow = -1; });
     ClosePersistentEditors();
     SetDecorationTable(m_levels ? m_levels->CurrentLevel() : 1);
 }
@@ -308,7 +312,9 @@ void Table::customEvent(QEvent* event)
 
 void Table::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (!selected.isEmpty()) {
+    // Rows rebuilt from a saved desk move the selection by themselves: that is no choice of the
+    // user's to announce.
+    if (!selected.isEmpty() && !m_loadingRows) {
         const QModelIndexList indexes = selected.indexes();
         const model::Item* row = indexes.isEmpty() ? nullptr : m_model->item(indexes.last().row());
         CQuotesModule* module = Quotes();
@@ -436,6 +442,8 @@ void Table::Serialize(CXMLWorkData& node)
     table->clearNode();
     table->writeString("Instruments", instruments);
     table->writeString("Columns", QString::fromLatin1(qCompress(header()->saveState()).toHex()));
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    table->writeInteger(TopRowAttribute, m_pendingTopRow >= 0 ? m_pendingTopRow : std::max(0, top.row()));
     m_settings.Save(*table);
     m_signalling.Save(*table);
     table->writeParameters();
@@ -450,9 +458,42 @@ void Table::Deserialize(CXMLWorkData& node)
         return;
     m_signalling.Load(*table);
     m_settings.Load(*table);
-    LoadInstruments(*table);
+    {
+        const QScopedValueRollback<bool> loading(m_loadingRows, true);
+        LoadInstruments(*table);
+    }
     LoadColumns(*table);
     RepaintTable();
+    m_pendingTopRow = std::max(-1, table->readInteger(TopRowAttribute, -1));
+    ApplyPendingTopRow();
+}
+
+// The list is laid out over and again while the desk comes up: the restored top row is put back
+// each time, until the user scrolls, clicks or types in the list.
+void Table::ApplyPendingTopRow()
+{
+    if (m_pendingTopRow < 0 || !m_model || m_pendingTopRow >= m_model->rowCount()
+        || viewport()->height() <= 0)
+        return;
+    scrollTo(m_model->index(m_pendingTopRow, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Table::updateGeometries()
+{
+    Gui::BaseTable::updateGeometries();
+    ApplyPendingTopRow();
+}
+
+void Table::mousePressEvent(QMouseEvent* event)
+{
+    m_pendingTopRow = -1;
+    Gui::BaseTable::mousePressEvent(event);
+}
+
+void Table::keyPressEvent(QKeyEvent* event)
+{
+    m_pendingTopRow = -1;
+    Gui::BaseTable::keyPressEvent(event);
 }
 
 void Table::LoadInstruments(CXMLWorkData& node)

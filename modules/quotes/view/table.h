@@ -53,6 +53,9 @@ class Table : public Gui::BaseTable, public virtual QuotesModule::TableComponent
     Q_OBJECT
     Q_INTERFACES(QuotesModule::TableComponentInterface)
 public:
+    // The attribute of the saved "Table" node holding the row at the top of the list.
+    static constexpr char TopRowAttribute[] = "TopRow";
+
     Table(QWidget* parent, QWidget* toolbarHost);
     ~Table() override;
 
@@ -86,9 +89,15 @@ signals:
 public slots:
     void setSelectedItem(int row);
 
+    // The row a restored desk puts at the top of the list, -1 once it is there to stay.
+    int PendingTopRow() const { return m_pendingTopRow; }
+
 protected:
     void customEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
 
 protected slots:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -119,6 +128,7 @@ private:
     QPoint GetContextMenuPosition(const QPoint& position, const QPoint& globalPosition) const;
     void LoadInstruments(CXMLWorkData& node);
     void LoadColumns(CXMLWorkData& node);
+    void ApplyPendingTopRow();
     void LoadDefaultSettings();
     void SaveDefaultSettings();
 
@@ -131,6 +141,8 @@ private:
     bool m_columnsRestored = false;
     std::shared_ptr<levels::LevelsManager> m_levels;
     bool m_level5Connected = false;
+    int m_pendingTopRow = -1;
+    bool m_loadingRows = false;
 };
 
 } // namespace components

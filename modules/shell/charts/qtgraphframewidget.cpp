@@ -7,6 +7,8 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/models/instrumentslist.h"
 #include "modules/shell/module/shellmodule.h"
+#include "services/instruments/storage/commoninstrument.h"
+#include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QVBoxLayout>
 
@@ -99,15 +101,36 @@ void QtGraphFrameWidget::SetPriceChangeDirection(
     m_head->SetPriceChangeDirection(identifier, direction);
 }
 
+namespace {
+std::shared_ptr<Common::InstrumentsStorage> Storage()
+{
+    ShellModule* module = ShellModule::Instance();
+    return module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
+}
+} // namespace
+
 void QtGraphFrameWidget::Save(CXMLWorkData& parent)
 {
     m_body->Save(parent);
+    // The chart in front comes back in front.
+    coreNameInstrument key;
+    const auto storage = Storage();
+    const auto instrument
+        = storage && m_body->GetCurrentInstrument(key) ? storage->GetInstrument(key) : nullptr;
+    parent.writeString(CurrentInstrumentAttribute, instrument ? instrument->GetIdentifier() : QString());
     parent.writeParameters();
 }
 
 void QtGraphFrameWidget::Load(CXMLWorkData& parent)
 {
     m_body->Load(parent);
+    const QString current = parent.readString(CurrentInstrumentAttribute, QString());
+    const auto storage = current.isEmpty() ? nullptr : Storage();
+    const auto instrument = storage ? storage->GetInstrumentByIdentifier(current) : nullptr;
+    const int index = m_body->indexOf(m_body->FindWidget(instrument.get()));
+    // An instrument no longer shown leaves the front page as it is.
+    if (index >= 0 && index != m_body->currentIndex())
+        m_head->SetCurrentIndex(index);
 }
 
 } // namespace Gui

@@ -21,6 +21,9 @@ class QtGraphFrameWidget : public QWidget, public IModuleWidget
 {
     Q_OBJECT
 public:
+    // The attribute of the saved node naming the instrument of the chart in front.
+    static constexpr char CurrentInstrumentAttribute[] = "CurrentInstrument";
+
     QtGraphFrameWidget(void* chartHandle, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     void* GetInterfaceHandle() const override { return m_chartHandle; }

@@ -14,6 +14,10 @@
 
 #include <QLayout>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace Marigane {
 
 MariganeSplitter::MariganeSplitter(Qt::Orientation orientation, QWidget* parent)
@@ -272,6 +276,33 @@ void MariganeSplitter::LoadChildren(CXMLWorkData& element)
     }
     if (root)
         root->RecalculateVisibleDescEmptyWidget(0);
+}
+
+void MariganeSplitter::LoadSizes(CXMLWorkData& element)
+{
+    const QString saved = element.readString("orientation", QString());
+    if (!saved.isEmpty() && saved != QLatin1String(orientation() == Qt::Vertical ? "vertical" : "horizontal"))
+        return;
+    std::vector<std::pair<int, std::shared_ptr<CXMLWorkData>>> splitters;
+    int nodes = 0;
+    for (auto it = element.BeginChildren(); it != element.EndChildren(); ++it) {
+        QString name;
+        std::shared_ptr<CXMLWorkData> child = element.GetChild(it, name);
+        if (!child)
+            continue;
+        if (XmlUtility::IsSerializingNode<MariganeSplitter>(name))
+            splitters.emplace_back(child->readInteger("Index", -1), child);
+        else if (!XmlUtility::IsSerializingNode<MariganeWidget>(name)
+            && !XmlUtility::IsSerializingNode<EmptyMariganeWidget>(name))
+            continue;
+        ++nodes;
+    }
+    if (nodes != count())
+        return;
+    LoadSize(element);
+    for (const auto& [index, child] : splitters)
+        if (auto* inner = qobject_cast<MariganeSplitter*>(widget(index)))
+            inner->LoadSizes(*child);
 }
 
 void MariganeSplitter::Load(CXMLWorkData& element)

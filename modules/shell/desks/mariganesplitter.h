@@ -42,6 +42,9 @@ public:
 
     void Save(CXMLWorkData& parent) override;
     void Load(CXMLWorkData& element) override;
+    // Only the pane sizes of a saved element, for this splitter and those below it, where the
+    // saved tree has the same panes; they wait for the next show like loaded sizes.
+    void LoadSizes(CXMLWorkData& element);
 
 protected:
     // The desk nodes of a saved element, each at its saved index.

@@ -465,6 +465,11 @@ void MainTabPage::LoadDefautDesktop(CXMLWorkData& root)
     std::shared_ptr<CXMLWorkData> page = XmlUtility::GetNodeForLoad(root, ComponentsPageName);
     if (!page)
         return;
+    // The default desk keeps its panes; the sizes the user left them at come back.
+    std::shared_ptr<CXMLWorkData> desk
+        = XmlUtility::GetNodeForLoad(*page, Marigane::RootMariganeSplitter::ElementName);
+    if (m_mainDesk && desk)
+        m_mainDesk->LoadSizes(*desk);
     const std::vector<XmlUtility::XMLWorkNodeInfo> charts
         = XmlUtility::FindNodes(*page, QLatin1String(GraphWithNewsFrameWidget::ElementName));
     const std::vector<XmlUtility::XMLWorkNodeInfo> components
