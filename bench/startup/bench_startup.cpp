@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -51,8 +52,23 @@ struct Sample
 {
     double seconds = -1;
     double megabytes = 0;
+    double cpuSeconds = 0;
     int status = -1;
 };
+
+// The processor time the live threads of `process` have used (their schedstat), in seconds: beside
+// the wall time it shows how much of a start-up waits rather than works.
+double CpuSeconds(pid_t process)
+{
+    const QString folder = QStringLiteral("/proc/%1/task").arg(process);
+    double total = 0;
+    for (const QString& task : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(folder + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
+}
 
 // A private session bus, as a desktop session has one: without it every program on the X server
 // would start a bus of its own through dbus-launch and leave it running.
@@ -232,6 +248,7 @@ Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& pr
     }
     const bool shown = display.waitForWindow(start + WindowDeadline);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = CpuSeconds(child);
     ::kill(child, SIGTERM);
     int status = 0;
     rusage usage {};
@@ -250,6 +267,7 @@ Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& pr
     Sample sample;
     sample.seconds = seconds;
     sample.megabytes = usage.ru_maxrss / 1024.0;
+    sample.cpuSeconds = cpuSeconds;
     sample.status = !shown ? NoWindow : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return sample;
 }
@@ -264,10 +282,12 @@ struct Series
 {
     std::vector<double> seconds;
     std::vector<double> megabytes;
+    std::vector<double> cpuSeconds;
     void add(const Sample& s)
     {
         seconds.push_back(s.seconds);
         megabytes.push_back(s.megabytes);
+        cpuSeconds.push_back(s.cpuSeconds);
     }
 };
 
@@ -353,12 +373,13 @@ int main(int argc, char** argv)
 
     const double anchorSeconds = Median(plain.seconds);
     const double anchorMegabytes = Median(plain.megabytes);
-    std::printf(
-        "floor   Xerces + QML form          %8.1f ms  %7.1f MB peak\n", anchorSeconds * 1e3, anchorMegabytes);
-    std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak\n", Median(fresh.seconds) * 1e3,
-        Median(fresh.megabytes));
-    std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak\n", Median(warm.seconds) * 1e3,
-        Median(warm.megabytes));
+    // Processor time of the live threads at the window: the rest of the wall time is waiting.
+    std::printf("floor   Xerces + QML form          %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        anchorSeconds * 1e3, anchorMegabytes, Median(plain.cpuSeconds) * 1e3);
+    std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        Median(fresh.seconds) * 1e3, Median(fresh.megabytes), Median(fresh.cpuSeconds) * 1e3);
+    std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        Median(warm.seconds) * 1e3, Median(warm.megabytes), Median(warm.cpuSeconds) * 1e3);
     std::printf("ratio startup-fresh-wall %.2f goal <=1.5\n", Median(fresh.seconds) / anchorSeconds);
     std::printf("ratio startup-warm-wall %.2f goal <=1.5\n", Median(warm.seconds) / anchorSeconds);
     std::printf("ratio startup-fresh-memory %.2f goal <=1.5\n", Median(fresh.megabytes) / anchorMegabytes);
