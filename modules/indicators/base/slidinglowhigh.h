@@ -10,8 +10,8 @@ namespace Indicators {
 // WindowLowHigh for the windows of one pass, a rising from bar to bar: each bar enters and leaves
 // the window once instead of the window being read again at every bar. The bars must not change
 // during the pass. A window holding a value that is not a number, or whose low or high is a zero,
-// is left to WindowLowHigh, so that fmin and fmax decide it (signs of zeros included); any other
-// low or high is one of the window's prices and has the same bits whatever the order of reading.
+// is left to WindowLowHigh, so that fmin and fmax decide it; any other low or high is one of the
+// window's prices and has the same bits whatever the order of reading.
 class SlidingLowHigh
 {
 public:

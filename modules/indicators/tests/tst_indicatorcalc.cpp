@@ -318,7 +318,7 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows_data()
         << QVector<double> { 1.0, nan, 0.9, 1.1, nan, nan, nan, 1.2, 1.3, 0.7, 1.0, 1.1 } << above << 3;
     QTest::newRow("highs not a number")
         << walk << QVector<double> { nan, 1.5, 1.6, nan, 1.4, 1.8, 1.7, nan, nan, nan, 1.9, 2.0 } << 4;
-    // fmin and fmax decide between zeros of both signs.
+    // Zeros of both signs: the windows go to fmin and fmax.
     QTest::newRow("signed zeros") << QVector<double> { 0.0, -0.0, 0.5, -0.0, 0.0, 0.0, -0.5, -0.0, 0.0, 1.0,
         -0.0, 0.0 } << QVector<double> { -0.0, 0.0, -0.5, 0.0, -0.0, -1.0, -0.0, 0.0, -0.0, -0.0, 0.0, -2.0 }
                                   << 3;
@@ -337,7 +337,10 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows()
         table.push_back({ 1700000000 + i * 60, lows[i], highs[i], lows[i], highs[i], 1 });
     BarSeries series(table, { 'I', 1, 0 });
     Common::DataArray::CCandleDataPointArray bars(&Item[9], series.array());
-    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    // The same bits; a tie of zeros of both signs may give either zero (fmin and fmax leave it to
+    // the compiler, which answers differently from one call site to another).
+    const auto same
+        = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0 || (x == 0 && y == 0); };
     // Passes from every first bar, each also asking its first bar twice, as an update does.
     for (int start = 0; start < bars.getCount(); ++start) {
         Indicators::SlidingLowHigh window(bars, period);
@@ -398,12 +401,13 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("bars");
-    // Both parities of the first full window and of the bars after it.
+    // Every remainder by two and by four of the first full window and of the bars after it.
     for (const int period : { 1, 2, 14, 15 }) {
-        for (const int bars : { 40, 41 }) {
+        for (const int bars : { 40, 41, 42, 43 }) {
             const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
             QTest::newRow("weighted " + row) << "WMA" << period << bars;
             QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;
+            QTest::newRow("CCI " + row) << "CCI" << period << bars;
         }
     }
 }
@@ -416,35 +420,53 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
     using namespace Common::DataArray;
     BarSeries series(bars);
     const bool weighted = kind == QLatin1String("WMA");
+    const bool cci = kind == QLatin1String("CCI");
+    const std::vector<std::pair<const char*, double>> keys { { "Should", period }, { "CalcDepth", -1 } };
     CBaseIndicator* indicator = weighted
         ? MakeWith(
             m_core, "SMA", "SMA", { { "Should", period }, { "TypeCalc", 2 }, { "CalcDepth", -1 } }, &Item[12])
-        : MakeWith(
-            m_core, "Bollinger", "BOLLINGER", { { "Should", period }, { "CalcDepth", -1 } }, &Item[12]);
+        : MakeWith(m_core, kind, cci ? "CCI" : "BOLLINGER", keys, &Item[12]);
     QVERIFY(indicator);
     Bind(indicator, series.array());
-    // The series' own steps, one bar at a time.
+    // The series' own steps, one bar at a time; CCI averages the typical prices of its bars.
     CCandleDataPointArray steps(&Item[13], series.array());
+    std::vector<coreCalcDpa> typical;
+    for (int i = 0; i < bars; ++i) {
+        const coreCalcDpa& b = series.bar(i);
+        const double t = (b.high + b.low + b.close) / 3;
+        typical.push_back({ b.time, t, t, t, t, t });
+    }
+    BarSeries typicals(typical, { 'I', 1, 0 });
+    CCandleDataPointArray typicalSteps(&Item[14], typicals.array());
     workResultData state;
     const auto& lines = indicator->GetOutLines();
     QCOMPARE(lines[0]->getCount(), bars - period + 1);
     const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
     for (int i = 0; i < bars; ++i) {
         double mean = 0;
-        if (weighted ? steps.averagedDataW(i, period, CandleClose, state, &mean) != 0
-                     : steps.averagedData(i, period, CandleClose, state, &mean) != 0)
+        const int noMean = weighted ? steps.averagedDataW(i, period, CandleClose, state, &mean)
+            : cci                   ? typicalSteps.averagedData(i, period, CandleClose, state, &mean)
+                                    : steps.averagedData(i, period, CandleClose, state, &mean);
+        if (noMean != 0)
             continue;
         const int k = i - period + 1;
         QCOMPARE(lines[0]->at(k)->time, series.bar(i).time);
         if (weighted) {
             QVERIFY2(same(lines[0]->at(k)->close, mean), qPrintable(QString::number(i)));
-            continue;
+        } else if (cci) {
+            double deviation = 0;
+            QCOMPARE(steps.dispCci(i, mean, period, &deviation), 0);
+            const double t = typical[size_t(i)].close;
+            const double value
+                = deviation <= 1e-12 * std::fabs(mean) ? 0.0 : (t - mean) / (0.015 * deviation);
+            QVERIFY2(same(lines[0]->at(k)->close, value), qPrintable(QString::number(i)));
+        } else {
+            double dev = 0;
+            QCOMPARE(steps.boliData(i, period, CandleClose, mean, &dev), 0);
+            QVERIFY2(same(lines[0]->at(k)->close, mean + 2.5 * dev) && same(lines[1]->at(k)->close, mean)
+                    && same(lines[2]->at(k)->close, mean - 2.5 * dev),
+                qPrintable(QString::number(i)));
         }
-        double dev = 0;
-        QCOMPARE(steps.boliData(i, period, CandleClose, mean, &dev), 0);
-        QVERIFY2(same(lines[0]->at(k)->close, mean + 2.5 * dev) && same(lines[1]->at(k)->close, mean)
-                && same(lines[2]->at(k)->close, mean - 2.5 * dev),
-            qPrintable(QString::number(i)));
     }
 }
 

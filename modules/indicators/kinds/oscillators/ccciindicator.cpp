@@ -84,37 +84,73 @@ public:
     WindowTypicals(Common::DataArray::CCandleDataPointArray& series, int n)
         : m_series(series)
         , m_n(n)
+        , m_size(n > 0 ? n + 1 : 1)
         , m_next(-1)
-        , m_ring(n > 0 ? size_t(2 * n) : 0)
+        , m_ring(size_t(2 * m_size))
     {
     }
 
     int deviation(int a, double mean, double* io)
     {
-        if (!io || m_n <= 0 || a < 0 || a >= m_series.getCount() || a - m_n + 1 < 0 || !m_series.at(a)
-            || Indicators::GetterField(m_series, CandleClose) < 0)
+        if (!ready(a, a, io))
             return m_series.dispCci(a, mean, m_n, io);
-        if (a < m_next - 1 || m_next < a - m_n + 1)
-            m_next = a - m_n + 1;
-        for (; m_next <= a; ++m_next) {
-            const coreCalcDpa* p = m_series.at(m_next);
-            const double typical = (p->close + p->low + p->high) / 3;
-            const size_t slot = size_t(m_next % m_n);
-            m_ring[slot] = typical;
-            m_ring[slot + size_t(m_n)] = typical;
-        }
-        // Slots end + 1 - n .. end hold bars a - n + 1 .. a.
-        const double* newest = m_ring.data() + size_t(a % m_n) + size_t(m_n);
-        double sum = *io;
-        for (int k = 0; k < m_n; ++k)
-            sum += std::fabs(newest[-k] - mean);
-        *io = sum / m_n;
+        *io = Sum(newest(a), mean, *io) / m_n;
         return 0;
     }
 
+    // deviation(a) and deviation(a + 1), the two sums side by side.
+    void deviations(int a, const double mean[2], double io[2], int result[2])
+    {
+        if (!ready(a, a + 1, io)) {
+            result[0] = deviation(a, mean[0], &io[0]);
+            result[1] = deviation(a + 1, mean[1], &io[1]);
+            return;
+        }
+        const double* first = newest(a);
+        const double* second = newest(a + 1);
+        double x = io[0];
+        double y = io[1];
+        for (int k = 0; k < m_n; ++k) {
+            x += std::fabs(first[-k] - mean[0]);
+            y += std::fabs(second[-k] - mean[1]);
+        }
+        io[0] = x / m_n;
+        io[1] = y / m_n;
+        result[0] = 0;
+        result[1] = 0;
+    }
+
 private:
+    double Sum(const double* newest, double mean, double sum) const
+    {
+        for (int k = 0; k < m_n; ++k)
+            sum += std::fabs(newest[-k] - mean);
+        return sum;
+    }
+
+    // Whether the windows ending at a .. last are all in the ring (entering the bars up to last).
+    bool ready(int a, int last, const double* io)
+    {
+        if (!io || m_n <= 0 || a < 0 || last >= m_series.getCount() || a - m_n + 1 < 0 || !m_series.at(last)
+            || Indicators::GetterField(m_series, CandleClose) < 0)
+            return false;
+        if (a < m_next - 1 || m_next < a - m_n + 1)
+            m_next = a - m_n + 1;
+        for (; m_next <= last; ++m_next) {
+            const coreCalcDpa* p = m_series.at(m_next);
+            const double typical = (p->close + p->low + p->high) / 3;
+            const size_t slot = size_t(m_next % m_size);
+            m_ring[slot] = typical;
+            m_ring[slot + size_t(m_size)] = typical;
+        }
+        return true;
+    }
+    // The window's newest typical price; the n - 1 before it lie just below.
+    const double* newest(int a) const { return m_ring.data() + size_t(a % m_size) + size_t(m_size); }
+
     Common::DataArray::CCandleDataPointArray& m_series;
     int m_n;
+    int m_size;
     int m_next;
     std::vector<double> m_ring;
 };
@@ -129,29 +165,67 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
     int& p = positions[0];
     int& q = positions[1];
     WindowTypicals typicals(*m_input, m_period);
-    for (int i = start; i < count; ++i) {
-        if (i == count - 1)
-            MarkResume(positions);
+    // The typical price of bar i into its line and the line's average; false when a point is not made.
+    const auto typicalAt = [&](int i, double* typical, double* average, int* noAverage) {
         const coreCalcDpa* bar = m_input->at(i);
         if (!bar)
-            return 1;
-        const double typical = (bar->high + bar->low + bar->close) / 3;
+            return false;
+        *typical = (bar->high + bar->low + bar->close) / 3;
         // Every value slot holds the typical price, whatever field the average reads.
-        coreCalcDpa* point = Indicators::PutPoint(m_typical, q, bar->time, typical);
+        coreCalcDpa* point = Indicators::PutPoint(m_typical, q, bar->time, *typical);
         if (!point)
-            return 1;
-        point->volume = typical;
+            return false;
+        point->volume = *typical;
+        *noAverage = averages.at(q, work0, average);
+        ++q;
+        return true;
+    };
+    const auto put = [&](int i, double typical, double average, double deviation) {
+        // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
+        const bool flat = deviation <= 1e-12 * std::fabs(average);
+        if (!Indicators::PutPoint(
+                m_cci, p, m_input->at(i)->time, flat ? 0.0 : (typical - average) / (0.015 * deviation)))
+            return false;
+        ++p;
+        return true;
+    };
+    int i = start;
+    // Bars before the last two at a time: their deviations' sums run side by side.
+    for (; i + 1 < count - 1; i += 2) {
+        double typical[2] = { 0, 0 };
+        double average[2] = { 0, 0 };
+        double deviation[2] = { 0, 0 };
+        int noAverage[2] = { 1, 1 };
+        int result[2] = { 1, 1 };
+        for (int j = 0; j < 2; ++j) {
+            if (!typicalAt(i + j, &typical[j], &average[j], &noAverage[j]))
+                return 1;
+        }
+        if (!noAverage[0] && !noAverage[1]) {
+            typicals.deviations(i, average, deviation, result);
+        } else {
+            for (int j = 0; j < 2; ++j) {
+                if (!noAverage[j])
+                    result[j] = typicals.deviation(i + j, average[j], &deviation[j]);
+            }
+        }
+        for (int j = 0; j < 2; ++j) {
+            if (!noAverage[j] && !result[j] && !put(i + j, typical[j], average[j], deviation[j]))
+                return 1;
+        }
+    }
+    for (; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        double typical = 0;
         double average = 0;
         double deviation = 0;
-        if (averages.at(q, work0, &average) == 0 && typicals.deviation(i, average, &deviation) == 0) {
-            // A flat window has no deviation: its index is 0, not a division by (almost) nothing.
-            const bool flat = deviation <= 1e-12 * std::fabs(average);
-            if (!Indicators::PutPoint(
-                    m_cci, p, bar->time, flat ? 0.0 : (typical - average) / (0.015 * deviation)))
-                return 1;
-            ++p;
-        }
-        ++q;
+        int noAverage = 1;
+        if (!typicalAt(i, &typical, &average, &noAverage))
+            return 1;
+        if (!noAverage && typicals.deviation(i, average, &deviation) == 0
+            && !put(i, typical, average, deviation))
+            return 1;
     }
     m_processed = count;
     return 0;
