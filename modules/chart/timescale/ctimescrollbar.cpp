@@ -266,7 +266,7 @@ void CTimeScrollBar::OnResize()
 
 void CTimeScrollBar::OnValueChanged(int)
 {
-    m_widget->update();
+    m_widget->UpdateData();
 }
 
 void CTimeScrollBar::OnBnRightClicked()

@@ -6,6 +6,7 @@
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegion>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -157,6 +159,17 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         m_viewQuotesButton->Draw(painter);
     }
     m_pictureValid = true;
+}
+
+QRegion CRGraphWidget::DataRegion() const
+{
+    QRegion region(rect());
+    const QWidget* row[] = { m_timeframeBar, m_scrollBar,
+        m_scrollBar ? static_cast<const QWidget*>(m_scrollBar->GetAutoscrollButton()) : nullptr };
+    for (const QWidget* child : row)
+        if (child && child->isVisible())
+            region -= child->geometry();
+    return region;
 }
 
 void CRGraphWidget::DrawTimeScale(QPainter& painter)
