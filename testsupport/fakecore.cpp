@@ -48,20 +48,30 @@ int FakeCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
     if (!self)
         return -1;
     const Message sent = self->m_log.record(object, message, p1, p2);
-    if (self->m_every)
-        return self->m_every(sent);
+    const int answer = self->reply(sent);
+    // A hook may have let go of the fake core.
+    if (s_current == self)
+        self->m_log.answered(sent);
+    return answer;
+}
+
+int FakeCore::reply(const Message& sent)
+{
+    if (m_every)
+        return m_every(sent);
     Answer hook;
     {
-        QMutexLocker locker(&self->m_lock);
-        auto it = self->m_answers.find({ object, message });
-        if (it == self->m_answers.end())
-            it = self->m_answers.find({ nullptr, message });
-        if (it != self->m_answers.end())
+        QMutexLocker locker(&m_lock);
+        auto it = m_answers.find({ sent.object, sent.message });
+        if (it == m_answers.end())
+            it = m_answers.find({ nullptr, sent.message });
+        if (it != m_answers.end())
             hook = it->second;
     }
     if (hook)
-        return hook(p1, p2);
-    return object == self ? self->toCore(message, p1, p2) : self->toHandle(object, message, p1, p2);
+        return hook(sent.p1, sent.p2);
+    return sent.object == this ? toCore(sent.message, sent.p1, sent.p2)
+                               : toHandle(sent.object, sent.message, sent.p1, sent.p2);
 }
 
 void* FakeCore::addPeer(const char* type, const char* provider, const char* name)

@@ -98,6 +98,12 @@ public:
         m_log.copyRecord(message, bytes, fromP2);
     }
     void copyRecord(unsigned message, Copy copy) { m_log.copyRecord(message, std::move(copy)); }
+    // The same, copied once the message is answered: for a record the answer fills.
+    void copyAnswered(unsigned message, size_t bytes, bool fromP2 = false)
+    {
+        m_log.copyAnswered(message, bytes, fromP2);
+    }
+    void copyAnswered(unsigned message, Copy copy) { m_log.copyAnswered(message, std::move(copy)); }
 
     // The temporary tree; folder kind k is answered as <root>/<k> unless set.
     QString root() const { return m_root.path(); }
@@ -121,6 +127,7 @@ private:
         bool peer = false;
     };
 
+    int reply(const Message& sent);
     int toCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     int toHandle(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     Interface* find(const void* handle) const;

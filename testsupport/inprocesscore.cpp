@@ -3,6 +3,7 @@
 #include "api/corerecords.h"
 #include "api/registrymessages.h"
 #include "core/host/ccore.h"
+#include "core/registry/cinterfacemodule.h"
 
 #include <QCoreApplication>
 
@@ -49,9 +50,14 @@ int InProcessCore::Send(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM 
 
 int InProcessCore::Record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (InProcessCore* core = s_current)
-        core->m_log.record(object, message, p1, p2);
-    return ::SendMessage(object, message, p1, p2);
+    InProcessCore* core = s_current;
+    if (!core)
+        return ::SendMessage(object, message, p1, p2);
+    const Message sent = core->m_log.record(object, message, p1, p2);
+    const int answer = ::SendMessage(object, message, p1, p2);
+    if (s_current == core)
+        core->m_log.answered(sent);
+    return answer;
 }
 
 void InProcessCore::StartObjects()
@@ -92,6 +98,12 @@ void* InProcessCore::Interface(const char* type, const char* provider, const cha
     return ::SendMessage(m_core.get(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(&query), 0) == 0
         ? handle
         : nullptr;
+}
+
+void* InProcessCore::Object(const char* type, const char* provider, const char* name) const
+{
+    void* handle = Interface(type, provider, name);
+    return handle ? static_cast<CInterfaceModule*>(handle)->object() : nullptr;
 }
 
 } // namespace ZqTest

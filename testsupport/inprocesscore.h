@@ -50,6 +50,8 @@ public:
 
     // The first interface registered under the triple, or null.
     void* Interface(const char* type, const char* provider, const char* name) const;
+    // The module's own object behind that interface, or null.
+    void* Object(const char* type, const char* provider, const char* name) const;
 
 private:
     std::unique_ptr<CCore> m_core;

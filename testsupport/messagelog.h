@@ -29,6 +29,8 @@ public:
         ZQ_LPARAM p2 = 0;
         QThread* thread = nullptr;
         QByteArray record;
+        // The log's count of the message, from 1.
+        quint64 serial = 0;
 
         template <class T> T as() const
         {
@@ -43,17 +45,30 @@ public:
     // what the test's copy makes of the message (a record with the array it points to).
     void copyRecord(unsigned message, size_t bytes, bool fromP2 = false);
     void copyRecord(unsigned message, Copy copy);
+    // The same, copied once the message is answered: for a record the answer fills.
+    void copyAnswered(unsigned message, size_t bytes, bool fromP2 = false);
+    void copyAnswered(unsigned message, Copy copy);
 
     Message record(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // After the answer to a message record() kept: its copy, when the test asked for one then.
+    void answered(const Message& sent);
     std::vector<Message> messages() const;
     std::vector<Message> take(unsigned message);
     int count(unsigned message, const void* object = nullptr) const;
     void clear();
 
 private:
+    struct Copier
+    {
+        Copy copy;
+        bool answered = false;
+    };
+    void addCopy(unsigned message, Copy copy, bool answered);
+
     mutable QMutex m_lock;
-    std::map<unsigned, Copy> m_copies;
+    std::map<unsigned, Copier> m_copies;
     std::vector<Message> m_messages;
+    quint64 m_serial = 0;
 };
 
 } // namespace ZqTest

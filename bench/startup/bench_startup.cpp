@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -51,7 +52,75 @@ struct Sample
 {
     double seconds = -1;
     double megabytes = 0;
+    double cpuSeconds = 0;
     int status = -1;
+};
+
+// The processor time the live threads of `process` have used (their schedstat), in seconds: beside
+// the wall time it shows how much of a start-up waits rather than works.
+double CpuSeconds(pid_t process)
+{
+    const QString folder = QStringLiteral("/proc/%1/task").arg(process);
+    double total = 0;
+    for (const QString& task : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(folder + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
+}
+
+// A private session bus, as a desktop session has one: without it every program on the X server
+// would start a bus of its own through dbus-launch and leave it running.
+class SessionBus
+{
+public:
+    ~SessionBus()
+    {
+        if (m_daemon > 0) {
+            ::kill(m_daemon, SIGTERM);
+            ::waitpid(m_daemon, nullptr, 0);
+        }
+    }
+
+    bool start()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return false;
+        m_daemon = ::fork();
+        if (m_daemon < 0)
+            return false;
+        if (m_daemon == 0) {
+            ::close(ready[0]);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+                ::_exit(126);
+            const std::string fd = "--print-address=" + std::to_string(ready[1]);
+            ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
+                static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        char address[512] = {};
+        size_t got = 0;
+        while (got < sizeof address - 1) {
+            const ssize_t n = ::read(ready[0], address + got, sizeof address - 1 - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+            if (std::memchr(address, '\n', got))
+                break;
+        }
+        ::close(ready[0]);
+        m_address.assign(address, std::strcspn(address, "\n"));
+        return !m_address.empty();
+    }
+
+    const std::string& address() const { return m_address; }
+
+private:
+    pid_t m_daemon = -1;
+    std::string m_address;
 };
 
 // A private X server and a connection that hears of every window mapped on its root.
@@ -149,8 +218,8 @@ private:
 
 // Starts the program (with `argument` when not empty) with HOME and the XDG folders in `home`,
 // waits for its first window, ends it and reads its peak memory.
-Sample RunProgram(
-    XServer& display, const std::string& program, const std::string& argument, const std::string& home)
+Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& program,
+    const std::string& argument, const std::string& home)
 {
     display.drain();
     const auto start = std::chrono::steady_clock::now();
@@ -164,6 +233,10 @@ Sample RunProgram(
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("DISPLAY", display.name().c_str(), 1);
+        if (!bus.address().empty())
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+        else
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         // As scripts/run starts it.
         if (::getuid() == 0)
             ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
@@ -175,6 +248,7 @@ Sample RunProgram(
     }
     const bool shown = display.waitForWindow(start + WindowDeadline);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = CpuSeconds(child);
     ::kill(child, SIGTERM);
     int status = 0;
     rusage usage {};
@@ -193,6 +267,7 @@ Sample RunProgram(
     Sample sample;
     sample.seconds = seconds;
     sample.megabytes = usage.ru_maxrss / 1024.0;
+    sample.cpuSeconds = cpuSeconds;
     sample.status = !shown ? NoWindow : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return sample;
 }
@@ -207,10 +282,12 @@ struct Series
 {
     std::vector<double> seconds;
     std::vector<double> megabytes;
+    std::vector<double> cpuSeconds;
     void add(const Sample& s)
     {
         seconds.push_back(s.seconds);
         megabytes.push_back(s.megabytes);
+        cpuSeconds.push_back(s.cpuSeconds);
     }
 };
 
@@ -270,6 +347,9 @@ int main(int argc, char** argv)
         std::printf("no X server: Xvfb did not start\n");
         return 1;
     }
+    SessionBus bus;
+    if (!bus.start())
+        std::printf("no session bus: dbus-daemon did not start; each program starts its own\n");
     Series fresh, warm, plain;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
@@ -278,9 +358,9 @@ int main(int argc, char** argv)
             std::printf("no temporary folder\n");
             return 1;
         }
-        const Sample a = RunProgram(display, self, "--anchor", plainHome.path().toStdString());
-        const Sample f = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
-        const Sample w = RunProgram(display, terminal, "--game-mode", home.path().toStdString());
+        const Sample a = RunProgram(display, bus, self, "--anchor", plainHome.path().toStdString());
+        const Sample f = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
+        const Sample w = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
         if (a.status != 0 || f.status != 0 || w.status != 0) {
             std::printf("a run failed: floor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
                 f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));
@@ -293,12 +373,13 @@ int main(int argc, char** argv)
 
     const double anchorSeconds = Median(plain.seconds);
     const double anchorMegabytes = Median(plain.megabytes);
-    std::printf(
-        "floor   Xerces + QML form          %8.1f ms  %7.1f MB peak\n", anchorSeconds * 1e3, anchorMegabytes);
-    std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak\n", Median(fresh.seconds) * 1e3,
-        Median(fresh.megabytes));
-    std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak\n", Median(warm.seconds) * 1e3,
-        Median(warm.megabytes));
+    // Processor time of the live threads at the window: the rest of the wall time is waiting.
+    std::printf("floor   Xerces + QML form          %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        anchorSeconds * 1e3, anchorMegabytes, Median(plain.cpuSeconds) * 1e3);
+    std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        Median(fresh.seconds) * 1e3, Median(fresh.megabytes), Median(fresh.cpuSeconds) * 1e3);
+    std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
+        Median(warm.seconds) * 1e3, Median(warm.megabytes), Median(warm.cpuSeconds) * 1e3);
     std::printf("ratio startup-fresh-wall %.2f goal <=1.5\n", Median(fresh.seconds) / anchorSeconds);
     std::printf("ratio startup-warm-wall %.2f goal <=1.5\n", Median(warm.seconds) / anchorSeconds);
     std::printf("ratio startup-fresh-memory %.2f goal <=1.5\n", Median(fresh.megabytes) / anchorMegabytes);

@@ -1,6 +1,7 @@
 #include "core/config/cconfigxmlfile.h"
 
 #include "api/xmlrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/xml/ccorexml.h"
 #include "core/xml/serialize.h"
 
@@ -20,7 +21,8 @@ CConfigXmlFile::CConfigXmlFile(const QString& path)
     std::memset(&record, 0, sizeof(record));
     if (path.isEmpty() || path.size() >= int(sizeof(record.path) / sizeof(record.path[0])))
         return;
-    std::memcpy(record.path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(record.path), sizeof record.path / sizeof(char16_t), path,
+        Common::FixedOverflow::Cut);
     CCoreXml::startSZ(&record, 0);
     m_serializer = record.serializer;
 }

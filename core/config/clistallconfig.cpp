@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/config/cconfigenvironment.h"
 #include "core/config/cconfigxmlfile.h"
 #include "core/modules/clibrary.h"
@@ -488,8 +489,8 @@ int CListAllConfig::getPathToConfigFile(coreConfigFilePath* record) const
     // A cut path would name another file.
     if (path.size() >= kZqPathUnits)
         return 1;
-    std::memset(record->path, 0, sizeof(record->path));
-    std::memcpy(record->path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(
+        static_cast<void*>(record->path), kZqPathUnits, path, Common::FixedOverflow::Cut);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/instruments/instrumentscontainer.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 
 #include <cstring>
 
@@ -23,13 +24,13 @@ DealingInstrument::DealingInstrument(const zqdInstrum& record)
     , m_identifier(Common::DealingIdentifier(record))
 {
     std::memset(&m_name, 0, sizeof(m_name));
-    const QString name = m_identifier.left(254);
-    std::memcpy(m_name.name, name.utf16(), size_t(name.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(m_name.name), sizeof m_name.name / sizeof(char16_t),
+        m_identifier, Common::FixedOverflow::Cut);
     Common::CopyFixed(m_name.type, "Middle");
     m_name.period.kind = 'I';
     // The record's alias may fill its field without a terminator; the key's alias always ends.
-    const QString alias = FieldText(record.alias, 255).left(254);
-    std::memcpy(m_name.alias, alias.utf16(), size_t(alias.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(m_name.alias), sizeof m_name.alias / sizeof(char16_t),
+        FieldText(record.alias, 255), Common::FixedOverflow::Cut);
 }
 
 bool DealingInstrument::IsEqualToData(const coreNameInstrument& name) const

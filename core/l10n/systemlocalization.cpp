@@ -2,6 +2,7 @@
 
 #include "common/ini/inifiles.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/l10n/languagefile.h"
 #include "core/l10n/uilanguages.h"
 
@@ -105,9 +106,8 @@ int SystemLocalization::GetListLang(coreLanguageList& list, const QString& curre
         if (filled >= capacity)
             break;
         coreLanguageItem& item = list.list[filled];
-        std::memset(item.displayName, 0, sizeof(item.displayName));
-        const QString display = language->GetLangName().left(255);
-        std::memcpy(item.displayName, display.utf16(), size_t(display.size()) * sizeof(char16_t));
+        Common::SetFixedUtf16Text(static_cast<void*>(item.displayName),
+            sizeof item.displayName / sizeof(char16_t), language->GetLangName(), Common::FixedOverflow::Fill);
         const QByteArray name = language->GetName().toLocal8Bit();
         Common::CopyFixed(item.name, name.constData());
         ++filled;

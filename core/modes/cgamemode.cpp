@@ -4,6 +4,7 @@
 #include "api/gamemoderecords.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/host/ccore.h"
 #include "core/transport/readcfg.h"
 
@@ -86,11 +87,12 @@ int CGameMode::GameModeTurnOn(coreStateStartGameMode* state)
     coreGameModeTestFile test;
     if (path.size() >= int(sizeof(test.path) / sizeof(test.path[0])))
         return 1;
-    std::memset(config.gameFileName, 0, sizeof(config.gameFileName));
-    std::memcpy(config.gameFileName, path.utf16(), size_t(path.size()) * 2);
+    Common::SetFixedUtf16Text(static_cast<void*>(config.gameFileName),
+        sizeof config.gameFileName / sizeof(char16_t), path, Common::FixedOverflow::Cut);
 
     std::memset(&test, 0, sizeof(test));
-    std::memcpy(test.path, path.utf16(), size_t(path.size()) * 2);
+    Common::SetFixedUtf16Text(
+        static_cast<void*>(test.path), sizeof test.path / sizeof(char16_t), path, Common::FixedOverflow::Cut);
     if (server && !m_core->isStopping())
         m_core->SendToHandle(server, GAME_MODE_TEST_FILE, reinterpret_cast<ZQ_WPARAM>(&test), 0);
     if (!test.ok)

@@ -3,6 +3,7 @@
 #include "framework/module/moduleexports.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QtTest>
 
@@ -13,7 +14,7 @@ namespace {
 class BrandingProbeModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("BrandingProbe")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("BrandingProbe");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -3,6 +3,7 @@
 #include "api/xmlrecords.h"
 #include "common/crypto/cdesencode.h"
 #include "common/text/encodings.h"
+#include "common/utf16/fixedutf16.h"
 #include "core/xml/escape/cprepsystem.h"
 #include "core/xml/escape/protectorv2.h"
 #include "core/xml/io/emptyencoder.h"
@@ -68,10 +69,7 @@ void copyValue(r2::coreSzItem& item, const QString& value)
     qsizetype capacity = item.isInline ? qsizetype(InlineUnits) : qsizetype(item.capacity);
     if (capacity <= 0)
         capacity = value.size() + 1;
-    const qsizetype n = std::min(value.size(), capacity - 1);
-    const char16_t zero = 0;
-    std::memcpy(dst, value.utf16(), size_t(n) * sizeof(char16_t));
-    std::memcpy(dst + n * qsizetype(sizeof(char16_t)), &zero, sizeof(zero));
+    Common::SetFixedUtf16Text(dst, size_t(capacity), value, Common::FixedOverflow::Cut);
 }
 
 void copyName(r2::coreSzItem& item, const QString& name)

@@ -7,6 +7,7 @@
 #include "fonts/windows/defaultmanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
+#include "testsupport/testmetadata.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ namespace {
 class FontProbeModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("FontProbe")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("FontProbe");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -8,6 +8,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QtTest>
 
@@ -31,7 +32,7 @@ public:
 class LevelsTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("LevelsTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("LevelsTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override
     {

@@ -3,6 +3,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/module/messagetable.h"
 #include "framework/module/moduleexports.h"
+#include "testsupport/testmetadata.h"
 
 #include <QtTest>
 
@@ -28,7 +29,7 @@ public:
     {
     }
 
-    void InitializeModuleInfo() override { Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION; }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CHookModule");
     int DoInitialize(bool) override { return 0; }
     int DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override
     {

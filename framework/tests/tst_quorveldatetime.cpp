@@ -2,6 +2,7 @@
 #include "framework/l10n/quorveldatetime.h"
 #include "framework/module/moduleexports.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QtTest>
 
@@ -22,7 +23,7 @@ void timetToString(int64_t seconds, const QString* pattern, bool utc, QString* o
 class CDateTimeTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION; }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CDateTimeTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

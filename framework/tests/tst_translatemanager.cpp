@@ -28,12 +28,8 @@ public:
 class CTranslatedTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override
-    {
-        Common::CopyFixed(Info().name, "Translated test module");
-        Common::CopyFixed(Info().translationZone, "CTranslateTest");
-        Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION;
-    }
+    static constexpr ModuleMetadata Metadata { "CTranslatedTestModule", "Translated test module",
+        "Noname module", 0, 0, 0, 20, "CTranslateTest" };
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

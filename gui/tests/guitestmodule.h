@@ -4,11 +4,12 @@
 // services (translations, fonts) through GetModule().
 
 #include "framework/module/moduleexports.h"
+#include "testsupport/testmetadata.h"
 
 class GuiTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("GuiTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("GuiTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -7,11 +7,12 @@
 #include "framework/module/moduleexports.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
+#include "testsupport/testmetadata.h"
 
 class QmlTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("QmlTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("QmlTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -3,6 +3,7 @@
 #include "common/widgets/position/maptoglobal.h"
 #include "common/widgets/position/positionmapper.h"
 #include "framework/module/moduleexports.h"
+#include "testsupport/testmetadata.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,7 +21,7 @@ namespace {
 class GeometryTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("GeometryTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("GeometryTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -14,6 +14,7 @@
 #include "framework/highlight/highlightproperties.h"
 #include "framework/module/moduleexports.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,7 +38,7 @@ namespace {
 class HighlightTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("HighlightTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("HighlightTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -6,6 +6,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/moduleexports.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QtTest>
 
@@ -29,7 +30,7 @@ public:
 class SwitchTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("SwitchTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("SwitchTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override
     {

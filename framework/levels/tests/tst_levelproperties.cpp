@@ -14,6 +14,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"
+#include "testsupport/testmetadata.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ namespace {
 class LevelsTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("CRGraphModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CRGraphModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -16,6 +16,7 @@
 #include "framework/tips/tipswindowlist.h"
 #include "framework/tips/windowsfactory.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
@@ -45,7 +46,7 @@ public:
 class TipsTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("TipsTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("TipsTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override
     {

@@ -10,6 +10,7 @@
 #include "modules/chart/labels/lviprivate.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/linestudies/api/drawingrecords.h"
 
@@ -66,8 +67,9 @@ std::vector<std::shared_ptr<Item>> Painter::GetPrimitiveItems() const
             if (count < 2 || line->IsPosEmpty() || !HasLabel(line->GetType()) || line->GetPenType() == 0)
                 continue;
             const double value = line->GetValue(count - 1);
-            items.push_back(std::make_shared<Item>(value, double(line->GetPointValue()), layer->CalcY(value),
-                line->GetColorUp(), text, IsPriceSeries(line->GetType()) ? Item::Chart : Item::Other));
+            items.push_back(
+                std::make_shared<Item>(value, double(Graph::ValuesScale::PointOf(*line)), layer->CalcY(value),
+                    line->GetColorUp(), text, IsPriceSeries(line->GetType()) ? Item::Chart : Item::Other));
         }
     }
     return items;
@@ -100,8 +102,8 @@ std::vector<std::shared_ptr<Item>> Painter::GetLineStudyItems() const
                         value = ends.p1.index > ends.p2.index ? ends.p1.value : ends.p2.value;
                     }
                     const int y = int(std::trunc(Screen::Detail::GetScreenY(line, value)));
-                    items.push_back(std::make_shared<Item>(value, double(line->GetPointValue()), y,
-                        QColor(QRgb(uint32_t(shape.color))), text, Item::Other));
+                    items.push_back(std::make_shared<Item>(value, double(Graph::ValuesScale::PointOf(*line)),
+                        y, QColor(QRgb(uint32_t(shape.color))), text, Item::Other));
                 }
             }
         }

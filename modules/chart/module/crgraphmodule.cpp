@@ -995,12 +995,9 @@ int CRGraphModule::GetCaption(zqwcGetCaption* request, ZQ_LPARAM p2)
     if (!widget)
         return 1;
     const QString title = widget->UpdateTitle();
-    auto* out = reinterpret_cast<char16_t*>(p2);
-    if (out && request->capacity > 0) {
-        const int units = std::min<int>(int(title.size()), request->capacity - 1);
-        std::memcpy(out, title.utf16(), size_t(units) * sizeof(char16_t));
-        out[units] = 0;
-    }
+    if (p2 && request->capacity > 0)
+        Common::SetFixedUtf16Text(
+            reinterpret_cast<void*>(p2), size_t(request->capacity), title, Common::FixedOverflow::Cut);
     return 0;
 }
 

@@ -38,18 +38,20 @@ CRGraphArea* ValuesScale::GetArea() const
     return m_layer->GetArea();
 }
 
+float ValuesScale::PointOf(const CRPrimitive& line)
+{
+    // The value a line keeps is taken when it is made and stays behind when its owner hands it a
+    // new series.
+    const zqDataPointArray* array = line.GetDpa();
+    return array ? float(std::pow(10.0, -std::clamp(int(array->precision), 0, 15))) : line.GetPointValue();
+}
+
 float ValuesScale::GetDelta() const
 {
-    // The point of a line's prices comes from the digits of the series it draws now: the value a
-    // line keeps is taken when it is made and stays behind when its owner hands it a new series.
     float delta = 0;
     for (const CRPrimitive* line : m_layer->GetPrimitives()) {
-        if (line->GetType() == PRIMITIVE_NEWS)
-            continue;
-        const zqDataPointArray* array = line->GetDpa();
-        const float point = array ? float(std::pow(10.0, -std::clamp(int(array->precision), 0, 15)))
-                                  : line->GetPointValue();
-        delta = std::max(delta, point);
+        if (line->GetType() != PRIMITIVE_NEWS)
+            delta = std::max(delta, PointOf(*line));
     }
     return delta;
 }

@@ -13,6 +13,7 @@
 
 class CRGraphArea;
 class CRGraphLayer;
+class CRPrimitive;
 class QPainter;
 
 namespace Graph {
@@ -49,6 +50,8 @@ public:
     static bool IsBoldScaleValue(double value, double pointSize);
     // The decimals of a label for a point size: those of the instrument's prices.
     static int LabelDigits(float pointSize);
+    // The point of a line's prices: that of the digits of the series it draws now.
+    static float PointOf(const CRPrimitive& line);
     // The largest point size of the layer's lines but news.
     float GetDelta() const;
 

@@ -10,6 +10,7 @@
 #include "api/windowcomponentmessages.h"
 #include "api/xmlmessages.h"
 #include "api/xmlrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"
@@ -35,17 +36,6 @@
 #include <vector>
 
 namespace {
-
-QStringList g_created;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == CORE_CREATE_DPA_ITEM && p1) {
-        const auto* request = reinterpret_cast<const coreDemandsIndicator*>(p1);
-        g_created << QString::fromUtf16(request->name.name);
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
 
 QString XPath(const QString& file, const QString& expression)
 {
@@ -83,6 +73,7 @@ private slots:
 
 private:
     CRGraphWidget* NewChart(int mode, int viewType);
+    QStringList Created();
     void* Serializer(const QString& path);
     void Stop(void* serializer);
     int ToChart(unsigned message, const void* p1, const void* p2)
@@ -104,9 +95,10 @@ void tst_ChartExchange::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
         QSKIP("xmllint is not installed (package libxml2-utils)");
     m_core.SetDataPrefix(m_prefix.path());
+    m_core.log().copyRecord(CORE_CREATE_DPA_ITEM, sizeof(coreDemandsIndicator));
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_FIXTURE),
                             QStringLiteral(ZQ_CHART_MODULE) },
-                &RecordingSend)
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core.StartObjects();
     m_chartInterface = m_core.Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
@@ -120,7 +112,18 @@ void tst_ChartExchange::initTestCase()
 
 void tst_ChartExchange::init()
 {
-    g_created.clear();
+    m_core.log().clear();
+}
+
+// The names of the items the modules asked the core for since the last look.
+QStringList tst_ChartExchange::Created()
+{
+    QStringList names;
+    for (const ZqTest::InProcessCore::Message& m : m_core.take(CORE_CREATE_DPA_ITEM)) {
+        const coreDemandsIndicator request = m.as<coreDemandsIndicator>();
+        names << Common::FixedUtf16Text(static_cast<const void*>(request.name.name), 255);
+    }
+    return names;
 }
 
 void tst_ChartExchange::cleanup()
@@ -208,9 +211,9 @@ void tst_ChartExchange::templateRoundTrip()
     QVERIFY(target);
     CRPrimitive* targetBase = (*target->GetIndicator(0))[0];
     target->SetCurrentArea(-1);
-    g_created.clear();
+    m_core.take(CORE_CREATE_DPA_ITEM);
     GraphTemplate::Apply(*target, path, targetBase);
-    QCOMPARE(g_created, (QStringList { QStringLiteral("SMA"), QStringLiteral("RSI") }));
+    QCOMPARE(Created(), (QStringList { QStringLiteral("SMA"), QStringLiteral("RSI") }));
     QCOMPARE(target->GetIndicatorCount(), 3);
     const CRIndicator* sma = target->GetIndicator(1);
     const CRIndicator* rsi = target->GetIndicator(2);
@@ -254,13 +257,13 @@ void tst_ChartExchange::templateLayerObjects()
     CRGraphWidget* target = NewChart(0, 3);
     QVERIFY(target);
     CRPrimitive* base = (*target->GetIndicator(0))[0];
-    g_created.clear();
+    m_core.take(CORE_CREATE_DPA_ITEM);
     GraphTemplate::Apply(*target, path, base);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     QCOMPARE(
-        g_created, (QStringList { QStringLiteral("SMA"), QStringLiteral("SMA"), QStringLiteral("SMA") }));
+        Created(), (QStringList { QStringLiteral("SMA"), QStringLiteral("SMA"), QStringLiteral("SMA") }));
     QCOMPARE(target->GetAreaCount(), 2);
     QCOMPARE(target->GetIndicatorCount(), 4);
     const CRPrimitive* moved = (*target->GetIndicator(1))[0];
@@ -295,9 +298,9 @@ void tst_ChartExchange::twoLineIndicatorMadeOnce()
 
     CRGraphWidget* target = NewChart(0, 3);
     QVERIFY(target);
-    g_created.clear();
+    m_core.take(CORE_CREATE_DPA_ITEM);
     GraphTemplate::Apply(*target, path, (*target->GetIndicator(0))[0]);
-    QCOMPARE(g_created, (QStringList { QStringLiteral("Ichimoku") }));
+    QCOMPARE(Created(), (QStringList { QStringLiteral("Ichimoku") }));
     QCOMPARE(target->GetIndicatorCount(), 2);
     QCOMPARE(target->GetIndicator(1)->GetCount(), 2);
 }
@@ -334,9 +337,9 @@ void tst_ChartExchange::oldHandlesAndBadIndexes()
     WriteFile(path, text);
     CRGraphWidget* target = NewChart(0, 3);
     QVERIFY(target);
-    g_created.clear();
+    m_core.take(CORE_CREATE_DPA_ITEM);
     GraphTemplate::Apply(*target, path, (*target->GetIndicator(0))[0]);
-    QCOMPARE(g_created, (QStringList { QStringLiteral("SMA") }));
+    QCOMPARE(Created(), (QStringList { QStringLiteral("SMA") }));
     QCOMPARE(target->GetAreaCount(), 1);
     // An owner that is not loaded leaves its mark for the template's caller.
     QVERIFY(target->IsMissingModule());
@@ -415,9 +418,9 @@ void tst_ChartExchange::testerMessages()
 
     CRGraphWidget* target = NewChart(ZQWC_MODE_REPORT, 1);
     QVERIFY(target);
-    g_created.clear();
+    m_core.take(CORE_CREATE_DPA_ITEM);
     QCOMPARE(ToChart(CORE_ST_PASTE_FOR_GRAPH_DATA, target, &record), 0);
-    QCOMPARE(g_created, created);
+    QCOMPARE(Created(), created);
     QCOMPARE(target->GetIndicatorCount(), 1 + int(created.size()));
     QCOMPARE(ToChart(CORE_ST_PASTE_FOR_GRAPH_DATA, plain, &record), 1);
     Stop(serializer);

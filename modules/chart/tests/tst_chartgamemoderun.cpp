@@ -10,6 +10,7 @@
 #include "api/instrumentrecords.h"
 #include "api/mainwindowrecords.h"
 #include "api/modulemessages.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/highlight/basehighlightmanager.h"
 #include "modules/chart/areas/crgrapharea.h"
@@ -35,17 +36,18 @@
 
 namespace {
 
-// The periods the chart's renames ask for, as "EURUSD I0".
-QStringList g_renames;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The periods the chart's renames asked for, as "EURUSD I0", from the core's log.
+QStringList Renames(const ZqTest::InProcessCore& core)
 {
-    if (message == CORE_RENAME_DPA && p2) {
-        const auto* name = reinterpret_cast<const coreNameInstrument*>(p2);
-        g_renames << QString::fromUtf16(name->name) + QLatin1Char(' ') + QLatin1Char(name->period.kind)
-                + QString::number(name->period.lenPeriod);
+    QStringList renames;
+    for (const ZqTest::InProcessCore::Message& m : core.messages()) {
+        if (m.message != CORE_RENAME_DPA || m.record.isEmpty())
+            continue;
+        const auto name = m.as<coreNameInstrument>();
+        renames << Common::FixedUtf16Text(static_cast<const void*>(name.name), 255) + QLatin1Char(' ')
+                + QLatin1Char(name.period.kind) + QString::number(name.period.lenPeriod);
     }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
+    return renames;
 }
 
 using ZqTest::WriteFile;
@@ -92,9 +94,10 @@ void tst_ChartGameModeRun::initTestCase()
         etc + QStringLiteral("/gm.cfg"), ZqTest::GameConfig(ZqTest::FreePort(), ZqTest::FreePort())));
     QVERIFY(WriteFile(etc + QStringLiteral("/transport.cfg"), ZqTest::TransportConfig(ZqTest::FreePort())));
     m_core.SetDataPrefix(m_prefix.path());
+    m_core.log().copyRecord(CORE_RENAME_DPA, sizeof(coreNameInstrument), true);
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_CHART_MODULE),
                             QStringLiteral(ZQ_DRAWING_MODULE), QStringLiteral(ZQ_ARENA_MODULE) },
-                &RecordingSend)
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core.StartObjects();
     m_run = std::make_unique<ChartCoreRun>(m_core);
@@ -141,14 +144,14 @@ void tst_ChartGameModeRun::switchesResetEveryChart()
     const GraphGui::HighlightManager* highlight = module->GetHighlightManager();
     QVERIFY(highlight);
 
-    g_renames.clear();
+    m_core.log().clear();
     coreStateStartGameMode gameOn { 1 };
     QCOMPARE(ToCore(CORE_GAME_MODE_ON, &gameOn), 0);
     QCOMPARE(gameOn.state, 0);
     QVERIFY(module->IsGameMode());
     QVERIFY(!module->IsCompetitionMode());
     QVERIFY(!highlight->IsGameMode());
-    QCOMPARE(g_renames, (QStringList { QStringLiteral("EURUSD I0"), QStringLiteral("EURUSD I0") }));
+    QCOMPARE(Renames(m_core), (QStringList { QStringLiteral("EURUSD I0"), QStringLiteral("EURUSD I0") }));
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(Range(charts[i]), (QList<int> { 10, 0, 10, 0 }));
         QCOMPARE(charts[i]->GetArea(0)->GetTimeFrameType(), 1);
@@ -161,7 +164,7 @@ void tst_ChartGameModeRun::switchesResetEveryChart()
     QVERIFY(!module->IsGameMode());
     QVERIFY(module->IsCompetitionMode());
     QVERIFY(!highlight->IsGameMode());
-    QCOMPARE(g_renames.size(), 4);
+    QCOMPARE(Renames(m_core).size(), 4);
     for (const CRGraphWidget* chart : charts)
         QCOMPARE(Range(chart), (QList<int> { 10, 0, 10, 0 }));
 

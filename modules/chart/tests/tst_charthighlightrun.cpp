@@ -24,6 +24,7 @@
 #include "modules/chart/toolbar/selectindicatorcombobox.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/storeloads.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,26 +39,6 @@
 #include <vector>
 
 namespace {
-
-struct Load
-{
-    void* store;
-    int type;
-    int id;
-};
-
-// The download requests the modules sent.
-std::vector<Load> g_loads;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == MSG_PROVIDER_LOAD_MSG && p1) {
-        MsgMessageToLoad request;
-        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
-        g_loads.push_back({ object, request.type, request.id });
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
 
 template <class T> ZQ_WPARAM P(T* p)
 {
@@ -111,10 +92,11 @@ private:
 void tst_ChartHighlightRun::initTestCase()
 {
     m_core.SetDataPrefix(m_prefix.path());
+    m_core.log().copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
     // The store of each user lands here, not beside the program, so every run starts afresh.
     SetUsersFolder(m_core, m_prefix.filePath(QStringLiteral("users")));
-    QVERIFY(m_core.Load(
-                { QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_MESSAGE_STORE_FIXTURE) }, &RecordingSend)
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_MESSAGE_STORE_FIXTURE) },
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core.StartObjects();
     m_run = std::make_unique<ChartCoreRun>(m_core);
@@ -132,7 +114,7 @@ void tst_ChartHighlightRun::initTestCase()
 void tst_ChartHighlightRun::init()
 {
     SetLevel(5);
-    g_loads.clear();
+    m_core.log().clear();
 }
 
 void tst_ChartHighlightRun::cleanup()
@@ -250,7 +232,7 @@ void tst_ChartHighlightRun::levelTwoHighlightsTheTimeframeBarUntilItChanges()
     QVERIFY(ChangeTimeframe(chart));
     QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
     // The bar downloads nothing.
-    QVERIFY(g_loads.empty());
+    QVERIFY(ZqTest::StoreLoads(m_core.messages()).empty());
 }
 
 void tst_ChartHighlightRun::levelFourHighlightsTheIndicatorList()
@@ -285,13 +267,14 @@ void tst_ChartHighlightRun::levelFourHighlightsTheIndicatorList()
     for (const auto& row : rows) {
         QAction* action = list->FindActionForId(row.row);
         QVERIFY2(action, row.name);
-        g_loads.clear();
+        m_core.log().clear();
         action->trigger();
         action->trigger();
-        QCOMPARE(int(g_loads.size()), 1);
-        QCOMPARE(g_loads.front().store, m_store);
-        QCOMPARE(g_loads.front().id, row.message);
-        QCOMPARE(g_loads.front().type, 1);
+        const std::vector<ZqTest::StoreLoad> loads = ZqTest::StoreLoads(m_core.messages());
+        QCOMPARE(int(loads.size()), 1);
+        QCOMPARE(loads.front().store, m_store);
+        QCOMPARE(loads.front().id, row.message);
+        QCOMPARE(loads.front().type, 1);
     }
     QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("Indicators")));
 }
@@ -318,7 +301,7 @@ void tst_ChartHighlightRun::otherLevelsRegisterNothing()
     QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("TimeFrame")));
     QVERIFY(!Manager()->IsGroupHighlight(QStringLiteral("Indicators")));
     QVERIFY(!Group("Indicators"));
-    QVERIFY(g_loads.empty());
+    QVERIFY(ZqTest::StoreLoads(m_core.messages()).empty());
 }
 
 // The core's mode events stop at the chart module; the manager's own handling disables and

@@ -34,42 +34,6 @@
 
 namespace {
 
-struct Sent
-{
-    void* object = nullptr;
-    unsigned message = 0;
-    ZQ_WPARAM p1 = 0;
-    QByteArray record;
-    CORE_OBJECT_SYSTEM pair {};
-};
-std::vector<Sent> g_sent;
-
-// The chart's and the other modules' messages to the core, with the records the test reads.
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    const int answer = ::SendMessage(object, message, p1, p2);
-    Sent sent;
-    sent.object = object;
-    sent.message = message;
-    sent.p1 = p1;
-    if (message == CORE_CREATE_DPA_ITEM && p1)
-        sent.record = QByteArray(reinterpret_cast<const char*>(p1), sizeof(coreDemandsIndicator));
-    if ((message == CORE_ADD_WINDOW_COMPONENT || message == CORE_DEL_WINDOW_COMPONENT) && p2)
-        sent.pair = *reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2);
-    g_sent.push_back(sent);
-    return answer;
-}
-
-std::vector<Sent> Take(unsigned message)
-{
-    std::vector<Sent> taken;
-    for (const Sent& s : g_sent) {
-        if (s.message == message)
-            taken.push_back(s);
-    }
-    return taken;
-}
-
 // Columns of the caption's name row drawn in the accent colour and in black.
 struct CaptionInk
 {
@@ -127,10 +91,14 @@ private:
 void tst_ChartItems::initTestCase()
 {
     m_hour = (QDateTime::currentSecsSinceEpoch() / 3600) * 3600;
+    // The core fills the item's handle in while it answers.
+    m_core.log().copyAnswered(CORE_CREATE_DPA_ITEM, sizeof(coreDemandsIndicator));
+    m_core.log().copyRecord(CORE_ADD_WINDOW_COMPONENT, sizeof(CORE_OBJECT_SYSTEM), true);
+    m_core.log().copyRecord(CORE_DEL_WINDOW_COMPONENT, sizeof(CORE_OBJECT_SYSTEM), true);
     m_core->folders().manager().SetPreffixData(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_FIXTURE), QStringLiteral(ZQ_STORE_MODULE),
                             QStringLiteral(ZQ_LINK_MODULE), QStringLiteral(ZQ_CHART_MODULE) },
-                &RecordingSend)
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core.StartObjects();
     m_chart = Interface("Windowcomponent", "QUORVEL", "Graphics Vantor");
@@ -218,15 +186,14 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     source->dataSource = price;
     source->instrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     zqwcDataSourceList list { 1, source.get() };
-    g_sent.clear();
+    m_core.log().clear();
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
                  reinterpret_cast<ZQ_LPARAM>(&list)),
         0);
 
-    const std::vector<Sent> requests = Take(CORE_CREATE_DPA_ITEM);
+    const std::vector<ZqTest::InProcessCore::Message> requests = m_core.take(CORE_CREATE_DPA_ITEM);
     QCOMPARE(int(requests.size()), 1);
-    coreDemandsIndicator request;
-    std::memcpy(&request, requests[0].record.constData(), sizeof request);
+    const coreDemandsIndicator request = requests[0].as<coreDemandsIndicator>();
     QCOMPARE(request.owner, price);
     QCOMPARE(QString::fromUtf16(request.name.name), QStringLiteral("EURUSD"));
     QCOMPARE(QByteArray(request.name.type), QByteArray("Bid"));
@@ -250,11 +217,15 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     QCOMPARE(line->GetDpa(), first);
     QCOMPARE(first->typeShowDataPoint, 3);
 
-    const std::vector<Sent> subscriptions = Take(CORE_ADD_WINDOW_COMPONENT);
+    const std::vector<ZqTest::InProcessCore::Message> subscriptions = m_core.take(CORE_ADD_WINDOW_COMPONENT);
     QCOMPARE(int(subscriptions.size()), 1);
     QCOMPARE(subscriptions[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
-    QCOMPARE(subscriptions[0].pair.m_if, m_chart);
-    QCOMPARE(subscriptions[0].pair.m_object, static_cast<void*>(chart));
+    // The packed pair's fields are copied out, never bound to a reference.
+    const CORE_OBJECT_SYSTEM subscriber = subscriptions[0].as<CORE_OBJECT_SYSTEM>();
+    void* const subscriberInterface = subscriber.m_if;
+    void* const subscriberObject = subscriber.m_object;
+    QCOMPARE(subscriberInterface, m_chart);
+    QCOMPARE(subscriberObject, static_cast<void*>(chart));
     const QString title = Title(chart);
     QVERIFY2(title.contains(QStringLiteral(", EURUSD 1 Hour Bid")), qPrintable(title));
 
@@ -262,9 +233,9 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     const qint64 hour = m_hour;
     QCOMPARE(group->GetLastUpdateKind(), -1);
     QCOMPARE(line->GetPointCount(), 0);
-    g_sent.clear();
+    m_core.log().clear();
     QCOMPARE(Quote(item, hour, 1.15), 0);
-    QVERIFY(!Take(CORE_UPDATE_DPA).empty());
+    QVERIFY(!m_core.take(CORE_UPDATE_DPA).empty());
     QCOMPARE(group->GetLastUpdateKind(), ZQ_UPDATE_NEW_DATA);
     QCOMPARE(first->count, 1);
     QCOMPARE(line->GetPointCount(), 1);
@@ -296,12 +267,13 @@ void tst_ChartItems::instrumentThroughTheDataTable()
     QCOMPARE(Title(chart), title + QStringLiteral(" (1.3000) "));
 
     // The window goes: it leaves the item's subscribers, and the core drops the unused item.
-    g_sent.clear();
+    m_core.log().clear();
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
-    const std::vector<Sent> gone = Take(CORE_DEL_WINDOW_COMPONENT);
+    const std::vector<ZqTest::InProcessCore::Message> gone = m_core.take(CORE_DEL_WINDOW_COMPONENT);
     QCOMPARE(int(gone.size()), 1);
     QCOMPARE(gone[0].p1, reinterpret_cast<ZQ_WPARAM>(item));
-    QCOMPARE(gone[0].pair.m_object, static_cast<void*>(chart));
+    void* const leaver = gone[0].as<CORE_OBJECT_SYSTEM>().m_object;
+    QCOMPARE(leaver, static_cast<void*>(chart));
     QVERIFY(!m_core->dataItems().liveItem(item));
 }
 

@@ -10,6 +10,7 @@
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/labels/lviprivate.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/norenderhint.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/recordingdevice.h"
@@ -153,6 +154,8 @@ CRPrimitive* tst_ChartLabels::Line(PRIMITIVE_TYPES type, int count, double close
     m_series.push_back(
         std::make_unique<Series>(QStringLiteral("S%1").arg(m_series.size()), count, close, color));
     Series* series = m_series.back().get();
+    // The series has the digits of the point.
+    series->array.precision = Graph::ValuesScale::LabelDigits(point);
     CRIndicator* group = m_chart->AddIndicator(&series->array);
     CRPrimitive* line = group->AddPrimitive(Area()->GetLayers().front(), 0, 0, type);
     line->SetHandle(series);
@@ -401,6 +404,21 @@ void tst_ChartLabels::labelTextFollowsTheScale()
     }
     QStringList texts;
     for (const RecordingEngine::Text& text : device.engine.texts)
+        texts << text.text;
+    texts.sort();
+    QCOMPARE(texts, QStringList({ "1", "1.2346", "1.80" }));
+
+    // A line keeps the point it was made with when its owner hands it a new series: the labels
+    // follow the digits of the series.
+    for (CRPrimitive* line : Area()->GetLayers().front()->GetPrimitives())
+        line->SetPointValue(0.0001f);
+    RecordingDevice stale;
+    {
+        QPainter painter(&stale);
+        Labels(painter)->Draw();
+    }
+    texts.clear();
+    for (const RecordingEngine::Text& text : stale.engine.texts)
         texts << text.text;
     texts.sort();
     QCOMPARE(texts, QStringList({ "1", "1.2346", "1.80" }));

@@ -23,30 +23,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-struct Asked
-{
-    void* object = nullptr;
-    unsigned message = 0;
-    indShowPropertyDialog dialog {};
-};
-std::vector<Asked> g_asked;
-
-// The main window's window and the indicator forms the modules ask for, in order.
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == MWI_GET_WINDOW_HANDLE || (message == CORE_SHOW_PROPERTY_DIALOG && p1)) {
-        Asked asked { object, message, {} };
-        if (message == CORE_SHOW_PROPERTY_DIALOG)
-            asked.dialog = *reinterpret_cast<const indShowPropertyDialog*>(p1);
-        g_asked.push_back(asked);
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
-
-} // namespace
-
 class tst_ChartPanelRun : public QObject
 {
     Q_OBJECT
@@ -65,11 +41,12 @@ void tst_ChartPanelRun::initTestCase()
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
     m_core = std::make_unique<ZqTest::InProcessCore>();
+    m_core->log().copyRecord(CORE_SHOW_PROPERTY_DIALOG, sizeof(indShowPropertyDialog));
     m_core->SetDataPrefix(m_home.filePath(QStringLiteral("prefix")));
     m_core->get()->folders().setCurrentDir();
     QCOMPARE(m_core->Load({ QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_PRICE_FIXTURE),
                               QStringLiteral(ZQ_INDICATORS_FIXTURE), QStringLiteral(ZQ_CHART_MODULE) },
-                 &RecordingSend),
+                 &ZqTest::InProcessCore::Record),
         0);
     m_core->StartObjects();
     QVERIFY(m_core->StartMainWindow());
@@ -108,15 +85,25 @@ void tst_ChartPanelRun::propertiesOverTheMainWindow()
     IndicatorPanelList* panels = chart->GetArea(0)->GetIndicatorPanels();
     QCOMPARE(panels->GetCount(), 1);
 
-    g_asked.clear();
+    m_core->log().clear();
     panels->GetPanel(0)->OnProperties();
-    QCOMPARE(int(g_asked.size()), 2);
-    QCOMPARE(g_asked[0].message, MWI_GET_WINDOW_HANDLE);
-    QCOMPARE(g_asked[0].object, shell);
-    QCOMPARE(g_asked[1].message, CORE_SHOW_PROPERTY_DIALOG);
-    QCOMPARE(g_asked[1].object, indicators);
-    QCOMPARE(g_asked[1].dialog.owner, item);
-    QCOMPARE(g_asked[1].dialog.window, window);
+    // The main window's window and the indicator forms the modules asked for, in order.
+    std::vector<ZqTest::InProcessCore::Message> asked;
+    for (const ZqTest::InProcessCore::Message& m : m_core->messages()) {
+        if (m.message == MWI_GET_WINDOW_HANDLE || (m.message == CORE_SHOW_PROPERTY_DIALOG && m.p1))
+            asked.push_back(m);
+    }
+    QCOMPARE(int(asked.size()), 2);
+    QCOMPARE(asked[0].message, MWI_GET_WINDOW_HANDLE);
+    QCOMPARE(asked[0].object, shell);
+    QCOMPARE(asked[1].message, CORE_SHOW_PROPERTY_DIALOG);
+    QCOMPARE(asked[1].object, indicators);
+    // The packed record's fields are copied out, never bound to a reference.
+    const indShowPropertyDialog dialog = asked[1].as<indShowPropertyDialog>();
+    void* const owner = dialog.owner;
+    QWidget* const parent = dialog.window;
+    QCOMPARE(owner, item);
+    QCOMPARE(parent, window);
     QCOMPARE(ZqTest::InProcessCore::Send(
                  chartInterface, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0),
         0);

@@ -187,8 +187,8 @@ QString CRGraphWidget::UpdateTitle()
     }
     if (title.size() >= kTitleLimit)
         title = title.left(kTitleKept) + QStringLiteral("...");
-    char16_t caption[kZqwcCaptionLength] = {};
-    std::memcpy(caption, title.utf16(), size_t(std::min<int>(title.size(), kZqwcCaptionLength - 1)) * 2);
+    char16_t caption[kZqwcCaptionLength];
+    Common::SetFixedUtf16Text(caption, title);
     CORE_OBJECT_SYSTEM component { m_module->GetModuleInterface(), this };
     SendToMainWindow(ZQ_WINDOW_COMPONENT_SET_CAPTION, reinterpret_cast<ZQ_WPARAM>(&component),
         reinterpret_cast<ZQ_LPARAM>(caption));

@@ -596,8 +596,8 @@ void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
 double CRGraphWidget::GetMenuPointPrice(const QString& instrument) const
 {
     const QPoint point = m_input->GetMenuPoint();
-    std::vector<char16_t> name(size_t(instrument.size()) + 1, u'\0');
-    std::memcpy(name.data(), instrument.utf16(), size_t(instrument.size()) * sizeof(char16_t));
+    std::vector<char16_t> name(size_t(instrument.size()) + 1);
+    Common::SetFixedUtf16Text(name.data(), name.size(), instrument, Common::FixedOverflow::Cut);
     for (const CRGraphArea* area : m_areas) {
         if (!area->GetRect().contains(point))
             continue;

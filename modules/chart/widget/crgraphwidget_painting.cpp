@@ -1,6 +1,7 @@
 // The chart window's painting, printing and image export, with its look and value scales.
 #include "modules/chart/widget/crgraphwidget.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "modules/chart/module/cchartimageexport.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/exportvisitors.h"
@@ -114,8 +115,8 @@ bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
         const bool saved = picture.save(&file, "PNG");
         file.close();
         if (saved && path.size() < capacity) {
-            std::memcpy(folderAndResult, path.utf16(), size_t(path.size()) * sizeof(char16_t));
-            folderAndResult[path.size()] = 0;
+            Common::SetFixedUtf16Text(
+                static_cast<void*>(folderAndResult), size_t(capacity), path, Common::FixedOverflow::Cut);
             written = true;
         } else {
             QFile::remove(path);

@@ -2,6 +2,7 @@
 
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/module/cmodule.h"
 #include "modules/dealing/link/dealingsession.h"
 
@@ -29,8 +30,8 @@ int ConnectionStatus::Update(const QString& address) const
     std::memset(&record, 0, sizeof record);
     record.component = m_component;
     record.status = m_session.ServerIsConnect(m_link) ? 2 : 0;
-    const qsizetype n = std::min<qsizetype>(address.size(), qsizetype(std::size(record.text)) - 1);
-    std::memcpy(record.text, address.utf16(), size_t(n) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(record.text), sizeof record.text / sizeof(char16_t), address,
+        Common::FixedOverflow::Cut);
     return send(m_mainWindow, MWI_SET_CONNECTION_STATUS, reinterpret_cast<ZQ_WPARAM>(&record), 0);
 }
 

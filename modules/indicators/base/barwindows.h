@@ -11,6 +11,9 @@
 // keep the series' order, newest bar first, so the results have the same bits.
 namespace Indicators {
 
+// How many bars' windows the passes that keep no running state in them sum side by side.
+constexpr int kSideBySide = 4;
+
 // The offset of the field a series of bar records reads for f (open, high, low, close, volume);
 // -1 where the series holds other points or computes the value.
 inline int PlainBarField(
@@ -185,27 +188,27 @@ inline int WeightedAverageAt(const zqDataPointArray& records, int offset, int a,
     return 0;
 }
 
-// WeightedAverageAt for the bars a and a + 1, the two sums side by side, each in its own order.
+// WeightedAverageAt for the K bars from a on, the K sums side by side, each in its own order.
+template <int K>
 inline void WeightedAveragesAt(
-    const zqDataPointArray& records, int offset, int a, int n, double out[2], int result[2])
+    const zqDataPointArray& records, int offset, int a, int n, double out[K], int result[K])
 {
-    if (n <= 0 || a + 1 >= records.count || a - n + 1 < 0) {
-        result[0] = WeightedAverageAt(records, offset, a, n, &out[0]);
-        result[1] = WeightedAverageAt(records, offset, a + 1, n, &out[1]);
+    if (n <= 0 || a + K - 1 >= records.count || a - n + 1 < 0) {
+        for (int j = 0; j < K; ++j)
+            result[j] = WeightedAverageAt(records, offset, a + j, n, &out[j]);
         return;
     }
-    double first = 0;
-    double second = 0;
+    double sums[K] = {};
     for (int k = 0; k < n; ++k) {
         const double weight = double(n - k);
-        first += weight * Private::FieldAt(records.points, offset, a - k);
-        second += weight * Private::FieldAt(records.points, offset, a + 1 - k);
+        for (int j = 0; j < K; ++j)
+            sums[j] += weight * Private::FieldAt(records.points, offset, a + j - k);
     }
     const double weights = 0.5 * double(n) * double(n + 1);
-    out[0] = first / weights;
-    out[1] = second / weights;
-    result[0] = 0;
-    result[1] = 0;
+    for (int j = 0; j < K; ++j) {
+        out[j] = sums[j] / weights;
+        result[j] = 0;
+    }
 }
 
 // series.averagedDataW(a, n, f, state, out): the weights n, n - 1, ... 1 from the newest bar on.
@@ -255,30 +258,30 @@ inline int Deviation(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
-// Deviation for the bars a and a + 1 with their means, the two sums side by side (each in its
-// own order), so that neither waits for the other's chain of additions. Answers as two calls.
+// Deviation for the K bars from a on with their means, the K sums side by side (each in its own
+// order), so that none waits for another's chain of additions. Answers as K calls.
+template <int K>
 inline void Deviations(Common::DataArray::CCandleDataPointArray& series, int a, int n,
-    Common::DataArray::eCandleField f, const double mean[2], double dev[2], int result[2])
+    Common::DataArray::eCandleField f, const double mean[K], double dev[K], int result[K])
 {
     const int offset = GetterField(series, f);
     const unsigned char* points = series.getDataPointArray()->points;
-    if (offset < 0 || !points || n <= 0 || a + 1 >= series.getCount() || a - n + 1 < 0) {
-        result[0] = Deviation(series, a, n, f, mean[0], &dev[0]);
-        result[1] = Deviation(series, a + 1, n, f, mean[1], &dev[1]);
+    if (offset < 0 || !points || n <= 0 || a + K - 1 >= series.getCount() || a - n + 1 < 0) {
+        for (int j = 0; j < K; ++j)
+            result[j] = Deviation(series, a + j, n, f, mean[j], &dev[j]);
         return;
     }
-    double first = 0;
-    double second = 0;
+    double sums[K] = {};
     for (int i = a; i > a - n; --i) {
-        const double d = Private::FieldAt(points, offset, i) - mean[0];
-        const double e = Private::FieldAt(points, offset, i + 1) - mean[1];
-        first += d * d;
-        second += e * e;
+        for (int j = 0; j < K; ++j) {
+            const double d = Private::FieldAt(points, offset, i + j) - mean[j];
+            sums[j] += d * d;
+        }
     }
-    dev[0] = first != 0 ? std::sqrt(first / n) : 0;
-    dev[1] = second != 0 ? std::sqrt(second / n) : 0;
-    result[0] = 0;
-    result[1] = 0;
+    for (int j = 0; j < K; ++j) {
+        dev[j] = sums[j] != 0 ? std::sqrt(sums[j] / n) : 0;
+        result[j] = 0;
+    }
 }
 
 // series.SimpleRSI(a, n, f, up, down): the rises and falls of the n steps ending at a; each step

@@ -2,6 +2,7 @@
 
 #include "api/dataitemmessages.h"
 #include "api/windowcomponentmessages.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -82,10 +83,7 @@ CBaseIndicator::Line* CBaseIndicator::CreateLine(
 {
     coreNameInstrument key;
     std::memset(&key, 0, sizeof(key));
-    char16_t units[kTextUnits] = {};
-    std::memcpy(
-        units, name.utf16(), size_t(std::min<int>(int(name.size()), kTextUnits - 1)) * sizeof(char16_t));
-    std::memcpy(&key, units, sizeof(units));
+    Common::SetFixedUtf16Text(static_cast<void*>(key.name), kTextUnits, name, Common::FixedOverflow::Cut);
     m_lines.push_back(std::make_unique<Line>(owner, key, pointSize, capacity));
     return m_lines.back().get();
 }
@@ -591,9 +589,7 @@ void CBaseIndicator::coreCreateUndoStart()
     QString name = module->tr("in0281", "");
     if (!fullName.isEmpty())
         name += QLatin1Char(' ') + fullName;
-    name.truncate(kTextUnits - 1);
-    std::memcpy(reinterpret_cast<unsigned char*>(&record) + offsetof(coreCreateUndo, name), name.utf16(),
-        size_t(name.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(record.name), kTextUnits, name, Common::FixedOverflow::Cut);
     record.ownerInterface = module->GetEventInterface();
     record.ownerObject = this;
     if (!GetCoreModuleWrapper()->CoreCreateUndoStart(record) || !record.record)
@@ -720,8 +716,5 @@ void CBaseIndicator::CopyParamsText(const QString& text, char16_t* buffer)
 {
     if (!buffer)
         return;
-    char16_t units[kTextUnits] = {};
-    std::memcpy(
-        units, text.utf16(), size_t(std::min<int>(int(text.size()), kTextUnits - 1)) * sizeof(char16_t));
-    std::memcpy(buffer, units, sizeof(units));
+    Common::SetFixedUtf16Text(static_cast<void*>(buffer), kTextUnits, text, Common::FixedOverflow::Cut);
 }

@@ -42,16 +42,17 @@ public:
         return AverageValue(m_series, m_type, a, state, m_field, m_n, out);
     }
 
-    // Whether at2 runs two bars side by side: a weighted average keeps no running state.
+    // Whether atSideBySide runs kSideBySide bars side by side: a weighted average keeps no
+    // running state.
     bool pairs() const
     {
         return m_offset >= 0 && m_records.points && m_type == Common::DataArray::AveragingWeighted
             && m_n <= (1 << 26);
     }
-    // at(a) and at(a + 1) where pairs() holds.
-    void at2(int a, double out[2], int result[2]) const
+    // at(a) .. at(a + kSideBySide - 1) where pairs() holds.
+    void atSideBySide(int a, double out[kSideBySide], int result[kSideBySide]) const
     {
-        WeightedAveragesAt(m_records, m_offset, a, m_n, out, result);
+        WeightedAveragesAt<kSideBySide>(m_records, m_offset, a, m_n, out, result);
     }
 
 private:

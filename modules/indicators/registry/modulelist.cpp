@@ -65,13 +65,6 @@ QString fixedText(const void* field)
     return Common::FixedUtf16Text(field, kUnits);
 }
 
-void setFixedText(char16_t (&field)[kUnits], const QString& text, int maxUnits)
-{
-    std::memset(field, 0, sizeof(field));
-    const int n = std::min<int>(int(text.size()), maxUnits);
-    std::memcpy(field, text.utf16(), size_t(n) * sizeof(char16_t));
-}
-
 } // namespace
 
 ModuleList::ModuleList()
@@ -168,7 +161,8 @@ int ModuleList::FillListUserIndicators(indListUserIndicators* list) const
 void ModuleList::UpdateTranslates(const Translate& translate)
 {
     for (auto& entry : m_entries)
-        setFixedText(entry.second.wire.name, translate(KeyOf(entry.first)), kUnits - 1);
+        Common::SetFixedUtf16Text(static_cast<void*>(entry.second.wire.name), kUnits,
+            translate(KeyOf(entry.first)), Common::FixedOverflow::Cut);
 }
 
 void ModuleList::UpdateIndicatorTitles()

@@ -8,6 +8,7 @@
 #include "common/numbers/numbers.h"
 #include "common/series/ccandledatapointarray.h"
 #include "common/text/fixedcopy.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/linestudies/module/cdrawingmodule.h"
@@ -105,9 +106,7 @@ template <class Step> void EachIndex(lsControlPointsShapes* s, int n, Step step)
 
 void CopyText(char16_t* buffer, size_t capacity, const QString& text)
 {
-    std::memset(buffer, 0, capacity * sizeof(char16_t));
-    const size_t units = std::min(size_t(text.size()), capacity - 1);
-    std::memcpy(buffer, text.utf16(), units * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(buffer), capacity, text, Common::FixedOverflow::Cut);
 }
 
 template <size_t N> QString TextOf(const char16_t (&buffer)[N])

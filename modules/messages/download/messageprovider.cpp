@@ -1,6 +1,7 @@
 #include "modules/messages/download/messageprovider.h"
 
 #include "common/settings/csettingsio.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
@@ -280,8 +281,8 @@ void MessageProvider::BannerDownloadComplete(bool error, QString errorString)
         MsgStoreBanner banner;
         std::memset(static_cast<void*>(&banner), 0, sizeof banner);
         banner.id = m_currentId;
-        const QString path = m_currentBannerFile.left(1023);
-        std::memcpy(banner.path, path.utf16(), size_t(path.size()) * sizeof(char16_t));
+        Common::SetFixedUtf16Text(static_cast<void*>(banner.path), sizeof banner.path / sizeof(char16_t),
+            m_currentBannerFile, Common::FixedOverflow::Cut);
         CCoreModuleWrapper core;
         void* dealing
             = core.CoreGetInterface(kDealingInterfaceType, kDealingInterfaceProvider, kDealingInterfaceName);

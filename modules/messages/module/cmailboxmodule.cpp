@@ -92,6 +92,33 @@ CMailboxModule::CMailboxModule()
     hooks.policy = [this] { return m_policy.get(); };
     hooks.account = [this] { return m_accounts->GetLogin(); };
     m_messageWindows = std::make_unique<CMsgWindowManager>(hooks);
+    using T = MessageTable;
+    using Storage = MessageStorageModule::MessageStorage;
+    m_messages = MessageTable({
+        T::On(CORE_MWINDOW_SESSION_CLOSE, this, &CMailboxModule::SessionClose),
+        FromStorage(MSG_STORE_GET_MESSAGE, &Storage::GetMessage, 1),
+        FromStorage(MSG_STORE_GET_MESSAGE_LIST, &Storage::GetMessageList, 1),
+        FromStorage(MSG_STORE_GET_MESSAGE_LIST_ALL, &Storage::GetMessageListAll, 1),
+        FromStorage(MSG_STORE_GET_MESSAGE_COUNT, &Storage::GetMessageCount, 1),
+        FromStorage(MSG_STORE_CHANGE_MESSAGE_STATUS, &Storage::ChangeMessageStatus, 0),
+        FromStorage(MSG_STORE_DELETE_MESSAGE, &Storage::DeleteMessage, 0),
+        LoggedIn(T::On(MSG_STORE_SHOW_HINT_WINDOW, this, &CMailboxModule::ShowTipWindow)),
+        LoggedIn(T::On(MSG_STORE_SHOW_HINT_WINDOW_LIST, this, &CMailboxModule::ShowTipWindowList)),
+        LoggedIn(
+            T::On(MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT, this, &CMailboxModule::OpenedTipWindowsCount)),
+        T::On(MSG_STORE_HIDE_HINT_WINDOWS, this, &CMailboxModule::HideTipWindows),
+        T::On(MSG_STORE_UPDATE_HINT_WINDOW_POSITIONS, this, &CMailboxModule::MoveTipWindows),
+        T::On(MSG_STORE_SHOW_MESSAGE_WINDOW, this, &CMailboxModule::ShowMessageWindow),
+        T::On(MSG_STORE_HIDE_MESSAGE_WINDOWS, this, &CMailboxModule::HideMessageWindows),
+        T::On(MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS, this, &CMailboxModule::MoveMessageWindows),
+        LoggedIn(T::On(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, this, &CMailboxModule::ShowMessageList)),
+        T::On(MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS, this, &CMailboxModule::HideMessageLists),
+        T::On(MSG_STORE_UPDATE_MESSAGE_LIST_WINDOW_POSITIONS, this, &CMailboxModule::MoveMessageLists),
+        LoggedIn(T::On(MSG_PROVIDER_LOAD_MSG, this, &CMailboxModule::LoadMessage)),
+        LoggedIn(T::On(MSG_PROVIDER_DEL_INFO_ABOUT_MSG, this, &CMailboxModule::DeleteMessageInfo)),
+        T::On(STORE_ACCOUNT_CREATE_NODE, this, &CMailboxModule::CreateStateNode),
+        T::On(STORE_ACCOUNT_READ_NODE, this, &CMailboxModule::ReadStateNode),
+    });
     m_accounts->RegisterCallback(this);
     m_accounts->SetStorageHooks([this] { GetMessageStorage(); }, [this] { ResetMessageStorage(); });
     Common::CopyFixed(Info().description, "Message storage module");
@@ -361,24 +388,6 @@ int CMailboxModule::DoCoreReciveEvent(const ZQEvent& event)
     return 0;
 }
 
-int CMailboxModule::TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    switch (message) {
-    case MSG_STORE_SHOW_HINT_WINDOW:
-        return m_tips->ShowTipWindow(
-            reinterpret_cast<const MsgStoreTipWindow*>(p1), reinterpret_cast<void**>(p2));
-    case MSG_STORE_SHOW_HINT_WINDOW_LIST:
-        return m_tips->ShowTipWindowList(
-            reinterpret_cast<const MsgStoreTipWindowList*>(p1), reinterpret_cast<MsgStoreHandleList*>(p2));
-    case MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT:
-        return m_tips->GetOpenedHintWindowsCount(reinterpret_cast<int32_t*>(p2));
-    case MSG_STORE_HIDE_HINT_WINDOWS:
-        return m_tips->HideTipWindows();
-    default:
-        return m_tips->MoveTipWindows();
-    }
-}
-
 bool CMailboxModule::ShowMessageListWindow()
 {
     if (!m_accounts->IsLogined())
@@ -391,82 +400,120 @@ bool CMailboxModule::ShowMessageListWindow()
 
 int CMailboxModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    MessageStorageModule::MessageStorage* storage = nullptr;
-    switch (message) {
-    case CORE_MWINDOW_SESSION_CLOSE:
-        CoreMWindowSessionClose();
-        return 0;
-    case MSG_STORE_GET_MESSAGE:
-    case MSG_STORE_GET_MESSAGE_LIST:
-    case MSG_STORE_GET_MESSAGE_LIST_ALL:
-    case MSG_STORE_GET_MESSAGE_COUNT:
-    case MSG_STORE_CHANGE_MESSAGE_STATUS:
-    case MSG_STORE_DELETE_MESSAGE:
-        storage = m_accounts->IsLogined() ? GetMessageStorage() : nullptr;
-        if (!storage)
-            return (message == MSG_STORE_CHANGE_MESSAGE_STATUS || message == MSG_STORE_DELETE_MESSAGE) ? 0
-                                                                                                       : 1;
-        break;
-    default:
-        break;
-    }
-    switch (message) {
-    case MSG_STORE_GET_MESSAGE:
-        return storage->GetMessage(p1, p2);
-    case MSG_STORE_GET_MESSAGE_LIST:
-        return storage->GetMessageList(p1, p2);
-    case MSG_STORE_GET_MESSAGE_LIST_ALL:
-        return storage->GetMessageListAll(p1, p2);
-    case MSG_STORE_GET_MESSAGE_COUNT:
-        return storage->GetMessageCount(p1, p2);
-    case MSG_STORE_CHANGE_MESSAGE_STATUS:
-        return storage->ChangeMessageStatus(p1, p2);
-    case MSG_STORE_DELETE_MESSAGE:
-        return storage->DeleteMessage(p1, p2);
-    case MSG_STORE_SHOW_HINT_WINDOW:
-    case MSG_STORE_SHOW_HINT_WINDOW_LIST:
-    case MSG_STORE_GET_OPENED_HINT_WINDOWS_COUNT:
-        // Tips belong to an account.
-        if (m_accounts->GetLogin().isEmpty())
-            return 1;
-        return TipsMessage(message, p1, p2);
-    case MSG_STORE_HIDE_HINT_WINDOWS:
-    case MSG_STORE_UPDATE_HINT_WINDOW_POSITIONS:
-        return TipsMessage(message, p1, p2);
-    case MSG_STORE_SHOW_MESSAGE_WINDOW:
-        return m_messageWindows->ShowMsgWindow(
-            reinterpret_cast<const MsgStoreMessageWindow*>(p1), reinterpret_cast<void**>(p2));
-    case MSG_STORE_HIDE_MESSAGE_WINDOWS:
-        return m_messageWindows->HideMsgWindow();
-    case MSG_STORE_UPDATE_MESSAGE_WINDOW_POSITIONS:
-        return m_messageWindows->MoveMsgWindow();
-    case MSG_STORE_SHOW_MESSAGE_LIST_WINDOW:
-        // Without an account there is no mailbox to show.
-        if (!m_accounts->IsLogined())
-            return 1;
-        return m_messageWindows->ShowMsgListWindow(reinterpret_cast<void**>(p2));
-    case MSG_STORE_HIDE_MESSAGE_LIST_WINDOWS:
-        return m_messageWindows->HideMsgListWindow();
-    case MSG_STORE_UPDATE_MESSAGE_LIST_WINDOW_POSITIONS:
-        return m_messageWindows->MoveMsgListWindow();
-    case MSG_PROVIDER_LOAD_MSG:
-        if (!m_accounts->IsLogined())
-            return 1;
-        return GetMessageProvider()->LoadMessage(reinterpret_cast<const MsgMessageToLoad*>(p1));
-    case MSG_PROVIDER_DEL_INFO_ABOUT_MSG:
-        if (!m_accounts->IsLogined())
-            return 1;
-        return GetMessageProvider()->DelInfoAboutMessages(reinterpret_cast<const MsgInfoToDelete*>(p1));
-    case STORE_ACCOUNT_CREATE_NODE:
-    case STORE_ACCOUNT_READ_NODE:
-        // After a stop nothing would write a document opened now.
-        if (m_stopped)
-            return 1;
-        if (!m_stateStore)
-            m_stateStore = std::make_unique<MessageStorageModule::StateStorageManager>(GetUsersFolder());
-        return message == STORE_ACCOUNT_CREATE_NODE ? m_stateStore->CreateNode(p1, p2)
-                                                    : m_stateStore->ReadNode(p1, p2);
-    default:
-        return 0;
-    }
+    return m_messages.Answer(message, p1, p2);
+}
+
+int CMailboxModule::SessionClose()
+{
+    CoreMWindowSessionClose();
+    return 0;
+}
+
+// A request to the logged-in account's storage; without one it is answered `absent`.
+MessageTable::Row CMailboxModule::FromStorage(
+    unsigned message, int (MessageStorageModule::MessageStorage::*handler)(ZQ_WPARAM, ZQ_LPARAM), int absent)
+{
+    return { message, [this, handler, absent](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                MessageStorageModule::MessageStorage* storage
+                    = m_accounts->IsLogined() ? GetMessageStorage() : nullptr;
+                return storage ? (storage->*handler)(p1, p2) : absent;
+            } };
+}
+
+// Refused without an account: tips, the list and the downloads belong to one.
+MessageTable::Row CMailboxModule::LoggedIn(MessageTable::Row row)
+{
+    row.handler = [this, served = std::move(row.handler)](
+                      ZQ_WPARAM p1, ZQ_LPARAM p2) { return m_accounts->IsLogined() ? served(p1, p2) : 1; };
+    return row;
+}
+
+int CMailboxModule::ShowTipWindow(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_tips->ShowTipWindow(
+        reinterpret_cast<const MsgStoreTipWindow*>(p1), reinterpret_cast<void**>(p2));
+}
+
+int CMailboxModule::ShowTipWindowList(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_tips->ShowTipWindowList(
+        reinterpret_cast<const MsgStoreTipWindowList*>(p1), reinterpret_cast<MsgStoreHandleList*>(p2));
+}
+
+int CMailboxModule::OpenedTipWindowsCount(ZQ_WPARAM, ZQ_LPARAM p2)
+{
+    return m_tips->GetOpenedHintWindowsCount(reinterpret_cast<int32_t*>(p2));
+}
+
+int CMailboxModule::HideTipWindows()
+{
+    return m_tips->HideTipWindows();
+}
+
+int CMailboxModule::MoveTipWindows()
+{
+    return m_tips->MoveTipWindows();
+}
+
+int CMailboxModule::ShowMessageWindow(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_messageWindows->ShowMsgWindow(
+        reinterpret_cast<const MsgStoreMessageWindow*>(p1), reinterpret_cast<void**>(p2));
+}
+
+int CMailboxModule::HideMessageWindows()
+{
+    return m_messageWindows->HideMsgWindow();
+}
+
+int CMailboxModule::MoveMessageWindows()
+{
+    return m_messageWindows->MoveMsgWindow();
+}
+
+int CMailboxModule::ShowMessageList(ZQ_WPARAM, ZQ_LPARAM p2)
+{
+    return m_messageWindows->ShowMsgListWindow(reinterpret_cast<void**>(p2));
+}
+
+int CMailboxModule::HideMessageLists()
+{
+    return m_messageWindows->HideMsgListWindow();
+}
+
+int CMailboxModule::MoveMessageLists()
+{
+    return m_messageWindows->MoveMsgListWindow();
+}
+
+int CMailboxModule::LoadMessage(const MsgMessageToLoad* request)
+{
+    return GetMessageProvider()->LoadMessage(request);
+}
+
+int CMailboxModule::DeleteMessageInfo(const MsgInfoToDelete* request)
+{
+    return GetMessageProvider()->DelInfoAboutMessages(request);
+}
+
+int CMailboxModule::CreateStateNode(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    MessageStorageModule::StateStorageManager* store = StateStore();
+    return store ? store->CreateNode(p1, p2) : 1;
+}
+
+int CMailboxModule::ReadStateNode(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    MessageStorageModule::StateStorageManager* store = StateStore();
+    return store ? store->ReadNode(p1, p2) : 1;
+}
+
+// After a stop nothing would write a document opened now.
+MessageStorageModule::StateStorageManager* CMailboxModule::StateStore()
+{
+    if (m_stopped)
+        return nullptr;
+    if (!m_stateStore)
+        m_stateStore = std::make_unique<MessageStorageModule::StateStorageManager>(GetUsersFolder());
+    return m_stateStore.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/module/cmodule.h"
+#include "framework/module/messagetable.h"
 #include "modules/messages/module/iaccountcallback.h"
 
 #include <QPointer>
@@ -12,6 +13,8 @@ class CCoreModuleWrapper;
 class CMsgWindowManager;
 class CTipsWindowManager;
 class QUrl;
+struct MsgInfoToDelete;
+struct MsgMessageToLoad;
 
 // The module's built-in texts.
 extern const DefaultTranslation kMailboxTranslations[];
@@ -83,8 +86,30 @@ private:
     QString MailboxDataPath(const QString& login);
     void StoreNewMessage(const ZQEvent& event);
     void RaiseTipClosed(int openCount);
-    int TipsMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     bool ShowMessageListWindow();
+
+    MessageTable::Row FromStorage(unsigned message,
+        int (MessageStorageModule::MessageStorage::*handler)(ZQ_WPARAM, ZQ_LPARAM), int absent);
+    MessageTable::Row LoggedIn(MessageTable::Row row);
+    int SessionClose();
+    int ShowTipWindow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ShowTipWindowList(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int OpenedTipWindowsCount(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int HideTipWindows();
+    int MoveTipWindows();
+    int ShowMessageWindow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int HideMessageWindows();
+    int MoveMessageWindows();
+    int ShowMessageList(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int HideMessageLists();
+    int MoveMessageLists();
+    int LoadMessage(const MsgMessageToLoad* request);
+    int DeleteMessageInfo(const MsgInfoToDelete* request);
+    int CreateStateNode(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ReadStateNode(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    MessageStorageModule::StateStorageManager* StateStore();
+
+    MessageTable m_messages;
 
     void* m_mainWindowInterface = nullptr;
     std::unique_ptr<MessageStorageModule::MessageStorage> m_storage;

@@ -1,5 +1,6 @@
 #include "modules/news/store/csinglenews.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "modules/news/api/newsdatapoint.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 
@@ -95,13 +96,10 @@ void CSingleNews::Fill(CNewsDataPointTitle& record) const
     record.id = m_id;
     record.important = m_important ? 1 : 0;
     record.hasBody = m_hasBody ? 1 : 0;
-    std::memset(record.title, 0, sizeof record.title);
-    std::memset(record.html, 0, sizeof record.html);
-    const QString html = m_titleHtml.join(QString());
-    std::memcpy(record.title, m_title.utf16(), std::min(size_t(m_title.size()) * 2, sizeof record.title));
-    std::memcpy(record.html, html.utf16(), std::min(size_t(html.size()) * 2, sizeof record.html));
-    record.title[CNewsDataPointTitle::kTitleUnits - 1] = 0;
-    record.html[CNewsDataPointTitle::kHtmlUnits - 1] = 0;
+    Common::SetFixedUtf16Text(static_cast<void*>(record.title), CNewsDataPointTitle::kTitleUnits, m_title,
+        Common::FixedOverflow::Cut);
+    Common::SetFixedUtf16Text(static_cast<void*>(record.html), CNewsDataPointTitle::kHtmlUnits,
+        m_titleHtml.join(QString()), Common::FixedOverflow::Cut);
 }
 
 } // namespace NewsfeedModule

@@ -51,16 +51,6 @@ namespace {
 // through it.
 CModule* g_module = nullptr;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == CORE_ADD_INTERFACE && p1) {
-        const auto* record = reinterpret_cast<const coreAddInterface*>(p1);
-        if (std::strcmp(record->name, "zqNewsVantor") == 0)
-            g_module = static_cast<CModule*>(record->object);
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -235,9 +225,9 @@ void tst_NewsList::initTestCase()
     m_core.SetDataPrefix(m_prefix.path());
     QVERIFY(QDir().mkpath(m_prefix.filePath(QStringLiteral("users"))));
     SetUsersFolder(m_core, m_prefix.filePath(QStringLiteral("users")));
-    QVERIFY(m_core.Load({ QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), QStringLiteral(ZQ_NEWS_MODULE) },
-                &RecordingSend)
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_FIXTURE_DIR "/libFwDealing.so"), QStringLiteral(ZQ_NEWS_MODULE) })
         >= 0);
+    g_module = static_cast<CModule*>(m_core.Object("Windowcomponent", "QUORVEL", "zqNewsVantor"));
     QVERIFY(g_module);
     // The news servers are a closed local port.
     TransportConfig config;

@@ -34,16 +34,6 @@ constexpr int64_t kStart = 1767607200; // 2026-01-05 10:00 UTC
 
 CModule* g_news = nullptr;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == CORE_ADD_INTERFACE && p1) {
-        const auto* record = reinterpret_cast<const coreAddInterface*>(p1);
-        if (std::strcmp(record->name, "zqNewsVantor") == 0)
-            g_news = static_cast<CModule*>(record->object);
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
-
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -118,8 +108,8 @@ void tst_NewsPlacementCore::initTestCase()
 {
     qputenv("HOME", QFile::encodeName(m_prefix.filePath(QStringLiteral("home"))));
     m_core.SetDataPrefix(m_prefix.path());
-    QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_NEWS_MODULE) }, &RecordingSend)
-        >= 0);
+    QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_NEWS_MODULE) }) >= 0);
+    g_news = static_cast<CModule*>(m_core.Object("Windowcomponent", "QUORVEL", "zqNewsVantor"));
     QVERIFY(g_news);
     // The news link names a closed port of this machine, before the module opens a store.
     TransportConfig config;

@@ -1,6 +1,7 @@
 #include "modules/newsviewer/indicators/newsindicator.h"
 
 #include "api/datapointrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/news/api/newsindicatorrecords.h"
 #include "modules/newsviewer/module/cnewspanelmodule.h"
 #include "modules/newsviewer/panel/newspanel.h"
@@ -62,8 +63,8 @@ NewsfeedModule::CNewsDataPointTitle NewsIndicator::NoticeTitle(int level)
     title.important = 1;
     CNewsPanelModule* module = CNewsPanelModule::Instance();
     const QString text = module ? module->CModule::tr(level >= 4 ? "nf0003" : "nf0002") : QString();
-    const int units = std::min<int>(int(text.size()), NewsfeedModule::CNewsDataPointTitle::kTitleUnits);
-    std::memcpy(title.title, text.utf16(), size_t(units) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(title.title),
+        NewsfeedModule::CNewsDataPointTitle::kTitleUnits, text, Common::FixedOverflow::Fill);
     return title;
 }
 

@@ -51,52 +51,25 @@ namespace {
 
 CModule* g_news = nullptr;
 void* g_viewer = nullptr;
-// What went by: the viewer's subscriptions to items, the news series' announcements.
-int g_viewerAdds = 0;
-int g_viewerDels = 0;
-int g_needShowNews = 0;
-QStringList g_milestones;
-std::vector<int32_t> g_bodies;
-QByteArray g_panelChoice;
-std::vector<std::pair<int, QByteArray>> g_indicatorEvents;
 void* g_indicatorEvent = nullptr;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// An event as it went by: the event, then what its data held for the test (the news series'
+// announcement, or the titles of a choice in the panel).
+QByteArray CopyEvent(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (message == CORE_ADD_INTERFACE && p1) {
-        const auto* record = reinterpret_cast<const coreAddInterface*>(p1);
-        if (std::strcmp(record->name, "zqNewsVantor") == 0)
-            g_news = static_cast<CModule*>(record->object);
-    }
-    if ((message == CORE_ADD_WINDOW_COMPONENT || message == CORE_DEL_WINDOW_COMPONENT) && p2 && g_viewer) {
-        const auto* system = reinterpret_cast<const CORE_OBJECT_SYSTEM*>(p2);
-        if (system->m_if == g_viewer)
-            ++(message == CORE_ADD_WINDOW_COMPONENT ? g_viewerAdds : g_viewerDels);
-    }
-    if (message == GRAPH_NEED_SHOW_NEWS)
-        ++g_needShowNews;
-    if (message == ZQ_WINDOW_COMPONENT_CHANGE_SHOW && p1)
-        g_milestones << QString::fromUtf8(reinterpret_cast<const zqwcChangeShow*>(p1)->text);
-    if (message == NI_SHOW_NEWS)
-        g_bodies.push_back(int32_t(p1));
-    if (message == CORE_EMIT_EVENT && p2 && g_indicatorEvent
-        && reinterpret_cast<void*>(p1) == g_indicatorEvent) {
-        ZQEvent event;
-        std::memcpy(&event, reinterpret_cast<const void*>(p2), sizeof event);
-        const int code = event.code;
-        g_indicatorEvents.emplace_back(code,
-            QByteArray(
-                static_cast<const char*>(event.data), event.data ? int(sizeof(coreInfoCreateIndicator)) : 0));
-    } else if (message == CORE_EMIT_EVENT && p2) {
-        ZQEvent event;
-        std::memcpy(&event, reinterpret_cast<const void*>(p2), sizeof event);
-        const int code = event.code;
-        const int length = event.length;
-        if (code == 3002 && event.data)
-            g_panelChoice = QByteArray(static_cast<const char*>(event.data),
-                length * int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
+    if (!p2)
+        return QByteArray();
+    ZQEvent event;
+    std::memcpy(&event, reinterpret_cast<const void*>(p2), sizeof event);
+    QByteArray record(reinterpret_cast<const char*>(&event), int(sizeof event));
+    int bytes = 0;
+    if (g_indicatorEvent && reinterpret_cast<void*>(p1) == g_indicatorEvent)
+        bytes = int(sizeof(coreInfoCreateIndicator));
+    else if (event.code == 3002)
+        bytes = event.length * int(sizeof(NewsfeedModule::CNewsDataPointTitle));
+    if (event.data && bytes > 0)
+        record.append(static_cast<const char*>(event.data), bytes);
+    return record;
 }
 
 template <class T> ZQ_WPARAM P(T* p)
@@ -132,6 +105,14 @@ private:
     void SetLevel(int level, int previous);
     // "NewsIndicatorEvent" with the record the news module sent first, as another action.
     void Announce(int code, int32_t action);
+    // What went by, from the core's log: the viewer's subscriptions to items, the news series'
+    // announcements, the milestones and titles shown since a mark, the bodies asked for.
+    size_t Mark() const { return m_core.messages().size(); }
+    int ViewerSubscriptions(unsigned message) const;
+    std::vector<std::pair<int, QByteArray>> IndicatorEvents() const;
+    QStringList Milestones(size_t since) const;
+    QByteArray PanelChoice(size_t since) const;
+    std::vector<int32_t> Bodies() const;
     static QWidgetList NewWindows(const QWidgetList& before)
     {
         QWidgetList now;
@@ -180,10 +161,15 @@ void tst_NewsPanelCore::initTestCase()
 {
     qputenv("HOME", QFile::encodeName(m_prefix.filePath(QStringLiteral("home"))));
     m_core.SetDataPrefix(m_prefix.path());
+    m_core.log().copyRecord(CORE_ADD_WINDOW_COMPONENT, sizeof(CORE_OBJECT_SYSTEM), true);
+    m_core.log().copyRecord(CORE_DEL_WINDOW_COMPONENT, sizeof(CORE_OBJECT_SYSTEM), true);
+    m_core.log().copyRecord(ZQ_WINDOW_COMPONENT_CHANGE_SHOW, sizeof(zqwcChangeShow));
+    m_core.log().copyRecord(CORE_EMIT_EVENT, &CopyEvent);
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_NEWS_MODULE),
                             QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_NEWSPANEL_MODULE) },
-                &RecordingSend)
+                &ZqTest::InProcessCore::Record)
         >= 0);
+    g_news = static_cast<CModule*>(m_core.Object("Windowcomponent", "QUORVEL", "zqNewsVantor"));
     QVERIFY(g_news);
     // The news link names a closed port of this machine, before the news module opens a store.
     TransportConfig config;
@@ -225,9 +211,70 @@ void tst_NewsPanelCore::SetLevel(int level, int previous)
     Send(g_viewer, MWI_LEVEL_CHANGED, P(&change), 0);
 }
 
+int tst_NewsPanelCore::ViewerSubscriptions(unsigned message) const
+{
+    int count = 0;
+    for (const ZqTest::InProcessCore::Message& m : m_core.messages()) {
+        if (m.message == message && !m.record.isEmpty() && m.as<CORE_OBJECT_SYSTEM>().m_if == g_viewer)
+            ++count;
+    }
+    return count;
+}
+
+std::vector<std::pair<int, QByteArray>> tst_NewsPanelCore::IndicatorEvents() const
+{
+    std::vector<std::pair<int, QByteArray>> events;
+    for (const ZqTest::InProcessCore::Message& m : m_core.messages()) {
+        if (m.message == CORE_EMIT_EVENT && reinterpret_cast<void*>(m.p1) == g_indicatorEvent
+            && m.record.size() >= int(sizeof(ZQEvent))) {
+            // A field of the packed record is copied, never bound to a reference.
+            const int code = m.as<ZQEvent>().code;
+            events.emplace_back(code, m.record.mid(int(sizeof(ZQEvent))));
+        }
+    }
+    return events;
+}
+
+QStringList tst_NewsPanelCore::Milestones(size_t since) const
+{
+    const std::vector<ZqTest::InProcessCore::Message> messages = m_core.messages();
+    QStringList milestones;
+    for (size_t i = since; i < messages.size(); ++i) {
+        const ZqTest::InProcessCore::Message& m = messages[i];
+        if (m.message == ZQ_WINDOW_COMPONENT_CHANGE_SHOW && !m.record.isEmpty())
+            milestones << QString::fromUtf8(
+                m.record.constData(), int(qstrnlen(m.record.constData(), m.record.size())));
+    }
+    return milestones;
+}
+
+// The titles of the last choice the panel announced since the mark; empty when none.
+QByteArray tst_NewsPanelCore::PanelChoice(size_t since) const
+{
+    const std::vector<ZqTest::InProcessCore::Message> messages = m_core.messages();
+    QByteArray choice;
+    for (size_t i = since; i < messages.size(); ++i) {
+        const ZqTest::InProcessCore::Message& m = messages[i];
+        if (m.message == CORE_EMIT_EVENT && reinterpret_cast<void*>(m.p1) != g_indicatorEvent
+            && m.record.size() > int(sizeof(ZQEvent)) && m.as<ZQEvent>().code == 3002)
+            choice = m.record.mid(int(sizeof(ZQEvent)));
+    }
+    return choice;
+}
+
+std::vector<int32_t> tst_NewsPanelCore::Bodies() const
+{
+    std::vector<int32_t> bodies;
+    for (const ZqTest::InProcessCore::Message& m : m_core.messages()) {
+        if (m.message == NI_SHOW_NEWS)
+            bodies.push_back(int32_t(m.p1));
+    }
+    return bodies;
+}
+
 void tst_NewsPanelCore::Announce(int code, int32_t action)
 {
-    for (const auto& event : g_indicatorEvents) {
+    for (const auto& event : IndicatorEvents()) {
         if (event.first != ZQ_NEWS_INDICATOR_ADDED
             || event.second.size() != int(sizeof(coreInfoCreateIndicator)))
             continue;
@@ -333,11 +380,11 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
         Send(m_chart, ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS, P(chart), reinterpret_cast<ZQ_LPARAM>(news.get())),
         0);
     int added = 0;
-    for (const auto& event : g_indicatorEvents)
+    for (const auto& event : IndicatorEvents())
         added += event.first == ZQ_NEWS_INDICATOR_ADDED ? 1 : 0;
     QVERIFY2(added >= 1, qPrintable(QString::number(added)));
     // One series followed: the price item and the news item, once each.
-    QCOMPARE(g_viewerAdds, 2);
+    QCOMPARE(ViewerSubscriptions(CORE_ADD_WINDOW_COMPONENT), 2);
     const QStringList three { QStringLiteral("Euro three"), QStringLiteral("Euro two"),
         QStringLiteral("Euro one") };
     QTRY_COMPARE(Rows(panel), three);
@@ -345,32 +392,32 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
 
     // A click on a row goes to the chart, which shows that news marker; the chart's own choice
     // marks its row in the panel.
-    g_milestones.clear();
+    const size_t beforeClick = Mark();
     Click(panel, Row(panel, 1));
     QTRY_COMPARE(Current(panel), 1);
-    QCOMPARE(g_panelChoice.size(), int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
-    QTRY_VERIFY(g_milestones.contains(QStringLiteral("Go to Candle by time")));
+    QCOMPARE(PanelChoice(0).size(), int(sizeof(NewsfeedModule::CNewsDataPointTitle)));
+    QTRY_VERIFY(Milestones(beforeClick).contains(QStringLiteral("Go to Candle by time")));
     // Under an X server the window is kept as a picture to look at.
     if (qEnvironmentVariableIsSet("ZQ_NEWS_SHOTS")) {
         QTest::qWait(300);
         const QPixmap shot = host.screen()->grabWindow(host.winId());
         QVERIFY(shot.save(qEnvironmentVariable("ZQ_NEWS_SHOTS") + QStringLiteral("/newspanel-chart.png")));
     }
-    const QByteArray chosen = g_panelChoice;
+    const QByteArray chosen = PanelChoice(0);
     Click(panel, Row(panel, 0));
     QTRY_COMPARE(Current(panel), 0);
-    g_panelChoice.clear();
+    const size_t beforeChartChoice = Mark();
     CCoreModuleWrapper core;
     void* selectNews = core.CoreEventGet(QStringLiteral("Quorvel Select News"));
     QByteArray chartChoice = chosen;
     core.CoreEmitEvent(selectNews, 3001, "Quorvel Select News", chartChoice.data(), 1);
     QCOMPARE(Current(panel), 1);
-    QVERIFY(g_panelChoice.isEmpty());
+    QVERIFY(PanelChoice(beforeChartChoice).isEmpty());
 
     // A double click asks the news module for the body of the row's news, which it opens.
     const QWidgetList windows = QApplication::topLevelWidgets();
     Click(panel, Row(panel, 2), true);
-    QTRY_COMPARE(g_bodies, std::vector<int32_t>({ 31 }));
+    QTRY_COMPARE(Bodies(), std::vector<int32_t>({ 31 }));
     QWidgetList opened;
     QTRY_VERIFY((opened = NewWindows(windows)).size() == 1);
     QCOMPARE(
@@ -381,10 +428,10 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
     QTRY_VERIFY(body.isNull());
 
     // An announcement of the series' end detaches the panel; a new one attaches it again.
-    const int dels = g_viewerDels;
+    const int dels = ViewerSubscriptions(CORE_DEL_WINDOW_COMPONENT);
     Announce(ZQ_NEWS_INDICATOR_ADDED, 1);
     QVERIFY(Rows(panel).isEmpty());
-    QCOMPARE(g_viewerDels, dels + 2);
+    QCOMPARE(ViewerSubscriptions(CORE_DEL_WINDOW_COMPONENT), dels + 2);
     Announce(ZQ_NEWS_INDICATOR_ADDED, 0);
     QTRY_COMPARE(Rows(panel), three);
 
@@ -401,9 +448,9 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
 
     // The last panel going asks the chart, whose news switches are off (the news came by 5036):
     // the series is forgotten until it is announced again.
-    const int asked = g_needShowNews;
+    const int asked = m_core.count(GRAPH_NEED_SHOW_NEWS);
     QCOMPARE(Send(g_viewer, ZQ_WINDOW_COMPONENT_DELETE, P(panel), 0), 0);
-    QCOMPARE(g_needShowNews, asked + 1);
+    QCOMPARE(m_core.count(GRAPH_NEED_SHOW_NEWS), asked + 1);
     panel = CreatePanel(&panelHost);
     QVERIFY(panel);
     QCOMPARE(Bind(panel), 0);
@@ -413,10 +460,10 @@ void tst_NewsPanelCore::panelFollowsTheChartsNews()
 
     // The news module's announcement that the series goes (3215) makes the viewer let go of
     // both items at once.
-    const int before = g_viewerDels;
+    const int before = ViewerSubscriptions(CORE_DEL_WINDOW_COMPONENT);
     Announce(ZQ_NEWS_INDICATOR_DELETED, 0);
     QVERIFY(Rows(panel).isEmpty());
-    QCOMPARE(g_viewerDels, before + 2);
+    QCOMPARE(ViewerSubscriptions(CORE_DEL_WINDOW_COMPONENT), before + 2);
     QCOMPARE(Send(g_viewer, ZQ_WINDOW_COMPONENT_DELETE, P(panel), 0), 0);
     QCOMPARE(Send(m_chart, ZQ_WINDOW_COMPONENT_DELETE, P(chart), 0), 0);
 }

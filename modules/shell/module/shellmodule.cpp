@@ -1,4 +1,5 @@
 #include "modules/shell/module/shellmodule.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/shell/highlight/highlightmanager.h"
 #include "modules/shell/infopages/tariffsinformation.h"
 
@@ -553,9 +554,8 @@ int ShellModule::MWICheckGameModeStatus(ZQ_WPARAM p1, ZQ_LPARAM)
     status->inGameMode = m_gameMode ? 1 : 0;
     if (m_gameMode) {
         const QString name = tr("ma0012");
-        char16_t units[1024] = {};
-        std::memcpy(units, name.utf16(), size_t(std::min<qsizetype>(name.size(), 1024)) * sizeof(char16_t));
-        std::memcpy(status->name, units, sizeof units);
+        Common::SetFixedUtf16Text(static_cast<void*>(status->name), sizeof status->name / sizeof(char16_t),
+            name, Common::FixedOverflow::Fill);
     }
     return 0;
 }
@@ -882,7 +882,7 @@ QString ShellModule::GetDescriptionSymbol(const QString& symbol) const
     if (!GetSendFunction())
         return QString();
     std::vector<char> description(2558, 0);
-    std::memcpy(description.data(), symbol.utf16(), size_t(std::min<qsizetype>(symbol.size(), 255)) * 2);
+    Common::SetFixedUtf16Text(description.data(), 255, symbol, Common::FixedOverflow::Fill);
     GetSendFunction()(
         m_priceSource, ZQTR_GET_DESC_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(description.data()), 0);
     return TextAt(description.data(), 510, 1024);

@@ -18,6 +18,7 @@
 #include "modules/shell/desks/rootmariganesplitter.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,7 +32,7 @@
 class DeskTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("DeskTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("DeskTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };

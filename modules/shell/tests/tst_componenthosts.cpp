@@ -10,6 +10,7 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,46 +26,30 @@ namespace {
 class HostTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("HostTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("HostTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
     int DoInitialize(bool) override { return 0; }
 };
 
-// A message the hosts sent, with what its records held at the time.
-struct Sent
-{
-    void* object = nullptr;
-    unsigned message = 0;
-    ZQ_WPARAM p1 = 0;
-    void* dataSource = nullptr;
-    int count = -1;
-    QString instrument;
-};
-
 void* g_core = nullptr;
 std::unique_ptr<ZqTest::InProcessCore> g_kit;
-std::vector<Sent> g_sent;
 
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+// What a data source request held when it went out: its count and its first item.
+struct SourceRequest
 {
-    Sent sent;
-    sent.object = object;
-    sent.message = message;
-    sent.p1 = p1;
-    if (message == ZQ_WINDOW_COMPONENT_ADD_MDPA && p2) {
-        const auto* list = reinterpret_cast<const zqwcDataSourceList*>(p2);
-        sent.count = list->count;
-        sent.dataSource = list->items->dataSource;
-        sent.instrument = Common::FixedUtf16Text(list->items->instrument.name);
-    }
-    g_sent.push_back(sent);
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
+    int32_t count = -1;
+    zqwcDataSourceItem first {};
+};
 
-int CountSent(unsigned message, void* object = nullptr)
+QByteArray CopySourceRequest(ZQ_WPARAM, ZQ_LPARAM p2)
 {
-    return int(std::count_if(g_sent.begin(), g_sent.end(),
-        [&](const Sent& s) { return s.message == message && (!object || s.object == object); }));
+    const auto* list = reinterpret_cast<const zqwcDataSourceList*>(p2);
+    if (!list)
+        return QByteArray();
+    SourceRequest request;
+    request.count = list->count;
+    std::memcpy(static_cast<void*>(&request.first), list->items, sizeof request.first);
+    return QByteArray(reinterpret_cast<const char*>(&request), int(sizeof request));
 }
 
 coreNameInstrument Instrument(const QString& name)
@@ -107,7 +92,7 @@ class tst_ComponentHosts : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() { g_sent.clear(); }
+    void init() { g_kit->log().clear(); }
     void hostLife_data();
     void hostLife();
     void saveAndLoad_data();
@@ -183,10 +168,11 @@ void tst_ComponentHosts::initTestCase()
 #endif
     g_kit = std::make_unique<ZqTest::InProcessCore>();
     g_kit->SetDataPrefix(m_dir.path());
+    g_kit->log().copyRecord(ZQ_WINDOW_COMPONENT_ADD_MDPA, &CopySourceRequest);
     QVERIFY(g_kit->Load(modules) >= 0);
     g_kit->StartObjects();
     g_core = g_kit->get();
-    QCOMPARE(GetModule()->InitializeWrap(&RecordingSend, g_core, nullptr), 0);
+    QCOMPARE(GetModule()->InitializeWrap(&ZqTest::InProcessCore::Record, g_core, nullptr), 0);
     m_priceSource = CCoreModuleWrapper().CoreGetInterface("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
     QVERIFY(m_priceSource);
 }
@@ -238,15 +224,15 @@ void tst_ComponentHosts::hostLife()
     void* handle = Handle(name.constData());
     QVERIFY(handle);
     ClearLog();
-    g_sent.clear();
+    g_kit->log().clear();
     QWidget top;
     top.resize(320, 240);
     ResizeCounter resizes;
     auto* host = new Gui::SimpleModuleWidget(handle, &top);
     host->installEventFilter(&resizes);
-    QCOMPARE(g_sent.size(), size_t(2));
-    QCOMPARE(g_sent[0].message, ZQ_WINDOW_COMPONENT_CREATE);
-    QCOMPARE(g_sent[1].message, ZQ_WINDOW_COMPONENT_GET_UNAME);
+    QCOMPARE(g_kit->messages().size(), size_t(2));
+    QCOMPARE(g_kit->messages()[0].message, ZQ_WINDOW_COMPONENT_CREATE);
+    QCOMPARE(g_kit->messages()[1].message, ZQ_WINDOW_COMPONENT_GET_UNAME);
     QCOMPARE(host->windowTitle(), caption);
     // The handle is the module's own; the quotes table's is not its widget, so the widget is
     // found among the host's children.
@@ -267,8 +253,8 @@ void tst_ComponentHosts::hostLife()
     QVERIFY(QTest::qWaitForWindowExposed(&top));
     host->resize(310, 220);
     QCOMPARE(resizes.count, 2);
-    QCOMPARE(CountSent(ZQ_WINDOW_COMPONENT_RESIZE, handle), resizes.count);
-    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
+    QCOMPARE(g_kit->count(ZQ_WINDOW_COMPONENT_RESIZE, handle), resizes.count);
+    QCOMPARE(g_kit->messages().back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
     QCOMPARE(component->size(), QSize(310, 220));
     QVERIFY(!host->internalWinId());
     QVERIFY(!component->internalWinId());
@@ -276,8 +262,8 @@ void tst_ComponentHosts::hostLife()
 
     QPointer<QWidget> watched(component);
     delete host;
-    QCOMPARE(g_sent.back().message, ZQ_WINDOW_COMPONENT_DELETE);
-    QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
+    QCOMPARE(g_kit->messages().back().message, ZQ_WINDOW_COMPONENT_DELETE);
+    QCOMPARE(g_kit->messages().back().p1, reinterpret_cast<ZQ_WPARAM>(componentHandle));
     QVERIFY(watched.isNull());
     if (fixture) {
         QStringList expected { name + " 5003 toolbar=1", name + " 5022" };
@@ -305,7 +291,7 @@ void tst_ComponentHosts::saveAndLoad()
     void* serializer = core.CoreSzStart(path);
     QVERIFY(serializer);
     {
-        CXMLWorkData root(g_core, serializer, "MainWindow", &RecordingSend);
+        CXMLWorkData root(g_core, serializer, "MainWindow", &ZqTest::InProcessCore::Record);
         std::unique_ptr<CXMLWorkData> frame(root.createNode("Frame", 1));
         std::unique_ptr<CXMLWorkData> other(frame->createNode("Component", 1));
         other->writeString("FInterface", "Windowcomponent");
@@ -323,10 +309,10 @@ void tst_ComponentHosts::saveAndLoad()
 
         Gui::SimpleModuleWidget host(handle);
         ClearLog();
-        g_sent.clear();
+        g_kit->log().clear();
         host.Save(*frame);
-        QVERIFY(CountSent(CORE_GET_INFO_INTERFACE, g_core) >= 1);
-        QCOMPARE(CountSent(CORE_SAVE_REQUEST, handle), 1);
+        QVERIFY(g_kit->count(CORE_GET_INFO_INTERFACE, g_core) >= 1);
+        QCOMPARE(g_kit->count(CORE_SAVE_REQUEST, handle), 1);
         frame->readParameters();
         QCOMPARE(Names(*frame), QStringList({ "Component", "Component", "Component" }));
         auto it = frame->BeginChildren();
@@ -349,17 +335,17 @@ void tst_ComponentHosts::saveAndLoad()
         QVERIFY(host.IsSerializingNode(*saved));
         QVERIFY(!host.IsSerializingNode(*first));
 
-        g_sent.clear();
+        g_kit->log().clear();
         host.Load(*frame);
-        QCOMPARE(CountSent(CORE_LOAD_REQUEST, handle), 1);
+        QCOMPARE(g_kit->count(CORE_LOAD_REQUEST, handle), 1);
         if (fixture) {
             QVERIFY(Log().contains(name + " 3021 state=1"));
             QVERIFY(Log().contains(name + " 3020 state=1"));
         }
         // Nothing to load from a node without the host's "Component".
-        g_sent.clear();
+        g_kit->log().clear();
         host.Load(*other);
-        QCOMPARE(CountSent(CORE_LOAD_REQUEST), 0);
+        QCOMPARE(g_kit->count(CORE_LOAD_REQUEST), 0);
     }
     QVERIFY(core.CoreSzStop(serializer));
 }
@@ -371,7 +357,7 @@ void tst_ComponentHosts::saveCreatesOneComponent()
     void* serializer = core.CoreSzStart(m_dir.filePath(QStringLiteral("one.xml")));
     QVERIFY(serializer);
     {
-        CXMLWorkData root(g_core, serializer, "MainWindow", &RecordingSend);
+        CXMLWorkData root(g_core, serializer, "MainWindow", &ZqTest::InProcessCore::Record);
         Gui::SimpleModuleWidget host(handle);
         host.Save(root);
         root.readParameters();
@@ -394,14 +380,18 @@ void tst_ComponentHosts::chartHosts()
     void* serializer = core.CoreSzStart(m_dir.filePath(QStringLiteral("charts.xml")));
     QVERIFY(serializer);
     {
-        CXMLWorkData root(g_core, serializer, "MainWindow", &RecordingSend);
+        CXMLWorkData root(g_core, serializer, "MainWindow", &ZqTest::InProcessCore::Record);
         Gui::GraphModuleWidget euro(chart, Instrument(QStringLiteral("EUR/USD")), QStringLiteral("Euro"));
         QCOMPARE(euro.windowTitle(), QStringLiteral("Euro"));
-        QCOMPARE(g_sent.back().message, ZQ_WINDOW_COMPONENT_ADD_MDPA);
-        QCOMPARE(g_sent.back().p1, reinterpret_cast<ZQ_WPARAM>(euro.GetComponent()));
-        QCOMPARE(g_sent.back().count, 1);
-        QCOMPARE(g_sent.back().dataSource, m_priceSource);
-        QCOMPARE(g_sent.back().instrument, QStringLiteral("EUR/USD"));
+        QCOMPARE(g_kit->messages().back().message, ZQ_WINDOW_COMPONENT_ADD_MDPA);
+        QCOMPARE(g_kit->messages().back().p1, reinterpret_cast<ZQ_WPARAM>(euro.GetComponent()));
+        const SourceRequest request = g_kit->messages().back().as<SourceRequest>();
+        // The packed item's field is copied out, never bound to a reference.
+        void* const dataSource = request.first.dataSource;
+        QCOMPARE(request.count, 1);
+        QCOMPARE(dataSource, m_priceSource);
+        QCOMPARE(Common::FixedUtf16Text(static_cast<const void*>(request.first.instrument.name), 255),
+            QStringLiteral("EUR/USD"));
         Gui::GraphModuleWidget pound(chart, Instrument(QStringLiteral("GBP/USD")), QStringLiteral("Pound"));
         coreNameInstrument otherPeriod = Instrument(QStringLiteral("EUR/USD"));
         otherPeriod.period = { 'D', 0, 0 };
@@ -443,19 +433,19 @@ void tst_ComponentHosts::chartHosts()
         QCOMPARE(euroLabel->property("state").toInt(), 3);
         QCOMPARE(poundLabel->property("state").toInt(), 1);
 
-        g_sent.clear();
+        g_kit->log().clear();
         Gui::GraphModuleWidget yen(chart, Instrument(QStringLiteral("USD/JPY")), QStringLiteral("Yen"));
-        g_sent.clear();
+        g_kit->log().clear();
         yen.Load(root);
-        QCOMPARE(CountSent(CORE_LOAD_REQUEST), 0);
+        QCOMPARE(g_kit->count(CORE_LOAD_REQUEST), 0);
 
-        g_sent.clear();
+        g_kit->log().clear();
         zqwcShowNews news {};
         yen.SetGraphicNewsInstruments(news);
         yen.SetShowNewsMode(true);
-        QCOMPARE(g_sent.size(), size_t(2));
-        QCOMPARE(g_sent[0].message, ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS);
-        QCOMPARE(g_sent[1].message, ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE);
+        QCOMPARE(g_kit->messages().size(), size_t(2));
+        QCOMPARE(g_kit->messages()[0].message, ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS);
+        QCOMPARE(g_kit->messages()[1].message, ZQ_WINDOW_COMPONENT_SHOW_NEWS_MODE);
     }
     QVERIFY(core.CoreSzStop(serializer));
 }
@@ -463,7 +453,7 @@ void tst_ComponentHosts::chartHosts()
 void tst_ComponentHosts::captionOfNothing()
 {
     QCOMPARE(Gui::ControlHelper::GetInterfaceCaption(nullptr), QString());
-    QVERIFY(g_sent.empty());
+    QVERIFY(g_kit->messages().empty());
     Gui::SimpleModuleWidget host(nullptr);
     QCOMPARE(host.windowTitle(), QString());
     QVERIFY(!host.GetComponent());

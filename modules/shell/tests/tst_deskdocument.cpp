@@ -108,6 +108,8 @@ private slots:
     void savedDocument_data();
     void savedDocument();
     void editedIndexOrder();
+    void sizesWhereThePanesMatch_data();
+    void sizesWhereThePanesMatch();
     void readOnlyIsNotWritten();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
@@ -286,6 +288,55 @@ void tst_DeskDocument::editedIndexOrder()
         qobject_cast<MariganeWidget*>(splitter->widget(0))->getCentralWidget());
     QCOMPARE(
         static_cast<QLabel*>(quotes->GetComponent())->property("loaded").toString(), QStringLiteral("q"));
+}
+
+void tst_DeskDocument::sizesWhereThePanesMatch_data()
+{
+    QTest::addColumn<QString>("central");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QList<QList<int>>>("pending");
+    QTest::newRow("same panes") << QStringLiteral("vertical") << QString()
+                                << QList<QList<int>>({ { 1022 }, { 287, 245 }, { 313, 706 } });
+    QTest::newRow("other orientation")
+        << QStringLiteral("horizontal") << QString() << QList<QList<int>>({ { 1022 }, {}, {} });
+    QTest::newRow("a pane more") << QStringLiteral("vertical")
+                                 << QStringLiteral("<EmptyMariganeWidget Index=\"2\"/>")
+                                 << QList<QList<int>>({ { 1022 }, {}, {} });
+}
+
+// A desk of the same panes as the saved one takes only the saved sizes, splitter by splitter,
+// where the saved splitter has the same orientation and as many panes.
+void tst_DeskDocument::sizesWhereThePanesMatch()
+{
+    QFETCH(QString, central);
+    QFETCH(QString, extra);
+    QFETCH(QList<QList<int>>, pending);
+    const QString desk = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<MainWindow><ComponentsPage><RootMarigane orientation="horizontal" sizes="1022">
+<MariganeSplitter orientation="%1" Index="0" sizes="287 245">
+<MariganeSplitter orientation="horizontal" Index="0" sizes="313 706">
+<MariganeWidget Index="0"><Component FName="QuoteVantorTable"/></MariganeWidget>
+<MariganeWidget Index="1"><Component FName="DealingVantor"/></MariganeWidget>
+</MariganeSplitter>
+<MariganeWidget Index="1"><Component FName="bottom"/></MariganeWidget>%2
+</MariganeSplitter></RootMarigane></ComponentsPage></MainWindow>
+)")
+                             .arg(central, extra);
+    QVERIFY(Write(File(), desk.toUtf8()));
+    TestPage page;
+    auto* upper = MariganeSplitter::CreateMariganeSplitter(Qt::Horizontal);
+    upper->addWidget(new MariganeWidget(new QWidget, page.root, QStringLiteral("QuoteVantorTable"), true));
+    upper->addWidget(new MariganeWidget(new QWidget, page.root, QStringLiteral("DealingVantor"), true));
+    page.root->CreateCentralMariganeSplitter(
+        upper, new MariganeWidget(new QWidget, page.root, QStringLiteral("bottom"), true), Qt::Vertical);
+    const QString tree = Describe(page.root);
+    {
+        Serialize document;
+        QVERIFY(document.OpenUserDesktop(Folder(), Serialize::ReadOnly));
+        page.root->LoadSizes(*XmlUtility::GetNodeForLoad(*Desk(document), "RootMarigane"));
+    }
+    QCOMPARE(Describe(page.root), tree);
+    QCOMPARE(PendingSizes(page.root), pending);
 }
 
 // Reading a desk never writes its file.

@@ -9,6 +9,7 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/storeloads.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -24,26 +25,6 @@ namespace {
 template <class T> ZQ_WPARAM P(T* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
-}
-
-struct Load
-{
-    void* store;
-    int type;
-    int id;
-};
-
-// The messages the modules asked the store to show.
-std::vector<Load> g_loads;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == MSG_PROVIDER_LOAD_MSG && p1) {
-        MsgMessageToLoad request;
-        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
-        g_loads.push_back({ object, request.type, request.id });
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
 }
 
 } // namespace
@@ -74,11 +55,12 @@ void tst_ShellHighlightRun::initTestCase()
     qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("ZQ_FIXTURE_STAY", "1");
     m_core = std::make_unique<ZqTest::InProcessCore>();
+    m_core->log().copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
     m_core->get()->folders().manager().SetPreffix(m_home.path());
     m_core->get()->folders().setCurrentDir();
     QCOMPARE(m_core->Load({ QStringLiteral(ZQ_SHELL_MODULE), QStringLiteral(ZQ_DEALING_FIXTURE),
                               QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_MESSAGE_STORE_FIXTURE) },
-                 &RecordingSend),
+                 &ZqTest::InProcessCore::Record),
         0);
     m_core->StartObjects();
     QVERIFY(m_core->StartMainWindow());
@@ -150,12 +132,12 @@ void tst_ShellHighlightRun::firstPressShowsTheMessage()
     QTRY_VERIFY(ToolBarButton(button));
     // The registration runs from the event loop once the level change is done.
     QCoreApplication::processEvents();
-    g_loads.clear();
+    m_core->log().clear();
     QTest::mouseClick(ToolBarButton(button), Qt::LeftButton);
     if (QAbstractButton* pressed = ToolBarButton(button); pressed && pressed->isChecked())
         QTest::mouseClick(pressed, Qt::LeftButton);
-    std::vector<Load> shown;
-    for (const Load& load : g_loads)
+    std::vector<ZqTest::StoreLoad> shown;
+    for (const ZqTest::StoreLoad& load : ZqTest::StoreLoads(m_core->messages()))
         if (load.store == m_store)
             shown.push_back(load);
     if (message < 0) {
@@ -166,11 +148,11 @@ void tst_ShellHighlightRun::firstPressShowsTheMessage()
     QCOMPARE(shown.front().id, message);
     QCOMPARE(shown.front().type, 1);
     // A second press shows nothing more.
-    g_loads.clear();
+    m_core->log().clear();
     QTest::mouseClick(ToolBarButton(button), Qt::LeftButton);
     if (QAbstractButton* pressed = ToolBarButton(button); pressed && pressed->isChecked())
         QTest::mouseClick(pressed, Qt::LeftButton);
-    for (const Load& load : g_loads)
+    for (const ZqTest::StoreLoad& load : ZqTest::StoreLoads(m_core->messages()))
         QVERIFY(load.store != m_store);
 }
 

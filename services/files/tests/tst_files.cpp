@@ -8,6 +8,7 @@
 #include "services/files/instrumentorder.h"
 #include "services/files/processmemoryinfo.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ namespace {
 class FilesTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("FilesTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("FilesTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "framework/module/moduleexports.h"
 #include "services/files/desktop.h"
+#include "testsupport/testmetadata.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -13,7 +14,7 @@ namespace {
 class PrintTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("PrintTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("PrintTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

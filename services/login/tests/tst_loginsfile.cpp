@@ -2,6 +2,7 @@
 #include "framework/module/moduleexports.h"
 #include "services/login/loginsfile.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@
 class CLoginsFileTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION; }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CLoginsFileTestModule");
     int DoInitialize(bool) override { return 0; }
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
 };

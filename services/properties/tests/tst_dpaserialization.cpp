@@ -7,6 +7,7 @@
 #include "services/properties/dpaserialization.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/serializerfile.h"
+#include "testsupport/testmetadata.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,7 +19,7 @@ namespace {
 class DpaTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("DpaTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("DpaTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -2,6 +2,7 @@
 #include "services/richtext/czqtextedit.h"
 #include "services/richtext/qmlnewsbodyedit.h"
 #include "services/richtext/qmltextedit.h"
+#include "testsupport/testmetadata.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 class RichTextTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("RichTextTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("RichTextTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "framework/module/moduleexports.h"
 #include "services/web/qmlwebview.h"
+#include "testsupport/testmetadata.h"
 #ifdef WEB_VIEW_WITHOUT_GPU
 #include "core/host/graphicsbackend.h"
 #endif
@@ -25,7 +26,7 @@ namespace {
 class WebTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("WebTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("WebTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

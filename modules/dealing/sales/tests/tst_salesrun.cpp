@@ -11,6 +11,7 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "modules/dealing/tests/localdealingserver.h"
 #include "testsupport/inprocesscore.h"
+#include "testsupport/storeloads.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,26 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct Load
-{
-    void* store;
-    int type;
-    int id;
-};
-
-// The download requests the modules sent.
-std::vector<Load> g_loads;
-
-int RecordingSend(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
-{
-    if (message == MSG_PROVIDER_LOAD_MSG && p1) {
-        MsgMessageToLoad request;
-        std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
-        g_loads.push_back({ object, request.type, request.id });
-    }
-    return ZqTest::InProcessCore::Send(object, message, p1, p2);
-}
 
 template <class T> ZQ_WPARAM P(T* p)
 {
@@ -68,8 +49,9 @@ void tst_SalesRun::initTestCase()
 {
     QVERIFY(m_server.Start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER)));
     m_core.SetDataPrefix(m_prefix.path());
+    m_core.log().copyRecord(MSG_PROVIDER_LOAD_MSG, sizeof(MsgMessageToLoad));
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_DEALING_MODULE), QStringLiteral(ZQ_MESSAGE_STORE_FIXTURE) },
-                &RecordingSend)
+                &ZqTest::InProcessCore::Record)
         >= 0);
     m_core.StartObjects();
     m_dealing = m_core.Interface("Windowcomponent", "QUORVEL", "DealingVantor");
@@ -105,14 +87,14 @@ void tst_SalesRun::loginPromptsReachTheStore()
     event.code = ZQ_GAME_MODE_ON;
     event.data = &m_server.Config();
     event.length = int(sizeof m_server.Config());
-    g_loads.clear();
+    m_core.log().clear();
     QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_EMIT_EVENT, P(get.event), P(&event)), 0);
     void* store
         = m_core.Interface(MSG_STORE_INTERFACE_TYPE, MSG_STORE_INTERFACE_PROVIDER, MSG_STORE_INTERFACE_NAME);
     // The game account is a practice account: the start offer for other accounts (2, a sales
     // offer), then a did-you-know tip, a second later.
-    const auto find = [store](int type) {
-        for (const Load& load : g_loads)
+    const auto find = [this, store](int type) {
+        for (const ZqTest::StoreLoad& load : ZqTest::StoreLoads(m_core.messages()))
             if (load.store == store && load.type == type)
                 return load.id;
         return -1;
@@ -120,9 +102,11 @@ void tst_SalesRun::loginPromptsReachTheStore()
     QTRY_VERIFY_WITH_TIMEOUT(find(0) != -1, 30000);
     QCOMPARE(find(2), 2);
     QVERIFY2(find(0) >= 81 && find(0) <= 140, qPrintable(QString::number(find(0))));
+    const std::vector<ZqTest::StoreLoad> loads = ZqTest::StoreLoads(m_core.messages());
     const auto offer
-        = std::find_if(g_loads.begin(), g_loads.end(), [](const Load& l) { return l.type == 2; });
-    const auto tip = std::find_if(g_loads.begin(), g_loads.end(), [](const Load& l) { return l.type == 0; });
+        = std::find_if(loads.begin(), loads.end(), [](const ZqTest::StoreLoad& l) { return l.type == 2; });
+    const auto tip
+        = std::find_if(loads.begin(), loads.end(), [](const ZqTest::StoreLoad& l) { return l.type == 0; });
     QVERIFY(offer < tip);
 }
 

@@ -6,6 +6,7 @@
 #include "common/settings/csettings.h"
 #include "common/settings/csettingsio.h"
 #include "common/text/encodings.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/log/loghelper.h"
 #include "modules/dealing/api/orderrecords.h"
 #include "modules/dealing/api/positionrecords.h"
@@ -1498,9 +1499,8 @@ bool CIdsObject::GetInstrumentInformation(zqdInstrumentInformation* record) cons
     const instruments::Item* item = getInstrumentForName(name, false);
     if (!item)
         return false;
-    std::memset(record->alias, 0, sizeof record->alias);
-    const QString alias = item->GetAlias().left(int(sizeof record->alias / sizeof record->alias[0]) - 1);
-    std::memcpy(record->alias, alias.utf16(), size_t(alias.size()) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(record->alias), sizeof record->alias / sizeof(char16_t),
+        item->GetAlias(), Common::FixedOverflow::Cut);
     record->minLot = item->GetMinLot();
     record->maxLot = item->GetMaxLot();
     record->maxLotDeal = item->GetMaxLotDeal();

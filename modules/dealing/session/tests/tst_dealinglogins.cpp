@@ -7,6 +7,7 @@
 #include "services/login/loginsecrets.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/secretservice.h"
+#include "testsupport/testmetadata.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,7 @@
 class CLoginsTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION; }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CLoginsTestModule");
     int DoInitialize(bool) override { return 0; }
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 1; }
 };

@@ -14,6 +14,7 @@
 #include "modules/dealing/session/subscriptions/tradetable.h"
 #include "modules/transport/api/linkrecords.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/testmetadata.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -25,7 +26,7 @@
 class CSessionTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { Info().coreInterfaceVersion = ZQ_CORE_INTERFACE_VERSION; }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("CSessionTestModule");
     int DoInitialize(bool) override { return 0; }
     int DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override
     {

@@ -1,6 +1,7 @@
 #include "modules/gamedealing/engine/instruments/serversinstrument.h"
 
 #include "common/settings/csettings.h"
+#include "common/utf16/fixedutf16.h"
 
 #include <cstring>
 
@@ -62,8 +63,8 @@ coreNameInstrument ServersInstrument::GetCoreNameInstrument() const
 {
     coreNameInstrument key;
     std::memset(&key, 0, sizeof key);
-    const int n = std::min<int>(int(m_identifier.size()), 255);
-    std::memcpy(key.name, m_identifier.utf16(), size_t(n) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(key.name), sizeof key.name / sizeof(char16_t), m_identifier,
+        Common::FixedOverflow::Fill);
     std::memcpy(key.type, "Mid", 3);
     key.period.kind = 'I';
     return key;

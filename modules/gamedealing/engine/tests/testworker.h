@@ -4,6 +4,7 @@
 #include "modules/gamedealing/engine/accounts/clistmainclient.h"
 #include "modules/gamedealing/engine/cworkerservices.h"
 #include "modules/gamedealing/engine/subscriptions/clistsubscruber.h"
+#include "testsupport/testmetadata.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -18,7 +19,7 @@ class CSettingsIO;
 class EngineTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("EngineTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("EngineTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
     void UseEventInterface(void* handle) { SetEventInterface(handle); }

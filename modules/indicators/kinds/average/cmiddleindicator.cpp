@@ -108,14 +108,15 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
         return true;
     };
     int i = start;
-    // A weighted average keeps no running state: bars before the last go two at a time, their
-    // sums side by side.
+    // A weighted average keeps no running state: bars before the last go kSideBySide at a time,
+    // their sums side by side.
     if (averages.pairs()) {
-        for (; i + 1 < count - 1; i += 2) {
-            double average[2] = { 0, 0 };
-            int result[2] = { 1, 1 };
-            averages.at2(i, average, result);
-            for (int j = 0; j < 2; ++j, cursor.setNextStep()) {
+        constexpr int K = Indicators::kSideBySide;
+        for (; i + K - 1 < count - 1; i += K) {
+            double average[K] = {};
+            int result[K] = {};
+            averages.atSideBySide(i, average, result);
+            for (int j = 0; j < K; ++j, cursor.setNextStep()) {
                 if (result[j] != 0)
                     continue;
                 if (!m_input->at(i + j) || !put(average[j]))

@@ -64,10 +64,12 @@ int CParabolicSar::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();
     int& p = positions[0];
+    // isFirstIndex, whose depth and bar count stay as they are during the pass.
+    const int firstBar = m_depth == -1 ? 0 : GetOffsetForDepth();
     for (int a = start; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);
-        const bool first = isFirstIndex(unsigned(a));
+        const bool first = a == firstBar;
         const coreCalcDpa* bar = m_input->at(a);
         const coreCalcDpa* before = first ? bar : m_input->at(a - 1);
         if (!bar || !before)
@@ -109,7 +111,7 @@ int CParabolicSar::recalcData(int start, std::vector<int>& positions)
                 t = Trend { m_step, bar->high, bar->low, -t.direction };
             }
         }
-        m_line->Assign(point, sar);
+        point->open = point->high = point->low = point->close = sar;
         m_lastBar = a;
         ++p;
     }

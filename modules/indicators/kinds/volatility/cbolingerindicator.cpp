@@ -97,21 +97,28 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
         return true;
     };
     int a = start;
-    // Bars before the last two at a time: their deviations' sums run side by side.
-    for (; a + 1 < count - 1; a += 2) {
-        double mean[2] = { 0, 0 };
-        double dev[2] = { 0, 0 };
-        int result[2] = { 1, 1 };
-        const int noMean[2] = { averages.at(a, work0, &mean[0]), averages.at(a + 1, work0, &mean[1]) };
-        if (!noMean[0] && !noMean[1]) {
-            Indicators::Deviations(*m_input, a, m_period, m_field, mean, dev, result);
+    // Bars before the last kSideBySide at a time: their deviations' sums run side by side.
+    constexpr int K = Indicators::kSideBySide;
+    for (; a + K - 1 < count - 1; a += K) {
+        double mean[K] = {};
+        double dev[K] = {};
+        int result[K];
+        int noMean[K];
+        bool all = true;
+        for (int j = 0; j < K; ++j) {
+            result[j] = 1;
+            noMean[j] = averages.at(a + j, work0, &mean[j]);
+            all = all && !noMean[j];
+        }
+        if (all) {
+            Indicators::Deviations<K>(*m_input, a, m_period, m_field, mean, dev, result);
         } else {
-            for (int j = 0; j < 2; ++j) {
+            for (int j = 0; j < K; ++j) {
                 if (!noMean[j])
                     result[j] = Indicators::Deviation(*m_input, a + j, m_period, m_field, mean[j], &dev[j]);
             }
         }
-        for (int j = 0; j < 2; ++j) {
+        for (int j = 0; j < K; ++j) {
             if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j]))
                 return 1;
         }

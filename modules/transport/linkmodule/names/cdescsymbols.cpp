@@ -40,9 +40,8 @@ int CDescSymbols::FindDescSymbol(zqtrDescSymbol* record) const
     for (const Entry& entry : m_entries) {
         if (entry.symbol.isEmpty() || entry.symbol != symbol)
             continue;
-        const int units = std::min<int>(int(entry.description.size()), 1023);
-        std::memcpy(record->description, entry.description.utf16(), size_t(units) * sizeof(char16_t));
-        record->description[units] = 0;
+        Common::SetFixedUtf16Text(static_cast<void*>(record->description),
+            sizeof record->description / sizeof(char16_t), entry.description, Common::FixedOverflow::Cut);
         return 0;
     }
     return 1;

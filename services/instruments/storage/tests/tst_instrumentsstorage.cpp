@@ -11,6 +11,7 @@
 #include "services/instruments/storage/instrumentsstorage.h"
 #include "services/instruments/storage/tests/corefixture.h"
 #include "services/instruments/storage/transportinstrumentname.h"
+#include "testsupport/testmetadata.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ namespace {
 class StorageTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("StorageTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("StorageTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };

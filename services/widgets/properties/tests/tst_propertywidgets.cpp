@@ -5,6 +5,7 @@
 #include "services/widgets/properties/intpropertywidget.h"
 #include "services/widgets/properties/linesproperties.h"
 #include "services/widgets/properties/linespropertieswidget.h"
+#include "testsupport/testmetadata.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -16,7 +17,7 @@ namespace {
 class PropertyWidgetsTestModule : public CModule
 {
 public:
-    void InitializeModuleInfo() override { SetModuleName(QStringLiteral("PropertyWidgetsTestModule")); }
+    static constexpr ModuleMetadata Metadata = ZqTest::TestMetadata("PropertyWidgetsTestModule");
     int DoReceiveMessageWrap(void*, unsigned, ZQ_WPARAM, ZQ_LPARAM) override { return 0; }
     int DoInitialize(bool) override { return 0; }
 };
