@@ -13,18 +13,21 @@ namespace ZqTest {
 // Runs the test program once more inside a session bus of its own, with gnome-keyring's secret
 // service unlocked by a test password and HOME in a temporary folder, and answers its exit code.
 // Inside that run (or when the tools are missing: then the test's own checks say so) it answers
-// -1 and the test goes on.
-inline int RunInSecretService(int argc, char** argv)
+// -1 and the test goes on. Without `startStore` the secret service is not started: the bus starts
+// it when it is first asked.
+inline int RunInSecretService(int argc, char** argv, bool startStore = true)
 {
     if (qEnvironmentVariableIsSet("ZQ_SECRET_SERVICE"))
         return -1;
     QTemporaryDir home;
     if (!home.isValid())
         return -1;
+    const QString start = startStore
+        ? QStringLiteral("printf '%s' zq-test-keyring | gnome-keyring-daemon --unlock --components=secrets "
+                         ">/dev/null 2>&1; ")
+        : QString();
     QStringList arguments { QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-        QStringLiteral("printf '%s' zq-test-keyring | gnome-keyring-daemon --unlock --components=secrets "
-                       ">/dev/null 2>&1; exec \"$0\" \"$@\""),
-        QString::fromLocal8Bit(argv[0]) };
+        start + QStringLiteral("exec \"$0\" \"$@\""), QString::fromLocal8Bit(argv[0]) };
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QProcess run;

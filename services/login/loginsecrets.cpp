@@ -1,6 +1,9 @@
 #include "services/login/loginsecrets.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -14,6 +17,10 @@ Q_LOGGING_CATEGORY(lcLoginSecrets, "zq.common.loginsecrets")
 
 // A store that has not answered by then counts as none.
 constexpr int kAnswerMilliseconds = 10000;
+
+// The bus names of the stores the keychain speaks to: the secret service and KWallet.
+const char* const kStoreNames[]
+    = { "org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5", "org.kde.kwalletd" };
 
 QString Key(const QString& login)
 {
@@ -100,6 +107,25 @@ bool LoginSecrets::IsAvailable()
     // No login is a lone blank: the entry never exists, and a store says so.
     QString unused;
     return Read(QStringLiteral(" "), unused) != NoStore;
+}
+
+bool LoginSecrets::IsOffered()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!names)
+        return false;
+    QStringList offered;
+    const QDBusReply<QStringList> running = names->registeredServiceNames();
+    if (running.isValid())
+        offered += running.value();
+    const QDBusReply<QStringList> startable = names->activatableServiceNames();
+    if (startable.isValid())
+        offered += startable.value();
+    for (const char* name : kStoreNames)
+        if (offered.contains(QLatin1String(name)))
+            return true;
+    return false;
 }
 
 } // namespace Common

@@ -20,6 +20,9 @@ public:
     static Result Remove(const QString& login);
     // Whether a store answers at all.
     static bool IsAvailable();
+    // Whether the session bus offers a store, running or started on demand: the store itself is
+    // neither asked nor started.
+    static bool IsOffered();
 };
 
 } // namespace Common

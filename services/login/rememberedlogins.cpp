@@ -43,8 +43,10 @@ RememberedLogins RememberedLogins::Load(const QString& path)
         }
         read.logins.push_back(login);
     }
+    // With no password to read the store is not asked (nor started) before it is needed: a store
+    // that then refuses a password is found by Save.
     if (!asked)
-        read.storeAvailable = LoginSecrets::IsAvailable();
+        read.storeAvailable = LoginSecrets::IsOffered();
     if (file.HasCodedPasswords()) {
         // The coded password leaves the file even without a store: the user types it once more.
         if (!FileOf(read).Write(path))
