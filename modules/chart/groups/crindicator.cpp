@@ -284,7 +284,7 @@ bool CRIndicator::UpdateData(const coreCoreUpdateDpaData* update)
         RequestHLines();
         if (CRGraphWidget* widget = m_lines.front()->GetWidget()) {
             if (widget->isVisible())
-                widget->update();
+                widget->UpdateData();
         }
         break;
     case ZQ_UPDATE_ALL:

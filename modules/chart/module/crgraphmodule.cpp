@@ -582,7 +582,7 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
     widget->UpdateIndicatorPrimitives(record<coreCoreUpdateDpaData>(p1));
     widget->UpdatePrimitivePositionsAfterData();
     widget->MoveGraphics2Autopos();
-    widget->repaint();
+    widget->UpdateData();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/painting/textboundscache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
@@ -124,7 +125,8 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     painter.setFont(font);
     // A label on a last value's row would be half covered by it: the row shows the last value alone.
     const int labelHeight
-        = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
+        = TextBoundsCache::Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+              .height();
     const std::vector<std::pair<int, int>> taken
         = SharesRowsWithLastValues() ? LastValueRows(labelHeight + 2) : std::vector<std::pair<int, int>>();
     for (int i = 1; i <= ticks.count; ++i) {
@@ -182,7 +184,8 @@ void ValuesScale::DrawLabel(QPainter& painter, double value, double pointSize)
 {
     painter.setPen(QColor(QRgb(GetArea()->GetProperties().textColor)));
     const QString text = QString::number(value, 'f', LabelDigits(float(pointSize)));
-    DrawValueLabel(painter, painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text), text);
+    DrawValueLabel(
+        painter, TextBoundsCache::Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, text), text);
 }
 
 void ValuesScale::DrawAxisTick(QPainter& painter, bool major)

@@ -41,6 +41,19 @@
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 qint64 Utc(int year, int month, int day, int hour = 0, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
@@ -116,6 +129,8 @@ private slots:
     void gameModeRefusesTimeFrame();
     void scrollBarRow_data();
     void scrollBarRow();
+    void scrollBarRepaintsItsChanges_data();
+    void scrollBarRepaintsItsChanges();
     void checkedButtonString_data();
     void checkedButtonString();
     void zoomNode();
@@ -632,6 +647,38 @@ void tst_ChartAxis::scrollBarRow()
         QCOMPARE(chart->GetArea(0)->GetRect().width(), size.width());
     }
     levels->ChangeLevel(previous);
+}
+
+void tst_ChartAxis::scrollBarRepaintsItsChanges_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("a shorter handle") << 1000 << 0;
+    QTest::newRow("the handle moved to the end") << 10 << 10;
+    QTest::newRow("both") << 1000 << 1000;
+}
+
+// The scroll bar skips the repaints of changes it would draw as it was, never one that moves or
+// resizes its handle.
+void tst_ChartAxis::scrollBarRepaintsItsChanges()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    CRGraphWidget* chart = Chart();
+    chart->show();
+    CTimeScrollBar* bar = chart->CreateScrollBar();
+    QVERIFY(bar);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host));
+    bar->setRange(0, 10);
+    bar->setPageStep(10);
+    bar->setValue(0);
+    bar->repaint();
+    PaintCounter paints;
+    bar->installEventFilter(&paints);
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+    QTRY_VERIFY(paints.count > 0);
+    bar->removeEventFilter(&paints);
 }
 
 void tst_ChartAxis::checkedButtonString_data()

@@ -14,6 +14,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <memory>
@@ -264,9 +266,46 @@ void CTimeScrollBar::OnResize()
     setGeometry(frameWidth, rowTop, m_widget->width() - buttonWidth - frameWidth, rowHeight);
 }
 
+bool CTimeScrollBar::Look::operator==(const Look& other) const
+{
+    return rect == other.rect && handle == other.handle && state == other.state && controls == other.controls
+        && activeControls == other.activeControls && atMinimum == other.atMinimum
+        && atMaximum == other.atMaximum && palette == other.palette;
+}
+
+CTimeScrollBar::Look CTimeScrollBar::CurrentLook() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    Look look;
+    look.rect = option.rect;
+    look.handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    look.state = int(option.state);
+    look.controls = int(option.subControls);
+    look.activeControls = int(option.activeSubControls);
+    look.atMinimum = option.sliderValue == option.minimum;
+    look.atMaximum = option.sliderValue == option.maximum;
+    look.palette = option.palette.cacheKey();
+    return look;
+}
+
+void CTimeScrollBar::sliderChange(SliderChange change)
+{
+    if (m_painted && isVisible() && CurrentLook() == m_paintedLook)
+        return;
+    QScrollBar::sliderChange(change);
+}
+
+void CTimeScrollBar::paintEvent(QPaintEvent* event)
+{
+    m_paintedLook = CurrentLook();
+    m_painted = true;
+    QScrollBar::paintEvent(event);
+}
+
 void CTimeScrollBar::OnValueChanged(int)
 {
-    m_widget->update();
+    m_widget->UpdateData();
 }
 
 void CTimeScrollBar::OnBnRightClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QScrollBar>
 
 class AutoscrollButtonView;
@@ -74,6 +75,10 @@ public slots:
     void SlotTimeframeChanged(int type);
 
 protected:
+    // A change of range or value that leaves the bar's drawn look as it was repaints nothing: a
+    // new bar moves the handle by less than a pixel in a long history.
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // A user scroll marks "Scroll" once, when it ends.
@@ -83,7 +88,25 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // What the style draws the bar from.
+    struct Look
+    {
+        QRect rect;
+        QRect handle;
+        int state = 0;
+        int controls = 0;
+        int activeControls = 0;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        qint64 palette = 0;
+
+        bool operator==(const Look& other) const;
+    };
+    Look CurrentLook() const;
     void EndUserScroll();
+
+    Look m_paintedLook;
+    bool m_painted = false;
 
     int m_nScreenDataPoints = kDefaultScreenDataPoints;
     int m_valueCache = 0;

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -237,6 +238,11 @@ public:
     // The whole window from the model; paint, print and export pass full = true.
     void DrawAll(QPainter& painter, bool full);
     void Draw(QPainter& painter, bool full) { DrawAll(painter, full); }
+    // What new data or a scroll changes: the window less the widgets of its scroll bar row, whose
+    // look no data changes (they repaint themselves when their own state changes).
+    QRegion DataRegion() const;
+    void UpdateData() { update(DataRegion()); }
+    void RepaintData() { repaint(DataRegion()); }
     // Once per full paint, by the first layer that paints.
     void DrawTimeScale(QPainter& painter);
     // The areas' share of the window: all of it less the time strip and the scroll bar row.

@@ -7,6 +7,7 @@
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegion>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -158,6 +160,17 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         m_viewQuotesButton->Draw(painter);
     }
     m_pictureValid = true;
+}
+
+QRegion CRGraphWidget::DataRegion() const
+{
+    QRegion region(rect());
+    const QWidget* row[] = { m_timeframeBar, m_scrollBar,
+        m_scrollBar ? static_cast<const QWidget*>(m_scrollBar->GetAutoscrollButton()) : nullptr };
+    for (const QWidget* child : row)
+        if (child && child->isVisible())
+            region -= child->geometry();
+    return region;
 }
 
 void CRGraphWidget::DrawTimeScale(QPainter& painter)

@@ -80,10 +80,22 @@ void BaseTableDelegate::DrawQuote(QPainter* painter, const QStyleOptionViewItem&
     painter->setPen(pen);
 }
 
+QPixmap BaseTableDelegate::Picture(const QString& path) const
+{
+    const auto found = m_pictures.constFind(path);
+    if (found != m_pictures.constEnd())
+        return *found;
+    const QPixmap picture(path);
+    // Only the resources' pictures never change under the same path.
+    if (!picture.isNull() && path.startsWith(QLatin1String(":/")))
+        m_pictures.insert(path, picture);
+    return picture;
+}
+
 void BaseTableDelegate::DrawQuoteDirection(
     QPainter* painter, const QVariant& direction, const QRect& rect) const
 {
-    const QPixmap picture(GetDirectionPixmapName(direction.toString()));
+    const QPixmap picture = Picture(GetDirectionPixmapName(direction.toString()));
     if (picture.isNull())
         return;
     painter->drawPixmap(rect.left(), rect.top() + (rect.height() - picture.height()) / 2, picture);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -40,6 +41,9 @@ protected:
     Gui::FormSettingsTableModel& Settings() const { return m_settings; }
     // A look's own fonts; they never go back into the shared settings.
     void SetFonts(const QFont& quote, const QFont& description);
+    // A picture by its path; one of the resources is loaded once it is found, so that a paint looks
+    // up no path.
+    QPixmap Picture(const QString& path) const;
 
 private:
     QFont QuoteFont() const;
@@ -48,6 +52,7 @@ private:
     QString m_separator;
     QMap<QString, QString> m_directionPictures;
     QPixmap m_currentRowPicture;
+    mutable QHash<QString, QPixmap> m_pictures;
     QColor m_background[2];
     Gui::FormSettingsTableModel& m_settings;
     bool m_ownFonts = false;

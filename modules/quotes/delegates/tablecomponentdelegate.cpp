@@ -50,7 +50,7 @@ void TableComponentDelegate::DrawInstrumentImage(QPainter* painter, const QStyle
     const QString name = index.data(role).toString();
     if (name.isEmpty())
         return;
-    const QPixmap picture(CorrectPixmapName(name));
+    const QPixmap picture = Picture(CorrectPixmapName(name));
     if (!picture.isNull())
         painter->drawPixmap(option.rect.left() + dx, option.rect.top() + dy, picture);
 }

@@ -1,13 +1,23 @@
 #include "modules/chart/timeframe/styles/timeframebuttonstate.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace GuiStyles {
 
 namespace {
+// Scaled once a piece and height: the pieces are shared by every button of the style.
 QPixmap ToHeight(const QPixmap& piece, int height)
 {
-    return piece.isNull() ? piece : piece.scaledToHeight(height, Qt::SmoothTransformation);
+    if (piece.isNull())
+        return piece;
+    const QString key = QStringLiteral("timeframe-piece:%1:%2").arg(piece.cacheKey()).arg(height);
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = piece.scaledToHeight(height, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
 }
 } // namespace
 

@@ -34,6 +34,14 @@ void TimeframeButtonStyle::drawControl(
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+QPixmap TimeframeButtonStyle::Piece(const QString& path) const
+{
+    auto found = m_pieces.constFind(path);
+    if (found == m_pieces.constEnd())
+        found = m_pieces.insert(path, QPixmap(path));
+    return *found;
+}
+
 int TimeframeButtonStyle::pixelMetric(
     PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -26,6 +27,13 @@ public:
 
     void DrawButton(const QStyleOptionButton* option, QPainter* painter, const QWidget* widget) const;
     void DrawButtonBevel(const QStyleOption* option, QPainter* painter) const;
+
+protected:
+    // A piece by its resource path, loaded at its first use: a paint looks up no path.
+    QPixmap Piece(const QString& path) const;
+
+private:
+    mutable QHash<QString, QPixmap> m_pieces;
 };
 
 } // namespace GuiStyles

@@ -4,23 +4,23 @@ namespace GuiStyles {
 
 void TimeframeLeftButtonStyle::GetNormalPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectLeftToggleButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectLeftToggleButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
 }
 
 void TimeframeLeftButtonStyle::GetCheckedPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectLeftToggleButtonPressedLP.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    left = Piece(QStringLiteral(":/RectLeftToggleButtonPressedLP.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
 }
 
 void TimeframeLeftButtonStyle::GetHoveredPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectLeftToggleRectButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectLeftToggleRectButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
 }
 
 } // namespace GuiStyles

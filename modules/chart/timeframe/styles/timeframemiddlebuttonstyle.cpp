@@ -4,23 +4,23 @@ namespace GuiStyles {
 
 void TimeframeMiddleButtonStyle::GetNormalPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
 }
 
 void TimeframeMiddleButtonStyle::GetCheckedPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
 }
 
 void TimeframeMiddleButtonStyle::GetHoveredPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
 }
 
 } // namespace GuiStyles

@@ -4,23 +4,23 @@ namespace GuiStyles {
 
 void TimeframeRightButtonStyle::GetNormalPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectRightToggleButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectRightToggleButtonNormal.png"));
 }
 
 void TimeframeRightButtonStyle::GetCheckedPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
-    right = QPixmap(QStringLiteral(":/RectRightToggleButtonPressedRP.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleButtonPressed.png"));
+    right = Piece(QStringLiteral(":/RectRightToggleButtonPressedRP.png"));
 }
 
 void TimeframeRightButtonStyle::GetHoveredPixmaps(QPixmap& left, QPixmap& middle, QPixmap& right) const
 {
-    left = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
-    middle = QPixmap(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
-    right = QPixmap(QStringLiteral(":/RectRightToggleRectButtonNormal.png"));
+    left = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    middle = Piece(QStringLiteral(":/RectMiddleToggleRectButtonNormal.png"));
+    right = Piece(QStringLiteral(":/RectRightToggleRectButtonNormal.png"));
 }
 
 } // namespace GuiStyles

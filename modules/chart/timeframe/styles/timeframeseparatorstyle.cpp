@@ -24,8 +24,12 @@ void TimeframeSeparatorStyle::drawPrimitive(
     }
     // The separator's action is checked beside the checked button.
     const bool lit = m_action && m_action->isChecked();
-    const QPixmap piece(lit ? QStringLiteral(":/RectButtonSeparatorAboutPressed.png")
-                            : QStringLiteral(":/RectButtonSeparatorNormal.png"));
+    if (!m_piecesLoaded) {
+        m_litPiece = QPixmap(QStringLiteral(":/RectButtonSeparatorAboutPressed.png"));
+        m_normalPiece = QPixmap(QStringLiteral(":/RectButtonSeparatorNormal.png"));
+        m_piecesLoaded = true;
+    }
+    const QPixmap& piece = lit ? m_litPiece : m_normalPiece;
     if (!piece.isNull())
         painter->drawPixmap(option->rect, piece);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -20,6 +21,10 @@ public:
 
 private:
     QPointer<const QAction> m_action;
+    // Loaded at the first paint.
+    mutable QPixmap m_litPiece;
+    mutable QPixmap m_normalPiece;
+    mutable bool m_piecesLoaded = false;
 };
 
 } // namespace GuiStyles
