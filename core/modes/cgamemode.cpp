@@ -80,8 +80,8 @@ int CGameMode::GameModeTurnOn(coreStateStartGameMode* state)
     prepare(on, ZQ_GAME_MODE_EVENT, m_core, ZQ_GAME_MODE_ON);
 
     const QString path = configFolder() + QLatin1Char('/')
-        + QString::fromUtf16(
-            config.gameFileName, int(std::char_traits<char16_t>::length(config.gameFileName)));
+        + Common::FixedUtf16Text(
+            static_cast<const void*>(config.gameFileName), sizeof config.gameFileName / sizeof(char16_t));
     state->state = 1;
     void* server = gameModeServer();
     coreGameModeTestFile test;

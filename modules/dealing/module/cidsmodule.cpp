@@ -1028,8 +1028,7 @@ void CIdsModule::ShowNoLoginErrorDialog(CIdsObject* session, QWidget* parent) co
 {
     auto* form = new Gui::FormMessage(
         session, Gui::DealingMessageStatus(2), -106, tr("EX0014"), tr("id0003") + QLatin1Char('!'));
-    Gui::ResizableQmlFormDialog dialog(parent, form);
-    Gui::DialogPresenter::Exec(dialog);
+    Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(parent, form));
 }
 
 int CIdsModule::AttShowPageFromMain(const QString& name) const

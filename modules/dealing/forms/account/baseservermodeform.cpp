@@ -41,8 +41,9 @@ void BaseServerModeForm::Finish(bool accepted, const QString& text)
         session->disconnect(this);
     auto* message = new FormMessage(
         GetSession(), accepted ? Gui::Success : Gui::Error, -1, text, AccountText("id0003"));
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    // Nothing more if this form went under the wait.
+    if (!DialogPresenter::ExecOwned(new QmlFormDialog(this, message)))
+        return;
     if (accepted)
         emit Accept();
     else

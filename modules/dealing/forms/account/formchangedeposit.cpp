@@ -49,9 +49,9 @@ void FormChangeDeposit::OnServerReject(int code, const QString& error, int subCo
     m_answered = true;
     setStatus(Wait);
     auto* message = new FormMessage(GetSession(), Gui::Error, code, error, QString());
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
-    emit Reject();
+    // Nothing more if this form went under the wait.
+    if (DialogPresenter::ExecOwned(new QmlFormDialog(this, message)))
+        emit Reject();
 }
 
 void FormChangeDeposit::DepoChanged()
@@ -61,9 +61,8 @@ void FormChangeDeposit::DepoChanged()
     m_answered = true;
     setStatus(Wait);
     auto* message = new FormMessage(GetSession(), Gui::Success, -1, AccountText("EX0291"), QString());
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
-    emit Accept();
+    if (DialogPresenter::ExecOwned(new QmlFormDialog(this, message)))
+        emit Accept();
 }
 
 void FormChangeDeposit::ReInitDeal()

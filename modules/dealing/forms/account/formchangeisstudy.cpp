@@ -31,8 +31,7 @@ void FormChangeIsStudy::ShowLevelError(const QStringList& lines)
 {
     CIdsObject* session = getIdsMain();
     auto* form = new FormLevelError(session, lines);
-    QmlFormDialog dialog(session ? session->ParentWidget() : nullptr, form);
-    DialogPresenter::Exec(dialog);
+    DialogPresenter::ExecOwned(new QmlFormDialog(session ? session->ParentWidget() : nullptr, form));
 }
 
 bool FormChangeIsStudy::CheckConnectTrainingMode()

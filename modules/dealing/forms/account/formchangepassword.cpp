@@ -19,11 +19,10 @@ FormChangePassword::FormChangePassword(CIdsObject* session)
     ConnectSession(SIGNAL(DealerServerIsConnect()), SLOT(ReInitDeal()));
 }
 
-void FormChangePassword::ShowMessage(int status, int code, const QString& text, const QString& title)
+bool FormChangePassword::ShowMessage(int status, int code, const QString& text, const QString& title)
 {
     auto* message = new FormMessage(GetSession(), Gui::DealingMessageStatus(status), code, text, title);
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    return DialogPresenter::ExecOwned(new QmlFormDialog(this, message)).has_value();
 }
 
 bool FormChangePassword::IsCorrectEnteredPasswords(
@@ -74,8 +73,8 @@ void FormChangePassword::OnServerReject(int code, const QString& error, int subC
     if (subCode != 161)
         return;
     setStatus(Wait);
-    ShowMessage(Gui::Error, code, error, QString());
-    emit Reject();
+    if (ShowMessage(Gui::Error, code, error, QString()))
+        emit Reject();
 }
 
 void FormChangePassword::PasswordChanged()
@@ -83,10 +82,11 @@ void FormChangePassword::PasswordChanged()
     if (status() != Process)
         return;
     setStatus(Wait);
-    ShowMessage(Gui::Success, -1, AccountText("id0407"), QString());
+    // The session keeps the new password even if this form goes while the message shows.
     if (ids::CIdsBase* session = GetSession())
         session->SetNewPassword(m_newPassword);
-    emit Accept();
+    if (ShowMessage(Gui::Success, -1, AccountText("id0407"), QString()))
+        emit Accept();
 }
 
 void FormChangePassword::ReInitDeal()
@@ -94,8 +94,8 @@ void FormChangePassword::ReInitDeal()
     if (status() != Process)
         return;
     setStatus(Wait);
-    ShowMessage(Gui::Error, -118, AccountText("EX0391"), QString());
-    emit Reject();
+    if (ShowMessage(Gui::Error, -118, AccountText("EX0391"), QString()))
+        emit Reject();
 }
 
 } // namespace Gui

@@ -28,7 +28,8 @@ private slots:
     void ReInitDeal();
 
 private:
-    void ShowMessage(int status, int code, const QString& text, const QString& title);
+    // False if this form went under the wait (its message goes with it).
+    bool ShowMessage(int status, int code, const QString& text, const QString& title);
 
     QString m_newPassword;
 };

@@ -76,9 +76,9 @@ void FormNFAChangePassword::PasswordChanged()
         disconnect(session, SIGNAL(StopSession(int)), this, SLOT(SessionClosed(int)));
     }
     auto* message = new FormMessage(GetSession(), Gui::Success, -1, AccountText("id1258"), QString());
-    QmlFormDialog dialog(CMainWindowModuleWrapper().GetWindow(), message);
-    DialogPresenter::Exec(dialog);
-    emit Accept();
+    // Nothing more if the main window, and this form with it, went under the wait.
+    if (DialogPresenter::ExecOwned(new QmlFormDialog(CMainWindowModuleWrapper().GetWindow(), message)))
+        emit Accept();
 }
 
 void FormNFAChangePassword::PasswordChangeFailed(const QString& errorString)
@@ -86,15 +86,15 @@ void FormNFAChangePassword::PasswordChangeFailed(const QString& errorString)
     if (status() != Process)
         return;
     setStatus(Wait);
-    ShowError(errorString);
-    emit Reject();
+    if (ShowError(errorString))
+        emit Reject();
 }
 
-void FormNFAChangePassword::ShowError(const QString& text)
+bool FormNFAChangePassword::ShowError(const QString& text)
 {
     auto* message = new FormMessage(GetSession(), Gui::Error, -111, text, QString());
-    QmlFormDialog dialog(CMainWindowModuleWrapper().GetWindow(), message);
-    DialogPresenter::Exec(dialog);
+    return DialogPresenter::ExecOwned(new QmlFormDialog(CMainWindowModuleWrapper().GetWindow(), message))
+        .has_value();
 }
 
 } // namespace Gui

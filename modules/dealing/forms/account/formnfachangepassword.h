@@ -29,7 +29,8 @@ private slots:
     void PasswordChangeFailed(const QString& errorString);
 
 private:
-    void ShowError(const QString& text);
+    // False if the message went under the wait (the main window, and this form with it).
+    bool ShowError(const QString& text);
 
     QString m_newPassword;
 };

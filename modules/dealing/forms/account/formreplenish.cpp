@@ -86,11 +86,10 @@ void FormReplenish::SessionClosed(int)
     CloseForm();
 }
 
-void FormReplenish::ShowMessage(int status, int code, const QString& text)
+bool FormReplenish::ShowMessage(int status, int code, const QString& text)
 {
     auto* message = new FormMessage(GetSession(), Gui::DealingMessageStatus(status), code, text, QString());
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    return DialogPresenter::ExecOwned(new QmlFormDialog(this, message)).has_value();
 }
 
 void FormReplenish::OnServerReject(int, const QString& error, int subCode)
@@ -99,8 +98,8 @@ void FormReplenish::OnServerReject(int, const QString& error, int subCode)
         return;
     m_answered = true;
     setStatus(Wait);
-    ShowMessage(Gui::Error, -110, error);
-    emit Reject();
+    if (ShowMessage(Gui::Error, -110, error))
+        emit Reject();
 }
 
 void FormReplenish::Confirmed()
@@ -109,8 +108,8 @@ void FormReplenish::Confirmed()
         return;
     m_answered = true;
     setStatus(Wait);
-    ShowMessage(Gui::Success, -1, AccountText("EX0291"));
-    emit Accept();
+    if (ShowMessage(Gui::Success, -1, AccountText("EX0291")))
+        emit Accept();
 }
 
 void FormReplenish::ReInitConnection()

@@ -36,7 +36,8 @@ private slots:
 
 private:
     void StartProcess();
-    void ShowMessage(int status, int code, const QString& text);
+    // False if this form went under the wait (its message goes with it).
+    bool ShowMessage(int status, int code, const QString& text);
 
     CIdsObject* m_idsSession;
     int m_amount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class QDialog;
 
@@ -15,6 +16,10 @@ public:
 
     // The dialog's result: QDialog::exec, or the hook's answer.
     static int Exec(QDialog& dialog);
+    // Runs a dialog made on the heap with a parent, which may delete it under the wait (the
+    // application quitting deletes the windows). `read` sees the dialog after the wait while it is
+    // still alive; the dialog is deleted afterwards. Its result, or nothing if it went meanwhile.
+    static std::optional<int> ExecOwned(QDialog* dialog, const std::function<void(QDialog&)>& read = {});
     // An empty hook restores QDialog::exec.
     static void SetHook(Hook hook);
 };

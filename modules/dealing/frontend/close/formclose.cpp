@@ -89,8 +89,8 @@ bool FormClose::CheckPositionStillOpen()
         return true;
     auto* message = new FormMessage(
         session, DealingMessageStatus(2), kCloseNoPositionCode, GetModule()->tr("id1452"), QString());
-    ResizableQmlFormDialog dialog(session ? session->ParentWidget() : nullptr, message);
-    DialogPresenter::Exec(dialog);
+    DialogPresenter::ExecOwned(
+        new ResizableQmlFormDialog(session ? session->ParentWidget() : nullptr, message));
     return false;
 }
 

@@ -136,11 +136,10 @@ bool FormLimit::RefreshPosition()
     return true;
 }
 
-void FormLimit::ShowMessage(int code, const QString& text, const QString& title)
+bool FormLimit::ShowMessage(int code, const QString& text, const QString& title)
 {
     auto* message = new FormMessage(m_session, DealingMessageStatus(2), code, text, title);
-    ResizableQmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    return DialogPresenter::ExecOwned(new ResizableQmlFormDialog(this, message)).has_value();
 }
 
 void FormLimit::ChangeLimitClicked()
@@ -149,7 +148,8 @@ void FormLimit::ChangeLimitClicked()
         return;
     // The position may have been closed since the form opened.
     if (!RefreshPosition()) {
-        ShowMessage(kLimitNoPositionCode, LimitText("id1452"), QString());
+        if (!ShowMessage(kLimitNoPositionCode, LimitText("id1452"), QString()))
+            return;
         DeletePositionModel();
         emit Reject();
         return;

@@ -65,7 +65,8 @@ private:
     // The position again from the session's list by instrument id; false when it is gone.
     bool RefreshPosition();
     void DeletePositionModel();
-    void ShowMessage(int code, const QString& text, const QString& title);
+    // False if this form went under the wait (its message goes with it).
+    bool ShowMessage(int code, const QString& text, const QString& title);
 
     CPositionNlf m_position;
     CIdsObject* m_session;

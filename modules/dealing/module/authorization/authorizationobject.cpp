@@ -151,8 +151,7 @@ void AuthorizationObject::OnAuthorizationBadTerminal(QString message, QString in
     AuthorizationRejected();
     SetState(Ids::Wait);
     auto* form = new Gui::FormOtherLoginPlatform(m_session, message, info, link);
-    Gui::ResizableQmlFormDialog dialog(m_parent, form);
-    Gui::DialogPresenter::Exec(dialog);
+    Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(m_parent, form));
 }
 
 void AuthorizationObject::OnServerReject(int error, QString errorDescription, int subCode)
@@ -216,8 +215,7 @@ void AuthorizationObject::OnNewDemoAccountRegistrationSuccessfully(QString login
 void AuthorizationObject::ShowMessage(int code, const QString& text)
 {
     auto* form = new Gui::FormMessage(m_session, Gui::DealingMessageStatus(2), code, text, QString());
-    Gui::ResizableQmlFormDialog dialog(m_parent, form);
-    Gui::DialogPresenter::Exec(dialog);
+    Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(m_parent, form));
 }
 
 } // namespace IdsModule

@@ -158,11 +158,7 @@ void FormDemoWebRegistration::OnWaitExpired()
 void FormDemoWebRegistration::ShowErrorDialog(int code, QString const& text, QString const& title)
 {
     auto* form = new Gui::FormMessage(m_session, Gui::Error, code, text, title);
-    // On the heap: the parent may delete it while it runs (the application quitting).
-    QPointer<Gui::QmlFormDialog> dialog = new Gui::QmlFormDialog(m_parent, form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    Gui::DialogPresenter::Exec(*dialog);
-    delete dialog.data();
+    Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(m_parent, form));
 }
 
 void FormDemoWebRegistration::OnCloseDialogs()

@@ -400,11 +400,7 @@ QDialog* CWidgetIdsStandart::CreateFormDialog(Gui::DealingBaseForm* form, QDialo
 void CWidgetIdsStandart::ShowErrorDialog(int code, const QString& text, int status, const QString& title)
 {
     auto* form = new Gui::FormMessage(m_session.get(), Gui::DealingMessageStatus(status), code, text, title);
-    // On the heap: this window may be deleted while the message runs (the application quitting).
-    QPointer<Gui::QmlFormDialog> dialog = new Gui::QmlFormDialog(this, form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    Gui::DialogPresenter::Exec(*dialog);
-    delete dialog.data();
+    Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form));
 }
 
 void CWidgetIdsStandart::ShowDealerMessage(const QString& text)
@@ -447,8 +443,8 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
 {
     const bool canStart = m_module && m_module->canStartGM();
     auto* form = new Gui::FormWeekendTime(m_session.get(), text, canStart);
-    Gui::QmlFormDialog dialog(this, form);
-    const int result = Gui::DialogPresenter::Exec(dialog);
+    // Nothing more if this window went under the wait.
+    const std::optional<int> result = Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form));
     if (!canStart || result != QDialog::Accepted)
         return;
     if (!m_session->IsTemporaryAccount()) {
@@ -580,14 +576,16 @@ void CWidgetIdsStandart::MessUserStateInfo(stateuser::Data state)
 {
     if (state.State() == 2) {
         auto* form = new Gui::FormBlockedAccount(m_session.get(), state.Message());
-        Gui::QmlFormDialog dialog(this, form);
-        Gui::DialogPresenter::Exec(dialog);
+        if (!Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form)))
+            return;
         if (m_authorization)
             m_authorization->Cancel();
     } else if (state.State() == 1) {
         auto* form = new Gui::FormNFAChangePassword(m_session.get());
-        Gui::QmlFormDialog dialog(CMainWindowModuleWrapper().GetWindow(), form);
-        if (Gui::DialogPresenter::Exec(dialog) == QDialog::Accepted)
+        QPointer<CWidgetIdsStandart> self(this);
+        const std::optional<int> result = Gui::DialogPresenter::ExecOwned(
+            new Gui::QmlFormDialog(CMainWindowModuleWrapper().GetWindow(), form));
+        if (!self || !result || *result == QDialog::Accepted)
             return;
         QCoreApplication::postEvent(this, new events::LoginErrorEvent(CIdsObject::CloseBySession));
         if (m_authorization)

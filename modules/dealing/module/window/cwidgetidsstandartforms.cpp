@@ -114,8 +114,7 @@ void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
 
 int CWidgetIdsStandart::ExecServiceForm(Gui::BaseQmlForm* form)
 {
-    Gui::QmlFormDialog dialog(this, form);
-    return Gui::DialogPresenter::Exec(dialog);
+    return Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form)).value_or(QDialog::Rejected);
 }
 
 void CWidgetIdsStandart::OnFormDialogFinished()
@@ -317,8 +316,7 @@ void CWidgetIdsStandart::ShowAccountInfoDialog()
 void CWidgetIdsStandart::ShowDealingVersionDialog()
 {
     auto* form = new Gui::FormServerVersionInfo(m_session.get());
-    Gui::QmlFormDialog dialog(this, form);
-    Gui::DialogPresenter::Exec(dialog);
+    Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form));
 }
 
 void CWidgetIdsStandart::ChangePasswordDlg()
@@ -430,8 +428,7 @@ bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& re
         return false;
     shown = true;
     auto* form = new Gui::FormDemoRequestRegistration(m_session.get(), forLevels);
-    Gui::QmlFormDialog dialog(this, form);
-    result = Gui::DialogPresenter::Exec(dialog);
+    result = Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form)).value_or(QDialog::Rejected);
     shown = false;
     return true;
 }
@@ -449,8 +446,7 @@ void CWidgetIdsStandart::ShowSelectPositionDialog()
 {
     auto* form = new Gui::FormMessage(
         m_session.get(), Gui::DealingMessageStatus(0), -1, Text("id1232"), Text("id1231"));
-    Gui::QmlFormDialog dialog(this, form);
-    Gui::DialogPresenter::Exec(dialog);
+    Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form));
 }
 
 void CWidgetIdsStandart::ShowDeadPosition()

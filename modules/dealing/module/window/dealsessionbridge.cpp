@@ -282,8 +282,7 @@ void SessionBridge::ShowConfirmation(
                     session, position ? *position : CPositionNlf(change), change);
                 break;
             }
-            Gui::ResizableQmlFormDialog dialog(window, page);
-            Gui::DialogPresenter::Exec(dialog);
+            Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(window, page));
         },
         Qt::QueuedConnection);
 }

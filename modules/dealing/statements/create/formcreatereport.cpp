@@ -228,8 +228,7 @@ void FormCreateReport::OnDataDisconnected()
 void FormCreateReport::ShowErrorDialog(int code, const QString& text, const QString& title)
 {
     auto* message = new FormMessage(m_session, Gui::Error, code, text, title);
-    QmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    DialogPresenter::ExecOwned(new QmlFormDialog(this, message));
 }
 
 } // namespace Gui

@@ -32,8 +32,7 @@ namespace {
 
 bool AskPrinter(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    return DialogPresenter::Exec(dialog) == QDialog::Accepted;
+    return DialogPresenter::ExecOwned(new QPrintDialog(&printer, parent)) == QDialog::Accepted;
 }
 
 FormReport::PrinterSetup g_printerSetup = &AskPrinter;
@@ -269,14 +268,15 @@ void FormReport::SaveReportToFileWithString(const QString& html)
 {
     const QString suggested
         = ReportsFolder() + QLatin1Char('/') + excel::GenerateName(QStringLiteral("rep_"), QString());
-    QFileDialog dialog(this, Report::Text("EX0410"), suggested, QStringLiteral("HTML (*.html)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(suggested);
-    if (DialogPresenter::Exec(dialog) != QDialog::Accepted)
-        return;
-    QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty())
+    auto* dialog = new QFileDialog(this, Report::Text("EX0410"), suggested, QStringLiteral("HTML (*.html)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->selectFile(suggested);
+    QString path;
+    // Nothing more if this form went under the wait.
+    const std::optional<int> result = DialogPresenter::ExecOwned(dialog,
+        [&path](QDialog& shown) { path = static_cast<QFileDialog&>(shown).selectedFiles().value(0); });
+    if (result != QDialog::Accepted || path.isEmpty())
         return;
     if (!path.contains(QLatin1String(".html")))
         path += QStringLiteral(".html");
@@ -288,8 +288,8 @@ void FormReport::ExportExcelReportWithString(const QString& html)
 {
     m_export = true;
     excel::Export file(ReportsFolder(), excel::GenerateName(QStringLiteral("rep_"), QStringLiteral(".xls")));
-    if (!file.GenerateReport(html))
-        ShowError(-127, Report::Text("EX0487"), QString());
+    if (!file.GenerateReport(html) && !ShowError(-127, Report::Text("EX0487"), QString()))
+        return;
     m_export = false;
 }
 
@@ -309,11 +309,10 @@ void FormReport::OnDataDisconnected()
     ShowError(-124, Report::Text("EX0392"), Report::Text("id1291"));
 }
 
-void FormReport::ShowError(int code, const QString& text, const QString& title)
+bool FormReport::ShowError(int code, const QString& text, const QString& title)
 {
     auto* message = new FormMessage(GetSession(), Gui::Error, code, text, title);
-    ResizableQmlFormDialog dialog(this, message);
-    DialogPresenter::Exec(dialog);
+    return DialogPresenter::ExecOwned(new ResizableQmlFormDialog(this, message)).has_value();
 }
 
 } // namespace Gui

@@ -63,7 +63,8 @@ private:
     void ExportExcelReportWithString(const QString& html);
     // Writes the statement into the reports folder and opens it in the system browser.
     void ShowStatement(const QString& html);
-    void ShowError(int code, const QString& text, const QString& title);
+    // False if this form went under the wait (its message goes with it).
+    bool ShowError(int code, const QString& text, const QString& title);
 
     bool m_export = false;
     CReportData m_data;

@@ -1,11 +1,11 @@
 #include "modules/indicators/kinds/symbols/ctwosymbols.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/indicators/base/putpoint.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 
 #include <cstring>
-#include <string>
 
 using namespace Common::DataArray;
 
@@ -79,7 +79,8 @@ void CTwoSymbols::Attach(std::unique_ptr<CCandleDataPointArray>& input, const ch
 {
     coreNameInstrument key;
     std::memset(&key, 0, sizeof(key));
-    std::memcpy(key.name, name, std::char_traits<char16_t>::length(name) * sizeof(char16_t));
+    Common::SetFixedUtf16Text(static_cast<void*>(key.name), sizeof key.name / sizeof(char16_t),
+        QString::fromUtf16(name), Common::FixedOverflow::Cut);
     std::memcpy(key.type, "Bid", 3);
     key.period.kind = 'D';
     zqDataPointArray* array = nullptr;
