@@ -39,6 +39,26 @@ bool LineStamp::CanStamp(const QPainter& painter, const QPoint& from, const QPoi
     return bounds.contains(transform.map(from)) && bounds.contains(transform.map(to));
 }
 
+QRect LineStamp::Covered(const QImage& image)
+{
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 const LineStamp::Entry& LineStamp::Find(const QPen& pen, const QPoint& span)
 {
     const auto hit = std::find_if(
@@ -63,6 +83,11 @@ const LineStamp::Entry& LineStamp::Find(const QPen& pen, const QPoint& span)
         stamp.setPen(pen);
         stamp.drawLine(entry.origin, entry.origin + span);
     }
+    // Only the pixels the line covers: a transparent pixel leaves the device as it is, and a
+    // narrow strip is copied for less.
+    const QRect covered = Covered(entry.image);
+    entry.image = covered.isEmpty() ? QImage() : entry.image.copy(covered);
+    entry.origin -= covered.topLeft();
     m_entries.insert(m_entries.begin(), std::move(entry));
     return m_entries.front();
 }
@@ -74,5 +99,6 @@ void LineStamp::DrawLine(QPainter& painter, const QPoint& from, const QPoint& to
         return;
     }
     const Entry& entry = Find(painter.pen(), to - from);
-    painter.drawImage(from - entry.origin, entry.image);
+    if (!entry.image.isNull())
+        painter.drawImage(from - entry.origin, entry.image);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 
 #include <vector>
 
@@ -28,6 +29,8 @@ private:
         QImage image;
     };
     static bool CanStamp(const QPainter& painter, const QPoint& from, const QPoint& to);
+    // The smallest rectangle holding every pixel that is not transparent; empty for none.
+    static QRect Covered(const QImage& image);
     const Entry& Find(const QPen& pen, const QPoint& span);
 
     // The most recent first; a frame uses a handful of pens and lengths.

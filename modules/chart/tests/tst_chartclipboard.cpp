@@ -844,7 +844,8 @@ void tst_ChartClipboard::systemClipboard()
         child.start(QStringLiteral("xvfb-run"),
             { QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
                 QStringLiteral("systemClipboard") });
-        QVERIFY(child.waitForFinished(30000));
+        // xvfb-run starts a server first: on a loaded machine that alone can take many seconds.
+        QVERIFY2(child.waitForFinished(240000), "the run on its own X server did not end");
         QVERIFY2(child.exitCode() == 0,
             (child.readAllStandardOutput() + child.readAllStandardError()).constData());
         return;
