@@ -1,3 +1,35 @@
+# One document's unit: <out_dir>/unit<index>.cpp, taken by the engine for resource path <path>.
+# Appends the path and the unit to the caller's resource_paths and outputs.
+macro(_zq_qml_unit out_dir path source)
+  set(_unit ${out_dir}/unit${index}.cpp)
+  math(EXPR index "${index} + 1")
+  add_custom_command(OUTPUT ${_unit}
+    COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path "${path}" -o ${_unit} ${source}
+    DEPENDS Qt6::qmlcachegen ${source} ${ARGN}
+    VERBATIM)
+  list(APPEND resource_paths "${path}")
+  list(APPEND outputs ${_unit})
+endmacro()
+
+# The lookup table of the units (qmlcachegen writes it when the output's name ends in
+# "qmlcache_loader.cpp"), appended to outputs; every output marked as generated.
+macro(_zq_qml_loader out_dir name)
+  if(NOT outputs)
+    message(FATAL_ERROR "${CMAKE_CURRENT_FUNCTION}: ${name} lists no QML document")
+  endif()
+  set(_list_file ${out_dir}/documents.rsp)
+  string(REPLACE ";" "\n" _list_text "${resource_paths}")
+  file(CONFIGURE OUTPUT ${_list_file} CONTENT "${_list_text}\n")
+  set(_loader ${out_dir}/${name}_qmlcache_loader.cpp)
+  add_custom_command(OUTPUT ${_loader}
+    COMMAND Qt6::qmlcachegen --resource-name qmlcache_${name} -o ${_loader} @${_list_file}
+    DEPENDS Qt6::qmlcachegen ${_list_file}
+    VERBATIM)
+  list(APPEND outputs ${_loader})
+  set_source_files_properties(${outputs} PROPERTIES
+    GENERATED ON SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endmacro()
+
 # QML documents of a resource file compiled when the tree is built (qmlcachegen, byte code only:
 # the same units the engine would compile at run time), so that no start compiles them, not even
 # one on an empty cache folder.
@@ -34,31 +66,10 @@ function(zq_compile_qml target qrc)
     set(path "/${prefix}/${alias}")
     string(REGEX REPLACE "/+" "/" path "${path}")
     get_filename_component(source ${source} ABSOLUTE BASE_DIR ${qrc_dir})
-    set(unit ${out_dir}/unit${index}.cpp)
-    math(EXPR index "${index} + 1")
-    add_custom_command(OUTPUT ${unit}
-      COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path "${path}" -o ${unit} ${source}
-      DEPENDS Qt6::qmlcachegen ${source} ${qrc}
-      VERBATIM)
-    list(APPEND resource_paths "${path}")
-    list(APPEND outputs ${unit})
+    _zq_qml_unit(${out_dir} "${path}" ${source} ${qrc})
   endforeach()
-  if(NOT outputs)
-    message(FATAL_ERROR "zq_compile_qml: ${qrc} lists no QML document")
-  endif()
-  # qmlcachegen writes the lookup table when the output's name ends in "qmlcache_loader.cpp".
-  set(list_file ${out_dir}/documents.rsp)
-  string(REPLACE ";" "\n" list_text "${resource_paths}")
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${list_text}\n")
-  set(loader ${out_dir}/${name}_qmlcache_loader.cpp)
-  add_custom_command(OUTPUT ${loader}
-    COMMAND Qt6::qmlcachegen --resource-name qmlcache_${name} -o ${loader} @${list_file}
-    DEPENDS Qt6::qmlcachegen ${list_file}
-    VERBATIM)
-  list(APPEND outputs ${loader})
+  _zq_qml_loader(${out_dir} ${name})
   target_sources(${target} PRIVATE ${outputs})
-  set_source_files_properties(${outputs} PROPERTIES
-    GENERATED ON SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # qt_add_resources(target name PREFIX ... BASE ... FILES ...) whose QML documents are compiled
@@ -87,29 +98,9 @@ function(zq_add_qml_resources target name)
     file(RELATIVE_PATH relative ${arg_BASE} ${source})
     set(path "/${arg_PREFIX}/${relative}")
     string(REGEX REPLACE "/+" "/" path "${path}")
-    set(unit ${out_dir}/unit${index}.cpp)
-    math(EXPR index "${index} + 1")
-    add_custom_command(OUTPUT ${unit}
-      COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path "${path}" -o ${unit} ${source}
-      DEPENDS Qt6::qmlcachegen ${source}
-      VERBATIM)
-    list(APPEND resource_paths "${path}")
-    list(APPEND outputs ${unit})
+    _zq_qml_unit(${out_dir} "${path}" ${source})
   endforeach()
-  if(NOT outputs)
-    message(FATAL_ERROR "zq_add_qml_resources: ${name} lists no QML document")
-  endif()
-  set(list_file ${out_dir}/documents.rsp)
-  string(REPLACE ";" "\n" list_text "${resource_paths}")
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${list_text}\n")
-  set(loader ${out_dir}/${name}_qmlcache_loader.cpp)
-  add_custom_command(OUTPUT ${loader}
-    COMMAND Qt6::qmlcachegen --resource-name qmlcache_${name} -o ${loader} @${list_file}
-    DEPENDS Qt6::qmlcachegen ${list_file}
-    VERBATIM)
-  list(APPEND outputs ${loader})
+  _zq_qml_loader(${out_dir} ${name})
   target_sources(${objects} PRIVATE ${outputs})
   target_link_libraries(${objects} PRIVATE Qt6::Qml)
-  set_source_files_properties(${outputs} PROPERTIES
-    GENERATED ON SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
