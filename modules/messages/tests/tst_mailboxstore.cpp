@@ -88,9 +88,9 @@ private slots:
         QStringList keys;
         for (const auto& m : m_fixture.core().take(CORE_INSERT_TRANSLATE))
             keys << QString::fromLatin1(m.as<coreInsertTranslate>().key);
-        QCOMPARE(keys.size(), 9);
+        QCOMPARE(keys.size(), 10);
         QCOMPARE(keys.first(), QStringLiteral("ms0001"));
-        QCOMPARE(keys.last(), QStringLiteral("ms0009"));
+        QCOMPARE(keys.last(), QStringLiteral("ms0010"));
         QStringList events;
         for (const auto& m : m_fixture.core().take(CORE_EVENT_SUBSCRIBE))
             events << QString::fromLatin1(m.as<coreSubscribeEvents>().name);
@@ -540,6 +540,11 @@ private slots:
         QTest::newRow("level in capitals") << "COMMAND://SWITCHLEVEL4" << true << 4 << "";
         QTest::newRow("current level") << "command://SwitchLevel1" << false << 0 << "";
         QTest::newRow("slash before the number") << "command://SwitchLevel/3" << false << 0 << "";
+        QTest::newRow("spaces in the word") << "command://Switch Level 3" << true << 3 << "";
+        QTest::newRow("spaces before the number") << "command://SwitchLevel   5" << true << 5 << "";
+        QTest::newRow("spaces in capitals") << " COMMAND:// SWITCH LEVEL 2 " << true << 2 << "";
+        QTest::newRow("spaces and a slash") << "command://Switch Level / 3" << false << 0 << "";
+        QTest::newRow("no number") << "command://Switch Level" << false << 0 << "";
         QTest::newRow("http") << "http://example.org/a" << true << 0 << "http://example.org/a";
         QTest::newRow("https") << "https://example.org/" << true << 0 << "https://example.org/";
         QTest::newRow("mailto") << "mailto:desk@example.org" << true << 0 << "mailto:desk@example.org";
@@ -563,7 +568,7 @@ private slots:
             return true;
         };
         MessageStorageModule::HyperLinkManager links(actions);
-        QCOMPARE(links.OpenUrl(QUrl(url)), handled);
+        QCOMPARE(links.OpenUrl(url), handled);
         QCOMPARE(level, switched);
         QCOMPARE(opened, browsed);
     }
