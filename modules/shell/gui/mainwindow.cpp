@@ -15,6 +15,7 @@
 #include "framework/tips/tipswindowclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
@@ -477,8 +478,7 @@ bool MainWindow::NeedShowExitRequestRegistration() const
 
 bool MainWindow::RunDialog(BaseQmlForm* form)
 {
-    QmlFormDialog dialog(this, form);
-    return dialog.exec() == QDialog::Accepted;
+    return DialogPresenter::ExecOwned(new QmlFormDialog(this, form)) == QDialog::Accepted;
 }
 
 bool MainWindow::ShowExitRequestRegistration()

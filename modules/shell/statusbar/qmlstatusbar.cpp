@@ -4,6 +4,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/l10n/quorveldatetime.h"
 #include "framework/tips/tipswindowclient.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/models/translatemodel.h"
@@ -192,10 +193,9 @@ void QmlStatusBar::OnHintsClicked()
         return;
     }
     if (module->IsGameMode()) {
-        ResizableQmlFormDialog dialog(module->GetMainWindow(),
-            new FormMessage(
-                module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"), module->ChatSupportLink()));
-        dialog.exec();
+        DialogPresenter::ExecOwned(new ResizableQmlFormDialog(module->GetMainWindow(),
+            new FormMessage(module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"),
+                module->ChatSupportLink())));
         return;
     }
     if (auto client = module->GetTipsWndClient().lock())
