@@ -4,6 +4,7 @@
 // chart module. The module implements it and hands it to every window it makes; the rest take
 // it from the object they already hold and never reach the module itself.
 
+#include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 
 #include <QString>
@@ -20,9 +21,6 @@ class QWidget;
 struct coreInfoCreateIndicator;
 struct zqwcShowNews;
 
-namespace common {
-class AutoLevelSwitchManager;
-}
 namespace GraphGui {
 class GraphToolBarWidget;
 class HighlightManager;

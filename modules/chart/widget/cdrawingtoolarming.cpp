@@ -1,6 +1,5 @@
 #include "modules/chart/widget/cdrawingtoolarming.h"
 
-#include "framework/levels/autolevelswitchmanager.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"

@@ -2,7 +2,6 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include "api/mainwindowmessages.h"
-#include "framework/levels/autolevelswitchmanager.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/interaction/chartinput.h"

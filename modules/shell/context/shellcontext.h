@@ -3,6 +3,7 @@
 // What the shell's windows, pages, menus, tool bars and settings use of the shell module. The
 // module implements it; the rest reach it through Instance() and never include the module.
 
+#include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/api/formrecords.h"
@@ -14,9 +15,6 @@
 
 struct coreNameInstrument;
 
-namespace common {
-class AutoLevelSwitchManager;
-}
 namespace Gui {
 class MainWindow;
 }
