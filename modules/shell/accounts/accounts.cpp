@@ -8,8 +8,8 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/dialogs/dialogpresenter.h"
 #include "modules/shell/charts/graphframewidgetheadpart.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QMessageBox>
 
@@ -207,7 +207,7 @@ bool Accounts::IsEnableAction() const
 {
     if (m_account.account)
         return true;
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     QWidget* parent = shell ? shell->GetMainWindow() : nullptr;
     Gui::DialogPresenter::ExecOwned(
         new QMessageBox(QMessageBox::Information, shell ? shell->tr("ma0109") : QStringLiteral("ma0109"),
@@ -276,7 +276,7 @@ void Accounts::UpdatePositionsInfo()
 {
     int32_t count = 0;
     Send(ZQDEALING_GET_COUNT_POSITION, param(m_account.account), param(&count));
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         shell->EnableSomeToolBarButtons(count > 0);
 }
 
@@ -392,7 +392,7 @@ int Accounts::PositionProfitLossChanged(std::any value)
 Gui::GraphFrameWidgetHeadPart* Accounts::GetInstrumentsWidget()
 {
     if (!m_instrumentsWidget) {
-        ShellModule* module = ShellModule::Instance();
+        ShellContext* module = ShellContext::Instance();
         Gui::MainWindow* window = module ? module->GetMainWindow() : nullptr;
         m_instrumentsWidget = window ? window->findChild<Gui::GraphFrameWidgetHeadPart*>() : nullptr;
     }

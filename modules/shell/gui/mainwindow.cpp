@@ -17,6 +17,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/qmlformdialog.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
@@ -31,7 +32,6 @@
 #include "modules/shell/levels/processchecker.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/menu/mainwindowmenubar.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 #include "modules/shell/statusbar/messagemanager.h"
@@ -62,9 +62,9 @@ namespace Gui {
 
 namespace {
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 QString Tr(const char* key)
@@ -104,7 +104,7 @@ bool TipsSetting()
 
 void HideTipWindows()
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     if (const auto client = module ? module->GetTipsWndClient().lock() : nullptr)
         client->HideWindowsEvent();
 }
@@ -132,7 +132,7 @@ QByteArray StartTimeZone(bool* set)
 
 QString LocalTempFolder()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module ? module->GetCoreModuleWrapper().GetTypeFolder(ZqFoldLocalTemp) : QString();
 }
 
@@ -197,7 +197,7 @@ void MainWindow::PrepareTabPages()
 
 void MainWindow::Update()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (m_academyPage && module)
         m_academyPage->Update(module->GetAccounts().GetAccount());
 }
@@ -245,7 +245,7 @@ void MainWindow::RemoveAnalyticsPage()
 
 void MainWindow::AppendTerminalsTabPage()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (m_terminalsPage || !m_tabWidget || !module || !module->GetAccounts().IsRealAccount())
         return;
     m_terminalsPage = new TerminalsTabPage(this);
@@ -336,7 +336,7 @@ void MainWindow::ShowAllComponents()
 
 void MainWindow::UpdateTipsVisible(bool allShown)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!module || module->GetActiveAccountName().isEmpty() || !AllComponentsIsVisible())
         return;
     const std::shared_ptr<Msg::TipsWindowClient> client = module->GetTipsWndClient().lock();
@@ -472,7 +472,7 @@ void MainWindow::UpdateWindowTitle()
 
 bool MainWindow::NeedShowExitRequestRegistration() const
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module && module->GetAccounts().IsDealingLoggined() && module->GetAccounts().IsTemporaryAccount();
 }
 
@@ -495,7 +495,7 @@ bool MainWindow::CheckCloseProgram()
         return false;
     if (NeedShowExitRequestRegistration())
         return ShowExitRequestRegistration();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     QString description, supplement;
     if (module && !module->IsGameMode() && module->GetAccounts().IsDealingLoggined()) {
         description = Tr("ma0132");
@@ -511,7 +511,7 @@ bool MainWindow::CheckCloseProgram()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (module && module->GetAccounts().IsDealingLoggined()
         && !module->GetAccounts().IsAuthorizationCompleted()) {
         event->ignore();
@@ -541,7 +541,7 @@ void MainWindow::ApplicationQuits()
 {
     if (m_status != Open)
         return;
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->SaveAccountDesktops();
     FinishClosing();
 }
@@ -578,7 +578,7 @@ int MainWindow::CreateModuleArea(mwiMainWindowToolbar* record)
 
 void MainWindow::LevelChanged(int level, bool force)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     // The dealing module offers a temporary account its registration and asks again later.
     if (module && module->GetAccounts().IsTemporaryAccount()
         && !module->GetAccounts().NeedInLoginRegistration(level))
@@ -608,7 +608,7 @@ int MainWindow::CheckCriticalLevel(int currentLevel, int newLevel)
         RunDialog(form);
         return 1;
     }
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (module && module->GetAccounts().IsTemporaryAccount() && checker->IsRegistrationNeed())
         return 1;
     if (checker->OnlySilentWaiters())

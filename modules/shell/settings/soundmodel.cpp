@@ -1,9 +1,10 @@
 #include "modules/shell/settings/soundmodel.h"
 
+#include "api/folderrecords.h"
 #include "framework/levels/propertycontainer.h"
 #include "gui/dialogs/dialogpresenter.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +39,7 @@ SoundModel::SoundModel(levels::PropertyContainer& dealingCopy, QObject* parent)
     : Model::ZQComboBoxModel(parent)
     , m_dealing(dealingCopy)
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     const QString folder = shell
         ? QDir::fromNativeSeparators(shell->GetCoreModuleWrapper().GetTypeFolder(ZqFoldSnd))
         : QString();
@@ -91,7 +92,7 @@ void SoundModel::OnPlay()
 
 void SoundModel::OnBrowse()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     QWidget* window = shell ? shell->GetMainWindow() : nullptr;
     auto* dialog = new QFileDialog(
         window, window ? window->windowTitle() : QString(), QFileInfo(GetSoundFileName()).absolutePath());
