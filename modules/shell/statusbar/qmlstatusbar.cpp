@@ -20,7 +20,6 @@
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
 
-#include <QHelpEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimerEvent>
@@ -92,18 +91,19 @@ void QmlStatusBar::timerEvent(QTimerEvent* event)
         QQuickWidget::timerEvent(event);
 }
 
-bool QmlStatusBar::event(QEvent* event)
+void QmlStatusBar::ShowConnectionToolTip(qreal x, qreal y)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QQuickWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
     QQuickItem* root = rootObject();
     QQuickItem* section = root ? root->findChild<QQuickItem*>(QStringLiteral("connectionWidget")) : nullptr;
-    if (section && section->contains(section->mapFromScene(QPointF(help->pos()))))
-        QToolTip::showText(help->globalPos(), m_statusDescription, this);
-    else
-        QToolTip::hideText();
-    return true;
+    if (!section)
+        return;
+    const QRect area = section->mapRectToScene(QRectF(0, 0, section->width(), section->height())).toRect();
+    QToolTip::showText(mapToGlobal(QPointF(x, y).toPoint()), m_statusDescription, this, area);
+}
+
+void QmlStatusBar::HideConnectionToolTip()
+{
+    QToolTip::hideText();
 }
 
 void QmlStatusBar::UpdateTime()

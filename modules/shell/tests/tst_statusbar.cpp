@@ -17,8 +17,10 @@
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
+#include <QApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cstring>
@@ -228,6 +230,42 @@ private slots:
         QCOMPARE(View()->statusDescription(), tooltip);
         QCOMPARE(Item("connectionTitle")->property("text").toString(), title);
         QTRY_COMPARE(Item("connectionIcon")->property("status").toInt(), 1);
+        SetLevel(1);
+    }
+
+    // The mouse resting on the connection section shows every counted link in a tool tip.
+    void connectionToolTipOnHover()
+    {
+        ResetLinks();
+        SetLevel(2);
+        const QList<Link> links { { 0, 2, 0, "A" }, { 1, 2, 0, "B" }, { 2, 2, 0, "C" }, { 3, 2, 1, "D" },
+            { 4, 2, 1, "E" } };
+        for (const Link& link : links) {
+            const mwiConnectionStatus record = Record(link);
+            QCOMPARE(Send(MWI_SET_CONNECTION_STATUS, &record), 0);
+        }
+        Gui::MainWindow* window = Shell().GetMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Another window of the program is active, as a tip window or a pop-up may be.
+        QWidget other;
+        other.setGeometry(0, 0, 120, 80);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window->isActiveWindow());
+        QQuickItem* title = Item("connectionTitle");
+        QVERIFY(title);
+        const QPoint at = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        QTest::mouseMove(View(), at - QPoint(3, 0));
+        QTest::mouseMove(View(), at);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+        QCOMPARE(QToolTip::text(), View()->statusDescription());
+        QVERIFY(QToolTip::text().endsWith(QLatin1String("News Server: E Connected")));
+        // Off the section the tip goes.
+        QQuickItem* messages = Item("messagesWidget");
+        QTest::mouseMove(View(), messages->mapToScene(QPointF(2, 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);
         SetLevel(1);
     }
 
