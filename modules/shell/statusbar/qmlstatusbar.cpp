@@ -20,6 +20,7 @@
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
 
+#include <QHelpEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimerEvent>
@@ -89,6 +90,20 @@ void QmlStatusBar::timerEvent(QTimerEvent* event)
         UpdateTime();
     else
         QQuickWidget::timerEvent(event);
+}
+
+bool QmlStatusBar::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QQuickWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QQuickItem* root = rootObject();
+    QQuickItem* section = root ? root->findChild<QQuickItem*>(QStringLiteral("connectionWidget")) : nullptr;
+    if (section && section->contains(section->mapFromScene(QPointF(help->pos()))))
+        ShowConnectionToolTip(help->pos().x(), help->pos().y());
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void QmlStatusBar::ShowConnectionToolTip(qreal x, qreal y)

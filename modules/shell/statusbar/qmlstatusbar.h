@@ -105,6 +105,8 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    // The tool tip Qt asks for while this window is the active one.
+    bool event(QEvent* event) override;
 
 private:
     QQmlContext* m_context;
