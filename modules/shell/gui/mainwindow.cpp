@@ -309,10 +309,16 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
         return;
     HideTipWindows();
     m_messageManager.reset();
-    // The detached bar is not used again; a fresh one waits hidden for the next login.
+    // The detached bar goes; a fresh one waits hidden for the next login, showing the server
+    // links as they are (they stay up across a session).
+    MainWindowStatusBar* old = m_statusBar;
     setStatusBar(nullptr);
+    if (old)
+        old->deleteLater();
     m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
+    for (const auto& link : m_links)
+        m_statusBar->SetConnectionStatus(link.second);
     RemoveExtraTabPages();
     m_shownHints.reset();
 }
@@ -723,6 +729,8 @@ bool MainWindow::ShowNewsOnChart(bool show)
 
 bool MainWindow::SetConnectionStatus(const mwiConnectionStatus* status)
 {
+    if (status)
+        m_links[status->component] = *status;
     return status && m_statusBar && m_statusBar->SetConnectionStatus(*status);
 }
 

@@ -195,7 +195,7 @@ void QmlStatusBar::setIsExistNewMessage(bool exist)
     emit isExistNewMessageChanged();
 }
 
-// The tips manager comes with the tips: until then there is none and the switch does nothing.
+// Before the module's start and after its stop there is no tips manager: the click does nothing.
 void QmlStatusBar::OnHintsClicked()
 {
     ShellContext* module = ShellContext::Instance();

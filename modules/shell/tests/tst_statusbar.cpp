@@ -18,6 +18,7 @@
 #include "testsupport/fakecore.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -412,6 +413,34 @@ private slots:
         QTRY_VERIFY(hints->width() > narrow);
         QCOMPARE(View()->width(), 1400);
         QCOMPARE(View()->height(), 26);
+    }
+
+    // A session closes while every server link stays up: the bar made for the next session shows
+    // them up at once, and the old bar goes (it followed the levels and said "not connected").
+    void aFreshBarShowsTheLinksAsTheyAre()
+    {
+        ResetLinks();
+        SetLevel(2);
+        const QList<Link> links { { 0, 2, 0, "A" }, { 1, 2, 0, "B" }, { 2, 2, 0, "C" }, { 3, 3, 1, "D" },
+            { 4, 2, 1, "E" } };
+        for (const Link& link : links) {
+            const mwiConnectionStatus record = Record(link);
+            QCOMPARE(Send(MWI_SET_CONNECTION_STATUS, &record), 0);
+        }
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        const QString description = View()->statusDescription();
+        QPointer<Gui::MainWindowStatusBar> old(Bar());
+        Shell().GetMainWindow()->SetWindowComponents(true, false, false, 0);
+        QVERIFY(Bar() != old.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        QCOMPARE(View()->statusIconSource(), QStringLiteral(":/connect.png"));
+        QCOMPARE(View()->statusDescription(), description);
+        // A level change on the way keeps it so.
+        SetLevel(3);
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        SetLevel(1);
     }
 };
 
