@@ -204,6 +204,7 @@ private slots:
     void weekendGameModeStartsWhenTheRegistrationEnds();
     void registrationPageOnlyOnASafeAddress_data();
     void registrationPageOnlyOnASafeAddress();
+    void loginServiceAsksNoAccountWithoutAPage();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -886,6 +887,50 @@ void tst_ExternalLinks::registrationPageOnlyOnASafeAddress()
     QVERIFY2(m_messages[0].startsWith(Module()->tr("id1362")), qPrintable(m_messages[0]));
     QVERIFY2(m_messages[0].endsWith(QLatin1String(": M130")), qPrintable(m_messages[0]));
     QTest::qWait(300);
+    QVERIFY(m_pages.requests().isEmpty());
+}
+
+void tst_ExternalLinks::loginServiceAsksNoAccountWithoutAPage()
+{
+    // The brand's page is plain http to another host: the login form's registration stops with
+    // a message before any temporary account is asked for.
+    m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmWWWData*>(p1)->accountConverting,
+            QStringLiteral("http://192.0.2.1/register?lang=en"));
+        return 0;
+    });
+    const auto restore = qScopeGuard([this] {
+        m_core.answer(CORE_GET_CUSTOMIZE_SITE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* site = reinterpret_cast<csmWWWData*>(p1);
+            Common::SetFixedUtf16Text(site->chatSupport, QStringLiteral("http://127.0.0.1:1/chat"));
+            Common::SetFixedUtf16Text(
+                site->accountConverting, m_pages.url(QStringLiteral("/register/confirm?lang=en")));
+            return 0;
+        });
+        Module()->ReadCustomization();
+    });
+    Module()->ReadCustomization();
+    RecordingCustomer customer;
+    ConnectToAuthorizationServiceData request { &customer, m_window, nullptr };
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_CONNECT_TO_AUTHORIZATION, P(&request), 0),
+        0);
+    auto* service = static_cast<Ids::AuthorizationService*>(request.service);
+    QVERIFY(service);
+    QPointer<IdsModule::AuthorizationObject> object(m_window->GetAuthorizationObject());
+    const auto leave = qScopeGuard([&object] {
+        if (object)
+            object->CustomerHasDisconnected();
+    });
+    const size_t connections = m_peer->connections().size();
+    customer.calls.clear();
+    service->GenerateDemoAccount();
+    QCOMPARE(customer.calls, (QStringList { "state 3", "state 0" }));
+    QVERIFY2(m_messages.size() == 1 && m_messages.first().startsWith(Module()->tr("id1362"))
+            && m_messages.first().endsWith(QLatin1String(": M130")),
+        qPrintable(m_messages.join('|')));
+    QTest::qWait(300);
+    QCOMPARE(m_peer->connections().size(), connections);
     QVERIFY(m_pages.requests().isEmpty());
 }
 
