@@ -13,6 +13,7 @@
 #include "framework/tips/msgstoremessagewindow.h"
 #include "gui/combo/qmlcontextmenu.h"
 #include "gui/models/comboboxmodel.h"
+#include "gui/models/fontmodel.h"
 #include "modules/messages/windows/cmsgwindowmanager.h"
 #include "modules/messages/windows/messagelistwindow.h"
 #include "modules/messages/windows/messagewidget.h"
@@ -372,11 +373,16 @@ private slots:
         QCOMPARE(form->Model()->GetItem(0)->GetId(), id);
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = FindItem(form->rootObject(), QStringLiteral("messageRow%1").arg(id))) != nullptr);
-        // The title as it was written, markup and all.
-        bool shown = false;
+        // The title as it was written, markup and all, in the forms' font.
+        QQuickItem* shown = nullptr;
         for (QQuickItem* item : row->childItems())
-            shown = shown || item->property("text").toString() == QString::fromUtf8(title);
+            if (item->property("text").toString() == QString::fromUtf8(title))
+                shown = item;
         QVERIFY(shown);
+        const auto fonts = m_fixture.module()->GetProvider<Model::FontModel>();
+        QVERIFY(fonts);
+        QCOMPARE(shown->property("font").value<QFont>().family(),
+            fonts->GetFamily(Model::FontModel::FontMSStandartLabel));
         QTRY_VERIFY_WITH_TIMEOUT(m_own.requests("/list.png") >= 1, 20000);
         QCOMPARE(QString::fromUtf8(m_tracker.log()), QString());
         dialog->close();
