@@ -473,7 +473,11 @@ MessageTable CCore::HostMessages()
 
 int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // The instruments manager sees every message first; its answer is not the core's.
+    // The owners' updates come most often: straight to the data table, whose walk tells the
+    // subscribers (the instruments manager has nothing to do with them).
+    if (__builtin_expect(message == CORE_UPDATE_DPA, 1))
+        return m_dataTable.UpdateFromOwner(p1, p2);
+    // The instruments manager sees every other message first; its answer is not the core's.
     m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }
