@@ -10,6 +10,7 @@
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
+#include "gui/host/firstpaint.h"
 #include "properties/propertytranslate.h"
 
 #include <QApplication>
@@ -222,8 +223,13 @@ int CCore::RunStartMainWindow(int argc, char** argv)
         m_mainWindow = window;
     }
     m_modules.SendMessage(CORE_MAIN_WINDOW_IS_LOADING, 0, 0);
+    // The game and its local servers start once the main window has painted: the first window
+    // does not wait for them.
     if (!m_stopping && IsGameModeStartRequested(argc, argv))
-        RequestGameMode();
+        Gui::AfterFirstPaint(m_mainWindow, [this] {
+            if (!m_stopping)
+                RequestGameMode();
+        });
     return answer;
 }
 
