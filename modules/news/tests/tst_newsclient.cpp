@@ -32,6 +32,7 @@ private slots:
     void requestsWaitForRealTime();
     void refusalMovesToTheSecondServer_data();
     void refusalMovesToTheSecondServer();
+    void refusalsInARowWaitLongerEachTime();
     void splitAndJoinedLinesAreHandedOnce();
     void aFailingLineRestartsAndKeepsTheRequest();
     void secondStartReplacesTheThread();
@@ -181,9 +182,38 @@ void tst_NewsClient::refusalMovesToTheSecondServer()
     }
     first.send("BAD no\r\n");
     QTRY_VERIFY(second.connected());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    QVERIFY(!store->IsConnected());
     second.send("OK\r\n");
     QTRY_COMPARE(second.lines().size(), 1);
     QVERIFY(second.lines().first().startsWith(QStringLiteral("USER ")));
+    QVERIFY(!store->IsConnected());
+    // The login and the options answered: connected from here.
+    for (int i = 2; i <= 5; ++i) {
+        second.send("OK\r\n");
+        QTRY_COMPARE(second.lines().size(), i);
+    }
+    QTRY_VERIFY(store->IsConnected());
+}
+
+// Servers that refuse every greeting are asked in turn, each time after a longer wait, and the
+// link shows as disconnected all the while: a full server is not asked again at once.
+void tst_NewsClient::refusalsInARowWaitLongerEachTime()
+{
+    NewsPeer first;
+    NewsPeer second;
+    first.greeting = second.greeting = "BAD full\r\n";
+    writeServers(first.port(), second.port());
+    QElapsedTimer clock;
+    clock.start();
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    bool shownConnected = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shownConnected |= store->IsConnected(), first.connections() + second.connections() >= 4), 30000);
+    // Waits of at least 0, 1 and 3 seconds after the first three refusals.
+    QVERIFY2(clock.elapsed() >= 3000, qPrintable(QStringLiteral("four tries in %1 ms").arg(clock.elapsed())));
+    QVERIFY(first.connections() >= 2 && second.connections() >= 2);
+    QVERIFY(!shownConnected);
 }
 
 void tst_NewsClient::splitAndJoinedLinesAreHandedOnce()
