@@ -6,6 +6,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "core/config/cconfigxmlfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -158,7 +159,10 @@ int CCoreFolders::SaveUserDirs(const coreUserDirs* record) const
 {
     if (!record)
         return 1;
-    CConfigXmlFile file(GetNameFolderForType(ZqFoldHome) + QStringLiteral("/userDirs.cfg"));
+    // On a fresh home the folder is not there yet: it is made here, before the save.
+    const QString folder = GetNameFolderForType(ZqFoldHome);
+    QDir().mkpath(folder);
+    CConfigXmlFile file(folder + QStringLiteral("/userDirs.cfg"));
     std::unique_ptr<CXMLWorkData> root = file.root("UserDirs");
     if (!root)
         return 1;
