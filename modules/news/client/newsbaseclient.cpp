@@ -152,6 +152,10 @@ void NewsBaseClient::ProcessBuffer()
             break;
         m_packet.Append(input);
         if (m_packet.IsTooLong()) {
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel4,
+                QStringLiteral("NewsfeedModule::NewsBaseClient: a line longer than %1 bytes was refused; "
+                               "the link starts again")
+                    .arg(MaxLineBytes));
             input.Clear();
             m_packet.Clear();
             failed = true;
@@ -228,7 +232,7 @@ void NewsBaseClient::StartHistory()
 
 QString NewsBaseClient::Decode(const QString& bytes) const
 {
-    return m_decoder->decodeText(bytes.toLatin1().constData());
+    return m_decoder->decodeText(bytes.toLatin1().toStdString());
 }
 
 void NewsBaseClient::AddNews(
