@@ -32,7 +32,7 @@ void setSlot(void* slot, const QString& path)
     Common::SetFixedUtf16Text(slot, kZqPathUnits, path, Common::FixedOverflow::Refuse);
 }
 
-// A start-up switch file of the shipped configuration folder; null when it is missing.
+// A start-up switch file of the shipped configuration folder; null without one.
 std::unique_ptr<inifiles> OpenSwitches(const CCoreFolders& folders, const char* file)
 {
     const QString path
@@ -159,7 +159,7 @@ int CCoreFolders::SaveUserDirs(const coreUserDirs* record) const
 {
     if (!record)
         return 1;
-    // On a fresh home the folder is not there yet: it is made here, before the save.
+    // On a fresh home the folder is still missing: it is made here, before the save.
     const QString folder = GetNameFolderForType(ZqFoldHome);
     QDir().mkpath(folder);
     CConfigXmlFile file(folder + QStringLiteral("/userDirs.cfg"));
