@@ -192,12 +192,12 @@ void ServerLinkClient::SessionUp()
     m_retryDelay = 0;
 }
 
+// As a failed connection, through the subclass's disconnect, only later.
 void ServerLinkClient::Refused()
 {
-    m_sessionUp = false;
     m_retryDelay = std::min(1 << std::min(m_refusals, 5), RefusedRetrySeconds);
     ++m_refusals;
-    WaitConnectFinish();
+    OnDisconnect();
 }
 
 void ServerLinkClient::Restart()
