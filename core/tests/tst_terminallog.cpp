@@ -30,6 +30,8 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), bundle.path() + QStringLiteral("/home/.config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), bundle.path() + QStringLiteral("/home/.cache"));
         env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
         env.insert(QStringLiteral("ZQ_FIXTURE_MAIN_HOLD"), QStringLiteral("1"));
         first.setProcessEnvironment(env);
@@ -43,7 +45,7 @@ private slots:
         first.kill();
         QVERIFY(first.waitForFinished(30000));
 
-        QVERIFY2(bundle.run() == 0, bundle.output().constData());
+        QVERIFY2(bundle.run() == 0, qPrintable(bundle.report()));
         const QByteArray previous = readAll(log + QStringLiteral(".1"));
         QVERIFY2(previous.contains("\tmain\tStart program"), previous.constData());
         QVERIFY2(!previous.contains("Finish program"), previous.constData());
