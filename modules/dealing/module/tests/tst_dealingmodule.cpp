@@ -177,7 +177,7 @@ void tst_DealingModule::registersBothInterfacesAndEveryText()
     QCOMPARE(Module()->GetComponentManager().GetInterface(), window);
 
     const std::vector<ZqTest::FakeCore::Message> texts = m_core.take(CORE_INSERT_TRANSLATE);
-    QCOMPARE(int(texts.size()), 900);
+    QCOMPARE(int(texts.size()), 901);
     QStringList keys;
     QMap<QString, QString> table;
     for (const auto& m : texts) {
