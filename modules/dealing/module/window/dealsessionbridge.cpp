@@ -307,7 +307,10 @@ void SessionBridge::ShowDealDialog(const Properties& properties, const instrumen
 
 void SessionBridge::CloseNotProcessedDealingForms()
 {
-    m_session->CloseFormDialogs();
+    // A request of another module closes only an idle trade form: a form whose deal is in flight
+    // stays to show its answer, and so do the confirmations and messages open beside it.
+    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
+        window->CloseNotProcessedDealingForms(false);
 }
 
 void SessionBridge::AddLonWaitpriceEvent()
