@@ -309,8 +309,8 @@ void WindowDealSession::CloseNotProcessedDealingForms()
 {
     // A request of another module closes only an idle trade form: a form whose deal is in flight
     // stays to show its answer, and so do the confirmations and messages open beside it.
-    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
-        window->CloseNotProcessedDealingForms(false);
+    if (ids::SessionHost* host = m_session->GetHost())
+        host->CloseNotProcessedDealingForms(false);
 }
 
 void WindowDealSession::AddLonWaitpriceEvent()
