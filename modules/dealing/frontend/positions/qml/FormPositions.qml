@@ -8,9 +8,9 @@ Rectangle {
     id: form
     objectName: "formPositions"
 
-    // The panel beside the chart on a 1024 pixel screen is some 580 pixels wide: the table fits it
-    // whole, its headers taking a smaller size where a column is narrow.
-    readonly property int minimalTableWidth: 540
+    // The panel beside the chart and the side panel on a 1024 pixel screen is some 520 pixels
+    // wide: the table fits it whole, its headers taking a smaller size where a column is narrow.
+    readonly property int minimalTableWidth: 480
     readonly property int rowHeight: 20
     readonly property int headerHeight: 31
     readonly property int scrollBarHeight: 14

@@ -225,7 +225,8 @@ void tst_PositionsPanel::columnWidths_data()
     QTest::newRow("1200") << 1200 << QList<int> { 138, 126, 150, 102, 162, 162, 144, 215 } << false;
     // The panel on a 1024 pixel screen: the table fits it whole.
     QTest::newRow("577") << 577 << QList<int> { 66, 60, 72, 49, 77, 77, 69, 106 } << false;
-    QTest::newRow("500 keeps 540") << 500 << QList<int> { 62, 56, 67, 45, 72, 72, 64, 101 } << true;
+    QTest::newRow("519") << 519 << QList<int> { 59, 54, 64, 44, 70, 70, 62, 95 } << false;
+    QTest::newRow("460 keeps 480") << 460 << QList<int> { 55, 50, 60, 40, 64, 64, 57, 89 } << true;
 }
 
 void tst_PositionsPanel::columnWidths()
@@ -249,7 +250,7 @@ void tst_PositionsPanel::columnWidths()
         QVERIFY2(!cell->property("truncated").toBool(), qPrintable(cell->property("text").toString()));
         x += columns.at(i);
     }
-    QCOMPARE(int(Find("table")->width()), std::max(width, 540));
+    QCOMPARE(int(Find("table")->width()), std::max(width, 480));
     QCOMPARE(Find("hScrollBar")->isVisible(), scrollBar);
     QCOMPARE(int(Find("tableArea")->height()) + (scrollBar ? 14 : 0) + 36 + 28, 240);
     QVERIFY(Find("tableHeader")->height() >= 31);
