@@ -94,15 +94,17 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
-    int& p = positions[0];
+    // The line's next index, kept here for the pass and put back before the resume point is taken.
+    int p = positions[0];
     // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
     const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
     const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
+    Indicators::LineWriter line(m_line);
     const auto put = [&](double average) {
         const double value
             = unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
-        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), value))
+        if (!line.Put(p, cursor.currentTime(), value))
             return false;
         ++p;
         return true;
@@ -119,20 +121,27 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
             for (int j = 0; j < K; ++j, cursor.setNextStep()) {
                 if (result[j] != 0)
                     continue;
-                if (!m_input->at(i + j) || !put(average[j]))
+                if (!m_input->at(i + j) || !put(average[j])) {
+                    positions[0] = p;
                     return 1;
+                }
             }
         }
     }
     for (; i < count; ++i, cursor.setNextStep()) {
-        if (i == count - 1)
+        if (i == count - 1) {
+            positions[0] = p;
             MarkResume(positions);
+        }
         double average = 0;
         if (averages.at(i, work0, &average) != 0)
             continue;
-        if (!m_input->at(i) || !put(average))
+        if (!m_input->at(i) || !put(average)) {
+            positions[0] = p;
             return 1;
+        }
     }
+    positions[0] = p;
     m_processed = count;
     return 0;
 }
