@@ -325,6 +325,15 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows_data()
     QTest::newRow("infinities") << QVector<double> { 1.0, -inf, 2.0, 3.0, -inf, 1.0, 0.5, 2.0, inf, 1.0, 1.5,
         -1.0 } << QVector<double> { inf, 2.0, 3.0, inf, 4.0, 1.0, 2.0, -inf, 3.0, 5.0, inf, 1.0 }
                                 << 2;
+    // Longer than the windows the pass works out at once, with a price that is not a number in
+    // the second lot.
+    QVector<double> longLows, longHighs;
+    for (int i = 0; i < 640; ++i) {
+        longLows << 1.0 + 0.001 * ((i * 37) % 101) - 0.0004 * (i % 13);
+        longHighs << longLows.back() + 0.002 + 0.0001 * (i % 7);
+    }
+    longLows[600] = nan;
+    QTest::newRow("a long walk, window of 7") << longLows << longHighs << 7;
 }
 
 void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows()
