@@ -117,6 +117,8 @@ private slots:
     void fullCalculationAfterUpdates();
     void twoBarsAtATimeGiveTheSeriesSteps_data();
     void twoBarsAtATimeGiveTheSeriesSteps();
+    void runningAveragesGiveTheSeriesSteps_data();
+    void runningAveragesGiveTheSeriesSteps();
 
 private:
     ZqTest::FakeCore m_core;
@@ -477,6 +479,59 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
                 qPrintable(QString::number(i)));
         }
     }
+}
+
+void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("repeated");
+    for (const int method : { 1, 3 })
+        for (const int period : { 1, 2, 14 })
+            for (const bool repeated : { false, true })
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
+                                             .arg(method == 1 ? "simple" : "exponential")
+                                             .arg(period)
+                                             .arg(repeated ? ", a bar seen again" : "")))
+                    << method << period << repeated;
+}
+
+// The simple and the exponential averages run bar after bar with their state held for the run;
+// the line has the series' own steps, also where a bar comes again with the time of the one before.
+void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps()
+{
+    QFETCH(int, method);
+    QFETCH(int, period);
+    QFETCH(bool, repeated);
+    using namespace Common::DataArray;
+    BarSeries random(60);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < random.count(); ++i)
+        table.push_back(random.bar(i));
+    if (repeated)
+        table[30].time = table[29].time;
+    BarSeries series(table, { 'I', 1, 0 });
+    CBaseIndicator* indicator = MakeWith(m_core, "SMA", "SMA",
+        { { "Should", period }, { "TypeCalc", method }, { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    CCandleDataPointArray steps(&Item[13], series.array());
+    workResultData state;
+    const auto* line = indicator->GetOutLines()[0];
+    int k = 0;
+    for (int i = 0; i < int(table.size()); ++i) {
+        double mean = 0;
+        const int noMean = method == 1 ? steps.averagedData(i, period, CandleClose, state, &mean)
+                                       : steps.averagedDataE(i, period, CandleClose, state, &mean);
+        if (noMean != 0)
+            continue;
+        QVERIFY(k < line->getCount());
+        QCOMPARE(line->at(k)->time, table[size_t(i)].time);
+        const double got = line->at(k)->close;
+        QVERIFY2(std::memcmp(&got, &mean, sizeof mean) == 0, qPrintable(QString::number(i)));
+        ++k;
+    }
+    QCOMPARE(line->getCount(), k);
 }
 
 QTEST_MAIN(tst_IndicatorCalc)
