@@ -42,80 +42,127 @@ public:
         return AverageValue(m_series, m_type, a, state, m_field, m_n, out);
     }
 
-    // at() for the bars from `from` up to `to` in a row, for a simple or an exponential average of
-    // a field read straight from the records once it is past its warm-up: the running state is
-    // kept in locals for the run (a bar's step then waits on no reading of the one before) and
-    // put back in `state`. Calls take(time, average) for each bar; stops before a bar seen again
-    // (the same time, which at() takes), and after a bar take refuses (with `refused` set).
-    // Answers the index it stopped at.
-    // Whether run() takes bars: a simple or an exponential average of a field of the records.
+    // Whether Runner takes bars: a simple or an exponential average of a field of the records.
     bool runs() const
     {
         return m_offset >= 0 && m_records.points && m_n >= 1
             && (m_type == Common::DataArray::AveragingSimple
                 || m_type == Common::DataArray::AveragingExponential);
     }
-    template <typename Emit>
-    int run(int from, int to, Common::DataArray::workResultData& state, Emit take, bool* refused) const
+
+    // The steps of at() for bars in a row, the running state held in locals while the runner
+    // lives (a bar's step then waits on no reading of the one before): a simple or an exponential
+    // average of a field read straight from the records, past its warm-up (ready()). step()
+    // answers false, having changed nothing, for a bar it does not take (one seen again, with the
+    // time of the one before); the caller then puts the state back and at() takes the bar. The
+    // state must be put back before anything else reads it.
+    class Runner
+    {
+    public:
+        Runner(const PassAverage& pass, Common::DataArray::workResultData& state)
+            : m_records(pass.m_records)
+            , m_offset(pass.m_offset)
+            , m_n(pass.m_n)
+            , m_simple(pass.m_type == Common::DataArray::AveragingSimple)
+            , m_ready(pass.runs() && state.count >= (m_simple ? m_n : m_n - 1))
+            , m_state(state)
+            , m_sum(state.sum)
+            , m_lastValue(state.lastValue)
+            , m_before(state.work[0])
+            , m_oldest(state.oldestIndex)
+            , m_lastTime(state.lastTime)
+        {
+        }
+        bool ready() const { return m_ready; }
+
+        // Whether step(a) takes the bar.
+        bool takes(int a) const
+        {
+            if (a < 0 || a >= m_records.count)
+                return false;
+            const long long t
+                = *reinterpret_cast<const int64_t*>(m_records.points + size_t(a) * sizeof(coreCalcDpa));
+            return t != m_lastTime && (!m_simple || (m_oldest - 1 >= 0 && m_oldest - 1 < m_records.count));
+        }
+
+        bool step(int a, double* out)
+        {
+            if (!takes(a))
+                return false;
+            const unsigned char* point = m_records.points + size_t(a) * sizeof(coreCalcDpa);
+            const double v = *reinterpret_cast<const double*>(point + m_offset);
+            const long long t = *reinterpret_cast<const int64_t*>(point);
+            if (m_simple) {
+                const int old = m_oldest - 1;
+                m_sum -= Private::FieldAt(m_records.points, m_offset, old);
+                m_lastTime = t;
+                ++m_oldest;
+                m_sum += v;
+                m_lastValue = v;
+                // A sum of 0 or an infinite one gives 0, as the series decides it.
+                *out = m_sum == 0 || std::isinf(m_sum) ? 0 : m_sum / m_n;
+                return true;
+            }
+            // The value before this bar's stays for a bar seen again.
+            m_before = m_lastValue;
+            m_lastTime = t;
+            m_lastValue = (v - m_before) * 2 / (m_n + 1) + m_before;
+            *out = m_lastValue;
+            return true;
+        }
+
+        void putBack() const
+        {
+            if (!m_ready)
+                return;
+            if (m_simple) {
+                m_state.sum = m_sum;
+                m_state.oldestIndex = m_oldest;
+            } else {
+                m_state.work[0] = m_before;
+            }
+            m_state.lastValue = m_lastValue;
+            m_state.lastTime = m_lastTime;
+        }
+
+    private:
+        const zqDataPointArray& m_records;
+        int m_offset;
+        int m_n;
+        bool m_simple;
+        bool m_ready;
+        Common::DataArray::workResultData& m_state;
+        double m_sum;
+        double m_lastValue;
+        double m_before;
+        int m_oldest;
+        long long m_lastTime;
+    };
+
+    // at() for the bars from `from` up to `to` through a Runner: calls take(index, time, average)
+    // for each bar; stops before a bar the runner does not take, and after a bar take refuses
+    // (with `refused` set). Answers the index it stopped at.
+    template <typename Take>
+    int run(int from, int to, Common::DataArray::workResultData& state, Take take, bool* refused) const
     {
         *refused = false;
-        if (m_offset < 0 || !m_records.points || m_n < 1)
+        Runner runner(*this, state);
+        if (!runner.ready())
             return from;
-        const int offset = m_offset;
-        const int n = m_n;
         int a = from;
-        if (m_type == Common::DataArray::AveragingSimple && state.count >= n) {
-            double sum = state.sum;
-            double lastValue = state.lastValue;
-            int oldest = state.oldestIndex;
-            long long lastTime = state.lastTime;
-            for (; a < to && a < m_records.count; ++a) {
-                const unsigned char* point = m_records.points + size_t(a) * sizeof(coreCalcDpa);
-                const double v = *reinterpret_cast<const double*>(point + offset);
-                const long long t = *reinterpret_cast<const int64_t*>(point);
-                const int old = oldest - 1;
-                if (t == lastTime || old < 0 || old >= m_records.count)
-                    break;
-                sum -= Private::FieldAt(m_records.points, offset, old);
-                lastTime = t;
-                ++oldest;
-                sum += v;
-                lastValue = v;
-                // A sum of 0 or an infinite one gives 0, as the series decides it.
-                if (!take(t, sum == 0 || std::isinf(sum) ? 0 : sum / n)) {
-                    *refused = true;
-                    ++a;
-                    break;
-                }
+        for (; a < to; ++a) {
+            double average = 0;
+            if (!runner.step(a, &average))
+                break;
+            const long long t
+                = *reinterpret_cast<const int64_t*>(m_records.points + size_t(a) * sizeof(coreCalcDpa));
+            if (!take(a, t, average)) {
+                *refused = true;
+                ++a;
+                break;
             }
-            state.sum = sum;
-            state.lastValue = lastValue;
-            state.oldestIndex = oldest;
-            state.lastTime = lastTime;
-        } else if (m_type == Common::DataArray::AveragingExponential && state.count >= n - 1) {
-            double previous = state.lastValue;
-            // The value before the last bar's, which a bar seen again starts from.
-            double before = state.work[0];
-            long long lastTime = state.lastTime;
-            for (; a < to && a < m_records.count; ++a) {
-                const unsigned char* point = m_records.points + size_t(a) * sizeof(coreCalcDpa);
-                const double v = *reinterpret_cast<const double*>(point + offset);
-                const long long t = *reinterpret_cast<const int64_t*>(point);
-                if (t == lastTime)
-                    break;
-                before = previous;
-                lastTime = t;
-                previous = (v - before) * 2 / (n + 1) + before;
-                if (!take(t, previous)) {
-                    *refused = true;
-                    ++a;
-                    break;
-                }
-            }
-            state.work[0] = before;
-            state.lastValue = previous;
-            state.lastTime = lastTime;
         }
+        runner.putBack();
         return a;
     }
 

@@ -112,7 +112,7 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
             bool refused = false;
             i = averages.run(
                 i, count - 1, work0,
-                [&](long long time, double average) {
+                [&](int, long long time, double average) {
                     if (!line.Put(p, time, shifted(average)))
                         return false;
                     ++p;
