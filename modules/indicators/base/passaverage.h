@@ -166,17 +166,19 @@ public:
         return a;
     }
 
-    // Whether atSideBySide runs kSideBySide bars side by side: a weighted average keeps no
+    // Whether atSideBySide runs kPairs bars side by side: a weighted average keeps no
     // running state.
     bool pairs() const
     {
         return m_offset >= 0 && m_records.points && m_type == Common::DataArray::AveragingWeighted
             && m_n <= (1 << 26);
     }
-    // at(a) .. at(a + kSideBySide - 1) where pairs() holds.
-    void atSideBySide(int a, double out[kSideBySide], int result[kSideBySide]) const
+    // How many bars atSideBySide takes: eight chains of additions for the processor to overlap.
+    static constexpr int kPairs = 2 * kSideBySide;
+    // at(a) .. at(a + kPairs - 1) where pairs() holds.
+    void atSideBySide(int a, double out[kPairs], int result[kPairs]) const
     {
-        WeightedAveragesAt<kSideBySide>(m_records, m_offset, a, m_n, out, result);
+        WeightedAveragesAt<kPairs>(m_records, m_offset, a, m_n, out, result);
     }
 
 private:

@@ -412,9 +412,9 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("bars");
-    // Every remainder by two and by four of the first full window and of the bars after it.
+    // Every remainder by two, four and eight of the first full window and of the bars after it.
     for (const int period : { 1, 2, 14, 15 }) {
-        for (const int bars : { 40, 41, 42, 43 }) {
+        for (const int bars : { 40, 41, 42, 43, 44, 45, 46, 47 }) {
             const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
             QTest::newRow("weighted " + row) << "WMA" << period << bars;
             QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;

@@ -144,10 +144,10 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
         ++p;
         return true;
     };
-    // A weighted average keeps no running state: bars before the last go kSideBySide at a time,
+    // A weighted average keeps no running state: bars before the last go kPairs at a time,
     // their sums side by side.
     if (averages.pairs()) {
-        constexpr int K = Indicators::kSideBySide;
+        constexpr int K = Indicators::PassAverage::kPairs;
         for (; i + K - 1 < count - 1; i += K) {
             double average[K] = {};
             int result[K] = {};
