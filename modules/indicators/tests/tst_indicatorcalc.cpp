@@ -119,6 +119,7 @@ private slots:
     void twoBarsAtATimeGiveTheSeriesSteps();
     void runningAveragesGiveTheSeriesSteps_data();
     void runningAveragesGiveTheSeriesSteps();
+    void aroonWindowsGiveTheSeriesSearch();
 
 private:
     ZqTest::FakeCore m_core;
@@ -532,6 +533,44 @@ void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps()
         ++k;
     }
     QCOMPARE(line->getCount(), k);
+}
+
+// Aroon's windows, four bars side by side: the offsets of the lowest low and the highest high the
+// series' own searches give, the newer bar where two are equal, a value that is not a number
+// never taking the place.
+void tst_IndicatorCalc::aroonWindowsGiveTheSeriesSearch()
+{
+    using namespace Common::DataArray;
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 53; ++i) {
+        // Few levels, so that windows hold equal lows and highs.
+        const double low = 1.0 + 0.001 * ((i * 7) % 5);
+        const double high = low + 0.002 + 0.001 * ((i * 3) % 4);
+        table.push_back({ 1700000000 + i * 60, low, high, low, high, 1 });
+    }
+    table[20].low = std::numeric_limits<double>::quiet_NaN();
+    table[33].high = std::numeric_limits<double>::quiet_NaN();
+    BarSeries series(table, { 'I', 1, 0 });
+    CBaseIndicator* aroon = MakeWith(m_core, "Aroon", "Aroon", { { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(aroon);
+    Bind(aroon, series.array());
+    CCandleDataPointArray bars(&Item[13], series.array());
+    const auto& lines = aroon->GetOutLines();
+    // The defaults: periods of 10 (windows of 11 bars).
+    const int period = 10;
+    int k = 0;
+    for (int i = 0; i < int(table.size()); ++i) {
+        int lowAt = 0;
+        int highAt = 0;
+        if (bars.getMinCandle(CandleLow, i, period + 1, &lowAt) != 0
+            || bars.getMaxCandle(CandleHigh, i, period + 1, &highAt) != 0)
+            continue;
+        QVERIFY(k < lines[0]->getCount());
+        QCOMPARE(lines[0]->at(k)->close, (1 - double(highAt) / period) * 100);
+        QCOMPARE(lines[1]->at(k)->close, (1 - double(lowAt) / period) * 100);
+        ++k;
+    }
+    QCOMPARE(lines[0]->getCount(), k);
 }
 
 QTEST_MAIN(tst_IndicatorCalc)
