@@ -20,6 +20,8 @@ public:
         , m_field(f)
         , m_n(n)
         , m_offset(GetterField(series, f))
+        , m_median(f == Common::DataArray::CandleMedian && series.getDataPointArray()->dataKind == 0
+              && series.getPointSize() == int(sizeof(coreCalcDpa)))
     {
     }
 
@@ -45,7 +47,7 @@ public:
     // Whether Runner takes bars: a simple or an exponential average of a field of the records.
     bool runs() const
     {
-        return m_offset >= 0 && m_records.points && m_n >= 1
+        return (m_offset >= 0 || m_median) && m_records.points && m_n >= 1
             && (m_type == Common::DataArray::AveragingSimple
                 || m_type == Common::DataArray::AveragingExponential);
     }
@@ -62,6 +64,7 @@ public:
         Runner(const PassAverage& pass, Common::DataArray::workResultData& state)
             : m_records(pass.m_records)
             , m_offset(pass.m_offset)
+            , m_median(pass.m_median)
             , m_n(pass.m_n)
             , m_simple(pass.m_type == Common::DataArray::AveragingSimple)
             , m_ready(pass.runs() && state.count >= (m_simple ? m_n : m_n - 1))
@@ -90,11 +93,11 @@ public:
             if (!takes(a))
                 return false;
             const unsigned char* point = m_records.points + size_t(a) * sizeof(coreCalcDpa);
-            const double v = *reinterpret_cast<const double*>(point + m_offset);
+            const double v = value(point);
             const long long t = *reinterpret_cast<const int64_t*>(point);
             if (m_simple) {
                 const int old = m_oldest - 1;
-                m_sum -= Private::FieldAt(m_records.points, m_offset, old);
+                m_sum -= value(m_records.points + size_t(old) * sizeof(coreCalcDpa));
                 m_lastTime = t;
                 ++m_oldest;
                 m_sum += v;
@@ -126,8 +129,18 @@ public:
         }
 
     private:
+        double value(const unsigned char* point) const
+        {
+            if (m_median) {
+                const auto* bar = reinterpret_cast<const coreCalcDpa*>(point);
+                return (bar->high + bar->low) * 0.5;
+            }
+            return *reinterpret_cast<const double*>(point + m_offset);
+        }
+
         const zqDataPointArray& m_records;
         int m_offset;
+        bool m_median;
         int m_n;
         bool m_simple;
         bool m_ready;
@@ -188,6 +201,8 @@ private:
     Common::DataArray::eCandleField m_field;
     int m_n;
     int m_offset;
+    // The field is the median of bar records, (high + low) * 0.5 as the series reads it.
+    bool m_median;
 };
 
 } // namespace Indicators

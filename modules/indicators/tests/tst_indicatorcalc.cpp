@@ -487,14 +487,19 @@ void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<int>("period");
     QTest::addColumn<bool>("repeated");
-    for (const int method : { 1, 3 })
-        for (const int period : { 1, 2, 14 })
-            for (const bool repeated : { false, true })
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
-                                             .arg(method == 1 ? "simple" : "exponential")
-                                             .arg(period)
-                                             .arg(repeated ? ", a bar seen again" : "")))
-                    << method << period << repeated;
+    QTest::addColumn<int>("field");
+    using Common::DataArray::CandleClose;
+    using Common::DataArray::CandleMedian;
+    for (const int field : { int(CandleClose), int(CandleMedian) })
+        for (const int method : { 1, 3 })
+            for (const int period : { 1, 2, 14 })
+                for (const bool repeated : { false, true })
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2%3%4")
+                                                 .arg(method == 1 ? "simple" : "exponential")
+                                                 .arg(period)
+                                                 .arg(repeated ? ", a bar seen again" : "")
+                                                 .arg(field == CandleMedian ? ", of the median" : "")))
+                        << method << period << repeated << field;
 }
 
 // The simple and the exponential averages run bar after bar with their state held for the run;
@@ -504,6 +509,7 @@ void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps()
     QFETCH(int, method);
     QFETCH(int, period);
     QFETCH(bool, repeated);
+    QFETCH(int, field);
     using namespace Common::DataArray;
     BarSeries random(60);
     std::vector<coreCalcDpa> table;
@@ -513,17 +519,18 @@ void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps()
         table[30].time = table[29].time;
     BarSeries series(table, { 'I', 1, 0 });
     CBaseIndicator* indicator = MakeWith(m_core, "SMA", "SMA",
-        { { "Should", period }, { "TypeCalc", method }, { "CalcDepth", -1 } }, &Item[12]);
+        { { "Should", period }, { "TypeCalc", method }, { "Field", field }, { "CalcDepth", -1 } }, &Item[12]);
     QVERIFY(indicator);
     Bind(indicator, series.array());
     CCandleDataPointArray steps(&Item[13], series.array());
     workResultData state;
     const auto* line = indicator->GetOutLines()[0];
+    const auto f = eCandleField(field);
     int k = 0;
     for (int i = 0; i < int(table.size()); ++i) {
         double mean = 0;
-        const int noMean = method == 1 ? steps.averagedData(i, period, CandleClose, state, &mean)
-                                       : steps.averagedDataE(i, period, CandleClose, state, &mean);
+        const int noMean = method == 1 ? steps.averagedData(i, period, f, state, &mean)
+                                       : steps.averagedDataE(i, period, f, state, &mean);
         if (noMean != 0)
             continue;
         QVERIFY(k < line->getCount());
