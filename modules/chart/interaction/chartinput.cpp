@@ -251,6 +251,10 @@ void ChartInput::KeyPress(QKeyEvent* event)
         }
         w->SetInputRepaint(true);
         break;
+    case Qt::Key_BraceLeft:
+        w->GetModule()->SetInstrumentPictureShown(!w->GetModule()->IsInstrumentPictureShown());
+        w->GetModule()->UpdateAllScreenBuffer();
+        break;
     case Qt::Key_Escape:
         if (IsToolArmed())
             DisarmTool();

@@ -114,6 +114,11 @@ public:
     // Every chart re-reads its trade objects and repaints.
     void UpdateAllTradeData();
     void UpdateScreenFromTrade();
+    // Every chart paints afresh.
+    void UpdateAllScreenBuffer();
+    // The instrument pictures over every chart's lines; off when the module starts.
+    bool IsInstrumentPictureShown() const { return m_instrumentPicture; }
+    void SetInstrumentPictureShown(bool shown) { m_instrumentPicture = shown; }
     // 5036: the record's first instrument and, for it, the news module's series of the second
     // key bound to the window; 1 when the window is unknown or a binding fails.
     int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record);
@@ -164,7 +169,7 @@ private:
     int GetUName(zqwcNameCompUnicode* record);
     int GetCaption(zqwcGetCaption* record, ZQ_LPARAM p2);
     int GetOwnerForObject(zqwcGetOwnerForObj* record);
-    int SelectObject(ZQ_LPARAM p2);
+    int SelectObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CreateModuleToolbar(ZQ_WPARAM p1);
     int DeleteModuleToolbar();
@@ -190,6 +195,7 @@ private:
     std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
     QString m_chartPictureFolder;
+    bool m_instrumentPicture = false;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;

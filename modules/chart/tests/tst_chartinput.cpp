@@ -20,6 +20,7 @@
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/linestudies/api/drawingrecords.h"
@@ -73,6 +74,10 @@ private slots:
     void valueStripDrag_data();
     void valueStripDrag();
     void valueStripDoubleClickRestoresTheMode();
+    void valueStripDragTurnsTheAutoScaleOff_data();
+    void valueStripDragTurnsTheAutoScaleOff();
+    void braceKeyShowsTheInstrumentPicture_data();
+    void braceKeyShowsTheInstrumentPicture();
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void pressOnANewsMarker();
@@ -527,6 +532,104 @@ void tst_ChartInput::valueStripDoubleClickRestoresTheMode()
     m_fixture.core().removePeers("DEALING");
     desk.reset();
     SetDealingLogin();
+}
+
+void tst_ChartInput::valueStripDragTurnsTheAutoScaleOff_data()
+{
+    QTest::addColumn<bool>("priceLayer");
+    QTest::newRow("the price series' strip") << true;
+    QTest::newRow("an indicator's own strip") << false;
+}
+
+// The tool bar's automatic scale goes off when the user fixes the range of a layer that shows the
+// price series; an indicator's own layer leaves it on.
+void tst_ChartInput::valueStripDragTurnsTheAutoScaleOff()
+{
+    QFETCH(bool, priceLayer);
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    Line(Layer(1), PRIMITIVE_INDICATOR, false, QStringLiteral("RSI"));
+    Paint();
+    QWidget toolbarHost;
+    QCOMPARE(ChartFixture::send(GRAPH_MWI_CREATE_MODULE_TOOLBAR, P(&toolbarHost)), 0);
+    auto cleanToolbar = qScopeGuard([] { ChartFixture::send(GRAPH_MWI_DELETE_MODULE_TOOLBAR); });
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(m_chart.data())), 0);
+    auto* autoScale = ChartFixture::module()->GetGraphToolBarWidget()->findChild<QPushButton*>(
+        QStringLiteral("autoScaleElement"));
+    QVERIFY(autoScale);
+    QTest::mouseClick(autoScale, Qt::LeftButton);
+    QVERIFY(autoScale->isChecked());
+    QVERIFY(m_chart->GetToolbarModel()->GetEnableAutoScale());
+    QCOMPARE(Layer(0)->GetAutoAdjustState()->Get(), int(Graph::AutoAdjustState::AllLines));
+
+    CRGraphLayer* layer = priceLayer ? Layer(0) : Layer(1);
+    const QPoint strip(layer->GetRect().right() + 5, layer->GetRect().center().y());
+    QVERIFY(layer->GetValuesScales()->Contains(strip));
+    Press(strip);
+    Move(strip - QPoint(0, 20));
+    Release(strip - QPoint(0, 20));
+    QVERIFY(layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed));
+    QCOMPARE(autoScale->isChecked(), !priceLayer);
+    QCOMPARE(m_chart->GetToolbarModel()->GetEnableAutoScale(), !priceLayer);
+}
+
+void tst_ChartInput::braceKeyShowsTheInstrumentPicture_data()
+{
+    QTest::addColumn<QString>("pictureName");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("no name shows the dollar") << QString() << ":/usd.png";
+    QTest::newRow("a currency of its own") << "EUR"
+                                           << ":/eur.png";
+    QTest::newRow("in any case") << "Gbp"
+                                 << ":/gbp.png";
+    QTest::newRow("no picture of its own") << "XYZ"
+                                           << ":/usd.png";
+}
+
+// "{" turns the pictures of the instruments on for every chart of the module, each drawn at its
+// own size in the middle of the plot over the lines, and off again.
+void tst_ChartInput::braceKeyShowsTheInstrumentPicture()
+{
+    QFETCH(QString, pictureName);
+    QFETCH(QString, picture);
+    QWidget otherHost;
+    CRGraphWidget* other = m_fixture.create(&otherHost);
+    QVERIFY(other);
+    auto dropOther = qScopeGuard([other] { ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other)); });
+    m_chart->GetArea(0)->SetPictureName(pictureName);
+    const auto painted = [this] {
+        m_chart->UpdatePrimitivePositions();
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+        return image;
+    };
+    const QImage without = painted();
+    const QRect plot = m_chart->GetArea(0)->GetRect();
+    const QImage shown(picture);
+    QVERIFY(!shown.isNull());
+    const QPoint at(plot.left() + plot.width() / 2 - shown.width() / 2,
+        plot.top() + plot.height() / 2 - shown.height() / 2);
+    QImage expected = without;
+    {
+        QPainter painter(&expected);
+        painter.drawImage(at, shown);
+    }
+    QImage otherImage(other->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&otherImage);
+        other->DrawAll(painter, true);
+    }
+    QVERIFY(other->IsPictureValid());
+
+    QTest::keyClick(m_chart, '{');
+    QVERIFY(ChartFixture::module()->IsInstrumentPictureShown());
+    QVERIFY(!other->IsPictureValid());
+    const QRect box(at, shown.size());
+    QCOMPARE(painted().copy(box), expected.copy(box));
+
+    QTest::keyClick(m_chart, '{');
+    QVERIFY(!ChartFixture::module()->IsInstrumentPictureShown());
+    QCOMPARE(painted().copy(box), without.copy(box));
 }
 
 // One instrument selected in two layers of an area keeps the selection in the higher layer.

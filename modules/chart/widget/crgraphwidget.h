@@ -226,7 +226,10 @@ public:
     int UndoMilestone(const QString& name);
     int ChangeDesktop();
     void UpdateToolButtonState();
+    // The module's tool bar shows this chart's state, and the chart draws the type it holds.
     void ActivateGraphModel();
+    // Every price series takes the view word and the line type.
+    void ChangeShowType(int view, int type);
     // 5012: the print dialog, then the page.
     void Print();
     // One landscape page: the window at the page size less 1 cm margins, and the stamp.
@@ -552,6 +555,8 @@ public slots:
     void OnBnClickedClipboard();
     void OnSaveImgToFile();
     void OnShowTypeChanged();
+    // Called by a layer that holds an instrument line when its range mode changes.
+    void OnAutoAdjustStateChanged(int state);
     void OnCreateHLineChanged(bool createHorizontalLine);
     void OnCreateLineChanged(bool createArbitraryLine);
     void OnAutoScaleChanged(bool isAutoScaleEnabled);
