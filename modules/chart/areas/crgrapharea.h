@@ -103,7 +103,7 @@ public:
     // The clipboard and undo node of an area (object type 4) under the parent.
     bool ToXml(CXMLWorkData* parent) const;
     // A new area at the node's "nIndex", the heights shared equally; null, with nothing
-    // changed, when "nIndex" is missing or outside 0 to the area count.
+    // changed, when "nIndex" is absent or outside 0 to the area count.
     static CRGraphArea* FromXml(CRGraphWidget* widget, CXMLWorkData* node);
 
 private:

@@ -144,7 +144,7 @@ void CRGraphLayer::SetValueRange(double minimum, double maximum)
     m_valueMax = maximum;
 }
 
-// A layer not scaled yet, or of a flat range, puts values off its rows: they stay off, within
+// A layer without a scale, or of a flat range, puts values off its rows: they stay off, within
 // a range every painter can still add to.
 int CRGraphLayer::CalcY(double value) const
 {

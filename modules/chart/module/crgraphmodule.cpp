@@ -185,8 +185,8 @@ int CRGraphModule::OnStopModule()
     return 0;
 }
 
-// The game and competition modes, the tips and the highlight store's logins; the trading
-// overlay's and news events come with their services.
+// The news panel's choice for every chart, the trading overlay's dealing events, the game and
+// competition modes and the delayed level reply; the rest goes to the tips and the highlights.
 int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
 {
     // The news panel's choice reaches every chart window, whoever the receiver is.
@@ -976,7 +976,6 @@ int CRGraphModule::GetUName(zqwcNameCompUnicode* request)
     return Common::FillComponentName(request, tr("G0019"), QStringLiteral(":/graphlogo.png"));
 }
 
-// A chart shows no lines or drawing objects yet: only the chart itself is found.
 // The chart that is the object, or that shows a line of the data item or a drawing object with
 // that handle.
 int CRGraphModule::GetOwnerForObject(zqwcGetOwnerForObj* request)

@@ -22,12 +22,14 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
 #include "testsupport/fixtures/linestudiesfixture.h"
 #include "testsupport/serializerfile.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -81,6 +83,7 @@ private slots:
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void pressOnANewsMarker();
+    void jumpPutsTheCursorOnTheNewsMarker();
     void hoverChoosesInTheSelectPanel();
     void pressTellsTheOwners_data();
     void pressTellsTheOwners();
@@ -661,6 +664,28 @@ void tst_ChartInput::pressOnARangeBoxAndACandle()
 
 // A press on a news marker selects the news line, draws that marker as chosen and tells the
 // viewers its title; a press elsewhere tells them nothing.
+// A jump that moves the cursor to a news bar puts it on the marker's row at the area's bottom.
+void tst_ChartInput::jumpPutsTheCursorOnTheNewsMarker()
+{
+    std::vector<NewsSeries::Item> items;
+    for (int bar = 100; bar < 300; bar += 10)
+        items.push_back(
+            { kStart + bar * 3600, kStart + bar * 3600 + 25 * 60, QStringLiteral("Bar %1").arg(bar) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items, 'I');
+    m_news->array.name.period.lenPeriod = 60;
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    Paint();
+    const int icon = Layer()->PaintState().news.height();
+    QVERIFY(icon > 0);
+    QCursor::setPos(m_chart->mapToGlobal(QPoint(10, 10)));
+    m_chart->JumpToDate(
+        GraphModule::CFindDateData(QDateTime::fromSecsSinceEpoch(kStart + 150 * 3600, Qt::UTC)), news, true,
+        false);
+    const QPoint at = m_chart->mapFromGlobal(QCursor::pos());
+    QCOMPARE(at.y(), m_chart->GetArea(0)->GetRect().bottom() - icon - 3);
+    QVERIFY(Layer()->GetRect().contains(QPoint(at.x(), Layer()->GetRect().center().y())));
+}
+
 void tst_ChartInput::pressOnANewsMarker()
 {
     std::vector<NewsSeries::Item> items;
