@@ -125,6 +125,10 @@ void CRGraphWidget::OnLoaded()
         m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
         m_scrollBar->setValue(m_scrollBar->GetValueCache());
     }
+    // The switches the desk restored were announced while the desk was read, before the main
+    // window could show their panel: now that it can, the panel and the news markers come back.
+    if (m_toolbarModel->GetShowNewsPanel() || m_toolbarModel->GetShowNewsOnChart())
+        CreateNewsIndicatorIfButtonChecked();
     update();
 }
 
