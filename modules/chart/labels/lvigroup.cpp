@@ -3,11 +3,11 @@
 #include "framework/levels/propertymanager.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigeom.h"
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int kPriceLineGroup = 6;
 constexpr int kPriceLineId = 2;
 
-bool ShowsPriceLine(const CRGraphModule* module)
+bool ShowsPriceLine(const ChartContext* module)
 {
     const auto manager = module->GetProvider<levels::PropertyManager>();
     if (!manager)
@@ -96,7 +96,7 @@ void Group::Draw() const
     QPainter& painter = *m_context->GetPainter();
     const CRGraphArea* area = m_context->GetArea();
     const CRGraphWidget* widget = m_context->GetWidget();
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     const QRect a = area->GetRect();
     const int scaleWidth = widget->GetRightScaleWidth();
     const QRect widened(

@@ -24,11 +24,13 @@
 #include "modules/dealing/forms/account/formnfachangepassword.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
+#include "modules/dealing/forms/commands/switchtogamemode.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formblockedaccount.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
+#include "modules/dealing/frontend/dealsession/windowdealsession.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/positions/positionseparatorwidget.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
@@ -39,7 +41,6 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/web/web.h"
-#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -451,9 +452,8 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
         m_module->InitGameMode(m_session.get());
         return;
     }
-    // The practice-account registration that would start the game mode afterwards is not built.
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("The registration window is missing; the game mode is not started"));
+    // A temporary account registers first; game mode starts when the registration window goes.
+    ShowRegistrationWindow(new Command::SwitchToGameMode(m_session.get()));
 }
 
 void CWidgetIdsStandart::WndStopSession(int kind)
@@ -479,7 +479,7 @@ void CWidgetIdsStandart::ConnectDealClients()
 {
     if (m_deal)
         return;
-    m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    m_deal = std::make_unique<Deal::WindowDealSession>(m_session.get(), this, m_module);
     m_sales->SetDealClients(m_deal->GetInstantClient(), m_deal->GetQuoteRequestClient());
 }
 
@@ -639,6 +639,24 @@ void CWidgetIdsStandart::InitCompetitionMode(CIdsObject* session)
 {
     if (m_module)
         m_module->InitCompetitionMode(session);
+}
+
+void CWidgetIdsStandart::InitGameMode(CIdsObject* session)
+{
+    if (m_module)
+        m_module->InitGameMode(session);
+}
+
+void CWidgetIdsStandart::AddLongWaitPriceEvent()
+{
+    if (m_sales)
+        m_sales->AddLonWaitpriceEvent(m_session.get());
+}
+
+QString CWidgetIdsStandart::GetFundingLink() const
+{
+    QString link;
+    return m_module ? m_module->GetAccountUTC(link) : link;
 }
 
 void CWidgetIdsStandart::InstrumentsChanged(CIdsObject* session)
