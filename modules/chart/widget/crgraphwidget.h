@@ -231,6 +231,9 @@ public:
     void ActivateGraphModel();
     // Every price series takes the view word and the line type.
     void ChangeShowType(int view, int type);
+    // Every layer that shows an instrument takes the automatic scale, or leaves it; nothing while
+    // the window is loading.
+    void UpdateAutoScaleAdjust(bool on);
     // 5012: the print dialog, then the page.
     void Print();
     // One landscape page: the window at the page size less 1 cm margins, and the stamp.

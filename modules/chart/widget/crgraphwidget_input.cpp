@@ -92,13 +92,18 @@ void CRGraphWidget::enterEvent(QEnterEvent* event)
 }
 
 // The tool bar's automatic scale reaches every layer that shows an instrument.
-void CRGraphWidget::OnAutoScaleChanged(bool on)
+void CRGraphWidget::UpdateAutoScaleAdjust(bool on)
 {
     for (int i = 0; i < GetAreaCount() && !IsLoading(); ++i)
         for (CRGraphLayer* layer : GetArea(i)->GetLayers())
             if (std::any_of(layer->GetPrimitives().begin(), layer->GetPrimitives().end(),
                     [](const CRPrimitive* p) { return p->GetIndicator() && p->GetIndicator()->IsRoot(); }))
                 layer->UpdateAutoAdjustState(on);
+}
+
+void CRGraphWidget::OnAutoScaleChanged(bool on)
+{
+    UpdateAutoScaleAdjust(on);
     update();
 }
 
