@@ -23,6 +23,7 @@
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/host/firstpaint.h"
 #include "gui/models/standardmodels.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
@@ -122,6 +123,20 @@ bool isSecureProtocol(QSsl::SslProtocol protocol)
     }
 }
 
+// Every secure connection of the process keeps TLS 1.2 or later and checks its peer: the module
+// only raises a default that someone lowered, never lowers it. The default's first reading maps the
+// TLS library, so it is read once the main window has painted (no secure connection is made
+// before: the links are plain and the web pages come later).
+void RaiseTlsDefault()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    if (!isSecureProtocol(tls.protocol()))
+        tls.setProtocol(QSsl::SecureProtocols);
+    if (tls.peerVerifyMode() == QSslSocket::VerifyNone || tls.peerVerifyMode() == QSslSocket::QueryPeer)
+        tls.setPeerVerifyMode(QSslSocket::AutoVerifyPeer);
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
 // Clears secrets where the compiler may not drop the writes.
 void wipe(char* bytes, size_t size)
 {
@@ -144,14 +159,6 @@ CIdsModule::CIdsModule()
     std::memset(m_site.get(), 0, sizeof(csmWWWData));
     std::memset(m_account.get(), 0, sizeof(csmNameGetAccountData));
     std::memset(&m_separators, 0, sizeof m_separators);
-    // Every secure connection of the process keeps TLS 1.2 or later and checks its peer: the
-    // module only raises a default that someone lowered, never lowers it.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    if (!isSecureProtocol(tls.protocol()))
-        tls.setProtocol(QSsl::SecureProtocols);
-    if (tls.peerVerifyMode() == QSslSocket::VerifyNone || tls.peerVerifyMode() == QSslSocket::QueryPeer)
-        tls.setPeerVerifyMode(QSslSocket::AutoVerifyPeer);
-    QSslConfiguration::setDefaultConfiguration(tls);
 }
 
 CIdsModule::~CIdsModule()
@@ -197,8 +204,17 @@ int CIdsModule::OnStartModule()
 {
     StartIdsModule();
     SetInstance(this);
+    // Without a main window nothing will paint: the default is raised at once.
+    if (!m_mainWindowInterface)
+        RaiseTlsDefault();
     m_core->CoreEventSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
     m_core->CoreEventSubscribe(QString::fromLatin1(kHighlightEvent), GetEventInterface(), this);
+    return 0;
+}
+
+int CIdsModule::OnMainWindowLoading()
+{
+    Gui::AfterFirstPaint(getMainWindowHandle(), &RaiseTlsDefault);
     return 0;
 }
 

@@ -54,6 +54,7 @@ public:
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStartModule() override;
+    int OnMainWindowLoading() override;
     int OnMainWindowClosing() override;
     int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;

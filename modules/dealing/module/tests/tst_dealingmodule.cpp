@@ -1024,6 +1024,10 @@ void tst_DealingModule::exceptionsStopAtTheDispatcher()
 
 void tst_DealingModule::tlsDefaultStaysSecure()
 {
+    // The module raises the default that initTestCase lowered once the main window has painted
+    // (the test's main window is a peer without a widget: at the next turn of the event loop).
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    QTRY_COMPARE(QSslConfiguration::defaultConfiguration().protocol(), QSsl::SecureProtocols);
     const QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     QCOMPARE(tls.protocol(), QSsl::SecureProtocols);
     QVERIFY(tls.peerVerifyMode() != QSslSocket::VerifyNone);

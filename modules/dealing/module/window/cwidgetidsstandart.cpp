@@ -55,9 +55,11 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <any>
+
 #include <cstring>
 #include <ctime>
 
@@ -111,7 +113,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, this, &CWidgetIdsStandart::OnLevelChanged);
     SetStateIdsObject(0);
-    CreateAllComponents();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 }
 
 CWidgetIdsStandart::~CWidgetIdsStandart()
@@ -195,12 +199,12 @@ void CWidgetIdsStandart::Serialize(CXMLWorkData* data, bool load)
 
 void CWidgetIdsStandart::CreateAllComponents()
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    if (m_formPosition)
+        return;
+    QLayout* layout = this->layout();
     // The positions panel adds itself to the layout; the separator and the side panel follow.
     m_formPosition = new Gui::FormPosition(m_session.get(), this);
-    layout->setStretchFactor(m_formPosition, 1);
+    static_cast<QHBoxLayout*>(layout)->setStretchFactor(m_formPosition, 1);
     layout->addWidget(new Gui::PositionSeparatorWidget(this));
     m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
@@ -211,9 +215,33 @@ void CWidgetIdsStandart::CreateAllComponents()
         connect(m_session.get(), signal, m_formPosition, &Gui::FormPosition::Update);
 }
 
+Gui::FormPosition* CWidgetIdsStandart::GetFormPosition() const
+{
+    const_cast<CWidgetIdsStandart*>(this)->CreateAllComponents();
+    return m_formPosition;
+}
+
+Gui::FormInformation* CWidgetIdsStandart::GetFormInformation() const
+{
+    const_cast<CWidgetIdsStandart*>(this)->CreateAllComponents();
+    return m_formInformation;
+}
+
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
 {
-    return m_formPosition;
+    return GetFormPosition();
+}
+
+void CWidgetIdsStandart::showEvent(QShowEvent* event)
+{
+    if (!m_formPosition) {
+        CreateAllComponents();
+        // The window's children were shown before this event: the panels show now.
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    }
+    QWidget::showEvent(event);
 }
 
 void CWidgetIdsStandart::InitViewSystem()
@@ -342,9 +370,12 @@ void CWidgetIdsStandart::AnnounceLogin()
                 connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
                     &CIdsObject::PropertyChanged);
         }
-        // The panels read the account's settings, which exist from here on.
-        m_formPosition->Update();
-        m_formInformation->UpdateAccountInfo();
+        // The panels read the account's settings, which exist from here on (panels made later
+        // read them as they are made).
+        if (m_formPosition) {
+            m_formPosition->Update();
+            m_formInformation->UpdateAccountInfo();
+        }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         if (m_authorization)
             m_authorization->AuthorizationCompleted();

@@ -125,10 +125,12 @@ public:
     void ReleaseAuthorizationService();
 
     // The two panels: the positions list (also the parent of the dealing form dialog) and the
-    // account information beside it.
-    Gui::FormPosition* GetFormPosition() const { return m_formPosition; }
+    // account information beside it. They are QML forms, made when the window is first shown or
+    // when a caller first needs one, not with the window: the window is made at start, in a
+    // hidden host, long before the desk that shows it.
+    Gui::FormPosition* GetFormPosition() const;
     QWidget* GetDialogsParent() const;
-    Gui::FormInformation* GetFormInformation() const { return m_formInformation; }
+    Gui::FormInformation* GetFormInformation() const;
     // The position selected in the positions list and its instrument; null without one.
     const CPositionNlf* GetCurrentExPosition() const override;
     const instruments::Item* GetCurrentExInstr() const override;
@@ -264,6 +266,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void customEvent(QEvent* event) override;
+    // The panels are made as the window first shows.
+    void showEvent(QShowEvent* event) override;
 
 public slots:
     void ShowDealDlg();
@@ -324,7 +328,7 @@ private:
     // The commands of the dealer message forms, kept while the window lives.
     std::vector<std::unique_ptr<Command::ICommand>> m_commands;
     std::unique_ptr<Deal::WindowDealSession> m_deal;
-    // The panels are children of this window.
+    // The panels are children of this window; null until they are made.
     Gui::FormPosition* m_formPosition = nullptr;
     Gui::FormInformation* m_formInformation = nullptr;
     QPointer<Gui::QmlFormDialog> m_formDialog;

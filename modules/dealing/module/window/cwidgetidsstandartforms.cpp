@@ -106,7 +106,7 @@ void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
         if (QWidget* mainWindow = CMainWindowModuleWrapper().GetWindow())
             m_formDialog->PlaceToCenter(mainWindow);
     } else {
-        m_formDialog = new Gui::QmlFormDialog(m_formPosition, form);
+        m_formDialog = new Gui::QmlFormDialog(GetFormPosition(), form);
         connect(m_formDialog, &QDialog::accepted, this, &CWidgetIdsStandart::OnFormDialogFinished);
         connect(m_formDialog, &QDialog::rejected, this, &CWidgetIdsStandart::OnFormDialogFinished);
     }
@@ -300,13 +300,13 @@ void CWidgetIdsStandart::ShowStartReport()
 void CWidgetIdsStandart::ShowReportMessage(
     int status, const QString& first, const QString& second, const QString& third)
 {
-    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
+    m_reports->SetParent(GetFormPosition());
     m_reports->ShowReportMessage(status, first, second, third);
 }
 
 void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
 {
-    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
+    m_reports->SetParent(GetFormPosition());
     m_reports->ShowReportWindow(data);
 }
 
@@ -385,7 +385,7 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
     }
     Gui::WebWindows* library = IdsModule::WebLibrary::Get();
     Gui::RegistrationWindow* window = library
-        ? library->CreateAccountConverting(m_formPosition, m_session.get(), address, command, this)
+        ? library->CreateAccountConverting(GetFormPosition(), m_session.get(), address, command, this)
         : nullptr;
     if (!window) {
         LogMissingForm("Gui::FormDemoAccountConverting");
@@ -607,14 +607,12 @@ void CWidgetIdsStandart::PropertyChanged()
 
 void CWidgetIdsStandart::SetDefaultInstrument(const QString& name)
 {
-    if (m_formPosition)
-        m_formPosition->SetDefaultInstrument(name);
+    GetFormPosition()->SetDefaultInstrument(name);
 }
 
 void CWidgetIdsStandart::SetActivePosition(const QString& name)
 {
-    if (m_formPosition)
-        m_formPosition->SetActivePosition(name);
+    GetFormPosition()->SetActivePosition(name);
 }
 
 void CWidgetIdsStandart::PositionRequest(const events::EventPosition& request)

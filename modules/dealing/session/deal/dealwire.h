@@ -32,7 +32,7 @@ public:
     int GetCancelDelay() const;
     // The account's position on the instrument; false without one.
     bool GetPosition(int instrumentId, CPositionNlf& out) const;
-    // True when the instrument is missing, or no position is open on it and its minimum lot is
+    // True without an instrument, or when no position is open on it and its minimum lot is
     // larger than the free margin allows.
     bool IsAvailableFundsEnoughForMinLot(const instruments::Item* instrument) const;
     // Frame 193: the answer of a deal was taken.
