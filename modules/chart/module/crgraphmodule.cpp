@@ -236,11 +236,11 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
     return 0;
 }
 
-int CRGraphModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The indicator panels follow the new properties.
+int CRGraphModule::OnPropertyContainerSet(int answer, const levels::PropertyContainer*)
 {
-    if (!p1 || !GetProvider(PropertyManagerType))
-        return 1;
-    CModule::SetPropertyContainer(p1, p2);
+    if (answer != 0)
+        return answer;
     for (CRGraphWidget* widget : m_widgets) {
         for (int i = 0; i < widget->GetAreaCount(); ++i)
             widget->GetArea(i)->UpdateIndicatorPanelsVisiblity();

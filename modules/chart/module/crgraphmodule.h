@@ -52,7 +52,7 @@ public:
         &kChartTranslationCount };
 
     ModuleServices Services() override;
-    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;

@@ -169,7 +169,7 @@ void tst_GameModeRun::startsInGameModeAndTrades()
         const QJsonObject message = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
         // The store's own number names the file.
         QCOMPARE(QString::number(message.value(QStringLiteral("id")).toInt()), file.fileName());
-        QCOMPARE(message.value(QStringLiteral("header")).toString(), QStringLiteral("The quotes table"));
+        QCOMPARE(message.value(QStringLiteral("header")).toString(), QStringLiteral("The horizontal line"));
         QVERIFY(message.value(QStringLiteral("bodyTerminated")).toBool());
         // The body's length field counts the bytes to the file's end.
         const int lengthAt = message.value(QStringLiteral("version")).toInt() == 1 ? 1844 : 4916;

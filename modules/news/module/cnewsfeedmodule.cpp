@@ -472,16 +472,14 @@ void CNewsfeedModule::GetNewsFilters(bool& important, bool& rateOfChange) const
     rateOfChange = now.GetProperty<bool>(1, 2, false);
 }
 
-int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsfeedModule::OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous)
 {
     auto manager = GetProvider<levels::PropertyManager>();
-    if (!p1 || !manager || !manager->GetProvider())
+    if (answer != 0 || !previous || !manager || !manager->GetProvider())
         return 1;
-    const levels::PropertyContainer& current = manager->GetProvider()->GetProperties();
-    const auto* next = Record<const levels::PropertyContainer>(p1);
-    const bool changed = !current.IsEqualProperty<bool>(*next, 1, 0)
-        || !current.IsEqualProperty<QString>(*next, 1, 1) || !current.IsEqualProperty<bool>(*next, 1, 2);
-    CModule::SetPropertyContainer(p1, p2);
+    const levels::PropertyContainer& next = manager->GetProvider()->GetProperties();
+    const bool changed = !previous->IsEqualProperty<bool>(next, 1, 0)
+        || !previous->IsEqualProperty<QString>(next, 1, 1) || !previous->IsEqualProperty<bool>(next, 1, 2);
     UpdateProxySettings();
     if (changed && manager->GetProvider()) {
         const levels::PropertyContainer& now = manager->GetProvider()->GetProperties();
@@ -498,10 +496,9 @@ int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return 0;
 }
 
-int CNewsfeedModule::CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsfeedModule::OnPropertiesSerialized(int, ZQ_LPARAM kind)
 {
-    CModule::CorePropertySerialize(p1, p2);
-    const auto* type = Record<const int32_t>(p2);
+    const auto* type = Record<const int32_t>(kind);
     auto manager = GetProvider<levels::PropertyManager>();
     if (type && type[1] == 0 && manager && manager->GetProvider() && m_newsManager) {
         const QString language

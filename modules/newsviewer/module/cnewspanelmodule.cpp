@@ -218,10 +218,8 @@ void CNewsPanelModule::OnLevelChanged(int, int newLevel)
         ForgetIndicators();
 }
 
-int CNewsPanelModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsPanelModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (auto storage = GetProvider<Common::InstrumentsStorage>())
-        storage->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }
 
