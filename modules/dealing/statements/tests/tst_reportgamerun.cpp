@@ -77,7 +77,8 @@ void tst_ReportGameRun::statementThroughTheWindow()
             != QStringLiteral("<none>"),
         qPrintable(log));
 
-    // The browser was given the statement file the viewer wrote.
+    // The browser was given the statement file the viewer wrote, from its button.
+    QVERIFY2(received.contains(QStringLiteral("browser clicked 1")), qPrintable(log));
     const QString file = ZqTest::FixtureValue(received, QStringLiteral("viewer file "));
     QFile record(opened);
     QVERIFY2(record.open(QIODevice::ReadOnly), qPrintable(log));
