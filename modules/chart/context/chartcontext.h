@@ -92,6 +92,11 @@ public:
     virtual bool IsSimpleChange() const = 0;
     // Every chart re-reads its trade objects and repaints.
     virtual void UpdateAllTradeData() = 0;
+    // Every chart paints afresh.
+    virtual void UpdateAllScreenBuffer() = 0;
+    // The instrument pictures over every chart's lines; off when the module starts.
+    virtual bool IsInstrumentPictureShown() const = 0;
+    virtual void SetInstrumentPictureShown(bool shown) = 0;
     // Every chart repaints the trade objects it has.
     virtual void UpdateScreenFromTrade() = 0;
 

@@ -152,7 +152,7 @@ int CNewsfeedModule::DoInitialize(bool)
     return 0;
 }
 
-// The news windows rebuild their instrument lists here; no news window is made yet.
+// The news windows rebuild their instrument lists here; before the first window there are none.
 void CNewsfeedModule::OnAppendInstruments()
 {
     for (FormNews* window : m_windows)
@@ -279,13 +279,6 @@ int CNewsfeedModule::DoCoreReciveEvent(const ZQEvent& event)
     }
 }
 
-int CNewsfeedModule::Missing(const char* what)
-{
-    ShowLogInfo(LogTypeError, LogLevel2,
-        QStringLiteral("CNewsfeedModule: %1 is not built yet").arg(QLatin1String(what)));
-    return 1;
-}
-
 int CNewsfeedModule::ZqDealingAddAccount(const ZQEvent& event)
 {
     const auto* account = static_cast<const zqdDealAccount*>(event.data);
@@ -301,7 +294,7 @@ int CNewsfeedModule::ZqDealingAddAccount(const ZQEvent& event)
     return 0;
 }
 
-// The leaving account's name comes with the event: the module's own is cleared first.
+// The leaving account's name is in the event: the module's own is cleared first.
 int CNewsfeedModule::ZqDealingDelAccount(const ZQEvent& event)
 {
     m_accountName.clear();

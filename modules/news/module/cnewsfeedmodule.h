@@ -155,7 +155,6 @@ private:
     int NewsfeedModuleChangeAllLanguage(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ZqDealingAddAccount(const ZQEvent& event);
     int ZqDealingDelAccount(const ZQEvent& event);
-    int Missing(const char* what);
     FormNews* OurWindow(ZQ_WPARAM p1) const;
     int LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, FormOfSerialization form);
 
