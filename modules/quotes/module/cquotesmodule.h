@@ -4,6 +4,7 @@
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
 #include "modules/quotes/module/quotestranslations.h"
+#include "modules/quotes/rows/feeddigits.h"
 
 #include <QPointer>
 #include <QString>
@@ -70,6 +71,9 @@ public:
     // Empty outside start .. stop.
     std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const { return m_highlightManager; }
 
+    // The quote feed's digits of each instrument, which the rows show.
+    model::FeedDigits& GetFeedDigits() { return m_feedDigits; }
+
     const std::vector<Component>& GetComponents() const { return m_components; }
     const std::vector<Account>& GetAccounts() const { return m_accounts; }
     const std::vector<void*>& GetDealingInterfaces() const { return m_dealingInterfaces; }
@@ -110,5 +114,7 @@ private:
     QPointer<QWidget> m_mainWindowWidget;
     void* m_highlightEvent = nullptr;
     std::shared_ptr<TableGui::HighlightManager> m_highlightManager;
+    model::FeedDigits m_feedDigits;
+    bool m_listSubscribed = false;
     MessageTable m_messages;
 };
