@@ -10,6 +10,7 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -925,8 +926,8 @@ void LayerPainter::DrawGameModePanel(CRGraphLayer& layer, QPainter& painter)
     font.setPixelSize(14);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRect(left, 23, picture.width(), picture.height()), Qt::AlignCenter, layer.GetModule()->tr("gr0058"));
+    layer.GetWidget()->TextLayouts().Draw(painter, QRect(left, 23, picture.width(), picture.height()),
+        Qt::AlignCenter, layer.GetModule()->tr("gr0058"));
     painter.setRenderHints(hints, true);
     painter.setRenderHints(~hints, false);
 }

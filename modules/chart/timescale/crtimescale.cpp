@@ -9,6 +9,7 @@
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/textboundscache.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -233,7 +234,8 @@ void CRTimeScale::DrawLabel(QPainter& painter, const LabelRow& row, const QStrin
         = TextBoundsCache::Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     const int top = int(m_rect.top() + m_height * (row.coarse ? 0.5 : 0.02));
     painter.setPen(QColor(m_textColor));
-    painter.drawText(QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
+    m_widget->TextLayouts().Draw(
+        painter, QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
 }
 
 int CRTimeScale::TextWidth(QPainter& painter, const QString& text) const

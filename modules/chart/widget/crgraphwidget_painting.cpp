@@ -5,8 +5,10 @@
 #include "modules/chart/module/cchartimageexport.h"
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/exportvisitors.h"
+#include "modules/chart/painting/liveframe.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -14,6 +16,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -336,12 +339,38 @@ void CRGraphWidget::SetAreasLook(
     update();
 }
 
-void CRGraphWidget::paintEvent(QPaintEvent*)
+void CRGraphWidget::UpdateData()
+{
+    QRegion live;
+    if (m_liveFrame->Predicts(*this, live)) {
+        m_livePending = true;
+        update(live);
+        return;
+    }
+    update(DataRegion());
+}
+
+// The window on the screen keeps what its paints drew. A paint of the live rectangles draws the
+// whole window clipped to them, so that they show what a whole paint would, once the rest is
+// known to be as it was; else the window is painted whole, and this paint leaves the screen as
+// it was meanwhile (the window paints every pixel it covers, so that nothing paints under it).
+void CRGraphWidget::paintEvent(QPaintEvent* event)
 {
     if (m_loading || m_hidden || m_stopped)
         return;
+    const bool whole = (DataRegion() - event->region()).isEmpty();
+    const bool live = m_livePending && !whole;
+    m_livePending = false;
+    if (live && !m_liveFrame->Holds(*this)) {
+        m_liveFrame->Forget();
+        update(DataRegion());
+        return;
+    }
     QPainter painter(this);
     DrawAll(painter, true);
+    painter.end();
+    if (whole)
+        m_liveFrame->Take(*this);
 }
 
 void CRGraphWidget::OnSaveImgToFile()
