@@ -8,7 +8,6 @@
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
 #include "modules/chart/module/crgraphmodule.h"
-#include "modules/chart/painting/textboundscache.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
@@ -115,7 +114,8 @@ void Group::Draw() const
         painter.setPen(QPen(item->fillColor, 1, Qt::SolidLine));
         painter.setBrush(QBrush(item->fillColor, Qt::SolidPattern));
         const QString text = QString::number(item->value, 'f', Decimals(item->pointSize));
-        const QRect bounds = TextBoundsCache::Bounds(painter, widened, Qt::AlignLeft | Qt::AlignTop, text);
+        const QRect bounds
+            = widget->TextLayouts().Bounds(painter, widened, Qt::AlignLeft | Qt::AlignTop, text);
         const int th = bounds.height();
         const int tw = bounds.width();
         if (priceLine && item->IsChart() && item->position == Item::Normal)

@@ -1,7 +1,5 @@
 #include "modules/chart/painting/textboundscache.h"
 
-#include "modules/chart/painting/fontsignature_p.h"
-
 #include <QFont>
 #include <QHash>
 #include <QPaintDevice>
@@ -12,9 +10,60 @@
 namespace {
 constexpr int kMostEntries = 2048;
 
+// The font's own properties, not the font: a font kept past the application would be let go
+// after its engines.
+struct FontSignature
+{
+    QStringList families;
+    QString styleName;
+    qreal pointSize;
+    int pixelSize;
+    int weight;
+    int style;
+    int stretch;
+    int styleHint;
+    int styleStrategy;
+    int hinting;
+    int capitalization;
+    qreal letterSpacing;
+    int letterSpacingType;
+    qreal wordSpacing;
+    int decorations;
+
+    explicit FontSignature(const QFont& font)
+        : families(font.families())
+        , styleName(font.styleName())
+        , pointSize(font.pointSizeF())
+        , pixelSize(font.pixelSize())
+        , weight(font.weight())
+        , style(int(font.style()))
+        , stretch(font.stretch())
+        , styleHint(int(font.styleHint()))
+        , styleStrategy(int(font.styleStrategy()))
+        , hinting(int(font.hintingPreference()))
+        , capitalization(int(font.capitalization()))
+        , letterSpacing(font.letterSpacing())
+        , letterSpacingType(int(font.letterSpacingType()))
+        , wordSpacing(font.wordSpacing())
+        , decorations(int(font.underline()) | int(font.overline()) << 1 | int(font.strikeOut()) << 2
+              | int(font.kerning()) << 3 | int(font.fixedPitch()) << 4)
+    {
+    }
+
+    bool operator==(const FontSignature& other) const
+    {
+        return pointSize == other.pointSize && pixelSize == other.pixelSize && weight == other.weight
+            && style == other.style && stretch == other.stretch && styleHint == other.styleHint
+            && styleStrategy == other.styleStrategy && hinting == other.hinting
+            && capitalization == other.capitalization && letterSpacing == other.letterSpacing
+            && letterSpacingType == other.letterSpacingType && wordSpacing == other.wordSpacing
+            && decorations == other.decorations && styleName == other.styleName && families == other.families;
+    }
+};
+
 struct BoundsKey
 {
-    ChartText::FontSignature font;
+    FontSignature font;
     int dpiX;
     int dpiY;
     int direction;
@@ -43,7 +92,7 @@ QRect TextBoundsCache::Bounds(QPainter& painter, const QRect& rect, int flags, c
     // A scaled or turned painter lays text out for its transform: measured each time.
     if (!device || painter.worldTransform().type() > QTransform::TxTranslate)
         return painter.boundingRect(rect, flags, text);
-    BoundsKey key { ChartText::FontSignature(painter.font()), device->logicalDpiX(), device->logicalDpiY(),
+    BoundsKey key { FontSignature(painter.font()), device->logicalDpiX(), device->logicalDpiY(),
         int(painter.layoutDirection()), flags, rect, text };
     static QHash<BoundsKey, QRect> bounds;
     const auto found = bounds.constFind(key);

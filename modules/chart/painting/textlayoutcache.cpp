@@ -1,7 +1,5 @@
 #include "modules/chart/painting/textlayoutcache.h"
 
-#include "modules/chart/painting/fontsignature_p.h"
-
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -19,7 +17,7 @@ constexpr int kLayoutAlignments
 
 struct TextLayoutCache::Key
 {
-    ChartText::FontSignature font;
+    QFont font;
     int dpiX;
     int dpiY;
     QString text;
@@ -77,6 +75,36 @@ TextLayoutCache::Laid& TextLayoutCache::Layout(const Key& key, const QFont& font
     return kept;
 }
 
+TextLayoutCache::PaintScope::PaintScope(TextLayoutCache& cache, const QPainter& painter)
+    : m_cache(cache)
+{
+    if (const QPaintDevice* device = painter.device()) {
+        m_cache.m_scopeDevice = device;
+        m_cache.m_scopeDpiX = device->logicalDpiX();
+        m_cache.m_scopeDpiY = device->logicalDpiY();
+    }
+}
+
+TextLayoutCache::PaintScope::~PaintScope()
+{
+    m_cache.m_scopeDevice = nullptr;
+}
+
+TextLayoutCache::Laid* TextLayoutCache::Plain(QPainter& painter, int flags, const QString& text)
+{
+    QPaintDevice* device = painter.device();
+    const bool plain = device && (flags & ~kLayoutAlignments) == 0
+        && painter.layoutDirection() == Qt::LeftToRight
+        && painter.worldTransform().type() <= QTransform::TxTranslate && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) && !text.isEmpty();
+    if (!plain)
+        return nullptr;
+    const bool scoped = device == m_scopeDevice;
+    const Key key { painter.font(), scoped ? m_scopeDpiX : device->logicalDpiX(),
+        scoped ? m_scopeDpiY : device->logicalDpiY(), text };
+    return &Layout(key, painter.font(), device);
+}
+
 void TextLayoutCache::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
 {
     // The painter takes a whole-pixel rectangle as the same rectangle in real numbers.
@@ -85,35 +113,63 @@ void TextLayoutCache::Draw(QPainter& painter, const QRect& rect, int flags, cons
 
 void TextLayoutCache::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
 {
-    QPaintDevice* device = painter.device();
-    const bool plain = device && (flags & ~kLayoutAlignments) == 0
-        && painter.layoutDirection() == Qt::LeftToRight
-        && painter.worldTransform().type() <= QTransform::TxTranslate && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) && !text.isEmpty();
-    if (!plain) {
+    Laid* laid = Plain(painter, flags, text);
+    if (!laid) {
         painter.drawText(rect, flags, text);
         return;
     }
-    const Key key { ChartText::FontSignature(painter.font()), device->logicalDpiX(), device->logicalDpiY(),
-        text };
-    Laid& laid = Layout(key, painter.font(), device);
     qreal x = 0;
     qreal y = 0;
     if (flags & Qt::AlignBottom)
-        y = rect.height() - laid.height;
+        y = rect.height() - laid->height;
     else if (flags & Qt::AlignVCenter)
-        y = (rect.height() - laid.height) / 2;
+        y = (rect.height() - laid->height) / 2;
     if (flags & Qt::AlignRight)
-        x = rect.width() - laid.advance;
+        x = rect.width() - laid->advance;
     else if (flags & Qt::AlignHCenter)
-        x = (rect.width() - laid.advance) / 2;
+        x = (rect.width() - laid->advance) / 2;
     // A text larger than its rectangle is cut at it, as the painter cuts it.
-    const bool cut = laid.width > rect.width() || laid.height > rect.height();
+    const bool cut = laid->width > rect.width() || laid->height > rect.height();
     if (cut) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    laid.layout.lineAt(0).draw(&painter, QPointF(rect.x() + x, rect.y() + y));
+    laid->layout.lineAt(0).draw(&painter, QPointF(rect.x() + x, rect.y() + y));
     if (cut)
         painter.restore();
+}
+
+void TextLayoutCache::Draw(QPainter& painter, const QPoint& baseline, const QString& text)
+{
+    Laid* laid = Plain(painter, 0, text);
+    if (!laid) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    const QTextLine line = laid->layout.lineAt(0);
+    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+}
+
+int TextLayoutCache::Advance(QPainter& painter, const QString& text)
+{
+    Laid* laid = Plain(painter, 0, text);
+    return laid ? qRound(laid->advance) : painter.fontMetrics().horizontalAdvance(text);
+}
+
+QRect TextLayoutCache::Bounds(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    Laid* laid = Plain(painter, flags, text);
+    if (!laid)
+        return painter.boundingRect(rect, flags, text);
+    qreal x = 0;
+    qreal y = 0;
+    if (flags & Qt::AlignBottom)
+        y = rect.height() - laid->height;
+    else if (flags & Qt::AlignVCenter)
+        y = (rect.height() - laid->height) / 2;
+    if (flags & Qt::AlignRight)
+        x = rect.width() - laid->width;
+    else if (flags & Qt::AlignHCenter)
+        x = (rect.width() - laid->width) / 2;
+    return QRectF(rect.x() + x, rect.y() + y, laid->width, laid->height).toAlignedRect();
 }

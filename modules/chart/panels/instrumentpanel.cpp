@@ -52,7 +52,8 @@ void InstrumentPanel::Draw(QPainter& painter)
         draw(text, Qt::AlignHCenter | Qt::AlignTop, m_instrumentName);
     } else {
         // The name stays centred as a whole while its parts are drawn in two colours.
-        const int w = painter.fontMetrics().horizontalAdvance(m_instrumentName);
+        const int w = widget ? widget->TextLayouts().Advance(painter, m_instrumentName)
+                             : painter.fontMetrics().horizontalAdvance(m_instrumentName);
         const qreal c = 10.0 + pw * 0.5;
         const QRectF r(c - w / 2, text.top(), w / 2 * 2 + 1, text.height());
         QString rest = m_instrumentName;

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -786,4 +787,16 @@ private:
     std::unique_ptr<LiveFrame> m_liveFrame;
     // A data update asked for the live rectangles alone.
     bool m_livePending = false;
+    // The widths of the price texts the value strips are measured by, kept for one font.
+    class ScaleTextWidths
+    {
+    public:
+        int Width(const QFont& font, const QString& text);
+
+    private:
+        QFont m_font;
+        QHash<QString, int> m_widths;
+    };
+    ScaleTextWidths m_boldScaleTexts;
+    ScaleTextWidths m_scaleTexts;
 };

@@ -6,6 +6,7 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/painting/liveframe.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
@@ -144,8 +145,14 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         return;
     if (!full && ((m_pictureValid && !m_inputRepaint) || m_hidden))
         return;
+    const TextLayoutCache::PaintScope texts(*m_textLayouts, painter);
     SetAreasRects(GetChartRect());
-    painter.eraseRect(0, 0, width(), height());
+    // The areas are filled with their own colour at once: only the rest is erased first.
+    QRegion erased(0, 0, width(), height());
+    for (const CRGraphArea* area : m_areas)
+        erased -= area->GetRect();
+    for (const QRect& rect : erased)
+        painter.eraseRect(rect);
     for (const CRGraphArea* area : m_areas)
         painter.fillRect(area->GetRect(), QColor(QRgb(area->GetProperties().backgroundColor)));
     m_timeScaleDirty = true;
@@ -292,15 +299,13 @@ void CRGraphWidget::UpdateScaleWidth()
     const QFont areaFont = m_areas.empty() ? m_areaFont : m_areas.front()->GetProperties().font;
     QFont bold = areaFont;
     bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
     for (const CRIndicator* group : m_indicators) {
         const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
         if (!line || !MeasuresScale(line))
             continue;
         const BaseDpa::FieldType field = line->HasField(BaseDpa::HIGH) ? BaseDpa::HIGH : BaseDpa::VALUE;
         const double highest = line->FindMaxElement(field, 0, line->GetDataPointCount() - 1);
-        const QRect measured = boldMetrics.boundingRect(rect(), kLeftTop, PriceText(line, highest));
-        const int e = measured.right() - measured.left();
+        const int e = m_boldScaleTexts.Width(bold, PriceText(line, highest));
         if (e + 11 > m_rightScaleWidth)
             m_rightScaleWidth = e + 16;
     }
@@ -309,13 +314,11 @@ void CRGraphWidget::UpdateScaleWidth()
 
     int label = 0;
     if (!m_areas.empty() && m_lastValueLabel) {
-        const QFontMetrics metrics(areaFont);
         for (const CRIndicator* group : m_indicators) {
             const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
             if (!group->IsRoot() || !line || !MeasuresScale(line))
                 continue;
-            const QRect measured = metrics.boundingRect(rect(), kLeftTop, PriceText(line, line->GetOpen(0)));
-            label = std::max(label, measured.right() - measured.left() + 11);
+            label = std::max(label, m_scaleTexts.Width(areaFont, PriceText(line, line->GetOpen(0))) + 11);
         }
     }
     if (m_leftScaleShown && !m_rightScaleShown && m_lastValueLabel)
@@ -326,6 +329,25 @@ void CRGraphWidget::UpdateScaleWidth()
         m_leftScaleWidth = 0;
     if (!m_rightScaleShown)
         m_rightScaleWidth = 0;
+}
+
+int CRGraphWidget::ScaleTextWidths::Width(const QFont& font, const QString& text)
+{
+    if (font != m_font) {
+        m_font = font;
+        m_widths.clear();
+    }
+    const auto found = m_widths.constFind(text);
+    if (found != m_widths.constEnd())
+        return *found;
+    constexpr int kMostTexts = 256;
+    if (m_widths.size() >= kMostTexts)
+        m_widths.clear();
+    // Left-aligned at the top-left corner: the width is the text's alone, whatever the rectangle.
+    const QRect measured = QFontMetrics(font).boundingRect(QRect(0, 0, 1, 1), kLeftTop, text);
+    const int width = measured.right() - measured.left();
+    m_widths.insert(text, width);
+    return width;
 }
 
 void CRGraphWidget::SetAreasLook(
