@@ -68,6 +68,8 @@ inline QProcessEnvironment GameRunEnvironment(const TerminalBundle& bundle)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), bundle.path() + QStringLiteral("/home"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), bundle.path() + QStringLiteral("/home/.local/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), bundle.path() + QStringLiteral("/home/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), bundle.path() + QStringLiteral("/home/.cache"));
     env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), bundle.recordFile());
     return env;
 }
@@ -123,6 +125,13 @@ inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvir
         = QStringLiteral("exit status %1, code %2\n").arg(int(terminal.exitStatus())).arg(terminal.exitCode())
         + QString::fromUtf8(run.output.right(600)) + QStringLiteral("\n---\n") + run.received.join('\n')
         + QStringLiteral("\n---\n") + QString::fromUtf8(run.output.right(20000));
+    if (!run.cleanExit) {
+        const QByteArray text
+            = (QStringLiteral("--- terminal run did not end cleanly: ") + run.log.section('\n', 0, 0)
+                + QStringLiteral("\n--- output\n") + QString::fromUtf8(run.output) + bundle.logTails())
+                  .toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    }
     return run;
 }
 

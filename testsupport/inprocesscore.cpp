@@ -7,11 +7,23 @@
 
 #include <QCoreApplication>
 
+#include <xercesc/util/PlatformUtils.hpp>
+
 #include <cstring>
 
 namespace ZqTest {
 
 InProcessCore* InProcessCore::s_current = nullptr;
+
+InProcessCore::XercesUse::XercesUse()
+{
+    xercesc::XMLPlatformUtils::Initialize("en_US");
+}
+
+InProcessCore::XercesUse::~XercesUse()
+{
+    xercesc::XMLPlatformUtils::Terminate();
+}
 
 InProcessCore::InProcessCore()
     : m_core(std::make_unique<CCore>())

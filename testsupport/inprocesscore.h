@@ -54,6 +54,14 @@ public:
     void* Object(const char* type, const char* provider, const char* name) const;
 
 private:
+    // The terminal initialises Xerces before it makes its core, and the core's readers rely on it.
+    struct XercesUse
+    {
+        XercesUse();
+        ~XercesUse();
+        XercesUse(const XercesUse&) = delete;
+        XercesUse& operator=(const XercesUse&) = delete;
+    } m_xerces;
     std::unique_ptr<CCore> m_core;
     bool m_translator = false;
     bool m_stopped = false;

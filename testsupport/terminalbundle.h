@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 class TerminalBundle
 {
 public:
@@ -52,6 +54,8 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), m_dir.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/home/.local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/home/.config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.path() + QStringLiteral("/home/.cache"));
         env.insert(QStringLiteral("ZQ_FIXTURE_LOG"), recordFile());
         for (const QString& kv : extraEnv) {
             const int eq = kv.indexOf(QLatin1Char('='));
@@ -60,17 +64,52 @@ public:
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(workFolder());
         p.start(terminal(), {});
-        if (!p.waitForFinished(timeoutMs)) {
+        const bool finished = p.waitForFinished(timeoutMs);
+        if (!finished) {
             p.kill();
             p.waitForFinished();
-            m_output = p.readAllStandardOutput() + p.readAllStandardError();
-            return -1;
         }
         m_output = p.readAllStandardOutput() + p.readAllStandardError();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const int code = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        // A run that did not end well shows what the terminal said: ctest prints it with the
+        // failure, and a passing test's output is not shown.
+        if (code != 0) {
+            const QByteArray text = (QStringLiteral("--- terminal run: %1, exit status %2, code %3\n")
+                                         .arg(finished ? QStringLiteral("ended") : QStringLiteral("killed"))
+                                         .arg(int(p.exitStatus()))
+                                         .arg(p.exitCode())
+                + report())
+                                        .toLocal8Bit();
+            std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+        }
+        return code;
     }
 
     QByteArray output() const { return m_output; }
+
+    // The run's output and the tails of the core's logs, newest last, for failure messages.
+    QString report() const
+    {
+        return QStringLiteral("--- output\n") + QString::fromLocal8Bit(m_output) + logTails();
+    }
+
+    // The tails of the core's logs in the user's temporary folder, oldest first.
+    QString logTails(qsizetype logBytes = 20000) const
+    {
+        QString text;
+        QDir temp(userData() + QStringLiteral("/Temp"));
+        const QFileInfoList logs
+            = temp.entryInfoList({ QStringLiteral("*.log") }, QDir::Files, QDir::Time | QDir::Reversed);
+        for (const QFileInfo& log : logs) {
+            QFile file(log.filePath());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            text += QStringLiteral("--- %1\n").arg(log.fileName())
+                + QString::fromLocal8Bit(bytes.right(logBytes));
+        }
+        return text;
+    }
     QString userData() const { return m_dir.path() + QStringLiteral("/home/.local/share/Solvane"); }
     QString resources() const { return m_dir.path() + QStringLiteral("/Resources"); }
 

@@ -106,6 +106,28 @@ void tst_Layering::plantedInclude_data()
                                               << "modules/shell/api/m.h" << true;
     QTest::newRow("indicators use the chart api") << "modules/indicators/x.cpp"
                                                   << "modules/chart/api/chartmessages.h" << true;
+    QTest::newRow("messages use the dealing api") << "modules/messages/x.cpp"
+                                                  << "modules/dealing/api/dealingmodulerecords.h" << false;
+    QTest::newRow("messages use the shell api") << "modules/messages/x.cpp"
+                                                << "modules/shell/api/m.h" << true;
+    // The chart, shell and news viewer rooms reach their module through its context only.
+    QTest::newRow("chart room uses the chart module") << "modules/chart/areas/x.cpp"
+                                                      << "modules/chart/module/crgraphmodule.h" << true;
+    QTest::newRow("chart api uses the chart module") << "modules/chart/api/x.h"
+                                                     << "modules/chart/module/crgraphmodule.h" << true;
+    QTest::newRow("../ shell room uses the shell module") << "modules/shell/pages/x.cpp"
+                                                          << "../module/shellmodule.h" << true;
+    QTest::newRow("<> news viewer room uses its module") << "modules/newsviewer/panel/x.cpp"
+                                                         << "<modules/newsviewer/module/n.h>" << true;
+    QTest::newRow("chart module folder uses the chart module")
+        << "modules/chart/module/x.cpp"
+        << "modules/chart/module/crgraphmodule.h" << false;
+    QTest::newRow("chart exports use the chart module") << "modules/chart/moduleexports.cpp"
+                                                        << "modules/chart/module/crgraphmodule.h" << false;
+    QTest::newRow("chart room uses the chart context") << "modules/chart/areas/x.cpp"
+                                                       << "modules/chart/context/chartcontext.h" << false;
+    QTest::newRow("a chart test uses the chart module") << "modules/chart/tests/tst_x.cpp"
+                                                        << "modules/chart/module/crgraphmodule.h" << false;
 }
 
 bool tst_Layering::plant(const QTemporaryDir& tree, const QString& file, const QString& include)

@@ -5,13 +5,13 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/cchooselayerdialog.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/instrumentpanel.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -40,7 +40,7 @@ int ColorValue(unsigned int color)
 }
 } // namespace
 
-CRGraphArea::Properties::Properties(const CRGraphModule* module)
+CRGraphArea::Properties::Properties(const ChartContext* module)
     : backgroundColor(0xF8F8F8)
     , gridColor(0xECE9D8)
     , textColor(0x7C7B68)
@@ -70,14 +70,14 @@ void CRGraphArea::Properties::FromXml(CXMLWorkData* node)
 CRGraphArea::CRGraphArea(CRGraphWidget* widget, float heightFraction, const QString& name)
     : QObject(widget)
     , m_widget(widget)
-    , m_properties(widget->GetModule())
+    , m_properties(widget->Context())
     , m_heightFraction(heightFraction)
     , m_name(name)
-    , m_token(widget->GetModule()->NextId())
+    , m_token(widget->Context()->NextId())
     , m_panels(std::make_unique<IndicatorPanelList>(this))
 {
     if (!m_widget->IsLoading())
-        AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
+        AddGraphLayer(new CRGraphLayer(this, Context()->tr("G0034") + QStringLiteral(" 1")));
     m_instrumentPanel = std::make_unique<InstrumentPanel>(this);
 }
 
@@ -194,9 +194,9 @@ CRPrimitive* CRGraphArea::GetBasePrimitive() const
     return chosen;
 }
 
-CRGraphModule* CRGraphArea::GetModule() const
+ChartContext* CRGraphArea::Context() const
 {
-    return m_widget->GetModule();
+    return m_widget->Context();
 }
 
 int CRGraphArea::GetIndex() const
@@ -216,7 +216,7 @@ int CRGraphArea::FindLayer(const CRGraphLayer* layer) const
 void CRGraphArea::AddGraphLayer(CRGraphLayer* layer)
 {
     m_layers.push_back(layer);
-    m_widget->UndoMilestone(GetModule()->tr("Create layer"));
+    m_widget->UndoMilestone(Context()->tr("Create layer"));
 }
 
 void CRGraphArea::InsertGraphLayer(int index, CRGraphLayer* layer)
@@ -225,7 +225,7 @@ void CRGraphArea::InsertGraphLayer(int index, CRGraphLayer* layer)
         m_layers.push_back(layer);
     else
         m_layers.insert(m_layers.begin() + index, layer);
-    m_widget->UndoMilestone(GetModule()->tr("Create layer"));
+    m_widget->UndoMilestone(Context()->tr("Create layer"));
 }
 
 void CRGraphArea::DeleteGraphLayer(int index, bool)
@@ -246,7 +246,7 @@ void CRGraphArea::OnDeleteLayer(int index)
     CRGraphWidget::RunCommand(CommandFactory::LayerDel, index, this);
     DeleteGraphLayer(index, true);
     if (m_layers.empty())
-        AddGraphLayer(new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" 1")));
+        AddGraphLayer(new CRGraphLayer(this, Context()->tr("G0034") + QStringLiteral(" 1")));
     m_widget->UpdatePrimitiveCount();
     m_widget->UpdatePrimitivePositions();
     m_widget->update();
@@ -275,7 +275,7 @@ CRGraphLayer* CRGraphArea::GetLayer(int index, const QString& name)
         // The dialog is modal: the area may have left the window meanwhile.
         if (m_widget->FindArea(this) < 0)
             return nullptr;
-        auto* layer = new CRGraphLayer(this, GetModule()->tr("G0034") + QStringLiteral(" %1").arg(count + 1));
+        auto* layer = new CRGraphLayer(this, Context()->tr("G0034") + QStringLiteral(" %1").arg(count + 1));
         AddGraphLayer(layer);
         return layer;
     }
@@ -287,7 +287,7 @@ CRGraphLayer* CRGraphArea::GetLayer(int index, const QString& name)
 QFont CRGraphArea::ChartFont() const
 {
     QFont font = m_properties.font;
-    if (auto model = GetModule()->GetProvider<Model::FontModel>()) {
+    if (auto model = Context()->GetProvider<Model::FontModel>()) {
         font = QFont(model->GetFamily(Model::FontModel::FontGraphGUILabel));
         font.setPointSize(model->GetSize(Model::FontModel::FontGraphGUILabel));
     }
@@ -310,7 +310,7 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         lines += m_widget->GetLayerPrimitivesCount(layer, false);
     if (lines == 0) {
         painter.setPen(QColor(QRgb(m_properties.textColor)));
-        const QString text = GetModule()->tr("G0048Message");
+        const QString text = Context()->tr("G0048Message");
         const QRect bounds = painter.boundingRect(m_rect, Qt::AlignLeft | Qt::AlignTop, text);
         const int bw = bounds.width();
         const int bh = bounds.height();
@@ -332,7 +332,7 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     // The week-end notice goes over the lines, so its text stays readable.
     if (!m_layers.empty() && m_widget->IsInGameMode())
         m_layers.front()->DrawGameModePanel(painter);
-    if (CTradeModule* trade = GetModule()->GetTradeModule())
+    if (CTradeModule* trade = Context()->GetTradeModule())
         trade->Draw(painter, this);
     {
         // The labels clip to the area with its scales; the border below is drawn unclipped.
@@ -450,7 +450,7 @@ CRGraphArea* CRGraphArea::FromXml(CRGraphWidget* widget, CXMLWorkData* node)
     for (int i = 0; i < count; ++i)
         widget->GetArea(i)->SetHeightFraction(fraction);
     auto* area = new CRGraphArea(
-        widget, fraction, widget->GetModule()->tr("G0017") + QStringLiteral(" %1").arg(count + 1));
+        widget, fraction, widget->Context()->tr("G0017") + QStringLiteral(" %1").arg(count + 1));
     area->m_properties.FromXml(node);
     widget->InsertArea(index, area);
     return area;

@@ -12,7 +12,7 @@ class CRGraphLayer;
 class IndicatorPanelList;
 class InstrumentPanel;
 class CRPrimitive;
-class CRGraphModule;
+class ChartContext;
 class CRGraphWidget;
 class CXMLWorkData;
 class QPainter;
@@ -25,7 +25,7 @@ public:
     // Colours and font of an area.
     struct Properties
     {
-        explicit Properties(const CRGraphModule* module);
+        explicit Properties(const ChartContext* module);
         explicit Properties(const CRGraphWidget* widget);
         void FromXml(CXMLWorkData* node);
 
@@ -39,7 +39,7 @@ public:
     ~CRGraphArea() override;
 
     CRGraphWidget* GetWidget() const { return m_widget; }
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
     int GetIndex() const;
     int GetToken() const { return m_token; }
     // The line new drawing tools and indicators attach to: selected lines first, then the

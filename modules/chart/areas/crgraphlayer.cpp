@@ -7,11 +7,11 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/interaction/layerhittest.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -39,7 +39,7 @@ CRGraphLayer::CRGraphLayer(CRGraphArea* area, const QString& name)
     : m_area(area)
     , m_autoAdjust(std::make_shared<Graph::AutoAdjustState>())
     , m_name(name)
-    , m_token(area->GetModule()->NextId())
+    , m_token(area->Context()->NextId())
     , m_valueMax(-kUnset)
     , m_valueMin(kUnset)
     , m_paintState(std::make_unique<LayerPaintState>())
@@ -123,9 +123,9 @@ int CRGraphLayer::FindPrimitive(const CRPrimitive* primitive) const
     return it == m_primitives.end() ? -1 : int(it - m_primitives.begin());
 }
 
-CRGraphModule* CRGraphLayer::GetModule() const
+ChartContext* CRGraphLayer::Context() const
 {
-    return m_area->GetModule();
+    return m_area->Context();
 }
 
 CRGraphWidget* CRGraphLayer::GetWidget() const
@@ -202,7 +202,7 @@ void CRGraphLayer::UpdateTradeData()
 {
     m_tradePositions.clear();
     m_tradeOrders.clear();
-    CTradeModule* trade = GetModule() ? GetModule()->GetTradeModule() : nullptr;
+    CTradeModule* trade = Context() ? Context()->GetTradeModule() : nullptr;
     if (!trade)
         return;
     for (const CRPrimitive* line : m_primitives) {
@@ -257,7 +257,7 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
         return;
     if (!reading) {
         const int index = GetIndex();
-        node->writeString("Name", GetModule()->tr("G0034") + QLatin1Char(' ') + QString::number(index));
+        node->writeString("Name", Context()->tr("G0034") + QLatin1Char(' ') + QString::number(index));
         node->writeFloat("LocalMin", float(m_valueMin), kRangePrecision);
         node->writeFloat("LocalMax", float(m_valueMax), kRangePrecision);
         node->writeInteger("Index", index);
@@ -280,10 +280,10 @@ void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
 
 int CRGraphLayer::SendToCore(unsigned message, const void* p1, const void* p2) const
 {
-    ZQ_SEND_MESSAGE send = GetModule()->GetSendFunction();
+    ZQ_SEND_MESSAGE send = Context()->GetSendFunction();
     if (!send)
         return -1;
-    return send(GetModule()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
+    return send(Context()->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
         reinterpret_cast<ZQ_LPARAM>(p2));
 }
 
@@ -317,7 +317,7 @@ void CRGraphLayer::SavePrimitives(CXMLWorkData* node) const
 void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
 {
     CRGraphWidget* widget = GetWidget();
-    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    auto levels = Context()->GetProvider<levels::LevelsManager>();
     const int level = levels ? levels->CurrentLevel() : 0;
     std::vector<CRIndicator*> groups;
     for (std::unique_ptr<CXMLWorkData> child(node->getFirstNode("Primitive")); child;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class CRGraphArea;
-class CRGraphModule;
+class ChartContext;
 class CRPrimitive;
 class CTradeOrder;
 class CTradePosition;
@@ -35,7 +35,7 @@ public:
     ~CRGraphLayer() override;
 
     CRGraphArea* GetArea() const { return m_area; }
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
     CRGraphWidget* GetWidget() const;
     int GetIndex() const;
     // The layer's lines in drawing order; the indicator groups own them.

@@ -12,11 +12,11 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/clipboard/clipboardtree.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/trade/ctrademodule.h"
@@ -70,7 +70,7 @@ QByteArray WithoutTerminator(QByteArray bytes)
 
 ChartClipboard::ChartClipboard(CRGraphWidget* widget)
     : m_widget(widget)
-    , m_token(widget->GetModule()->NextId())
+    , m_token(widget->Context()->NextId())
 {
 }
 
@@ -116,7 +116,7 @@ void ChartClipboard::DeselectTesterObjects(bool asText)
         deselected = true;
     }
     if (deselected)
-        m_widget->ShowWarningAndLog(m_widget->GetModule()->tr("G0159"));
+        m_widget->ShowWarningAndLog(m_widget->Context()->tr("G0159"));
 }
 
 // The smallest time, x, y and highest value over the selected studies; x and y as fractions of the
@@ -164,7 +164,7 @@ void ChartClipboard::BasePoint(objCopyNode& point) const
 CRPrimitive* ChartClipboard::ParentLine(const CRPrimitive* line) const
 {
     const std::vector<void*> path
-        = Interface::Core(m_widget->GetModule()).GetFullPathHandleDpa(line->GetIndicator()->GetHandle());
+        = Interface::Core(m_widget->Context()).GetFullPathHandleDpa(line->GetIndicator()->GetHandle());
     if (path.empty() || !path.front())
         return nullptr;
     const CRIndicator* parent = m_widget->FindIndicator(path.front());
@@ -246,7 +246,7 @@ const objCopyNode* ChartClipboard::NodeOfParent(
 
 QByteArray ChartClipboard::WriteTree(std::vector<objCopyNode>& list)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || list.empty())
         return QByteArray();
@@ -287,7 +287,7 @@ QByteArray ChartClipboard::WriteTree(std::vector<objCopyNode>& list)
 
 void ChartClipboard::WriteNode(objCopyNode& entry, CXMLWorkData* parent, void* serializer)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     void* core = module->GetCoreHandle();
     auto ask = [&](unsigned message, const void* p1, void* p2) {
@@ -365,7 +365,7 @@ void ChartClipboard::PasteObjects()
         }
     }
     if (m_widget->IsReportChart()) {
-        m_widget->ShowWarningAndLog(m_widget->GetModule()->tr("G0147"));
+        m_widget->ShowWarningAndLog(m_widget->Context()->tr("G0147"));
         return;
     }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -377,7 +377,7 @@ void ChartClipboard::PasteObjects()
 
 bool ChartClipboard::PasteTree(const QByteArray& bytes)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     // A chart left without areas (an empty chart after a desk save) takes the objects into a new one.
     const bool noArea = m_widget->GetAreaCount() == 0;
@@ -471,7 +471,7 @@ bool ChartClipboard::IsCreated(CXMLWorkData* node) const
 
 void ChartClipboard::Skip(CXMLWorkData* node, const QString& why) const
 {
-    m_widget->GetModule()->ShowLogInfo(LogTypeError, LogLevel5,
+    m_widget->Context()->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::PasteObjects: object %1 skipped: %2")
             .arg(node->readInteger("NodeIndex", 0))
             .arg(why));
@@ -488,7 +488,7 @@ void* ChartClipboard::Owner(CXMLWorkData* node, int objectType)
         Skip(node, QStringLiteral("owner %1/%2/%3 not accepted").arg(type, provider, name));
         return nullptr;
     }
-    void* owner = Interface::Core(m_widget->GetModule())
+    void* owner = Interface::Core(m_widget->Context())
                       .GetInterface(type.toLatin1().constData(), provider.toLatin1().constData(),
                           name.toLatin1().constData());
     if (!owner)
@@ -578,7 +578,7 @@ void ChartClipboard::PasteInstrument(CXMLWorkData* node)
     CRGraphLayer* layer
         = InstrumentLayer(m_widget->GetArea(m_pasteArea), name, node->readInteger("Layer", 0), chosen);
     if (!layer) {
-        m_widget->GetModule()->ShowLogInfo(LogTypeError, LogLevel5,
+        m_widget->Context()->ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("CRGraphWidget::PasteInstrument: Can't create Layer |%1|%2")
                 .arg(QString::fromLatin1(__FILE__))
                 .arg(__LINE__));
@@ -722,7 +722,7 @@ void ChartClipboard::PasteLineStudy(CXMLWorkData* node, CXMLWorkData* parent)
     try {
         study = new CRLineStudy(base, iface, kind.constData(), at);
     } catch (const std::exception&) {
-        m_widget->GetModule()->ShowLogInfo(
+        m_widget->Context()->ShowLogInfo(
             LogTypeError, LogLevel5, QStringLiteral("CRGraphWidget::PasteLineStudy: Can't create LS"));
         return;
     }
@@ -731,7 +731,7 @@ void ChartClipboard::PasteLineStudy(CXMLWorkData* node, CXMLWorkData* parent)
         Skip(node, QStringLiteral("no study of kind %1").arg(QString::fromLatin1(kind)));
         return;
     }
-    ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_widget->Context()->GetSendFunction();
     coreCopyObject paste { study->GetObject(), NodeRef(node) };
     if (kind == "Andrews Pitchfork")
         send(iface, CORE_CP_PASTE_OBJECT, reinterpret_cast<ZQ_WPARAM>(&paste), 0);
@@ -751,7 +751,7 @@ void ChartClipboard::PasteLineStudy(CXMLWorkData* node, CXMLWorkData* parent)
 
 void ChartClipboard::DeleteObjects()
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     CTradeModule* trade = module->IsTradeDataAvailable() ? module->GetTradeModule() : nullptr;
     const bool drawing = m_widget->GetInput()->GetDrawing() != nullptr;
     if (trade && !drawing) {

@@ -5,10 +5,10 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
@@ -26,7 +26,7 @@ const char kGraphicFailed[] = "GraphWidget: creating CXMLWorkData node \"Graphic
 
 QByteArray LevelNodeName(const CRGraphWidget& widget)
 {
-    auto levels = widget.GetModule()->GetProvider<levels::LevelsManager>();
+    auto levels = widget.Context()->GetProvider<levels::LevelsManager>();
     return "Level" + QByteArray::number(levels ? levels->CurrentLevel() : 0);
 }
 
@@ -74,7 +74,7 @@ void ChartDesk::Serialize(CXMLWorkData& node, bool reading)
     if (!graphic) {
         // A chart saved before it held anything has no node to read: that is no failure.
         if (!reading)
-            m_widget.GetModule()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kGraphicFailed));
+            m_widget.Context()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kGraphicFailed));
         return;
     }
     if (reading)
@@ -126,7 +126,7 @@ void ChartDesk::Save(CXMLWorkData& graphic)
     for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
         std::unique_ptr<CXMLWorkData> child(graphic.createNode("GraphArea", 1));
         if (!child) {
-            m_widget.GetModule()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
+            m_widget.Context()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
             return;
         }
         child->clearNode();
@@ -160,8 +160,8 @@ void ChartDesk::Load(CXMLWorkData& graphic)
             CRGraphArea* area = m_widget.GetArea(index);
             if (!area) {
                 const bool first = m_widget.GetAreaCount() == 0;
-                area = new CRGraphArea(&m_widget, 1.0f,
-                    m_widget.GetModule()->tr("G0017") + QStringLiteral(" %1").arg(index + 1));
+                area = new CRGraphArea(
+                    &m_widget, 1.0f, m_widget.Context()->tr("G0017") + QStringLiteral(" %1").arg(index + 1));
                 area->SetProperties(CRGraphArea::Properties(&m_widget));
                 m_widget.InsertArea(m_widget.GetAreaCount(), area);
                 if (first)
@@ -240,20 +240,20 @@ void ChartDesk::SaveDesktop(CXMLWorkData& node)
 
     std::unique_ptr<CXMLWorkData> level(node.createNode(LevelNodeName(m_widget).constData(), 0));
     if (!level) {
-        m_widget.GetModule()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
+        m_widget.Context()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
         return;
     }
     level->writeString("IdList", IdListText(ObjectIds()));
     std::unique_ptr<CXMLWorkData> areas(level->createNode("GraphAreaList", 0));
     if (!areas) {
-        m_widget.GetModule()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
+        m_widget.Context()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
         return;
     }
     areas->clearNode();
     for (int i = 0; i < m_widget.GetAreaCount(); ++i) {
         std::unique_ptr<CXMLWorkData> child(areas->createNode("GraphArea", 1));
         if (!child) {
-            m_widget.GetModule()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
+            m_widget.Context()->ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(kAreaFailed));
             return;
         }
         child->clearNode();

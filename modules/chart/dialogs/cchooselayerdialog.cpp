@@ -2,8 +2,8 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QHBoxLayout>
@@ -41,7 +41,7 @@ CChooseLayerDialog::CChooseLayerDialog(const CRGraphArea* area, int row, const Q
     , m_tree(new QTreeWidget(this))
     , m_result(row)
 {
-    const CRGraphModule* module = area->GetModule();
+    const ChartContext* module = area->Context();
     setModal(true);
     QString title = module->tr("G0059");
     if (!name.isEmpty())

@@ -1,7 +1,7 @@
 #include "modules/chart/dialogs/checkrows.h"
 
 #include "modules/chart/areas/crgrapharea.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QTreeWidget>
@@ -76,7 +76,7 @@ QString CountedNames(const QStringList& names)
 QTreeWidget* MakeScopeTree(
     QWidget* dialog, CRGraphWidget* chart, const std::function<QStringList(CRGraphLayer*)>& layerNames)
 {
-    const CRGraphModule* module = chart->GetModule();
+    const ChartContext* module = chart->Context();
     auto* tree = new QTreeWidget(dialog);
     tree->setGeometry(10, 10, 230, 150);
     tree->setRootIsDecorated(false);
@@ -105,7 +105,7 @@ QTreeWidget* MakeTypeList(QWidget* dialog, const CRGraphWidget* chart)
 {
     auto* list = new QTreeWidget(dialog);
     list->setGeometry(10, 170, 230, 100);
-    list->setHeaderLabels({ chart->GetModule()->tr("G0156") });
+    list->setHeaderLabels({ chart->Context()->tr("G0156") });
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
     AddTypeRow(list, QStringLiteral("All"), QStringLiteral("All"));

@@ -3,12 +3,12 @@
 #include "api/instrumentrecords.h"
 #include "api/uiservicemessages.h"
 #include "common/utf16/fixedutf16.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/buttoncancel.h"
 #include "modules/chart/dialogs/buttonhelp.h"
 #include "modules/chart/geometry/chartutil.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QCloseEvent>
@@ -49,7 +49,7 @@ CSelectPrimitiveWidget::CSelectPrimitiveWidget(CRGraphWidget* chart, QString tit
     , m_comboBox(new QComboBox(this))
     , m_templateMode(templateMode)
 {
-    const CRGraphModule* module = chart->GetModule();
+    const ChartContext* module = chart->Context();
     setModal(true);
     resize(400, 128);
     move(chart->mapToGlobal(QPoint(0, 0))
@@ -142,7 +142,7 @@ void CSelectPrimitiveWidget::OnHelp()
     char16_t page[1024];
     std::memset(page, 0, sizeof page);
     Common::SetFixedUtf16Text(page, QStringLiteral("gr_win1.htm"));
-    const CRGraphModule* module = m_chart->GetModule();
+    const ChartContext* module = m_chart->Context();
     if (ZQ_SEND_MESSAGE send = module->GetSendFunction())
         send(module->GetCoreHandle(), CORE_SHOW_GLOBAL_HELP, reinterpret_cast<ZQ_WPARAM>(page), 0);
 }

@@ -4,11 +4,11 @@
 #include "common/utf16/fixedutf16.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/checkrows.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QHBoxLayout>
@@ -44,10 +44,10 @@ const lsShapeText* FirstText(const CRLineStudy* study)
 }
 
 // The study's text on white, 16 by 16, in the text's font at 12 points.
-QIcon SymbolIcon(const lsShapeText& text, CRGraphModule* module)
+QIcon SymbolIcon(const lsShapeText& text, ChartContext* module)
 {
     const QString family = QString::fromLocal8Bit(text.family, int(strnlen(text.family, sizeof text.family)));
-    CZqFont<CModule> zqFont(family, module, 12, text.bold ? QFont::Bold : -1, text.italic != 0);
+    CZqFont<ChartContext> zqFont(family, module, 12, text.bold ? QFont::Bold : -1, text.italic != 0);
     QFont font = zqFont.font();
     font.setUnderline(text.underline != 0);
     font.setStrikeOut(text.strikeOut != 0);
@@ -70,7 +70,7 @@ void SelectLsDlg::Create(CRGraphWidget* chart)
 {
     if (m_scopeTree)
         return;
-    const CRGraphModule* module = chart->GetModule();
+    const ChartContext* module = chart->Context();
     setWindowTitle(module->tr("G0153"));
     setWindowIcon(QIcon(QStringLiteral(":/graphlogo.png")));
 
@@ -90,7 +90,7 @@ void SelectLsDlg::Create(CRGraphWidget* chart)
         if (kind.contains("Symbol"))
             if (const lsShapeText* text = FirstText(study))
                 m_typeList->topLevelItem(m_typeList->topLevelItemCount() - 1)
-                    ->setIcon(0, SymbolIcon(*text, chart->GetModule()));
+                    ->setIcon(0, SymbolIcon(*text, chart->Context()));
     }
 
     const int width = m_scopeTree->width();

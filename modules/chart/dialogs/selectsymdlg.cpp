@@ -2,10 +2,10 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/checkrows.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QHeaderView>
@@ -40,7 +40,7 @@ void SelectSymDlg::Create(CRGraphWidget* chart)
 {
     if (m_scopeTree)
         return;
-    const CRGraphModule* module = chart->GetModule();
+    const ChartContext* module = chart->Context();
     setWindowTitle(module->tr("G0157"));
     setWindowIcon(QIcon(QStringLiteral(":/graphlogo.png")));
 

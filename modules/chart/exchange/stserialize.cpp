@@ -7,10 +7,10 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/exchange/gxtree.h"
 #include "modules/chart/exchange/stprimitivenode.h"
 #include "modules/chart/groups/cindicatorcreator.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/wrappers/core.h"
 
@@ -55,8 +55,8 @@ class Exchange
 public:
     explicit Exchange(CRGraphWidget* chart)
         : m_chart(chart)
-        , m_module(chart->GetModule())
-        , m_core(chart->GetModule())
+        , m_module(chart->Context())
+        , m_core(chart->Context())
     {
     }
 
@@ -368,7 +368,7 @@ public:
 
 private:
     CRGraphWidget* m_chart;
-    CRGraphModule* m_module;
+    ChartContext* m_module;
     Interface::Core m_core;
     std::map<void*, qint64> m_ids;
     std::map<qint64, CRIndicator*> m_indicators;
@@ -395,7 +395,7 @@ bool StSerialize::WriteToXml(CRGraphWidget* chart, const coreStCopyPasteData* re
     Graph::WalkPrimitives(chart, candles);
     if (candles.found.size() != 1)
         return false;
-    CRGraphModule* module = chart->GetModule();
+    ChartContext* module = chart->Context();
     CXMLWorkData element(
         module->GetCoreHandle(), record->node.serializer, record->node.node, module->GetSendFunction());
     return WriteToXml(chart, &element, candles.found.front()) == 1;
@@ -410,9 +410,9 @@ int StSerialize::ReadFromXml(CRGraphWidget* chart, CXMLWorkData* element, CRPrim
 
 bool StSerialize::ReadFromXml(CRGraphWidget* chart, const coreStCopyPasteData* record)
 {
-    if (!chart || !record || !chart->GetModule()->GetSendFunction())
+    if (!chart || !record || !chart->Context()->GetSendFunction())
         return false;
-    CRGraphModule* module = chart->GetModule();
+    ChartContext* module = chart->Context();
     CXMLWorkData element(
         module->GetCoreHandle(), record->node.serializer, record->node.node, module->GetSendFunction());
     return Exchange(chart).Read(element, nullptr, record->mode, false) == 1;

@@ -3,9 +3,9 @@
 #include "api/folderrecords.h"
 #include "api/windowcomponentmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/templates/graphtemplate.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
@@ -51,7 +51,7 @@ CDataSourceAdd::CDataSourceAdd(CRGraphWidget* widget)
 
 void CDataSourceAdd::Warn(const QString& title, const QString& text) const
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     module->LogError(text);
     CRGraphWidget::ShowWarning(module->GetMainWindow(), title, text);
 }
@@ -70,9 +70,10 @@ int CDataSourceAdd::AddDpa(const zqwcDataSourceList* list)
 
 QString CDataSourceAdd::TemplateFile(const zqwcDataSourceItem& item, QString* missing) const
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     const QString own = GraphTemplate::GetDirectory(module);
-    const QString common = Common::GetPathByFolderType(*module, module->GetCoreHandle(), ZqFoldCommTemplate);
+    const QString common
+        = Common::GetPathByFolderType(module->GetSendFunction(), module->GetCoreHandle(), ZqFoldCommTemplate);
     const QString display = DisplayName(item);
     const QString instrument = QString::fromUtf16(item.instrument.name);
     QString path
@@ -90,7 +91,7 @@ QString CDataSourceAdd::TemplateFile(const zqwcDataSourceItem& item, QString* mi
 
 int CDataSourceAdd::AddTemplate(const zqwcDataSourceItem& item)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (m_widget->GetIndicatorCount() == 0) {
         Warn(module->tr("C0071Warn"), module->tr("G0185"));
         return 1;
@@ -115,7 +116,7 @@ void CDataSourceAdd::AddIndicators(const zqwcDataSourceList& list)
         std::memset(&name, 0, sizeof name);
         std::memcpy(name.name, item.instrument.name, sizeof name.name);
         ZQ_LPARAM flag = 1;
-        if (ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction())
+        if (ZQ_SEND_MESSAGE send = m_widget->Context()->GetSendFunction())
             send(item.dataSource, IND_GET_COUNT_INLINE, reinterpret_cast<ZQ_WPARAM>(&name),
                 reinterpret_cast<ZQ_LPARAM>(&flag));
         CRPrimitive* host = nullptr;
@@ -133,7 +134,7 @@ void CDataSourceAdd::AddIndicators(const zqwcDataSourceList& list)
 
 void CDataSourceAdd::TemplateApply(const QString& path, CRPrimitive* line)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (!line) {
         if (m_widget->GetSelectPanel())
             return;

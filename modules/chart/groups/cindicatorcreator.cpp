@@ -9,9 +9,9 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/timeframeform.h"
 #include "modules/chart/groups/crindicator.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -124,7 +124,7 @@ void CIndicatorCreator::ResetAreaShares(CRGraphWidget* widget)
 
 int CIndicatorCreator::Send(unsigned message, const void* p1, void* p2) const
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send)
         return -1;
@@ -189,7 +189,7 @@ void* CIndicatorCreator::Create(void* owner, const char16_t* name, const CRPrimi
 {
     if (base && base->IsTickTimeFrame())
         return nullptr;
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (!handle) {
         auto request = std::make_unique<coreDemandsIndicator>();
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
@@ -287,7 +287,7 @@ void* CIndicatorCreator::AddSecondaryPrimitive(
     const bool pair = IsNamed(name, u"CHF+EUR");
     if (!base && !handle && !pair)
         return nullptr;
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (!handle) {
         auto request = std::make_unique<coreDemandsIndicator>();
         std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
@@ -418,7 +418,7 @@ void CIndicatorCreator::AddIndicator(const QString& name)
         return;
     m_widget->UpdatePrimitiveCount();
     m_widget->SetCurrentArea(-1);
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     void* owner = module->GetInterface(
         QStringLiteral("ZQINDICATORS"), QStringLiteral("BinIndicators"), QStringLiteral("QUORVEL"));
     const std::u16string text = name.toStdU16String();
@@ -430,7 +430,7 @@ bool CIndicatorCreator::CreateDealingIndicator(coreDemandsIndicator* record)
 {
     if (!record)
         return false;
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     void* provider
         = module->GetInterface(QStringLiteral("ZqDealingHistory"), QString(), QStringLiteral("QUORVEL"));
     QStringList entries;

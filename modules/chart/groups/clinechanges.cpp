@@ -6,10 +6,10 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -25,7 +25,7 @@ constexpr size_t kRenameRecordSize = 2620;
 
 int Send(CRGraphWidget* widget, unsigned message, const void* p1, const void* p2)
 {
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send)
         return -1;

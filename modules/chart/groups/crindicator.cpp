@@ -6,9 +6,9 @@
 #include "common/utf16/fixedutf16.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/linestudy/linestudyhosting.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
@@ -42,7 +42,7 @@ CRIndicator::CRIndicator(CRGraphWidget* widget, void* handle)
     Send(CORE_GET_FULL_PATH_HANDLE, m_handle, &path);
     m_root = parent == nullptr;
     if (m_widget)
-        m_token = m_widget->GetModule()->NextId();
+        m_token = m_widget->Context()->NextId();
 }
 
 int CRIndicator::GetLineIndex(zqDataPointArray* array) const
@@ -78,7 +78,7 @@ CRIndicator::~CRIndicator()
 
 int CRIndicator::Send(unsigned message, const void* p1, void* p2) const
 {
-    CRGraphModule* module = m_widget ? m_widget->GetModule() : nullptr;
+    ChartContext* module = m_widget ? m_widget->Context() : nullptr;
     if (!module || !module->GetSendFunction())
         return -1;
     return module->GetSendFunction()(
@@ -270,7 +270,7 @@ bool CRIndicator::UpdateData(const coreCoreUpdateDpaData* update)
         return false;
     const int kind = update->update.kind;
     m_lastUpdateKind = kind;
-    const bool gameMode = m_widget->GetModule()->IsGameMode();
+    const bool gameMode = m_widget->Context()->IsGameMode();
     bool answer = false;
     switch (kind) {
     case ZQ_UPDATE_NEW_DATA:

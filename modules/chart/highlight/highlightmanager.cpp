@@ -4,7 +4,7 @@
 #include "framework/highlight/highlightitem.h"
 #include "framework/highlight/highlightproperties.h"
 #include "gui/combo/combobox.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/timeframe/timeframemodel.h"
 #include "modules/chart/toolbar/graphtoolbarelement.h"
 #include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
@@ -35,8 +35,9 @@ constexpr IndicatorRow kIndicatorRows[] = {
 constexpr MessageType kIndicatorMessageType = 1;
 } // namespace
 
-HighlightManager::HighlightManager(CModule* module)
-    : zq_common::BaseHighlightManager(module)
+HighlightManager::HighlightManager(ChartContext& context)
+    : zq_common::BaseHighlightManager(context.FrameworkModule())
+    , m_context(context)
 {
     connect(GetProperties(), &zq_common::HighlightProperties::ItemPressed, this,
         &HighlightManager::OnItemPressed);
@@ -83,8 +84,7 @@ void HighlightManager::ChangeLevelImpl(int level)
 
 zq_common::ObjectWithIndex HighlightManager::GetIndicatorElement(const QString& name) const
 {
-    auto* module = dynamic_cast<CRGraphModule*>(GetCModule());
-    const GraphToolBarWidget* toolbar = module ? module->GetGraphToolBarWidget() : nullptr;
+    const GraphToolBarWidget* toolbar = m_context.GetGraphToolBarWidget();
     if (!toolbar)
         return {};
     MainGui::GraphToolBarElement element;

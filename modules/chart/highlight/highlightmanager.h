@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CModule;
+class ChartContext;
 class TimeframeModel;
 
 namespace MainGui {
@@ -23,7 +23,7 @@ class HighlightManager : public QObject, public zq_common::BaseHighlightManager
 {
     Q_OBJECT
 public:
-    explicit HighlightManager(CModule* module);
+    explicit HighlightManager(ChartContext& context);
 
     // The chart registers with its timeframe model through the other overload.
     void ChangeLevel(int) override { }
@@ -44,6 +44,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    ChartContext& m_context;
     int m_pendingLevel = -1;
     // The chart window that owns the model may close before the deferred registration runs.
     QPointer<TimeframeModel> m_timeframeModel;

@@ -10,6 +10,7 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/cselectprimitivewidget.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
@@ -17,7 +18,6 @@
 #include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/linestudyhosting.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/indicatorpanelview.h"
@@ -67,7 +67,7 @@ int Decimals(const CRPrimitive* p)
     return p->GetDpa() ? std::clamp(int(p->GetDpa()->precision), 0, 15) : 0;
 }
 
-QString TimeText(const CRGraphModule* module, long t)
+QString TimeText(const ChartContext* module, long t)
 {
     return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(module->tr("G0ddMMyyyyhhmmss"));
 }
@@ -131,7 +131,7 @@ bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
     CRPrimitive* base = area->GetBasePrimitive();
     if (!IsToolArmed(&kind) || !base || base->GetDataPointCount() <= 1)
         return false;
-    for (const CRGraphWidget* chart : m_widget->GetModule()->GetWidgets())
+    for (const CRGraphWidget* chart : m_widget->Context()->GetWidgets())
         if (chart != m_widget && chart->GetInput() && chart->GetInput()->GetDrawing())
             return false;
     for (CRGraphLayer* layer : area->GetLayers())
@@ -139,7 +139,7 @@ bool ChartInput::StartStudy(CRGraphArea* area, const QPoint& p)
             for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
                 study->SetSelected(false);
     void* drawing
-        = Interface::Core(m_widget->GetModule()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+        = Interface::Core(m_widget->Context()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
     auto* study = new CRLineStudy(base, drawing, kind.constData(), p);
     if (study->IsCreationFailed()) {
         delete study;
@@ -301,7 +301,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
                 area->DeleteUnusedLayers();
         }
         // The delete undo command comes with the chart's undo stack; the main window hears of it.
-        CRGraphModule* module = w->GetModule();
+        ChartContext* module = w->Context();
         if (ZQ_SEND_MESSAGE send = module->GetSendFunction()) {
             CORE_OBJECT_SYSTEM chart { module->GetModuleInterface(), w };
             send(w->GetMainWindowInterface(), GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
@@ -318,7 +318,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
 // The selected position is closed once per key; each selected order is cancelled once.
 void ChartInput::TradeDelete(CRGraphLayer* layer, std::vector<const CTradeOrder*>& handled)
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     CTradeModule* trade = module->GetTradeModule();
     if (!trade || !module->IsTradeDataAvailable())
         return;
@@ -405,7 +405,7 @@ void ChartInput::MousePress(QMouseEvent* event)
     if (w->IsLoading() || IsInPanel(event->position().toPoint()))
         return;
     if (w->IsReportChart())
-        w->GetModule()->TakeFocus(w);
+        w->Context()->TakeFocus(w);
     else
         w->setFocus(Qt::MouseFocusReason);
     w->UpdatePrimitiveCount();
@@ -426,7 +426,7 @@ void ChartInput::MousePress(QMouseEvent* event)
     if ((!armed && !m_drawing && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         || (armed && m_drawing))
         w->SelectAllPrimitives(false);
-    if (CTradeModule* trade = w->GetModule()->GetTradeModule())
+    if (CTradeModule* trade = w->Context()->GetTradeModule())
         trade->SelectAll(false);
     const bool drawing = m_drawing || armed;
     for (int i = 0; i < w->GetAreaCount(); ++i)
@@ -478,7 +478,7 @@ void ChartInput::MousePress(QMouseEvent* event)
 void ChartInput::NotifyOwners(const std::vector<CRPrimitive*>& selected) const
 {
     const CGraphLevelProperties* level = m_widget->GetLevelProperties();
-    ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_widget->Context()->GetSendFunction();
     if (!level || !level->GetFlag(kNotifyOwnerFlag) || !send)
         return;
     std::vector<const CRIndicator*> told;
@@ -487,7 +487,7 @@ void ChartInput::NotifyOwners(const std::vector<CRPrimitive*>& selected) const
         if (!group || line->IsSysTester() || std::find(told.begin(), told.end(), group) != told.end())
             continue;
         told.push_back(group);
-        send(m_widget->GetModule()->GetCoreHandle(), CORE_NOTIFY_OWNER,
+        send(m_widget->Context()->GetCoreHandle(), CORE_NOTIFY_OWNER,
             reinterpret_cast<ZQ_WPARAM>(group->GetHandle()), 0);
     }
 }
@@ -620,7 +620,7 @@ CRLineStudy* ChartInput::PressStudies(CRGraphArea* area, QMouseEvent* event, boo
 bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)
 {
     CRGraphWidget* w = m_widget;
-    CTradeModule* trade = w->GetModule()->GetTradeModule();
+    CTradeModule* trade = w->Context()->GetTradeModule();
     if (!trade)
         return false;
     for (CRGraphLayer* layer : area->GetLayers()) {
@@ -631,7 +631,7 @@ bool ChartInput::TradePress(CRGraphArea* area, const QPoint& p)
             if (order->IsUnderMouse(p, layer))
                 trade->SelectOne(order);
         if (trade->IsSomeSelected()) {
-            for (CRGraphWidget* chart : w->GetModule()->GetWidgets())
+            for (CRGraphWidget* chart : w->Context()->GetWidgets())
                 chart->SelectAllPrimitives(false);
             return true;
         }
@@ -714,7 +714,7 @@ void ChartInput::MouseMove(QMouseEvent* event)
     }
     for (int i = 0; i < w->GetAreaCount(); ++i)
         AreaMove(w->GetArea(i), p, event->modifiers());
-    if ((w->GetModule()->IsCrossCursorMode() && !m_zoomRect) || studyMoving)
+    if ((w->Context()->IsCrossCursorMode() && !m_zoomRect) || studyMoving)
         w->repaint();
 }
 
@@ -780,7 +780,7 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
         m_borderHover = false;
         w->unsetCursor();
     }
-    if (CTextStatusBar* status = w->GetModule()->GetStatusBar()) {
+    if (CTextStatusBar* status = w->Context()->GetStatusBar()) {
         const auto& layers = area->GetLayers();
         auto holder = std::find_if(
             layers.begin(), layers.end(), [](const CRGraphLayer* l) { return l->GetPrimitiveCount() > 0; });
@@ -789,7 +789,7 @@ void ChartInput::AreaMove(CRGraphArea* area, const QPoint& p, Qt::KeyboardModifi
         else
             status->clearTextStatusBar();
     }
-    if (w->GetModule()->IsCrossCursorMode())
+    if (w->Context()->IsCrossCursorMode())
         CrossReadout(area, p);
 }
 
@@ -798,7 +798,7 @@ void ChartInput::CrossReadout(CRGraphArea* area, const QPoint& p)
 {
     CRGraphWidget* w = m_widget;
     const long t = w->GetTimeScale() ? w->GetTimeScale()->GetPointTime(p) : -1;
-    const QString time = t == -1 ? w->GetCrossTimeText() : TimeText(w->GetModule(), t);
+    const QString time = t == -1 ? w->GetCrossTimeText() : TimeText(w->Context(), t);
     for (CRGraphLayer* layer : area->GetLayers()) {
         std::vector<CRPrimitive*> lines;
         if (!layer->GetRect().contains(p) || w->GetLayerPrimitives(layer, lines, false) == 0)
@@ -815,7 +815,7 @@ void ChartInput::CrossReadout(CRGraphArea* area, const QPoint& p)
 
 void ChartInput::SelectNewsIndicatorEvent()
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     std::vector<CRPrimitive*> lines;
     m_widget->GetAllPrimitives(lines, true);
     QByteArray titles;
@@ -841,7 +841,7 @@ void ChartInput::SelectNewsIndicatorEvent()
 void ChartInput::UpdateCrossCursor()
 {
     CRGraphWidget* w = m_widget;
-    if (!w->GetModule()->IsCrossCursorMode() || m_zoomRect)
+    if (!w->Context()->IsCrossCursorMode() || m_zoomRect)
         return;
     const QPoint p = w->mapFromGlobal(QCursor::pos());
     for (int i = 0; i < w->GetAreaCount(); ++i) {
@@ -851,7 +851,7 @@ void ChartInput::UpdateCrossCursor()
         }
     }
     const long t = w->GetTimeScale() ? w->GetTimeScale()->GetPointTime(p) : -1;
-    w->SetCrossReadout(0, QString(), t == -1 ? QString() : TimeText(w->GetModule(), t), QColor(Qt::black));
+    w->SetCrossReadout(0, QString(), t == -1 ? QString() : TimeText(w->Context(), t), QColor(Qt::black));
 }
 
 void ChartInput::MouseDoubleClick(QMouseEvent* event)
@@ -876,7 +876,7 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
-    CRGraphModule* module = w->GetModule();
+    ChartContext* module = w->Context();
     if (!module->IsTradeDataAvailable()) {
         const QString text = module->tr("Tr0177");
         w->ShowInformation(module->tr("C0071Warn"), text);
@@ -914,7 +914,7 @@ void ChartInput::MouseDoubleClick(QMouseEvent* event)
 void ChartInput::ShowProperties()
 {
     CRGraphWidget* w = m_widget;
-    CRGraphModule* module = w->GetModule();
+    ChartContext* module = w->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send)
         return;
@@ -958,7 +958,7 @@ void ChartInput::ShowProperties()
 bool ChartInput::DoubleClickOrder(const QPoint& p)
 {
     CRGraphWidget* w = m_widget;
-    CTradeModule* trade = w->GetModule()->GetTradeModule();
+    CTradeModule* trade = w->Context()->GetTradeModule();
     for (int i = 0; i < w->GetAreaCount(); ++i) {
         for (CRGraphLayer* layer : w->GetArea(i)->GetLayers()) {
             for (CTradeOrder* order : layer->GetTradeOrders()) {
@@ -984,7 +984,7 @@ void ChartInput::AreaDoubleClick(CRGraphArea* area, const QPoint& p, bool orderH
 void ChartInput::LayerDoubleClick(CRGraphLayer* layer, const QPoint& p, bool orderHandled)
 {
     CRGraphWidget* w = m_widget;
-    CRGraphModule* module = w->GetModule();
+    ChartContext* module = w->Context();
     CTradeModule* trade = module->GetTradeModule();
     if (m_drawing || IsStudyMoving())
         return;

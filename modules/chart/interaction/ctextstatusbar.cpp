@@ -2,8 +2,8 @@
 
 #include "modules/chart/api/statusbarrecords.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
@@ -15,7 +15,7 @@
 #include <cfloat>
 #include <cstring>
 
-CTextStatusBar::CTextStatusBar(CRGraphModule* module)
+CTextStatusBar::CTextStatusBar(ChartContext* module)
     : m_module(module)
 {
     initTextStatusBar();

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CRGraphWidget;
 class QPoint;
 
@@ -15,7 +15,7 @@ class CTextStatusBar : public QObject
 {
 public:
     // The interface is looked up through the module's core callback.
-    explicit CTextStatusBar(CRGraphModule* module);
+    explicit CTextStatusBar(ChartContext* module);
 
     void initTextStatusBar();
     void setTextStatusBar(const CRGraphWidget* widget, CRGraphLayer* layer, const QPoint& point);
@@ -28,7 +28,7 @@ public:
 private:
     QLabel* RequestPane(void* statusBar, int paneId, int width);
 
-    CRGraphModule* m_module;
+    ChartContext* m_module;
     QPointer<QLabel> m_timeLabel;
     QPointer<QLabel> m_priceLabel;
 };

@@ -2,11 +2,11 @@
 
 #include "api/datapointrecords.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/lines/newspoint.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -331,7 +331,7 @@ bool LayerHitTest::NewsHit(CRPrimitive* p, const QPoint& point, int slot, bool s
 void LayerHitTest::Describe(CRPrimitive* p, const coreCalcDpa& bar, bool unrounded)
 {
     const zqDataPointArray* array = p->GetDpa();
-    CRGraphModule* module = m_layer.GetModule();
+    ChartContext* module = m_layer.Context();
     const PRIMITIVE_TYPES type = p->GetType();
     const bool intraday = IsIntraday(p);
     const int n = Decimals(p);
@@ -373,7 +373,7 @@ QString LayerHitTest::GetToolTipInfo(const QPoint& point)
 {
     QString& tip = m_layer.ToolTipText();
     if (Graph::ValuesScales(&m_layer).Contains(point)) {
-        tip = m_layer.GetModule()->tr("gr0271").replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        tip = m_layer.Context()->tr("gr0271").replace(QStringLiteral("\\n"), QStringLiteral("\n"));
         tip.replace(QStringLiteral("%1"), Common::GetCtrlKeyName());
         return tip;
     }
@@ -389,7 +389,7 @@ QString LayerHitTest::GetToolTipInfo(const QPoint& point)
         }
         IsPrimitiveUnderMouse(p, point, false);
     }
-    if (CTradeModule* trade = m_layer.GetModule() ? m_layer.GetModule()->GetTradeModule() : nullptr) {
+    if (CTradeModule* trade = m_layer.Context() ? m_layer.Context()->GetTradeModule() : nullptr) {
         const QString more = trade->GetToolTipInfo(point, &m_layer);
         if (!tip.isEmpty() && !more.isEmpty())
             tip += QStringLiteral("\r\n\r\n");

@@ -3,11 +3,11 @@
 #include "framework/levels/propertymanager.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigeom.h"
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
@@ -26,9 +26,9 @@ constexpr int kPriceLineGroup = 6;
 constexpr int kPriceLineId = 2;
 } // namespace
 
-bool ShowsPriceLine(const CRGraphModule* module)
+bool ShowsPriceLine(const ChartContext* context)
 {
-    const auto manager = module->GetProvider<levels::PropertyManager>();
+    const auto manager = context->GetProvider<levels::PropertyManager>();
     if (!manager)
         return false;
     const std::any value = manager->GetProperty(kPriceLineGroup, kPriceLineId).GetValue();
@@ -99,7 +99,7 @@ void Group::Draw() const
     QPainter& painter = *m_context->GetPainter();
     const CRGraphArea* area = m_context->GetArea();
     const CRGraphWidget* widget = m_context->GetWidget();
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     const QRect a = area->GetRect();
     const int scaleWidth = widget->GetRightScaleWidth();
     const QRect widened(

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-class CRGraphModule;
+class ChartContext;
 
 namespace Lvi {
 
@@ -11,7 +11,7 @@ class Context;
 class Item;
 
 // The chart's setting that draws a line across the chart at each line's last value.
-bool ShowsPriceLine(const CRGraphModule* module);
+bool ShowsPriceLine(const ChartContext* context);
 
 // Labels whose rows meet, laid out as one block around its main item.
 class Group

@@ -9,11 +9,11 @@
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/properties/levelproperties.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -41,7 +41,7 @@ QString Latin(const char* text, size_t capacity)
     return QString::fromLocal8Bit(text, qsizetype(strnlen(text, capacity)));
 }
 
-int UserLevel(const CRGraphModule* module)
+int UserLevel(const ChartContext* module)
 {
     if (!module)
         return 0;
@@ -54,7 +54,7 @@ CRPrimitive::CRPrimitive(int globalIndex, CRGraphLayer* layer, int lineNumber)
     : m_lineNumber(lineNumber)
     , m_layer(layer)
     , m_pointValue(-FLT_MAX)
-    , m_uniqueId(layer && layer->GetModule() ? layer->GetModule()->NextId() : 0)
+    , m_uniqueId(layer && layer->Context() ? layer->Context()->NextId() : 0)
     , m_objectId(globalIndex)
 {
     std::memset(&m_exData, 0, sizeof m_exData);
@@ -199,9 +199,9 @@ CRGraphWidget* CRPrimitive::GetWidget() const
     return m_layer ? m_layer->GetWidget() : nullptr;
 }
 
-CRGraphModule* CRPrimitive::GetModule() const
+ChartContext* CRPrimitive::Context() const
 {
-    return m_layer ? m_layer->GetModule() : nullptr;
+    return m_layer ? m_layer->Context() : nullptr;
 }
 
 int CRPrimitive::GetIndex() const
@@ -256,7 +256,7 @@ bool CRPrimitive::IsTickTimeFrame() const
 
 void CRPrimitive::SyncExNameData()
 {
-    CRGraphModule* module = GetModule();
+    ChartContext* module = Context();
     if (!GetDpa() || !module || !module->GetSendFunction())
         return;
     std::memcpy(m_exData.name, GetDpa()->name.name, sizeof m_exData.name);
@@ -292,7 +292,7 @@ void CRPrimitive::SyncInternalData()
     m_width = array->weight;
     m_pointValue = float(std::pow(10.0, -array->precision));
 
-    const int level = UserLevel(GetModule());
+    const int level = UserLevel(Context());
     const int show = array->typeShowDataPoint;
     if (show == 12) {
         m_type = PRIMITIVE_NEWS;
@@ -562,7 +562,7 @@ void CRPrimitive::UpdateXScale()
 
 CXMLWorkData* CRPrimitive::ToXml(CXMLWorkData* parent) const
 {
-    CRGraphModule* module = GetModule();
+    ChartContext* module = Context();
     if (!parent || !module)
         return nullptr;
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
@@ -641,7 +641,7 @@ void CRPrimitive::OnShowProperty()
     widget->SelectAllPrimitives(false);
     widget->SelectAllLS(false);
     m_selected = true;
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     module->ShowLogInfo(LogTypeInfo, LogLevel1, QStringLiteral("update"));
     widget->update();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();

@@ -11,7 +11,7 @@
 
 class CRGraphArea;
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CRGraphWidget;
 class CRIndicator;
 class CRLineStudy;
@@ -93,7 +93,7 @@ public:
     void SetIndicator(CRIndicator* group) { m_group = group; }
     CRGraphArea* GetArea() const;
     CRGraphWidget* GetWidget() const;
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
     int GetIndex() const;
     int GetIndicatorPos() const;
     void* GetHandle() const { return m_handle; }

@@ -7,12 +7,12 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/geometry/screen.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/shapes/clsshape.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/panels/linestudypanelview.h"
 #include "modules/chart/undo/crlinestudydata.h"
@@ -62,7 +62,7 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     , m_alive(primitive)
     , m_interface(drawingInterface)
     , m_kind(kind)
-    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
+    , m_uniqueId(Context() ? Context()->NextId() : 0)
 {
     const int shapes = CreateObject();
     if (shapes < 0)
@@ -89,9 +89,9 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, void* o
     , m_interface(drawingInterface)
     , m_object(object)
     , m_complete(true)
-    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
+    , m_uniqueId(Context() ? Context()->NextId() : 0)
 {
-    const Interface::Ls ls(GetModule());
+    const Interface::Ls ls(Context());
     ls.GetName(m_interface, m_object, &m_kind, m_title);
     const int points = std::max(0, ls.GetCountControlPoint(m_interface, m_object));
     lsSizeOutShape sizes { 0, nullptr };
@@ -111,7 +111,7 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
     , m_alive(primitive)
     , m_interface(drawingInterface)
     , m_kind(kind)
-    , m_uniqueId(GetModule() ? GetModule()->NextId() : 0)
+    , m_uniqueId(Context() ? Context()->NextId() : 0)
 {
     const int shapes = CreateObject();
     if (shapes < 0)
@@ -127,7 +127,7 @@ CRLineStudy::CRLineStudy(CRPrimitive* primitive, void* drawingInterface, const c
 
 int CRLineStudy::CreateObject()
 {
-    const Interface::Ls ls(GetModule());
+    const Interface::Ls ls(Context());
     const lsCreateRecord* record = ls.CreateObject(m_kind.constData(), m_primitive, m_interface);
     if (!record || !record->object)
         return -1;
@@ -164,7 +164,7 @@ CRLineStudy::CRLineStudy(const CRLineStudy* source)
 CRLineStudy::~CRLineStudy()
 {
     if (m_object && m_complete && m_alive && !m_released)
-        Interface::Core(GetModule()).DelLs(Item(), m_object);
+        Interface::Core(Context()).DelLs(Item(), m_object);
     delete m_panel.data();
 }
 
@@ -173,9 +173,9 @@ void CRLineStudy::Delete()
     if (m_ghostCopy)
         return;
     if (m_object && m_alive) {
-        Interface::Ls(GetModule()).DeleteObject(m_interface, m_object);
+        Interface::Ls(Context()).DeleteObject(m_interface, m_object);
         if (m_complete)
-            Interface::Core(GetModule()).DelLs(Item(), m_object);
+            Interface::Core(Context()).DelLs(Item(), m_object);
     }
     m_released = true;
     delete this;
@@ -183,7 +183,7 @@ void CRLineStudy::Delete()
 
 void CRLineStudy::ShowProperties()
 {
-    ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr;
+    ZQ_SEND_MESSAGE send = Context() ? Context()->GetSendFunction() : nullptr;
     if (!m_object || !send || m_ghostCopy)
         return;
     UpdateCPCount(int(m_points.size()));
@@ -319,9 +319,9 @@ CRGraphWidget* CRLineStudy::GetWidget() const
     return m_primitive ? m_primitive->GetWidget() : nullptr;
 }
 
-CRGraphModule* CRLineStudy::GetModule() const
+ChartContext* CRLineStudy::Context() const
 {
-    return m_primitive ? m_primitive->GetModule() : nullptr;
+    return m_primitive ? m_primitive->Context() : nullptr;
 }
 
 int CRLineStudy::GetIndex() const
@@ -459,7 +459,7 @@ void CRLineStudy::FinishPaste()
 {
     if (!m_object)
         return;
-    const Interface::Ls ls(GetModule());
+    const Interface::Ls ls(Context());
     UpdateCPCount(std::max(0, ls.GetCountControlPoint(m_interface, m_object)));
     // Placed points without a time are the ones the module fills from the object it read.
     for (lsPointShape& point : m_points)
@@ -474,7 +474,7 @@ int CRLineStudy::UpdateShapeCount(int n)
 {
     m_shapeSizes.assign(size_t(n), 0);
     lsSizeOutShape sizes { n, m_shapeSizes.data() };
-    Interface::Ls(GetModule()).GetCountOutShape(m_interface, m_object, sizes);
+    Interface::Ls(Context()).GetCountOutShape(m_interface, m_object, sizes);
     m_shapes.assign(size_t(n), lsShape {});
     m_shapeData.assign(size_t(n), {});
     for (int i = 0; i < n; ++i) {
@@ -495,7 +495,7 @@ int CRLineStudy::Fetch()
     if (!m_object || m_ghostCopy)
         return 0;
     lsControlPointsShapes exchange = Exchange();
-    Interface::Ls(GetModule()).GetListControlPointer(m_interface, m_object, exchange);
+    Interface::Ls(Context()).GetListControlPointer(m_interface, m_object, exchange);
     // A shape whose buffer is smaller than its elements is not read.
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         lsShape& shape = m_shapes[i];
@@ -510,8 +510,8 @@ int CRLineStudy::Fetch()
 void CRLineStudy::Focus()
 {
     const CRGraphArea* area = m_primitive->GetArea();
-    Interface::Ls(GetModule())
-        .Focus(m_interface, m_object, m_selected, area ? int(area->GetProperties().backgroundColor) : 0);
+    Interface::Ls(Context()).Focus(
+        m_interface, m_object, m_selected, area ? int(area->GetProperties().backgroundColor) : 0);
 }
 
 void CRLineStudy::Complete()
@@ -526,7 +526,7 @@ void CRLineStudy::Complete()
 
 void CRLineStudy::Register()
 {
-    Interface::Core(GetModule()).AddLs(this);
+    Interface::Core(Context()).AddLs(this);
 }
 
 // A layer without a range (largest not above smallest) leaves the values as they are.
@@ -555,7 +555,7 @@ void CRLineStudy::ReBind(CRPrimitive* target)
         }
     }
     if (m_complete)
-        Interface::Core(GetModule()).DelSafeLs(Item(), m_object);
+        Interface::Core(Context()).DelSafeLs(Item(), m_object);
     if (target != m_primitive) {
         setParent(target);
         m_primitive = target;
@@ -564,7 +564,7 @@ void CRLineStudy::ReBind(CRPrimitive* target)
     Register();
     lsControlPointsShapes exchange = Exchange();
     lsReBined rebind { target->GetDpa(), &exchange };
-    if (ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr)
+    if (ZQ_SEND_MESSAGE send = Context() ? Context()->GetSendFunction() : nullptr)
         send(m_interface, LS_REBINED, reinterpret_cast<ZQ_WPARAM>(m_object),
             reinterpret_cast<ZQ_LPARAM>(&rebind));
 }
@@ -619,7 +619,7 @@ void CRLineStudy::OnChangeSelected()
     const bool was = m_selected;
     widget->SelectAllLS(false);
     SetSelected(!was);
-    GetModule()->ShowLogInfo(LogTypeInfo, LogLevel1, QStringLiteral("update"));
+    Context()->ShowLogInfo(LogTypeInfo, LogLevel1, QStringLiteral("update"));
     widget->update();
 }
 
@@ -744,8 +744,8 @@ QString CRLineStudy::GetToolTipInfo(const QPoint& point) const
 {
     if (!PtInLS(point))
         return QString();
-    const CRGraphModule* module = GetModule();
-    const int precision = std::clamp(Interface::Ls(GetModule()).GetPrecision(m_interface, m_object), 0, 15);
+    const ChartContext* module = Context();
+    const int precision = std::clamp(Interface::Ls(Context()).GetPrecision(m_interface, m_object), 0, 15);
     QString text = m_title;
     for (const lsPointShape& p : m_outPoints) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(p.time, Qt::UTC);
@@ -993,7 +993,7 @@ void CRLineStudy::RestorePoint(int k, int state, int64_t time, double value)
 
 void CRLineStudy::SendUpdate()
 {
-    ZQ_SEND_MESSAGE send = GetModule() ? GetModule()->GetSendFunction() : nullptr;
+    ZQ_SEND_MESSAGE send = Context() ? Context()->GetSendFunction() : nullptr;
     if (!m_object || !send || m_ghostCopy)
         return;
     lsControlPointsShapes exchange = Exchange();
@@ -1027,7 +1027,7 @@ CRLineStudy* CRLineStudy::FromXml(
     const QByteArray type = node->readString("InterfaceName", QString()).toLatin1();
     const QByteArray provider = node->readString("ProviderName", QString()).toLatin1();
     const QByteArray name = node->readString("InterfaceObjectName", QString()).toLatin1();
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     void* owner
         = Interface::Core(module).GetInterface(type.constData(), provider.constData(), name.constData());
     if (!owner || kind.isEmpty())

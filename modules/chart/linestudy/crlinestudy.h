@@ -14,7 +14,7 @@
 #include <vector>
 
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CRLineStudyData;
 class CRGraphWidget;
 class CRPrimitive;
@@ -83,7 +83,7 @@ public:
     QString GetTitle() const { return m_title; }
     CRPrimitive* GetPrimitive() const { return m_primitive; }
     CRGraphWidget* GetWidget() const;
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
     int GetIndex() const;
     int GetPointCount() const { return int(m_points.size()); }
     const lsPointShape& GetPoint(int i) const { return m_points[size_t(i)]; }

@@ -2,10 +2,10 @@
 
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/undo/undoselection.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -60,7 +60,7 @@ bool ShownAtLevel(const QByteArray& kind, int level)
 void LineStudyHosting::Request(CRIndicator& group)
 {
     CRGraphWidget* widget = group.GetWidget();
-    CRGraphModule* module = widget ? widget->GetModule() : nullptr;
+    ChartContext* module = widget ? widget->Context() : nullptr;
     if (!module)
         return;
     const Interface::Core core(module);

@@ -1,7 +1,7 @@
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
 
 #include "gui/combo/contextmenu.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -68,7 +68,7 @@ void GraphWidgetContextMenu::AddTradeMenuItem(std::vector<AccValStruct>& entries
     entries.push_back(entry);
     if (!show)
         return;
-    CRGraphModule* module = m_chart->GetModule();
+    ChartContext* module = m_chart->Context();
     if (!module->IsTradeDataAvailable())
         return;
     const CTradeModule* trade = module->GetTradeModule();
@@ -81,7 +81,7 @@ void GraphWidgetContextMenu::AddTradeMenuItem(std::vector<AccValStruct>& entries
 void GraphWidgetContextMenu::AddTradeMenuItems(bool positionExists, std::vector<AccValStruct>& entries)
 {
     entries.clear();
-    CRGraphModule* module = m_chart->GetModule();
+    ChartContext* module = m_chart->Context();
     const CTradeModule* trade = module->GetTradeModule();
     const int accounts = std::max(1, trade ? int(trade->Accounts().size()) : 0);
     const QStringList instruments = m_chart->GetInstrumentsNames();
@@ -108,7 +108,7 @@ void GraphWidgetContextMenu::AddTradeMenuItems(bool positionExists, std::vector<
 
 void GraphWidgetContextMenu::AddGraphMenuItems()
 {
-    CRGraphModule* module = m_chart->GetModule();
+    ChartContext* module = m_chart->Context();
     AddSeparator();
     AddItem(QString(), module->tr("M0053"), &CRGraphWidget::OnUndo, true);
     if (m_chart->GetPrimitiveCount() > 0) {

@@ -17,7 +17,7 @@
 
 void CGameModeSwitch::ResetPeriods(CRGraphWidget* widget)
 {
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send)
         return;
@@ -44,7 +44,7 @@ void CGameModeSwitch::SwitchToGameMode(CRGraphWidget* widget, bool on)
             widget->GetArea(i)->SetTimeFrameType(1);
     } else {
         widget->UpdateToolButtonState();
-        widget->GetViewQuotesButton()->SetEnabled(widget->GetModule()->IsShowHistory());
+        widget->GetViewQuotesButton()->SetEnabled(widget->Context()->IsShowHistory());
     }
     // Drawings belong to the data they were drawn on: none survives the switch.
     for (int g = 0; g < widget->GetIndicatorCount(); ++g) {

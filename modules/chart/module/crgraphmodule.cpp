@@ -123,11 +123,11 @@ int CRGraphModule::OnStartModule()
     SetupTransportCfg();
     m_core = std::make_unique<CCoreModuleWrapper>();
     m_skin = std::make_unique<CSkin>(this);
-    m_highlightManager = std::make_unique<GraphGui::HighlightManager>(this);
+    m_highlightManager = std::make_unique<GraphGui::HighlightManager>(*this);
     m_highlightManager->Init();
     // The module subscribed the tips event above; the client only reads it.
     m_tipsClient = std::make_shared<Msg::TipsWindowClient>(this);
-    m_tipsManager = std::make_unique<Graph::CTipsManager>(this, m_tipsClient);
+    m_tipsManager = std::make_unique<Graph::CTipsManager>(*this, m_tipsClient);
     QObject::connect(m_tipsClient.get(), &Msg::TipsWindowClient::ShowTipsWindowsSignal, m_tipsManager.get(),
         [this] { m_tipsManager->ShowTips(nullptr); });
     return 0;

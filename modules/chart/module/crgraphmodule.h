@@ -3,6 +3,7 @@
 #include "framework/levels/autolevelswitchmanager.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/module/chartdefaulttranslations.h"
 #include "modules/chart/tester/norenderhint.h"
 #include "modules/chart/widget/cfinddatedata.h"
@@ -40,7 +41,7 @@ class TipsWindowClient;
 
 // The chart module: the window component ("Windowcomponent", "QUORVEL", "Graphics Vantor") that
 // owns every chart window and the state they share.
-class CRGraphModule : public CModule
+class CRGraphModule : public CModule, public ChartContext
 {
 public:
     CRGraphModule();
@@ -63,62 +64,81 @@ public:
     int OnLanguageChanged() override;
     int OnStopModule() override;
 
-    QWidget* GetMainWindow() const { return m_mainWindowWidget; }
-    // The jump-to-date choice every chart of the module starts from.
-    const GraphModule::CFindDateData& GetFindDateData() const { return m_findDate; }
-    void SetFindDateData(const GraphModule::CFindDateData& data) { m_findDate = data; }
-    void* GetMainWindowInterface() const { return m_mainWindowInterface; }
-    // The module log and the core's log file.
-    void LogError(const QString& text);
-    void SetMainWindowInterface(void* handle) { m_mainWindowInterface = handle; }
-    void* GetModuleInterface() const { return m_interface; }
-    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
-    // The named event "Quorvel Select News"; null before the module starts.
-    void* GetSelectNewsEvent() const { return m_selectNewsEvent; }
-    // The look every new chart window copies; null before the module starts and after it stops.
-    CSkin* GetSkin() const { return m_skin.get(); }
-    bool IsCrossCursorMode() const { return m_crossCursorMode != 0; }
-    bool IsGameMode() const { return m_gameMode; }
-    bool IsCompetitionMode() const { return m_competitionMode; }
-    bool IsShowHistory() const { return m_showHistory; }
-    bool IsMainWindowLoaded() const { return m_mainWindowState != 0; }
-    // The price and time read-out, made when the main window loads; null before.
-    CTextStatusBar* GetStatusBar() const { return m_statusBar.get(); }
-    int NextId() { return m_nextId++; }
-    // The folder the user last saved a chart picture into; empty before the first picture.
-    QString GetChartPictureFolder() const { return m_chartPictureFolder; }
-    void SetChartPictureFolder(const QString& folder) { m_chartPictureFolder = folder; }
-    int GetGraphWidgetIndex(const QWidget* widget) const;
-    void DeleteFromWidgetList(CRGraphWidget* widget);
-    const std::vector<CRGraphWidget*>& GetWidgets() const { return m_widgets; }
-    // The one tool bar above the charts, made on 3597; null before and after.
-    GraphGui::GraphToolBarWidget* GetGraphToolBarWidget() const;
-    const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const { return m_levelSwitch; }
-    // Switched around the labels the chart draws over its lines; anti-aliasing stays as it was.
-    Strategy::RenderHint& GetRenderHint() { return m_renderHint; }
-    // Made at the start and gone at the stop (which saves the highlight store); null outside.
-    GraphGui::HighlightManager* GetHighlightManager() const { return m_highlightManager.get(); }
-    Graph::CTipsManager* GetTipsManager() const { return m_tipsManager.get(); }
-    // 5009: the window becomes the one active chart, unless it is loading.
-    void TakeFocus(CRGraphWidget* widget);
+    // The chart context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    QString tr(const QString& key, const QString& comment = QString()) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text) override
+    {
+        CModule::ShowLogInfo(type, level, text);
+    }
+    void LogError(const QString& text) override;
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    void* GetInterface(const QString& type, const QString& name, const QString& provider) const override
+    {
+        return CModule::GetInterface(type, name, provider);
+    }
+    CModule* FrameworkModule() override { return this; }
+    const CModule* FrameworkModule() const override { return this; }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    int NextId() override { return m_nextId++; }
+    void* GetModuleInterface() const override { return m_interface; }
+    void* GetEventInterface() const override { return CModule::GetEventInterface(); }
+    void* GetSelectNewsEvent() const override { return m_selectNewsEvent; }
+    CCoreModuleWrapper* GetCoreModuleWrapper() const override { return m_core.get(); }
 
-    // The trade overlay; null once the module has stopped.
-    CTradeModule* GetTradeModule() const { return m_trade.get(); }
-    // True while the user is logged in to dealing: the chart offers and runs deal entries.
-    bool IsTradeDataAvailable() const { return m_tradeData; }
-    // The dealing module's level settings (0, 0) and (0, 2); false and true without them.
-    bool IsSimpleDeal() const;
-    bool IsSimpleChange() const;
-    // The chart windows, only those showing the instrument when a symbol is given.
-    std::vector<QWidget*> GetWidgetList(const char* symbol) const;
-    // Every chart re-reads its trade objects and repaints.
-    void UpdateAllTradeData();
-    void UpdateScreenFromTrade();
+    QWidget* GetMainWindow() const override { return m_mainWindowWidget; }
+    void* GetMainWindowInterface() const override { return m_mainWindowInterface; }
+    void SetMainWindowInterface(void* handle) override { m_mainWindowInterface = handle; }
+    bool IsMainWindowLoaded() const override { return m_mainWindowState != 0; }
+
+    CTradeModule* GetTradeModule() const override { return m_trade.get(); }
+    bool IsTradeDataAvailable() const override { return m_tradeData; }
+    bool IsSimpleDeal() const override;
+    bool IsSimpleChange() const override;
+    void UpdateAllTradeData() override;
+    void UpdateScreenFromTrade() override;
+
+    const std::vector<CRGraphWidget*>& GetWidgets() const override { return m_widgets; }
+    std::vector<QWidget*> GetWidgetList(const char* symbol) const override;
+    void DeleteFromWidgetList(CRGraphWidget* widget) override;
+    // 5009: the window becomes the one active chart, unless it is loading.
+    void TakeFocus(CRGraphWidget* widget) override;
     // 5036: the record's first instrument and, for it, the news module's series of the second
     // key bound to the window; 1 when the window is unknown or a binding fails.
-    int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record);
-    // Raises "NewsIndicatorEvent" with the code and the record; nothing for a null record.
-    void EmitEventIndicator(coreInfoCreateIndicator* record, int code) const;
+    int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record) override;
+    void EmitEventIndicator(coreInfoCreateIndicator* record, int code) const override;
+
+    const GraphModule::CFindDateData& GetFindDateData() const override { return m_findDate; }
+    void SetFindDateData(const GraphModule::CFindDateData& data) override { m_findDate = data; }
+    CSkin* GetSkin() const override { return m_skin.get(); }
+    bool IsCrossCursorMode() const override { return m_crossCursorMode != 0; }
+    bool IsGameMode() const override { return m_gameMode; }
+    bool IsCompetitionMode() const override { return m_competitionMode; }
+    bool IsShowHistory() const override { return m_showHistory; }
+    CTextStatusBar* GetStatusBar() const override { return m_statusBar.get(); }
+    QString GetChartPictureFolder() const override { return m_chartPictureFolder; }
+    void SetChartPictureFolder(const QString& folder) override { m_chartPictureFolder = folder; }
+    // Made on 3597.
+    GraphGui::GraphToolBarWidget* GetGraphToolBarWidget() const override;
+    const common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() const override { return m_levelSwitch; }
+    // Anti-aliasing stays as it was.
+    Strategy::RenderHint& GetRenderHint() override { return m_renderHint; }
+    // Made at the start and gone at the stop (which saves the highlight store).
+    GraphGui::HighlightManager* GetHighlightManager() const override { return m_highlightManager.get(); }
+    Graph::CTipsManager* GetTipsManager() const override { return m_tipsManager.get(); }
+
+    int GetGraphWidgetIndex(const QWidget* widget) const;
 
 private:
     MessageTable BuildMessages();

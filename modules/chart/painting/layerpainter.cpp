@@ -6,9 +6,9 @@
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -881,7 +881,7 @@ void LayerPainter::DrawNews()
     if (!HasType(m_lines, PRIMITIVE_NEWS))
         return;
     QFont font = m_painter.font();
-    if (auto fonts = m_layer.GetModule()->GetProvider<font::Manager>()) {
+    if (auto fonts = m_layer.Context()->GetProvider<font::Manager>()) {
         font.setFamily(fonts->GetFamily(font::FontGraphNewsLetter));
         font.setPixelSize(int(fonts->GetSize(font::FontGraphNewsLetter)));
     }
@@ -927,7 +927,7 @@ void LayerPainter::DrawGameModePanel(CRGraphLayer& layer, QPainter& painter)
     painter.setFont(font);
     painter.setPen(Qt::black);
     layer.GetWidget()->TextLayouts().Draw(painter, QRect(left, 23, picture.width(), picture.height()),
-        Qt::AlignCenter, layer.GetModule()->tr("gr0058"));
+        Qt::AlignCenter, layer.Context()->tr("gr0058"));
     painter.setRenderHints(hints, true);
     painter.setRenderHints(~hints, false);
 }

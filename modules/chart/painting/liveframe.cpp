@@ -3,10 +3,10 @@
 #include "api/datapointrecords.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvigroup.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/sign/cstsign.h"
@@ -90,9 +90,9 @@ void LiveFrame::Take(const CRGraphWidget& widget)
 
 bool LiveFrame::Patchable(const CRGraphWidget& widget)
 {
-    const CRGraphModule* module = widget.GetModule();
-    if (widget.IsLoading() || widget.IsReportChart() || !module || module->IsCrossCursorMode()
-        || Lvi::ShowsPriceLine(module))
+    const ChartContext* context = widget.Context();
+    if (widget.IsLoading() || widget.IsReportChart() || !context || context->IsCrossCursorMode()
+        || Lvi::ShowsPriceLine(context))
         return false;
     for (int a = 0; a < widget.GetAreaCount(); ++a) {
         for (const CRGraphLayer* layer : widget.GetArea(a)->GetLayers()) {

@@ -1,7 +1,7 @@
 #include "modules/chart/panels/cpicbutton.h"
 
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
@@ -16,9 +16,9 @@ QFont OwnerFont(const QWidget* owner)
     return owner ? owner->font() : QFont();
 }
 
-CModule* OwnerModule(CRGraphWidget* widget)
+ChartContext* OwnerContext(CRGraphWidget* widget)
 {
-    return widget ? static_cast<CModule*>(widget->GetModule()) : GetModule();
+    return widget ? widget->Context() : nullptr;
 }
 
 // One press event for every button, as the window expects it.
@@ -37,7 +37,7 @@ CPicButton::CPicButton(CRGraphWidget* widget, const QPixmap& picture, const QStr
     , m_text(text)
     , m_flags(flags)
     , m_background(widget ? widget->palette().color(widget->backgroundRole()) : QColor())
-    , m_font(OwnerFont(widget), OwnerModule(widget))
+    , m_font(OwnerFont(widget), OwnerContext(widget))
     , m_widget(widget)
 {
 }

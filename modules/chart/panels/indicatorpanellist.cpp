@@ -6,9 +6,9 @@
 #include "framework/levels/propertymanager.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/indicatorpanelview.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/indicators/api/indicatormessages.h"
@@ -143,7 +143,7 @@ void IndicatorPanelList::OnDeleteButtonClicked(QObject* panel)
 void IndicatorPanelList::OnPropertiesButtonClicked(QObject* panel)
 {
     const int i = Find(panel);
-    CRGraphModule* module = m_area->GetModule();
+    ChartContext* module = m_area->Context();
     ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
     if (i < 0 || !send)
         return;
@@ -159,7 +159,7 @@ void IndicatorPanelList::OnPropertiesButtonClicked(QObject* panel)
 
 bool IndicatorPanelList::PanelsShown() const
 {
-    const CRGraphModule* module = m_area->GetModule();
+    const ChartContext* module = m_area->Context();
     const auto manager = module ? module->GetProvider<levels::PropertyManager>() : nullptr;
     if (!manager)
         return true;

@@ -5,9 +5,9 @@
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -120,7 +120,7 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     const Ticks ticks = ComputeScaleParameters(
         minimum, maximum, delta, QFontMetrics(areaFont).height() + 5, area->GetRect().height());
     QFont font = areaFont;
-    if (auto fonts = m_layer->GetModule()->GetProvider<Model::FontModel>())
+    if (auto fonts = m_layer->Context()->GetProvider<Model::FontModel>())
         font = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
     painter.setFont(font);
     // A label on a last value's row would be half covered by it: the row shows the last value alone.

@@ -5,11 +5,11 @@
 #include "common/numbers/numbers.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
 
@@ -71,7 +71,7 @@ std::unique_ptr<coreFullNameDpa> Describe(CRGraphWidget* widget, void* handle)
 {
     auto description = std::make_unique<coreFullNameDpa>();
     std::memset(description.get(), 0, sizeof(coreFullNameDpa));
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     if (ZQ_SEND_MESSAGE send = module->GetSendFunction())
         send(module->GetCoreHandle(), CORE_GET_DPA_DESC, reinterpret_cast<ZQ_WPARAM>(handle),
             reinterpret_cast<ZQ_LPARAM>(description.get()));
@@ -91,7 +91,7 @@ bool Owned(const CRGraphWidget* widget)
 {
     if (!widget)
         return false;
-    const auto& widgets = widget->GetModule()->GetWidgets();
+    const auto& widgets = widget->Context()->GetWidgets();
     return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
 }
 
@@ -328,7 +328,7 @@ int CStSign::Destroy(CRGraphWidget* widget, void* handle)
         }
         // Indicators computed on the tester's series go with it.
         const int before = widget->GetIndicatorCount();
-        const Interface::Core core(widget->GetModule());
+        const Interface::Core core(widget->Context());
         std::vector<CRIndicator*> computed;
         for (int g = 0; g < widget->GetIndicatorCount(); ++g) {
             CRIndicator* other = widget->GetIndicator(g);
@@ -340,9 +340,9 @@ int CStSign::Destroy(CRGraphWidget* widget, void* handle)
         }
         for (CRIndicator* other : computed)
             widget->RemoveIndicator(other);
-        ZQ_SEND_MESSAGE send = widget->GetModule()->GetSendFunction();
+        ZQ_SEND_MESSAGE send = widget->Context()->GetSendFunction();
         if (widget->GetIndicatorCount() != before && send)
-            send(widget->GetModule()->GetCoreHandle(), CORE_CHECK_EMPTY_DATA_ITEM, 0, 0);
+            send(widget->Context()->GetCoreHandle(), CORE_CHECK_EMPTY_DATA_ITEM, 0, 0);
         widget->RemoveIndicator(group);
     } else {
         std::vector<CRPrimitive*> lines;

@@ -4,8 +4,8 @@
 #include "api/xmlrecords.h"
 #include "fonts/manager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/geometry/chartutil.h"
-#include "modules/chart/module/crgraphmodule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxPathUnits = 254;
 
-QString Family(CRGraphModule* module, font::elementCode code)
+QString Family(ChartContext* module, font::elementCode code)
 {
     const auto fonts = module ? module->GetProvider<font::Manager>() : nullptr;
     return fonts ? fonts->GetFamily(code) : QString();
@@ -86,7 +86,7 @@ void ReadColor(CXMLWorkData& node, const char* key, QRgb& color)
 
 } // namespace
 
-CSkin::CSkin(CRGraphModule* owner)
+CSkin::CSkin(ChartContext* owner)
     : chartFont(Family(owner, font::GRAPH_AREA), owner, 8, -1, false, true)
     , areaTitleFont(Family(owner, font::GRAPH_AREA), owner, 7, -1, false, true)
     , backColor(0xf8f8f8)

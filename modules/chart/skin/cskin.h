@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <QString>
 
-class CRGraphModule;
+class ChartContext;
 class CXMLWorkData;
 
 // The chart's look: fonts, colours, pictures. It starts with built-in values; Load takes a skin
@@ -16,7 +16,7 @@ class CXMLWorkData;
 class CSkin
 {
 public:
-    explicit CSkin(CRGraphModule* module);
+    explicit CSkin(ChartContext* module);
     ~CSkin();
     CSkin(const CSkin&) = default;
     CSkin& operator=(const CSkin&) = default;
@@ -69,5 +69,5 @@ public:
     QPixmap badSmilePixmap;
     QImage toolbarImage;
     QPixmap showCandlePixmap;
-    CRGraphModule* module;
+    ChartContext* module;
 };

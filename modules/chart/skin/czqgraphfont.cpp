@@ -1,13 +1,13 @@
 #include "modules/chart/skin/czqgraphfont.h"
 
 CZqGraphFont::CZqGraphFont(
-    const QString& family, CModule* module, int pointSize, int weight, bool italic, bool flag)
-    : CZqFont<CModule>(family, module, pointSize, weight, italic, flag)
+    const QString& family, ChartContext* context, int pointSize, int weight, bool italic, bool flag)
+    : CZqFont<ChartContext>(family, context, pointSize, weight, italic, flag)
 {
 }
 
-CZqGraphFont::CZqGraphFont(const QFont& corrected, CModule* module, bool flag)
-    : CZqFont<CModule>(corrected.family(), module, corrected.pointSize(), -1, false, flag)
+CZqGraphFont::CZqGraphFont(const QFont& corrected, ChartContext* context, bool flag)
+    : CZqFont<ChartContext>(corrected.family(), context, corrected.pointSize(), -1, false, flag)
 {
     m_font = corrected;
     OperationSystemFontInvertCorrection();

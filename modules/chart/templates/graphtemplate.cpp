@@ -4,11 +4,11 @@
 #include "api/mainwindowmessages.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/czqgraphfont.h"
 #include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -40,12 +40,12 @@ QRgb ReadColour(CXMLWorkData& node, const char* name, QRgb current)
     return node.readColor(name, QColor(current)).rgb() & 0xFFFFFFu;
 }
 
-QFont ReadFont(CXMLWorkData& node, const char* name, const QFont& current, CModule* module)
+QFont ReadFont(CXMLWorkData& node, const char* name, const QFont& current, ChartContext* module)
 {
     return CZqGraphFont(node.readFont(name, current), module).font();
 }
 
-void Log(CModule& module, const QString& text)
+void Log(ChartContext& module, const QString& text)
 {
     module.ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("GraphTemplate::Apply: ") + text);
 }
@@ -63,7 +63,7 @@ struct Move
 void* CreateObject(
     CRGraphWidget& widget, CXMLWorkData& node, CRGraphLayer* layer, int type, CRPrimitive* primitive)
 {
-    CRGraphModule* module = widget.GetModule();
+    ChartContext* module = widget.Context();
     const QByteArray kind = node.readString("InterfaceName", QString()).toLocal8Bit();
     const QByteArray provider = node.readString("ProviderName", QString()).toLocal8Bit();
     const QByteArray object = node.readString("InterfaceObjectName", QString()).toLocal8Bit();
@@ -132,7 +132,7 @@ void MoveObjects(CRGraphWidget& widget, const std::vector<Move>& moves)
             continue;
         CRGraphArea* area = widget.GetArea(move.area);
         if (!area || move.layer < 0 || move.layer >= area->GetLayerCount()) {
-            Log(*widget.GetModule(),
+            Log(*widget.Context(),
                 QStringLiteral("no area %1 layer %2 for a line").arg(move.area).arg(move.layer));
             continue;
         }
@@ -153,7 +153,7 @@ void Create(CRGraphWidget& widget, const QString& path, const CRPrimitive* primi
 {
     if (widget.IsLoading())
         return;
-    CRGraphModule& module = *widget.GetModule();
+    ChartContext& module = *widget.Context();
     XMLWorkData document(module, path, true);
     document.inicParameters(QString::fromLatin1(kRoot));
     CXMLWorkData& root = *document.Root();
@@ -201,7 +201,7 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
 {
     if (widget.IsLoading())
         return;
-    CRGraphModule& module = *widget.GetModule();
+    ChartContext& module = *widget.Context();
     XMLWorkData document(module, path, false);
     document.inicParameters(QString::fromLatin1(kRoot));
     CXMLWorkData& root = *document.Root();
@@ -273,27 +273,27 @@ void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive)
     widget.update();
 }
 
-QString GetTemplatePathForSingleUserMode(const CModule& module)
+QString GetTemplatePathForSingleUserMode(const ChartContext& context)
 {
-    return Common::GetPathByFolderType(const_cast<CModule&>(module), module.GetCoreHandle(), ZqFoldTemplate);
+    return Common::GetPathByFolderType(context.GetSendFunction(), context.GetCoreHandle(), ZqFoldTemplate);
 }
 
-QString GetTemplatePathForMultiUserMode(const CModule& module, void* mainWindow)
+QString GetTemplatePathForMultiUserMode(ChartContext& context, void* mainWindow)
 {
-    return Common::GetWorkFolderFromMain(module, mainWindow) + QStringLiteral("/templates");
+    return Common::GetWorkFolderFromMain(context.FrameworkModule(), mainWindow)
+        + QStringLiteral("/templates");
 }
 
-QString GetDirectory(const CModule* module)
+QString GetDirectory(ChartContext* context)
 {
-    if (!module)
+    if (!context)
         return QString();
-    const auto* chart = dynamic_cast<const CRGraphModule*>(module);
-    void* mainWindow = chart ? chart->GetMainWindowInterface() : nullptr;
+    void* mainWindow = context->GetMainWindowInterface();
     int32_t multiUser = 0;
-    if (module->GetSendFunction() && mainWindow)
-        module->GetSendFunction()(mainWindow, MWI_IS_MULTI_USER, ZQ_WPARAM(&multiUser), 0);
-    return multiUser == 1 ? GetTemplatePathForMultiUserMode(*module, mainWindow)
-                          : GetTemplatePathForSingleUserMode(*module);
+    if (context->GetSendFunction() && mainWindow)
+        context->GetSendFunction()(mainWindow, MWI_IS_MULTI_USER, ZQ_WPARAM(&multiUser), 0);
+    return multiUser == 1 ? GetTemplatePathForMultiUserMode(*context, mainWindow)
+                          : GetTemplatePathForSingleUserMode(*context);
 }
 
 } // namespace GraphTemplate

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class CModule;
+class ChartContext;
 class CRGraphWidget;
 class CRPrimitive;
 
@@ -17,8 +17,8 @@ void Create(CRGraphWidget& widget, const QString& path, const CRPrimitive* primi
     const std::vector<CRPrimitive*>& selection);
 // Reads only: the template file is never written.
 void Apply(CRGraphWidget& widget, const QString& path, CRPrimitive* primitive);
-QString GetDirectory(const CModule* module);
-QString GetTemplatePathForSingleUserMode(const CModule& module);
-QString GetTemplatePathForMultiUserMode(const CModule& module, void* mainWindow);
+QString GetDirectory(ChartContext* context);
+QString GetTemplatePathForSingleUserMode(const ChartContext& context);
+QString GetTemplatePathForMultiUserMode(ChartContext& context, void* mainWindow);
 
 } // namespace GraphTemplate

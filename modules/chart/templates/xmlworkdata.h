@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-class CModule;
+class ChartContext;
 struct coreSzCreate;
 
 namespace GraphTemplate {
@@ -32,7 +32,7 @@ public:
     };
 
     // Throws Exception when the core gives no serializer or the path does not fit its record.
-    XMLWorkData(CModule& module, const QString& path, bool writeAtExit);
+    XMLWorkData(ChartContext& context, const QString& path, bool writeAtExit);
     ~XMLWorkData();
     XMLWorkData(const XMLWorkData&) = delete;
     XMLWorkData& operator=(const XMLWorkData&) = delete;
@@ -46,7 +46,7 @@ public:
 private:
     std::unique_ptr<CXMLWorkData> m_root;
     std::unique_ptr<coreSzCreate> m_request;
-    CModule* m_module;
+    ChartContext* m_context;
     bool m_writeAtExit;
     QByteArray m_text;
 };

@@ -2,9 +2,9 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -35,7 +35,7 @@ bool CStLine::Create(CRGraphWidget* widget, QPointer<CRLineStudy>& current, cons
     if (!host || points.empty())
         return false;
     void* drawing
-        = Interface::Core(widget->GetModule()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+        = Interface::Core(widget->Context()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
     const CRGraphLayer* layer = host->GetLayer();
     if (!drawing || !layer)
         return false;

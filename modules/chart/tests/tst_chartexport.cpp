@@ -4,9 +4,9 @@
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/cchartimageexport.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/widget/cchartimageexport.h"
 #include "modules/chart/widget/formmessage.h"
 #include "services/files/filenames.h"
 

@@ -140,7 +140,7 @@ void tst_ChartGameModeRun::switchesResetEveryChart()
     }
     charts[0]->GetScrollBar()->setRange(0, 500);
     charts[0]->GetScrollBar()->setValue(200);
-    CRGraphModule* module = charts[0]->GetModule();
+    auto* module = static_cast<CRGraphModule*>(charts[0]->Context());
     const GraphGui::HighlightManager* highlight = module->GetHighlightManager();
     QVERIFY(highlight);
 

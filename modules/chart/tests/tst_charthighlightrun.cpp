@@ -106,7 +106,7 @@ void tst_ChartHighlightRun::initTestCase()
     QWidget host;
     CRGraphWidget* chart = m_run->CreateChart(&host);
     QVERIFY(chart);
-    m_module = chart->GetModule();
+    m_module = static_cast<CRGraphModule*>(chart->Context());
     QVERIFY(m_run->DeleteChart(chart));
     QVERIFY(Manager());
 }

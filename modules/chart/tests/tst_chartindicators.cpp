@@ -492,7 +492,7 @@ void tst_ChartIndicators::levelCheck()
                  m_chartInterface, MWI_CHECK_LEVEL_CHANGE, reinterpret_cast<ZQ_WPARAM>(&record), 0),
         0);
     const QStringList expected = refused
-        ? QStringList(m_chart->GetModule()->tr("G0214") + QStringLiteral(" %1.|4").arg(requested))
+        ? QStringList(m_chart->Context()->tr("G0214") + QStringLiteral(" %1.|4").arg(requested))
         : QStringList();
     QCOMPARE(replies, expected);
     if (refused) {
@@ -574,8 +574,8 @@ void tst_ChartIndicators::delayedLevelReply()
     QCOMPARE(ZqTest::InProcessCore::Send(m_core.get(), CORE_EMIT_EVENT,
                  reinterpret_cast<ZQ_WPARAM>(get.event), reinterpret_cast<ZQ_LPARAM>(&event)),
         0);
-    QCOMPARE(replies, QStringList(m_chart->GetModule()->tr("G0214") + QStringLiteral(" 2.|1")));
-    QCOMPARE(replier, static_cast<void*>(m_chart->GetModule()));
+    QCOMPARE(replies, QStringList(m_chart->Context()->tr("G0214") + QStringLiteral(" 2.|1")));
+    QCOMPARE(replier, static_cast<void*>(static_cast<CRGraphModule*>(m_chart->Context())));
     // A payload without a reply reaches nothing and breaks nothing.
     mwiCheckItemLevel bare { nullptr, 4, 2 };
     event.data = &bare;
@@ -664,7 +664,7 @@ void tst_ChartIndicators::panelHiding()
     QVERIFY(NewChart());
     AddOverlay();
     AddOverlay();
-    auto properties = m_chart->GetModule()->GetProvider<levels::PropertyManager>();
+    auto properties = m_chart->Context()->GetProvider<levels::PropertyManager>();
     QVERIFY(properties);
     properties->SetProperty(levels::Property(6, 0, switchedOn));
     m_chart->GetArea(0)->UpdateIndicatorPanelsVisiblity();
@@ -831,7 +831,7 @@ void tst_ChartIndicators::addDpaTemplate()
     QFETCH(bool, applied);
     QFETCH(QString, box);
     QVERIFY(NewChart(minutes));
-    void* core = m_chart->GetModule()->GetCoreHandle();
+    void* core = m_chart->Context()->GetCoreHandle();
     const QString own = Common::GetPathByFolderType(&ZqTest::InProcessCore::Send, core, ZqFoldTemplate);
     const QString common
         = Common::GetPathByFolderType(&ZqTest::InProcessCore::Send, core, ZqFoldCommTemplate);
@@ -863,7 +863,7 @@ void tst_ChartIndicators::addDpaTemplate()
     QStringList expected;
     if (!box.isEmpty()) {
         const QString key = box.section(QLatin1Char(' '), 0, 0);
-        const QString text = m_chart->GetModule()->tr(key.toLatin1().constData());
+        const QString text = m_chart->Context()->tr(key.toLatin1().constData());
         expected << (key == QStringLiteral("G0203") ? text.arg(expand(box.section(QLatin1Char(' '), 1)))
                                                     : text);
     }
@@ -873,7 +873,7 @@ void tst_ChartIndicators::addDpaTemplate()
 QString tst_ChartIndicators::WriteTemplate(const QString& name, const QByteArray& text)
 {
     const QString own = Common::GetPathByFolderType(
-        &ZqTest::InProcessCore::Send, m_chart->GetModule()->GetCoreHandle(), ZqFoldTemplate);
+        &ZqTest::InProcessCore::Send, m_chart->Context()->GetCoreHandle(), ZqFoldTemplate);
     const QString path = own + QLatin1Char('/') + name + QStringLiteral(".tpl");
     QDir().mkpath(own);
     QFile out(path);
@@ -943,7 +943,7 @@ void tst_ChartIndicators::templateWithMissingOwner()
     QCOMPARE(AddDpa(QStringLiteral("orphan"), QString(), 5, &boxes), 0);
     QCOMPARE(m_chart->GetBackgroundColor(), 0x306030u);
     QCOMPARE(m_chart->GetIndicatorCount(), 1);
-    QCOMPARE(boxes, QStringList(m_chart->GetModule()->tr("G0211")));
+    QCOMPARE(boxes, QStringList(m_chart->Context()->tr("G0211")));
     QVERIFY(!m_chart->IsMissingModule());
     // A template that applies whole shows nothing.
     boxes.clear();
@@ -1036,7 +1036,7 @@ void tst_ChartIndicators::reportChartKeepsTesterArea()
     chooser.stop();
     report->CreateArea(-1);
     QCOMPARE(report->GetAreaCount(), 2);
-    QCOMPARE(Deliver(report, 1002, 0, nullptr), QStringList(report->GetModule()->tr("G0145")));
+    QCOMPARE(Deliver(report, 1002, 0, nullptr), QStringList(report->Context()->tr("G0145")));
     QCOMPARE(report->GetAreaCount(), 2);
     QVERIFY(report->FindIndicator(instrument));
     // An area without the tester's lines goes as on any chart.

@@ -182,7 +182,7 @@ void tst_ChartLineChanges::modeEventsResetEveryChart()
     QVERIFY(first && second);
     first->GetScrollBar()->setRange(0, 500);
     first->GetScrollBar()->setValue(200);
-    CRGraphModule* module = first->GetModule();
+    auto* module = static_cast<CRGraphModule*>(first->Context());
 
     g_sent.clear();
     g_renames.clear();

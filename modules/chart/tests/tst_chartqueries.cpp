@@ -278,14 +278,14 @@ void tst_ChartQueries::newsPanelSelectsTheMarker()
     event.code = 3002;
     event.length = 0;
     event.data = titles.data();
-    m_widget->GetModule()->DoCoreReciveEvent(event);
+    static_cast<CRGraphModule*>(m_widget->Context())->DoCoreReciveEvent(event);
     QVERIFY(!m_newsLine->IsSelected());
     event.data = nullptr;
     event.length = 2;
-    m_widget->GetModule()->DoCoreReciveEvent(event);
+    static_cast<CRGraphModule*>(m_widget->Context())->DoCoreReciveEvent(event);
     QVERIFY(!m_newsLine->IsSelected());
     event.data = titles.data();
-    m_widget->GetModule()->DoCoreReciveEvent(event);
+    static_cast<CRGraphModule*>(m_widget->Context())->DoCoreReciveEvent(event);
     QVERIFY(m_newsLine->IsSelected());
     QCOMPARE(m_newsLine->GetSelectedNewsPos(), 1);
 }

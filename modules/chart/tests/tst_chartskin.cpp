@@ -363,7 +363,7 @@ void tst_ChartSkin::graphFontKeepsBothSizes()
     const CZqGraphFont drawn(font.font(), Module());
     QCOMPARE(drawn.nominalPointSize(), 13);
     QCOMPARE(drawn.appliedPointSize(), font.appliedPointSize());
-    QCOMPARE(drawn.module(), static_cast<CModule*>(Module()));
+    QCOMPARE(drawn.module(), static_cast<ChartContext*>(Module()));
     QVERIFY(drawn.flag());
 
     CSkin skin(Module());

@@ -211,7 +211,7 @@ void tst_ChartTipsRun::switchShowsTheChartTipFromTheStore()
 
     ClickSwitch();
     // The chart's own words for its time-frame tip.
-    const QString text = chart->GetModule()->tr("G0230");
+    const QString text = chart->Context()->tr("G0230");
     QVERIFY(text != QLatin1String("G0230"));
     QWidget* mine = nullptr;
     for (QWidget* tip : OpenTips()) {

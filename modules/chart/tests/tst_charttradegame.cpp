@@ -211,7 +211,7 @@ private:
     // The link's keys of the instruments it lists so far.
     std::vector<coreNameInstrument> Listed() const;
     bool IsListed(const char16_t* instrument) const;
-    CTradeModule* Trade() const { return m_charts.front()->GetModule()->GetTradeModule(); }
+    CTradeModule* Trade() const { return m_charts.front()->Context()->GetTradeModule(); }
     void* Session() const;
     int64_t MinLot() const;
     // Buys EUR with both limits until the position and its two orders are there.

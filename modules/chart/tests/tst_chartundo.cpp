@@ -285,7 +285,7 @@ void tst_ChartUndo::undoNameIsCut()
     void* owner = request.ownerObject;
     void* ownerInterface = request.ownerInterface;
     QCOMPARE(owner, static_cast<void*>(m_chart));
-    QCOMPARE(ownerInterface, m_chart->GetModule()->GetModuleInterface());
+    QCOMPARE(ownerInterface, m_chart->Context()->GetModuleInterface());
     QVERIFY(!request.record && !request.serializer && !request.entries);
 }
 

@@ -3,7 +3,7 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/translatemodel.h"
 #include "gui/quick/qmltypes.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ QQmlEngine* SharedEngine()
 }
 } // namespace
 
-AutoscrollButtonView::AutoscrollButtonView(CRGraphModule* module, QWidget* parent)
+AutoscrollButtonView::AutoscrollButtonView(ChartContext* module, QWidget* parent)
     : QQuickWidget(SharedEngine(), parent)
     , m_model(new AutoscrollModel(this))
     , m_context(new QQmlContext(engine(), this))

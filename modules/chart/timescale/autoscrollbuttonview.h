@@ -3,7 +3,7 @@
 #include <QQuickWidget>
 
 class AutoscrollModel;
-class CRGraphModule;
+class ChartContext;
 class QQmlContext;
 
 // The autoscroll button at the right end of the scroll bar row: "qrc:/Autoscroll.qml" over
@@ -12,7 +12,7 @@ class AutoscrollButtonView : public QQuickWidget
 {
     Q_OBJECT
 public:
-    AutoscrollButtonView(CRGraphModule* module, QWidget* parent);
+    AutoscrollButtonView(ChartContext* module, QWidget* parent);
 
     AutoscrollModel* GetModel() const { return m_model; }
     void SetButtonText(const QString& text);

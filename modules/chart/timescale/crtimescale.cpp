@@ -6,8 +6,8 @@
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -47,7 +47,7 @@ CRTimeScale::CRTimeScale(CRGraphWidget* widget)
     : m_widget(widget)
 {
     QString family;
-    if (auto fonts = widget->GetModule()->GetProvider<font::Manager>())
+    if (auto fonts = widget->Context()->GetProvider<font::Manager>())
         family = fonts->GetFamily(font::GRAPH_GLOBAL);
     m_font = family.isEmpty() ? QFont() : QFont(family);
     m_font.setPointSize(kFontSize);
@@ -56,9 +56,9 @@ CRTimeScale::CRTimeScale(CRGraphWidget* widget)
 
 CRTimeScale::~CRTimeScale() = default;
 
-CRGraphModule* CRTimeScale::GetModule() const
+ChartContext* CRTimeScale::Context() const
 {
-    return m_widget->GetModule();
+    return m_widget->Context();
 }
 
 void CRTimeScale::SetColors(QRgb background, QRgb grid, QRgb text)
@@ -172,7 +172,7 @@ void CRTimeScale::ApplyPropertyPage()
         bar->SetRBtnState(m_autoScroll);
     if (m_autoScroll && !m_widget->IsLoading()) {
         m_widget->MoveGraphics2Autopos();
-        GetModule()->ShowLogInfo(LogTypeInfo, LogLevel5, QStringLiteral("update"));
+        Context()->ShowLogInfo(LogTypeInfo, LogLevel5, QStringLiteral("update"));
         m_widget->update();
     }
 }
@@ -183,7 +183,7 @@ void CRTimeScale::ChangeAutoScrollStatus(bool on)
     m_widget->SetAutoscrollPropertyChecked(on);
     if (on && !m_widget->IsLoading()) {
         m_widget->MoveGraphics2Autopos();
-        GetModule()->ShowLogInfo(LogTypeInfo, LogLevel5, QStringLiteral("update"));
+        Context()->ShowLogInfo(LogTypeInfo, LogLevel5, QStringLiteral("update"));
         m_widget->update();
     }
 }
@@ -372,7 +372,7 @@ void CRTimeScale::Draw(QPainter& painter)
     QRect axis = m_rect.adjusted(m_widget->GetLeftScaleWidth(), 0, -m_widget->GetRightScaleWidth(), 0);
 
     QFont font = m_font;
-    if (auto fonts = GetModule()->GetProvider<Model::FontModel>())
+    if (auto fonts = Context()->GetProvider<Model::FontModel>())
         font = fonts->GetFont(Model::FontModel::FontGraphTimeScale, true);
     painter.setFont(font);
     if (const CRGraphArea* area = m_widget->GetArea(0))
@@ -396,7 +396,7 @@ void CRTimeScale::Draw(QPainter& painter)
     const QDateTime first = Utc(GetPosTime(firstIndex));
     const QDateTime last = Utc(GetPosTime(lastIndex));
     const qint64 days = first.date().daysTo(last.date());
-    CRGraphModule* module = GetModule();
+    ChartContext* module = Context();
 
     if (days <= 14) {
         if (first.date() == last.date())

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class CRGraphModule;
+class ChartContext;
 class CRGraphWidget;
 class CXMLWorkData;
 class QPainter;
@@ -26,7 +26,7 @@ public:
     CRTimeScale(const CRTimeScale&) = delete;
     CRTimeScale& operator=(const CRTimeScale&) = delete;
 
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
     int height() const { return m_height; }
     void SetHeight(int height) { m_height = height; }
     QRgb GetBackgroundColor() const { return m_backgroundColor; }

@@ -3,8 +3,8 @@
 #include "api/instrumentrecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/highlight/highlightmanager.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/autoscrollmodel.h"
@@ -27,7 +27,7 @@ constexpr int kZoomObjectType = 5;
 CTimeScrollBar::CTimeScrollBar(CRGraphWidget* widget)
     : QScrollBar(Qt::Horizontal, widget)
     , m_widget(widget)
-    , m_token(widget->GetModule()->NextId())
+    , m_token(widget->Context()->NextId())
 {
     if (CRTimeScale* scale = widget->GetTimeScale())
         m_lastVisibleTime = scale->GetPosTime(-1);
@@ -41,9 +41,9 @@ CTimeScrollBar::~CTimeScrollBar()
     delete m_savedCursor;
 }
 
-CRGraphModule* CTimeScrollBar::GetModule() const
+ChartContext* CTimeScrollBar::Context() const
 {
-    return m_widget->GetModule();
+    return m_widget->Context();
 }
 
 void CTimeScrollBar::Create()
@@ -54,13 +54,13 @@ void CTimeScrollBar::Create()
     setTracking(true);
     setSingleStep(1);
 
-    m_autoscrollButton = new AutoscrollButtonView(GetModule(), m_widget);
+    m_autoscrollButton = new AutoscrollButtonView(Context(), m_widget);
     AutoscrollModel* model = m_autoscrollButton->GetModel();
     // Creation only takes over the time scale's switch: it moves nothing and marks no milestone.
     if (CRTimeScale* scale = m_widget->GetTimeScale())
         model->SetAutoscroll(scale->IsAutoScroll());
     connect(model, &AutoscrollModel::SignalAutoscrollChanged, this, &CTimeScrollBar::OnBnRightClicked);
-    m_autoscrollButton->SetButtonText(GetModule()->tr("gr0001"));
+    m_autoscrollButton->SetButtonText(Context()->tr("gr0001"));
     m_autoscrollButton->show();
 
     OnResize();
@@ -108,7 +108,7 @@ void CTimeScrollBar::UpdateLevel(const levels::LevelsManager* manager, QWidget*)
 {
     const int level = manager ? manager->CurrentLevel() : 0;
     TimeframeModel* model = m_timeFrameBar ? m_timeFrameBar->GetModel() : nullptr;
-    if (GraphGui::HighlightManager* highlight = GetModule() ? GetModule()->GetHighlightManager() : nullptr)
+    if (GraphGui::HighlightManager* highlight = Context() ? Context()->GetHighlightManager() : nullptr)
         highlight->ChangeLevel(level, model);
     if (model)
         model->OnChangeLevel(level);
@@ -204,7 +204,7 @@ QString CTimeScrollBar::GetCheckedButtonString() const
     const int type = m_currentTimeFrame;
     if (type < 0 || type > 8)
         return QString();
-    auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+    auto levels = Context()->GetProvider<levels::LevelsManager>();
     const int level = levels ? levels->CurrentLevel() : 0;
     if (level >= 1 && level <= 5)
         return QString::fromLatin1(periods[type]);
@@ -251,7 +251,7 @@ void CTimeScrollBar::OnResize()
     int frameWidth = 0;
     if (m_timeFrameBar) {
         m_timeFrameBar->move(0, rowTop);
-        auto levels = GetModule()->GetProvider<levels::LevelsManager>();
+        auto levels = Context()->GetProvider<levels::LevelsManager>();
         // Not isVisible(): a window still hidden lays out its row before its children show.
         if (!m_timeFrameBar->isHidden() && levels && levels->CurrentLevel() > 1)
             frameWidth = m_timeFrameBar->width();
@@ -317,7 +317,7 @@ void CTimeScrollBar::OnBnRightClicked()
     if (CRTimeScale* scale = m_widget->GetTimeScale())
         scale->ChangeAutoScrollStatus(on);
     model->SetAutoscroll(on);
-    m_widget->UndoMilestone(GetModule()->tr("G0085"));
+    m_widget->UndoMilestone(Context()->tr("G0085"));
 }
 
 void CTimeScrollBar::enterEvent(QEnterEvent* event)
@@ -370,5 +370,5 @@ void CTimeScrollBar::EndUserScroll()
     const bool moved = m_scrolledFrom >= 0 && m_scrolledFrom != value();
     m_scrolledFrom = -1;
     if (moved)
-        m_widget->UndoMilestone(GetModule()->tr("Scroll"));
+        m_widget->UndoMilestone(Context()->tr("Scroll"));
 }

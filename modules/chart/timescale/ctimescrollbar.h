@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 class AutoscrollButtonView;
-class CRGraphModule;
+class ChartContext;
 class CRGraphWidget;
 class CXMLWorkData;
 class NativeTimeframeBar;
@@ -29,7 +29,7 @@ public:
     CTimeScrollBar& operator=(const CTimeScrollBar&) = delete;
 
     void Create();
-    CRGraphModule* GetModule() const;
+    ChartContext* Context() const;
 
     // Bars on screen (N).
     int GetScreenDataPoints() const { return m_nScreenDataPoints; }

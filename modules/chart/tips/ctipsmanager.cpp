@@ -1,13 +1,14 @@
 #include "modules/chart/tips/ctipsmanager.h"
 
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 namespace Graph {
 
-CTipsManager::CTipsManager(CModule* module, std::shared_ptr<Msg::TipsWindowClient> client)
-    : MsgGui::BaseTipsManager(module, std::move(client))
+CTipsManager::CTipsManager(ChartContext& context, std::shared_ptr<Msg::TipsWindowClient> client)
+    : MsgGui::BaseTipsManager(context.FrameworkModule(), std::move(client))
+    , m_context(context)
 {
 }
 
@@ -35,10 +36,7 @@ void CTipsManager::AppendTimeframeTips(
 
 CRGraphWidget* CTipsManager::GetActiveWidget() const
 {
-    auto* module = dynamic_cast<CRGraphModule*>(GetCModule());
-    if (!module)
-        return nullptr;
-    for (CRGraphWidget* widget : module->GetWidgets()) {
+    for (CRGraphWidget* widget : m_context.GetWidgets()) {
         if (widget->IsActiveChart())
             return widget;
     }

@@ -3,6 +3,7 @@
 #include "framework/tips/basetipsmanager.h"
 #include "framework/tips/tipfactory.h"
 
+class ChartContext;
 class CRGraphWidget;
 
 namespace Graph {
@@ -12,13 +13,16 @@ class CTipsManager : public MsgGui::BaseTipsManager
 {
     Q_OBJECT
 public:
-    CTipsManager(CModule* module, std::shared_ptr<Msg::TipsWindowClient> client);
+    CTipsManager(ChartContext& context, std::shared_ptr<Msg::TipsWindowClient> client);
 
     std::vector<MsgGui::MessageDesc> GetWindowDescList(int level) const override;
     void AppendTimeframeTips(int tip, const std::shared_ptr<MsgGui::TipFactory>& factory,
         std::vector<MsgGui::MessageDesc>& tips) const;
     // The first chart window with its active flag set, or null.
     CRGraphWidget* GetActiveWidget() const;
+
+private:
+    ChartContext& m_context;
 };
 
 } // namespace Graph

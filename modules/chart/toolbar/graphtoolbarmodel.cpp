@@ -1,7 +1,7 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 
 namespace GraphGui {
@@ -117,7 +117,7 @@ void GraphToolBarModel::NotifySubscribers()
 
 GraphToolBarWidget* GraphToolBarModel::GetToolbarWidget()
 {
-    auto* module = dynamic_cast<CRGraphModule*>(GetModule());
+    auto* module = dynamic_cast<ChartContext*>(GetModule());
     return module ? module->GetGraphToolBarWidget() : nullptr;
 }
 

@@ -18,7 +18,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/trade/ctradeorder.h"
 #include "modules/chart/trade/ctradeposcorr.h"
@@ -156,7 +156,7 @@ const char* const kDefaultTexts[][2] = {
 };
 } // namespace
 
-CTradeModule::CTradeModule(CRGraphModule* module)
+CTradeModule::CTradeModule(ChartContext* module)
     : m_module(module)
 {
     m_imageFolder = GetDefaultDirForSavingCharts();

@@ -19,7 +19,7 @@
 
 class CRGraphArea;
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CTradeOrder;
 class CTradePosition;
 class CTradePrimitive;
@@ -41,7 +41,7 @@ public:
         zqdDealAccount account;
     };
 
-    explicit CTradeModule(CRGraphModule* module);
+    explicit CTradeModule(ChartContext* module);
     ~CTradeModule() override;
     CTradeModule(const CTradeModule&) = delete;
     CTradeModule& operator=(const CTradeModule&) = delete;
@@ -152,7 +152,7 @@ private:
     int FillPosition(const char* account, const char* symbol, int operation, zqdChangePos& request) const;
     std::vector<zqdOutPlEvent>::iterator FindSubscription(const zqdPosition& position);
 
-    CRGraphModule* m_module;
+    ChartContext* m_module;
     bool m_started = false;
     int m_pageId = 0;
     int m_generalGroup = 0;

@@ -5,7 +5,7 @@
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/tradeprop.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -23,7 +23,7 @@ const QColor kZoneColour(165, 187, 208);
 } // namespace
 
 CTradeOrder::CTradeOrder(
-    const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface, const zqdOrder* order)
+    const ChartContext* module, const zqdDealAccount* account, void* dealingInterface, const zqdOrder* order)
     : CTradePrimitive(module, account, dealingInterface)
 {
     Update(order);
@@ -109,7 +109,7 @@ QString CTradeOrder::GetToolTipInfo() const
     const QString number
         = Common::MoneySystemString(m_order.amount, 2, Common::MoneyString::WholeNumber).toString();
     const Common::TavrinMoneyPosition position
-        = m_module ? Common::GetMoneyPositionByLanguage(*m_module) : Common::MoneyBefore;
+        = m_module ? Common::GetMoneyPositionByLanguage(*m_module->FrameworkModule()) : Common::MoneyBefore;
     return tr(IsLossLimit() ? "EX0411" : "EX0410") + QLatin1Char(' ')
         + Common::ConvertToMoneyFormat(number, position, false, QStringLiteral("$"));
 }

@@ -11,7 +11,7 @@ class CTradeOrder : public CTradePrimitive
 public:
     enum Status { NoStatus = 0, Active = 1, Done = 2, Removed = 3, Pending = 4 };
 
-    CTradeOrder(const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface,
+    CTradeOrder(const ChartContext* module, const zqdDealAccount* account, void* dealingInterface,
         const zqdOrder* order);
 
     bool IsDrawn(CRGraphLayer* layer) const override;

@@ -2,7 +2,7 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/trade/tradeprop.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-CTradePosCorr::CTradePosCorr(const CRGraphModule* module, const zqdDealAccount* account,
+CTradePosCorr::CTradePosCorr(const ChartContext* module, const zqdDealAccount* account,
     void* dealingInterface, const zqdPosition* position)
     : CTradePosition(module, account, dealingInterface, position)
 {

@@ -10,7 +10,7 @@ class CTradePosCorr : public CTradePosition
 public:
     // The account's corridor flag, the int after its type.
     static bool AsksForCorridors(const zqdDealAccount& account) { return account.reserved1 == 1; }
-    CTradePosCorr(const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface,
+    CTradePosCorr(const ChartContext* module, const zqdDealAccount* account, void* dealingInterface,
         const zqdPosition* position);
 
     bool IsDrawn(CRGraphLayer* layer) const override;

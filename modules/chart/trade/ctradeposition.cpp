@@ -4,7 +4,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/trade/tradeprop.h"
 
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstring>
 
-CTradePosition::CTradePosition(const CRGraphModule* module, const zqdDealAccount* account,
+CTradePosition::CTradePosition(const ChartContext* module, const zqdDealAccount* account,
     void* dealingInterface, const zqdPosition* position)
     : CTradePrimitive(module, account, dealingInterface)
 {

@@ -11,7 +11,7 @@ class CTradePosition : public CTradePrimitive
 public:
     enum ButtonState { ButtonNone = 0, ButtonOver = 1, ButtonPressed = 2 };
 
-    CTradePosition(const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface,
+    CTradePosition(const ChartContext* module, const zqdDealAccount* account, void* dealingInterface,
         const zqdPosition* position);
 
     bool IsDrawn(CRGraphLayer* layer) const override;

@@ -2,8 +2,8 @@
 
 #include "common/text/fixedcopy.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/geometry/chartutil.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -20,7 +20,7 @@ const char* const kFallbacks[CTradePrimitive::PictureCount] = { "deal_overtop.pn
 } // namespace
 
 CTradePrimitive::CTradePrimitive(
-    const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface)
+    const ChartContext* module, const zqdDealAccount* account, void* dealingInterface)
     : m_module(module)
     , m_interface(dealingInterface)
 {

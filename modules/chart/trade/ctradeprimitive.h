@@ -10,7 +10,7 @@
 #include <QString>
 
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CTradeModule;
 class QPainter;
 struct TradeProp;
@@ -26,7 +26,7 @@ public:
     enum OffScreen { Visible = 0, Below = 1, Above = 2 };
     enum Picture { UpDeal, DownDeal, UpLimit, DownLimit, UpProfit, DownProfit, PictureCount };
 
-    CTradePrimitive(const CRGraphModule* module, const zqdDealAccount* account, void* dealingInterface);
+    CTradePrimitive(const ChartContext* module, const zqdDealAccount* account, void* dealingInterface);
     ~CTradePrimitive() override;
 
     virtual bool IsDrawn(CRGraphLayer* layer) const = 0;
@@ -67,7 +67,7 @@ protected:
     void WritePriceText(double price, int digits);
     static int Half(int width) { return width / 2; }
 
-    const CRGraphModule* m_module;
+    const ChartContext* m_module;
     void* m_interface;
     zqdDealAccount m_account;
     double m_linePrice = 0;

@@ -1,6 +1,6 @@
 #include "modules/chart/trade/tradeprop.h"
 
-#include "framework/module/cmodule.h"
+#include "modules/chart/context/chartcontext.h"
 
 namespace {
 // How each text is built: a key alone, or two keys joined by a literal.
@@ -75,7 +75,7 @@ static_assert(sizeof kTexts / sizeof kTexts[0] == 57, "57 texts");
 constexpr const char* kLineStyles[] = { "C0098", "LS0061", "LS0064", "LS0163", "LS0063" };
 } // namespace
 
-TradeProp::TradeProp(CModule* owner)
+TradeProp::TradeProp(const ChartContext* owner)
     : module(owner)
 {
     InitStrings();

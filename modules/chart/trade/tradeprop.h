@@ -4,13 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-class CModule;
+class ChartContext;
 
 // One chart's trade display settings: what of the accounts' positions and orders it shows, in
 // which colours and line styles. The keyed fields are saved; the texts follow the language.
 struct TradeProp
 {
-    explicit TradeProp(CModule* module);
+    explicit TradeProp(const ChartContext* context);
 
     // Rebuilds the 57 texts and the five line style names from the module's translations.
     void InitStrings();
@@ -45,5 +45,5 @@ struct TradeProp
     QColor CorridorLineUpColor { 0, 185, 0 };
     QColor CorridorLineDownColor { 255, 0, 0 };
     QColor CorridorFillColor { 240, 240, 215 };
-    CModule* module;
+    const ChartContext* module;
 };

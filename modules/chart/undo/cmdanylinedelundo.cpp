@@ -3,9 +3,9 @@
 #include "api/dataitemmessages.h"
 #include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/crlinestudydata.h"
 #include "modules/chart/undo/undopopprimitive.h"
 #include "modules/chart/undo/undorecord.h"
@@ -22,8 +22,7 @@ namespace {
 void WriteLineStudies(UndoRecord& record)
 {
     CRGraphWidget* widget = record.Widget();
-    void* owner
-        = Interface::Core(widget->GetModule()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
+    void* owner = Interface::Core(widget->Context()).GetInterface("LineStudies", "QUORVEL", "zqLineStudies");
     UndoSelection::ForEachLineStudy(widget, [&](CRLineStudy* study) {
         if (!study->IsSelected() && !study->GetPrimitive()->IsSelected())
             return;
@@ -45,7 +44,7 @@ void WriteLineStudies(UndoRecord& record)
 void WritePrimitives(UndoRecord& record)
 {
     CRGraphWidget* widget = record.Widget();
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     UndoSelection::ForEachPrimitive(widget, [&](CRPrimitive* primitive) {
         if (!primitive->IsSelected() || !primitive->GetDpa())
             return;
@@ -131,7 +130,7 @@ int CmdAnyLineDelUndo::UnExecute(int, void* target, void* startRecord, void* dat
         data->ownerInterface = start->ownerInterface;
         data->ownerObject = start->ownerObject;
     }
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || !start->serializer)
         return 0;

@@ -3,9 +3,9 @@
 #include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/crlinestudydata.h"
 #include "modules/chart/undo/undorecord.h"
 #include "modules/chart/undo/undoselection.h"
@@ -115,7 +115,7 @@ int CmdLsMoveUndo::UnExecute(int, void* target, void* startRecord, void* dataRec
         data->ownerInterface = start->ownerInterface;
         data->ownerObject = start->ownerObject;
     }
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || !start->serializer)
         return 0;

@@ -5,10 +5,10 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/undoselection.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
@@ -69,7 +69,7 @@ CRLineStudyData::CRLineStudyData(const CRLineStudy* study)
 {
     const CRPrimitive* primitive = study->GetPrimitive();
     const CRGraphWidget* widget = study->GetWidget();
-    CRGraphModule* module = study->GetModule();
+    ChartContext* module = study->Context();
     BasePoint(widget, *this);
     const CRGraphLayer* layer = primitive->GetLayer();
     const CRGraphArea* area = layer ? layer->GetArea() : nullptr;

@@ -6,10 +6,10 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/wrappers/core.h"
 
@@ -52,7 +52,7 @@ UndoPopPrimitive::UndoPopPrimitive(CRGraphWidget* widget, const coreUndoStart* s
 
 int UndoPopPrimitive::Send(unsigned message, const void* p1, const void* p2) const
 {
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     return send ? send(module->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
                reinterpret_cast<ZQ_LPARAM>(p2))
@@ -78,7 +78,7 @@ void UndoPopPrimitive::Visit(CXMLWorkData* node)
     const QByteArray kind = node->readString("InterfaceName", QString()).toLocal8Bit();
     const QByteArray provider = node->readString("ProviderName", QString()).toLocal8Bit();
     const QByteArray name = node->readString("InterfaceObjectName", QString()).toLocal8Bit();
-    void* owner = Interface::Core(m_widget->GetModule()).GetInterface(kind, provider, name);
+    void* owner = Interface::Core(m_widget->Context()).GetInterface(kind, provider, name);
     if (!owner)
         return;
     // The undo item holds the pair older records name; the node holds only tokens of this run.
@@ -105,7 +105,7 @@ void UndoPopPrimitive::Visit(CXMLWorkData* node)
     if (group && group->GetRestoredSystemNumber() == -1 && made != m_previous.refresh.newObject.m_object) {
         // A new item: its owner restores the object's own state from the record.
         coreUndoAtom paste { owner, made, item ? item->serializer : nullptr };
-        if (ZQ_SEND_MESSAGE send = m_widget->GetModule()->GetSendFunction())
+        if (ZQ_SEND_MESSAGE send = m_widget->Context()->GetSendFunction())
             send(owner, CORE_UNDO_PASTE, reinterpret_cast<ZQ_WPARAM>(&paste), 0);
         m_previous = wrap;
         m_previous.nodeIndex = 0;

@@ -2,7 +2,7 @@
 
 #include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <algorithm>
@@ -19,14 +19,14 @@ void UndoRecord::CoreCreateUndoWrap(coreCreateUndo& request, CRGraphWidget* widg
     for (int i = 0; i < units; ++i)
         request.name[i] = char16_t(name.at(i).unicode());
     request.name[units] = 0;
-    request.ownerInterface = widget->GetModule()->GetModuleInterface();
+    request.ownerInterface = widget->Context()->GetModuleInterface();
     request.ownerObject = widget;
 }
 
 UndoRecord::UndoRecord(CRGraphWidget* widget, const char* nameKey, int items)
     : m_widget(widget)
 {
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send)
         return;
@@ -63,7 +63,7 @@ int UndoRecord::CopyObject(void* owner, void* object)
     coreUndoAtom& item = m_request->entries[m_next];
     item.m_if = owner;
     item.m_object = object;
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (ZQ_SEND_MESSAGE send = module->GetSendFunction(); send && owner)
         send(owner, CORE_UNDO_COPY, reinterpret_cast<ZQ_WPARAM>(&item), 0);
     return m_next++;
@@ -74,7 +74,7 @@ void UndoRecord::Close()
     if (!m_ownRoot)
         return;
     m_ownRoot->writeParameters();
-    CRGraphModule* module = m_widget->GetModule();
+    ChartContext* module = m_widget->Context();
     if (ZQ_SEND_MESSAGE send = module->GetSendFunction())
         send(module->GetCoreHandle(), CORE_CREATE_UNDO_STOP, reinterpret_cast<ZQ_WPARAM>(m_own->record), 0);
     m_ownRoot.reset();

@@ -2,7 +2,7 @@
 
 #include "api/undorecords.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/undo/xmltreewalker.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -33,7 +33,7 @@ bool RestoreNodesOfType(CRGraphWidget* widget, const coreUndoStart* start, coreU
         data->ownerInterface = start->ownerInterface;
         data->ownerObject = start->ownerObject;
     }
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     ZQ_SEND_MESSAGE send = module->GetSendFunction();
     if (!send || !start->serializer)
         return false;

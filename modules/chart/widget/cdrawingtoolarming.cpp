@@ -1,8 +1,8 @@
 #include "modules/chart/widget/cdrawingtoolarming.h"
 
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -47,7 +47,7 @@ void CDrawingToolArming::OnCreateLineChanged(bool on)
         if (!bars) {
             const QString title = QStringLiteral("Warning");
             const QString text = QStringLiteral("It is not possible to build line on ticks chart");
-            QWidget* parent = m_widget->GetModule()->GetMainWindow();
+            QWidget* parent = m_widget->Context()->GetMainWindow();
             if (InstalledBox()) {
                 InstalledBox()(parent, title, text);
             } else {
@@ -62,7 +62,7 @@ void CDrawingToolArming::OnCreateLineChanged(bool on)
         }
     }
     m_armed = model->GetCreateArbitraryLine();
-    m_widget->GetModule()->GetAutoLevelSwitchManager().OnDrawAnyLine();
+    m_widget->Context()->GetAutoLevelSwitchManager().OnDrawAnyLine();
 }
 
 void CDrawingToolArming::OnCreateHLineChanged(bool)
@@ -70,7 +70,7 @@ void CDrawingToolArming::OnCreateHLineChanged(bool)
     if (!m_widget->isVisible())
         return;
     m_armed = m_widget->GetToolbarModel()->GetCreateHorizontalLine();
-    m_widget->GetModule()->GetAutoLevelSwitchManager().OnDrawHorizontalLine();
+    m_widget->Context()->GetAutoLevelSwitchManager().OnDrawHorizontalLine();
 }
 
 void CDrawingToolArming::ClearStateLSButton()

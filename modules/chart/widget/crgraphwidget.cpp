@@ -12,12 +12,12 @@
 #include "framework/tips/messagestorageclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/chart/clipboard/chartclipboard.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/period.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/liveframe.h"
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
@@ -90,37 +90,37 @@ bool IsTick(const zqDataPointArray* array)
 }
 } // namespace
 
-CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
+CRGraphWidget::CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
     const char* name, Qt::WindowFlags flags)
-    : CSimpleGUIWidget(module, moduleHandle, host, toolbarHost, name, flags)
-    , m_module(module)
+    : CSimpleGUIWidget(context, moduleHandle, host, toolbarHost, name, flags)
+    , m_context(context)
     , m_toolbarModel(std::make_shared<GraphGui::GraphToolBarModel>())
     , m_timeScale(std::make_unique<CRTimeScale>(this))
     , m_arming(std::make_unique<CDrawingToolArming>(this))
     , m_input(std::make_unique<ChartInput>(this))
     , m_clipboard(std::make_unique<ChartClipboard>(this))
     , m_messageStorage(std::make_unique<Msg::MessageStorageClient>())
-    , m_messageProvider(std::make_unique<Msg::MessageProviderClient>(module))
-    , m_messageListWindow(std::make_unique<Msg::MessageListWindowClient>(module))
+    , m_messageProvider(std::make_unique<Msg::MessageProviderClient>(context->FrameworkModule()))
+    , m_messageListWindow(std::make_unique<Msg::MessageListWindowClient>(context->FrameworkModule()))
     , m_quickAdd(std::make_unique<QuickAddRequest>())
     , m_textLayouts(std::make_unique<TextLayoutCache>())
     , m_liveFrame(std::make_unique<LiveFrame>())
 {
-    if (auto fonts = module->GetProvider<font::Manager>())
+    if (auto fonts = context->GetProvider<font::Manager>())
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);
     else
         m_areaFont.setPointSize(8);
     m_areaTitleFont.setPointSize(10);
-    module->SetMainWindowInterface(GetMainWindowInterface());
+    context->SetMainWindowInterface(GetMainWindowInterface());
     if (host && host->layout())
         host->layout()->addWidget(this);
 
-    const QString title = module->tr("G0019");
+    const QString title = context->tr("G0019");
     CORE_OBJECT_SYSTEM owner { moduleHandle, this };
     m_propertyPage = ReInicDatePage(title,
-        QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + module->tr("G0088Message"), title,
+        QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + context->tr("G0088Message"), title,
         owner);
-    m_generalGroup = CreatePropertyGroup(module->tr("C0073General"));
+    m_generalGroup = CreatePropertyGroup(context->tr("C0073General"));
 
     setFocusPolicy(Qt::ClickFocus);
     setAcceptDrops(true);
@@ -131,14 +131,14 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    m_backgroundItem = AddPropertyColorItem(m_generalGroup, module->tr("C0004BckGrndColor"),
-        module->tr("G0066Message"), QColor(m_backgroundColor));
+    m_backgroundItem = AddPropertyColorItem(m_generalGroup, context->tr("C0004BckGrndColor"),
+        context->tr("G0066Message"), QColor(m_backgroundColor));
     m_gridItem = AddPropertyColorItem(
-        m_generalGroup, module->tr("G0021"), module->tr("G0074Message"), QColor(m_gridColor));
+        m_generalGroup, context->tr("G0021"), context->tr("G0074Message"), QColor(m_gridColor));
     m_fontItem = AddPropertyFontItem(
-        m_generalGroup, module->tr("C0017Font"), module->tr("G0065Message"), m_areaFont);
+        m_generalGroup, context->tr("C0017Font"), context->tr("G0065Message"), m_areaFont);
     m_fontColorItem = AddPropertyColorItem(
-        m_generalGroup, module->tr("C0018FontColor"), module->tr("G0064Message"), QColor(m_fontColor));
+        m_generalGroup, context->tr("C0018FontColor"), context->tr("G0064Message"), QColor(m_fontColor));
     m_autoscrollItem = AddPropertyWidget(m_generalGroup, QString(), QString(), 201, 70);
 
     if (host)
@@ -151,7 +151,7 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     // The scroll bar comes on demand; until then the window's tool bar states need a manager too.
     CreateToolbarStateManager();
 
-    if (auto levels = module->GetProvider<levels::LevelsManager>()) {
+    if (auto levels = context->GetProvider<levels::LevelsManager>()) {
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &CRGraphWidget::OnLevelChanged);
         OnLevelChanged(-1, levels->CurrentLevel());
     }
@@ -184,11 +184,11 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
     m_viewQuotesButton = std::make_unique<CPicButton>(this, QPixmap(QStringLiteral(":/btn1.png")), viewQuotes,
         viewQuotes, CPicButton::kShowCaption | CPicButton::kUnderline);
     m_viewQuotesButton->SetPosition(kViewQuotesAt);
-    m_viewQuotesButton->SetEnabled(module->IsShowHistory());
+    m_viewQuotesButton->SetEnabled(context->IsShowHistory());
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
     LoadSkinData();
-    if (CTradeModule* trade = module->GetTradeModule()) {
+    if (CTradeModule* trade = context->GetTradeModule()) {
         trade->CreateProperty(static_cast<QWidget*>(this));
         trade->LoadDefaultProperties(static_cast<QWidget*>(this));
     }
@@ -197,9 +197,9 @@ CRGraphWidget::CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget*
 // A chart that goes with its host, without 5004, leaves the module's list as well.
 CRGraphWidget::~CRGraphWidget()
 {
-    if (m_module->GetSendFunction())
+    if (m_context->GetSendFunction())
         SendToMainWindow(PROP_PAGE_CLOSED, reinterpret_cast<ZQ_WPARAM>(&page()), 0);
-    if (CTradeModule* trade = m_module->GetTradeModule())
+    if (CTradeModule* trade = m_context->GetTradeModule())
         trade->RemoveProperty(static_cast<QWidget*>(this));
     // The areas reach back into the window while they go, so they go before it, last first,
     // each off the list before it goes; their lines retire the groups they empty, and the
@@ -215,10 +215,10 @@ CRGraphWidget::~CRGraphWidget()
     while (!m_indicators.empty())
         RemoveIndicator(int(m_indicators.size()) - 1);
     // The tool bar would otherwise keep showing, and answering 19001 from, a chart that is gone.
-    GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget();
+    GraphGui::GraphToolBarWidget* toolbar = m_context->GetGraphToolBarWidget();
     if (toolbar && toolbar->GetToolbarModel() == m_toolbarModel)
         toolbar->SetToolbarModel(nullptr);
-    m_module->DeleteFromWidgetList(this);
+    m_context->DeleteFromWidgetList(this);
 }
 
 int CRGraphWidget::GetRepaintInterval() const
@@ -234,7 +234,7 @@ bool CRGraphWidget::SetShowNewsMode(int mode)
 
 bool CRGraphWidget::IsInGameMode() const
 {
-    return m_module->IsGameMode();
+    return m_context->IsGameMode();
 }
 
 void CRGraphWidget::CreateNewsIndicatorIfButtonChecked()
@@ -246,15 +246,15 @@ void CRGraphWidget::CreateNewsIndicatorIfButtonChecked()
 
 void CRGraphWidget::ShowWarningAndLog(const QString& text)
 {
-    Warning()(m_module->GetMainWindow(), m_module->tr("C0071Warn"), text);
-    m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+    Warning()(m_context->GetMainWindow(), m_context->tr("C0071Warn"), text);
+    m_context->ShowLogInfo(LogTypeError, LogLevel5, text);
 }
 
 void CRGraphWidget::CreateToolbarStateManager()
 {
     m_stateManager.reset();
     m_stateManager = std::make_unique<GraphGui::GraphToolBarStateManager>(this,
-        m_module->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(),
+        m_context->GetProvider<levels::LevelsManager>().get(), m_timeframeBar->GetModel(),
         m_toolbarModel.get());
 }
 
@@ -284,7 +284,7 @@ CRPrimitive* CRGraphWidget::FirstInstrumentLine() const
 void CRGraphWidget::CreateNewsIndicators()
 {
     CRPrimitive* instrument = FirstInstrumentLine();
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (!instrument || !send)
         return;
     const zqDataPointArray* array = instrument->GetDpa();
@@ -293,21 +293,21 @@ void CRGraphWidget::CreateNewsIndicators()
     void* source = nullptr;
     owner->count = 1;
     owner->handles = &source;
-    send(m_module->GetCoreHandle(), CORE_GET_OWNER_INTERFACE_NAME,
+    send(m_context->GetCoreHandle(), CORE_GET_OWNER_INTERFACE_NAME,
         reinterpret_cast<ZQ_WPARAM>(instrument->GetIndicator()->GetHandle()),
         reinterpret_cast<ZQ_LPARAM>(owner.get()));
     if (!source)
-        source = m_module->GetInterface(QStringLiteral("CANDLE"), QString(), QString());
+        source = m_context->GetInterface(QStringLiteral("CANDLE"), QString(), QString());
     auto record = std::make_unique<zqwcShowNews>();
     std::memset(record.get(), 0, sizeof(zqwcShowNews));
     record->firstSource = source;
     record->firstInstrument = array->name;
     record->secondSource
-        = Interface::Core(m_module).GetInterface("Windowcomponent", "QUORVEL", "zqNewsVantor");
+        = Interface::Core(m_context).GetInterface("Windowcomponent", "QUORVEL", "zqNewsVantor");
     record->secondInstrument = array->name;
     std::memset(record->secondInstrument.name, 0, sizeof record->secondInstrument.name);
     Common::CopyFixed(record->secondInstrument.name, u"Dow Jones (English)");
-    m_module->ZqWindowComponentShowGraphNews(this, record.get());
+    m_context->ZqWindowComponentShowGraphNews(this, record.get());
 }
 
 // The news line follows both switches: shown with news on the chart, kept hidden while only the
@@ -353,7 +353,7 @@ void CRGraphWidget::CreateEmitData(int code, const CRPrimitive* first, const CRP
     };
     auto record = std::make_unique<coreInfoCreateIndicator>();
     std::memset(record.get(), 0, sizeof(coreInfoCreateIndicator));
-    record->eventInterface = m_module->GetEventInterface();
+    record->eventInterface = m_context->GetEventInterface();
     if (first && first->GetDpa()) {
         record->indicatorName = first->GetDpa()->name;
         record->indicatorItem = itemOf(first);
@@ -362,12 +362,12 @@ void CRGraphWidget::CreateEmitData(int code, const CRPrimitive* first, const CRP
         record->baseName = second->GetDpa()->name;
         record->baseItem = itemOf(second);
     }
-    m_module->EmitEventIndicator(record.get(), code);
+    m_context->EmitEventIndicator(record.get(), code);
 }
 
 CRGraphArea* CRGraphWidget::CreateFirstArea(CRGraphWidget* widget)
 {
-    auto* area = new CRGraphArea(widget, 1.0f, widget->m_module->tr("G0017") + QStringLiteral(" 1"));
+    auto* area = new CRGraphArea(widget, 1.0f, widget->m_context->tr("G0017") + QStringLiteral(" 1"));
     area->SetProperties(CRGraphArea::Properties(widget));
     widget->m_areas.push_back(area);
     return area;
@@ -385,12 +385,12 @@ int CRGraphWidget::CreateArea(int index)
         neighbour->SetHeightFraction(fraction);
     }
     auto* area = new CRGraphArea(
-        this, fraction, m_module->tr("G0017") + QStringLiteral(" %1").arg(GetAreaCount() + 1));
+        this, fraction, m_context->tr("G0017") + QStringLiteral(" %1").arg(GetAreaCount() + 1));
     area->SetProperties(CRGraphArea::Properties(this));
     const int at = neighbour ? FindArea(neighbour) + 1 : 0;
     m_areas.insert(m_areas.begin() + at, area);
     update();
-    UndoMilestone(m_module->tr("Create area"));
+    UndoMilestone(m_context->tr("Create area"));
     return at;
 }
 
@@ -400,7 +400,8 @@ int CRGraphWidget::CreateLayer(int areaIndex)
     if (!area)
         return -1;
     const int count = area->GetLayerCount();
-    area->AddGraphLayer(new CRGraphLayer(area, m_module->tr("G0034") + QStringLiteral(" %1").arg(count + 1)));
+    area->AddGraphLayer(
+        new CRGraphLayer(area, m_context->tr("G0034") + QStringLiteral(" %1").arg(count + 1)));
     return count;
 }
 
@@ -546,7 +547,7 @@ void CRGraphWidget::SetInformationPrompt(InformationPrompt information)
 
 void CRGraphWidget::ShowInformation(const QString& title, const QString& text)
 {
-    Information()(m_module->GetMainWindow(), title, text);
+    Information()(m_context->GetMainWindow(), title, text);
 }
 
 int CRGraphWidget::GetAllPrimitives(std::vector<CRPrimitive*>& out, bool all) const
@@ -670,7 +671,7 @@ CRIndicator* CRGraphWidget::AddIndicator(void* item)
 {
     auto* group = new (std::nothrow) CRIndicator(this, item);
     if (!group) {
-        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        m_context->ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("CRGraphWidget::AddIndicator: Can't create Indicator object"));
         return nullptr;
     }
@@ -884,21 +885,21 @@ int CRGraphWidget::FindSimilarPrimitives(const CRPrimitive* primitive, std::vect
 
 int CRGraphWidget::SubscribeIndicator(void* item)
 {
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (!send)
         return -1;
-    CORE_OBJECT_SYSTEM window { m_module->GetModuleInterface(), this };
-    return send(m_module->GetCoreHandle(), CORE_ADD_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
+    CORE_OBJECT_SYSTEM window { m_context->GetModuleInterface(), this };
+    return send(m_context->GetCoreHandle(), CORE_ADD_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
         reinterpret_cast<ZQ_LPARAM>(&window));
 }
 
 int CRGraphWidget::UnsubscribeIndicator(void* item)
 {
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (!send)
         return -1;
-    CORE_OBJECT_SYSTEM window { m_module->GetModuleInterface(), this };
-    return send(m_module->GetCoreHandle(), CORE_DEL_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
+    CORE_OBJECT_SYSTEM window { m_context->GetModuleInterface(), this };
+    return send(m_context->GetCoreHandle(), CORE_DEL_WINDOW_COMPONENT, reinterpret_cast<ZQ_WPARAM>(item),
         reinterpret_cast<ZQ_LPARAM>(&window));
 }
 
@@ -983,7 +984,7 @@ void CRGraphWidget::UpdateLS(
 void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const char16_t* symbol,
     const char* priceType, namePeriod period, int viewType, const coreSzNode* node, void* handle)
 {
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (!send || !symbol)
         return nullptr;
     auto request = std::make_unique<coreDemandsIndicator>();
@@ -999,7 +1000,7 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     if (node)
         request->node = *node;
     if (!handle) {
-        send(m_module->GetCoreHandle(), CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(request.get()), 0);
+        send(m_context->GetCoreHandle(), CORE_CREATE_DPA_ITEM, reinterpret_cast<ZQ_WPARAM>(request.get()), 0);
         handle = request->item;
         if (!handle)
             return nullptr;
@@ -1011,7 +1012,7 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     group->SetRoot(true);
     zqDataPointArray* array = nullptr;
     coreListCreateData outputs { 1, &array };
-    send(m_module->GetCoreHandle(), CORE_GET_OUT_DATA_ARRAY, reinterpret_cast<ZQ_WPARAM>(handle),
+    send(m_context->GetCoreHandle(), CORE_GET_OUT_DATA_ARRAY, reinterpret_cast<ZQ_WPARAM>(handle),
         reinterpret_cast<ZQ_LPARAM>(&outputs));
     if (!array) {
         RemoveIndicator(group);
@@ -1025,9 +1026,9 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     for (CRPrimitive* line : lines)
         someTick = someTick || line->IsTickTimeFrame();
     if (!lines.empty() && someTick != IsTick(array)) {
-        const QString text = m_module->tr("G0183");
-        Warning()(m_module->GetMainWindow(), m_module->tr("C0071Warn"), text);
-        m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+        const QString text = m_context->tr("G0183");
+        Warning()(m_context->GetMainWindow(), m_context->tr("C0071Warn"), text);
+        m_context->ShowLogInfo(LogTypeError, LogLevel5, text);
         DeleteUnusedLayers();
         // The refused item's group goes at once: it would hold no line.
         RemoveIndicator(group);
@@ -1043,7 +1044,7 @@ void* CRGraphWidget::CreateInstrument(void* owner, CRGraphLayer* layer, const ch
     line->Create(array);
     line->TakePointCount();
     std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
-    send(m_module->GetCoreHandle(), CORE_GET_EXNAME_DPA, reinterpret_cast<ZQ_WPARAM>(handle),
+    send(m_context->GetCoreHandle(), CORE_GET_EXNAME_DPA, reinterpret_cast<ZQ_WPARAM>(handle),
         reinterpret_cast<ZQ_LPARAM>(&line->GetExData()));
     line->SyncInternalData();
     SubscribeIndicator(handle);
@@ -1075,13 +1076,13 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
         m_indicators.begin(), m_indicators.end(), [](const CRIndicator* group) { return group->IsRoot(); });
     if (hasRoot) {
         const int answer
-            = Question()(m_module->GetMainWindow(), m_module->tr("C0130"), m_module->tr("C0111Message"),
-                QStringLiteral("&") + m_module->tr("C0078"), QStringLiteral("&") + m_module->tr("C0077"));
+            = Question()(m_context->GetMainWindow(), m_context->tr("C0130"), m_context->tr("C0111Message"),
+                QStringLiteral("&") + m_context->tr("C0078"), QStringLiteral("&") + m_context->tr("C0077"));
         if (answer != 0)
             return nullptr;
     }
     // The price source is found first, so that a missing one leaves the chart as it was.
-    void* source = m_module->GetInterface(
+    void* source = m_context->GetInterface(
         QStringLiteral("CANDLE"), QString(), provider ? QString::fromLatin1(provider) : QString());
     if (!source)
         return nullptr;
@@ -1100,7 +1101,7 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
             area->AddGraphLayer(layer);
     }
     if (!layer) {
-        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        m_context->ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("CRGraphWidget::AddPrimaryPrimitive: Can't create Layer |GraphWidget.cpp|4975"));
         return nullptr;
     }
@@ -1110,11 +1111,11 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
     UpdatePrimitiveCountState();
     update();
 
-    UndoMilestone(m_module->tr("Add primary primitive"));
+    UndoMilestone(m_context->tr("Add primary primitive"));
     m_currentArea = FindArea(area);
-    CORE_OBJECT_SYSTEM chart { m_module->GetModuleInterface(), this };
+    CORE_OBJECT_SYSTEM chart { m_context->GetModuleInterface(), this };
     SendToMainWindow(GRAPH_CONTENT_CHANGED, reinterpret_cast<ZQ_WPARAM>(&chart), 0);
-    m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
+    m_context->ShowLogInfo(LogTypeInfo, LogLevel5,
         QStringLiteral("Indicator ") + name + QStringLiteral(" created successfully"));
     // The time-frame bar follows the item's period, so that a desk saves the time frame shown.
     if (item) {
@@ -1127,21 +1128,22 @@ void* CRGraphWidget::AddPrimaryPrimitive(const char16_t* symbol, const char* pri
 void CRGraphWidget::CreateGlobalIndicatorsList()
 {
     m_globalIndicators.clear();
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (!send)
         return;
     auto query = std::make_unique<coreNameInterface>();
     std::memset(query.get(), 0, sizeof(coreNameInterface));
     Common::CopyFixed(query->type, "ZQINDICATORS");
     int32_t count = 0;
-    send(m_module->GetCoreHandle(), CORE_GET_INTERFACE_COUNT, reinterpret_cast<ZQ_WPARAM>(query.get()),
+    send(m_context->GetCoreHandle(), CORE_GET_INTERFACE_COUNT, reinterpret_cast<ZQ_WPARAM>(query.get()),
         reinterpret_cast<ZQ_LPARAM>(&count));
     if (count <= 0)
         return;
     std::vector<void*> handles(size_t(count), nullptr);
     query->count = count;
     query->handles = handles.data();
-    if (send(m_module->GetCoreHandle(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(query.get()), 0) != 0)
+    if (send(m_context->GetCoreHandle(), CORE_GET_INTERFACE, reinterpret_cast<ZQ_WPARAM>(query.get()), 0)
+        != 0)
         return;
     const int32_t answered = query->count;
     const int found = std::min(answered, count);

@@ -28,7 +28,7 @@ class CRMenu;
 class ChartClipboard;
 class CRGraphArea;
 class CRGraphLayer;
-class CRGraphModule;
+class ChartContext;
 class CRIndicator;
 class CRLineStudy;
 class CPrimitiveLink;
@@ -103,13 +103,14 @@ public:
         int m_screenDataPoints = -1;
     };
 
-    CRGraphWidget(CRGraphModule* module, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
+    CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget* host, QWidget* toolbarHost,
         const char* name = nullptr, Qt::WindowFlags flags = {});
     ~CRGraphWidget() override;
     CRGraphWidget(const CRGraphWidget&) = delete;
     CRGraphWidget& operator=(const CRGraphWidget&) = delete;
 
-    CRGraphModule* GetModule() const { return m_module; }
+    // What the window and the objects it holds use of the chart module.
+    ChartContext* Context() const { return m_context; }
 
     // Window state the module's messages read and set.
     bool IsLoading() const { return m_loading; }
@@ -688,7 +689,7 @@ private:
     // Replaces the tool bar state manager over the window, its levels and its models.
     void CreateToolbarStateManager();
 
-    CRGraphModule* m_module;
+    ChartContext* m_context;
     bool m_activeChart = false;
     bool m_loading = false;
     bool m_manualTestMode = false;

@@ -2,7 +2,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include "modules/chart/clipboard/chartclipboard.h"
-#include "modules/chart/module/cchartimageexport.h"
+#include "modules/chart/widget/cchartimageexport.h"
 
 void CRGraphWidget::CopyObjects(bool asText)
 {

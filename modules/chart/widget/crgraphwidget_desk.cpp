@@ -6,13 +6,13 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/exchange/stserialize.h"
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/templates/xmlworkdata.h"
 #include "modules/chart/tester/cstline.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
@@ -90,7 +90,7 @@ void CRGraphWidget::SetLevelList(bool present, std::set<int> ids)
 
 void CRGraphWidget::SaveTradeData(CXMLWorkData& work)
 {
-    CTradeModule* trade = m_module->GetTradeModule();
+    CTradeModule* trade = m_context->GetTradeModule();
     if (!trade)
         return;
     std::unique_ptr<CXMLWorkData> child(work.createNode("TradeData", 0));
@@ -102,7 +102,7 @@ void CRGraphWidget::SaveTradeData(CXMLWorkData& work)
 
 void CRGraphWidget::LoadTradeData(CXMLWorkData& work)
 {
-    CTradeModule* trade = m_module->GetTradeModule();
+    CTradeModule* trade = m_context->GetTradeModule();
     if (!trade)
         return;
     work.readParameters();
@@ -165,17 +165,17 @@ void CRGraphWidget::CScaleStorage::LoadFromXML(CXMLWorkData* node)
 QString CRGraphWidget::UpdateTitle()
 {
     QString& product = ProductName();
-    if (product.isEmpty() && m_module->GetSendFunction()) {
+    if (product.isEmpty() && m_context->GetSendFunction()) {
         auto branding = std::make_unique<csmNameCompany>();
         std::memset(branding.get(), 0, sizeof(csmNameCompany));
-        if (m_module->GetSendFunction()(m_module->GetCoreHandle(), CORE_GET_CUSTOMIZE_NAME,
+        if (m_context->GetSendFunction()(m_context->GetCoreHandle(), CORE_GET_CUSTOMIZE_NAME,
                 reinterpret_cast<ZQ_WPARAM>(branding.get()), 0)
             == 0)
             product = Common::FixedUtf16Text(branding->productName);
     }
     QString title = product;
     if (m_indicators.empty()) {
-        title += QStringLiteral(", ") + m_module->tr("G0019");
+        title += QStringLiteral(", ") + m_context->tr("G0019");
     } else {
         std::vector<CRIndicator*> groups = m_indicators;
         std::stable_sort(groups.begin(), groups.end(), Graph::InstrFirst());
@@ -189,7 +189,7 @@ QString CRGraphWidget::UpdateTitle()
         title = title.left(kTitleKept) + QStringLiteral("...");
     char16_t caption[kZqwcCaptionLength];
     Common::SetFixedUtf16Text(caption, title);
-    CORE_OBJECT_SYSTEM component { m_module->GetModuleInterface(), this };
+    CORE_OBJECT_SYSTEM component { m_context->GetModuleInterface(), this };
     SendToMainWindow(ZQ_WINDOW_COMPONENT_SET_CAPTION, reinterpret_cast<ZQ_WPARAM>(&component),
         reinterpret_cast<ZQ_LPARAM>(caption));
     return title;
@@ -197,7 +197,7 @@ QString CRGraphWidget::UpdateTitle()
 
 int CRGraphWidget::UndoMilestone(const QString& name)
 {
-    if (!m_module->GetSendFunction())
+    if (!m_context->GetSendFunction())
         return 0;
     zqwcChangeShow change;
     std::memset(&change, 0, sizeof change);
@@ -218,7 +218,7 @@ void CRGraphWidget::UpdateToolButtonState()
 
 void CRGraphWidget::ActivateGraphModel()
 {
-    if (GraphGui::GraphToolBarWidget* toolbar = m_module->GetGraphToolBarWidget())
+    if (GraphGui::GraphToolBarWidget* toolbar = m_context->GetGraphToolBarWidget())
         toolbar->SetToolbarModel(m_toolbarModel);
 }
 
@@ -254,7 +254,7 @@ bool CRGraphWidget::RefusesTesterDeletion(const CRGraphArea* area, const CRGraph
             continue;
         for (const CRPrimitive* line : l->GetPrimitives()) {
             if (line->IsSysTester()) {
-                ShowWarningAndLog(m_module->tr(key));
+                ShowWarningAndLog(m_context->tr(key));
                 return true;
             }
         }
@@ -376,8 +376,8 @@ void CRGraphWidget::ShowPropertyPage()
             const QMargins margins = layout->contentsMargins();
             layout->setContentsMargins(0, margins.top(), 4, margins.bottom());
         }
-        m_autoscrollProperty = new CZqAutoscrollProperty(m_module->tr("G0086"), m_module->tr("G0003"),
-            m_module->tr("G0085"), m_module->tr("G0070Message"), 0, 1000, 0, host);
+        m_autoscrollProperty = new CZqAutoscrollProperty(m_context->tr("G0086"), m_context->tr("G0003"),
+            m_context->tr("G0085"), m_context->tr("G0070Message"), 0, 1000, 0, host);
         layout->addWidget(m_autoscrollProperty);
     }
     m_autoscrollProperty->SetChecked(m_timeScale->IsAutoScroll());
@@ -400,7 +400,7 @@ void CRGraphWidget::ApplyPropertyPage(PROPERTY_CHANGE* change)
     SetAreasRects(QRect(0, 0, width(), height() - below));
     UpdatePrimitivePositions();
     update();
-    UndoMilestone(m_module->tr("Apply property page"));
+    UndoMilestone(m_context->tr("Apply property page"));
 }
 
 // The old level's policy finishes and the new one removes what its level does not support.
@@ -411,11 +411,11 @@ void CRGraphWidget::OnLevelChanged(int previous, int level)
     if (previous >= 0 && m_levelProperties)
         m_levelProperties->FinishLevel(previous);
     m_levelProperties
-        = CGraphLevelProperties::Create(m_module->GetProvider<levels::LevelsManager>().get(), this);
+        = CGraphLevelProperties::Create(m_context->GetProvider<levels::LevelsManager>().get(), this);
     if (m_levelProperties)
         m_levelProperties->StartLevel(level);
     // With a scroll bar the level policy's start told the highlight manager already.
-    GraphGui::HighlightManager* highlight = m_module->GetHighlightManager();
+    GraphGui::HighlightManager* highlight = m_context->GetHighlightManager();
     if (highlight && !(m_scrollBar && m_levelProperties))
         highlight->ChangeLevel(level, m_timeframeBar ? m_timeframeBar->GetModel() : nullptr);
     update();

@@ -2,16 +2,16 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include "api/mainwindowmessages.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/cindicatorcreator.h"
 #include "modules/chart/interaction/chartinput.h"
-#include "modules/chart/module/chartcustomevents.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarindicatorsmodel.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cdrawingtoolarming.h"
+#include "modules/chart/widget/chartcustomevents.h"
 #include "modules/chart/widget/dropcustomevent.h"
 
 #include <QCoreApplication>
@@ -119,11 +119,11 @@ void CRGraphWidget::mousePressEvent(QMouseEvent* event)
     if (m_loading || event->button() != Qt::LeftButton
         || !m_viewQuotesButton->GetRect().contains(event->position().toPoint()))
         return;
-    const bool game = m_module->IsGameMode();
-    const bool competition = m_module->IsCompetitionMode();
+    const bool game = m_context->IsGameMode();
+    const bool competition = m_context->IsCompetitionMode();
     if (game || competition)
         m_viewQuotesButton->SetEnabled(false);
-    if (m_module->IsShowHistory() && !(game && competition) && !m_showNewsMode) {
+    if (m_context->IsShowHistory() && !(game && competition) && !m_showNewsMode) {
         m_viewQuotesButton->mousePressEvent(event);
         mouseReleaseEvent(event);
     }
@@ -138,7 +138,7 @@ void CRGraphWidget::mouseMoveEvent(QMouseEvent* event)
 {
     CSimpleGUIWidget::mouseMoveEvent(event);
     m_input->MouseMove(event);
-    if (!(m_module->IsGameMode() && m_module->IsCompetitionMode()))
+    if (!(m_context->IsGameMode() && m_context->IsCompetitionMode()))
         m_viewQuotesButton->mouseMoveEvent(event);
 }
 
@@ -176,7 +176,7 @@ void CRGraphWidget::OnShowNewsLabelsChanged(bool showNewsOnChart)
     if (m_loading)
         return;
     UpdateNewsIndicatorState();
-    for (CRGraphWidget* chart : m_module->GetWidgets())
+    for (CRGraphWidget* chart : m_context->GetWidgets())
         chart->GetToolbarModel()->SetShowNewsOnChart(showNewsOnChart);
 }
 
@@ -186,7 +186,7 @@ void CRGraphWidget::OnShowNewsChanged(bool showNewsPanel)
     UpdateNewsIndicatorState();
     if (m_loading)
         return;
-    for (CRGraphWidget* chart : m_module->GetWidgets()) {
+    for (CRGraphWidget* chart : m_context->GetWidgets()) {
         if (chart != this)
             chart->GetToolbarModel()->SetShowNewsPanel(showNewsPanel);
     }
@@ -199,7 +199,7 @@ void CRGraphWidget::OnBtnClickedAddIndicator(int index)
     if (!isVisible() || number < 0)
         return;
     CIndicatorCreator(this).AddIndicator(CIndicatorCreator::ButtonIndicatorName(index));
-    m_module->GetAutoLevelSwitchManager().OnShowIndicator(number);
+    m_context->GetAutoLevelSwitchManager().OnShowIndicator(number);
     update();
 }
 
@@ -212,7 +212,7 @@ void CRGraphWidget::OnTimeframeChanged()
 // Blank in cross-cursor mode, where the chart draws its own cross.
 void CRGraphWidget::ResetCursor()
 {
-    if (m_module->IsCrossCursorMode())
+    if (m_context->IsCrossCursorMode())
         setCursor(Qt::BlankCursor);
     else if (m_lineDrawing)
         setCursor(CDrawingToolArming::DrawingCursor());

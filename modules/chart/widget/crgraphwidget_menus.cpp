@@ -8,6 +8,7 @@
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/dialogs/datetimedlg.h"
 #include "modules/chart/dialogs/selectlsdlg.h"
 #include "modules/chart/dialogs/selectsymdlg.h"
@@ -20,7 +21,6 @@
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timeframe/timeframebutton.h"
 #include "modules/chart/toolbar/crmenu.h"
@@ -80,10 +80,10 @@ void CRGraphWidget::ShowMessageError(const QString& text, const QString& title)
 {
     if (!isVisible() || m_hidden || m_loading)
         return;
-    const CCoreModuleWrapper* core = m_module->GetCoreModuleWrapper();
-    auto* form = new GraphGui::FormMessage(kErrorStatus, text, title, m_module->tr("gr0054"),
-        core ? core->GetChatSupportLink() : QString(), m_module->tr("C0049Ok"));
-    Gui::ResizableQmlFormDialog dialog(m_module->GetMainWindow(), form);
+    const CCoreModuleWrapper* core = m_context->GetCoreModuleWrapper();
+    auto* form = new GraphGui::FormMessage(kErrorStatus, text, title, m_context->tr("gr0054"),
+        core ? core->GetChatSupportLink() : QString(), m_context->tr("C0049Ok"));
+    Gui::ResizableQmlFormDialog dialog(m_context->GetMainWindow(), form);
     dialog.exec();
 }
 
@@ -92,7 +92,7 @@ void CRGraphWidget::ShowErrorOrGameMode(const char* text, const char* title)
     if (IsInGameMode())
         OnGameModeError();
     else
-        ShowMessageError(m_module->tr(text), m_module->tr(title));
+        ShowMessageError(m_context->tr(text), m_context->tr(title));
 }
 
 void CRGraphWidget::OnShowCandleError()
@@ -112,7 +112,7 @@ void CRGraphWidget::OnCreateIndicatorsError()
 
 void CRGraphWidget::OnGameModeError()
 {
-    ShowMessageError(m_module->tr("gr0059"), m_module->tr("gr0060"));
+    ShowMessageError(m_context->tr("gr0059"), m_context->tr("gr0060"));
 }
 
 void CRGraphWidget::OnDeleteLsByType()
@@ -225,8 +225,8 @@ void CRGraphWidget::OnShowProperties()
 
 int CRGraphWidget::SendMessageCore(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
 {
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
-    return send ? send(m_module->GetCoreHandle(), message, p1, p2) : -1;
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
+    return send ? send(m_context->GetCoreHandle(), message, p1, p2) : -1;
 }
 
 void CRGraphWidget::OnUndo()
@@ -282,8 +282,8 @@ void CRGraphWidget::OnBnClickedSelectMenu()
     }
     if (studies) {
         menu->addSeparator();
-        connect(
-            menu->addAction(m_module->tr("M0147")), &QAction::triggered, this, &CRGraphWidget::OnSelectAllLS);
+        connect(menu->addAction(m_context->tr("M0147")), &QAction::triggered, this,
+            &CRGraphWidget::OnSelectAllLS);
     }
     menu->popup(QCursor::pos());
 }
@@ -292,7 +292,7 @@ void CRGraphWidget::OnBnClickedPropertiesMenu()
 {
     CRMenu* menu = NewObjectMenu();
     connect(
-        menu->addAction(m_module->tr("G0019")), &QAction::triggered, this, &CRGraphWidget::OnShowProperties);
+        menu->addAction(m_context->tr("G0019")), &QAction::triggered, this, &CRGraphWidget::OnShowProperties);
     if (!m_indicators.empty())
         menu->addSeparator();
     for (CRIndicator* group : m_indicators) {
@@ -358,7 +358,7 @@ void CRGraphWidget::AddIndicatorFromMenu(QAction* action)
 
 void CRGraphWidget::OnMenuAlertActivated(QAction*)
 {
-    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+    m_context->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::OnMenuAlertActivated: no price alert list is registered"));
 }
 
@@ -367,7 +367,7 @@ void CRGraphWidget::OnBnClickedLastCandleIndicator()
     m_lastValueLabel = m_levelProperties && m_levelProperties->GetFlag(2);
     UpdateScaleWidth();
     update();
-    UndoMilestone(m_module->tr("G0033"));
+    UndoMilestone(m_context->tr("G0033"));
 }
 
 void CRGraphWidget::OnBnClickedNewAreaButton()
@@ -390,14 +390,14 @@ void CRGraphWidget::OnBnClickedDealButtonMenu()
 void CRGraphWidget::StartContextMenu()
 {
     m_contextMenu->Clear();
-    CTradeModule* trade = m_module->GetTradeModule();
+    CTradeModule* trade = m_context->GetTradeModule();
     if (trade && !trade->DealingInterfaces().empty() && !m_reportChart)
         m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
 }
 
 void CRGraphWidget::OnBnClickedAddGraphMenu()
 {
-    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+    m_context->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::OnBnClickedAddGraphMenu: the instrument menus are not built"));
 }
 
@@ -433,19 +433,19 @@ void CRGraphWidget::OnQuickAddGraphPressed(QAction* nMenuID)
 
 void CRGraphWidget::OnVANTORQuickAddGraphPressed(int)
 {
-    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+    m_context->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::OnVANTORQuickAddGraphPressed: the instrument menus are not built"));
 }
 
 void CRGraphWidget::OnVANTORAddGraphPressed(int)
 {
-    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+    m_context->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::OnVANTORAddGraphPressed: the instrument menus are not built"));
 }
 
 void CRGraphWidget::OnTestDealingHist()
 {
-    m_module->ShowLogInfo(LogTypeError, LogLevel5,
+    m_context->ShowLogInfo(LogTypeError, LogLevel5,
         QStringLiteral("CRGraphWidget::OnTestDealingHist: the system tester is not built"));
 }
 
@@ -459,13 +459,13 @@ void CRGraphWidget::OnSwitchGameMode()
 
 void CRGraphWidget::OnShowTradeProperties()
 {
-    if (CTradeModule* trade = m_module->GetTradeModule())
+    if (CTradeModule* trade = m_context->GetTradeModule())
         trade->ShowPropertyPage(static_cast<QWidget*>(this));
 }
 
 void CRGraphWidget::OnJumpToDate()
 {
-    GraphModule::CFindDateData data = m_module->GetFindDateData();
+    GraphModule::CFindDateData data = m_context->GetFindDateData();
     CRPrimitive* line = nullptr;
     for (const CRIndicator* group : m_indicators) {
         if (group->GetCount() > 0) {
@@ -484,11 +484,11 @@ void CRGraphWidget::OnJumpToDate()
     data = dialog.GetData();
     if (!data.GetSavedDateTime().isValid()) {
         const QString text = QStringLiteral("Invalid date/time");
-        ShowWarning(this, m_module->tr("C0071Warn"), text);
-        m_module->ShowLogInfo(LogTypeError, LogLevel5, text);
+        ShowWarning(this, m_context->tr("C0071Warn"), text);
+        m_context->ShowLogInfo(LogTypeError, LogLevel5, text);
         return;
     }
-    m_module->SetFindDateData(data);
+    m_context->SetFindDateData(data);
     // The next price would take the view back to the newest bars: autoscroll goes off, as if the
     // user had switched it off with its button.
     if (m_scrollBar && m_timeScale->IsAutoScroll())
@@ -533,7 +533,7 @@ QStringList CRGraphWidget::GetInstrumentsNames() const
     for (const CRIndicator* group : m_indicators)
         if (group->IsRoot() && group->GetCount() > 0 && inActive((*group)[0]))
             add(LineInstrument((*group)[0]));
-    const Interface::Core core(m_module);
+    const Interface::Core core(m_context);
     for (const CRIndicator* group : m_indicators) {
         if (group->IsRoot())
             continue;
@@ -543,7 +543,7 @@ QStringList CRGraphWidget::GetInstrumentsNames() const
         if (!shown)
             continue;
         const std::vector<void*> path = core.GetFullPathHandleDpa(group->GetHandle());
-        CCoreModuleWrapper* wrapper = m_module->GetCoreModuleWrapper();
+        CCoreModuleWrapper* wrapper = m_context->GetCoreModuleWrapper();
         if (path.empty() || !path.back() || !wrapper)
             continue;
         auto description = std::make_unique<coreFullNameDpa>();
@@ -561,7 +561,7 @@ QStringList CRGraphWidget::GetInstrumentsNames() const
 
 bool CRGraphWidget::IsPositionExists() const
 {
-    const CTradeModule* trade = m_module->GetTradeModule();
+    const CTradeModule* trade = m_context->GetTradeModule();
     const CRIndicator* first = GetIndicator(0);
     if (!trade || !first || first->GetCount() == 0 || !(*first)[0]->GetDpa())
         return false;
@@ -574,7 +574,7 @@ bool CRGraphWidget::IsPositionExists() const
 
 void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
 {
-    CTradeModule* trade = m_module->GetTradeModule();
+    CTradeModule* trade = m_context->GetTradeModule();
     if (!event || !group || !trade || group->GetCount() == 0)
         return;
     const int x = event->position().toPoint().x();
@@ -620,13 +620,13 @@ void CRGraphWidget::activatedComponentMenu(int index)
 {
     if (index < 0 || index >= int(m_dealMenuItems.size()))
         return;
-    if (!m_module->IsTradeDataAvailable()) {
-        const QString text = m_module->tr("Tr0177");
-        ShowInformation(m_module->tr("C0071Warn"), text);
-        m_module->ShowLogInfo(LogTypeInfo, LogLevel5, text);
+    if (!m_context->IsTradeDataAvailable()) {
+        const QString text = m_context->tr("Tr0177");
+        ShowInformation(m_context->tr("C0071Warn"), text);
+        m_context->ShowLogInfo(LogTypeInfo, LogLevel5, text);
         return;
     }
-    CTradeModule* trade = m_module->GetTradeModule();
+    CTradeModule* trade = m_context->GetTradeModule();
     if (!trade)
         return;
     // A copy: the overlay's messages may come back and refill the list.

@@ -2,8 +2,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include "common/utf16/fixedutf16.h"
-#include "modules/chart/module/cchartimageexport.h"
-#include "modules/chart/module/crgraphmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/painting/liveframe.h"
 #include "modules/chart/painting/textlayoutcache.h"
@@ -14,6 +13,7 @@
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cchartimageexport.h"
 
 #include <QCursor>
 #include <QFile>
@@ -160,7 +160,7 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         area->Draw(painter, false);
     const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
     painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
-    if (m_module->IsCrossCursorMode())
+    if (m_context->IsCrossCursorMode())
         DrawCrossCursor(painter);
     for (CRGraphArea* area : m_areas)
         area->DrawInstrumentPanel(painter);
@@ -261,7 +261,7 @@ void CRGraphWidget::DrawCrossCursor(QPainter& painter)
 // The module's skin gives the fonts and area colours; without one the built-in ones stay.
 void CRGraphWidget::LoadSkinData()
 {
-    if (const CSkin* skin = m_module ? m_module->GetSkin() : nullptr) {
+    if (const CSkin* skin = m_context ? m_context->GetSkin() : nullptr) {
         m_areaFont = skin->chartFont.font();
         m_areaTitleFont = skin->areaTitleFont.font();
         m_backgroundColor = skin->backColor;

@@ -3,15 +3,16 @@
 
 #include "api/dataitemmessages.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/lines/newspoint.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cfinddatedata.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -114,7 +115,7 @@ void CRGraphWidget::OnLoaded()
         = IsInGameMode() && m_loadedScreenDataPoints <= 0 ? kMinVisible : m_loadedScreenDataPoints;
     if (count > 0)
         m_scrollBar->SetScreenDataPoints(count);
-    m_restoredScreenDataPoints = count > 0 && (IsInGameMode() || m_module->IsCompetitionMode()) ? count : 0;
+    m_restoredScreenDataPoints = count > 0 && (IsInGameMode() || m_context->IsCompetitionMode()) ? count : 0;
     m_restoredShown = m_scrollBar->GetScreenDataPoints();
     UpdatePrimitivePositions();
     m_scrollBar->setPageStep(m_scrollBar->GetScreenDataPoints());
@@ -155,10 +156,10 @@ CTimeScrollBar* CRGraphWidget::CreateScrollBar()
         m_scrollBar = bar.release();
         CreateToolbarStateManager();
     } catch (const std::exception&) {
-        m_module->ShowLogInfo(LogTypeError, LogLevel5,
+        m_context->ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("CRGraphWidget::CreateScrollBar: Can't create ScrollBar|GraphWidget.cpp|6148"));
         m_scrollBar = nullptr;
-        m_module->DeleteFromWidgetList(this);
+        m_context->DeleteFromWidgetList(this);
         deleteLater();
     }
     return m_scrollBar;
@@ -342,7 +343,7 @@ void CRGraphWidget::SetScrollbarValues(bool scrollToEnd)
     int count = m_scrollBar->GetScreenDataPoints();
     // A game chart keeps the bars on screen its desk restored, however few bars the replay has
     // sent so far, until the count is changed by other means than this.
-    const bool game = IsInGameMode() || m_module->IsCompetitionMode();
+    const bool game = IsInGameMode() || m_context->IsCompetitionMode();
     if (!game || m_autoZoomOut || count != m_restoredShown)
         m_restoredScreenDataPoints = 0;
     if (m_restoredScreenDataPoints > 0)
@@ -385,7 +386,7 @@ void CRGraphWidget::ChangeZoom(int n)
         return;
     const int count = std::min(std::max(-n, kMinVisible), m_timeScale->GetTimeCount());
     ApplyVisibleCount(count);
-    UndoMilestone(m_module->tr("Change zoom"));
+    UndoMilestone(m_context->tr("Change zoom"));
     update();
 }
 
@@ -412,7 +413,7 @@ void CRGraphWidget::ZoomIn(bool undoable)
     m_autoZoomOut = false;
     UpdatePrimitivePositions();
     update();
-    UndoMilestone(m_module->tr("C0046ZoomIN"));
+    UndoMilestone(m_context->tr("C0046ZoomIN"));
 }
 
 void CRGraphWidget::ZoomOut(bool undoable)
@@ -428,7 +429,7 @@ void CRGraphWidget::ZoomOut(bool undoable)
     m_autoZoomOut = false;
     UpdatePrimitivePositions();
     update();
-    UndoMilestone(m_module->tr("C0047ZoomOut"));
+    UndoMilestone(m_context->tr("C0047ZoomOut"));
 }
 
 void CRGraphWidget::ChangeXScale(int)
@@ -497,7 +498,7 @@ void CRGraphWidget::JumpToDate(
     m_scrollBar->setValue(m_scrollBar->GetValueCache());
     if (moveCursor)
         MoveCursorToBar(line, t, slot + half);
-    UndoMilestone(m_module->tr("Go to Candle by time"));
+    UndoMilestone(m_context->tr("Go to Candle by time"));
 }
 
 // The records are news titles; the length counts them. A title is found by its news id, which the
@@ -658,7 +659,7 @@ void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
     if (m_toolbarModel->GetCreateArbitraryLine() || m_toolbarModel->GetCreateHorizontalLine())
         return;
     std::vector<CRPrimitive*> lines;
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (GetCurrentInstrumentList(lines) == 0 || !send)
         return;
     for (CRPrimitive* line : lines) {
@@ -668,7 +669,7 @@ void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
         void* item = array->item;
         if (kind == 0) {
             int type = value;
-            send(m_module->GetCoreHandle(), CORE_CHANGE_VIEW_TYPE, reinterpret_cast<ZQ_WPARAM>(item),
+            send(m_context->GetCoreHandle(), CORE_CHANGE_VIEW_TYPE, reinterpret_cast<ZQ_WPARAM>(item),
                 reinterpret_cast<ZQ_LPARAM>(&type));
             continue;
         }
@@ -780,23 +781,23 @@ QString CRGraphWidget::GetComboboxItemTextByIndex(int index) const
 {
     switch (index) {
     case 0:
-        return QStringLiteral("1 ") + m_module->tr("G0199");
+        return QStringLiteral("1 ") + m_context->tr("G0199");
     case 1:
-        return QStringLiteral("5 ") + m_module->tr("G0200");
+        return QStringLiteral("5 ") + m_context->tr("G0200");
     case 2:
-        return QStringLiteral("10 ") + m_module->tr("G0200");
+        return QStringLiteral("10 ") + m_context->tr("G0200");
     case 3:
-        return m_module->tr("M0254");
+        return m_context->tr("M0254");
     case 4:
-        return m_module->tr("M0255");
+        return m_context->tr("M0255");
     case 5:
-        return m_module->tr("C0014Day");
+        return m_context->tr("C0014Day");
     case 6:
-        return m_module->tr("C0044Week");
+        return m_context->tr("C0044Week");
     case 7:
-        return m_module->tr("C0027Month");
+        return m_context->tr("C0027Month");
     case 8:
-        return m_module->tr("C0045Year");
+        return m_context->tr("C0045Year");
     default:
         return QString();
     }
@@ -804,14 +805,14 @@ QString CRGraphWidget::GetComboboxItemTextByIndex(int index) const
 
 void CRGraphWidget::UpdateDpaHistory(void* item)
 {
-    ZQ_SEND_MESSAGE send = m_module->GetSendFunction();
+    ZQ_SEND_MESSAGE send = m_context->GetSendFunction();
     if (m_areas.empty() || !send)
         return;
     const int64_t now = QDateTime::currentSecsSinceEpoch();
     coreLimitTimeForData limits { 1, HistoryStart(m_areas.front()->GetTimeFrameType(), now), now, 1 };
-    send(m_module->GetCoreHandle(), CORE_CHANGE_CHILD_DATE, reinterpret_cast<ZQ_WPARAM>(item),
+    send(m_context->GetCoreHandle(), CORE_CHANGE_CHILD_DATE, reinterpret_cast<ZQ_WPARAM>(item),
         reinterpret_cast<ZQ_LPARAM>(&limits));
-    send(m_module->GetCoreHandle(), CORE_CHANGE_LIMIT_DATA, reinterpret_cast<ZQ_WPARAM>(item), 0);
+    send(m_context->GetCoreHandle(), CORE_CHANGE_LIMIT_DATA, reinterpret_cast<ZQ_WPARAM>(item), 0);
 }
 
 void CRGraphWidget::UpdateIndicatorPrimitives(const coreCoreUpdateDpaData* record)

@@ -1,28 +1,28 @@
 #include "modules/chart/widget/csimpleguiwidget.h"
 
 #include "api/propertymessages.h"
-#include "framework/module/cmodule.h"
 #include "modules/chart/api/chartmessages.h"
+#include "modules/chart/context/chartcontext.h"
 
 CSimpleGUIWidget::CSimpleGUIWidget(
-    CModule* module, void* handle, QWidget* parent, QWidget*, const char* name, Qt::WindowFlags flags)
+    ChartContext* context, void* handle, QWidget* parent, QWidget*, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_handle(handle)
-    , m_module(module)
+    , m_context(context)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
-    if (m_module)
+    if (m_context)
         m_mainWindow
-            = m_module->GetInterface(QStringLiteral("MAINWINDOW"), QString(), QStringLiteral("QUORVEL"));
+            = m_context->GetInterface(QStringLiteral("MAINWINDOW"), QString(), QStringLiteral("QUORVEL"));
 }
 
 int CSimpleGUIWidget::SendToMainWindow(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const
 {
-    if (!m_module || !m_module->GetSendFunction())
+    if (!m_context || !m_context->GetSendFunction())
         return -1;
-    return m_module->GetSendFunction()(m_mainWindow, message, p1, p2);
+    return m_context->GetSendFunction()(m_mainWindow, message, p1, p2);
 }
 
 void CSimpleGUIWidget::ShowPropertyPage()

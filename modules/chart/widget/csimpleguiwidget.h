@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class CModule;
+class ChartContext;
 
 // A module window that owns a property page and shows it through the main window, which it
 // finds when it is built.
@@ -12,7 +12,7 @@ class CSimpleGUIWidget : public QWidget, public CPropertyHead
 {
     Q_OBJECT
 public:
-    CSimpleGUIWidget(CModule* module, void* handle, QWidget* parent, QWidget* second, const char* name,
+    CSimpleGUIWidget(ChartContext* context, void* handle, QWidget* parent, QWidget* second, const char* name,
         Qt::WindowFlags flags);
 
     virtual int Create() { return 0; }
@@ -28,5 +28,5 @@ protected:
 private:
     void* m_mainWindow = nullptr;
     void* m_handle;
-    CModule* m_module;
+    ChartContext* m_context;
 };

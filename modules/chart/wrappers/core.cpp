@@ -6,7 +6,7 @@
 #include "api/dataitemrecords.h"
 #include "api/linestudyrecords.h"
 #include "common/text/fixedcopy.h"
-#include "framework/module/cmodule.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
@@ -23,10 +23,10 @@ constexpr int kPathCapacity = 1024;
 
 int Core::Send(unsigned message, const void* p1, const void* p2) const
 {
-    if (!m_module || !m_module->GetSendFunction())
+    if (!m_context || !m_context->GetSendFunction())
         return -1;
-    return m_module->GetSendFunction()(
-        m_module->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1), reinterpret_cast<ZQ_LPARAM>(p2));
+    return m_context->GetSendFunction()(m_context->GetCoreHandle(), message, reinterpret_cast<ZQ_WPARAM>(p1),
+        reinterpret_cast<ZQ_LPARAM>(p2));
 }
 
 int Core::GetCountLs(const CRPrimitive* primitive) const
@@ -88,7 +88,7 @@ int Core::GetNumberOwnerLine(void* item) const
 
 std::vector<void*> Core::GetFullPathHandleDpa(void* item) const
 {
-    if (!m_module || !m_module->GetSendFunction())
+    if (!m_context || !m_context->GetSendFunction())
         return {};
     std::vector<void*> handles(kPathCapacity, nullptr);
     coreFullPathHandleDpa path { handles.data(), kPathCapacity };

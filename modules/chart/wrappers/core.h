@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class CModule;
+class ChartContext;
 class CRLineStudy;
 class CRPrimitive;
 struct zqDataPointArray;
@@ -14,8 +14,8 @@ namespace Interface {
 class Core
 {
 public:
-    explicit Core(CModule* module)
-        : m_module(module)
+    explicit Core(const ChartContext* context)
+        : m_context(context)
     {
     }
 
@@ -38,7 +38,7 @@ public:
 private:
     int Send(unsigned message, const void* p1, const void* p2) const;
 
-    CModule* m_module;
+    const ChartContext* m_context;
 };
 
 } // namespace Interface

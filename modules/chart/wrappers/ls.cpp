@@ -2,8 +2,8 @@
 
 #include "api/linestudyrecords.h"
 #include "common/utf16/fixedutf16.h"
-#include "framework/module/cmodule.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/linestudies/api/drawingrecords.h"
 
@@ -15,16 +15,16 @@ namespace Interface {
 
 int Ls::Send(void* iface, unsigned message, const void* p1, const void* p2) const
 {
-    if (!m_module || !m_module->GetSendFunction())
+    if (!m_context || !m_context->GetSendFunction())
         return -1;
-    return m_module->GetSendFunction()(
+    return m_context->GetSendFunction()(
         iface, message, reinterpret_cast<ZQ_WPARAM>(p1), reinterpret_cast<ZQ_LPARAM>(p2));
 }
 
 const lsCreateRecord* Ls::CreateObject(const char* kind, const CRPrimitive* host, void* iface) const
 {
     static lsCreateRecord record;
-    if (!kind || std::strlen(kind) >= sizeof record.kind || !m_module || !m_module->GetSendFunction())
+    if (!kind || std::strlen(kind) >= sizeof record.kind || !m_context || !m_context->GetSendFunction())
         return nullptr;
     std::memset(&record, 0, sizeof record);
     std::memcpy(record.kind, kind, std::strlen(kind));

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-class CModule;
+class ChartContext;
 class CRPrimitive;
 struct lsControlPointsShapes;
 struct lsCreateRecord;
@@ -17,8 +17,8 @@ namespace Interface {
 class Ls
 {
 public:
-    explicit Ls(CModule* module)
-        : m_module(module)
+    explicit Ls(const ChartContext* context)
+        : m_context(context)
     {
     }
 
@@ -40,7 +40,7 @@ public:
 private:
     int Send(void* iface, unsigned message, const void* p1, const void* p2) const;
 
-    CModule* m_module;
+    const ChartContext* m_context;
 };
 
 } // namespace Interface

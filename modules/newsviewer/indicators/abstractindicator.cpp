@@ -2,7 +2,7 @@
 
 #include "api/dataitemmessages.h"
 #include "api/datapointrecords.h"
-#include "modules/newsviewer/module/cnewspanelmodule.h"
+#include "modules/newsviewer/context/newsviewercontext.h"
 
 #include <cstring>
 
@@ -15,7 +15,7 @@ AbstractIndicator::AbstractIndicator()
 
 AbstractIndicator::~AbstractIndicator()
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (m_subscribed && module)
         module->GetCoreModuleWrapper()->CoreDelWindowComponent(this, m_handle);
 }
@@ -36,7 +36,7 @@ bool AbstractIndicator::Update(const coreCoreUpdateDpaData& data)
 
 bool AbstractIndicator::Subscribe()
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!m_handle || !module)
         return false;
     m_subscribed = module->GetCoreModuleWrapper()->CoreAddWindowComponent(this, m_handle);
@@ -45,7 +45,7 @@ bool AbstractIndicator::Subscribe()
 
 bool AbstractIndicator::FetchExName()
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!m_array || !module || !module->GetSendFunction())
         return false;
     std::memcpy(m_exData.name, m_array->name.name, sizeof m_exData.name);

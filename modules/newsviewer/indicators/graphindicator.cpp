@@ -2,7 +2,7 @@
 
 #include "api/datapointrecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
-#include "modules/newsviewer/module/cnewspanelmodule.h"
+#include "modules/newsviewer/context/newsviewercontext.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@ namespace Components {
 
 bool GraphIndicator::Create(const coreInfoCreateIndicator& info)
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     m_handle = info.baseItem;
     if (!m_handle || !module)
         return false;

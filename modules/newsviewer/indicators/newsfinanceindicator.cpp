@@ -1,8 +1,8 @@
 #include "modules/newsviewer/indicators/newsfinanceindicator.h"
 
+#include "modules/newsviewer/context/newsviewercontext.h"
 #include "modules/newsviewer/indicators/graphindicator.h"
 #include "modules/newsviewer/indicators/newsindicator.h"
-#include "modules/newsviewer/module/cnewspanelmodule.h"
 #include "modules/newsviewer/panel/newspanel.h"
 
 namespace Components {
@@ -67,7 +67,7 @@ void NewsFinanceIndicator::RenameDpa(const void* object)
 
 bool NewsFinanceIndicator::RenameIndicators(const coreNameInstrument& instrument)
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!module)
         return true;
     for (const AbstractIndicator* part : { static_cast<const AbstractIndicator*>(m_graph.get()),

@@ -3,7 +3,7 @@
 #include "api/datapointrecords.h"
 #include "common/utf16/fixedutf16.h"
 #include "modules/news/api/newsindicatorrecords.h"
-#include "modules/newsviewer/module/cnewspanelmodule.h"
+#include "modules/newsviewer/context/newsviewercontext.h"
 #include "modules/newsviewer/panel/newspanel.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ NewsIndicator::NewsIndicator(GraphIndicator* graph)
 
 bool NewsIndicator::Create(const coreInfoCreateIndicator& info)
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     m_handle = info.indicatorItem;
     if (!module)
         return false;
@@ -49,7 +49,7 @@ bool NewsIndicator::IsBigTimeframe() const
     if (kind == 'D' || kind == 'W' || kind == 'M' || kind == 'Y')
         return true;
     if (kind == 'I' && minutes == 180) {
-        CNewsPanelModule* module = CNewsPanelModule::Instance();
+        NewsViewerContext* module = NewsViewerContext::Instance();
         return (module ? module->CurrentLevel() : 1) < 4;
     }
     return false;
@@ -61,8 +61,8 @@ NewsfeedModule::CNewsDataPointTitle NewsIndicator::NoticeTitle(int level)
     std::memset(static_cast<void*>(&title), 0, sizeof title);
     title.id = -1;
     title.important = 1;
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
-    const QString text = module ? module->CModule::tr(level >= 4 ? "nf0003" : "nf0002") : QString();
+    NewsViewerContext* module = NewsViewerContext::Instance();
+    const QString text = module ? module->Translated(level >= 4 ? "nf0003" : "nf0002") : QString();
     Common::SetFixedUtf16Text(static_cast<void*>(title.title),
         NewsfeedModule::CNewsDataPointTitle::kTitleUnits, text, Common::FixedOverflow::Fill);
     return title;
@@ -74,7 +74,7 @@ std::vector<NewsTitleGroup> NewsIndicator::GetNewsTitles(NewsPosition& position)
     if (!m_array)
         return groups;
     if (IsBigTimeframe()) {
-        CNewsPanelModule* module = CNewsPanelModule::Instance();
+        NewsViewerContext* module = NewsViewerContext::Instance();
         groups.push_back({ { NoticeTitle(module ? module->CurrentLevel() : 1) }, 0 });
         return groups;
     }

@@ -5,6 +5,7 @@
 #include "framework/proxies/cnewsfeedmodulewrapper.h"
 #include "framework/proxies/graphmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/newsviewer/context/newsviewercontext.h"
 #include "modules/newsviewer/module/newspaneltranslations.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ struct zqwcNameCompUnicode;
 
 // The news-on-chart viewer: the window component ("Windowcomponent", "QUORVEL", "NewsPanel") that
 // lists beside a chart the titles of the chart's news series, and the news series it follows.
-class CNewsPanelModule : public QObject, public CModule
+class CNewsPanelModule : public QObject, public CModule, public NewsViewerContext
 {
     Q_OBJECT
 public:
@@ -50,13 +51,22 @@ public:
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
 
-    CCoreModuleWrapper* GetCoreModuleWrapper() { return &m_core; }
-    CNewsfeedModuleWrapper* GetNewsfeedModuleWrapper() { return &m_news; }
-    GraphModuleWrapper* GetGraphModule();
-    void* GetSelectNewsEvent() const { return m_selectNewsEvent; }
-    int CurrentLevel() const;
+    // The news viewer context, over the module's own state and the framework's.
+    QString Translated(const char* key) const override { return CModule::tr(key); }
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    CCoreModuleWrapper* GetCoreModuleWrapper() override { return &m_core; }
+    CNewsfeedModuleWrapper* GetNewsfeedModuleWrapper() override { return &m_news; }
+    void* GetSelectNewsEvent() const override { return m_selectNewsEvent; }
+    int CurrentLevel() const override;
+    std::shared_ptr<Common::CommonInstrument> GetInstrumentByIdentifier(const QString& id) const override;
 
-    std::shared_ptr<Common::CommonInstrument> GetInstrumentByIdentifier(const QString& id) const;
+    GraphModuleWrapper* GetGraphModule();
     Components::NewsPanel* FindViewer(const Components::NewsPanel* panel) const;
     std::shared_ptr<Components::NewsFinanceIndicator> FindIndicator(
         const coreNameInstrument& instrument, const coreNameInstrument& second) const;

@@ -3,9 +3,9 @@
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/quick/qmltypes.h"
+#include "modules/newsviewer/context/newsviewercontext.h"
 #include "modules/newsviewer/indicators/newsfinanceindicator.h"
 #include "modules/newsviewer/indicators/newsindicator.h"
-#include "modules/newsviewer/module/cnewspanelmodule.h"
 #include "modules/newsviewer/panel/qmlnewstitleviewer.h"
 #include "services/instruments/storage/commoninstrument.h"
 
@@ -49,7 +49,7 @@ NewsPanel::NewsPanel(QWidget* parent)
     m_context->setContextProperty(QStringLiteral("viewModel"), m_list);
     OnLevelChanged();
     m_context->setContextProperty(QStringLiteral("QmlCursor"), m_cursor);
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     m_context->setContextProperty(
         QStringLiteral("fontModel"), module ? module->GetProvider<Model::FontModel>().get() : nullptr);
     m_context->setContextProperty(QStringLiteral("newsTranslateHeader"), QString());
@@ -101,22 +101,22 @@ void NewsPanel::Forget()
 
 void NewsPanel::UpdateTitleViewer()
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!module)
         return;
     auto instrument = module->GetInstrumentByIdentifier(m_instrumentName);
     const QString alias = instrument ? instrument->GetAlias() : QString();
     m_context->setContextProperty(QStringLiteral("newsTranslateHeader"),
-        module->CModule::tr("nf0001").replace(QLatin1String("%1"), alias));
+        module->Translated("nf0001").replace(QLatin1String("%1"), alias));
 }
 
 void NewsPanel::OnLevelChanged()
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!m_context || !module)
         return;
     m_context->setContextProperty(QStringLiteral("newsSpecialMessage"),
-        module->CModule::tr(module->CurrentLevel() > 3 ? "nf0003" : "nf0002"));
+        module->Translated(module->CurrentLevel() > 3 ? "nf0003" : "nf0002"));
 }
 
 void NewsPanel::UpdateAllNews(const NewsIndicator* news)
@@ -164,7 +164,7 @@ QColor NewsPanel::GetCandleColor(long time)
 
 void NewsPanel::OnItemNewsClicked(TNewsTitleData title, time_t)
 {
-    CNewsPanelModule* module = CNewsPanelModule::Instance();
+    NewsViewerContext* module = NewsViewerContext::Instance();
     if (!module || !module->GetSelectNewsEvent())
         return;
     // The payload's length counts title records, not bytes.

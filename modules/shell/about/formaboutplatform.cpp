@@ -9,7 +9,7 @@
 #include "gui/quick/qmltypes.h"
 #include "modules/shell/about/itemmoduleinformation.h"
 #include "modules/shell/about/qmlaboutplatform.h"
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 
 #include <QQmlContext>
 #include <QVariant>
@@ -48,7 +48,7 @@ FormAboutPlatform::FormAboutPlatform()
     QmlTypes::RegisterDesktopComponents();
     QmlTypes::Register<QmlAboutPlatform>("ZqComponent", 1, 0, "QmlAboutPlatform");
     Context()->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     auto brand = std::make_unique<csmNameCompany>();
     std::memset(static_cast<void*>(brand.get()), 0, sizeof(csmNameCompany));
     if (shell && shell->GetSendFunction())
@@ -86,7 +86,7 @@ QString FormAboutPlatform::NoWarrantyText()
 
 void FormAboutPlatform::ReadModules()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     if (!shell || !shell->GetSendFunction())
         return;
     int32_t count = 0;

@@ -7,8 +7,8 @@
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/shell/charts/graphframewidgetheadpart.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QMessageBox>
 
@@ -206,7 +206,7 @@ bool Accounts::IsEnableAction() const
 {
     if (m_account.account)
         return true;
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     QWidget* parent = shell ? shell->GetMainWindow() : nullptr;
     QMessageBox box(QMessageBox::Information, shell ? shell->tr("ma0109") : QStringLiteral("ma0109"),
         shell ? shell->tr("Main0002") : QStringLiteral("Main0002"), QMessageBox::Ok, parent);
@@ -275,7 +275,7 @@ void Accounts::UpdatePositionsInfo()
 {
     int32_t count = 0;
     Send(ZQDEALING_GET_COUNT_POSITION, param(m_account.account), param(&count));
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         shell->EnableSomeToolBarButtons(count > 0);
 }
 
@@ -391,7 +391,7 @@ int Accounts::PositionProfitLossChanged(std::any value)
 Gui::GraphFrameWidgetHeadPart* Accounts::GetInstrumentsWidget()
 {
     if (!m_instrumentsWidget) {
-        ShellModule* module = ShellModule::Instance();
+        ShellContext* module = ShellContext::Instance();
         Gui::MainWindow* window = module ? module->GetMainWindow() : nullptr;
         m_instrumentsWidget = window ? window->findChild<Gui::GraphFrameWidgetHeadPart*>() : nullptr;
     }

@@ -2,9 +2,9 @@
 
 #include "api/windowcomponentmessages.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
-#include "modules/shell/module/shellmodule.h"
 #include "services/instruments/storage/commoninstrument.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
@@ -111,7 +111,7 @@ bool GraphFrameWidgetBodyPart::GetCurrentInstrument(coreNameInstrument& out) con
 
 void GraphFrameWidgetBodyPart::Activate(const QString& identifier)
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     auto storage = module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
     const auto instrument = storage ? storage->GetInstrumentByIdentifier(identifier) : nullptr;
     if (GraphModuleWidget* host = FindWidget(instrument.get()))

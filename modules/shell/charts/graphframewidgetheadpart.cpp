@@ -1,10 +1,10 @@
 #include "modules/shell/charts/graphframewidgetheadpart.h"
 
+#include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "gui/quick/quickscene.h"
 #include "modules/shell/charts/qtgraphframewidget.h"
 #include "modules/shell/models/instrumentslist.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QQmlContext>
 

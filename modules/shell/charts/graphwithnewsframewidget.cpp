@@ -5,12 +5,12 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/charts/graphframewidgetbodypart.h"
 #include "modules/shell/charts/qtgraphframewidget.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/xmlutility.h"
 #include "modules/shell/hosts/componentmessage.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/controlhelper.h"
 #include "modules/shell/mainwindow/widgets/mainwindowsplitter.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QHBoxLayout>
 
@@ -44,10 +44,10 @@ zqwcShowNews CreatezqwcShowNews(const coreNameInstrument& instrument, const core
 {
     zqwcShowNews record;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    ShellModule* module = ShellModule::Instance();
-    record.firstSource = module ? module->m_priceSource : nullptr;
+    ShellContext* module = ShellContext::Instance();
+    record.firstSource = module ? module->ComponentHandle(ShellContext::Component::PriceSource) : nullptr;
     std::memcpy(&record.firstInstrument, &instrument, sizeof instrument);
-    record.secondSource = module ? module->m_news : nullptr;
+    record.secondSource = module ? module->ComponentHandle(ShellContext::Component::News) : nullptr;
     std::memcpy(&record.secondInstrument, &newsType, sizeof newsType);
     return record;
 }
@@ -55,7 +55,9 @@ zqwcShowNews CreatezqwcShowNews(const coreNameInstrument& instrument, const core
 GraphWithNewsFrameWidget::GraphWithNewsFrameWidget(void* chartHandle, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_chartHandle(chartHandle)
-    , m_newsViewerHandle(ShellModule::Instance() ? ShellModule::Instance()->m_newsPanel : nullptr)
+    , m_newsViewerHandle(ShellContext::Instance()
+              ? ShellContext::Instance()->ComponentHandle(ShellContext::Component::NewsPanel)
+              : nullptr)
 {
     setWindowTitle(ControlHelper::GetInterfaceCaption(m_chartHandle));
     Init();
@@ -167,7 +169,7 @@ void GraphWithNewsFrameWidget::OnCurrentChanged(int)
             reinterpret_cast<ZQ_WPARAM>(m_newsViewer->GetComponent()), reinterpret_cast<ZQ_LPARAM>(&record));
     }
     m_frame->SetFocusOnWidget(key);
-    if (ShellModule* module = ShellModule::Instance())
+    if (ShellContext* module = ShellContext::Instance())
         module->EmitHighlightActiveInstrument(key);
 }
 

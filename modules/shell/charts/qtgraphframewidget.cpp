@@ -4,9 +4,9 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/charts/graphframewidgetbodypart.h"
 #include "modules/shell/charts/graphframewidgetheadpart.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/models/instrumentslist.h"
-#include "modules/shell/module/shellmodule.h"
 #include "services/instruments/storage/commoninstrument.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
@@ -75,7 +75,7 @@ void QtGraphFrameWidget::SetCurrentIndex(int index)
 {
     m_body->setCurrentIndex(index);
     emit currentChanged(index);
-    if (ShellModule* module = ShellModule::Instance())
+    if (ShellContext* module = ShellContext::Instance())
         module->GetAutoLevelSwitchManager().SetInstrumentIndex(index);
 }
 
@@ -104,7 +104,7 @@ void QtGraphFrameWidget::SetPriceChangeDirection(
 namespace {
 std::shared_ptr<Common::InstrumentsStorage> Storage()
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     return module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "modules/shell/dialogs/exitrequestregistration.h"
 
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 
 static void InitShellQml()
 {
@@ -19,7 +19,7 @@ ExitRequestRegistration::ExitRequestRegistration()
 void ExitRequestRegistration::RegisterDemoAccount()
 {
     emit Reject();
-    if (ShellModule* module = ShellModule::Instance())
+    if (ShellContext* module = ShellContext::Instance())
         module->ShowTerminalWindow(FormType(1));
 }
 

@@ -16,6 +16,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/qml/qmlformdialog.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/serialize.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
@@ -30,7 +31,6 @@
 #include "modules/shell/levels/processchecker.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/menu/mainwindowmenubar.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 #include "modules/shell/statusbar/messagemanager.h"
@@ -61,9 +61,9 @@ namespace Gui {
 
 namespace {
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 QString Tr(const char* key)
@@ -103,7 +103,7 @@ bool TipsSetting()
 
 void HideTipWindows()
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     if (const auto client = module ? module->GetTipsWndClient().lock() : nullptr)
         client->HideWindowsEvent();
 }
@@ -131,7 +131,7 @@ QByteArray StartTimeZone(bool* set)
 
 QString LocalTempFolder()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module ? module->GetCoreModuleWrapper().GetTypeFolder(ZqFoldLocalTemp) : QString();
 }
 
@@ -196,7 +196,7 @@ void MainWindow::PrepareTabPages()
 
 void MainWindow::Update()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (m_academyPage && module)
         m_academyPage->Update(module->GetAccounts().GetAccount());
 }
@@ -244,7 +244,7 @@ void MainWindow::RemoveAnalyticsPage()
 
 void MainWindow::AppendTerminalsTabPage()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (m_terminalsPage || !m_tabWidget || !module || !module->GetAccounts().IsRealAccount())
         return;
     m_terminalsPage = new TerminalsTabPage(this);
@@ -335,7 +335,7 @@ void MainWindow::ShowAllComponents()
 
 void MainWindow::UpdateTipsVisible(bool allShown)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!module || module->GetActiveAccountName().isEmpty() || !AllComponentsIsVisible())
         return;
     const std::shared_ptr<Msg::TipsWindowClient> client = module->GetTipsWndClient().lock();
@@ -471,7 +471,7 @@ void MainWindow::UpdateWindowTitle()
 
 bool MainWindow::NeedShowExitRequestRegistration() const
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module && module->GetAccounts().IsDealingLoggined() && module->GetAccounts().IsTemporaryAccount();
 }
 
@@ -495,7 +495,7 @@ bool MainWindow::CheckCloseProgram()
         return false;
     if (NeedShowExitRequestRegistration())
         return ShowExitRequestRegistration();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     QString description, supplement;
     if (module && !module->IsGameMode() && module->GetAccounts().IsDealingLoggined()) {
         description = Tr("ma0132");
@@ -511,7 +511,7 @@ bool MainWindow::CheckCloseProgram()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (module && module->GetAccounts().IsDealingLoggined()
         && !module->GetAccounts().IsAuthorizationCompleted()) {
         event->ignore();
@@ -541,7 +541,7 @@ void MainWindow::ApplicationQuits()
 {
     if (m_status != Open)
         return;
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->SaveAccountDesktops();
     FinishClosing();
 }
@@ -578,7 +578,7 @@ int MainWindow::CreateModuleArea(mwiMainWindowToolbar* record)
 
 void MainWindow::LevelChanged(int level, bool force)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     // The dealing module offers a temporary account its registration and asks again later.
     if (module && module->GetAccounts().IsTemporaryAccount()
         && !module->GetAccounts().NeedInLoginRegistration(level))
@@ -608,7 +608,7 @@ int MainWindow::CheckCriticalLevel(int currentLevel, int newLevel)
         RunDialog(form);
         return 1;
     }
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (module && module->GetAccounts().IsTemporaryAccount() && checker->IsRegistrationNeed())
         return 1;
     if (checker->OnlySilentWaiters())

@@ -6,8 +6,8 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/module/cmodule.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/tables/tablescontroller.h"
 
@@ -23,7 +23,7 @@ constexpr MessageType kShowMessage = 1;
 
 Gui::MainWindow* Window()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     return shell ? shell->GetMainWindow() : nullptr;
 }
 

@@ -6,10 +6,10 @@
 #include "gui/models/getfontfromfontmodel.h"
 #include "gui/widgets/layoutfunctions.h"
 #include "modules/dealing/api/formrecords.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/infopages/duogroupcomponent.h"
 #include "modules/shell/infopages/infopanelservicelevelgroup.h"
 #include "modules/shell/infopages/tariffsinformation.h"
-#include "modules/shell/module/shellmodule.h"
 #include "services/files/desktop.h"
 
 #include <QGroupBox>
@@ -124,7 +124,7 @@ void AcademyTabPage::OnServiceGroupButtonClicked(const QString& buttonLink)
 {
     const QString link = buttonLink.trimmed();
     if (link == QLatin1String("command://CreateDemoAccount")) {
-        if (ShellModule* module = ShellModule::Instance())
+        if (ShellContext* module = ShellContext::Instance())
             module->ShowTerminalWindow(FormPracticeRegistration);
         return;
     }

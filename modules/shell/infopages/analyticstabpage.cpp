@@ -4,8 +4,8 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/widgets/layoutfunctions.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/infopages/analyticsgroup.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QTimer>
 
@@ -112,25 +112,25 @@ void AnalyticsTabPage::OnMoodIndicatorClicked()
 
 void AnalyticsTabPage::OnWorldMarketClicked()
 {
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         OpenLink(shell->GetMarketReviewLink());
 }
 
 void AnalyticsTabPage::OnEconomicNewsCalendarClicked()
 {
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         OpenLink(shell->GetEconomicCalendarLink());
 }
 
 void AnalyticsTabPage::OnMarketPulseClicked()
 {
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         OpenLink(shell->GetMarketPulseLink());
 }
 
 void AnalyticsTabPage::ShowAnalyticsLink(int linkId)
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     void* dealing = shell ? shell->GetAccounts().GetDealingHandle() : nullptr;
     ZQ_SEND_MESSAGE send = shell ? shell->GetSendFunction() : nullptr;
     if (!dealing || !send) {

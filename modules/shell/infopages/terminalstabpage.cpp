@@ -4,8 +4,8 @@
 #include "gui/factories/guicomponentsfactory.h"
 #include "gui/models/getfontfromfontmodel.h"
 #include "gui/widgets/layoutfunctions.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/infopages/duogroupcomponent.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +56,7 @@ DuoGroupComponent* TerminalsTabPage::CreateDuoGroupComponent(
 
 void TerminalsTabPage::OpenAccountDovrane()
 {
-    if (ShellModule* shell = ShellModule::Instance())
+    if (ShellContext* shell = ShellContext::Instance())
         OpenLink(shell->GetOpenMetatraderLink());
 }
 

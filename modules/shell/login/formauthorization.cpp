@@ -8,8 +8,8 @@
 #include "gui/models/translatemodel.h"
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/quickscene.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/login/logininputmodel.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QQmlContext>
 
@@ -155,7 +155,7 @@ void FormAuthorization::AuthorizationRejected() { }
 void FormAuthorization::AuthorizationCompleted()
 {
     // A game-mode login builds its desk once its account event is delivered.
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     if (module && !module->IsGameMode())
         module->OnAuthorizationCompleted();
 }
@@ -170,7 +170,7 @@ void FormAuthorization::DemoGenerated(const QString& login, const QString& passw
 void FormAuthorization::ServiceStateChanged(Ids::AuthorizationServiceStates state)
 {
     setStatus(Status(state));
-    if (ShellModule* module = ShellModule::Instance())
+    if (ShellContext* module = ShellContext::Instance())
         module->SetIsAuthorizationInProcess(state == Ids::Processed || state == Ids::GeneratingAccount);
 }
 

@@ -4,11 +4,11 @@
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/cornerwidget.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
 
@@ -20,26 +20,26 @@ namespace MainGui {
 
 namespace {
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 QString Tr(const char* key)
 {
-    ShellModule* shell = Shell();
+    ShellContext* shell = Shell();
     return shell ? shell->tr(key) : QString::fromLatin1(key);
 }
 
-void Open(QString (ShellModule::*link)() const)
+void Open(QString (ShellContext::*link)() const)
 {
-    if (ShellModule* shell = Shell())
+    if (ShellContext* shell = Shell())
         Gui::OpenLinkOrTell((shell->*link)(), shell->GetMainWindow());
 }
 
 void ShowForm(FormType form)
 {
-    if (ShellModule* shell = Shell())
+    if (ShellContext* shell = Shell())
         shell->ShowTerminalWindow(form);
 }
 
@@ -126,7 +126,7 @@ void MainWindowMenuBar::SetIsAuthorizationInProcess(bool inProcess)
 
 void MainWindowMenuBar::UpdateActionsState()
 {
-    ShellModule* shell = Shell();
+    ShellContext* shell = Shell();
     const bool E = m_notAuthorizing;
     const bool L = shell && shell->GetAccounts().IsDealingLoggined();
     const bool B = shell && shell->GetAccounts().IsDealingBusy();
@@ -156,7 +156,7 @@ void MainWindowMenuBar::OnAboutToShowMenu()
 
 void MainWindowMenuBar::OnManageAccount()
 {
-    Open(&ShellModule::SiteLomerinLink);
+    Open(&ShellContext::SiteLomerinLink);
 }
 
 void MainWindowMenuBar::OnChangeDepo()
@@ -191,12 +191,12 @@ void MainWindowMenuBar::OnAccountInfo()
 
 void MainWindowMenuBar::OnShowRules()
 {
-    Open(&ShellModule::SiteTradeRulesLink);
+    Open(&ShellContext::SiteTradeRulesLink);
 }
 
 void MainWindowMenuBar::OnVisitSite()
 {
-    Open(&ShellModule::SiteAddressLink);
+    Open(&ShellContext::SiteAddressLink);
 }
 
 void MainWindowMenuBar::OnDealingVersion()
@@ -206,7 +206,7 @@ void MainWindowMenuBar::OnDealingVersion()
 
 void MainWindowMenuBar::OnShowHelp()
 {
-    Open(&ShellModule::GetHelpSiteLink);
+    Open(&ShellContext::GetHelpSiteLink);
 }
 
 void MainWindowMenuBar::OnAboutPlatform()
@@ -217,12 +217,12 @@ void MainWindowMenuBar::OnAboutPlatform()
 
 void MainWindowMenuBar::OnContactMailSupport()
 {
-    Open(&ShellModule::SiteSupportMailLink);
+    Open(&ShellContext::SiteSupportMailLink);
 }
 
 void MainWindowMenuBar::OnShowProperties()
 {
-    if (ShellModule* shell = Shell())
+    if (ShellContext* shell = Shell())
         shell->ShowProperties();
 }
 
@@ -230,7 +230,7 @@ void MainWindowMenuBar::OnCloseSession()
 {
     if (m_window && m_window->NeedShowExitRequestRegistration() && !m_window->ShowExitRequestRegistration())
         return;
-    ShellModule* shell = Shell();
+    ShellContext* shell = Shell();
     if (!shell)
         return;
     shell->SaveAccountDesktops();
@@ -247,7 +247,7 @@ void MainWindowMenuBar::OnExit()
 
 void MainWindowMenuBar::OnSupportButtonClicked(bool)
 {
-    Open(&ShellModule::ChatSupportLink);
+    Open(&ShellContext::ChatSupportLink);
 }
 
 } // namespace MainGui

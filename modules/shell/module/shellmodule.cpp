@@ -123,6 +123,29 @@ ShellModule* ShellModule::Instance()
     return dynamic_cast<ShellModule*>(GetModule());
 }
 
+void* ShellModule::ComponentHandle(Component component) const
+{
+    switch (component) {
+    case Component::QuotesTable:
+        return m_quotesTable;
+    case Component::TradeTable:
+        return m_tradeTable;
+    case Component::Chart:
+        return m_chart;
+    case Component::PriceSource:
+        return m_priceSource;
+    case Component::News:
+        return m_news;
+    case Component::DealingWindow:
+        return m_dealingWindow;
+    case Component::Dealing:
+        return m_dealing;
+    case Component::NewsPanel:
+        return m_newsPanel;
+    }
+    return nullptr;
+}
+
 ModuleServices ShellModule::Services()
 {
     ModuleServices services

@@ -6,6 +6,7 @@
 #include "framework/module/messagetable.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/shell/accounts/accounts.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/module/shelltranslations.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
@@ -37,7 +38,7 @@ class TipsWindowClient;
 
 // The main GUI module: the terminal's "MAINWINDOW" interface, its accounts view, its texts and
 // its level, module and main properties.
-class ShellModule : public CModule
+class ShellModule : public CModule, public ShellContext
 {
 public:
     ShellModule();
@@ -59,23 +60,49 @@ public:
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
 
-    Gui::MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
-    dealing::Accounts& GetAccounts() { return m_accounts; }
-    const dealing::Accounts& GetAccounts() const { return m_accounts; }
-    CCoreModuleWrapper& GetCoreModuleWrapper() { return m_core; }
-    const CCoreModuleWrapper& GetCoreModuleWrapper() const { return m_core; }
-    QString GetActiveAccountName() const;
-    QString GetProgramName() const { return m_programName; }
-    QString GetMainSettingsPath() const;
-    bool IsGameMode() const { return m_gameMode; }
-    std::weak_ptr<Msg::TipsWindowClient> GetTipsWndClient() const { return m_tipsClient; }
-    std::weak_ptr<MainGui::CTipsManager> GetTipsManager() const { return m_tipsManager; }
-    MainGui::HighlightManager* GetHighlightManager() const { return m_highlightManager.get(); }
-    std::weak_ptr<Msg::MessageWindowClient> GetMsgWndClient() const { return m_msgWndClient; }
-    Msg::MessageStorageClient* GetMessageStorageClient() const { return m_storageClient.get(); }
+    // The shell context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    QString tr(const QString& key, const QString& comment = QString()) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text) override
+    {
+        CModule::ShowLogInfo(type, level, text);
+    }
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    void* GetEventInterface() const override { return CModule::GetEventInterface(); }
+    const MODULE_INFO& GetInfo() const override { return CModule::GetInfo(); }
+    int GetDeltaTime() const override { return CModule::GetDeltaTime(); }
+    CModule* FrameworkModule() override { return this; }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    void* ComponentHandle(Component component) const override;
+
+    Gui::MainWindow* GetMainWindow() const override { return m_mainWindow.get(); }
+    dealing::Accounts& GetAccounts() override { return m_accounts; }
+    const dealing::Accounts& GetAccounts() const override { return m_accounts; }
+    CCoreModuleWrapper& GetCoreModuleWrapper() override { return m_core; }
+    const CCoreModuleWrapper& GetCoreModuleWrapper() const override { return m_core; }
+    QString GetActiveAccountName() const override;
+    QString GetProgramName() const override { return m_programName; }
+    QString GetMainSettingsPath() const override;
+    bool IsGameMode() const override { return m_gameMode; }
+    std::weak_ptr<Msg::TipsWindowClient> GetTipsWndClient() const override { return m_tipsClient; }
+    std::weak_ptr<MainGui::CTipsManager> GetTipsManager() const override { return m_tipsManager; }
+    MainGui::HighlightManager* GetHighlightManager() const override { return m_highlightManager.get(); }
+    std::weak_ptr<Msg::MessageWindowClient> GetMsgWndClient() const override { return m_msgWndClient; }
+    Msg::MessageStorageClient* GetMessageStorageClient() const override { return m_storageClient.get(); }
 
     // Login, logout and the account desktops.
-    void OnAuthorizationCompleted();
+    void OnAuthorizationCompleted() override;
     int ProcessAccountEvent(const ZQEvent* event);
     void CreateAllComponents(const zqdDealAccount& account);
     void SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool third, int level);
@@ -83,41 +110,41 @@ public:
     void LoadUserData(const QString& accountName);
     void Load();
     // Saves the desk of every working account; 1 only when the list could not be allocated.
-    int SaveAccountDesktops();
+    int SaveAccountDesktops() override;
     void UpdateSplittersSizes();
     void SendCloseSessionCommand();
-    void CreateInstrumentsComponents();
+    void CreateInstrumentsComponents() override;
     void OnAppendInstruments(const std::vector<std::pair<int, Common::InstrumentsStorage::Instrument>>& list);
     void OnRemoveInstruments(const std::vector<Common::InstrumentsStorage::Instrument>& list);
     // Emits "HighlightActiveInstrumentEvent" for an instrument the storage knows.
-    void EmitHighlightActiveInstrument(const coreNameInstrument& name);
+    void EmitHighlightActiveInstrument(const coreNameInstrument& name) override;
     // The account's desktop folder, or empty when the name cannot name a folder.
-    QString AccountFolder(const QString& accountName) const;
+    QString AccountFolder(const QString& accountName) const override;
 
-    void EnableSomeToolBarButtons(bool enable);
-    void SetIsAuthorizationInProcess(bool inProcess);
+    void EnableSomeToolBarButtons(bool enable) override;
+    void SetIsAuthorizationInProcess(bool inProcess) override;
     void ShowAllComponents();
-    int ShowTerminalWindow(FormType form) { return m_accounts.ShowTerminalWindow(form); }
+    int ShowTerminalWindow(FormType form) override { return m_accounts.ShowTerminalWindow(form); }
     // The settings window, modal over the main window; 1 without a main window.
-    int ShowProperties();
+    int ShowProperties() override;
 
-    QString SiteAddressLink() const;
-    QString SiteSupportMailLink() const;
-    QString ChatSupportLink() const;
-    QString GetHelpSiteLink() const;
-    QString GetAuthochartistHint() const;
-    QString GetTradingCentralHint() const;
-    QString GetMarketReviewLink() const;
-    QString GetEconomicCalendarLink() const;
-    QString GetMarketPulseLink() const;
-    QString SiteLomerinLink() const;
-    QString SiteTradeRulesLink() const;
-    QString SiteDepositFundsLink() const;
-    QString GetOpenKestruneLink() const;
-    QString GetOpenMetatraderLink() const;
-    int GetCompanyType() const { return m_companyTypeSecond; }
+    QString SiteAddressLink() const override;
+    QString SiteSupportMailLink() const override;
+    QString ChatSupportLink() const override;
+    QString GetHelpSiteLink() const override;
+    QString GetAuthochartistHint() const override;
+    QString GetTradingCentralHint() const override;
+    QString GetMarketReviewLink() const override;
+    QString GetEconomicCalendarLink() const override;
+    QString GetMarketPulseLink() const override;
+    QString SiteLomerinLink() const override;
+    QString SiteTradeRulesLink() const override;
+    QString SiteDepositFundsLink() const override;
+    QString GetOpenKestruneLink() const override;
+    QString GetOpenMetatraderLink() const override;
+    int GetCompanyType() const override { return m_companyTypeSecond; }
     ShellModuleEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
-    common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() { return m_autoLevelSwitch; }
+    common::AutoLevelSwitchManager& GetAutoLevelSwitchManager() override { return m_autoLevelSwitch; }
 
     QString GetDescriptionSymbol(const QString& symbol) const;
     void EmitProxyChangedEvent(mwiProxyState* state);

@@ -5,6 +5,7 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/charts/graphframewidgetbodypart.h"
 #include "modules/shell/charts/graphwithnewsframewidget.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/mariganesplitter.h"
 #include "modules/shell/desks/mariganewidget.h"
 #include "modules/shell/desks/rootmariganesplitter.h"
@@ -14,7 +15,6 @@
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/navigator/mariganenavigator.h"
 #include "modules/shell/pages/nativeframewidget.h"
 #include "modules/shell/tables/tablescontroller.h"
@@ -32,14 +32,14 @@ namespace Gui {
 
 namespace {
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 int ActiveSkillLevel()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module ? module->GetAccounts().GetAccount().skillLevel : 0;
 }
 
@@ -80,7 +80,7 @@ MainTabPage::MainTabPage(QWidget* parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     CreateAuthorizationForm();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr)
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &MainTabPage::GlobalLevelChanged);
     if (auto* window = qobject_cast<MainWindow*>(parent))
@@ -89,7 +89,7 @@ MainTabPage::MainTabPage(QWidget* parent)
 
 bool MainTabPage::NeedCreateAuthorizationForm() const
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     MainWindow* window = module ? module->GetMainWindow() : nullptr;
     return !window || window->GetStatus() == MainWindow::Open;
 }
@@ -98,8 +98,9 @@ void MainTabPage::CreateAuthorizationForm()
 {
     m_loginForm = new MainGui::FormAuthorization(this);
     m_layout->addWidget(m_loginForm);
-    ShellModule* module = Shell();
-    m_dealingHost = new SimpleModuleWidget(module ? module->m_dealingWindow : nullptr, this);
+    ShellContext* module = Shell();
+    m_dealingHost = new SimpleModuleWidget(
+        module ? module->ComponentHandle(ShellContext::Component::DealingWindow) : nullptr, this);
     m_dealingHost->hide();
     m_loginForm->ConnectToIDS();
 }
@@ -123,7 +124,7 @@ void MainTabPage::CreateDefaultSplitters()
     }
     delete m_mainDesk;
     m_mainDesk = new Marigane::RootMariganeSplitter(this);
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
 
     auto* tables = new TablesController(this);
     tables->setMinimumWidth(200);
@@ -156,7 +157,7 @@ void MainTabPage::CreateDefaultSplitters()
 
 void MainTabPage::CreateDefaultDesktop()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!module || !module->GetMainWindow())
         return;
     module->GetMainWindow()->CreateWindowComponents(false, ActiveSkillLevel());
@@ -326,11 +327,12 @@ TablesController* MainTabPage::TableController() const
 
 IGraphWidget* MainTabPage::GraphWidget() const
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
     if (!module || !bottom)
         return nullptr;
-    return dynamic_cast<IGraphWidget*>(bottom->FindWidget(module->m_chart));
+    return dynamic_cast<IGraphWidget*>(
+        bottom->FindWidget(module->ComponentHandle(ShellContext::Component::Chart)));
 }
 
 bool MainTabPage::ShowNewsOnChart(bool show)
@@ -345,8 +347,9 @@ void MainTabPage::AppendInstrument(int index, const Common::CommonInstrument* in
         chart->AppendInstrument(index, instrument);
         return;
     }
-    ShellModule* module = Shell();
-    if (!instrument || !m_constructorMode || !m_mainDesk || !module || !module->m_chart)
+    ShellContext* module = Shell();
+    if (!instrument || !m_constructorMode || !m_mainDesk || !module
+        || !module->ComponentHandle(ShellContext::Component::Chart))
         return;
     coreNameInstrument key = instrument->GetInstrumentName();
     const QString name = KeyName(key);
@@ -356,7 +359,8 @@ void MainTabPage::AppendInstrument(int index, const Common::CommonInstrument* in
     key.period.kind = 'I';
     key.period.lenPeriod = 0;
     key.period.startTimePeriod = 0;
-    auto* host = new GraphModuleWidget(module->m_chart, key, instrument->GetAlias(), this);
+    auto* host = new GraphModuleWidget(
+        module->ComponentHandle(ShellContext::Component::Chart), key, instrument->GetAlias(), this);
     if (!InsertInstrumentWidget5(host, name))
         delete host;
 }
@@ -447,7 +451,7 @@ void MainTabPage::Load(CXMLWorkData& root)
         = level > 4 ? XmlUtility::GetNodeForLoad(root, Level5DesktopName) : nullptr;
     if (sheets) {
         RestoreWorkSheets(*sheets);
-        ShellModule* module = Shell();
+        ShellContext* module = Shell();
         if (MainWindow* window = module ? module->GetMainWindow() : nullptr)
             window->SetStatusBar();
     } else if (level <= 4) {
@@ -475,10 +479,10 @@ void MainTabPage::LoadDefautDesktop(CXMLWorkData& root)
     const std::vector<XmlUtility::XMLWorkNodeInfo> components
         = XmlUtility::FindNodes(*page, QStringLiteral("Component"));
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
-    ShellModule* shell = Shell();
-    auto* chartPage = bottom && shell
-        ? qobject_cast<GraphWithNewsFrameWidget*>(bottom->FindWidget(shell->m_chart))
-        : nullptr;
+    ShellContext* shell = Shell();
+    auto* chartPage = bottom && shell ? qobject_cast<GraphWithNewsFrameWidget*>(
+                          bottom->FindWidget(shell->ComponentHandle(ShellContext::Component::Chart)))
+                                      : nullptr;
     if (chartPage && !charts.empty() && charts.front().second)
         chartPage->Load(*charts.front().second);
     QList<SimpleModuleWidget*> hosts;
@@ -486,8 +490,8 @@ void MainTabPage::LoadDefautDesktop(CXMLWorkData& root)
         hosts = m_mainDesk->findChildren<SimpleModuleWidget*>();
     if (m_dealingHost && !hosts.contains(m_dealingHost))
         hosts << m_dealingHost;
-    ShellModule* module = Shell();
-    void* chart = module ? module->m_chart : nullptr;
+    ShellContext* module = Shell();
+    void* chart = module ? module->ComponentHandle(ShellContext::Component::Chart) : nullptr;
     for (SimpleModuleWidget* host : hosts) {
         if (chart && host->GetInterfaceHandle() == chart)
             continue;
@@ -510,7 +514,7 @@ TabWidget* MainTabPage::GetWorkSheetsTab()
     m_workSheets->setMovable(true);
     m_workSheets->update();
     m_workSheets->hide();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!m_navigator)
         m_navigator
             = new Marigane::MariganeNavigator(m_workSheets, module ? module->GetMainWindow() : nullptr);
@@ -542,7 +546,7 @@ void MainTabPage::SwitchToConstructorMode()
     if (Marigane::MariganeWidget* frame = m_maximizedFrame)
         frame->OnMinimizeWindow();
     m_constructorMode = true;
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
     // The frame about to go follows no further level change: it would make pages again.
     if (auto levels = module && bottom ? module->GetProvider<levels::LevelsManager>() : nullptr)
@@ -557,15 +561,17 @@ void MainTabPage::SwitchToConstructorMode()
 
     auto* newsDesk = new Marigane::RootMariganeSplitter(this);
     newsDesk->setOrientation(Qt::Vertical);
-    SimpleModuleWidget* news
-        = bottom ? bottom->TakeNewsWidget() : new SimpleModuleWidget(module ? module->m_news : nullptr);
+    SimpleModuleWidget* news = bottom
+        ? bottom->TakeNewsWidget()
+        : new SimpleModuleWidget(module ? module->ComponentHandle(ShellContext::Component::News) : nullptr);
     news->setAttribute(Qt::WA_NoSystemBackground);
     news->setObjectName(QLatin1String(MainGui::NativeFrameWidget::NewsPageName));
     newsDesk->addWidget(new Marigane::MariganeWidget(news, newsDesk, QLatin1String(NewsElementName)));
     AddTabPage(newsDesk, QStringLiteral("ma0412"), -1);
 
     // The quotes table stands alone in place of the tables card.
-    auto* quotes = new SimpleModuleWidget(module ? module->m_quotesTable : nullptr);
+    auto* quotes = new SimpleModuleWidget(
+        module ? module->ComponentHandle(ShellContext::Component::QuotesTable) : nullptr);
     if (ReplaceElementWidget(TableControllerName, quotes, 200, -1, -1, -1))
         Common::QuotesModuleWrapper(quotes->GetComponent()).FillTableDefaultInstruments();
     else
@@ -614,7 +620,7 @@ void MainTabPage::SwitchFromConstructorMode()
     CreateDefaultSplitters();
     if (MainGui::NativeFrameWidget* bottom = BottomFrameWidget())
         bottom->GlobalLevelChanged(5, 4);
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->CreateInstrumentsComponents();
     ReplaceElementWidget(TerminalElementName, m_dealingHost, 200, -1, -1, -1);
     if (m_dealingHost)
@@ -647,7 +653,7 @@ void MainTabPage::ReparentMultiGraphPage()
     MainGui::NativeFrameWidget* bottom = BottomFrameWidget();
     GraphWithNewsFrameWidget* page = bottom ? bottom->GetGraphWidget() : nullptr;
     GraphFrameWidgetBodyPart* stack = page ? page->GetStackedWidget() : nullptr;
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     auto storage = module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
     if (!stack || stack->count() == 0 || !storage)
         return;
@@ -662,16 +668,17 @@ void MainTabPage::ReparentMultiGraphPage()
 
 SimpleModuleWidget* MainTabPage::CreateSingleGraphWidget(const QString& identifier)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     auto storage = module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
     const auto instrument = storage ? storage->GetInstrumentByIdentifier(identifier) : nullptr;
-    if (!module || !module->m_chart || !instrument)
+    if (!module || !module->ComponentHandle(ShellContext::Component::Chart) || !instrument)
         return nullptr;
     coreNameInstrument key = instrument->GetInstrumentName();
     key.period.kind = 'I';
     key.period.lenPeriod = 0;
     key.period.startTimePeriod = 0;
-    return new GraphModuleWidget(module->m_chart, key, instrument->GetAlias(), this);
+    return new GraphModuleWidget(
+        module->ComponentHandle(ShellContext::Component::Chart), key, instrument->GetAlias(), this);
 }
 
 bool MainTabPage::InsertInstrumentWidget5(SimpleModuleWidget* chart, const QString& name)
@@ -760,7 +767,7 @@ void MainTabPage::RestoreWorkSheets(CXMLWorkData& level5)
     tabs->setCurrentIndex(active >= 0 && active < tabs->count() ? active : 0);
     m_constructorMode = true;
     PrepareAuthorization();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (MainWindow* window = module ? module->GetMainWindow() : nullptr) {
         window->LevelChanged(ActiveSkillLevel(), false);
         // The information pages, as the default desk's components bring them.

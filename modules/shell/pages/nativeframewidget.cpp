@@ -4,9 +4,9 @@
 #include "framework/proxies/graphmodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/shell/charts/graphwithnewsframewidget.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/mariganewidget.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/cornerwidget.h"
 
 #include <QTabBar>
@@ -32,10 +32,10 @@ QString Tr(const char* key)
     return module ? module->tr(QString::fromLatin1(key)) : QString::fromLatin1(key);
 }
 
-void* Handle(void* ShellModule::*member)
+void* Handle(ShellContext::Component component)
 {
-    ShellModule* module = ShellModule::Instance();
-    return module ? module->*member : nullptr;
+    ShellContext* module = ShellContext::Instance();
+    return module ? module->ComponentHandle(component) : nullptr;
 }
 
 Gui::GraphWithNewsFrameWidget* MakeHost(Gui::GraphWithNewsFrameWidget*, void* handle, QWidget* parent)
@@ -95,9 +95,10 @@ void NativeFrameWidget::EnsurePage(
 
 void NativeFrameWidget::GlobalLevelChanged(int, int)
 {
-    EnsurePage(
-        m_graphHost, LevelAllows(kChartProperty), "ma0411", GraphPageName, Handle(&ShellModule::m_chart));
-    EnsurePage(m_newsHost, LevelAllows(kNewsProperty), "ma0412", NewsPageName, Handle(&ShellModule::m_news));
+    EnsurePage(m_graphHost, LevelAllows(kChartProperty), "ma0411", GraphPageName,
+        Handle(ShellContext::Component::Chart));
+    EnsurePage(m_newsHost, LevelAllows(kNewsProperty), "ma0412", NewsPageName,
+        Handle(ShellContext::Component::News));
     m_graphTabIndex = m_graphHost ? indexOf(m_graphHost) : -1;
     UpdateToolBarVisibility();
 }
@@ -127,7 +128,7 @@ void NativeFrameWidget::OnMaximizePressed(bool maximize)
 Gui::GraphWithNewsFrameWidget* NativeFrameWidget::GetGraphWidget()
 {
     if (!m_graphHost) {
-        m_graphHost = new Gui::GraphWithNewsFrameWidget(Handle(&ShellModule::m_chart), this);
+        m_graphHost = new Gui::GraphWithNewsFrameWidget(Handle(ShellContext::Component::Chart), this);
         m_graphHost->setAttribute(Qt::WA_NoSystemBackground);
         m_graphHost->setObjectName(QLatin1String(GraphPageName));
         m_graphHost->hide();
@@ -138,7 +139,7 @@ Gui::GraphWithNewsFrameWidget* NativeFrameWidget::GetGraphWidget()
 Gui::SimpleModuleWidget* NativeFrameWidget::GetNewsWidget()
 {
     if (!m_newsHost) {
-        m_newsHost = new Gui::SimpleModuleWidget(Handle(&ShellModule::m_news), this);
+        m_newsHost = new Gui::SimpleModuleWidget(Handle(ShellContext::Component::News), this);
         m_newsHost->setAttribute(Qt::WA_NoSystemBackground);
         m_newsHost->setObjectName(QLatin1String(NewsPageName));
         m_newsHost->hide();

@@ -1,8 +1,8 @@
 #include "modules/shell/settings/languageslistmodel.h"
 
 #include "api/languagemessages.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <cstring>
 
@@ -57,7 +57,7 @@ QString LanguagesListModel::getNamePixmap(const QString& name)
 
 void LanguagesListModel::Apply()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     Gui::MainWindow* window = shell ? shell->GetMainWindow() : nullptr;
     if (m_selected == m_initial || !window || m_selected < 0 || m_selected >= int(m_languages.size()))
         return;

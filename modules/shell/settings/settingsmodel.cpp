@@ -1,7 +1,7 @@
 #include "modules/shell/settings/settingsmodel.h"
 
 #include "framework/api/frameworkmessages.h"
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
 
@@ -42,11 +42,11 @@ QString Encoded(const QString& text)
 SettingsModel::SettingsModel(QObject* parent)
     : QObject(parent)
 {
-    if (ShellModule* shell = ShellModule::Instance()) {
+    if (ShellContext* shell = ShellContext::Instance()) {
         m_shellInterface = shell->GetEventInterface();
-        m_chartInterface = shell->m_chart;
-        m_dealingInterface = shell->m_dealing;
-        m_newsInterface = shell->m_news;
+        m_chartInterface = shell->ComponentHandle(ShellContext::Component::Chart);
+        m_dealingInterface = shell->ComponentHandle(ShellContext::Component::Dealing);
+        m_newsInterface = shell->ComponentHandle(ShellContext::Component::News);
     }
     m_modules = { { m_shellInterface, &m_main }, { m_chartInterface, &m_chart },
         { m_dealingInterface, &m_dealing }, { m_newsInterface, &m_news } };

@@ -8,7 +8,7 @@
 #include "gui/models/qmlcursor.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/quick/qmltypes.h"
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/settings/formdialog.h"
 #include "modules/shell/settings/languageslistmodel.h"
 #include "modules/shell/settings/newslangmodel.h"
@@ -59,7 +59,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_languages = new Model::LanguagesListModel(this);
     m_newsLanguages = new Model::NewsLangModel(m_settings, this);
     m_sounds = new settings::SoundModel(m_settings->GetIdsPropertyContainer(), this);
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     Context()->setContextProperty(
         QStringLiteral("isShowBanerSetting"), shell ? shell->GetCompanyType() == 0 : true);
     Context()->setContextProperty(QStringLiteral("settingsModel"), m_settings);

@@ -1,8 +1,9 @@
 #include "modules/shell/settings/soundmodel.h"
 
+#include "api/folderrecords.h"
 #include "framework/levels/propertycontainer.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,7 +38,7 @@ SoundModel::SoundModel(levels::PropertyContainer& dealingCopy, QObject* parent)
     : Model::ZQComboBoxModel(parent)
     , m_dealing(dealingCopy)
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     const QString folder = shell
         ? QDir::fromNativeSeparators(shell->GetCoreModuleWrapper().GetTypeFolder(ZqFoldSnd))
         : QString();
@@ -90,7 +91,7 @@ void SoundModel::OnPlay()
 
 void SoundModel::OnBrowse()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     QWidget* window = shell ? shell->GetMainWindow() : nullptr;
     QFileDialog dialog(
         window, window ? window->windowTitle() : QString(), QFileInfo(GetSoundFileName()).absolutePath());

@@ -5,7 +5,7 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/tips/messagestorageclient.h"
 #include "framework/tips/messagewindowclient.h"
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 
 #include <QQuickItem>
@@ -16,12 +16,12 @@
 
 namespace MainGui {
 
-MessageManager::MessageManager(CModule* module, Gui::MainWindowStatusBar* statusBar)
+MessageManager::MessageManager(ShellContext* context, Gui::MainWindowStatusBar* statusBar)
     : m_statusBar(statusBar)
-    , m_module(module)
-    , m_listClient(module)
+    , m_context(context)
+    , m_listClient(context ? context->FrameworkModule() : nullptr)
 {
-    if (ShellModule* shell = ShellModule::Instance()) {
+    if (ShellContext* shell = ShellContext::Instance()) {
         if (auto client = shell->GetMsgWndClient().lock())
             connect(client.get(), &Msg::MessageWindowClient::MessageReceivedSignal, this,
                 &MessageManager::onMessageReceived);
@@ -34,7 +34,7 @@ MessageManager::MessageManager(CModule* module, Gui::MainWindowStatusBar* status
 
 MessageManager::~MessageManager()
 {
-    if (ShellModule* shell = ShellModule::Instance()) {
+    if (ShellContext* shell = ShellContext::Instance()) {
         if (auto client = shell->GetMsgWndClient().lock())
             disconnect(client.get(), nullptr, this, nullptr);
     }
@@ -42,7 +42,7 @@ MessageManager::~MessageManager()
 
 void MessageManager::UpdateStatusBarLabel()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     if (!m_statusBar || !shell)
         return;
     Msg::MessageStorageClient* storage = shell->GetMessageStorageClient();
@@ -61,7 +61,7 @@ void MessageManager::onMessageReceived(const ZQEvent* event)
     std::memcpy(static_cast<void*>(&change), event->data, sizeof change);
     if (change.kind == MsgStoreMessagesAdded && change.notify != 0 && change.ids && m_statusBar) {
         const auto [item, view] = m_statusBar->GetElementByType(Gui::StatusBarElement(1));
-        ShellModule* shell = ShellModule::Instance();
+        ShellContext* shell = ShellContext::Instance();
         auto client = shell ? shell->GetMsgWndClient().lock() : nullptr;
         int32_t id = 0;
         std::memcpy(&id, change.ids, sizeof id);
@@ -76,9 +76,9 @@ void MessageManager::OnMessageLinkActivated()
 {
     // The main window, as the shell's own interface gives it.
     QWidget* window = nullptr;
-    if (m_module && m_module->GetSendFunction())
-        m_module->GetSendFunction()(
-            m_module->GetEventInterface(), MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
+    if (m_context && m_context->GetSendFunction())
+        m_context->GetSendFunction()(
+            m_context->GetEventInterface(), MWI_GET_WINDOW_HANDLE, reinterpret_cast<ZQ_WPARAM>(&window), 0);
     m_listClient.ShowWindow(window);
 }
 

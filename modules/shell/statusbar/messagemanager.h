@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CModule;
+class ShellContext;
 struct ZQEvent;
 
 namespace Gui {
@@ -20,7 +20,7 @@ class MessageManager : public QObject
 {
     Q_OBJECT
 public:
-    MessageManager(CModule* module, Gui::MainWindowStatusBar* statusBar);
+    MessageManager(ShellContext* context, Gui::MainWindowStatusBar* statusBar);
     ~MessageManager() override;
 
     void UpdateStatusBarLabel();
@@ -31,7 +31,7 @@ public slots:
 
 private:
     QPointer<Gui::MainWindowStatusBar> m_statusBar;
-    CModule* m_module;
+    ShellContext* m_context;
     Msg::MessageListWindowClient m_listClient;
 };
 

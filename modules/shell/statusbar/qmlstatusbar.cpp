@@ -11,11 +11,11 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/qstyleitem.h"
 #include "gui/quick/quickscene.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/models/progressmodel.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
 
@@ -182,7 +182,7 @@ void QmlStatusBar::setIsExistNewMessage(bool exist)
 // The tips manager comes with the tips: until then there is none and the switch does nothing.
 void QmlStatusBar::OnHintsClicked()
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     auto tips = module ? module->GetTipsManager().lock() : nullptr;
     if (!tips)
         return;
@@ -210,7 +210,7 @@ void QmlStatusBar::OnMsgClicked()
 
 void QmlStatusBar::OnHelpClicked()
 {
-    ShellModule* module = ShellModule::Instance();
+    ShellContext* module = ShellContext::Instance();
     if (module)
         OpenLinkOrTell(module->GetHelpSiteLink(), module->GetMainWindow());
 }

@@ -3,9 +3,9 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/fontmodel.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/highlight/highlightmanager.h"
 #include "modules/shell/highlight/highlightmodel.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/tables/tablehighlightmarks.h"
 #include "modules/shell/tables/tablewidget.h"
 #include "modules/shell/tables/tradetablewidget.h"
@@ -138,7 +138,7 @@ TablesController::TablesController(QWidget* parent)
     OnTradeTableExistChanged();
 
     m_marks = new TableHighlightMarks(this, m_cardArea, m_switch);
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     if (MainGui::HighlightManager* manager = shell ? shell->GetHighlightManager() : nullptr) {
         m_highlight = std::make_unique<MainGui::HighlightModel>(*manager);
         m_marks->SetModel(m_highlight.get());

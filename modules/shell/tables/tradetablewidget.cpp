@@ -1,11 +1,14 @@
 #include "modules/shell/tables/tradetablewidget.h"
 
-#include "modules/shell/module/shellmodule.h"
+#include "modules/shell/context/shellcontext.h"
 
 namespace Gui {
 
 TradeTableWidget::TradeTableWidget(QWidget* parent)
-    : SimpleModuleQmlWidget(ShellModule::Instance() ? ShellModule::Instance()->m_tradeTable : nullptr, parent)
+    : SimpleModuleQmlWidget(ShellContext::Instance()
+            ? ShellContext::Instance()->ComponentHandle(ShellContext::Component::TradeTable)
+            : nullptr,
+        parent)
 {
 }
 

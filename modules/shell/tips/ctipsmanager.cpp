@@ -2,8 +2,8 @@
 
 #include "api/corerecords.h"
 #include "framework/tips/tipswindowclient.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/pages/maintabpage.h"
 #include "modules/shell/statusbar/mainwindowstatusbar.h"
 #include "modules/shell/tables/tablescontroller.h"
@@ -21,7 +21,7 @@ namespace {
 
 Gui::MainWindow* Window()
 {
-    ShellModule* shell = ShellModule::Instance();
+    ShellContext* shell = ShellContext::Instance();
     return shell ? shell->GetMainWindow() : nullptr;
 }
 

@@ -10,8 +10,8 @@
 #include "gui/ribbon/ribbontoolbuttonproxystyle.h"
 #include "gui/styles/buttonstyle.h"
 #include "gui/widgets/styledwidget.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 #include "modules/shell/toolbar/mainlevelmenu.h"
 #include "modules/shell/toolbar/mainlevelmenuitem.h"
 #include "modules/shell/toolbar/maintoolbarbuttonsgroup.h"
@@ -38,9 +38,9 @@ constexpr int kFixedHeight = 61;
 constexpr int kButtonHeight = 54;
 constexpr int kSeparatorItem = 102;
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 QString Tr(const QString& key)
@@ -70,9 +70,11 @@ QFont ElementFont(font::elementCode code)
 
 bool DealingProperty(int id)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     const auto levels = Levels();
-    return levels && module ? levels->GetModuleProperty<bool>(module->m_dealingWindow, 0, id, true) : true;
+    return levels && module ? levels->GetModuleProperty<bool>(
+               module->ComponentHandle(ShellContext::Component::DealingWindow), 0, id, true)
+                            : true;
 }
 
 bool ShellProperty(int id)
@@ -87,7 +89,7 @@ bool ShellProperty(int id)
 
 Gui::MainWindow* Window()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     return module ? module->GetMainWindow() : nullptr;
 }
 
@@ -410,7 +412,7 @@ void MainToolBar::OnLevelChanged(int, int)
     m_addComponentActions->setVisible(addComponent);
     m_addComponentActions->setEnabled(addComponent);
     PrepareAddComponentMenu();
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().UpdatePositionsInfo();
     setFixedHeight(kFixedHeight);
 }
@@ -515,7 +517,7 @@ QIcon MainToolBar::LevelIcon() const
 void MainToolBar::PrepareAddComponentMenu()
 {
     m_addComponentMenu->clear();
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!module)
         return;
     for (void* handle : module->GetCoreModuleWrapper().GetInterfaces()) {

@@ -4,9 +4,9 @@
 #include "framework/levels/levelsmanager.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/formrecords.h"
+#include "modules/shell/context/shellcontext.h"
 #include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/gui/mainwindow.h"
-#include "modules/shell/module/shellmodule.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -19,9 +19,9 @@ const QString kRoot = QStringLiteral("File");
 const QString kOptions = QStringLiteral("ToolbarOptions");
 const QString kSelectedItem = QStringLiteral("DealButtonSelectedItem");
 
-ShellModule* Shell()
+ShellContext* Shell()
 {
-    return ShellModule::Instance();
+    return ShellContext::Instance();
 }
 
 } // namespace
@@ -56,37 +56,37 @@ void MainWindowActionHandler::OnDealButtonClicked(int item)
 
 void MainWindowActionHandler::OnWizardClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().ShowWizardWindow();
 }
 
 void MainWindowActionHandler::OnSimpleDealClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().ShowDealPositionWindow();
 }
 
 void MainWindowActionHandler::OnChangePositionClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().ShowChangePositionWindow();
 }
 
 void MainWindowActionHandler::OnLimitClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().ShowLimitWindow();
 }
 
 void MainWindowActionHandler::OnCloseDealClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->GetAccounts().ShowClosePositionWindow();
 }
 
 void MainWindowActionHandler::OnReportClicked()
 {
-    if (ShellModule* module = Shell())
+    if (ShellContext* module = Shell())
         module->ShowTerminalWindow(FormTradingReport);
 }
 
@@ -100,7 +100,7 @@ void MainWindowActionHandler::OnItemSelected(QAction* action)
 
 void MainWindowActionHandler::OnLevelSelected(int level)
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     if (!module)
         return;
     if (module->IsGameMode()) {
@@ -119,10 +119,11 @@ void MainWindowActionHandler::OnLevelSelected(int level)
 
 int MainWindowActionHandler::GetDealSelectedItem() const
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     const auto levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
-    const bool wizardOnly
-        = levels ? levels->GetModuleProperty<bool>(module->m_dealingWindow, 0, 0, true) : true;
+    const bool wizardOnly = levels ? levels->GetModuleProperty<bool>(
+                                module->ComponentHandle(ShellContext::Component::DealingWindow), 0, 0, true)
+                                   : true;
     return wizardOnly ? 0 : m_selectedItem;
 }
 
@@ -145,7 +146,7 @@ void MainWindowActionHandler::OnDealItemSelected(int index)
 
 void MainWindowActionHandler::LoadSelectedItems()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     const QString path = module ? module->GetMainSettingsPath() : QString();
     int value = 0;
     const QFileInfo file(path);
@@ -163,7 +164,7 @@ void MainWindowActionHandler::LoadSelectedItems()
 
 void MainWindowActionHandler::SaveDealSelectedItem()
 {
-    ShellModule* module = Shell();
+    ShellContext* module = Shell();
     const QString path = module ? module->GetMainSettingsPath() : QString();
     if (path.isEmpty())
         return;

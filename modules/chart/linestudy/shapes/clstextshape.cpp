@@ -1,10 +1,10 @@
 #include "modules/chart/linestudy/shapes/clstextshape.h"
 
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/shapes/lsshapedata.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/skin/czqgraphfont.h"
 
 #include <QFontMetrics>
@@ -45,7 +45,7 @@ void CLsTextShape::DrawLineStudy(QPainter& painter)
     }
     const QString family = QString::fromLocal8Bit(data->family, Length(data->family));
     // The Qt 6 weights of the bold and normal weights the record means.
-    CZqGraphFont chartFont(family, m_study->GetModule(), data->pointSize,
+    CZqGraphFont chartFont(family, m_study->Context(), data->pointSize,
         data->bold ? QFont::Bold : QFont::Normal, data->italic != 0);
     QFont font = chartFont.font();
     font.setUnderline(data->underline != 0);

@@ -1,9 +1,9 @@
-#include "modules/chart/module/chartcustomevents.h"
+#include "modules/chart/widget/chartcustomevents.h"
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
@@ -46,7 +46,7 @@ void ChartCustomEvents::RemoveArea(int index)
     if (!area)
         return;
     if (m_widget->IsReportChart() && HoldsTesterLine(area)) {
-        m_widget->ShowWarningAndLog(m_widget->GetModule()->tr("G0145"));
+        m_widget->ShowWarningAndLog(m_widget->Context()->tr("G0145"));
         return;
     }
     CRGraphWidget::RunCommand(CommandFactory::AreaDel, index, m_widget);

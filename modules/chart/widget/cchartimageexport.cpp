@@ -1,10 +1,10 @@
-#include "modules/chart/module/cchartimageexport.h"
+#include "modules/chart/widget/cchartimageexport.h"
 
 #include "api/logtypes.h"
 #include "common/utf16/fixedutf16.h"
+#include "modules/chart/context/chartcontext.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "services/files/filenames.h"
@@ -65,7 +65,7 @@ QString CChartImageExport::DefaultFileName(CRGraphWidget* widget, const QString&
 
 bool CChartImageExport::SaveImgToFile(CRGraphWidget* widget)
 {
-    CRGraphModule* module = widget->GetModule();
+    ChartContext* module = widget->Context();
     // The dialog opens in the folder of the last save. Before the first save, or once that folder
     // is gone, it opens in the pictures folder, made when missing, else at home: given a folder
     // that does not exist, the dialog would open in the program's working folder.

@@ -1,0 +1,6 @@
+#include "modules/shell/context/shellcontext.h"
+
+ShellContext* ShellContext::Instance()
+{
+    return dynamic_cast<ShellContext*>(GetModule());
+}
