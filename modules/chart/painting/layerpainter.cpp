@@ -97,6 +97,32 @@ void LayerPainter::LineState::ResetSpan()
 {
     spanTop = 2147483647;
     spanBottom = -2147483647;
+    lowestPrice = std::numeric_limits<double>::infinity();
+    highestPrice = -std::numeric_limits<double>::infinity();
+    notANumber = false;
+}
+
+void LayerPainter::LineState::FoldPrice(double price)
+{
+    if (std::isnan(price)) {
+        notANumber = true;
+        return;
+    }
+    lowestPrice = std::min(lowestPrice, price);
+    highestPrice = std::max(highestPrice, price);
+}
+
+void LayerPainter::SettleSpan(LineState& s) const
+{
+    if (s.lowestPrice <= s.highestPrice) {
+        s.Fold(Y(s.lowestPrice));
+        s.Fold(Y(s.highestPrice));
+    }
+    if (s.notANumber)
+        s.Fold(Y(std::numeric_limits<double>::quiet_NaN()));
+    s.lowestPrice = std::numeric_limits<double>::infinity();
+    s.highestPrice = -std::numeric_limits<double>::infinity();
+    s.notANumber = false;
 }
 
 void LayerPainter::LineState::Fold(int y)
@@ -789,6 +815,7 @@ void LayerPainter::DrawHistogram(CRPrimitive* p, const LineState& s, int x, cons
 
 void LayerPainter::FlushNarrowSpan(LineState& s, const QPen& pen)
 {
+    SettleSpan(s);
     if (s.HasSpan()) {
         m_painter.setPen(pen);
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
@@ -803,13 +830,12 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
 {
     const QColor down = p->GetColorDown();
     const float w = m_state.barWidth * 0.9f;
-    const int yHigh = Y(bar.high);
-    const int yLow = Y(bar.low);
     if (w <= 1) {
-        s.Fold(yHigh);
-        s.Fold(yLow);
+        s.FoldPrice(bar.high);
+        s.FoldPrice(bar.low);
         if (x == s.spanColumn)
             return;
+        SettleSpan(s);
         m_painter.setPen(ChartPen(down, 1, Qt::SolidLine));
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
         s.ResetSpan();
@@ -825,6 +851,8 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
         s.spanColumn = -1;
     }
 
+    const int yHigh = Y(bar.high);
+    const int yLow = Y(bar.low);
     const int h = int(w * 0.5f);
     const int border = w < 3.1f ? 0 : 1;
     const int body = int(w - float(border));

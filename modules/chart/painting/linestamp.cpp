@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kEntries = 8;
 // Wider pens are rare on a grid and their caps would need a wider strip.
 constexpr double kWidestPen = 8;
-constexpr int kBandRows = 64;
+constexpr int kBandRows = 90;
 } // namespace
 
 bool LineStamp::CanStamp(const QPainter& painter, const QPoint& from, const QPoint& to)

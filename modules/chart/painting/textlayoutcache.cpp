@@ -93,8 +93,11 @@ TextLayoutCache::PaintScope::~PaintScope()
 TextLayoutCache::Laid* TextLayoutCache::Plain(QPainter& painter, int flags, const QString& text)
 {
     QPaintDevice* device = painter.device();
-    const bool plain = device && (flags & ~kLayoutAlignments) == 0
-        && painter.layoutDirection() == Qt::LeftToRight
+    // A painter left to the text's own direction lays a left-to-right text out as a left-to-right
+    // painter does.
+    const bool leftToRight = painter.layoutDirection() == Qt::LeftToRight
+        || (painter.layoutDirection() == Qt::LayoutDirectionAuto && !text.isRightToLeft());
+    const bool plain = device && (flags & ~kLayoutAlignments) == 0 && leftToRight
         && painter.worldTransform().type() <= QTransform::TxTranslate && !text.contains(QLatin1Char('\n'))
         && !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) && !text.isEmpty();
     if (!plain)
