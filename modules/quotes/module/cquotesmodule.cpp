@@ -110,7 +110,7 @@ int CQuotesModule::OnStartModule()
     m_mainWindowInterface = m_core->CoreGetInterface("MAINWINDOW", "QUORVEL", "");
     ListDealingInterfaces();
     ListAccounts();
-    // Subscribing makes the event when no module has yet.
+    // Subscribing makes the event when no other module has made it.
     m_core->CoreEventSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
     m_highlightEvent = m_core->CoreEventGet(QLatin1String(kHighlightEvent));
     m_highlightManager = std::make_shared<TableGui::HighlightManager>(this);
