@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,11 +42,30 @@ struct Resource
 
 using Register = bool (*)(int, const unsigned char*, const unsigned char*, const unsigned char*);
 
-// While set, resources registered are kept here instead of entering the tree: from the start,
-// so that the resources of the libraries this test links (the plug-ins link some of them too)
-// hide none of a plug-in's in the child.
-bool g_taking = true;
+// In the child, resources registered are kept here instead of entering the tree, from the
+// start, so that the resources of the libraries this test links (the plug-ins link some of
+// them too) hide none of a plug-in's.
 std::vector<Resource>* g_taken = nullptr;
+
+// The child is known by its command line, which is there before any library registers
+// anything.
+bool Taking()
+{
+    static const bool child = [] {
+        // Read with the C library: Qt may not be set up yet.
+        std::FILE* file = std::fopen("/proc/self/cmdline", "rb");
+        if (!file)
+            return false;
+        std::string line;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            line.append(buffer, n);
+        std::fclose(file);
+        return line.find(std::string(kListArgument) + '\0') != std::string::npos;
+    }();
+    return child;
+}
 
 std::vector<Resource>& Taken()
 {
@@ -67,7 +87,6 @@ int ListResources(const char* library)
         std::fprintf(stderr, "%s\n", ::dlerror());
         return 2;
     }
-    g_taking = false;
     const Register enter = Next("_Z21qRegisterResourceDataiPKhS0_S0_");
     const Register leave = Next("_Z23qUnregisterResourceDataiPKhS0_S0_");
     if (!enter || !leave)
@@ -98,7 +117,7 @@ int ListResources(const char* library)
 __attribute__((visibility("default"))) bool qRegisterResourceData(
     int version, const unsigned char* tree, const unsigned char* names, const unsigned char* data)
 {
-    if (g_taking) {
+    if (Taking()) {
         Taken().push_back({ version, tree, names, data });
         return true;
     }
@@ -160,11 +179,6 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], kListArgument) == 0)
         return ListResources(argv[2]);
-    // The test itself has its resources as any program has.
-    g_taking = false;
-    for (const Resource& r : Taken())
-        qRegisterResourceData(r.version, r.tree, r.names, r.data);
-    Taken().clear();
     QCoreApplication application(argc, argv);
     tst_ModuleResources test;
     return QTest::qExec(&test, argc, argv);
