@@ -1,8 +1,10 @@
 // Per kind: nanoseconds per bar of a full calculation (depth -1) through the calculation entry
-// the core calls, beside tulind's own C computing the same lines on the same bars, their runs in
-// turn; then the cost of a tick (the last bar changed, a bar appended) against a
-// full calculation at 100,000 and 1,000,000 bars.
-// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
+// the core calls, beside the same lines computed on the same bars by two peers, tulind's C and
+// TA-Lib's C, each with its outputs made once, and beside the floor on each peer: its calls, then
+// the writes of the project's 48-byte point records; all runs in turn. The goal is on the quicker
+// floor; the speeds beside the bare peers are printed as information. Then the cost of a tick (the
+// last bar changed, a bar appended) against a full calculation at 100,000 and 1,000,000 bars.
+// The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
 #include "framework/xml/cxmlworkdata.h"
@@ -45,15 +47,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// tulind's C library, compiled into this program only.
+// tulind's C and TA-Lib's C, compiled into this program only.
 extern "C" {
 #include "indicators.h"
+#ifdef ZQ_TALIB
+#include "ta_libc.h"
+#endif
 }
 
 namespace {
@@ -142,160 +148,513 @@ void bind(CBaseIndicator& indicator, IndicatorsTest::BarSeries& bars)
     indicator.setBaseData(&record);
 }
 
-// tulind's own C on plain arrays of the same bars: each figure's anchor makes the calls that
-// compute that kind, as tulindkinds.js and tulindoracle.js make them through node.
-using Outputs = std::vector<std::vector<double>>;
+// The peers' C on plain arrays of the same bars, as their users call it: every output and
+// intermediate buffer is made once, before the runs, and a run only makes the calls. Each
+// figure's calls compute that kind, as tulindkinds.js and tulindoracle.js make them through node.
+struct Line
+{
+    const double* values = nullptr;
+    int size = 0;
+};
 
-class Tulind
+// The last `size` values of a line: the inputs of one call end on the same bar.
+Line Tail(Line line, int size)
+{
+    return { line.values + (line.size - size), size };
+}
+
+// One peer's calls for one kind: run() computes into the buffers made when the calls were added;
+// lines() are the outputs the kind ends with, read after a run.
+class PeerRun
 {
 public:
-    explicit Tulind(const IndicatorsTest::BarSeries& bars)
+    virtual ~PeerRun() = default;
+    virtual void run() = 0;
+    virtual std::vector<Line> lines() const = 0;
+};
+
+struct Prices
+{
+    explicit Prices(const IndicatorsTest::BarSeries& bars)
     {
         for (int i = 0; i < bars.count(); ++i) {
-            m_high.push_back(bars.bar(i).high);
-            m_low.push_back(bars.bar(i).low);
-            m_close.push_back(bars.bar(i).close);
-            m_volume.push_back(bars.bar(i).volume);
+            high.push_back(bars.bar(i).high);
+            low.push_back(bars.bar(i).low);
+            close.push_back(bars.bar(i).close);
+            volume.push_back(bars.bar(i).volume);
         }
     }
+    int count() const { return int(close.size()); }
+    Line h() const { return { high.data(), count() }; }
+    Line l() const { return { low.data(), count() }; }
+    Line c() const { return { close.data(), count() }; }
+    Line v() const { return { volume.data(), count() }; }
+    std::vector<double> high, low, close, volume;
+};
 
-    // Whole outputs of one call, as long as tulind makes them; empty when tulind refuses.
-    static Outputs Run(
-        const char* name, std::vector<const double*> inputs, int size, std::vector<double> options)
+// tulind's calls of one kind.
+class TulindRun : public PeerRun
+{
+public:
+    // Adds the call of `name` over `inputs`, each cut to the shortest one's last values; answers
+    // its outputs, made now. Empty when tulind refuses.
+    std::vector<Line> add(const char* name, std::vector<Line> inputs, std::vector<double> options)
     {
         const ti_indicator_info* info = ti_find_indicator(name);
-        if (!info)
+        if (!info || inputs.empty()) {
+            m_refused = true;
             return {};
-        const int length = size - info->start(options.data());
-        if (length <= 0)
+        }
+        int size = inputs[0].size;
+        for (const Line& input : inputs)
+            size = std::min(size, input.size);
+        Call call { info, size, {}, std::move(options), {} };
+        for (const Line& input : inputs)
+            call.inputs.push_back(Tail(input, size).values);
+        const int length = size - info->start(call.options.data());
+        if (length <= 0) {
+            m_refused = true;
             return {};
-        Outputs outputs(size_t(info->outputs), std::vector<double>(size_t(length)));
-        std::vector<double*> pointers;
-        for (std::vector<double>& output : outputs)
-            pointers.push_back(output.data());
-        if (info->indicator(size, inputs.data(), options.data(), pointers.data()) != TI_OKAY)
-            return {};
+        }
+        std::vector<Line> outputs;
+        for (int o = 0; o < info->outputs; ++o) {
+            m_buffers.emplace_back(size_t(length));
+            call.outputs.push_back(m_buffers.back().data());
+            outputs.push_back({ m_buffers.back().data(), length });
+        }
+        m_calls.push_back(std::move(call));
         return outputs;
     }
+    void setLines(std::vector<Line> lines) { m_lines = std::move(lines); }
+    bool refused() const { return m_refused || m_lines.empty(); }
 
-    // The calls of the figure and the lines they end with; empty for a figure without one.
-    std::function<Outputs()> Anchor(const std::string& figure)
+    void run() override
     {
-        const int n = int(m_close.size());
-        const double* h = m_high.data();
-        const double* l = m_low.data();
-        const double* c = m_close.data();
-        const double* v = m_volume.data();
-        const auto one = [n](const char* name, std::vector<const double*> in, std::vector<double> options) {
-            return Run(name, std::move(in), n, std::move(options));
-        };
-        const auto join = [](Outputs all, Outputs more) {
-            for (std::vector<double>& line : more)
-                all.push_back(std::move(line));
-            return all;
-        };
-        const auto medprice = [=] { return one("medprice", { h, l }, {})[0]; };
-        const std::map<std::string, std::function<Outputs()>> anchors = {
-            { "MACD_12_26_9", [=] { return one("macd", { c }, { 12, 26, 9 }); } },
-            { "MACD_histogram_5_7_3",
-                [=] {
-                    const auto fast = one("ema", { c }, { 5 })[0];
-                    const auto slow = one("ema", { c }, { 7 })[0];
-                    std::vector<double> line;
-                    for (int i = 6; i < n; ++i)
-                        line.push_back(fast[size_t(i)] - slow[size_t(i)]);
-                    const auto signal = Run("sma", { line.data() }, int(line.size()), { 3 })[0];
-                    std::vector<double> histogram(signal.size());
-                    for (size_t j = 0; j < signal.size(); ++j)
-                        histogram[j] = line[j + 2] - signal[j];
-                    return Outputs { line, signal, histogram };
-                } },
-            { "Bollinger_20_2_5", [=] { return one("bbands", { c }, { 20, 2.5 }); } },
-            { "CCI_14", [=] { return one("cci", { h, l, c }, { 14 }); } },
-            { "Aroon_10", [=] { return one("aroon", { h, l }, { 10 }); } },
-            { "AD", [=] { return one("ad", { h, l, c, v }, {}); } },
-            { "AlphaBeta_15_10",
-                [=] {
-                    return join(join(one("linreg", { c }, { 15 }), one("ema", { c }, { 10 })),
-                        one("stddev", { c }, { 10 }));
-                } },
-            { "ATR_20_sma",
-                [=] {
-                    const auto tr = one("tr", { h, l, c }, {})[0];
-                    return join({ tr }, Run("sma", { tr.data() }, int(tr.size()), { 20 }));
-                } },
-            { "AO_5_34_ema",
-                [=] {
-                    const auto m = medprice();
-                    return join(Run("ema", { m.data() }, n, { 5 }), Run("ema", { m.data() }, n, { 34 }));
-                } },
-            { "Chaikin_3_10", [=] { return one("adosc", { h, l, c, v }, { 3, 10 }); } },
-            { "AC_5_34_5",
-                [=] {
-                    const auto m = medprice();
-                    const auto a = Run("ema", { m.data() }, n, { 5 })[0];
-                    const auto b = Run("ema", { m.data() }, n, { 34 })[0];
-                    const auto d = Run("sub", { a.data(), b.data() }, n, {})[0];
-                    return join({ d }, Run("ema", { d.data() }, n, { 5 }));
-                } },
-            { "BearsPower_13", [=] { return one("ema", { c }, { 13 }); } },
-            { "BullsPower_13", [=] { return one("ema", { c }, { 13 }); } },
-            { "ADX_14",
-                [=] {
-                    const auto dm = one("dm", { h, l }, { 1 });
-                    const auto tr = one("tr", { h, l, c }, {})[0];
-                    Outputs all = Run("sma", { dm[0].data() }, int(dm[0].size()), { 14 });
-                    all = join(all, Run("sma", { dm[1].data() }, int(dm[1].size()), { 14 }));
-                    all = join(all, Run("sma", { tr.data() }, int(tr.size()), { 14 }));
-                    return join(all, Run("ema", { tr.data() }, int(tr.size()), { 14 }));
-                } },
-            { "Detrend_20", [=] { return one("sma", { c }, { 20 }); } },
-            { "Alligator_13_8_5",
-                [=] {
-                    return join(join(one("sma", { c }, { 13 }), one("sma", { c }, { 8 })),
-                        one("sma", { c }, { 5 }));
-                } },
-            { "SMA_20", [=] { return one("sma", { c }, { 20 }); } },
-            { "WMA_14", [=] { return one("wma", { c }, { 14 }); } },
-            { "EMA_10", [=] { return one("ema", { c }, { 10 }); } },
-            { "RSI_9", [=] { return one("rsi", { c }, { 9 }); } },
-            { "Stochastic_5_3_3",
-                [=] {
-                    const auto lowest = one("min", { l }, { 5 })[0];
-                    const auto highest = one("max", { h }, { 5 })[0];
-                    const int k = int(lowest.size());
-                    const auto a = Run("sub", { c + 4, lowest.data() }, k, {})[0];
-                    const auto b = Run("sub", { highest.data(), lowest.data() }, k, {})[0];
-                    return join(join({ a, b }, Run("sum", { a.data() }, k, { 3 })),
-                        Run("sum", { b.data() }, k, { 3 }));
-                } },
-            { "Momentum_20", [=] { return one("rocr", { c }, { 20 }); } },
-            { "MFI", [=] { return one("marketfi", { h, l, v }, {}); } },
-            { "PriceChannel_20", [=] { return join(one("max", { h }, { 20 }), one("min", { l }, { 20 })); } },
-            { "ParabolicSAR", [=] { return one("psar", { h, l }, { 0.02, 0.2 }); } },
-            { "RateOfChange_14", [=] { return one("roc", { c }, { 14 }); } },
-            { "PriceOscillator_5_7", [=] { return join(one("sma", { c }, { 5 }), one("sma", { c }, { 7 })); } },
-            { "RAVI_7_65", [=] { return join(one("sma", { c }, { 7 }), one("sma", { c }, { 65 })); } },
-            { "WilliamsR_14", [=] { return one("willr", { h, l, c }, { 14 }); } },
-            { "Ichimoku_9_26_52",
-                [=] {
-                    Outputs all;
-                    for (double p : { 9.0, 26.0, 52.0 })
-                        all = join(join(all, one("max", { h }, { p })), one("min", { l }, { p }));
-                    return all;
-                } },
-        };
-        const auto it = anchors.find(figure);
-        return it == anchors.end() ? std::function<Outputs()>() : it->second;
+        for (Call& call : m_calls)
+            call.info->indicator(call.size, call.inputs.data(), call.options.data(), call.outputs.data());
+    }
+    std::vector<Line> lines() const override { return m_lines; }
+
+private:
+    struct Call
+    {
+        const ti_indicator_info* info;
+        int size;
+        std::vector<const double*> inputs;
+        std::vector<double> options;
+        std::vector<double*> outputs;
+    };
+    std::deque<std::vector<double>> m_buffers;
+    std::vector<Call> m_calls;
+    std::vector<Line> m_lines;
+    bool m_refused = false;
+};
+
+// The calls of the figure, added to `t`; false for a figure without them.
+bool TulindCalls(const std::string& figure, const Prices& p, TulindRun& t)
+{
+    const Line h = p.h(), l = p.l(), c = p.c(), v = p.v();
+    const auto one = [&t](const char* name, std::vector<Line> in, std::vector<double> options) {
+        return t.add(name, std::move(in), std::move(options));
+    };
+    const auto join = [](std::vector<Line> all, const std::vector<Line>& more) {
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const auto first = [](const std::vector<Line>& lines) { return lines.empty() ? Line() : lines[0]; };
+    const std::map<std::string, std::function<std::vector<Line>()>> calls = {
+        { "MACD_12_26_9",
+            [&] {
+                return one("macd", { c }, { 12, 26, 9 });
+            } },
+        { "MACD_histogram_5_7_3",
+            [&] {
+                const Line fast = first(one("ema", { c }, { 5 }));
+                const Line slow = first(one("ema", { c }, { 7 }));
+                const Line line = first(one("sub", { Tail(fast, p.count() - 6), slow }, {}));
+                const Line signal = first(one("sma", { line }, { 3 }));
+                return join({ line, signal }, one("sub", { line, signal }, {}));
+            } },
+        { "Bollinger_20_2_5",
+            [&] {
+                return one("bbands", { c }, { 20, 2.5 });
+            } },
+        { "CCI_14",
+            [&] {
+                return one("cci", { h, l, c }, { 14 });
+            } },
+        { "Aroon_10",
+            [&] {
+                return one("aroon", { h, l }, { 10 });
+            } },
+        { "AD",
+            [&] {
+                return one("ad", { h, l, c, v }, {});
+            } },
+        { "AlphaBeta_15_10",
+            [&] {
+                return join(join(one("linreg", { c }, { 15 }), one("ema", { c }, { 10 })),
+                    one("stddev", { c }, { 10 }));
+            } },
+        { "ATR_20_sma",
+            [&] {
+                const Line tr = first(one("tr", { h, l, c }, {}));
+                return join({ tr }, one("sma", { tr }, { 20 }));
+            } },
+        { "AO_5_34_ema",
+            [&] {
+                const Line m = first(one("medprice", { h, l }, {}));
+                return join(one("ema", { m }, { 5 }), one("ema", { m }, { 34 }));
+            } },
+        { "Chaikin_3_10",
+            [&] {
+                return one("adosc", { h, l, c, v }, { 3, 10 });
+            } },
+        { "AC_5_34_5",
+            [&] {
+                const Line m = first(one("medprice", { h, l }, {}));
+                const Line a = first(one("ema", { m }, { 5 }));
+                const Line b = first(one("ema", { m }, { 34 }));
+                const Line d = first(one("sub", { a, b }, {}));
+                return join({ d }, one("ema", { d }, { 5 }));
+            } },
+        { "BearsPower_13", [&] { return one("ema", { c }, { 13 }); } },
+        { "BullsPower_13", [&] { return one("ema", { c }, { 13 }); } },
+        { "ADX_14",
+            [&] {
+                const std::vector<Line> dm = one("dm", { h, l }, { 1 });
+                const Line tr = first(one("tr", { h, l, c }, {}));
+                if (dm.size() < 2)
+                    return std::vector<Line>();
+                std::vector<Line> all = one("sma", { dm[0] }, { 14 });
+                all = join(all, one("sma", { dm[1] }, { 14 }));
+                all = join(all, one("sma", { tr }, { 14 }));
+                return join(all, one("ema", { tr }, { 14 }));
+            } },
+        { "Detrend_20", [&] { return one("sma", { c }, { 20 }); } },
+        { "Alligator_13_8_5",
+            [&] {
+                return join(
+                    join(one("sma", { c }, { 13 }), one("sma", { c }, { 8 })), one("sma", { c }, { 5 }));
+            } },
+        { "SMA_20", [&] { return one("sma", { c }, { 20 }); } },
+        { "WMA_14", [&] { return one("wma", { c }, { 14 }); } },
+        { "EMA_10", [&] { return one("ema", { c }, { 10 }); } },
+        { "RSI_9", [&] { return one("rsi", { c }, { 9 }); } },
+        { "Stochastic_5_3_3",
+            [&] {
+                const Line lowest = first(one("min", { l }, { 5 }));
+                const Line highest = first(one("max", { h }, { 5 }));
+                const Line a = first(one("sub", { c, lowest }, {}));
+                const Line b = first(one("sub", { highest, lowest }, {}));
+                return join(join({ a, b }, one("sum", { a }, { 3 })), one("sum", { b }, { 3 }));
+            } },
+        { "Momentum_20", [&] { return one("rocr", { c }, { 20 }); } },
+        { "MFI",
+            [&] {
+                return one("marketfi", { h, l, v }, {});
+            } },
+        { "PriceChannel_20", [&] { return join(one("max", { h }, { 20 }), one("min", { l }, { 20 })); } },
+        { "ParabolicSAR",
+            [&] {
+                return one("psar", { h, l }, { 0.02, 0.2 });
+            } },
+        { "RateOfChange_14", [&] { return one("roc", { c }, { 14 }); } },
+        { "PriceOscillator_5_7", [&] { return join(one("sma", { c }, { 5 }), one("sma", { c }, { 7 })); } },
+        { "RAVI_7_65", [&] { return join(one("sma", { c }, { 7 }), one("sma", { c }, { 65 })); } },
+        { "WilliamsR_14",
+            [&] {
+                return one("willr", { h, l, c }, { 14 });
+            } },
+        { "Ichimoku_9_26_52",
+            [&] {
+                std::vector<Line> all;
+                for (double period : { 9.0, 26.0, 52.0 })
+                    all = join(join(all, one("max", { h }, { period })), one("min", { l }, { period }));
+                return all;
+            } },
+    };
+    const auto it = calls.find(figure);
+    if (it == calls.end())
+        return false;
+    t.setLines(it->second());
+    return !t.refused();
+}
+
+#ifdef ZQ_TALIB
+// TA-Lib's calls of one kind: each output a buffer of the history's length, made once; a call on
+// an earlier call's output reads the count it wrote at run time.
+class TaLibRun : public PeerRun
+{
+public:
+    struct Output
+    {
+        std::vector<double> values;
+        int begin = 0;
+        int count = 0;
+    };
+    // A call's input: values and the count of them.
+    struct Source
+    {
+        const double* values;
+        const int* count;
+    };
+
+    explicit TaLibRun(int size)
+        : m_size(size)
+    {
+    }
+    Source whole(const double* values) const { return { values, &m_size }; }
+    static Source of(const Output* output) { return { output->values.data(), &output->count }; }
+    int size() const { return m_size; }
+
+    Output* output()
+    {
+        m_outputs.emplace_back();
+        m_outputs.back().values.resize(size_t(m_size));
+        return &m_outputs.back();
+    }
+    void add(std::function<TA_RetCode()> call) { m_calls.push_back(std::move(call)); }
+
+    // f(start, end, in, options..., &begin, &count, out) over every value of `in`.
+    template <typename F, typename... Options> Output* single(F f, Source in, Options... options)
+    {
+        Output* out = output();
+        add([=] {
+            return f(0, *in.count - 1, in.values, options..., &out->begin, &out->count, out->values.data());
+        });
+        return out;
+    }
+    // f(start, end, a, b, &begin, &count, out) over the values both inputs end with.
+    template <typename F> Output* pair(F f, Source a, Source b)
+    {
+        Output* out = output();
+        add([=] {
+            const int k = std::min(*a.count, *b.count);
+            return f(0, k - 1, a.values + (*a.count - k), b.values + (*b.count - k), &out->begin, &out->count,
+                out->values.data());
+        });
+        return out;
+    }
+
+    void setLines(std::vector<const Output*> lines) { m_lines = std::move(lines); }
+    bool failed() const { return m_failed; }
+
+    void run() override
+    {
+        for (const auto& call : m_calls)
+            m_failed = call() != TA_SUCCESS || m_failed;
+    }
+    std::vector<Line> lines() const override
+    {
+        std::vector<Line> lines;
+        for (const Output* output : m_lines)
+            lines.push_back({ output->values.data(), output->count });
+        return lines;
     }
 
 private:
-    std::vector<double> m_high, m_low, m_close, m_volume;
+    int m_size;
+    std::deque<Output> m_outputs;
+    std::vector<std::function<TA_RetCode()>> m_calls;
+    std::vector<const Output*> m_lines;
+    bool m_failed = false;
 };
 
-// The floor of a kind: tulind's calls, then a plain loop writing their values into line records of
-// the project's layout (time, the value in open, high, low and close, no volume), as many lines
-// and points as the project's object writes, into buffers kept from run to run.
+// The same kinds through TA-Lib's functions (the market facilitation index, which TA-Lib does not
+// have, as its subtraction and division); false for a figure without them.
+bool TaLibCalls(const std::string& figure, const Prices& p, TaLibRun& t)
+{
+    using Out = TaLibRun::Output;
+    using Lines = std::vector<const Out*>;
+    const int n = p.count();
+    const double* h = p.high.data();
+    const double* l = p.low.data();
+    const double* c = p.close.data();
+    const double* v = p.volume.data();
+    const auto close = t.whole(c);
+    const auto of = &TaLibRun::of;
+    // Three outputs of one call, each with the count the call wrote.
+    const auto three = [&t](auto call) {
+        Out *a = t.output(), *b = t.output(), *d = t.output();
+        t.add([=] {
+            const TA_RetCode code = call(a, b, d);
+            b->begin = d->begin = a->begin;
+            b->count = d->count = a->count;
+            return code;
+        });
+        return Lines { a, b, d };
+    };
+    const auto hlcv = [&t, n](auto f) {
+        Out* out = t.output();
+        t.add([=] { return f(0, n - 1, &out->begin, &out->count, out->values.data()); });
+        return out;
+    };
+    const auto medprice = [&] {
+        return hlcv(
+            [=](int s, int e, int* b, int* k, double* o) { return TA_MEDPRICE(s, e, h, l, b, k, o); });
+    };
+    const auto trange = [&] {
+        return hlcv(
+            [=](int s, int e, int* b, int* k, double* o) { return TA_TRANGE(s, e, h, l, c, b, k, o); });
+    };
+    const std::map<std::string, std::function<Lines()>> calls = {
+        { "MACD_12_26_9",
+            [&] {
+                return three([=](Out* a, Out* b, Out* d) {
+                    return TA_MACD(0, n - 1, c, 12, 26, 9, &a->begin, &a->count, a->values.data(),
+                        b->values.data(), d->values.data());
+                });
+            } },
+        { "MACD_histogram_5_7_3",
+            [&] {
+                return three([=](Out* a, Out* b, Out* d) {
+                    return TA_MACDEXT(0, n - 1, c, 5, TA_MAType_EMA, 7, TA_MAType_EMA, 3, TA_MAType_SMA,
+                        &a->begin, &a->count, a->values.data(), b->values.data(), d->values.data());
+                });
+            } },
+        { "Bollinger_20_2_5",
+            [&] {
+                return three([=](Out* a, Out* b, Out* d) {
+                    return TA_BBANDS(0, n - 1, c, 20, 2.5, 2.5, TA_MAType_SMA, &a->begin, &a->count,
+                        a->values.data(), b->values.data(), d->values.data());
+                });
+            } },
+        { "CCI_14",
+            [&] {
+                return Lines { hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_CCI(s, e, h, l, c, 14, b, k, o);
+                }) };
+            } },
+        { "Aroon_10",
+            [&] {
+                Out *down = t.output(), *up = t.output();
+                t.add([=] {
+                    const TA_RetCode code = TA_AROON(0, n - 1, h, l, 10, &down->begin, &down->count,
+                        down->values.data(), up->values.data());
+                    up->begin = down->begin;
+                    up->count = down->count;
+                    return code;
+                });
+                return Lines { down, up };
+            } },
+        { "AD",
+            [&] {
+                return Lines { hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_AD(s, e, h, l, c, v, b, k, o);
+                }) };
+            } },
+        { "AlphaBeta_15_10",
+            [&] {
+                return Lines { t.single(TA_LINEARREG, close, 15), t.single(TA_EMA, close, 10),
+                    t.single(TA_STDDEV, close, 10, 1.0) };
+            } },
+        { "ATR_20_sma",
+            [&] {
+                const Out* tr = trange();
+                return Lines { tr, t.single(TA_SMA, of(tr), 20) };
+            } },
+        { "AO_5_34_ema",
+            [&] {
+                const Out* m = medprice();
+                return Lines { t.single(TA_EMA, of(m), 5), t.single(TA_EMA, of(m), 34) };
+            } },
+        { "Chaikin_3_10",
+            [&] {
+                return Lines { hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_ADOSC(s, e, h, l, c, v, 3, 10, b, k, o);
+                }) };
+            } },
+        { "AC_5_34_5",
+            [&] {
+                const Out* m = medprice();
+                const Out* d
+                    = t.pair(TA_SUB, of(t.single(TA_EMA, of(m), 5)), of(t.single(TA_EMA, of(m), 34)));
+                return Lines { d, t.single(TA_EMA, of(d), 5) };
+            } },
+        { "BearsPower_13", [&] { return Lines { t.single(TA_EMA, close, 13) }; } },
+        { "BullsPower_13", [&] { return Lines { t.single(TA_EMA, close, 13) }; } },
+        { "ADX_14",
+            [&] {
+                const Out* plus = hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_PLUS_DM(s, e, h, l, 1, b, k, o);
+                });
+                const Out* minus = hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_MINUS_DM(s, e, h, l, 1, b, k, o);
+                });
+                const Out* tr = trange();
+                return Lines { t.single(TA_SMA, of(plus), 14), t.single(TA_SMA, of(minus), 14),
+                    t.single(TA_SMA, of(tr), 14), t.single(TA_EMA, of(tr), 14) };
+            } },
+        { "Detrend_20", [&] { return Lines { t.single(TA_SMA, close, 20) }; } },
+        { "Alligator_13_8_5",
+            [&] {
+                return Lines { t.single(TA_SMA, close, 13), t.single(TA_SMA, close, 8),
+                    t.single(TA_SMA, close, 5) };
+            } },
+        { "SMA_20", [&] { return Lines { t.single(TA_SMA, close, 20) }; } },
+        { "WMA_14", [&] { return Lines { t.single(TA_WMA, close, 14) }; } },
+        { "EMA_10", [&] { return Lines { t.single(TA_EMA, close, 10) }; } },
+        { "RSI_9", [&] { return Lines { t.single(TA_RSI, close, 9) }; } },
+        { "Stochastic_5_3_3",
+            [&] {
+                const Out* lowest = t.single(TA_MIN, t.whole(l), 5);
+                const Out* highest = t.single(TA_MAX, t.whole(h), 5);
+                const Out* a = t.pair(TA_SUB, close, of(lowest));
+                const Out* b = t.pair(TA_SUB, of(highest), of(lowest));
+                return Lines { a, b, t.single(TA_SUM, of(a), 3), t.single(TA_SUM, of(b), 3) };
+            } },
+        { "Momentum_20", [&] { return Lines { t.single(TA_ROCR, close, 20) }; } },
+        { "MFI",
+            [&] {
+                return Lines { t.pair(TA_DIV, of(t.pair(TA_SUB, t.whole(h), t.whole(l))), t.whole(v)) };
+            } },
+        { "PriceChannel_20",
+            [&] {
+                return Lines { t.single(TA_MAX, t.whole(h), 20), t.single(TA_MIN, t.whole(l), 20) };
+            } },
+        { "ParabolicSAR",
+            [&] {
+                return Lines { hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_SAR(s, e, h, l, 0.02, 0.2, b, k, o);
+                }) };
+            } },
+        { "RateOfChange_14", [&] { return Lines { t.single(TA_ROC, close, 14) }; } },
+        { "PriceOscillator_5_7",
+            [&] {
+                return Lines { t.single(TA_SMA, close, 5), t.single(TA_SMA, close, 7) };
+            } },
+        { "RAVI_7_65",
+            [&] {
+                return Lines { t.single(TA_SMA, close, 7), t.single(TA_SMA, close, 65) };
+            } },
+        { "WilliamsR_14",
+            [&] {
+                return Lines { hlcv([=](int s, int e, int* b, int* k, double* o) {
+                    return TA_WILLR(s, e, h, l, c, 14, b, k, o);
+                }) };
+            } },
+        { "Ichimoku_9_26_52",
+            [&] {
+                Lines all;
+                for (int period : { 9, 26, 52 }) {
+                    all.push_back(t.single(TA_MAX, t.whole(h), period));
+                    all.push_back(t.single(TA_MIN, t.whole(l), period));
+                }
+                return all;
+            } },
+    };
+    const auto it = calls.find(figure);
+    if (it == calls.end())
+        return false;
+    t.setLines(it->second());
+    return true;
+}
+#endif
+
+// The floor of a kind on a peer: the peer's calls, then a plain loop writing their values into
+// line records of the project's layout (time, the value in open, high, low and close, no volume),
+// as many lines and points as the project's object writes, into buffers kept from run to run.
 class Floor
 {
 public:
@@ -308,18 +667,18 @@ public:
             std::memset(static_cast<void*>(line.data()), 0, line.size() * sizeof(coreCalcDpa));
     }
 
-    void Write(const Outputs& values)
+    void Write(const std::vector<Line>& values)
     {
         if (values.empty())
             return;
         const int bars = m_bars.count();
         for (size_t j = 0; j < m_lines.size(); ++j) {
-            const std::vector<double>& from = values[j % values.size()];
+            const Line& from = values[j % values.size()];
             coreCalcDpa* to = m_lines[j].data();
             const int points = int(m_lines[j].size());
-            const int source = int(from.size()) - points;
+            const int source = from.size - points;
             for (int i = 0; i < points; ++i) {
-                const double v = from[size_t(std::max(0, source + i))];
+                const double v = from.values[std::max(0, source + i)];
                 to[i].time = m_bars.bar(std::max(0, bars - points + i)).time;
                 to[i].open = v;
                 to[i].high = v;
@@ -396,8 +755,15 @@ int main(int argc, char** argv)
     IndicatorsTest::BarSeries bars(count);
     int owner = 0;
 
-    // The speed figure needs its anchor in the same run: without it there is nothing to compare.
-    Tulind tulind(bars);
+    // The speed figure needs its peers in the same run: without them there is nothing to compare.
+    const Prices prices(bars);
+#ifdef ZQ_TALIB
+    TA_Initialize();
+    const bool taLib = true;
+#else
+    const bool taLib = false;
+    std::printf("TA-Lib's C is not in this build (scripts/setup fetches it): tulind is the only peer\n");
+#endif
     std::vector<Figure> figures;
     for (const Kind& k : kKinds)
         figures.push_back({ k.figure, k.make });
@@ -411,43 +777,86 @@ int main(int argc, char** argv)
     // The closing lines, one a figure.
     std::vector<BenchMedian::Figure> ratios;
     for (const Figure& kind : figures) {
-        const std::function<Outputs()> anchor = tulind.Anchor(kind.figure);
-        if (!anchor) {
-            std::printf("anchor missing for %s\n", kind.figure);
+        TulindRun tulind;
+        if (!TulindCalls(kind.figure, prices, tulind)) {
+            std::printf("tulind's calls missing for %s\n", kind.figure);
             return 1;
         }
+#ifdef ZQ_TALIB
+        TaLibRun taLibRun(prices.count());
+        if (!TaLibCalls(kind.figure, prices, taLibRun)) {
+            std::printf("TA-Lib's calls missing for %s\n", kind.figure);
+            return 1;
+        }
+        PeerRun* secondPeer = &taLibRun;
+#else
+        PeerRun* secondPeer = nullptr;
+#endif
         auto indicator = kind.make(&owner);
         bind(*indicator, bars);
         sameBits &= CheckDigest(kept, kind.figure, count, "full", *indicator);
-        Floor floor(*indicator, bars);
-        // The project's, tulind's and the floor's runs in turn.
+        Floor tulindFloor(*indicator, bars);
+        Floor secondFloor(*indicator, bars);
+        // Each peer runs once before the timed runs, so that its buffers are touched as the
+        // project's lines are after their first calculation.
+        tulind.run();
+        if (secondPeer)
+            secondPeer->run();
+        // The project's, tulind's, tulind's floor's, TA-Lib's and TA-Lib's floor's runs in turn.
         const auto timed = [](auto&& work) {
             const auto begin = std::chrono::steady_clock::now();
             work();
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         };
-        std::vector<double> times[3];
+        enum { Project, Tulind, TulindFloor, TaLib, TaLibFloor, Sides };
+        std::vector<double> times[Sides];
         for (int r = 0; r < BenchMedian::kRepetitions; ++r) {
-            times[0].push_back(timed([&] { CListIndicator::CalcFunction(indicator.get(), 1); }));
-            times[1].push_back(timed([&] { anchor(); }));
-            times[2].push_back(timed([&] { floor.Write(anchor()); }));
+            times[Project].push_back(timed([&] { CListIndicator::CalcFunction(indicator.get(), 1); }));
+            times[Tulind].push_back(timed([&] { tulind.run(); }));
+            times[TulindFloor].push_back(timed([&] {
+                tulind.run();
+                tulindFloor.Write(tulind.lines());
+            }));
+            if (!secondPeer)
+                continue;
+            times[TaLib].push_back(timed([&] { secondPeer->run(); }));
+            times[TaLibFloor].push_back(timed([&] {
+                secondPeer->run();
+                secondFloor.Write(secondPeer->lines());
+            }));
         }
-        double ns[3];
-        for (int side = 0; side < 3; ++side) {
+#ifdef ZQ_TALIB
+        if (taLibRun.failed()) {
+            std::printf("TA-Lib refused a call of %s\n", kind.figure);
+            return 1;
+        }
+#endif
+        double ns[Sides] = {};
+        for (int side = 0; side < Sides; ++side) {
+            if (times[side].empty())
+                continue;
             std::sort(times[side].begin(), times[side].end());
             ns[side] = times[side][times[side].size() / 2] * 1e9 / count;
         }
-        std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns[0]);
-        std::printf("anchor  %-28s %10.2f ns/bar (tulind's C)\n", kind.figure, ns[1]);
-        std::printf("floor   %-28s %10.2f ns/bar (tulind's C writing %d lines of %d-byte records)\n",
-            kind.figure, ns[2], int(indicator->GetLines().size()), int(sizeof(coreCalcDpa)));
-        // Speed relative to tulind (its time over ours), or to the floor where the records alone
-        // make 0.8x of tulind out of reach: the floor is then slower than tulind by more than 1.25.
-        const bool onFloor = ns[2] > ns[1] / 0.8;
-        std::printf("        %-28s speed %.2f of tulind's, %.2f of the floor's: goal on %s\n", kind.figure,
-            ns[1] / ns[0], ns[2] / ns[0], onFloor ? "the floor" : "tulind");
-        ratios.push_back({ std::string(kind.figure) + (onFloor ? "_speed_vs_floor" : "_speed_vs_tulind"),
-            (onFloor ? ns[2] : ns[1]) / ns[0], ">=0.8" });
+        const int lines = int(indicator->GetLines().size());
+        std::printf("project %-28s %10.2f ns/bar\n", kind.figure, ns[Project]);
+        std::printf("tulind  %-28s %10.2f ns/bar (its C, outputs made once)\n", kind.figure, ns[Tulind]);
+        if (taLib)
+            std::printf("TA-Lib  %-28s %10.2f ns/bar (its C, outputs made once)\n", kind.figure, ns[TaLib]);
+        std::printf("floor   %-28s %10.2f ns/bar on tulind", kind.figure, ns[TulindFloor]);
+        if (taLib)
+            std::printf(", %.2f on TA-Lib", ns[TaLibFloor]);
+        std::printf(
+            " (the peer's calls, then %d lines of %d-byte records)\n", lines, int(sizeof(coreCalcDpa)));
+        // The goal is on the quicker peer's floor; the speeds beside the bare peers are information.
+        const bool onTaLib = taLib && ns[TaLibFloor] < ns[TulindFloor];
+        const double floor = onTaLib ? ns[TaLibFloor] : ns[TulindFloor];
+        std::printf("        %-28s speed %.2f of the floor (on %s), %.2f of tulind's", kind.figure,
+            floor / ns[Project], onTaLib ? "TA-Lib" : "tulind", ns[Tulind] / ns[Project]);
+        if (taLib)
+            std::printf(", %.2f of TA-Lib's", ns[TaLib] / ns[Project]);
+        std::printf("\n");
+        ratios.push_back({ std::string(kind.figure) + "_speed_vs_floor", floor / ns[Project], ">=0.8" });
     }
 
     // Ticks: the core's update after the last bar moved, or after one more bar.

@@ -1,18 +1,22 @@
 // Starts the terminal as scripts/run ships it (every module of the bundle, --game-mode) on a
 // fresh and on a warm data folder beside its floor, and prints the wall time until each shows its
-// first window and the peak resident memory of each (medians of seven runs each, alternating).
-// The floor is the bench itself run with --anchor: it initialises Xerces and parses a small
-// document, makes the application object and shows one window holding one small QML form on Qt
-// Quick's software renderer (the terminal's choice on a machine without a graphics device), the
-// least a start-up of the terminal's kind does. The programs run on a private Xvfb server; a
+// first window and the peak resident memory of each at that moment (medians of seven runs each,
+// alternating). The floor is the bench itself run with --anchor: it initialises Xerces and parses
+// a small document, makes the application object and shows one window holding one small QML form
+// on Qt Quick's software renderer (the terminal's choice on a machine without a graphics device),
+// the least a start-up of the terminal's kind does. The programs run on a private Xvfb server; a
 // program's start-up ends when its first top-level window that is not override-redirect (the
-// terminal's splash is) is mapped. The bench then ends it with SIGTERM, which the terminal must
-// answer with a clean exit, and reads its peak memory from wait4. A program without a window
-// after 60 s, or still running 60 s after the signal, is ended and fails the bench.
-// The output ends with one "ratio <figure> <project/anchor> goal <op><value>" line a figure.
+// terminal's splash is) is mapped, and its peak memory is read from its VmHWM then. Then the desk
+// ready: the same bundle with the start-up probe module beside it, from the start to the end of the
+// first paint of the quotes table that shows a EUR/USD price (the game's desk logged in, its
+// first quote painted), with the peak memory at that moment. The bench ends each program with
+// SIGTERM, which the terminal must answer with a clean exit. A program without a window (or a
+// price) after 60 s, or still running 60 s after the signal, is ended and fails the bench.
+// The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQuickWidget>
@@ -28,9 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <poll.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -48,6 +52,8 @@ const int Repetitions = 7;
 const auto WindowDeadline = std::chrono::seconds(60);
 const int NoWindow = -2;
 
+const int NoPrice = -3;
+
 struct Sample
 {
     double seconds = -1;
@@ -55,6 +61,45 @@ struct Sample
     double cpuSeconds = 0;
     int status = -1;
 };
+
+// The peak resident memory of `process` so far (its VmHWM), in megabytes.
+double PeakMegabytes(pid_t process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+int64_t MonotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Waits for the probe's "price <time> <text>" line on `fd`; the line's time, or -1.
+int64_t WaitForPrice(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    std::string got;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd wait { fd, POLLIN, 0 };
+        if (::poll(&wait, 1, 10) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return -1;
+        got.append(buffer, size_t(n));
+        const size_t end = got.find('\n');
+        if (end != std::string::npos && got.compare(0, 6, "price ") == 0)
+            return std::strtoll(got.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
 
 // The processor time the live threads of `process` have used (their schedstat), in seconds: beside
 // the wall time it shows how much of a start-up waits rather than works.
@@ -216,12 +261,20 @@ private:
     xcb_connection_t* m_connection = nullptr;
 };
 
+// What one run of a program measures.
+enum class Until { Window, Price };
+
 // Starts the program (with `argument` when not empty) with HOME and the XDG folders in `home`,
-// waits for its first window, ends it and reads its peak memory.
+// waits for its first window (and, for Until::Price, for the probe's first price), reads its peak
+// memory and processor time then, and ends it.
 Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& program,
-    const std::string& argument, const std::string& home)
+    const std::string& argument, const std::string& home, Until until = Until::Window)
 {
     display.drain();
+    int probe[2] = { -1, -1 };
+    if (until == Until::Price && ::pipe(probe) != 0)
+        return Sample();
+    const int64_t startNanoseconds = MonotonicNanoseconds();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child < 0)
@@ -240,36 +293,78 @@ Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& pr
         // As scripts/run starts it.
         if (::getuid() == 0)
             ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+        if (probe[1] >= 0) {
+            ::close(probe[0]);
+            if (::dup2(probe[1], 3) != 3)
+                ::_exit(125);
+            ::setenv("ZQ_STARTUP_PROBE_FD", "3", 1);
+        }
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             ::_exit(126);
         ::execl(program.c_str(), program.c_str(),
             argument.empty() ? static_cast<char*>(nullptr) : argument.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    if (probe[1] >= 0)
+        ::close(probe[1]);
     const bool shown = display.waitForWindow(start + WindowDeadline);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpuSeconds = CpuSeconds(child);
+    Sample sample;
+    sample.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sample.megabytes = PeakMegabytes(child);
+    sample.cpuSeconds = CpuSeconds(child);
+    bool priced = true;
+    if (until == Until::Price) {
+        const int64_t painted = shown ? WaitForPrice(probe[0], start + WindowDeadline) : -1;
+        priced = painted > 0;
+        sample.seconds = double(painted - startNanoseconds) / 1e9;
+        sample.megabytes = PeakMegabytes(child);
+        sample.cpuSeconds = CpuSeconds(child);
+        ::close(probe[0]);
+    }
     ::kill(child, SIGTERM);
     int status = 0;
-    rusage usage {};
     pid_t done = 0;
     const auto ended = std::chrono::steady_clock::now();
-    while ((done = ::wait4(child, &status, WNOHANG, &usage)) == 0
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0
         && std::chrono::steady_clock::now() - ended < WindowDeadline)
         ::usleep(1000);
     if (done == 0) {
         ::kill(child, SIGKILL);
-        ::wait4(child, &status, 0, &usage);
+        ::waitpid(child, &status, 0);
         return Sample();
     }
     if (done != child)
         return Sample();
-    Sample sample;
-    sample.seconds = seconds;
-    sample.megabytes = usage.ru_maxrss / 1024.0;
-    sample.cpuSeconds = cpuSeconds;
-    sample.status = !shown ? NoWindow : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    sample.status = !shown  ? NoWindow
+        : !priced           ? NoPrice
+        : WIFEXITED(status) ? WEXITSTATUS(status)
+                            : 128 + WTERMSIG(status);
     return sample;
+}
+
+bool CopyTree(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+// The bundle of the build (its terminal, every plug-in, the resources) with the start-up probe
+// beside the plug-ins.
+bool MakeProbeBundle(const QString& build, const QString& root)
+{
+    return QDir().mkpath(root + QStringLiteral("/bin"))
+        && QFile::copy(build + QStringLiteral("/bin/terminal"), root + QStringLiteral("/bin/terminal"))
+        && CopyTree(build + QStringLiteral("/PlugIns"), root + QStringLiteral("/PlugIns"))
+        && CopyTree(build + QStringLiteral("/Resources"), root + QStringLiteral("/Resources"))
+        && QFile::copy(QStringLiteral(ZQ_PROBE_FILE), root + QStringLiteral("/PlugIns/libStartupProbe.so"));
 }
 
 double Median(std::vector<double> values)
@@ -342,6 +437,13 @@ int main(int argc, char** argv)
     const std::string terminal = QDir(bin).filePath(QStringLiteral("terminal")).toStdString();
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
 
+    QTemporaryDir bundle;
+    if (!bundle.isValid() || !MakeProbeBundle(QDir(bin).filePath(QStringLiteral("..")), bundle.path())) {
+        std::printf("no probe bundle in %s\n", qPrintable(bundle.path()));
+        return 1;
+    }
+    const std::string probed = bundle.filePath(QStringLiteral("bin/terminal")).toStdString();
+
     XServer display;
     if (!display.start()) {
         std::printf("no X server: Xvfb did not start\n");
@@ -350,39 +452,59 @@ int main(int argc, char** argv)
     SessionBus bus;
     if (!bus.start())
         std::printf("no session bus: dbus-daemon did not start; each program starts its own\n");
-    Series fresh, warm, plain;
+    Series fresh, warm, plain, freshDesk, warmDesk;
     for (int r = 0; r < Repetitions; ++r) {
         QTemporaryDir home;
         QTemporaryDir plainHome;
-        if (!home.isValid() || !plainHome.isValid()) {
+        QTemporaryDir deskHome;
+        if (!home.isValid() || !plainHome.isValid() || !deskHome.isValid()) {
             std::printf("no temporary folder\n");
             return 1;
         }
         const Sample a = RunProgram(display, bus, self, "--anchor", plainHome.path().toStdString());
         const Sample f = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
         const Sample w = RunProgram(display, bus, terminal, "--game-mode", home.path().toStdString());
-        if (a.status != 0 || f.status != 0 || w.status != 0) {
-            std::printf("a run failed: floor %d, fresh %d, warm %d (%d: no window after %lld s)\n", a.status,
-                f.status, w.status, NoWindow, static_cast<long long>(WindowDeadline.count()));
+        const Sample fd
+            = RunProgram(display, bus, probed, "--game-mode", deskHome.path().toStdString(), Until::Price);
+        const Sample wd
+            = RunProgram(display, bus, probed, "--game-mode", deskHome.path().toStdString(), Until::Price);
+        if (a.status != 0 || f.status != 0 || w.status != 0 || fd.status != 0 || wd.status != 0) {
+            std::printf(
+                "a run failed: floor %d, fresh %d, warm %d, desk fresh %d, desk warm %d (%d: no window, "
+                "%d: no price after %lld s)\n",
+                a.status, f.status, w.status, fd.status, wd.status, NoWindow, NoPrice,
+                static_cast<long long>(WindowDeadline.count()));
             return 1;
         }
         plain.add(a);
         fresh.add(f);
         warm.add(w);
+        freshDesk.add(fd);
+        warmDesk.add(wd);
     }
 
     const double anchorSeconds = Median(plain.seconds);
     const double anchorMegabytes = Median(plain.megabytes);
-    // Processor time of the live threads at the window: the rest of the wall time is waiting.
-    std::printf("floor   Xerces + QML form          %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
-        anchorSeconds * 1e3, anchorMegabytes, Median(plain.cpuSeconds) * 1e3);
-    std::printf("project terminal, fresh folder    %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
-        Median(fresh.seconds) * 1e3, Median(fresh.megabytes), Median(fresh.cpuSeconds) * 1e3);
-    std::printf("project terminal, warm folder     %8.1f ms  %7.1f MB peak  %6.1f ms processor\n",
-        Median(warm.seconds) * 1e3, Median(warm.megabytes), Median(warm.cpuSeconds) * 1e3);
+    // Processor time of the live threads at the moment measured: the rest of the wall time is
+    // waiting.
+    const auto line = [&](const char* what, const Series& series, const char* when) {
+        std::printf("%-40s %8.1f ms  %7.1f MB peak %-15s %6.1f ms processor\n", what,
+            Median(series.seconds) * 1e3, Median(series.megabytes), when, Median(series.cpuSeconds) * 1e3);
+    };
+    line("floor   Xerces + QML form", plain, "at its window");
+    line("project terminal, fresh folder", fresh, "at its window");
+    line("project terminal, warm folder", warm, "at its window");
+    line("project desk ready, fresh folder", freshDesk, "at its price");
+    line("project desk ready, warm folder", warmDesk, "at its price");
+    std::printf("desk ready beside the floor's window: %.2fx / %.2fx the time, %.2fx / %.2fx the memory "
+                "(fresh / warm)\n",
+        Median(freshDesk.seconds) / anchorSeconds, Median(warmDesk.seconds) / anchorSeconds,
+        Median(freshDesk.megabytes) / anchorMegabytes, Median(warmDesk.megabytes) / anchorMegabytes);
     std::printf("ratio startup-fresh-wall %.2f goal <=1.5\n", Median(fresh.seconds) / anchorSeconds);
     std::printf("ratio startup-warm-wall %.2f goal <=1.5\n", Median(warm.seconds) / anchorSeconds);
     std::printf("ratio startup-fresh-memory %.2f goal <=1.5\n", Median(fresh.megabytes) / anchorMegabytes);
     std::printf("ratio startup-warm-memory %.2f goal <=1.5\n", Median(warm.megabytes) / anchorMegabytes);
+    std::printf("ratio startup-desk-ready-fresh-seconds %.3f goal <=0.5\n", Median(freshDesk.seconds));
+    std::printf("ratio startup-desk-ready-warm-seconds %.3f goal <=0.5\n", Median(warmDesk.seconds));
     return 0;
 }

@@ -449,19 +449,43 @@ inline int CCandleDataPointArray::getLowHihgData(
     if (__builtin_expect(lows.kind == Reader::Field && highs.kind == Reader::Field
                 && getPointSize() == int(sizeof(coreCalcDpa)),
             1)) {
-        // Both fields of bar records: one loop, the two running values side by side and compared
-        // without the tests for not a number; when a value was one, the library's calls redo it.
-        const unsigned char* l = point + lows.offset;
-        const unsigned char* h = point + highs.offset;
+        // Both fields of bar records. For numbers the library's fmin(lo, v) is lo < v ? lo : v and
+        // its fmax(hi, w) is hi > w ? hi : w; a window holding a value that is not a number is
+        // done again with its calls.
         bool unordered = false;
+        if (highs.offset + int(sizeof(double)) == lows.offset) {
+            // The high and the low side by side in each record (the usual pair): one load and
+            // one packed minimum a bar, the high negated, as -(hi > w ? hi : w) is
+            // -hi < -w ? -hi : -w.
+            using Pair = double __attribute__((vector_size(16)));
+            using Bits = long long __attribute__((vector_size(16)));
+            const Bits negateHigh = { static_cast<long long>(0x8000000000000000ull), 0 };
+            Pair least = { -hi, lo };
+            Bits notNumber = { 0, 0 };
+            const unsigned char* pair = point + highs.offset;
 #pragma GCC unroll 16
-        for (int k = 0; k < n; ++k, l -= sizeof(coreCalcDpa), h -= sizeof(coreCalcDpa)) {
-            double v, w;
-            std::memcpy(&v, l, sizeof(v));
-            std::memcpy(&w, h, sizeof(w));
-            unordered |= (v != v) | (w != w);
-            lo = lo < v ? lo : v;
-            hi = hi > w ? hi : w;
+            for (int k = 0; k < n; ++k, pair -= sizeof(coreCalcDpa)) {
+                Pair x;
+                std::memcpy(&x, pair, sizeof(x));
+                x = reinterpret_cast<Pair>(reinterpret_cast<Bits>(x) ^ negateHigh);
+                notNumber |= reinterpret_cast<Bits>(x != x);
+                least = least < x ? least : x;
+            }
+            unordered = (notNumber[0] | notNumber[1]) != 0;
+            hi = -least[0];
+            lo = least[1];
+        } else {
+            const unsigned char* l = point + lows.offset;
+            const unsigned char* h = point + highs.offset;
+#pragma GCC unroll 16
+            for (int k = 0; k < n; ++k, l -= sizeof(coreCalcDpa), h -= sizeof(coreCalcDpa)) {
+                double v, w;
+                std::memcpy(&v, l, sizeof(v));
+                std::memcpy(&w, h, sizeof(w));
+                unordered |= (v != v) | (w != w);
+                lo = lo < v ? lo : v;
+                hi = hi > w ? hi : w;
+            }
         }
         if (__builtin_expect(!unordered, 1)) {
             *low = lo;

@@ -384,19 +384,21 @@ private slots:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double snan = std::numeric_limits<double>::signaling_NaN();
         const double inf = std::numeric_limits<double>::infinity();
-        const int fields[][2] = { { CandleLow, CandleHigh }, { CandleMedian, CandleTypical } };
-        const char* names[] = { "low and high", "median and typical" };
+        const int fields[][2]
+            = { { CandleLow, CandleHigh }, { CandleOpen, CandleClose }, { CandleMedian, CandleTypical } };
+        const char* names[] = { "low and high", "open and close", "median and typical" };
         const double odds[] = { 0.0, -0.0, nan, snan, inf, -inf };
         const char* oddNames[]
             = { "zero", "negative zero", "not a number", "signalling", "infinity", "negative infinity" };
-        for (int f = 0; f < 2; ++f)
+        for (int f = 0; f < 3; ++f)
             for (int o = 0; o < 6; ++o)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(names[f], oddNames[o])))
                     << fields[f][0] << fields[f][1] << odds[o];
     }
 
     // The window's low and high skip a value that is not a number and keep std::fmin's and
-    // std::fmax's bits, on the bar fields' own loop and on the general one.
+    // std::fmax's bits, on the packed loop of the side-by-side low and high, on the bar fields'
+    // own loop and on the general one.
     void lowHighWindowIsFminFmax()
     {
         QFETCH(int, lowField);

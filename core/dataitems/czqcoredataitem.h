@@ -119,7 +119,7 @@ public:
     static void combineTimeLimit(coreLimitTimeForData& into, const coreLimitTimeForData& answer);
 
 private:
-    // ReShow() when the item's walk is not recorded as it stands.
+    // ReShow() of any other update: the walk recorded anew where it changed, then replayed.
     __attribute__((noinline)) void reShowRecorded(const coreTypeUpdateDpa& update);
     void callOwnerBack(unsigned start);
     // The walk below an update for each dependent, as the list stood when it began.
@@ -148,13 +148,17 @@ private:
     std::unique_ptr<CZqUpdatePlan> m_plan;
 };
 
-// Inline: an owner's update of an item whose walk is recorded as it stands costs no call of its own.
+// Inline: an owner's update of an item whose walk is one view told, recorded as it stands, costs no
+// call of its own where no walk runs (the usual case); any other update goes to reShowRecorded().
 inline void CZqCoreDataItem::ReShow(const coreTypeUpdateDpa& update)
 {
     CZqUpdatePlan* plan = m_plan.get();
-    if (plan && plan->current(m_table->graphChanges())) {
-        CZqWalkGuard walk(m_table);
-        plan->run(m_table, update);
+    CZqCoreDataTable* table = m_table;
+    if (plan && plan->current(table->graphChanges()) && plan->single() && !table->walking()) {
+        // Outside any walk no plan runs either.
+        table->beginOutermostWalk();
+        plan->runSingleOutermost(table, update);
+        table->endOutermostWalk();
         return;
     }
     reShowRecorded(update);

@@ -501,7 +501,7 @@ void CZqCoreDataTable::getHistForListData(
     symbols.sendHistCommand();
 }
 
-int CZqCoreDataTable::ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+int CZqCoreDataTable::ReceiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
 {
     return m_messages.Answer(message, p1, p2, handled);
 }

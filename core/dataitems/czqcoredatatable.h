@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
 #include "core/dataitems/czqcorepersistence.h"
 #include "core/dataitems/czqdatahost.h"
@@ -26,8 +27,19 @@ public:
 
     // The messages the table answers.
     const MessageTable& Messages() const { return m_messages; }
-    // The item messages; `handled` is false for ids the table does not answer.
-    int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
+    // The item messages; `handled` is false for ids the table does not answer. An owner's update,
+    // the message that comes most often, goes straight to its walk; the table answers the rest.
+    int ReceiveMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled)
+    {
+        if (__builtin_expect(message == CORE_UPDATE_DPA, 1)) {
+            if (handled)
+                *handled = true;
+            return UpdateFromOwner(p1, p2);
+        }
+        return ReceiveOther(message, p1, p2, handled);
+    }
+    // CORE_UPDATE_DPA: the owner's item (p1) tells its subscribers of the update (p2).
+    int UpdateFromOwner(ZQ_WPARAM p1, ZQ_LPARAM p2) { return receiveUpdate(p1, p2); }
 
     CZqCoreDataItem* addItem(coreDemandsIndicator* request);
     CZqCoreDataItem* createItem(void* owner, coreNameInstrument& name, CZqCoreDataItem* input,
@@ -104,6 +116,16 @@ public:
             finishWalk();
     }
     bool walking() const { return m_walkDepth > 0; }
+    // The walk that begins where none runs (an owner's update, the usual case) and its end:
+    // the depth goes to 1 and back to 0, so that nothing of the walk waits in a register across
+    // the deliveries.
+    void beginOutermostWalk() { m_walkDepth = 1; }
+    void endOutermostWalk()
+    {
+        m_walkDepth = 0;
+        if (m_walkWork)
+            finishWalk();
+    }
     void notePendingRemoval(CZqCoreDataItem* item);
 
     // Counts every change of the item graph: items, owners, names, subscribers, dependents and
@@ -121,6 +143,7 @@ private:
     std::vector<MessageTable::Row> ItemContentRows();
     MessageTable::Row ItemRow(unsigned message, ItemHandler handler);
     int copyObject(unsigned message, ZQ_WPARAM p1);
+    __attribute__((noinline)) int ReceiveOther(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2, bool* handled);
     __attribute__((noinline)) int receiveUpdate(ZQ_WPARAM p1, ZQ_LPARAM p2);
     // An update for an item other than the one found last.
     __attribute__((noinline)) int receiveUpdateFound(ZQ_WPARAM p1, ZQ_LPARAM p2);

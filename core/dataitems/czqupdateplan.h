@@ -28,6 +28,22 @@ public:
         else
             runAll(table, update);
     }
+    // The whole walk is one subscriber told (an item with one view and no dependents).
+    bool single() const { return m_single; }
+    // run() of a single plan in the outermost walk, where no plan runs: the running mark goes to 1
+    // and back to 0. Of one delivery nothing is left unless the graph changed meanwhile: a new
+    // kind of the owner's record alone changes nothing, as the live walk would find no more
+    // subscribers to tell and dependents that do nothing.
+    void runSingleOutermost(CZqCoreDataTable* table, const coreTypeUpdateDpa& update)
+    {
+        m_running = 1;
+        m_first.record->update = update;
+        table->sendDuringWalk(
+            m_first.receiver, CORE_UPDATE_DPA, reinterpret_cast<ZQ_WPARAM>(m_first.record), 0);
+        if (__builtin_expect(table->graphChanges() != m_changes, 0))
+            resume(table, m_first.step, 1, static_cast<unsigned>(update.kind), update);
+        m_running = 0;
+    }
 
 private:
     // Marks the plan as running for a scope, so that nothing records it anew meanwhile. Scopes

@@ -37,53 +37,55 @@ void ConfigDialog::languageChange()
     retranslateUi(this);
 }
 
-#define ZQ_NOT_IMPLEMENTED(name) qWarning("ConfigDialog::" name ": Not implemented yet")
+// The form holds no behaviour: CMyConfigDialog overrides every slot. A slot that reaches the form
+// alone says so.
+#define ZQ_FORM_ALONE(name) qWarning("ConfigDialog::" name ": the form alone has no behaviour")
 void ConfigDialog::changeConfig(const QString&)
 {
-    ZQ_NOT_IMPLEMENTED("changeConfig(const QString&)");
+    ZQ_FORM_ALONE("changeConfig(const QString&)");
 }
 void ConfigDialog::EditConfig()
 {
-    ZQ_NOT_IMPLEMENTED("EditConfig()");
+    ZQ_FORM_ALONE("EditConfig()");
 }
 void ConfigDialog::DeleteConfig()
 {
-    ZQ_NOT_IMPLEMENTED("DeleteConfig()");
+    ZQ_FORM_ALONE("DeleteConfig()");
 }
 void ConfigDialog::AddModule()
 {
-    ZQ_NOT_IMPLEMENTED("AddModule()");
+    ZQ_FORM_ALONE("AddModule()");
 }
 void ConfigDialog::OkExit()
 {
-    ZQ_NOT_IMPLEMENTED("OkExit()");
+    ZQ_FORM_ALONE("OkExit()");
 }
 void ConfigDialog::DeleteModule()
 {
-    ZQ_NOT_IMPLEMENTED("DeleteModule()");
+    ZQ_FORM_ALONE("DeleteModule()");
 }
 void ConfigDialog::changeModulePos(QTreeWidgetItem*, int)
 {
-    ZQ_NOT_IMPLEMENTED("changeModulePos(QTreeWidgetItem*, int)");
+    ZQ_FORM_ALONE("changeModulePos(QTreeWidgetItem*, int)");
 }
 void ConfigDialog::SetNextLoadConfig()
 {
-    ZQ_NOT_IMPLEMENTED("SetNextLoadConfig()");
+    ZQ_FORM_ALONE("SetNextLoadConfig()");
 }
 void ConfigDialog::changeConfigPos(QTreeWidgetItem*, int)
 {
-    ZQ_NOT_IMPLEMENTED("changeConfigPos(QTreeWidgetItem*, int)");
+    ZQ_FORM_ALONE("changeConfigPos(QTreeWidgetItem*, int)");
 }
 void ConfigDialog::AddConfig()
 {
-    ZQ_NOT_IMPLEMENTED("AddConfig()");
+    ZQ_FORM_ALONE("AddConfig()");
 }
 void ConfigDialog::CancelExit()
 {
-    ZQ_NOT_IMPLEMENTED("CancelExit()");
+    ZQ_FORM_ALONE("CancelExit()");
 }
 void ConfigDialog::showHelp()
 {
-    ZQ_NOT_IMPLEMENTED("showHelp()");
+    ZQ_FORM_ALONE("showHelp()");
 }
-#undef ZQ_NOT_IMPLEMENTED
+#undef ZQ_FORM_ALONE

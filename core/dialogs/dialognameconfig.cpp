@@ -18,17 +18,19 @@ void DialogNameConfig::languageChange()
     retranslateUi(this);
 }
 
+// The form holds no behaviour: CmyNameConfig overrides every slot. A slot that reaches the form
+// alone says so.
 void DialogNameConfig::OkExit()
 {
-    qWarning("DialogNameConfig::OkExit(): Not implemented yet");
+    qWarning("DialogNameConfig::OkExit(): the form alone has no behaviour");
 }
 
 void DialogNameConfig::CancelEdit()
 {
-    qWarning("DialogNameConfig::CancelEdit(): Not implemented yet");
+    qWarning("DialogNameConfig::CancelEdit(): the form alone has no behaviour");
 }
 
 void DialogNameConfig::showHelp()
 {
-    qWarning("DialogNameConfig::showHelp(): Not implemented yet");
+    qWarning("DialogNameConfig::showHelp(): the form alone has no behaviour");
 }

@@ -10,6 +10,7 @@
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
+#include "gui/host/firstpaint.h"
 #include "properties/propertytranslate.h"
 
 #include <QApplication>
@@ -222,8 +223,13 @@ int CCore::RunStartMainWindow(int argc, char** argv)
         m_mainWindow = window;
     }
     m_modules.SendMessage(CORE_MAIN_WINDOW_IS_LOADING, 0, 0);
+    // The game and its local servers start once the main window has painted: the first window
+    // does not wait for them.
     if (!m_stopping && IsGameModeStartRequested(argc, argv))
-        RequestGameMode();
+        Gui::AfterFirstPaint(m_mainWindow, [this] {
+            if (!m_stopping)
+                RequestGameMode();
+        });
     return answer;
 }
 
@@ -473,7 +479,11 @@ MessageTable CCore::HostMessages()
 
 int CCore::ReceiveMessageCore(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    // The instruments manager sees every message first; its answer is not the core's.
+    // The owners' updates come most often: straight to the data table, whose walk tells the
+    // subscribers (the instruments manager has nothing to do with them).
+    if (__builtin_expect(message == CORE_UPDATE_DPA, 1))
+        return m_dataTable.UpdateFromOwner(p1, p2);
+    // The instruments manager sees every other message first; its answer is not the core's.
     m_instrumentsManager->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }

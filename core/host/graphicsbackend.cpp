@@ -45,12 +45,42 @@ void WebEngineContextLogOff(QLoggingCategory* category)
 
 QtMessageHandler g_previousHandler = nullptr;
 
-// With Qt Quick on software the shared contexts stay off on purpose (above); Qt WebEngine takes
-// that for a late start from a plugin and warns at every start. Every other message goes on.
-void WebEngineStartNoticeOff(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// What Qt WebEngine prints when its first view starts on the software start, none of it a fault:
+// - with Qt Quick on software the shared contexts stay off on purpose (above), which it takes for a
+//   late start from a plugin ("Qt WebEngine seems to be initialized from a plugin ...");
+// - it composites in software, having no GPU to draw with ("No suitable graphics backend found");
+// - its QML module registers three value types the QML engine warns about ("... is neither a
+//   QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+// - started as root, it runs without its sandbox as the start-up script asks
+//   ("Sandboxing disabled by user.").
+// Exactly these lines go; every other message goes on.
+} // namespace
+
+bool GraphicsBackend::IsWebEngineStartNotice(const QString& message)
 {
-    if (type == QtWarningMsg
-        && message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+    static const char* const kWholeLines[] = {
+        "No suitable graphics backend found",
+        "Sandboxing disabled by user.",
+        "QWebEngineCertificateError is neither a QObject, nor default- and copy-constructible. You should "
+        "not "
+        "use it as a QML type.",
+        "QWebEngineFullScreenRequest is neither a QObject, nor default- and copy-constructible. You should "
+        "not "
+        "use it as a QML type.",
+        "QWebEngineLoadingInfo is neither a QObject, nor default- and copy-constructible. You should not use "
+        "it as a QML type.",
+    };
+    for (const char* line : kWholeLines)
+        if (message == QLatin1String(line))
+            return true;
+    return message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin"));
+}
+
+namespace {
+
+void WebEngineStartNoticesOff(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtWarningMsg || type == QtInfoMsg) && GraphicsBackend::IsWebEngineStartNotice(message))
         return;
     if (g_previousHandler)
         g_previousHandler(type, context, message);
@@ -61,7 +91,7 @@ void WebEngineStartNoticeOff(QtMsgType type, const QMessageLogContext& context, 
 void GraphicsBackend::QuietWebEngineStartNotice()
 {
     static const bool installed
-        = (g_previousHandler = qInstallMessageHandler(&WebEngineStartNoticeOff), true);
+        = (g_previousHandler = qInstallMessageHandler(&WebEngineStartNoticesOff), true);
     Q_UNUSED(installed);
 }
 

@@ -24,7 +24,10 @@ public:
     static Kind Choose(const Environment& environment);
     // Sets the choice for the process; runs before the application object.
     static Kind Apply();
-    // Drops Qt WebEngine's start-up warning about shared contexts, which the software choice
-    // leaves off on purpose; once per process.
+    // Drops the lines Qt WebEngine prints as its first view starts on the software choice (the
+    // shared contexts it leaves off on purpose, the software compositing, its QML value types,
+    // the sandbox the start-up script turns off as root); once per process.
     static void QuietWebEngineStartNotice();
+    // Whether the line is one of those.
+    static bool IsWebEngineStartNotice(const QString& message);
 };

@@ -554,6 +554,10 @@ void tst_DataItems::subscribersOnlyWalkChangesTheGraph_data()
         << 2 << 4 << QStringList { one } << QStringList { one };
     QTest::newRow("two views, the owner's record changes")
         << 2 << 3 << QStringList { one, "chart2 3009 1" } << QStringList { one, two };
+    // The walk inside another: the next update told from within the first one's delivery.
+    QTest::newRow("an update while told") << 1 << 5 << QStringList { one, one } << QStringList { one };
+    QTest::newRow("two views, an update while told")
+        << 2 << 5 << QStringList { one, one, two, two } << QStringList { one, two };
 }
 
 // A host that starts stopping while an update is told: no later subscriber hears of it.
@@ -632,9 +636,14 @@ void tst_DataItems::subscribersOnlyWalkChangesTheGraph()
         case 3:
             update.kind = ZQ_UPDATE_ALL;
             break;
-        default:
+        case 4:
             unsubscribe(view2, chart2);
             break;
+        default: {
+            coreTypeUpdateDpa next { ZQ_UPDATE_NEW_DATA, 0, 0 };
+            send(CORE_UPDATE_DPA, symbol, ptr(&next));
+            break;
+        }
         }
     };
     const auto told = [&] {

@@ -13,7 +13,8 @@ class tst_GraphicsBackend : public QObject
 private slots:
     void choiceFollowsUserAndDevices_data();
     void choiceFollowsUserAndDevices();
-    void webEngineStartNoticeIsDropped();
+    void webEngineStartNoticesAreDropped_data();
+    void webEngineStartNoticesAreDropped();
 };
 
 void tst_GraphicsBackend::choiceFollowsUserAndDevices_data()
@@ -70,17 +71,43 @@ void tst_GraphicsBackend::choiceFollowsUserAndDevices()
     QCOMPARE(int(GraphicsBackend::Choose(environment)), expected);
 }
 
-// Only Qt WebEngine's notice about the shared contexts goes; every other warning still arrives.
-void tst_GraphicsBackend::webEngineStartNoticeIsDropped()
+void tst_GraphicsBackend::webEngineStartNoticesAreDropped_data()
 {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("dropped");
+    const QString plugin = QStringLiteral(
+        "Qt WebEngine seems to be initialized from a plugin. Please set Qt::AA_ShareOpenGLContexts using "
+        "QCoreApplication::setAttribute and QSGRendererInterface::OpenGLRhi using "
+        "QQuickWindow::setGraphicsApi before constructing QGuiApplication.");
+    QTest::newRow("shared contexts") << plugin << true;
+    QTest::newRow("software compositing") << QStringLiteral("No suitable graphics backend found") << true;
+    QTest::newRow("no sandbox as root") << QStringLiteral("Sandboxing disabled by user.") << true;
+    const QString valueType = QStringLiteral(
+        "%1 is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+    for (const char* type :
+        { "QWebEngineCertificateError", "QWebEngineFullScreenRequest", "QWebEngineLoadingInfo" })
+        QTest::newRow(type) << valueType.arg(QLatin1String(type)) << true;
+    QTest::newRow("another value type") << valueType.arg(QStringLiteral("ZqRecord")) << false;
+    QTest::newRow("a longer line") << QStringLiteral("No suitable graphics backend found for the chart")
+                                   << false;
+    QTest::newRow("a web view's failure") << QStringLiteral("A web view failed to load") << false;
+}
+
+// Only the lines the web engine prints as its first view starts on software go; every other
+// message still arrives.
+void tst_GraphicsBackend::webEngineStartNoticesAreDropped()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, dropped);
+    QCOMPARE(GraphicsBackend::IsWebEngineStartNotice(line), dropped);
     GraphicsBackend::QuietWebEngineStartNotice();
     GraphicsBackend::QuietWebEngineStartNotice();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("initialized from a plugin")));
-    qWarning("Qt WebEngine seems to be initialized from a plugin. Please set Qt::AA_ShareOpenGLContexts "
-             "using QCoreApplication::setAttribute and QSGRendererInterface::OpenGLRhi using "
-             "QQuickWindow::setGraphicsApi before constructing QGuiApplication.");
-    QTest::ignoreMessage(QtWarningMsg, "A web view failed to load");
-    qWarning("A web view failed to load");
+    if (dropped)
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(line) + '$'));
+    else
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+    qWarning("%s", qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(tst_GraphicsBackend)

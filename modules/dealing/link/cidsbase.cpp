@@ -12,6 +12,7 @@ CIdsBase::CIdsBase()
     connect(&m_session, &Ids::DealingSession::SetDataConnect, this, &CIdsBase::OnDataServerConnected);
     connect(&m_session, &Ids::DealingSession::SetDealerConnect, this, &CIdsBase::OnDealerServerConnected);
     connect(&m_session, &Ids::DealingSession::DataDisconnect, this, &CIdsBase::OnDataServerDisconnected);
+    connect(&m_session, &Ids::DealingSession::DataDropped, this, &CIdsBase::OnDataServerDisconnected);
     connect(&m_session, &Ids::DealingSession::DealerDisconnect, this, &CIdsBase::OnDealerServerDisconnected);
 }
 

@@ -30,14 +30,22 @@ void DealingClient::OnConnect()
     Post(m_link == DataConnect ? events::SocketEvent::DataConnected : events::SocketEvent::DealerConnected);
 }
 
-// The session hears of a loss only when the server list is walked to its end, and not of
-// the connections the link closes itself.
+// The session hears of a loss when the server list is walked to its end, and of every drop of
+// a connection it had, which the link then makes again with the next address: the answers to what
+// went out on it are lost. Not of the connections the link closes itself.
 void DealingClient::OnDisconnect()
 {
+    const bool wasConnected = IsConnected();
     Communication::ClientDealing::OnDisconnect();
     m_packet.Reset();
-    if (m_closingItself || GetStateWork() != StateWorking || !IsLastServAndLastIp())
+    if (m_closingItself || GetStateWork() != StateWorking)
         return;
+    if (!IsLastServAndLastIp()) {
+        if (wasConnected)
+            Post(m_link == DataConnect ? events::SocketEvent::DataDropped
+                                       : events::SocketEvent::DealerDropped);
+        return;
+    }
     Post(m_link == DataConnect ? events::SocketEvent::DataLost : events::SocketEvent::DealerLost);
     RestartClient();
 }

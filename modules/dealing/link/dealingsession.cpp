@@ -239,14 +239,14 @@ void DealingSession::ReconnectSession()
 void DealingSession::ClearEventDealer()
 {
     QCoreApplication::removePostedEvents(m_owner, 1002);
-    for (int type : { 1002, 1004, 1006 })
+    for (int type : { 1002, 1004, 1006, 1008 })
         QCoreApplication::removePostedEvents(this, type);
 }
 
 void DealingSession::ClearEventData()
 {
     QCoreApplication::removePostedEvents(m_owner, 1001);
-    for (int type : { 1001, 1003, 1005 })
+    for (int type : { 1001, 1003, 1005, 1007 })
         QCoreApplication::removePostedEvents(this, type);
 }
 
@@ -359,6 +359,14 @@ void DealingSession::customEvent(QEvent* event)
         break;
     case events::SocketEvent::DealerProtocolError:
         SocketDealerErrorEvent(1006);
+        break;
+    // A dropped connection the link makes again: what waited for an answer on the dealer link
+    // hears that the link went.
+    case events::SocketEvent::DataDropped:
+        emit DataDropped();
+        break;
+    case events::SocketEvent::DealerDropped:
+        emit DealerDisconnect();
         break;
     default:
         break;

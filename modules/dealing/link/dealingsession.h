@@ -81,6 +81,9 @@ signals:
     void SetDealerConnect(const char* address);
     void DataDisconnect();
     void DealerDisconnect();
+    // The data link's connection dropped and is being made again: the link state is news for the
+    // status bar only, the deal clients keep theirs.
+    void DataDropped();
 
 public slots:
     void SocketDataReadEvent(CIdsStreamPacket packet);

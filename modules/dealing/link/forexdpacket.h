@@ -6,7 +6,7 @@
 
 namespace Ids {
 
-// The frame assembler of one link: the received bytes not yet parsed, and the frame being
+// The frame assembler of one link: the received bytes still to parse, and the frame being
 // rebuilt from them.
 class ForexdPacket : public Communication::Packet
 {

@@ -6,6 +6,7 @@
 
 class QWidget;
 struct AddressServer;
+struct CommonDealingRequest;
 struct mwiProxyState;
 namespace instruments {
 class Item;
@@ -34,6 +35,8 @@ public:
     virtual QWidget* getMainWindowHandle() { return nullptr; }
     // The other modules highlight the instrument (the chart follows it).
     virtual void EmitHighlightActiveInstrument(const instruments::Item*) { }
+    // The other modules hear of a deal's progress (16052).
+    virtual void EmitDealingNotify(CommonDealingRequest*) { }
     // The brand's links and names.
     virtual QString GetPayWwwSite() const { return QString(); }
     virtual QString GetSiteTradeAcademy() const { return QString(); }

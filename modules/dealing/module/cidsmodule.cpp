@@ -23,6 +23,7 @@
 #include "framework/log/loghelper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/host/firstpaint.h"
 #include "gui/models/standardmodels.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/dealing/api/changeexposrecord.h"
@@ -33,6 +34,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/web/webwindows.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/idseventreceiver.h"
 #include "modules/dealing/module/terminalpropertyproviderfactory.h"
@@ -67,11 +69,6 @@ const QString kArticle200 = QStringLiteral("https://www.quorvel.com/vantor_rule2
 
 QString currencySign = QStringLiteral("$");
 
-template <class T> T* record(ZQ_WPARAM p)
-{
-    return reinterpret_cast<T*>(p);
-}
-
 ZQ_WPARAM param(const void* p)
 {
     return reinterpret_cast<ZQ_WPARAM>(p);
@@ -85,7 +82,7 @@ template <size_t N> QString orFallback(const char16_t (&field)[N], const QString
 }
 
 // A page address that "transport.cfg" names for a web link: <WebLinks Name="address"/>. Such a page
-// gets the account's password in its query, so only HTTPS, or HTTP on this machine, is taken.
+// gets the account's password, so only HTTPS, or HTTP on this machine, is taken.
 QString configuredWebLink(const QString& folder, const QString& name)
 {
     if (folder.isEmpty())
@@ -97,11 +94,7 @@ QString configuredWebLink(const QString& folder, const QString& name)
     const QString text = file.GetChild(QStringLiteral("WebLinks")).GetAttribute<QString>(name, QString());
     if (text.isEmpty())
         return QString();
-    const QUrl url(text, QUrl::StrictMode);
-    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost")
-        || url.host() == QLatin1String("::1");
-    if (url.isValid()
-        && (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local)))
+    if (Gui::IsAddressForSecrets(QUrl(text, QUrl::StrictMode)))
         return text;
     LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
         QStringLiteral("The web link %1 of transport.cfg is not taken: only https, or http on this machine")
@@ -130,6 +123,20 @@ bool isSecureProtocol(QSsl::SslProtocol protocol)
     }
 }
 
+// Every secure connection of the process keeps TLS 1.2 or later and checks its peer: the module
+// only raises a default that someone lowered, never lowers it. The default's first reading maps the
+// TLS library, so it is read once the main window has painted (no secure connection is made
+// before: the links are plain and the web pages come later).
+void RaiseTlsDefault()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    if (!isSecureProtocol(tls.protocol()))
+        tls.setProtocol(QSsl::SecureProtocols);
+    if (tls.peerVerifyMode() == QSslSocket::VerifyNone || tls.peerVerifyMode() == QSslSocket::QueryPeer)
+        tls.setPeerVerifyMode(QSslSocket::AutoVerifyPeer);
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
 // Clears secrets where the compiler may not drop the writes.
 void wipe(char* bytes, size_t size)
 {
@@ -152,14 +159,6 @@ CIdsModule::CIdsModule()
     std::memset(m_site.get(), 0, sizeof(csmWWWData));
     std::memset(m_account.get(), 0, sizeof(csmNameGetAccountData));
     std::memset(&m_separators, 0, sizeof m_separators);
-    // Every secure connection of the process keeps TLS 1.2 or later and checks its peer: the
-    // module only raises a default that someone lowered, never lowers it.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    if (!isSecureProtocol(tls.protocol()))
-        tls.setProtocol(QSsl::SecureProtocols);
-    if (tls.peerVerifyMode() == QSslSocket::VerifyNone || tls.peerVerifyMode() == QSslSocket::QueryPeer)
-        tls.setPeerVerifyMode(QSslSocket::AutoVerifyPeer);
-    QSslConfiguration::setDefaultConfiguration(tls);
 }
 
 CIdsModule::~CIdsModule()
@@ -205,8 +204,17 @@ int CIdsModule::OnStartModule()
 {
     StartIdsModule();
     SetInstance(this);
+    // Without a main window nothing will paint: the default is raised at once.
+    if (!m_mainWindowInterface)
+        RaiseTlsDefault();
     m_core->CoreEventSubscribe(QString::fromLatin1(kGameModeEvent), GetEventInterface(), this);
     m_core->CoreEventSubscribe(QString::fromLatin1(kHighlightEvent), GetEventInterface(), this);
+    return 0;
+}
+
+int CIdsModule::OnMainWindowLoading()
+{
+    Gui::AfterFirstPaint(getMainWindowHandle(), &RaiseTlsDefault);
     return 0;
 }
 
@@ -276,309 +284,6 @@ int CIdsModule::Failed(unsigned)
     }
 }
 
-namespace {
-
-// Word 1 of a record: the session it names.
-void* SessionOf(ZQ_WPARAM p1)
-{
-    void* session = nullptr;
-    std::memcpy(&session, reinterpret_cast<const char*>(p1) + sizeof(void*), sizeof session);
-    return session;
-}
-
-template <class T> void Put(ZQ_LPARAM p2, const T& value)
-{
-    std::memcpy(reinterpret_cast<void*>(p2), &value, sizeof value);
-}
-
-} // namespace
-
-int CIdsModule::CallbackSubscribe(unsigned message, ZQ_WPARAM p1)
-{
-    auto* record = reinterpret_cast<coreSubscribeEvent*>(p1);
-    const auto* request = record ? std::any_cast<zqdSubscribePlEvent>(&record->argument) : nullptr;
-    CIdsObject* session = request ? m_windows.FindIdsObject(request->session) : nullptr;
-    if (!session)
-        return 0;
-    if (message == CORE_CALLBACK_SUBSCRIBE)
-        session->SubscribeExPL(*request, record->callback);
-    else
-        session->UnSubscribeExPL(*request);
-    return 0;
-}
-
-MessageTable CIdsModule::BuildMessages()
-{
-    using P1 = ZQ_WPARAM;
-    using P2 = ZQ_LPARAM;
-    // A question about the session p1 names, answered into p2.
-    const auto session = [this](unsigned message, int (*act)(CIdsObject*, P2)) {
-        return MessageTable::Row { message, [this, act](P1 p1, P2 p2) {
-                                      CIdsObject* found
-                                          = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
-                                      return found && p2 ? act(found, p2) : 1;
-                                  } };
-    };
-    const auto windows = [this](unsigned message) {
-        return MessageTable::Row { message, [this, message](P1 p1, P2 p2) {
-                                      return m_windows.ReceiveMessageWrap(&m_windows, message, p1, p2);
-                                  } };
-    };
-    const auto instruments = [this](unsigned message) {
-        return MessageTable::Row { message,
-            [this, message](P1 p1, P2 p2) {
-                void* named = p1 ? reinterpret_cast<void*>(p1) : m_windows.GetActiveIdsObject();
-                CIdsObject* found = m_windows.FindIdsObject(named);
-                if (!p2 || !found)
-                    return 1;
-                if (message == ZQDEALING_GET_COUNT_INSTR) {
-                    Put<int32_t>(p2, found->GetCountListInstrument());
-                    return 0;
-                }
-                return found->GetInstruments().GetListInstrumentForInterface(record<zqdListInstrument>(p2));
-            } };
-    };
-    const MessageTable::Row rows[] = {
-        { MWI_TEST_PROXY, [this](P1 p1, P2) { return MwiTestProxy(p1); } },
-        windows(MWI_AUTO_LEVEL_SWITCH),
-        windows(STORE_AUTOSALES_BANNER),
-        windows(ZQTR_CHANGE_QUOTE),
-        { MWI_CHECK_LEVEL_CHANGE,
-            [this](P1 p1, P2) {
-                if (p1)
-                    m_windows.CheckLevelChange(reinterpret_cast<const mwiCheckItemLevel*>(p1));
-                return 0;
-            } },
-        { CORE_CALLBACK_SUBSCRIBE,
-            [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_SUBSCRIBE, p1); } },
-        { CORE_CALLBACK_UNSUBSCRIBE,
-            [this](P1 p1, P2) { return CallbackSubscribe(CORE_CALLBACK_UNSUBSCRIBE, p1); } },
-        { ZQDEALING_START_GAME_MODE,
-            [this](P1, P2) {
-                CIdsObject* active = m_windows.GetActiveIdsObject();
-                if (!active || !canStartGM())
-                    return 1;
-                InitGameMode(active);
-                return 0;
-            } },
-        { ZQDEALING_GET_COUNT_ACCOUNT,
-            [this](P1 p1, P2) {
-                if (!p1)
-                    return 1;
-                const zqdCountAccount count { m_windows.GetCountWorkingIds(), m_windows.GetWindowCount() };
-                std::memcpy(reinterpret_cast<void*>(p1), &count, sizeof count);
-                return 0;
-            } },
-        { ZQDEALING_GET_LIST_ACCOUNT,
-            [this](P1 p1, P2) {
-                if (!p1)
-                    return 1;
-                m_windows.GetListWorkingIds(record<zqdListDealAccount>(p1));
-                return 0;
-            } },
-        session(ZQDEALING_GET_COUNT_POSITION,
-            [](CIdsObject* s, P2 p2) {
-                Put<int32_t>(p2, s->getDataPos().getCount());
-                return 0;
-            }),
-        session(ZQDEALING_GET_COUNT_ORDER,
-            [](CIdsObject* s, P2 p2) {
-                Put<int32_t>(p2, s->getDataPos().getCountOrders());
-                return 0;
-            }),
-        session(ZQDEALING_GET_LIST_POSITION,
-            [](CIdsObject* s, P2 p2) {
-                s->FillInfoAboutPos(record<zqdListPositions>(p2));
-                return 0;
-            }),
-        session(ZQDEALING_GET_LIST_ORDER,
-            [](CIdsObject* s, P2 p2) {
-                s->FillInfoAboutOrders(record<zqdListOrder>(p2));
-                return 0;
-            }),
-        session(ZQDEALING_IS_BUSY,
-            [](CIdsObject* s, P2 p2) {
-                Put<bool>(p2, s->IsIdsBusy());
-                return 0;
-            }),
-        session(ZQDEALING_IS_TEMPORARY_ACCOUNT,
-            [](CIdsObject* s, P2 p2) {
-                Put<bool>(p2, s->IsTemporaryAccount());
-                return 0;
-            }),
-        { ZQDEALING_SHOW_EXTERNAL_LINK,
-            [this](P1 p1, P2) {
-                m_windows.ShowExternalLink((unsigned short)(p1 & 0xFFFF));
-                return 0;
-            } },
-        { ZQDEALING_SHOW_WINDOW,
-            [this](P1 p1, P2 p2) {
-                CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
-                if (!found || !p2)
-                    return 1;
-                m_windows.FindWindow(found)->ShowWindowForm(*record<idsShowWindowParams>(p2));
-                return 0;
-            } },
-        session(ZQDEALING_GET_DEFAULT_LOT_INFO,
-            [](CIdsObject* s, P2 p2) {
-                auto* info = record<zqdDefaultLotInfo>(p2);
-                info->hasMultiplier = s->HasDefaultLotMultiplier() ? 1 : 0;
-                info->multiplier = s->GetDefaultLotMultiplier();
-                return 0;
-            }),
-        session(ZQDEALING_DELAY_SWITCH_LEVEL,
-            [](CIdsObject* s, P2 p2) {
-                s->SwitchLevelAfterRegistration(record<zqdDelaySwitchLevel>(p2));
-                return 0;
-            }),
-        session(ZQDEALING_GET_INSTRUMENT_INFO,
-            [](CIdsObject* s, P2 p2) {
-                return s->GetInstrumentInformation(record<zqdInstrumentInformation>(p2)) ? 0 : 1;
-            }),
-        session(ZQDEALING_IS_AUTHORIZATION_COMPLETED,
-            [](CIdsObject* s, P2 p2) {
-                Put<bool>(p2, s->IsAuthorizationCompleted());
-                return 0;
-            }),
-        { ZQDEALING_CLOSE_ACCOUNT,
-            [this](P1 p1, P2) {
-                CIdsObject* found = m_windows.FindIdsObject(reinterpret_cast<void*>(p1));
-                if (!found)
-                    return 1;
-                if (!found->IsLogIn()) {
-                    ShowNoLoginErrorDialog(found, nullptr);
-                    return 1;
-                }
-                m_windows.FindWindow(found)->LogOut();
-                return 0;
-            } },
-        instruments(ZQDEALING_GET_COUNT_INSTR),
-        instruments(ZQDEALING_GET_LIST_INSTR),
-        { ZQDEALING_IS_POSITION_EXISTS,
-            [this](P1 p1, P2 p2) {
-                if (!p1 || !p2)
-                    return 1;
-                // The query as api/dealingpositionrecords.h lays it out, the quotes table's.
-                zqdIsPositionExists query;
-                std::memcpy(static_cast<void*>(&query), reinterpret_cast<const void*>(p1), sizeof query);
-                query.name[sizeof query.name - 1] = 0;
-                CIdsObject* found = m_windows.FindIdsObject(query.session);
-                if (!found)
-                    return 1;
-                if (const instruments::Item* item = found->getInstrumentForName(query.name, false)) {
-                    CPositionNlf position;
-                    Put<bool>(p2, found->GetPosition(item->GetId(), position));
-                }
-                return 0;
-            } },
-        { ZQDEALING_SET_EX_POSITION,
-            [this](P1 p1, P2) {
-                if (!p1)
-                    return 1;
-                CIdsObject* found = m_windows.FindIdsObject(SessionOf(p1));
-                if (!found)
-                    return 1;
-                const auto* deal = record<zqdChangeExPos>(p1);
-                if (found->IsInstant())
-                    return m_windows.FindWindow(found)->MakeDealByInstantClient(record<zqdChangeExPos>(p1));
-                if (deal->instantOnly == 0)
-                    found->SetExPosition(deal);
-                return 0;
-            } },
-        { ZQDEALING_SET_ORDER,
-            [this](P1 p1, P2) {
-                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
-                if (!found)
-                    return 1;
-                const auto* order = record<zqdChangeOrder>(p1);
-                switch (order->operation) {
-                case 0:
-                    return found->AddOrder(order);
-                case 1:
-                    return found->EditOrderItem(order);
-                case 2:
-                    return found->DelOrder(order);
-                default:
-                    return 0;
-                }
-            } },
-        { ZQDEALING_SET_POSITION,
-            [this](P1 p1, P2) {
-                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
-                if (!found)
-                    return 1;
-                const auto* change = record<zqdChangePos>(p1);
-                if (change->operation == 0)
-                    return found->SetPosition(change);
-                if (change->operation == 1)
-                    return found->ClosePosition(change);
-                return 0;
-            } },
-        { ZQDEALING_SET_POSITION_WIZARD,
-            [this](P1 p1, P2) {
-                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
-                if (!found)
-                    return 1;
-                const auto* change = record<zqdChangePos>(p1);
-                return change->operation == 3 ? found->SetPositionWizard(change) : 0;
-            } },
-        { ZQDEALING_OPEN_GRAPH,
-            [this](P1 p1, P2) {
-                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
-                if (!found)
-                    return 1;
-                const char* name = reinterpret_cast<const char*>(p1) + 2 * sizeof(void*);
-                found->ShowPageGraph(QString::fromLocal8Bit(name, qsizetype(strnlen(name, 255))));
-                return 0;
-            } },
-        { ZQDEALING_SHOW_CHANGE_POSITION_WINDOW,
-            [this](P1 p1, P2) {
-                CIdsObject* found = p1 ? m_windows.FindIdsObject(SessionOf(p1)) : nullptr;
-                if (!found)
-                    return 1;
-                found->ChangePosition(record<zqdChangePos>(p1));
-                return 0;
-            } },
-        { ZQDEALING_REQUEST,
-            [this](P1 p1, P2) {
-                if (!p1)
-                    return 1;
-                CommonDealingRequest request;
-                std::memcpy(&request, reinterpret_cast<const void*>(p1), sizeof request);
-                CIdsObject* found = m_windows.FindIdsObject(request.account);
-                if (!found)
-                    return 1;
-                return m_windows.FindWindow(found)->HandleDealingRequest(request);
-            } },
-        { ZQDEALING_GET_INFO_LOT, [](P1, P2) { return 1; } },
-        { ZQDEALING_CONNECT_TO_AUTHORIZATION,
-            [this](P1 p1, P2) {
-                if (!p1)
-                    return 1;
-                auto* request = record<ConnectToAuthorizationServiceData>(p1);
-                CWidgetIdsStandart* window = m_windows.GetLastAddedIdsWidget();
-                request->service = window
-                    ? window->GetAuthorizationService(
-                        static_cast<Ids::AuthorizationCustomer*>(request->customer), request->parent)
-                    : nullptr;
-                return 0;
-            } },
-        { ZQDEALING_CLEAR_SAVED_LOGINS,
-            [](P1, P2) {
-                Gui::LoginInputModel logins;
-                logins.ClearSavedLogins();
-                return 0;
-            } },
-    };
-    // The end of loading (3062) is for the dealing windows, of which none is live yet; the
-    // server links stay idle.
-    MessageTable table;
-    for (const MessageTable::Row& row : rows)
-        table.Add(row);
-    table.SetFailure([this](unsigned message) { return Failed(message); });
-    return table;
-}
-
 int CIdsModule::OnCreateInterface(ZQ_WPARAM, ZQ_LPARAM)
 {
     return CoreCreateInterface();
@@ -612,14 +317,6 @@ int CIdsModule::OnMainWindowClosing()
     m_windows.clear();
     if (Instance() == this)
         SetInstance(nullptr);
-    return 0;
-}
-
-int CIdsModule::MwiTestProxy(ZQ_WPARAM p1)
-{
-    if (!p1)
-        return 1;
-    DoProxyConnect(record<mwiTesProxy>(p1));
     return 0;
 }
 
@@ -845,12 +542,22 @@ QString CIdsModule::GetSiteTradeAcademy() const
     return Common::FixedUtf16Text(m_site->traderAcademy);
 }
 
+// The page gets the temporary account's login and password: the brand's address passes the check
+// that transport.cfg's does, or the registration has no page.
 QString CIdsModule::LinkForAccountConverting() const
 {
     QString folder;
     const QString configured
         = configuredWebLink(getTransportCfgPath(folder), QStringLiteral("AccountConverting"));
-    return configured.isEmpty() ? Common::FixedUtf16Text(m_site->accountConverting) : configured;
+    if (!configured.isEmpty())
+        return configured;
+    const QString brand = Common::FixedUtf16Text(m_site->accountConverting);
+    if (brand.isEmpty() || Gui::IsAddressForSecrets(QUrl(brand, QUrl::StrictMode)))
+        return brand;
+    LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
+        QStringLiteral(
+            "The registration page of the brand is not taken: only https, or http on this machine"));
+    return QString();
 }
 
 QString CIdsModule::TradeAcademyName() const

@@ -54,6 +54,7 @@ public:
     int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStartModule() override;
+    int OnMainWindowLoading() override;
     int OnMainWindowClosing() override;
     int OnStopModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
@@ -80,7 +81,7 @@ public:
     void EmitEventOrder(void* session, zqdOrder* order, int code);
     void EmitEventPosition(void* session, zqdPosition* position, int code);
     void EmitEventObject(zqdChangeStateIdsObject* state, int code);
-    void EmitDealingNotify(CommonDealingRequest* request);
+    void EmitDealingNotify(CommonDealingRequest* request) override;
     void EmitInstrumentsChanged(void* session);
     void EmitHighlightActiveInstrument(const instruments::Item* item) override;
 
@@ -159,10 +160,47 @@ public:
 
 private:
     int CoreCreateInterface();
-    int MwiTestProxy(ZQ_WPARAM p1);
-    // 3231 and 3232: a session's outside subscribers of a position's profit.
-    int CallbackSubscribe(unsigned message, ZQ_WPARAM p1);
     MessageTable BuildMessages();
+    // The session at that address while a live window holds it, else null; the second reads it
+    // from word 1 of the record p1 points to.
+    CIdsObject* LiveSession(const void* session) const;
+    CIdsObject* LiveSessionOfRecord(ZQ_WPARAM p1) const;
+    // The rows of the message table, one a message.
+    int MwiTestProxy(ZQ_WPARAM p1, ZQ_LPARAM);
+    int MwiCheckLevelChange(ZQ_WPARAM p1, ZQ_LPARAM);
+    // 3231 and 3232: a session's outside subscribers of a position's profit.
+    int CoreCallbackSubscribe(ZQ_WPARAM p1, ZQ_LPARAM);
+    int CoreCallbackUnsubscribe(ZQ_WPARAM p1, ZQ_LPARAM);
+    int CallbackSubscribe(unsigned message, ZQ_WPARAM p1);
+    int ZqDealingStartGameMode(ZQ_WPARAM, ZQ_LPARAM);
+    int ZQDealingGetCountAccount(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZQDealingGetListAccount(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZQDealingGetCountPosition(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingGetCountOrder(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingGetListPosition(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingGetListOrder(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingSetOrder(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZQDealingSetPosition(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZQDealingCloseAccount(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingSetExPosition(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingGetCountInstr(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingGetListInstr(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingSetPositionWizard(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZQDealingOpenGraph(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingGetInfoLot(ZQ_WPARAM, ZQ_LPARAM);
+    int ZQDealingIsBusy(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZQDealingIsPositionExists(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingShowExternalLink(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingShowChangePositionWindow(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingIsTemporaryAccount(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingShowWindow(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingRequest(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingGetDefaultLotInfo(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingClearSavedLogins(ZQ_WPARAM, ZQ_LPARAM);
+    int ZqDealingDelaySwitchLevel(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingGetInstrumentInfo(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ZqDealingConnectToAuthorization(ZQ_WPARAM p1, ZQ_LPARAM);
+    int ZqDealingIsAuthorizationCompleted(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ToWindows(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     // Answers the exception in flight: logged, 0 for a dealing failure, else 1.
     int Failed(unsigned message);

@@ -3,6 +3,7 @@
 #include "api/coremessages.h"
 #include "api/dealingrecords.h"
 #include "api/propertymessages.h"
+#include "api/propertyrecords.h"
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
@@ -17,6 +18,7 @@
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/messageparams.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
@@ -25,12 +27,61 @@
 #include <iterator>
 #include <memory>
 
+namespace {
+
+// The study actions the shell reports (3581), by their event value: the names the session tells
+// the server.
+const char* const kStudyActions[] = { "ShowNewsOnC1", "ShowNewsOnC2", "ShowNewsOnC3", "ShowNewsOnC4",
+    "ShowNewsOnC5", "ShowNewsOnC6", "ShowNewsOnC7", "ShowNewsOnC8", "ShowNewsOnC9", "ShowNewsOnC10",
+    "ShowNewsOnC11", "DrawLineG", "ShowCandle", "DrawLineF", "NewShowInd1", "NewShowInd2", "NewShowInd3",
+    "NewShowInd4", "NewShowInd5", "NewShowInd6", "NewShowInd7", "NewShowInd8", "AddComponent" };
+
+} // namespace
+
+ComponentManager::ComponentManager()
+    : m_messages(BuildMessages())
+{
+}
+
+ComponentManager::~ComponentManager()
+{
+    clear();
+}
+
+// Any message without a row (5005 resize and 5009 focus among them) answers 0: a window follows
+// its frame through the frame's layout.
+MessageTable ComponentManager::BuildMessages()
+{
+    using T = MessageTable;
+    MessageTable table("ComponentManager");
+    table.Add(std::vector<MessageTable::Row> {
+        T::On(CORE_LOAD_REQUEST, this, &ComponentManager::CoreLoadRequest),
+        T::On(CORE_SAVE_REQUEST, this, &ComponentManager::CoreSaveRequest),
+        T::On(MWI_AUTO_LEVEL_SWITCH, this, &ComponentManager::MwiAutoLevelSwitchMessage),
+        T::On(ZQTR_CHANGE_QUOTE, this, &ComponentManager::ZqtrChangeQuote),
+        T::On(ZQ_WINDOW_COMPONENT_CREATE, this, &ComponentManager::ZqWindowComponentCreate),
+        T::On(ZQ_WINDOW_COMPONENT_DELETE, this, &ComponentManager::ZqWindowComponentDelete),
+        T::On(ZQ_WINDOW_COMPONENT_SHOW, this, &ComponentManager::ZqWindowComponentShow),
+        T::On(ZQ_WINDOW_COMPONENT_ENABLE_HIDE_CAPTION, this,
+            &ComponentManager::ZqWindowComponentEnableHideCaption),
+        T::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &ComponentManager::ZqWindowComponentGetUName),
+        T::On(STORE_AUTOSALES_BANNER, this, &ComponentManager::StoreAutosalesBanner),
+        T::On(PROP_PROPERTY_CHANGE_DATA, this, &ComponentManager::PropertyChangeData),
+    });
+    return table;
+}
+
 void ComponentManager::CreateInterface(void* moduleHandle)
 {
     if (!GetModule() || !GetModule()->GetSendFunction())
         return;
     m_interface = CCoreModuleWrapper().CoreAddInterface(
         kDealingWindowType, kDealingWindowProvider, kDealingWindowName, moduleHandle, this);
+}
+
+int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    return m_messages.Answer(message, p1, p2);
 }
 
 int ComponentManager::Serialize(CWidgetIdsStandart* window, const coreSzNode* node, bool load)
@@ -42,56 +93,21 @@ int ComponentManager::Serialize(CWidgetIdsStandart* window, const coreSzNode* no
     return 0;
 }
 
-ComponentManager::~ComponentManager()
+int ComponentManager::CoreLoadRequest(ZQ_WPARAM window, ZQ_LPARAM node)
 {
-    clear();
+    return Serialize(
+        IdsModule::Param<CWidgetIdsStandart>(window), IdsModule::Param<const coreSzNode>(node), true);
 }
 
-int ComponentManager::ReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int ComponentManager::CoreSaveRequest(ZQ_WPARAM window, ZQ_LPARAM node)
 {
-    switch (message) {
-    case MWI_AUTO_LEVEL_SWITCH:
-        return MwiAutoLevelSwitch(int(p1));
-    case CORE_LOAD_REQUEST:
-        return Serialize(
-            reinterpret_cast<CWidgetIdsStandart*>(p1), reinterpret_cast<const coreSzNode*>(p2), true);
-    case CORE_SAVE_REQUEST:
-        return Serialize(
-            reinterpret_cast<CWidgetIdsStandart*>(p1), reinterpret_cast<const coreSzNode*>(p2), false);
-    // Property changes come with the information panel.
-    case PROP_PROPERTY_CHANGE_DATA:
-        return 1;
-    case STORE_AUTOSALES_BANNER:
-        return StoreAutosalesBanner(reinterpret_cast<const void*>(p1));
-    case ZQTR_CHANGE_QUOTE:
-        return ZqtrChangeQuote(
-            reinterpret_cast<instruments::Item*>(p1), reinterpret_cast<const zqtrUpdateQuote*>(p2));
-    case ZQ_WINDOW_COMPONENT_CREATE:
-        return ZqWindowComponentCreate(reinterpret_cast<void*>(p1));
-    case ZQ_WINDOW_COMPONENT_DELETE:
-        return ZqWindowComponentDelete(reinterpret_cast<CWidgetIdsStandart*>(p1));
-    case ZQ_WINDOW_COMPONENT_SHOW: {
-        auto* window = reinterpret_cast<CWidgetIdsStandart*>(p1);
-        if (IsExist(window))
-            window->setVisible(true);
-        return 0;
-    }
-    case ZQ_WINDOW_COMPONENT_ENABLE_HIDE_CAPTION:
-        if (p1) {
-            const int32_t no = 0;
-            std::memcpy(reinterpret_cast<void*>(p1), &no, sizeof no);
-        }
-        return 0;
-    case ZQ_WINDOW_COMPONENT_GET_UNAME:
-        return ZqWindowComponentGetUName(reinterpret_cast<zqwcNameCompUnicode*>(p1));
-    default:
-        return 0;
-    }
+    return Serialize(
+        IdsModule::Param<CWidgetIdsStandart>(window), IdsModule::Param<const coreSzNode>(node), false);
 }
 
-int ComponentManager::ZqWindowComponentCreate(void* p1)
+int ComponentManager::ZqWindowComponentCreate(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    auto* record = static_cast<zqwcCreateComponent*>(p1);
+    auto* record = IdsModule::Param<zqwcCreateComponent>(p1);
     if (!record)
         return 1;
     try {
@@ -105,8 +121,9 @@ int ComponentManager::ZqWindowComponentCreate(void* p1)
     }
 }
 
-int ComponentManager::ZqWindowComponentDelete(CWidgetIdsStandart* window)
+int ComponentManager::ZqWindowComponentDelete(ZQ_WPARAM p1, ZQ_LPARAM)
 {
+    auto* window = IdsModule::Param<CWidgetIdsStandart>(p1);
     const auto found = std::find(m_windows.begin(), m_windows.end(), window);
     if (!window || found == m_windows.end())
         return 0;
@@ -115,8 +132,38 @@ int ComponentManager::ZqWindowComponentDelete(CWidgetIdsStandart* window)
     return 0;
 }
 
-int ComponentManager::ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote)
+int ComponentManager::ZqWindowComponentShow(ZQ_WPARAM p1, ZQ_LPARAM)
 {
+    auto* window = IdsModule::Param<CWidgetIdsStandart>(p1);
+    if (IsExist(window))
+        window->setVisible(true);
+    return 0;
+}
+
+// The caption may not be hidden.
+int ComponentManager::ZqWindowComponentEnableHideCaption(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    if (p1) {
+        const int32_t no = 0;
+        std::memcpy(IdsModule::Param<void>(p1), &no, sizeof no);
+    }
+    return 0;
+}
+
+// The property pages of a window are applied nowhere: only the record and its window are
+// checked.
+int ComponentManager::PropertyChangeData(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    const auto* change = IdsModule::Param<const PROPERTY_CHANGE>(p1);
+    if (!change || !change->page || !change->object)
+        return 1;
+    return IsExist(static_cast<const CWidgetIdsStandart*>(change->object)) ? 0 : 1;
+}
+
+int ComponentManager::ZqtrChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    auto* item = IdsModule::Param<instruments::Item>(p1);
+    const auto* quote = IdsModule::Param<const zqtrUpdateQuote>(p2);
     if (!m_module || !m_module->IsEventsEnabled() || !item || !quote)
         return 0;
     for (CWidgetIdsStandart* window : m_windows)
@@ -216,18 +263,14 @@ void ComponentManager::StartDelaySwitchLevel(void* handle, mwiCheckItemLevel* re
         window->DelayCheckLevelChange(handle, record);
 }
 
-// The study actions the shell reports, by their event value.
-int ComponentManager::MwiAutoLevelSwitch(int value) const
+// Only the first window's session is told, whatever other windows exist.
+int ComponentManager::MwiAutoLevelSwitchMessage(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    static const char* const kActions[] = { "ShowNewsOnC1", "ShowNewsOnC2", "ShowNewsOnC3", "ShowNewsOnC4",
-        "ShowNewsOnC5", "ShowNewsOnC6", "ShowNewsOnC7", "ShowNewsOnC8", "ShowNewsOnC9", "ShowNewsOnC10",
-        "ShowNewsOnC11", "DrawLineG", "ShowCandle", "DrawLineF", "NewShowInd1", "NewShowInd2", "NewShowInd3",
-        "NewShowInd4", "NewShowInd5", "NewShowInd6", "NewShowInd7", "NewShowInd8", "AddComponent" };
+    const auto value = static_cast<long long>(p1);
     CIdsObject* session = m_windows.empty() ? nullptr : m_windows.front()->GetIdsObject();
-    if (!session)
+    if (!session || value < 0 || value >= static_cast<long long>(std::size(kStudyActions)))
         return 1;
-    if (value >= 0 && value < int(std::size(kActions)))
-        session->NotifyAboutStudyAction(QString::fromLatin1(kActions[value]));
+    session->NotifyAboutStudyAction(QString::fromLatin1(kStudyActions[value]));
     return 0;
 }
 
@@ -256,17 +299,18 @@ void ComponentManager::clear()
         delete window;
 }
 
-int ComponentManager::ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const
+int ComponentManager::ZqWindowComponentGetUName(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     const QString name = GetModule() ? GetModule()->tr("EX0396") : QString();
-    return Common::FillComponentName(record, name, QStringLiteral(":/idmpict.png"));
+    return Common::FillComponentName(
+        IdsModule::Param<zqwcNameCompUnicode>(p1), name, QStringLiteral(":/idmpict.png"));
 }
 
-int ComponentManager::StoreAutosalesBanner(const void* record) const
+int ComponentManager::StoreAutosalesBanner(ZQ_WPARAM p1, ZQ_LPARAM)
 {
-    if (!record || m_windows.empty() || !m_windows.front()->GetFormInformation())
+    const auto* banner = IdsModule::Param<const MsgStoreBanner>(p1);
+    if (!banner || m_windows.empty() || !m_windows.front()->GetFormInformation())
         return 1;
-    const auto* banner = static_cast<const MsgStoreBanner*>(record);
     m_windows.front()->GetFormInformation()->SetImage(Common::FixedUtf16Text(banner->path));
     return 0;
 }

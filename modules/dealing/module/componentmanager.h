@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/zqtypes.h"
+#include "framework/module/messagetable.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ class Item;
 class ComponentManager
 {
 public:
-    ComponentManager() = default;
+    ComponentManager();
     ComponentManager(const ComponentManager&) = delete;
     ComponentManager& operator=(const ComponentManager&) = delete;
     ~ComponentManager();
@@ -60,17 +61,24 @@ public:
     void clear();
 
 private:
+    MessageTable BuildMessages();
+    // The rows of the window component's table, one a message.
+    int CoreLoadRequest(ZQ_WPARAM window, ZQ_LPARAM node);
+    int CoreSaveRequest(ZQ_WPARAM window, ZQ_LPARAM node);
+    int MwiAutoLevelSwitchMessage(ZQ_WPARAM value, ZQ_LPARAM);
+    int PropertyChangeData(ZQ_WPARAM change, ZQ_LPARAM);
+    int StoreAutosalesBanner(ZQ_WPARAM record, ZQ_LPARAM);
+    int ZqtrChangeQuote(ZQ_WPARAM item, ZQ_LPARAM quote);
+    int ZqWindowComponentCreate(ZQ_WPARAM record, ZQ_LPARAM);
+    int ZqWindowComponentDelete(ZQ_WPARAM window, ZQ_LPARAM);
+    int ZqWindowComponentShow(ZQ_WPARAM window, ZQ_LPARAM);
+    int ZqWindowComponentEnableHideCaption(ZQ_WPARAM answer, ZQ_LPARAM);
+    int ZqWindowComponentGetUName(ZQ_WPARAM record, ZQ_LPARAM);
     // 3020 (load) and 3021 (save) of a window's settings.
     int Serialize(CWidgetIdsStandart* window, const coreSzNode* node, bool load);
-    int ZqWindowComponentCreate(void* record);
-    int ZqWindowComponentDelete(CWidgetIdsStandart* window);
-    int ZqtrChangeQuote(instruments::Item* item, const zqtrUpdateQuote* quote);
-    // 7525: the first window's side panel shows the stored banner picture.
-    int StoreAutosalesBanner(const void* record) const;
-    int MwiAutoLevelSwitch(int value) const;
-    int ZqWindowComponentGetUName(zqwcNameCompUnicode* record) const;
 
     void* m_interface = nullptr;
     CIdsModule* m_module = nullptr;
     std::vector<CWidgetIdsStandart*> m_windows;
+    MessageTable m_messages;
 };

@@ -17,7 +17,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QUrlQuery>
 #include <QtEndian>
 #include <QtTest>
 
@@ -221,15 +220,16 @@ void tst_RegistrationRun::practiceLink()
     QVERIFY2(dealerTypes.contains(164) && dealerTypes.contains(187),
         qPrintable(QStringLiteral("dealer frames %1\n").arg(types.join(',')) + log));
 
-    const QString pageRequest
-        = QStringLiteral("GET ") + page + QStringLiteral("&login=DB1234&password=pw%261");
+    // The account's login and password go in the body of a POST to the page.
+    const QString pageRequest = QStringLiteral("POST ") + page;
+    const QByteArray pageBody = "body: login=DB1234&password=pw%261";
     if (ending == QLatin1String("message")) {
         QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("message over the login form ")),
             QStringLiteral("Connection to server was lost<br>Event code: M126"));
         QCOMPARE(
             ZqTest::FixtureValue(received, QStringLiteral("registration window ")), QStringLiteral("<none>"));
         QCOMPARE(m_pages.requests().size(), pagesBefore);
-        // The page was asked of the unreachable server, with the account in its query.
+        // The page was asked of the unreachable server.
         if (!reachable)
             QVERIFY2(!blockedLines
                           .filter(QRegularExpression(
@@ -239,17 +239,12 @@ void tst_RegistrationRun::practiceLink()
         return;
     }
 
-    // The registration window showed the served page with the account in its query.
+    // The registration window showed the served page; its address names no account.
     const QString window = ZqTest::FixtureValue(received, QStringLiteral("registration window "));
-    QVERIFY2(window.startsWith(QStringLiteral("800x600 page ") + m_pages.url(page.section('?', 0, 0))),
-        qPrintable(log));
-    const QUrlQuery query(QUrl(window.section(QLatin1Char(' '), 2)));
-    QCOMPARE(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("login"), QUrl::FullyDecoded), QStringLiteral("DB1234"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded), QStringLiteral("pw&1"));
-    QVERIFY2(window.contains(QLatin1String("password=pw%261")), qPrintable(window));
-    // The page server had the same request.
-    QVERIFY2(m_pages.log().contains(pageRequest.toLatin1()), m_pages.log().constData());
+    QCOMPARE(window, QStringLiteral("800x600 page ") + m_pages.url(page));
+    // The page server had the account in the body of the request.
+    QVERIFY2(m_pages.log().contains(pageRequest.toLatin1() + '\n'), m_pages.log().constData());
+    QVERIFY2(m_pages.log().contains(pageBody), m_pages.log().constData());
 
     // Closed by the user: the login form takes input again, with the new account when confirmed.
     const QString form = ZqTest::FixtureValue(received, QStringLiteral("login form again "));

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace settings {
 
@@ -85,8 +84,7 @@ void SoundModel::SetDefaultCurrentItem(int defaultCurrentItem)
 void SoundModel::OnPlay()
 {
     // A missing or unplayable file plays nothing, without a message.
-    m_effect.setSource(QUrl::fromLocalFile(GetSoundFileName()));
-    m_effect.play();
+    m_player.Play(GetSoundFileName());
 }
 
 void SoundModel::OnBrowse()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/models/zqcomboboxmodel.h"
+#include "services/sound/soundplayer.h"
 
-#include <QSoundEffect>
 #include <QStringList>
 
 namespace levels {
@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE int GetDefaultCurrentItem() const { return m_current; }
 
     void AppendItemContextMenu(const QString& text, const QString& defaultFile);
-    const QSoundEffect& Effect() const { return m_effect; }
+    const Sound::Player& Player() const { return m_player; }
 
 signals:
     void soundFileNameChanged();
@@ -41,7 +41,7 @@ private:
     levels::PropertyContainer& m_dealing;
     QStringList m_defaults;
     int m_current = 0;
-    QSoundEffect m_effect;
+    Sound::Player m_player;
 };
 
 } // namespace settings

@@ -356,8 +356,7 @@ private slots:
         QCOMPARE(sounds.GetSoundFileName(), expected);
         QVERIFY2(QFileInfo(expected).isFile(), qPrintable(expected));
         sounds.OnPlay();
-        QCOMPARE(sounds.Effect().source(), QUrl::fromLocalFile(expected));
-        QVERIFY(sounds.Effect().status() != QSoundEffect::Error);
+        QCOMPARE(sounds.Player().Source(), expected);
     }
 
     void soundFileChanges()

@@ -4,10 +4,13 @@
 #include "modules/dealing/deal/clients/timeoutdetector.h"
 #include "modules/dealing/deal/session/dealsession.h"
 #include "modules/dealing/deal/session/sessionsignals.h"
+#include "modules/dealing/protocol/cchangeposnlf.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 ExBaseClient::ExBaseClient(Deal::DealSession* session)
@@ -60,6 +63,24 @@ void ExBaseClient::HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION opera
 {
     if (operation != WorkDealClose && m_dealParams.GetInstrument())
         m_session->SetActivePosition(m_dealParams.GetInstrument()->GetIdentifier());
+}
+
+void ExBaseClient::UpdatePositionTotalCommission()
+{
+    m_snapshot.reset();
+    const instruments::Item* item = m_dealParams.GetInstrument();
+    auto position = std::make_unique<CPositionNlf>();
+    if (item && m_session->GetPosition(item->GetId(), *position))
+        m_snapshot = std::move(position);
+}
+
+void ExBaseClient::ShowRegistrationRequest(
+    WORK_DEAL_OPEARTION operation, const CPositionNlf* snapshot, const CChangePosNlf& change)
+{
+    if (operation != WorkDealClose || !snapshot || !m_session->IsTemporaryAccount())
+        return;
+    if (std::fabs(snapshot->getPriceInPoints() - change.getPrice()) >= 5 && change.getResult() > 0)
+        m_session->TimeoutRegisterRequest();
 }
 
 void ExBaseClient::StartDelay()

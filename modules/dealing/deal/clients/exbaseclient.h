@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class CChangePosNlf;
+class CPositionNlf;
 class QTimer;
 class TimeOutDetector;
 
@@ -42,6 +46,12 @@ public:
     void ShowErrorDialog(const QString& text, int code, int status, const QString& title);
     bool CheckConnectionForMakingDeal();
     void HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION operation);
+    // A copy of the account's position on the deal's instrument, taken when a deal starts.
+    void UpdatePositionTotalCommission();
+    const CPositionNlf* GetPositionSnapshot() const { return m_snapshot.get(); }
+    // A temporary account that made 5 points or more by an exact close is asked to register.
+    void ShowRegistrationRequest(
+        WORK_DEAL_OPEARTION operation, const CPositionNlf* snapshot, const CChangePosNlf& change);
     void StartDelay();
     void StopDelay(bool enable);
     void SetIsCancelEnabled(bool enabled);
@@ -75,6 +85,7 @@ protected:
     Deal::Processor m_processor;
     TimeOutDetector* m_detector;
     WORK_DEAL_OPEARTION m_dealOperation = WorkDealNone;
+    std::unique_ptr<CPositionNlf> m_snapshot;
     QTimer* m_cancelDelayTimer;
     bool m_cancelEnabled = true;
 };

@@ -152,6 +152,7 @@ bool ExInstantClient::SendDeal()
         EmitDealingNotify(DealingRequestTypes::Reject);
         return false;
     }
+    UpdatePositionTotalCommission();
     emit MakeDealStarted(m_dealParams);
     return true;
 }
@@ -181,6 +182,7 @@ void ExInstantClient::MyChangePosition(const CChangePosNlf& change)
         m_dealOperation == WorkDealClose ? Deal::ConfirmationForm::Close : Deal::ConfirmationForm::Deal,
         change, m_dealOperation);
     HighlightCreatedPositionsInstrument(m_dealOperation);
+    ShowRegistrationRequest(m_dealOperation, GetPositionSnapshot(), change);
 }
 
 void ExInstantClient::MyPositionReject(const CReject& reject)

@@ -138,6 +138,7 @@ bool ExQuoteRequestClient::FinishDeal(const Deal::Properties& properties, WORK_D
     EmitDealingProcessNotify(DealingRequestTypes::Process);
     if (!Sent(m_processor.FinishDeal(m_dealParams)))
         return false;
+    UpdatePositionTotalCommission();
     emit MakeDealByPriceStarted(m_dealParams);
     return true;
 }
@@ -185,6 +186,7 @@ void ExQuoteRequestClient::PositionChanged(const CChangePosNlf& change)
         m_dealOperation == WorkDealClose ? Deal::ConfirmationForm::Close : Deal::ConfirmationForm::Deal,
         change, m_dealOperation);
     HighlightCreatedPositionsInstrument(m_dealOperation);
+    ShowRegistrationRequest(m_dealOperation, GetPositionSnapshot(), change);
 }
 
 void ExQuoteRequestClient::OnOrderChanged(const CChangePosNlf& changedOrderData)

@@ -12,6 +12,7 @@
 
 class CIdsPacket;
 class CChangePosNlf;
+class CPositionNlf;
 class ExInstantClient;
 class ExQuoteRequestClient;
 namespace Common {
@@ -72,6 +73,8 @@ public:
     virtual const instruments::Item* GetInstrumentForId(int id) const = 0;
     virtual const instruments::Item* getInstrumentForName(const QByteArray& name) const = 0;
     virtual bool IsExistPosition(int instrumentId) const = 0;
+    // The account's position on the instrument; false without one.
+    virtual bool GetPosition(int instrumentId, CPositionNlf& out) const = 0;
     // How a deal of `lots` (signed, in lots) relates to the open position.
     virtual WORK_DEAL_OPEARTION getTypeWorkOperation(
         const instruments::Item* instrument, double lots) const = 0;
@@ -81,6 +84,8 @@ public:
     virtual void SetDefaultLotMultiplier(long long multiplier) = 0;
     // 0 for a real-money account.
     virtual int GetAccountType() const = 0;
+    // An unregistered practice account.
+    virtual bool IsTemporaryAccount() const = 0;
     // The account's funding page, for the insufficient-funds text.
     virtual QString GetFundingLink() const = 0;
 
@@ -108,6 +113,8 @@ public:
     virtual void AddLonWaitpriceEvent() = 0;
     // The window's active position (not for an exact close).
     virtual void SetActivePosition(const QString& identifier) = 0;
+    // The window asks a temporary account to register.
+    virtual void TimeoutRegisterRequest() = 0;
     // The window's clients; null before its first completed login.
     virtual ExInstantClient* GetInstantClient() const = 0;
     virtual ExQuoteRequestClient* GetQuoteRequestClient() const = 0;

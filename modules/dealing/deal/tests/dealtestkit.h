@@ -9,10 +9,12 @@
 #include "modules/dealing/deal/session/dealsession.h"
 #include "modules/dealing/deal/session/sessionsignals.h"
 #include "modules/dealing/protocol/cidspacket.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -123,6 +125,13 @@ public:
         return nullptr;
     }
     bool IsExistPosition(int instrumentId) const override { return positions.contains(instrumentId); }
+    bool GetPosition(int instrumentId, CPositionNlf& out) const override
+    {
+        if (!positions.contains(instrumentId))
+            return false;
+        out = positionRecords.value(instrumentId);
+        return true;
+    }
     WORK_DEAL_OPEARTION getTypeWorkOperation(const instruments::Item* instrument, double lots) const override
     {
         lastOperationLots = lots;
@@ -134,6 +143,7 @@ public:
     }
     void SetDefaultLotMultiplier(long long multiplier) override { defaultMultiplier = multiplier; }
     int GetAccountType() const override { return accountType; }
+    bool IsTemporaryAccount() const override { return temporary; }
     QString GetFundingLink() const override { return QStringLiteral("https://funding.example/"); }
     ExInstantClient* GetInstantClient() const override { return instantClient; }
     ExQuoteRequestClient* GetQuoteRequestClient() const override { return quoteClient; }
@@ -162,6 +172,7 @@ public:
     void CloseNotProcessedDealingForms() override { ++formsClosed; }
     void AddLonWaitpriceEvent() override { ++longWaits; }
     void SetActivePosition(const QString& identifier) override { activePositions << identifier; }
+    void TimeoutRegisterRequest() override { ++registrationRequests; }
     // The key itself, with the place of its argument where the text takes one.
     QString tr(const char* key) const override
     {
@@ -182,17 +193,21 @@ public:
     bool noFunds = false;
     short marketRange = 5;
     int accountType = 1;
+    bool temporary = false;
     ExInstantClient* instantClient = nullptr;
     ExQuoteRequestClient* quoteClient = nullptr;
     int cancelDelay = -1;
     int processId = 100;
     QSet<int> positions;
+    // The records of the open positions; a position without one reads as a default record.
+    QMap<int, CPositionNlf> positionRecords;
     mutable double lastOperationLots = 0;
     long long defaultMultiplier = -1;
     int refreshes = 0;
     int cancelOperations = 0;
     int formsClosed = 0;
     int longWaits = 0;
+    int registrationRequests = 0;
     QList<QPair<int, int>> processed;
     QList<int> cancels;
     QList<int> notices;

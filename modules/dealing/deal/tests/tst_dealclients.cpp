@@ -154,6 +154,8 @@ private slots:
     void quoteRejects();
     void quoteChangeLimits();
     void quoteCancelAndLinks();
+    void exactCloseAsksTemporaryAccountToRegister_data();
+    void exactCloseAsksTemporaryAccountToRegister();
     void noticesDecodeWithStruct();
 };
 
@@ -696,6 +698,81 @@ void tst_DealClients::quoteCancelAndLinks()
     QCOMPARE(failing.GetStatus(), ExQuoteRequestClient::Rejected);
     QCOMPARE(g.session.notices, (Kinds { kProcess, kReject }));
     QCOMPARE(g.session.messages.back().text, QStringLiteral("EX0432"));
+}
+
+void tst_DealClients::exactCloseAsksTemporaryAccountToRegister_data()
+{
+    QTest::addColumn<bool>("instant");
+    QTest::addColumn<bool>("temporary");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("closedAt");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<int>("requests");
+    // The position was opened at 13700 points; the close's distance and result decide.
+    QTest::newRow("five points won") << true << true << true << int(WorkDealClose) << 13705 << 2.5 << 1;
+    QTest::newRow("five points down, won") << true << true << true << int(WorkDealClose) << 13695 << 2.5 << 1;
+    QTest::newRow("four points") << true << true << true << int(WorkDealClose) << 13704 << 2.5 << 0;
+    QTest::newRow("a loss") << true << true << true << int(WorkDealClose) << 13750 << -3.0 << 0;
+    QTest::newRow("registered account") << true << false << true << int(WorkDealClose) << 13750 << 2.5 << 0;
+    QTest::newRow("partial close") << true << true << true << int(WorkDealPartialClose) << 13750 << 2.5 << 0;
+    QTest::newRow("nothing open at the start")
+        << true << true << false << int(WorkDealClose) << 13750 << 2.5 << 0;
+    QTest::newRow("request for quote") << false << true << true << int(WorkDealClose) << 13705 << 2.5 << 1;
+}
+
+void tst_DealClients::exactCloseAsksTemporaryAccountToRegister()
+{
+    QFETCH(bool, instant);
+    QFETCH(bool, temporary);
+    QFETCH(bool, open);
+    QFETCH(int, operation);
+    QFETCH(int, closedAt);
+    QFETCH(double, result);
+    QFETCH(int, requests);
+    Fixture f(instant);
+    f.session.temporary = temporary;
+    const Instruments deliverer(f.session);
+    if (open) {
+        Common::CSettingsIO opened(Common::CSettings::Create, QStringLiteral("P"));
+        opened.SetAttribute(QStringLiteral("InstrumentId"), 1);
+        opened.SetAttribute(QStringLiteral("Lot"), 1500000);
+        opened.SetAttribute(QStringLiteral("Rate"), 13700);
+        CChangePosNlf change = CChangePosNlf::FromXmlDeal(opened, 1);
+        change.setIdsObject(&deliverer);
+        f.session.positions.insert(1);
+        f.session.positionRecords.insert(1, CPositionNlf(change));
+    }
+    ExInstantClient instantClient(&f.session);
+    ExQuoteRequestClient quoteClient(&f.session);
+    instantClient.ConnectSignals();
+    quoteClient.ConnectSignals();
+    const WORK_DEAL_OPEARTION kind = WORK_DEAL_OPEARTION(operation);
+    if (instant) {
+        QVERIFY(instantClient.MakeDeal(f.Deal(-1500000), kind, false, false));
+    } else {
+        QVERIFY(quoteClient.StartDeal(f.Deal(-1500000), kind));
+        emit f.session.Signals()->PriceReceived(Price(f.session, 1, 1.3705, 3000));
+        QVERIFY(quoteClient.FinishDeal(quoteClient.GetDealParams(), kind));
+    }
+    const ExBaseClient& client = instant ? static_cast<ExBaseClient&>(instantClient) : quoteClient;
+    // The position as it stood when the deal went out.
+    QCOMPARE(client.GetPositionSnapshot() != nullptr, open);
+    if (open)
+        QCOMPARE(client.GetPositionSnapshot()->getPriceInPoints(), 13700.0);
+    // The close is confirmed; the position has gone by then.
+    f.session.positions.clear();
+    Common::CSettingsIO closed(Common::CSettings::Create, QStringLiteral("P"));
+    closed.SetAttribute(QStringLiteral("InstrumentId"), 1);
+    closed.SetAttribute(QStringLiteral("Lot"), 0);
+    closed.SetAttribute(QStringLiteral("Rate"), closedAt);
+    closed.SetAttribute(QStringLiteral("PL"), result);
+    emit f.session.Signals()->PositionChange(
+        CChangePosNlf::FromXmlDeal(closed, instant ? 41 : client.GetDealParams().GetProcessId()));
+    QCOMPARE(f.session.confirmations.size(), 1);
+    QCOMPARE(f.session.registrationRequests, requests);
+    // An exact close selects no position; any other deal selects its instrument.
+    QCOMPARE(f.session.activePositions.size(), operation == WorkDealClose ? 0 : 1);
 }
 
 void tst_DealClients::noticesDecodeWithStruct()

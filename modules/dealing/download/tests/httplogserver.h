@@ -10,7 +10,7 @@
 namespace ZqTest {
 
 // A loopback server of a Python script that takes a folder and a log file and prints its port;
-// the log holds every request line and its headers.
+// the log holds every request line and its headers (and, where the script logs it, the body).
 class HttpLogServer
 {
 public:
@@ -42,7 +42,7 @@ public:
     {
         QList<QByteArray> blocks;
         for (const QByteArray& line : log().split('\n')) {
-            if (line.startsWith("GET "))
+            if (line.startsWith("GET ") || line.startsWith("POST "))
                 blocks << line;
             else if (!blocks.isEmpty() && !line.isEmpty())
                 blocks.last() += '\n' + line.trimmed();

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 #include <QWebEngineCookieStore>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -40,15 +41,27 @@ FormDemoAccountConverting::FormDemoAccountConverting(QWidget* parent, ids::CIdsB
 
 void FormDemoAccountConverting::ShowRegistrationPage(QString const& login, QString const& password)
 {
+    const QUrl url(m_registrationAddress, QUrl::StrictMode);
+    if (!IsAddressForSecrets(url))
+        return;
     m_login = login;
     m_password = password;
-    // Each value is percent-encoded into the query the address carries already.
-    QUrl url(m_registrationAddress);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("login"), QString::fromLatin1(QUrl::toPercentEncoding(login)));
-    query.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
-    url.setQuery(query);
-    UpdateLink(url.toString(QUrl::FullyEncoded));
+    // The form fields the page reads, percent-encoded; the address keeps its own query.
+    QUrlQuery fields;
+    fields.addQueryItem(QStringLiteral("login"), QString::fromLatin1(QUrl::toPercentEncoding(login)));
+    fields.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    const QByteArray body = fields.toString(QUrl::FullyEncoded).toLatin1();
+    ShowWebView(false);
+    QWebEngineHttpRequest page(url, QWebEngineHttpRequest::Post);
+    page.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
+    page.setPostData(body);
+    m_posted = url;
+    GetWebView()->load(page);
+    // The same request beside the view, whose answer's headers the view does not show.
+    QNetworkRequest request(url);
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    m_replies->post(request, body);
 }
 
 void FormDemoAccountConverting::SetLostConnectionTexts(QString const& text, QString const& title)
@@ -74,6 +87,11 @@ void FormDemoAccountConverting::OnWindowCloseRequested()
 
 void FormDemoAccountConverting::OnUrlChanged(QUrl const& url)
 {
+    // The posted page was asked beside the view already.
+    if (!m_posted.isEmpty() && url == m_posted) {
+        m_posted.clear();
+        return;
+    }
     // Only pages of the registration host are asked again; only their answers count.
     if (url.isEmpty() || url.host() != QUrl(m_registrationAddress).host())
         return;

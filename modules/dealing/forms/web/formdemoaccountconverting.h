@@ -18,7 +18,7 @@ class ICommand;
 namespace Gui {
 
 // The web window of the practice-account registration or conversion page. The page opens with
-// the temporary login and password in its query. Each page address of the registration host is
+// the temporary login and password posted to it. Each page address of the registration host is
 // asked once more beside the view: a "X-Form-State: Confirm" answer confirms the registration,
 // a lost connection ends it, and the answer's cookies go to the page's cookie store for this run.
 // Its title is its maker's to set.
@@ -63,6 +63,8 @@ private:
     Command::ICommand* m_command;
     QString m_login;
     QString m_password;
+    // The page posted to, until the view has gone to it.
+    QUrl m_posted;
     QString m_lostText = QStringLiteral("Connection to server was lost");
     QString m_lostTitle = QStringLiteral("Message");
     QNetworkAccessManager* m_replies = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -17,6 +18,17 @@ class ICommand;
 namespace Gui {
 
 class FormWeb;
+
+// An address that may be sent an account's login and password: HTTPS, or HTTP to this machine.
+inline bool IsAddressForSecrets(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString host = url.host();
+    const bool local = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost")
+        || host == QLatin1String("::1");
+    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local);
+}
 
 // A web window of a link kind as the dealing desk sees it. The web library alone links the web
 // engine; the desk maps it when the first page shows and reaches its windows only through these.
@@ -39,6 +51,8 @@ class RegistrationWindow
 {
 public:
     virtual QDialog* Dialog() = 0;
+    // The login and password go in the body of a POST to the registration address, and only when
+    // that address may take them (IsAddressForSecrets); otherwise nothing is loaded.
     virtual void ShowRegistrationPage(QString const& login, QString const& password) = 0;
     virtual Command::ICommand* GetCommand() const = 0;
     virtual QString GetLogin() const = 0;

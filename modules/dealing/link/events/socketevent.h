@@ -9,7 +9,7 @@ class DealingClient;
 namespace events {
 
 // A link's news for its session: 1001/1002 data/dealer link connected, 1003/1004 lost,
-// 1005/1006 protocol error.
+// 1005/1006 protocol error, 1007/1008 a connection dropped that the link makes again.
 class SocketEvent : public QEvent
 {
 public:
@@ -19,7 +19,9 @@ public:
         DataLost = 1003,
         DealerLost = 1004,
         DataProtocolError = 1005,
-        DealerProtocolError = 1006
+        DealerProtocolError = 1006,
+        DataDropped = 1007,
+        DealerDropped = 1008
     };
 
     SocketEvent(int type, Ids::DealingClient* link)

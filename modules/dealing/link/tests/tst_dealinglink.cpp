@@ -8,6 +8,7 @@
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -122,6 +123,8 @@ private slots:
     void failoverAndReturn();
     void sentFrameIsNotRepeatedOnReconnect();
     void lossAfterLastAddress();
+    void droppedConnectionIsReported_data();
+    void droppedConnectionIsReported();
     void xmlGoesOutInChunks();
     void closeTellsOwner();
     void statusReachesMainWindow();
@@ -314,7 +317,8 @@ void tst_DealingLink::failoverAndReturn()
     QTRY_COMPARE(m_peer->frames(DealingPeer::Data).size(), size_t(1));
     QCOMPARE(m_peer->frames(DealingPeer::Data)[0], (Frame { 141, "again" }));
     QCOMPARE(m_owner->lost[DataConnect], 0);
-    QCOMPARE(m_owner->disconnected[DataConnect], 0);
+    // The drop itself is reported; the owner's link state is not reset.
+    QCOMPARE(m_owner->disconnected[DataConnect], 1);
     // Back to the primary once the return time is up.
     QVERIFY(m_peer->reopen(DealingPeer::Data, false));
     QTRY_COMPARE_WITH_TIMEOUT(m_peer->accepted(DealingPeer::Data, false), 2, 15000);
@@ -349,13 +353,46 @@ void tst_DealingLink::lossAfterLastAddress()
     connectBoth();
     m_peer->close(DealingPeer::Dealer, false);
     m_peer->close(DealingPeer::Dealer, true);
-    // Both dealer servers gone: the owner hears of it once the walk reaches the last address;
-    // the data link is not concerned.
+    // Both dealer servers gone: the owner hears of the drop, then of the loss once the walk
+    // reaches the last address; the data link is not concerned.
     QTRY_COMPARE_WITH_TIMEOUT(m_owner->lost[DealerConnect], 1, 15000);
-    QCOMPARE(m_owner->disconnected[DealerConnect], 1);
+    QCOMPARE(m_owner->disconnected[DealerConnect], 2);
     QCOMPARE(m_owner->lost[DataConnect], 0);
     QVERIFY(m_owner->GetDealingSession().ServerIsConnect(DataConnect));
     QVERIFY(!m_owner->GetDealingSession().ServerIsConnect(DealerConnect));
+}
+
+void tst_DealingLink::droppedConnectionIsReported_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("dealer") << int(DealerConnect);
+    QTest::newRow("data") << int(DataConnect);
+}
+
+void tst_DealingLink::droppedConnectionIsReported()
+{
+    QFETCH(int, link);
+    const TypeConnect type = TypeConnect(link);
+    connectBoth();
+    m_owner->loggedIn = true;
+    // The peer drops the connection, its listeners staying up: the owner hears of the drop at once,
+    // and the link logs in again on the next address.
+    m_peer->drop(peerLink(type));
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->disconnected[type], 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[type].size(), 2, 10000);
+    QCOMPARE(m_owner->relogins[type], 1);
+    QCOMPARE(m_owner->lost[type], 0);
+    QVERIFY(m_peer->current(peerLink(type))->secondary);
+    // The other link is not concerned.
+    QCOMPARE(m_owner->disconnected[1 - link], 0);
+    QCOMPARE(m_owner->connected[1 - link].size(), 1);
+    // The status bar saw the link without an address, then with one again.
+    const QStringList seen = reports();
+    const QString component = QString::number(link == DataConnect ? 0 : 1);
+    const QRegularExpression gone(QStringLiteral("^%1 [02] $").arg(component));
+    const QRegularExpression back(QStringLiteral("^%1 2 127.0.0.1$").arg(component));
+    const int lost = int(seen.indexOf(gone));
+    QVERIFY2(lost >= 0 && seen.indexOf(back, lost) > lost, qPrintable(seen.join('|')));
 }
 
 void tst_DealingLink::xmlGoesOutInChunks()

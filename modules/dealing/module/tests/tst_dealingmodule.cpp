@@ -6,6 +6,8 @@
 #include "api/gamemoderecords.h"
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
+#include "api/propertymessages.h"
+#include "api/propertyrecords.h"
 #include "api/windowcomponentmessages.h"
 #include "common/address/transportcfgreader.h"
 #include "common/text/base64.h"
@@ -25,6 +27,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QtTest>
@@ -122,6 +125,8 @@ private slots:
     void dealingApiFindsNoLiveSession();
     void priceCallbacksNeedALiveSession();
     void windowComponentMakesAndForgetsWindows();
+    void windowComponentAnswersLevelSwitchAndProperties_data();
+    void windowComponentAnswersLevelSwitchAndProperties();
     void exceptionsStopAtTheDispatcher();
     void tlsDefaultStaysSecure();
 
@@ -935,6 +940,60 @@ void tst_DealingModule::windowComponentMakesAndForgetsWindows()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(big.data()) + 1, 3), QByteArray("PNG"));
 }
 
+void tst_DealingModule::windowComponentAnswersLevelSwitchAndProperties_data()
+{
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("withWindow");
+    QTest::addColumn<int>("answer");
+    // A study action of the table is handed to the first window's session; one outside it, or
+    // no window to hand it to, answers 1.
+    QTest::newRow("3581 last action") << MWI_AUTO_LEVEL_SWITCH << 22 << true << 0;
+    QTest::newRow("3581 first action") << MWI_AUTO_LEVEL_SWITCH << 0 << true << 0;
+    QTest::newRow("3581 past the table") << MWI_AUTO_LEVEL_SWITCH << 23 << true << 1;
+    QTest::newRow("3581 negative") << MWI_AUTO_LEVEL_SWITCH << -1 << true << 1;
+    QTest::newRow("3581 no window") << MWI_AUTO_LEVEL_SWITCH << 12 << false << 1;
+    // A property change names its page (word 0) and its window (word 1).
+    QTest::newRow("10054 known window") << PROP_PROPERTY_CHANGE_DATA << 0 << true << 0;
+    QTest::newRow("10054 no record") << PROP_PROPERTY_CHANGE_DATA << 1 << true << 1;
+    QTest::newRow("10054 no page") << PROP_PROPERTY_CHANGE_DATA << 2 << true << 1;
+    QTest::newRow("10054 no window") << PROP_PROPERTY_CHANGE_DATA << 3 << true << 1;
+    QTest::newRow("10054 unknown window") << PROP_PROPERTY_CHANGE_DATA << 4 << true << 1;
+}
+
+void tst_DealingModule::windowComponentAnswersLevelSwitchAndProperties()
+{
+    QFETCH(unsigned, message);
+    QFETCH(int, value);
+    QFETCH(bool, withWindow);
+    QFETCH(int, answer);
+    void* component = Module()->GetComponentManager().GetInterface();
+    QVERIFY(component);
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    if (withWindow)
+        QCOMPARE(ZqTest::FakeCore::Send(component, ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    const auto close = qScopeGuard([&] {
+        if (create.component)
+            ZqTest::FakeCore::Send(component, ZQ_WINDOW_COMPONENT_DELETE, P(create.component), 0);
+    });
+    if (message == MWI_AUTO_LEVEL_SWITCH) {
+        // Both ways it comes: to the window component and to the dealing interface.
+        QCOMPARE(ZqTest::FakeCore::Send(component, message, ZQ_WPARAM(value), 0), answer);
+        QCOMPARE(::ReceiveMessage(nullptr, message, ZQ_WPARAM(value), 0), answer);
+        return;
+    }
+    PROPERTY_PAGE page {};
+    QWidget stranger;
+    PROPERTY_CHANGE change { &page, create.component, 1 };
+    if (value == 2)
+        change.page = nullptr;
+    else if (value == 3)
+        change.object = nullptr;
+    else if (value == 4)
+        change.object = &stranger;
+    QCOMPARE(ZqTest::FakeCore::Send(component, message, value == 1 ? 0 : P(&change), 0), answer);
+}
+
 void tst_DealingModule::exceptionsStopAtTheDispatcher()
 {
     // The module's own sends raise what a failing dealing path would.
@@ -965,6 +1024,10 @@ void tst_DealingModule::exceptionsStopAtTheDispatcher()
 
 void tst_DealingModule::tlsDefaultStaysSecure()
 {
+    // The module raises the default that initTestCase lowered once the main window has painted
+    // (the test's main window is a peer without a widget: at the next turn of the event loop).
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    QTRY_COMPARE(QSslConfiguration::defaultConfiguration().protocol(), QSsl::SecureProtocols);
     const QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     QCOMPARE(tls.protocol(), QSsl::SecureProtocols);
     QVERIFY(tls.peerVerifyMode() != QSslSocket::VerifyNone);

@@ -10,15 +10,19 @@
 #include "api/windowcomponentmessages.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/levels/levelsmanager.h"
+#include "gui/qml/baseqmlform.h"
 #include "gui/qml/baseqmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
+#include "modules/dealing/api/positionrecords.h"
 #include "modules/dealing/core/scrambler.h"
 #include "modules/dealing/download/tests/httplogserver.h"
 #include "modules/dealing/forms/commands/icommand.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/link/dealingsession.h"
+#include "modules/dealing/link/events/errorevent.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/web/formdemowebregistration.h"
@@ -196,6 +200,11 @@ private slots:
     void registrationFromTheLoginService_data();
     void registrationFromTheLoginService();
     void conversionWindowOfTheAccount();
+    void levelSwitchesWhenTheRegistrationEnds();
+    void weekendGameModeStartsWhenTheRegistrationEnds();
+    void registrationPageOnlyOnASafeAddress_data();
+    void registrationPageOnlyOnASafeAddress();
+    void loginServiceAsksNoAccountWithoutAPage();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -215,6 +224,10 @@ private:
     }
     QList<int> Notices() const { return m_notices; }
     QString WriteTransportCfg();
+    // The window's session logged in to the peer as the broker's, out of game mode.
+    void LogInToTheBroker();
+    // A temporary account, as the server's user information says.
+    void BecomeTemporary();
 
     ZqTest::FakeCore m_core;
     std::unique_ptr<Peer> m_peer;
@@ -226,6 +239,11 @@ private:
     QList<int> m_events;
     // The hook's handling of a dialog that is not a message form.
     std::function<void(QDialog&)> m_otherDialog;
+    // The forms the user accepts, by class; every other form is closed. Those run, in order.
+    QStringList m_accepted;
+    QStringList m_forms;
+    // The header of each registration request shown.
+    QStringList m_requestHeaders;
     QTemporaryDir m_dir;
     ZqTest::HttpLogServer m_pages { QStringLiteral(
         ZQ_SOURCE_DIR "/modules/dealing/forms/web/tests/pageserver.py") };
@@ -244,9 +262,16 @@ void tst_ExternalLinks::initTestCase()
                 m_otherDialog(dialog);
             return int(QDialog::Rejected);
         }
-        for (auto* form : dialog.findChildren<QQuickWidget*>())
-            m_messages << form->rootContext()->contextProperty(QStringLiteral("message")).toString();
-        return int(QDialog::Rejected);
+        const QString form
+            = host->GetForm() ? QString::fromLatin1(host->GetForm()->metaObject()->className()) : QString();
+        m_forms << form;
+        for (auto* view : dialog.findChildren<QQuickWidget*>()) {
+            m_messages << view->rootContext()->contextProperty(QStringLiteral("message")).toString();
+            if (form == QLatin1String("Gui::FormDemoRequestRegistration"))
+                m_requestHeaders
+                    << view->rootContext()->contextProperty(QStringLiteral("headerTitle")).toString();
+        }
+        return int(m_accepted.contains(form) ? QDialog::Accepted : QDialog::Rejected);
     });
     void* mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.answer(mainWindow, MWI_GET_WINDOW_HANDLE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
@@ -279,6 +304,9 @@ void tst_ExternalLinks::initTestCase()
     m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
         return ::ReceiveMessage(object, message, p1, p2);
     });
+    // The local game servers, so that the module may offer game mode.
+    m_core.addPeer(ZQ_GAME_MODE_SERVER_TYPE, ZQ_GAME_MODE_SERVER_PROVIDER, ZQ_GAME_MODE_SERVER_NAME);
+    m_core.addPeer("GAME_DEALING", "QUORVEL", "GameDealing");
     QVERIFY(m_core.start<CIdsModule>());
     m_peer = std::make_unique<Peer>();
     QVERIFY(m_peer->isListening());
@@ -304,6 +332,9 @@ void tst_ExternalLinks::init()
     m_notices.clear();
     m_events.clear();
     m_otherDialog = nullptr;
+    m_accepted.clear();
+    m_forms.clear();
+    m_requestHeaders.clear();
     QFile::remove(m_dir.filePath(QStringLiteral("requests.log")));
     // Game mode on starts the window's login to the peer.
     ZQEvent event;
@@ -399,6 +430,51 @@ QString tst_ExternalLinks::WriteTransportCfg()
                   .arg(address.dealerSecondaryPort)
                   .toLatin1());
     return path;
+}
+
+void tst_ExternalLinks::LogInToTheBroker()
+{
+    const QString path = WriteTransportCfg();
+    ZQEvent off;
+    std::memset(&off, 0, sizeof off);
+    off.receiverInterface = Module()->GetEventInterface();
+    off.receiverObject = Module();
+    off.code = ZQ_GAME_MODE_OFF;
+    off.data = &m_config;
+    off.length = int(sizeof m_config);
+    ::ReceiveMessage(Module()->GetEventInterface(), CORE_RECIVE_EVENT, P(&off), 0);
+    QCoreApplication::sendPostedEvents(m_window);
+    QVERIFY(!Session()->IsInGameMode());
+    RecordingCustomer customer;
+    ConnectToAuthorizationServiceData request { &customer, m_window, nullptr };
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_CONNECT_TO_AUTHORIZATION, P(&request), 0),
+        0);
+    auto* service = static_cast<Ids::AuthorizationService*>(request.service);
+    QVERIFY(service);
+    const size_t connections = m_peer->connections().size();
+    QVERIFY(service->Authorize(QStringLiteral("DB4321"), QStringLiteral("secret")));
+    QVERIFY(QTest::qWaitFor([&] { return m_peer->connections().size() >= connections + 2; }, 10000));
+    QTRY_VERIFY(Sent(DealingPeer::Dealer, 164).type == 164);
+    LogIn();
+    if (QPointer<IdsModule::AuthorizationObject> object = m_window->GetAuthorizationObject())
+        object->CustomerHasDisconnected();
+    QFile::remove(path);
+    QVERIFY(!Session()->IsInGameMode());
+}
+
+void tst_ExternalLinks::BecomeTemporary()
+{
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QByteArray head(15, 0);
+    qToLittleEndian<qint32>(-1, head.data());
+    qToLittleEndian<qint32>(2, head.data() + 8);
+    head[12] = 1;
+    const QByteArray text = "<File IsTemporary=\"1\"/>";
+    qToLittleEndian<quint16>(quint16(text.size()), head.data() + 13);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, head + text));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QVERIFY(Session()->IsTemporaryAccount());
 }
 
 void tst_ExternalLinks::linkOpensOneWindowAKind()
@@ -666,15 +742,17 @@ void tst_ExternalLinks::registrationFromTheLoginService()
         QCOMPARE(dialog.size(), QSize(800, 600));
         dialog.show();
         QVERIFY(QTest::qWaitFor([&] { return customer.calls.size() >= 2; }, 30000));
-        firstRequest = m_pages.requests().value(0).split('\n').first();
+        firstRequest = m_pages.requests().value(0);
     };
     service->GenerateDemoAccount();
     QCOMPARE(customer.calls, calls);
     QVERIFY(m_peer->connections().size() > connections);
     QCOMPARE(Sent(DealingPeer::Dealer, 187).body.size(), 12);
-    if (answer == QLatin1String("188"))
-        QCOMPARE(firstRequest, QByteArray("GET /register/confirm?lang=en&login=DB1234&password=pw%261"));
-    else
+    if (answer == QLatin1String("188")) {
+        // The account's login and password in the body of a POST, never in the address.
+        QCOMPARE(firstRequest.split('\n').first(), QByteArray("POST /register/confirm?lang=en"));
+        QVERIFY2(firstRequest.contains("body: login=DB1234&password=pw%261"), firstRequest.constData());
+    } else
         QVERIFY(m_pages.requests().isEmpty());
     if (message.isEmpty())
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
@@ -696,9 +774,9 @@ void tst_ExternalLinks::conversionWindowOfTheAccount()
     m_window->ShowRegistrationWindow(new CountingCommand(runs));
     QCOMPARE(m_window->GetRegistrationWindow(), window.data());
     QTRY_VERIFY_WITH_TIMEOUT(m_pages.requests().size() >= 1, 30000);
-    QCOMPARE(m_pages.requests().first().split('\n').first(),
-        QByteArray("GET /register/confirm?lang=en&login=") + Session()->GetNameAccount().toLatin1()
-            + "&password=" + QUrl::toPercentEncoding(Session()->GetPassword()));
+    QCOMPARE(m_pages.requests().first().split('\n').first(), QByteArray("POST /register/confirm?lang=en"));
+    QVERIFY(m_pages.requests().first().contains("body: login=" + Session()->GetNameAccount().toLatin1()
+        + "&password=" + QUrl::toPercentEncoding(Session()->GetPassword())));
     // The confirmation tells the others the account changed.
     QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(ZQDEALING_EVENT_ACCOUNT_CHANGED), 30000);
     QCOMPARE(runs, 0);
@@ -706,6 +784,154 @@ void tst_ExternalLinks::conversionWindowOfTheAccount()
     QTRY_VERIFY(!window);
     QCOMPARE(runs, 1);
     QVERIFY(!m_window->GetRegistrationWindow());
+}
+
+void tst_ExternalLinks::levelSwitchesWhenTheRegistrationEnds()
+{
+    LogIn();
+    BecomeTemporary();
+    // The login's own level change is over.
+    auto levels = Module()->GetProvider<levels::LevelsManager>();
+    QVERIFY(levels);
+    emit levels->LevelChanged(1, 1);
+    m_core.take(MWI_SWITCH_TO_LEVEL);
+    // The shell asks for level 3; the account is offered the registration for it and accepts.
+    m_accepted << QStringLiteral("Gui::FormDemoRequestRegistration");
+    zqdDelaySwitchLevel level { 3, 0 };
+    QCOMPARE(::ReceiveMessage(
+                 Module()->GetEventInterface(), ZQDEALING_DELAY_SWITCH_LEVEL, P(Session()), P(&level)),
+        0);
+    QCOMPARE(m_forms, QStringList { QStringLiteral("Gui::FormDemoRequestRegistration") });
+    QCOMPARE(m_requestHeaders, QStringList { Module()->tr("id1055") });
+    QPointer<QDialog> window = m_window->GetRegistrationWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pages.requests().size() >= 1, 30000);
+    // Nothing switches while the page is open.
+    QCOMPARE(m_core.count(MWI_SWITCH_TO_LEVEL), 0);
+    window->close();
+    QTRY_VERIFY(!window);
+    const auto switches = m_core.take(MWI_SWITCH_TO_LEVEL);
+    QCOMPARE(int(switches.size()), 1);
+    QCOMPARE(int(switches.front().p1), 3);
+}
+
+void tst_ExternalLinks::weekendGameModeStartsWhenTheRegistrationEnds()
+{
+    LogInToTheBroker();
+    BecomeTemporary();
+    m_core.take(CORE_GAME_MODE_ON);
+    // The market is closed; the account takes the week-end game mode it is offered.
+    m_accepted << QStringLiteral("Gui::FormWeekendTime");
+    QCoreApplication::postEvent(m_window,
+        new events::ErrorEvent(
+            events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Closed"), QString(), 7, 0));
+    QTRY_VERIFY(m_forms.contains(QStringLiteral("Gui::FormWeekendTime")));
+    // A temporary account registers first: the game waits for the registration window.
+    QPointer<QDialog> window = m_window->GetRegistrationWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pages.requests().size() >= 1, 30000);
+    QVERIFY(!Session()->IsInGameMode());
+    QCOMPARE(m_core.count(CORE_GAME_MODE_ON), 0);
+    window->close();
+    QTRY_VERIFY(!window);
+    // The window asks the core for game mode for the account.
+    QTRY_COMPARE(m_core.count(CORE_GAME_MODE_ON), 1);
+}
+
+void tst_ExternalLinks::registrationPageOnlyOnASafeAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("http on this machine") << m_pages.url(QStringLiteral("/register/confirm?lang=en")) << true;
+    // The page takes the account's password: never in the clear to another host.
+    QTest::newRow("http elsewhere") << QStringLiteral("http://192.0.2.1/register?lang=en") << false;
+    QTest::newRow("another scheme") << QStringLiteral("ftp://127.0.0.1/register") << false;
+    QTest::newRow("none") << QString() << false;
+}
+
+void tst_ExternalLinks::registrationPageOnlyOnASafeAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    m_core.answer(CORE_GET_CUSTOMIZE_SITE, [address](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmWWWData*>(p1)->accountConverting, address);
+        return 0;
+    });
+    const auto restore = qScopeGuard([this] {
+        m_core.answer(CORE_GET_CUSTOMIZE_SITE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* site = reinterpret_cast<csmWWWData*>(p1);
+            Common::SetFixedUtf16Text(site->chatSupport, QStringLiteral("http://127.0.0.1:1/chat"));
+            Common::SetFixedUtf16Text(
+                site->accountConverting, m_pages.url(QStringLiteral("/register/confirm?lang=en")));
+            return 0;
+        });
+        Module()->ReadCustomization();
+    });
+    Module()->ReadCustomization();
+    LogIn();
+    m_window->ShowRegistrationWindow(nullptr);
+    QCOMPARE(m_window->GetRegistrationWindow() != nullptr, shown);
+    if (shown) {
+        // The login and the password go in the body of a POST, the address's own query kept.
+        QTRY_VERIFY_WITH_TIMEOUT(m_pages.requests().size() >= 1, 30000);
+        const QByteArray request = m_pages.requests().first();
+        QCOMPARE(request.split('\n').first(), QByteArray("POST /register/confirm?lang=en"));
+        QVERIFY2(request.contains("body: login=" + Session()->GetNameAccount().toLatin1()
+                     + "&password=" + QUrl::toPercentEncoding(Session()->GetPassword())),
+            qPrintable(request));
+        QVERIFY(m_messages.isEmpty());
+        delete m_window->GetRegistrationWindow();
+        return;
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(Module()->tr("id1362")), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].endsWith(QLatin1String(": M130")), qPrintable(m_messages[0]));
+    QTest::qWait(300);
+    QVERIFY(m_pages.requests().isEmpty());
+}
+
+void tst_ExternalLinks::loginServiceAsksNoAccountWithoutAPage()
+{
+    // The brand's page is plain http to another host: the login form's registration stops with
+    // a message before any temporary account is asked for.
+    m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmWWWData*>(p1)->accountConverting,
+            QStringLiteral("http://192.0.2.1/register?lang=en"));
+        return 0;
+    });
+    const auto restore = qScopeGuard([this] {
+        m_core.answer(CORE_GET_CUSTOMIZE_SITE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* site = reinterpret_cast<csmWWWData*>(p1);
+            Common::SetFixedUtf16Text(site->chatSupport, QStringLiteral("http://127.0.0.1:1/chat"));
+            Common::SetFixedUtf16Text(
+                site->accountConverting, m_pages.url(QStringLiteral("/register/confirm?lang=en")));
+            return 0;
+        });
+        Module()->ReadCustomization();
+    });
+    Module()->ReadCustomization();
+    RecordingCustomer customer;
+    ConnectToAuthorizationServiceData request { &customer, m_window, nullptr };
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_CONNECT_TO_AUTHORIZATION, P(&request), 0),
+        0);
+    auto* service = static_cast<Ids::AuthorizationService*>(request.service);
+    QVERIFY(service);
+    QPointer<IdsModule::AuthorizationObject> object(m_window->GetAuthorizationObject());
+    const auto leave = qScopeGuard([&object] {
+        if (object)
+            object->CustomerHasDisconnected();
+    });
+    const size_t connections = m_peer->connections().size();
+    customer.calls.clear();
+    service->GenerateDemoAccount();
+    QCOMPARE(customer.calls, (QStringList { "state 3", "state 0" }));
+    QVERIFY2(m_messages.size() == 1 && m_messages.first().startsWith(Module()->tr("id1362"))
+            && m_messages.first().endsWith(QLatin1String(": M130")),
+        qPrintable(m_messages.join('|')));
+    QTest::qWait(300);
+    QCOMPARE(m_peer->connections().size(), connections);
+    QVERIFY(m_pages.requests().isEmpty());
 }
 
 int main(int argc, char** argv)

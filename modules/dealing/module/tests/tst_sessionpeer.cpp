@@ -1,3 +1,5 @@
+#include "api/brandingmessages.h"
+#include "api/brandingrecords.h"
 #include "api/coremessages.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
@@ -19,6 +21,7 @@
 #include "gui/qml/baseqmlformdialog.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/authorizationservice.h"
+#include "modules/dealing/api/changeexposrecord.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/dealing/api/dealingrecords.h"
 #include "modules/dealing/api/formrecords.h"
@@ -30,15 +33,17 @@
 #include "modules/dealing/forms/bases/dealingbaseform.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/frontend/dealsession/windowdealsession.h"
 #include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/frontend/positions/list.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/link/events/closesessionimpl.h"
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/web/formdemowebregistration.h"
 #include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
-#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/protocol/cbodychangepassword.h"
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cgmstatistics.h"
@@ -71,6 +76,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -175,6 +181,20 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
     return { link, { number.toInt(), body } };
 }
 
+// The dealing desk's English texts, as the core's translator gives them in the terminal.
+class BuiltInTexts : public QTranslator
+{
+public:
+    QString translate(const char*, const char* key, const char*, int) const override
+    {
+        for (size_t i = 0; i < kDealingTextCount; ++i)
+            if (qstrcmp(kDealingTexts[i].key, key) == 0)
+                return QString::fromUtf8(kDealingTexts[i].text);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // A dealing form that is idle or at work, as the test says.
 class FixtureForm : public Gui::DealingBaseForm
 {
@@ -246,6 +266,10 @@ private slots:
     void stalePendingXmlIsReplaced();
     void dealOptionsGiveTheCancelDelay();
     void xmlRequoteReachesItsDeal();
+    void confirmedDealSelectsItsRow();
+    void insufficientFundsOfferTheFundingLink();
+    void registrationRequestIsOneAWindow();
+    void droppedDealerLinkIsReported();
     void confirmationsReachTheirSignals_data();
     void confirmationsReachTheirSignals();
     void dealerMessageIsAnswered_data();
@@ -309,7 +333,7 @@ private:
     QList<QPair<int, int>> AccountEvents();
     void RecordAccountEvents();
     void InstallDialogHook();
-    // The window's lines of forms that are not built yet, since the last call.
+    // The window's lines of web windows it could not make, since the last call.
     QStringList MissingForms();
     // The forms asked for since the last call: those missing, then the form dialog's, which is
     // closed.
@@ -336,8 +360,14 @@ private:
 
 void tst_SessionPeer::initTestCase()
 {
-    // Without the web library: the web windows the window would open are logged as missing.
+    // Without the web library: the web windows the window would open are logged as not shown.
     IdsModule::WebLibrary::SetLocation(QStringLiteral("/nonexistent/libZqWebWindows.so"));
+    // The brand's registration page, which the window would open.
+    m_core.answer(CORE_GET_CUSTOMIZE_SITE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmWWWData*>(p1)->accountConverting,
+            QStringLiteral("https://brand.example/account-confirmation/?icid=x"));
+        return 0;
+    });
     InstallDialogHook();
     m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
         const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
@@ -679,6 +709,158 @@ void tst_SessionPeer::xmlRequoteReachesItsDeal()
     QCOMPARE(
         client->GetDealParams().GetRate(), int(std::lround(1.2345 * std::pow(10.0, item->GetPrecision()))));
     QVERIFY(client->IsBusy());
+}
+
+void tst_SessionPeer::confirmedDealSelectsItsRow()
+{
+    // On a server of the XML dialect an instant deal goes out and is confirmed as XML.
+    LogIn(QStringLiteral("d192f"));
+    QVERIFY(Session()->IsInstant());
+    const QByteArray list = "<P><PositionsList>"
+                            "<PositionsItem InstrId=\"1\" Lot=\"10000\" Price=\"13700\"/>"
+                            "<PositionsItem InstrId=\"2\" Lot=\"20000\" Price=\"15500\"/>"
+                            "</PositionsList></P>";
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk(list, true, 3)));
+    Gui::FormPosition* panel = m_window->GetFormPosition();
+    ViewModel::List* rows = panel->GetPositionList();
+    QTRY_COMPARE(rows->count(), 2);
+    const instruments::Item* first = Session()->getInstrumentForId(1);
+    const instruments::Item* second = Session()->getInstrumentForId(2);
+    QVERIFY(first && second);
+    // The user's row is the first instrument's.
+    for (int row = 0; row < rows->count(); ++row)
+        if (panel->GetPosition(row)->getInstrId() == first->GetId())
+            rows->setSelectedItem(row);
+    QCOMPARE(m_window->GetCurrentExInstr(), first);
+
+    // The trade table buys more of the second instrument at one click; the server confirms it.
+    zqdChangeExPos buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.dealingInterface = Module()->GetEventInterface();
+    buy.session = Session();
+    const QByteArray name = second->GetIdentifier().toLatin1();
+    std::memcpy(buy.instrument, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.lot = std::max<int64_t>(second->GetMinLot(), second->GetStepLot());
+    m_dialogs.clear();
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SET_EX_POSITION, P(&buy), 0), 0);
+    QTRY_COMPARE(Sent(DealingPeer::Dealer, 216).type, 216);
+    const int processId = qFromLittleEndian<qint32>(Sent(DealingPeer::Dealer, 216).body.constData());
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216,
+        Chunk("<P InstrumentId=\"2\" Lot=\"30000\" Rate=\"15510\"/>", true, 17, processId)));
+    // The confirmation shows, and the panel's row is the deal's instrument.
+    QTRY_VERIFY(m_dialogs.contains(QStringLiteral("Gui::FormDealConfirmation")));
+    QTRY_COMPARE(m_window->GetCurrentExInstr(), second);
+    QCOMPARE(panel->GetPosition(rows->selectedItem())->getInstrId(), second->GetId());
+}
+
+void tst_SessionPeer::insufficientFundsOfferTheFundingLink()
+{
+    // The module's own English texts, as the terminal's translator gives them.
+    BuiltInTexts texts;
+    QCoreApplication::installTranslator(&texts);
+    const auto keys = qScopeGuard([&texts] { QCoreApplication::removeTranslator(&texts); });
+    // The brand's client cabinet is where a real account is funded.
+    const QString cabinet = QStringLiteral("https://cabinet.example/zq?plugin=login&lang=eng");
+    m_core.answer(CORE_GET_ACCOUNT_INFO, [cabinet](ZQ_WPARAM p1, ZQ_LPARAM) {
+        Common::SetFixedUtf16Text(reinterpret_cast<csmNameGetAccountData*>(p1)->clientCabinet, cabinet);
+        return 0;
+    });
+    const auto forget = qScopeGuard([this] {
+        m_core.answer(CORE_GET_ACCOUNT_INFO, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+        Module()->ReadCustomization();
+    });
+    Module()->ReadCustomization();
+    LogIn();
+    // A real-money account with nothing on it.
+    QSignalSpy userInfo(Session(), &CIdsObject::UserInfoChanged);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 216, Chunk("<File Virtuall=\"0\" Deposit=\"0\"/>", true)));
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(Session()->GetTypeAccount(), int(CIdsObject::RealAccount));
+    const instruments::Item* item = nullptr;
+    for (int i = 0; i < Session()->GetCountListInstrument() && !item; ++i) {
+        CPositionNlf open;
+        const instruments::Item* candidate = Session()->GetInstruments().at(i);
+        if (candidate && !Session()->GetPosition(candidate->GetId(), open))
+            item = candidate;
+    }
+    QVERIFY(item);
+    DealingMakeDealData buy;
+    std::memset(&buy, 0, sizeof buy);
+    buy.lot = std::max<int64_t>(item->GetMinLot(), item->GetStepLot());
+    const QByteArray name = item->GetIdentifier().toLatin1();
+    std::memcpy(buy.identifier, name.constData(), size_t(name.size()));
+    buy.direction = DealBuy;
+    buy.withoutProfitLimit = buy.withoutLossLimit = 1;
+    CommonDealingRequest request { int32_t(DealingRequestTypes::MakeDeal), Session(), &buy };
+    m_messages.clear();
+    QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_REQUEST, P(&request), 0), 1);
+    QCOMPARE(m_messages.size(), 1);
+    const QString expected = Module()->tr("id1453").replace(QLatin1String("%1"), cabinet);
+    QVERIFY2(m_messages[0].startsWith(expected), qPrintable(m_messages[0]));
+    QVERIFY2(
+        m_messages[0].contains(QStringLiteral("<a href=\"%1\">").arg(cabinet)), qPrintable(m_messages[0]));
+    QVERIFY2(m_messages[0].endsWith(QLatin1String(": M123")), qPrintable(m_messages[0]));
+}
+
+void tst_SessionPeer::registrationRequestIsOneAWindow()
+{
+    zqwcCreateComponent create { nullptr, nullptr, nullptr, 0 };
+    QCOMPARE(
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_CREATE, P(&create), 0), 0);
+    auto* other = static_cast<CWidgetIdsStandart*>(create.component);
+    const auto close = qScopeGuard([this, other] {
+        ::ReceiveMessage(&Module()->GetComponentManager(), ZQ_WINDOW_COMPONENT_DELETE, P(other), 0);
+        InstallDialogHook();
+    });
+    // While the first window's request is open: the other window asks its own, the first may not
+    // ask again.
+    QStringList seen;
+    bool nested = false;
+    Gui::DialogPresenter::SetHook([&](QDialog& dialog) {
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        seen << (host && host->GetForm() ? QString::fromLatin1(host->GetForm()->metaObject()->className())
+                                         : QStringLiteral("?"));
+        if (nested)
+            return int(QDialog::Accepted);
+        nested = true;
+        int answer = -1;
+        seen << QStringLiteral("other %1").arg(other->ShowFormDemoRequestRegistration(false, answer));
+        seen << QStringLiteral("answer %1").arg(answer);
+        seen << QStringLiteral("same %1").arg(m_window->ShowFormDemoRequestRegistration(false, answer));
+        seen << QStringLiteral("answer %1").arg(answer);
+        return int(QDialog::Rejected);
+    });
+    int result = -1;
+    QVERIFY(m_window->ShowFormDemoRequestRegistration(false, result));
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(seen,
+        (QStringList { "Gui::FormDemoRequestRegistration", "Gui::FormDemoRequestRegistration", "other 1",
+            "answer 1", "same 0", "answer 0" }));
+    // Once closed, the window asks again.
+    nested = true;
+    QVERIFY(m_window->ShowFormDemoRequestRegistration(false, result));
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void tst_SessionPeer::droppedDealerLinkIsReported()
+{
+    LogIn();
+    QSignalSpy gone(Session(), &CIdsObject::DealerDisconnected);
+    m_firstConnection = m_peer->connections().size();
+    // The server drops the dealer link and keeps listening on both addresses.
+    m_peer->drop(DealingPeer::Dealer);
+    QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 10000);
+    // The session logs in again on the next address, still logged in.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            const auto* dealer = m_peer->current(DealingPeer::Dealer);
+            return dealer && dealer->secondary && !m_peer->frames(DealingPeer::Dealer).empty()
+                && m_peer->frames(DealingPeer::Dealer).front().type == 164;
+        },
+        10000));
+    QVERIFY(Session()->IsLogIn());
+    QCOMPARE(gone.count(), 1);
 }
 
 void tst_SessionPeer::dealOptionsGiveTheCancelDelay()
@@ -1306,7 +1488,7 @@ void tst_SessionPeer::RecordAccountEvents()
 QStringList tst_SessionPeer::MissingForms()
 {
     QStringList out;
-    const QString tail = QStringLiteral(" is missing: nothing is shown");
+    const QString tail = QStringLiteral(" is not shown: the web windows did not load");
     for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE)) {
         const QString text = QString::fromLocal8Bit(line.record);
         if (text.endsWith(tail))

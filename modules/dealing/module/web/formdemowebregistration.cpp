@@ -69,7 +69,7 @@ bool FormDemoWebRegistration::CreateWebWindow()
             = library->CreateAccountConverting(m_parent, m_session, m_registrationAddress, nullptr, m_window);
     if (!m_web) {
         LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
-            QStringLiteral("Gui::FormDemoAccountConverting is missing: no practice account is registered"));
+            QStringLiteral("The web windows did not load: no practice account is registered"));
         return false;
     }
     m_dialog = m_web->Dialog();
@@ -85,6 +85,10 @@ void FormDemoWebRegistration::RequestTemporaryAccount()
 {
     if (!m_session)
         return;
+    if (m_registrationAddress.isEmpty()) {
+        ShowErrorDialog(kNoPageCode, Text("id1362"), QString());
+        return;
+    }
     // The window and this object may go in the loops below.
     QPointer<FormDemoWebRegistration> self(this);
     m_session->LoginWithoutRegistration(1);

@@ -34,6 +34,8 @@ public:
     // The wait for the temporary account; an expired wait ends with a message.
     static constexpr int kWaitMilliseconds = 60000;
     static constexpr int kWaitExpiredCode = -127;
+    // No registration address may take the account's password: no account is asked for.
+    static constexpr int kNoPageCode = -130;
 
     // window receives the web window's lost-connection error; it may be null.
     FormDemoWebRegistration(
@@ -42,8 +44,8 @@ public:
 
     // Returns when the registration is done, whatever its end.
     void RequestTemporaryAccount();
-    // Made when the temporary account has come; null before, or when the web library could not
-    // be loaded.
+    // Made when the temporary account has come; null before, or when the web library did not
+    // load.
     RegistrationWindow* GetWebWindow() const { return m_web; }
     void SetWaitMilliseconds(int milliseconds) { m_waitMilliseconds = milliseconds; }
 

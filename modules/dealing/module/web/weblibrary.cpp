@@ -66,7 +66,7 @@ Gui::WebWindows* WebLibrary::Get()
         tried << library.errorString();
     }
     LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
-        QStringLiteral("The web windows library is missing: no web page is shown %1")
+        QStringLiteral("The web windows library did not load: no web page is shown %1")
             .arg(tried.join(QLatin1String("; "))));
     return nullptr;
 }

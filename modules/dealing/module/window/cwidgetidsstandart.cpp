@@ -24,11 +24,13 @@
 #include "modules/dealing/forms/account/formnfachangepassword.h"
 #include "modules/dealing/forms/bases/defferedformsmanager.h"
 #include "modules/dealing/forms/commands/sendmessagestoremail.h"
+#include "modules/dealing/forms/commands/switchtogamemode.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formblockedaccount.h"
 #include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/notices/formdealermessage.h"
 #include "modules/dealing/forms/notices/formweekendtime.h"
+#include "modules/dealing/frontend/dealsession/windowdealsession.h"
 #include "modules/dealing/frontend/positions/formposition.h"
 #include "modules/dealing/frontend/positions/positionseparatorwidget.h"
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
@@ -39,7 +41,6 @@
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
 #include "modules/dealing/module/web/web.h"
-#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/sales/cautosalesmain.h"
 #include "modules/dealing/session/game/cidsgameobject.h"
 #include "modules/dealing/session/object/cidsobject.h"
@@ -54,9 +55,11 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <any>
+
 #include <cstring>
 #include <ctime>
 
@@ -110,7 +113,9 @@ CWidgetIdsStandart::CWidgetIdsStandart(QWidget* parent, CIdsModule* module)
         connect(
             levels.get(), &levels::LevelsManager::LevelChanged, this, &CWidgetIdsStandart::OnLevelChanged);
     SetStateIdsObject(0);
-    CreateAllComponents();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 }
 
 CWidgetIdsStandart::~CWidgetIdsStandart()
@@ -194,12 +199,12 @@ void CWidgetIdsStandart::Serialize(CXMLWorkData* data, bool load)
 
 void CWidgetIdsStandart::CreateAllComponents()
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    if (m_formPosition)
+        return;
+    QLayout* layout = this->layout();
     // The positions panel adds itself to the layout; the separator and the side panel follow.
     m_formPosition = new Gui::FormPosition(m_session.get(), this);
-    layout->setStretchFactor(m_formPosition, 1);
+    static_cast<QHBoxLayout*>(layout)->setStretchFactor(m_formPosition, 1);
     layout->addWidget(new Gui::PositionSeparatorWidget(this));
     m_formInformation = new Gui::FormInformation(m_session.get(), this);
     layout->addWidget(m_formInformation);
@@ -210,9 +215,33 @@ void CWidgetIdsStandart::CreateAllComponents()
         connect(m_session.get(), signal, m_formPosition, &Gui::FormPosition::Update);
 }
 
+Gui::FormPosition* CWidgetIdsStandart::GetFormPosition() const
+{
+    const_cast<CWidgetIdsStandart*>(this)->CreateAllComponents();
+    return m_formPosition;
+}
+
+Gui::FormInformation* CWidgetIdsStandart::GetFormInformation() const
+{
+    const_cast<CWidgetIdsStandart*>(this)->CreateAllComponents();
+    return m_formInformation;
+}
+
 QWidget* CWidgetIdsStandart::GetDialogsParent() const
 {
-    return m_formPosition;
+    return GetFormPosition();
+}
+
+void CWidgetIdsStandart::showEvent(QShowEvent* event)
+{
+    if (!m_formPosition) {
+        CreateAllComponents();
+        // The window's children were shown before this event: the panels show now.
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    }
+    QWidget::showEvent(event);
 }
 
 void CWidgetIdsStandart::InitViewSystem()
@@ -341,9 +370,12 @@ void CWidgetIdsStandart::AnnounceLogin()
                 connect(manager.get(), &levels::PropertyManager::PropertyChanged, m_session.get(),
                     &CIdsObject::PropertyChanged);
         }
-        // The panels read the account's settings, which exist from here on.
-        m_formPosition->Update();
-        m_formInformation->UpdateAccountInfo();
+        // The panels read the account's settings, which exist from here on (panels made later
+        // read them as they are made).
+        if (m_formPosition) {
+            m_formPosition->Update();
+            m_formInformation->UpdateAccountInfo();
+        }
         SendChangeAccount(ZqDealingAddAccount, m_session->GetServerSkillLevel());
         if (m_authorization)
             m_authorization->AuthorizationCompleted();
@@ -451,9 +483,8 @@ void CWidgetIdsStandart::ShowNotWorkTimeGameDialog(int, const QString& text, int
         m_module->InitGameMode(m_session.get());
         return;
     }
-    // The practice-account registration that would start the game mode afterwards is not built.
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("The registration window is missing; the game mode is not started"));
+    // A temporary account registers first; game mode starts when the registration window goes.
+    ShowRegistrationWindow(new Command::SwitchToGameMode(m_session.get()));
 }
 
 void CWidgetIdsStandart::WndStopSession(int kind)
@@ -479,7 +510,7 @@ void CWidgetIdsStandart::ConnectDealClients()
 {
     if (m_deal)
         return;
-    m_deal = std::make_unique<Deal::SessionBridge>(m_session.get(), m_module);
+    m_deal = std::make_unique<Deal::WindowDealSession>(m_session.get(), this, m_module);
     m_sales->SetDealClients(m_deal->GetInstantClient(), m_deal->GetQuoteRequestClient());
 }
 
@@ -639,6 +670,24 @@ void CWidgetIdsStandart::InitCompetitionMode(CIdsObject* session)
 {
     if (m_module)
         m_module->InitCompetitionMode(session);
+}
+
+void CWidgetIdsStandart::InitGameMode(CIdsObject* session)
+{
+    if (m_module)
+        m_module->InitGameMode(session);
+}
+
+void CWidgetIdsStandart::AddLongWaitPriceEvent()
+{
+    if (m_sales)
+        m_sales->AddLonWaitpriceEvent(m_session.get());
+}
+
+QString CWidgetIdsStandart::GetFundingLink() const
+{
+    QString link;
+    return m_module ? m_module->GetAccountUTC(link) : link;
 }
 
 void CWidgetIdsStandart::InstrumentsChanged(CIdsObject* session)

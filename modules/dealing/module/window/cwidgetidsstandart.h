@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/qml/qmlformdialog.h"
+#include "modules/dealing/frontend/dealsession/dealwindow.h"
 #include "modules/dealing/frontend/positions/positionactions.h"
 #include "modules/dealing/frontend/sidepanel/informationactions.h"
 #include "modules/dealing/session/account/stateuserdata.h"
@@ -35,7 +36,7 @@ class CAutoSalesMain;
 }
 namespace Deal {
 class Properties;
-class SessionBridge;
+class WindowDealSession;
 } // namespace Deal
 namespace instruments {
 class Item;
@@ -81,7 +82,8 @@ class Component;
 class CWidgetIdsStandart : public QWidget,
                            public ids::SessionHost,
                            public Gui::PositionActions,
-                           public Gui::InformationActions
+                           public Gui::InformationActions,
+                           public Deal::DealWindow
 {
     Q_OBJECT
 
@@ -102,7 +104,7 @@ public:
     // 16051 of another module; 1 before the first completed login.
     int HandleDealingRequest(const CommonDealingRequest& request);
     // The session as the deal clients see it; null before the first completed login.
-    Deal::SessionBridge* GetDealSession() const { return m_deal.get(); }
+    Deal::WindowDealSession* GetDealSession() const { return m_deal.get(); }
     // The session's sales prompts.
     auto_sales::CAutoSalesMain* GetSalesPrompts() const { return m_sales.get(); }
     void StartGameMode();
@@ -123,10 +125,12 @@ public:
     void ReleaseAuthorizationService();
 
     // The two panels: the positions list (also the parent of the dealing form dialog) and the
-    // account information beside it.
-    Gui::FormPosition* GetFormPosition() const { return m_formPosition; }
+    // account information beside it. They are QML forms, made when the window is first shown or
+    // when a caller first needs one, not with the window: the window is made at start, in a
+    // hidden host, long before the desk that shows it.
+    Gui::FormPosition* GetFormPosition() const;
     QWidget* GetDialogsParent() const;
-    Gui::FormInformation* GetFormInformation() const { return m_formInformation; }
+    Gui::FormInformation* GetFormInformation() const;
     // The position selected in the positions list and its instrument; null without one.
     const CPositionNlf* GetCurrentExPosition() const override;
     const instruments::Item* GetCurrentExInstr() const override;
@@ -144,7 +148,7 @@ public:
     // A deal or position request (64010 codes 0 and 3, the menu's Position item).
     void ShowPositionDialog(const CPositionNlf* position, const instruments::Item* item, bool checkNewDeal,
         const zqdChangeExPos* exPos);
-    void ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item);
+    void ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item) override;
     void ShowDealDialog(
         const CPositionNlf* position, const instruments::Item* item, bool useSelection) override;
     void ShowWizardDialog(const instruments::Item* item);
@@ -168,6 +172,7 @@ public:
     QDialog* GetRegistrationWindow() const { return m_registrationWindow; }
     // False when a registration request is open already; `result` takes the dialog's result.
     bool ShowFormDemoRequestRegistration(bool flag, int& result) override;
+    // The registration window, whose end switches the program to the level.
     void ShowRegistrationForLevel(int level) override;
     void ShowSelectPositionDialog();
     void ShowMainPopupMenu(const QPoint& point);
@@ -190,7 +195,7 @@ public:
     void UpdatePositions();
     void PropertyChanged();
     void SetDefaultInstrument(const QString& name);
-    void SetActivePosition(const QString& name);
+    void SetActivePosition(const QString& name) override;
 
     // The dealing forms' hosts. With an account logged in the dialog's parent is this window;
     // without one a form that may wait is queued (null answer) and any other gets a dialog
@@ -200,7 +205,7 @@ public:
     // A message form over this window, run modally.
     void ShowErrorDialog(int code, const QString& text, int status, const QString& title) override;
     // The market is closed: the notice, with the weekend game mode where the module can start it.
-    void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind);
+    void ShowNotWorkTimeGameDialog(int code, const QString& text, int kind) override;
     // A dealer message, once per id: modeless, queued while no account is logged in.
     void ShowDealerMessage(const QString& text);
     void ShowDealerMessageWindow(unsigned id, const QString& text);
@@ -217,6 +222,7 @@ public:
     int GetModuleMode() const override;
     void ExitGameMode() override;
     void InitCompetitionMode(CIdsObject* session) override;
+    void InitGameMode(CIdsObject* session) override;
     void InstrumentsChanged(CIdsObject* session) override;
     QString Text(const char* key) const override;
     QString BuiltInText(const char* key) const override;
@@ -243,6 +249,10 @@ public:
     void CheckOverTurnMoneyMessage() override;
     void ShowPageGraph(const QString& name) override;
     void CreateGameModeInstant(const QString& login, const QString& password, int operation) override;
+    // What the window's deals show in it.
+    QWidget* DealWindowWidget() override { return this; }
+    void AddLongWaitPriceEvent() override;
+    QString GetFundingLink() const override;
     // The external links of the account: asked from the server, shown by the web controller.
     void StartShowExternalLinkProcess(unsigned short id);
     void ShowExternalLink(unsigned short id, const QString& link) override;
@@ -256,6 +266,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void customEvent(QEvent* event) override;
+    // The panels are made as the window first shows.
+    void showEvent(QShowEvent* event) override;
 
 public slots:
     void ShowDealDlg();
@@ -263,7 +275,7 @@ public slots:
     void ShowCloseDlg();
     void ShowReportDlg();
     void ChangePasswordDlg();
-    void TimeoutRegisterRequest();
+    void TimeoutRegisterRequest() override;
 
 private slots:
     void StartInterfaceIds();
@@ -293,7 +305,7 @@ private:
     // 64010: the form the session asked for.
     void PositionRequest(const events::EventPosition& request);
     void CreateWorkWidget();
-    // A form a later piece of the desk builds: logged by its class name, nothing is shown.
+    // A web window that cannot be made (its library did not load): logged by its class name.
     void LogMissingForm(const char* className) const;
     // The position form requests resolve a missing position to the selected one; false when
     // there is none (the select-position message was shown).
@@ -315,8 +327,8 @@ private:
     std::set<unsigned> m_dealerMessages;
     // The commands of the dealer message forms, kept while the window lives.
     std::vector<std::unique_ptr<Command::ICommand>> m_commands;
-    std::unique_ptr<Deal::SessionBridge> m_deal;
-    // The panels are children of this window.
+    std::unique_ptr<Deal::WindowDealSession> m_deal;
+    // The panels are children of this window; null until they are made.
     Gui::FormPosition* m_formPosition = nullptr;
     Gui::FormInformation* m_formInformation = nullptr;
     QPointer<Gui::QmlFormDialog> m_formDialog;
@@ -331,6 +343,8 @@ private:
     // The one registration or conversion window and the command it runs when it has gone.
     QPointer<QDialog> m_registrationWindow;
     std::unique_ptr<Command::ICommand> m_registrationCommand;
+    // The registration request while it runs, one at a time in this window.
+    QPointer<QDialog> m_registrationRequest;
     // Made with the work widget; its web windows go before the session.
     std::unique_ptr<Controller::Web> m_web;
     // The sales prompts of the session: their worker is joined before the session goes.

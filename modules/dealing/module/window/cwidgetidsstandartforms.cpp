@@ -16,6 +16,7 @@
 #include "modules/dealing/forms/account/formchangepassword.h"
 #include "modules/dealing/forms/account/formchangequotemode.h"
 #include "modules/dealing/forms/account/formreplenish.h"
+#include "modules/dealing/forms/commands/delaytoswitchlevel.h"
 #include "modules/dealing/forms/commands/icommand.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
@@ -25,6 +26,7 @@
 #include "modules/dealing/frontend/changeposition/formchangeposition.h"
 #include "modules/dealing/frontend/close/formclose.h"
 #include "modules/dealing/frontend/deal/forms/formdeal.h"
+#include "modules/dealing/frontend/dealsession/windowdealsession.h"
 #include "modules/dealing/frontend/executed/executedordersmodel.h"
 #include "modules/dealing/frontend/executed/formexecutedorders.h"
 #include "modules/dealing/frontend/limits/formlimit.h"
@@ -32,8 +34,8 @@
 #include "modules/dealing/frontend/sidepanel/forminformation.h"
 #include "modules/dealing/frontend/wizard/formdealwizard.h"
 #include "modules/dealing/module/cidsmodule.h"
+#include "modules/dealing/module/web/formdemowebregistration.h"
 #include "modules/dealing/module/web/weblibrary.h"
-#include "modules/dealing/module/window/dealsessionbridge.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/create/formcreatereport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
@@ -65,7 +67,7 @@ bool InheritsAny(const QObject* object, const char* const* names, size_t count)
 void CWidgetIdsStandart::LogMissingForm(const char* className) const
 {
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("%1 is missing: nothing is shown").arg(QLatin1String(className)));
+        QStringLiteral("%1 is not shown: the web windows did not load").arg(QLatin1String(className)));
 }
 
 const CPositionNlf* CWidgetIdsStandart::GetCurrentExPosition() const
@@ -104,7 +106,7 @@ void CWidgetIdsStandart::ShowForm(Gui::BaseQmlForm* form)
         if (QWidget* mainWindow = CMainWindowModuleWrapper().GetWindow())
             m_formDialog->PlaceToCenter(mainWindow);
     } else {
-        m_formDialog = new Gui::QmlFormDialog(m_formPosition, form);
+        m_formDialog = new Gui::QmlFormDialog(GetFormPosition(), form);
         connect(m_formDialog, &QDialog::accepted, this, &CWidgetIdsStandart::OnFormDialogFinished);
         connect(m_formDialog, &QDialog::rejected, this, &CWidgetIdsStandart::OnFormDialogFinished);
     }
@@ -298,13 +300,13 @@ void CWidgetIdsStandart::ShowStartReport()
 void CWidgetIdsStandart::ShowReportMessage(
     int status, const QString& first, const QString& second, const QString& third)
 {
-    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
+    m_reports->SetParent(GetFormPosition());
     m_reports->ShowReportMessage(status, first, second, third);
 }
 
 void CWidgetIdsStandart::ShowReportWindow(const CReportData& data)
 {
-    m_reports->SetParent(m_formPosition ? static_cast<QWidget*>(m_formPosition) : this);
+    m_reports->SetParent(GetFormPosition());
     m_reports->ShowReportWindow(data);
 }
 
@@ -375,10 +377,15 @@ void CWidgetIdsStandart::ShowRegistrationWindow(Command::ICommand* command)
     }
     if (m_registrationWindow)
         return;
-    Gui::WebWindows* library = IdsModule::WebLibrary::Get();
+    // Without an address that may take the account's password there is no page to show.
     const QString address = m_module ? m_module->LinkForAccountConverting() : QString();
+    if (address.isEmpty()) {
+        ShowErrorDialog(Gui::FormDemoWebRegistration::kNoPageCode, Text("id1362"), 2, QString());
+        return;
+    }
+    Gui::WebWindows* library = IdsModule::WebLibrary::Get();
     Gui::RegistrationWindow* window = library
-        ? library->CreateAccountConverting(m_formPosition, m_session.get(), address, command, this)
+        ? library->CreateAccountConverting(GetFormPosition(), m_session.get(), address, command, this)
         : nullptr;
     if (!window) {
         LogMissingForm("Gui::FormDemoAccountConverting");
@@ -414,22 +421,21 @@ void CWidgetIdsStandart::OnConvertToDemoCompletedSuccessfully()
     m_session->OnConvertToDemoCompletedSuccessfully();
 }
 
-void CWidgetIdsStandart::ShowRegistrationForLevel(int)
+void CWidgetIdsStandart::ShowRegistrationForLevel(int level)
 {
-    ShowRegistrationWindow(nullptr);
+    ShowRegistrationWindow(new Command::DelayToSwitchLevel(m_session.get(), level));
 }
 
 bool CWidgetIdsStandart::ShowFormDemoRequestRegistration(bool forLevels, int& result)
 {
     result = QDialog::Rejected;
-    // One invitation at a time.
-    static bool shown = false;
-    if (shown)
+    // One invitation at a time in each window; the window may go under the wait.
+    if (m_registrationRequest)
         return false;
-    shown = true;
-    auto* form = new Gui::FormDemoRequestRegistration(m_session.get(), forLevels);
-    result = Gui::DialogPresenter::ExecOwned(new Gui::QmlFormDialog(this, form)).value_or(QDialog::Rejected);
-    shown = false;
+    auto* dialog
+        = new Gui::QmlFormDialog(this, new Gui::FormDemoRequestRegistration(m_session.get(), forLevels));
+    m_registrationRequest = dialog;
+    result = Gui::DialogPresenter::ExecOwned(dialog).value_or(QDialog::Rejected);
     return true;
 }
 
@@ -601,14 +607,12 @@ void CWidgetIdsStandart::PropertyChanged()
 
 void CWidgetIdsStandart::SetDefaultInstrument(const QString& name)
 {
-    if (m_formPosition)
-        m_formPosition->SetDefaultInstrument(name);
+    GetFormPosition()->SetDefaultInstrument(name);
 }
 
 void CWidgetIdsStandart::SetActivePosition(const QString& name)
 {
-    if (m_formPosition)
-        m_formPosition->SetActivePosition(name);
+    GetFormPosition()->SetActivePosition(name);
 }
 
 void CWidgetIdsStandart::PositionRequest(const events::EventPosition& request)

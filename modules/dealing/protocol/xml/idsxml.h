@@ -27,7 +27,7 @@ public:
     // Refused once the message has ended. A part that takes the message over MaxBytes ends it
     // as dropped, with no text.
     bool AddPart(const CTerminalXmlReceived& part);
-    // No part yet, or the same process id, code type and sub-note type as the last part.
+    // No part so far, or the same process id, code type and sub-note type as the last part.
     bool IsPacketPart(const CTerminalXmlReceived& part) const;
     bool IsEnded() const { return m_ended; }
     bool IsDropped() const { return m_dropped; }

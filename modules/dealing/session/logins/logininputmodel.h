@@ -42,7 +42,7 @@ public:
     bool IsRememberPassword(const QString& login) const;
     const LoginRecord* GetRecord(const QString& login) const;
     void SetLastLogin(const QString& login) { m_lastLogin = login; }
-    // False when the secret store refused or is missing.
+    // False when the secret store refused or none runs.
     bool CanRememberPasswords() const { return m_canRememberPasswords; }
 
 public slots:

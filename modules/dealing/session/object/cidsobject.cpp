@@ -24,6 +24,7 @@
 #include "modules/dealing/protocol/clistchangeposnlf.h"
 #include "modules/dealing/protocol/clistprice.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/protocol/idsnotetype.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
@@ -81,11 +82,7 @@ CIdsObject::CIdsObject(QWidget* window, ids::SessionHost* host)
     m_reportData.SetSession(this, &m_instruments);
     qRegisterMetaType<CReportData>();
     qRegisterMetaType<RegisterNewAccount>();
-    Ids::DealingSession& links = GetDealingSession();
-    connect(&links, &Ids::DealingSession::SetDataConnect, this, &CIdsObject::OnDataServerConnected);
-    connect(&links, &Ids::DealingSession::SetDealerConnect, this, &CIdsObject::OnDealerServerConnected);
-    connect(&links, &Ids::DealingSession::DataDisconnect, this, &CIdsObject::OnDataServerDisconnected);
-    connect(&links, &Ids::DealingSession::DealerDisconnect, this, &CIdsObject::OnDealerServerDisconnected);
+    // The links' connects and losses reach the overrides below through the base's slots.
     m_linkManager = new IdsVantor::ExternalLinkManager(this);
 }
 
@@ -143,7 +140,7 @@ bool CIdsObject::authorization(const char* login, const char* password, int kind
     }
     const AddressServer* address = ids::IdsModuleServices::AddressForName(login, kind);
     if (!address) {
-        emit ServerReject(0, m_host ? m_host->Text("rrWrongPassword") : QString(), 141);
+        emit ServerReject(0, m_host ? m_host->Text("rrWrongPassword") : QString(), NoteDataLogin);
         return false;
     }
     Ids::DealingSession& links = GetDealingSession();
@@ -152,8 +149,8 @@ bool CIdsObject::authorization(const char* login, const char* password, int kind
     GetLoginData().Clear();
     m_state.SetIsLogingInProcessing(true);
     const int length = body.GetLenBody();
-    links.SendPacketToData(CIdsPacket(141, body.GetBody(), length));
-    links.SendPacketToDealer(CIdsPacket(164, body.GetBody(), length));
+    links.SendPacketToData(CIdsPacket(NoteDataLogin, body.GetBody(), length));
+    links.SendPacketToDealer(CIdsPacket(NoteDealerLogin, body.GetBody(), length));
     links.TryConnect(DataConnect);
     links.TryConnect(DealerConnect);
     GetLoginData().login = Local8(login);
@@ -171,9 +168,10 @@ int CIdsObject::RepeatAuthorization(TypeConnect link)
     const CBodyLogin body(login.constData(), password.constData());
     m_tracker.Init(link);
     if (link == DealerConnect)
-        GetDealingSession().SendPacketToDealer(CIdsPacket(164, body.GetBody(), body.GetLenBody()));
+        GetDealingSession().SendPacketToDealer(
+            CIdsPacket(NoteDealerLogin, body.GetBody(), body.GetLenBody()));
     else
-        GetDealingSession().SendPacketToData(CIdsPacket(141, body.GetBody(), body.GetLenBody()));
+        GetDealingSession().SendPacketToData(CIdsPacket(NoteDataLogin, body.GetBody(), body.GetLenBody()));
     return 0;
 }
 
@@ -216,7 +214,7 @@ void CIdsObject::LoginWithoutRegistration(CIdsStreamPacket& packet)
 
 int CIdsObject::RefreshDataServer()
 {
-    Send(DataConnect, 33, nullptr, 0);
+    Send(DataConnect, NoteRefreshData, nullptr, 0);
     return 0;
 }
 
@@ -277,13 +275,13 @@ void CIdsObject::IdsInitSystemEx(int userId, unsigned short version, TypeConnect
     GetLoginData().userId = userId;
     const packet::Init request(IsReconnect(link));
     if (link == DealerConnect) {
-        Send(DealerConnect, 4, request.Body(), request.Size());
+        Send(DealerConnect, NoteInitRequest, request.Body(), request.Size());
         GetLoginData().dealerProtocolVersion = version;
     } else {
         if (m_state.IsInitialized())
             m_state.SetInitializationLost();
         GetLoginData().dataProtocolVersion = version;
-        Send(DataConnect, 4, request.Body(), request.Size());
+        Send(DataConnect, NoteInitRequest, request.Body(), request.Size());
     }
     if (!m_serverOptions.GetOption(link, 4))
         m_tracker.Recived(
@@ -348,7 +346,7 @@ void CIdsObject::SendTerminalInformation()
     if (!m_state.IsNotInitialized() || !m_serverOptions.GetOption(32))
         return;
     const Information::Platform platform;
-    Send(DataConnect, 217, platform.Body(), platform.Length());
+    Send(DataConnect, NoteTerminalPlatform, platform.Body(), platform.Length());
 }
 
 void CIdsObject::Tracked(initialization::TypePacket step, TypeConnect link)
@@ -399,190 +397,292 @@ void CIdsObject::customEvent(QEvent* event)
     }
 }
 
+// One row a packet type: the member that handles it. Any other type is ignored.
+const CIdsObject::PacketRow* CIdsObject::FindPacketRow(int type)
+{
+    static const PacketRow rows[] = {
+        { NoteLoginUserId, &CIdsObject::OnLoginUserId },
+        { NoteUserInfo, &CIdsObject::OnUserInfo },
+        { NoteDepositChange, &CIdsObject::OnDepositChange },
+        { NotePasswordChanged, &CIdsObject::OnPasswordChanged },
+        { NotePasswordRefused, &CIdsObject::ChangePasswordError },
+        { NoteDealerMessage, &CIdsObject::OnDealerMessage },
+        { NoteServerClosing, &CIdsObject::OnServerClosing },
+        { NoteNewAccount, &CIdsObject::CreateNewAccount },
+        { NoteInstruments, &CIdsObject::ProcessNtInstr },
+        { NoteNotWorkingTime, &CIdsObject::OnNotWorkingTime },
+        { NoteDealAtPriceConfirm, &CIdsObject::OnDealAtPriceConfirm },
+        { NoteOrderConfirm, &CIdsObject::OnOrderConfirmations },
+        { NotePositions, &CIdsObject::OnPositions },
+        { NoteFixedPrice, &CIdsObject::OnFixedPrice },
+        { NoteRejectFirst, &CIdsObject::OnReject },
+        { NoteDepositConfirmed, &CIdsObject::OnDepositConfirmed },
+        { NoteRejectSecond, &CIdsObject::OnReject },
+        { NoteRejectThird, &CIdsObject::OnReject },
+        { NoteRejectFourth, &CIdsObject::OnReject },
+        { NoteUserState, &CIdsObject::SpecialStateClient },
+        { NoteServerVersions, &CIdsObject::OnServerVersions },
+        { NotePositionsMd, &CIdsObject::OnPositions },
+        { NoteDealConfirmations, &CIdsObject::OnDealConfirmations },
+        { NoteOrderConfirmations, &CIdsObject::OnOrderConfirmations },
+        { NoteDealConfirmationsCommission, &CIdsObject::OnDealConfirmations },
+        { NotePositionsMdCommission, &CIdsObject::OnPositions },
+        { NoteDealMode, &CIdsObject::DealMode },
+        { NoteTemporaryAccount, &CIdsObject::OnTemporaryAccount },
+        { NoteInstantConfirm, &CIdsObject::OnInstantConfirm },
+        { NoteLoginAccepted, &CIdsObject::OnLoginAccepted },
+        { NoteInstantReject, &CIdsObject::OnInstantReject },
+        { NoteRequote, &CIdsObject::OnRequote },
+        { NotePositionsInstant, &CIdsObject::OnPositions },
+        { NoteStatementHead, &CIdsObject::OnStatementPacket },
+        { NoteStatementEnd, &CIdsObject::OnStatementPacket },
+        { NoteUserInfoExtended, &CIdsObject::OnUserInfo },
+        { NoteStatementClientName, &CIdsObject::OnStatementPacket },
+        { NoteStatementData, &CIdsObject::OnStatementPacket },
+        { NoteLeverage, &CIdsObject::OnLeverage },
+        { NoteInitBegin, &CIdsObject::OnInitBegin },
+        { NoteInitEnd, &CIdsObject::OnInitEnd },
+        { NoteTraderOptions, &CIdsObject::SetAccountOptions },
+        { NotePositionsLeverage, &CIdsObject::OnPositions },
+        { NoteServiceLevels, &CIdsObject::OnServiceLevels },
+        { NoteUserInfoWithStep, &CIdsObject::OnUserInfo },
+        { NoteDepositChangeDouble, &CIdsObject::OnDepositChange },
+        { NoteDealOptions, &CIdsObject::OnDealOptions },
+        { NoteXmlChunk, &CIdsObject::ProcessXmlPacket },
+        { NoteExternalLink, &CIdsObject::OnExternalLink },
+    };
+    for (const PacketRow& row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
 int CIdsObject::ReciveIDSMessage(CIdsStreamPacket& packet, TypeConnect link)
 {
-    const int type = packet.GetType();
-    switch (type) {
-    case 1:
-        m_state.SetIsLogingInProcessing(false);
-        if (link == DealerConnect) {
-            m_tracker.Recived(initialization::DealerData, link);
-            m_marketRanges.SetDealType(0);
-            m_servers.SetServerVersion(0, DealerConnect);
-            m_instantSupported = false;
-        }
-        IdsInitSystem(packet, link);
-        InitSystemData();
-        break;
-    case 188:
-        LoginWithoutRegistration(packet);
-        break;
-    case 192:
-        m_state.SetIsLogingInProcessing(false);
-        GetLoginData(packet, link);
-        InitSystemData();
-        break;
-    case 5:
-    case 201:
-    case 213:
-        InitUserInfoCommand(type, packet);
-        break;
-    case 35:
-    case 214:
-        ChangeDepoUser(packet, type);
-        break;
-    case 43:
-        emit ChangePasswordOk();
-        break;
-    case 44:
-        m_rejects.InitPacket(packet);
-        emit ChangePasswordFailed(RejectText());
-        m_rejects = CListReject();
-        break;
-    case 47:
-        CreateMessageData(packet);
-        break;
-    case 59:
-        closeConnectForServer();
-        break;
-    case 68:
-        if (packet.GetBody() && packet.GetLenBody() > 0)
-            emit GetNewAccount(RegisterNewAccount { QByteArray(packet.GetBody(), packet.GetLenBody()) });
-        break;
-    case 90:
-        ProcessInstruments(&packet, nullptr, link);
-        break;
-    case 106:
-        m_rejects.InitPacket(packet, 0, 106);
-        SendMessNotWorTime();
-        break;
-    case 150:
-        m_positions.InitPacketEx(packet);
-        PositionsRecived(link);
-        break;
-    case 173:
-        m_positions.InitPacketExMd(packet);
-        PositionsRecived(link);
-        break;
-    case 183:
-        m_positions.InitPacketExMdComm(packet);
-        PositionsRecived(link);
-        break;
-    case 196:
-        m_positions.InitPacketExIE(packet);
-        PositionsRecived(link);
-        break;
-    case 209:
-        m_positions.InitPacketLeverage(packet);
-        PositionsRecived(link);
-        break;
-    case 160:
-    case 165:
-    case 166:
-    case 167:
-        m_rejects.InitPacket(packet);
-        RejectServers(type);
-        break;
-    case 194:
-        m_rejects.InitPacketInstant(packet);
-        RejectServersInstant(194);
-        break;
-    case 148:
-        if (packet.GetLenBody() >= DealAtPriceConfirmSize)
-            emit DealConfirmed(
-                CChangePosNlf::FromMdAdd(reinterpret_cast<const unsigned char*>(packet.GetBody())));
-        break;
-    case 191:
-        if (packet.GetLenBody() >= InstantConfirmSize)
-            emit DealConfirmed(
-                CChangePosNlf::FromInstantConfirm(reinterpret_cast<const unsigned char*>(packet.GetBody())));
-        break;
-    case 178:
-    case 180: {
-        CListChangePosNlf confirmations(this);
-        if (type == 178)
-            confirmations.InitPacketEx(packet);
-        else
-            confirmations.InitPacketExComm(packet);
-        ChangePos(confirmations);
-        break;
-    }
-    case 149:
-    case 179: {
-        CListChangePosNlf orders(this);
-        if (type == 149)
-            orders.InitPacket(packet);
-        else
-            orders.InitPacketEx(packet);
-        ChangeOrder(orders);
-        break;
-    }
-    case 195:
-        m_requote = QByteArray(packet.GetBody(), packet.GetLenBody());
-        emit RequoteReceived(m_requote);
-        break;
-    case 151: {
-        CListPrice prices;
-        prices.InitPacket(this, packet);
-        CPrice price;
-        if (prices.GetPrice(price))
-            emit DealPriceReceived(price);
-        break;
-    }
-    case 163:
-        emit ChangeDepoConfirm();
-        break;
-    case 170:
-        emit UserStateInfoReceived(stateuser::Packet(packet).GetData());
-        break;
-    case 172:
-        m_servers.InitPacket(packet, link);
-        break;
-    case 185:
-        DealMode(packet, link);
-        break;
-    case 205:
-        DoLeverage(packet);
-        break;
-    case 206:
-        m_tracker.InitBegin(link);
-        break;
-    case 207:
-        m_tracker.InitEnd(link);
-        InitSystemData();
-        break;
-    case 208:
-        m_traderOptions.SetOptions(packet.GetBody(), packet.GetLenBody());
-        emit TraderOptionsReceived();
-        if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
-            emit TraderOptionsChanged();
-        break;
-    case 212:
-        SetServiceLevels(packet);
-        break;
-    case 215:
-        m_dealOptions.fill<dealOptions::Packet::DealInitControl>(packet.GetBody(), packet.GetLenBody());
-        emit DealOptionsChanged();
-        break;
-    case 216:
-        ProcessXmlPacket(packet, link);
-        break;
-    case 221:
-        ExternalLinkReceived(packet);
-        break;
-    case 198:
-    case 199:
-    case 202:
-    case 203:
-        KeepReportPacket(packet);
-        break;
-    default:
-        break;
-    }
+    if (const PacketRow* row = FindPacketRow(packet.GetType()))
+        (this->*row->handler)(packet, link);
     return 0;
 }
 
-void CIdsObject::ProcessInstruments(
+void CIdsObject::OnLoginUserId(CIdsStreamPacket& packet, TypeConnect link)
+{
+    m_state.SetIsLogingInProcessing(false);
+    if (link == DealerConnect) {
+        m_tracker.Recived(initialization::DealerData, link);
+        m_marketRanges.SetDealType(0);
+        m_servers.SetServerVersion(0, DealerConnect);
+        m_instantSupported = false;
+    }
+    IdsInitSystem(packet, link);
+    InitSystemData();
+}
+
+void CIdsObject::OnTemporaryAccount(CIdsStreamPacket& packet, TypeConnect)
+{
+    LoginWithoutRegistration(packet);
+}
+
+void CIdsObject::OnLoginAccepted(CIdsStreamPacket& packet, TypeConnect link)
+{
+    m_state.SetIsLogingInProcessing(false);
+    GetLoginData(packet, link);
+    InitSystemData();
+}
+
+void CIdsObject::OnUserInfo(CIdsStreamPacket& packet, TypeConnect)
+{
+    InitUserInfoCommand(packet.GetType(), packet);
+}
+
+void CIdsObject::OnDepositChange(CIdsStreamPacket& packet, TypeConnect)
+{
+    ChangeDepoUser(packet, packet.GetType());
+}
+
+void CIdsObject::OnPasswordChanged(CIdsStreamPacket&, TypeConnect)
+{
+    emit ChangePasswordOk();
+}
+
+void CIdsObject::ChangePasswordError(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_rejects.InitPacket(packet);
+    emit ChangePasswordFailed(RejectText());
+    m_rejects = CListReject();
+}
+
+void CIdsObject::OnDealerMessage(CIdsStreamPacket& packet, TypeConnect)
+{
+    CreateMessageData(packet);
+}
+
+void CIdsObject::OnServerClosing(CIdsStreamPacket&, TypeConnect)
+{
+    closeConnectForServer();
+}
+
+void CIdsObject::CreateNewAccount(CIdsStreamPacket& packet, TypeConnect)
+{
+    if (packet.GetBody() && packet.GetLenBody() > 0)
+        emit GetNewAccount(RegisterNewAccount { QByteArray(packet.GetBody(), packet.GetLenBody()) });
+}
+
+void CIdsObject::ProcessNtInstr(CIdsStreamPacket& packet, TypeConnect link)
+{
+    ProcessInstrumentsPacket(&packet, nullptr, link);
+}
+
+void CIdsObject::OnNotWorkingTime(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_rejects.InitPacket(packet, 0, NoteNotWorkingTime);
+    SendMessNotWorTime();
+}
+
+// The position lists of the five body layouts.
+void CIdsObject::OnPositions(CIdsStreamPacket& packet, TypeConnect link)
+{
+    switch (packet.GetType()) {
+    case NotePositions:
+        m_positions.InitPacketEx(packet);
+        break;
+    case NotePositionsMd:
+        m_positions.InitPacketExMd(packet);
+        break;
+    case NotePositionsMdCommission:
+        m_positions.InitPacketExMdComm(packet);
+        break;
+    case NotePositionsInstant:
+        m_positions.InitPacketExIE(packet);
+        break;
+    default:
+        m_positions.InitPacketLeverage(packet);
+        break;
+    }
+    PositionsRecived(link);
+}
+
+void CIdsObject::OnReject(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_rejects.InitPacket(packet);
+    RejectServers(packet.GetType());
+}
+
+void CIdsObject::OnInstantReject(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_rejects.InitPacketInstant(packet);
+    RejectServersInstant(NoteInstantReject);
+}
+
+void CIdsObject::OnDealAtPriceConfirm(CIdsStreamPacket& packet, TypeConnect)
+{
+    if (packet.GetLenBody() >= DealAtPriceConfirmSize)
+        emit DealConfirmed(
+            CChangePosNlf::FromMdAdd(reinterpret_cast<const unsigned char*>(packet.GetBody())));
+}
+
+void CIdsObject::OnInstantConfirm(CIdsStreamPacket& packet, TypeConnect)
+{
+    if (packet.GetLenBody() >= InstantConfirmSize)
+        emit DealConfirmed(
+            CChangePosNlf::FromInstantConfirm(reinterpret_cast<const unsigned char*>(packet.GetBody())));
+}
+
+void CIdsObject::OnDealConfirmations(CIdsStreamPacket& packet, TypeConnect)
+{
+    CListChangePosNlf confirmations(this);
+    if (packet.GetType() == NoteDealConfirmations)
+        confirmations.InitPacketEx(packet);
+    else
+        confirmations.InitPacketExComm(packet);
+    ChangePos(confirmations);
+}
+
+void CIdsObject::OnOrderConfirmations(CIdsStreamPacket& packet, TypeConnect)
+{
+    CListChangePosNlf orders(this);
+    if (packet.GetType() == NoteOrderConfirm)
+        orders.InitPacket(packet);
+    else
+        orders.InitPacketEx(packet);
+    ChangeOrder(orders);
+}
+
+void CIdsObject::OnRequote(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_requote = QByteArray(packet.GetBody(), packet.GetLenBody());
+    emit RequoteReceived(m_requote);
+}
+
+void CIdsObject::OnFixedPrice(CIdsStreamPacket& packet, TypeConnect)
+{
+    CListPrice prices;
+    prices.InitPacket(this, packet);
+    CPrice price;
+    if (prices.GetPrice(price))
+        emit DealPriceReceived(price);
+}
+
+void CIdsObject::OnDepositConfirmed(CIdsStreamPacket&, TypeConnect)
+{
+    emit ChangeDepoConfirm();
+}
+
+void CIdsObject::SpecialStateClient(CIdsStreamPacket& packet, TypeConnect)
+{
+    emit UserStateInfoReceived(stateuser::Packet(packet).GetData());
+}
+
+void CIdsObject::OnServerVersions(CIdsStreamPacket& packet, TypeConnect link)
+{
+    m_servers.InitPacket(packet, link);
+}
+
+void CIdsObject::OnLeverage(CIdsStreamPacket& packet, TypeConnect)
+{
+    DoLeverage(packet);
+}
+
+void CIdsObject::OnInitBegin(CIdsStreamPacket&, TypeConnect link)
+{
+    m_tracker.InitBegin(link);
+}
+
+void CIdsObject::OnInitEnd(CIdsStreamPacket&, TypeConnect link)
+{
+    m_tracker.InitEnd(link);
+    InitSystemData();
+}
+
+void CIdsObject::SetAccountOptions(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_traderOptions.SetOptions(packet.GetBody(), packet.GetLenBody());
+    emit TraderOptionsReceived();
+    if (m_tracker.IsInit() && m_tracker.IsInitializationReady())
+        emit TraderOptionsChanged();
+}
+
+void CIdsObject::OnServiceLevels(CIdsStreamPacket& packet, TypeConnect)
+{
+    SetServiceLevels(packet);
+}
+
+void CIdsObject::OnDealOptions(CIdsStreamPacket& packet, TypeConnect)
+{
+    m_dealOptions.fill<dealOptions::Packet::DealInitControl>(packet.GetBody(), packet.GetLenBody());
+    emit DealOptionsChanged();
+}
+
+void CIdsObject::OnExternalLink(CIdsStreamPacket& packet, TypeConnect)
+{
+    ExternalLinkReceived(packet);
+}
+
+void CIdsObject::OnStatementPacket(CIdsStreamPacket& packet, TypeConnect)
+{
+    KeepReportPacket(packet);
+}
+
+void CIdsObject::ProcessInstrumentsPacket(
     const CIdsStreamPacket* packet, const Packet::IdsXml* message, TypeConnect link)
 {
     if (packet)
@@ -599,9 +699,9 @@ void CIdsObject::ProcessInstruments(
 
 void CIdsObject::InitUserInfoCommand(int type, CIdsStreamPacket& packet)
 {
-    if (type == 5)
+    if (type == NoteUserInfo)
         m_userInfo.InitSimplePacket(packet);
-    else if (type == 201)
+    else if (type == NoteUserInfoExtended)
         m_userInfo.InitExtendedPacket(packet);
     else
         m_userInfo.InitUserInfoWithStep(packet);
@@ -622,11 +722,11 @@ void CIdsObject::UserInformationArrived()
 void CIdsObject::ChangeDepoUser(CIdsStreamPacket& packet, int type)
 {
     const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
-    if (type == 35 && body.Has(0, 4)) {
+    if (type == NoteDepositChange && body.Has(0, 4)) {
         ChangeDepo change;
         change.deposit = body.F32(0);
         m_userInfo.ChangeDepoUser(change);
-    } else if (type == 214 && body.Has(0, 8)) {
+    } else if (type == NoteDepositChangeDouble && body.Has(0, 8)) {
         ChangeDepoDouble change;
         change.deposit = body.F64(0);
         m_userInfo.ChangeDepoUserDouble(change);
@@ -863,104 +963,148 @@ void CIdsObject::ProcessXmlPacket(CIdsStreamPacket& chunk, TypeConnect link)
         ReciveIDSMessage(message, chunk, link);
 }
 
+// One row an XML sub-type: the member that handles the finished message. Any other sub-type is
+// ignored.
+const CIdsObject::XmlRow* CIdsObject::FindXmlRow(int subType)
+{
+    static const XmlRow rows[] = {
+        { SubNoteReject, &CIdsObject::ProcessXmlRejectMessage },
+        { SubNoteUserInfo, &CIdsObject::ProcessXmlUserInfo },
+        { SubNotePositions, &CIdsObject::ProcessXmlPositions },
+        { SubNoteSkillLevel, &CIdsObject::ProcessXmlSkillLevel },
+        { SubNoteChangeIsStudy, &CIdsObject::ProcessXmlStudyAnswer },
+        { SubNoteConvertToDemoValidationError, &CIdsObject::ProcessXmlConvertToDemoValidationError },
+        { SubNotePassStudy, &CIdsObject::ProcessXmlStudyPassed },
+        { SubNoteWWWLink, &CIdsObject::ProcessXmlWWWLink },
+        { SubNoteUserState, &CIdsObject::ProcessXmlUserStateInfo },
+        { SubNoteDealConfirmation, &CIdsObject::ProcessXmlDealConfirmation },
+        { SubNoteInstantRequote, &CIdsObject::ProcessXmlInstantRequote },
+        { SubNoteReportHeader, &CIdsObject::ProcessXmlReportHeaderVantor },
+        { SubNoteInstruments, &CIdsObject::ProcessXmlInstruments },
+        { SubNoteFixPrice, &CIdsObject::ProcessXmlFixPrice },
+        { SubNoteMarginCalculateConfig, &CIdsObject::ProcessXmlMarginCalculateConfig },
+        { SubNoteReportReply, &CIdsObject::ProcessXmlReportReply },
+        { SubNoteOrderConfirm, &CIdsObject::ProcessXmlOrderConfirm },
+        { SubNoteMessage, &CIdsObject::ProcessXmlMessage },
+    };
+    for (const XmlRow& row : rows)
+        if (row.subType == subType)
+            return &row;
+    return nullptr;
+}
+
 int CIdsObject::ReciveIDSMessage(
     std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk, TypeConnect link)
 {
     if (!message)
         return 0;
-    switch (message->GetSubNodeType()) {
-    case 1:
-        ProcessXmlRejectMessage(message, lastChunk);
-        break;
-    case 2:
-        ProcessXmlUserInfo(*message);
-        break;
-    case 3:
-        m_positions.Init(*message);
-        m_positions.sortForTime();
-        PositionsRecived(link);
-        break;
-    case 4:
-        ProcessXmlSkillLevelInfo(*message);
-        break;
-    case 5:
-        ProcessXmlChangeIsStudy(message);
-        break;
-    case 6:
-        if (message->IsAnswerOnRequest())
-            emit ConvertToDemoValidationError(message->GetParsedXml());
-        break;
-    case 7:
-        ProcessXmlPassStudy();
-        break;
-    case 11:
-        ProcessXmlWWWLink(*message);
-        break;
-    case 13:
-        emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
-        break;
-    case 17: {
-        CListChangePosNlf confirmations(this);
-        confirmations.InitPacket(*message);
-        ChangePos(confirmations);
-        break;
-    }
-    case 23: {
-        CListPrice prices;
-        prices.InitPacket(this, *message);
-        CPrice price;
-        if (prices.GetPrice(price))
-            emit DealPriceReceived(price);
-        break;
-    }
-    case 27: {
-        CListChangePosNlf orders(this);
-        orders.ProcessXmlOrderConfirm(*message);
-        ChangeOrder(orders);
-        break;
-    }
-    case 18:
-        emit XmlRequoteReceived(message->GetParsedXml(), message->GetProcessId());
-        break;
-    case 21:
-    case 26: {
-        // The newest document of each kind.
-        const int kind = message->GetSubNodeType();
-        m_reportDocuments.erase(std::remove_if(m_reportDocuments.begin(), m_reportDocuments.end(),
-                                    [kind](const ReportPacket& kept) { return kept.type == kind; }),
-            m_reportDocuments.end());
-        m_reportDocuments.push_back({ kind, message->GetXml().toUtf8() });
-        try {
-            if (kind == 21) {
-                m_reportData.InitReportHeader(*message);
-            } else {
-                CReportData report;
-                report.SetSession(this, &m_instruments);
-                report.GetHtmlFromXmlPacket(*message);
-                emit HtmlReportReceived(report);
-            }
-        } catch (const std::exception& e) {
-            LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
-        }
-        break;
-    }
-    case 22:
-        ProcessInstruments(nullptr, message.get(), link);
-        break;
-    case 24:
-        ProcessXmlMarginCalculateConfig(*message);
-        break;
-    case 28:
-        ProcessXmlMessage(*message);
-        break;
-    default:
-        break;
-    }
+    if (const XmlRow* row = FindXmlRow(message->GetSubNodeType()))
+        (this->*row->handler)(message, lastChunk, link);
     return 0;
 }
 
-void CIdsObject::ProcessXmlRejectMessage(
-    std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk)
+void CIdsObject::ProcessXmlPositions(XmlMessage& message, const CIdsStreamPacket&, TypeConnect link)
+{
+    m_positions.Init(*message);
+    m_positions.sortForTime();
+    PositionsRecived(link);
+}
+
+void CIdsObject::ProcessXmlSkillLevel(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    ProcessXmlSkillLevelInfo(*message);
+}
+
+void CIdsObject::ProcessXmlStudyAnswer(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    ProcessXmlChangeIsStudy(message);
+}
+
+void CIdsObject::ProcessXmlConvertToDemoValidationError(
+    XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    if (message->IsAnswerOnRequest())
+        emit ConvertToDemoValidationError(message->GetParsedXml());
+}
+
+void CIdsObject::ProcessXmlStudyPassed(XmlMessage&, const CIdsStreamPacket&, TypeConnect)
+{
+    ProcessXmlPassStudy();
+}
+
+void CIdsObject::ProcessXmlUserStateInfo(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    emit UserStateInfoReceived(stateuser::Packet(*message).GetData());
+}
+
+void CIdsObject::ProcessXmlDealConfirmation(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    CListChangePosNlf confirmations(this);
+    confirmations.InitPacket(*message);
+    ChangePos(confirmations);
+}
+
+void CIdsObject::ProcessXmlInstantRequote(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    emit XmlRequoteReceived(message->GetParsedXml(), message->GetProcessId());
+}
+
+// The statement header (21) and reply (26): the newest document of each kind is kept.
+void CIdsObject::KeepReportDocument(const Packet::IdsXml& message)
+{
+    const int kind = message.GetSubNodeType();
+    m_reportDocuments.erase(std::remove_if(m_reportDocuments.begin(), m_reportDocuments.end(),
+                                [kind](const ReportPacket& kept) { return kept.type == kind; }),
+        m_reportDocuments.end());
+    m_reportDocuments.push_back({ kind, message.GetXml().toUtf8() });
+}
+
+// A document that cannot be read is dropped; the statement keeps what it had.
+void CIdsObject::ProcessXmlReportHeaderVantor(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    KeepReportDocument(*message);
+    try {
+        m_reportData.InitReportHeader(*message);
+    } catch (const std::exception& e) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CIdsObject::ProcessXmlReportReply(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    KeepReportDocument(*message);
+    try {
+        CReportData report;
+        report.SetSession(this, &m_instruments);
+        report.GetHtmlFromXmlPacket(*message);
+        emit HtmlReportReceived(report);
+    } catch (const std::exception& e) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CIdsObject::ProcessXmlInstruments(XmlMessage& message, const CIdsStreamPacket&, TypeConnect link)
+{
+    ProcessInstrumentsPacket(nullptr, message.get(), link);
+}
+
+void CIdsObject::ProcessXmlFixPrice(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    CListPrice prices;
+    prices.InitPacket(this, *message);
+    CPrice price;
+    if (prices.GetPrice(price))
+        emit DealPriceReceived(price);
+}
+
+void CIdsObject::ProcessXmlOrderConfirm(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
+{
+    CListChangePosNlf orders(this);
+    orders.ProcessXmlOrderConfirm(*message);
+    ChangeOrder(orders);
+}
+
+void CIdsObject::ProcessXmlRejectMessage(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect)
 {
     const Common::CSettings& tree = message->GetParsedXml();
     const bool close = tree.GetAttribute<int>(QStringLiteral("IsCloseSession"), 0) == 1;
@@ -974,25 +1118,25 @@ void CIdsObject::ProcessXmlRejectMessage(
         StopIdsSession(CloseBySession, QString(), QString());
 }
 
-void CIdsObject::ProcessXmlUserInfo(const Packet::IdsXml& message)
+void CIdsObject::ProcessXmlUserInfo(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
 {
     const int before = m_userInfo.GetAccountType();
-    m_userInfo.Init(message.GetParsedXml());
+    m_userInfo.Init(message->GetParsedXml());
     UserInformationArrived();
     if (before == 1 && m_userInfo.GetAccountType() == 2)
         OnConvertToDemoCompletedSuccessfully();
 }
 
-void CIdsObject::ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message)
+void CIdsObject::ProcessXmlMarginCalculateConfig(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
 {
-    const Common::CSettings& tree = message.GetParsedXml();
+    const Common::CSettings& tree = message->GetParsedXml();
     m_margin = NewLeverageManager(*this);
     m_margin->Initialize(Leverage::CIdsVantorXmlLeverageInitInterface(tree));
 }
 
-void CIdsObject::ProcessXmlMessage(const Packet::IdsXml& message)
+void CIdsObject::ProcessXmlMessage(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
 {
-    const Common::CSettings& tree = message.GetParsedXml();
+    const Common::CSettings& tree = message->GetParsedXml();
     const QString id = tree.GetAttribute<QString>(QStringLiteral("MessageId"), QString());
     const int type = tree.GetAttribute<int>(QStringLiteral("MessageType"), 0);
     emit DealerMessageXml(
@@ -1002,13 +1146,13 @@ void CIdsObject::ProcessXmlMessage(const Packet::IdsXml& message)
     Common::CSettingsIO reply(Common::CSettings::Create, QStringLiteral("P"));
     reply.SetAttribute(QStringLiteral("MessageId"), id);
     reply.SetAttribute<int>(QStringLiteral("MessageType"), type);
-    GetDealingSession().SendXmlPacketToData(reply, 29, 0);
+    GetDealingSession().SendXmlPacketToData(reply, SubNoteMessageReply, 0);
 }
 
-void CIdsObject::ProcessXmlWWWLink(const Packet::IdsXml& message)
+void CIdsObject::ProcessXmlWWWLink(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
 {
-    const Common::CSettings& tree = message.GetParsedXml();
-    if (!message.IsAnswerOnRequest() || !tree.IsAttribute(QStringLiteral("Link")))
+    const Common::CSettings& tree = message->GetParsedXml();
+    if (!message->IsAnswerOnRequest() || !tree.IsAttribute(QStringLiteral("Link")))
         return;
     emit ExternalLinkWasObtained(
         static_cast<unsigned short>(tree.GetAttribute<int>(QStringLiteral("LinkType"), 0)),
@@ -1021,21 +1165,21 @@ void CIdsObject::KeepReportPacket(const CIdsStreamPacket& packet)
 {
     const int type = packet.GetType();
     // A head starts a new statement; frames before a head or after an end belong to none.
-    if (type == 198)
+    if (type == NoteStatementHead)
         m_reportPackets.clear();
-    else if (m_reportPackets.empty() || m_reportPackets.back().type == 199)
+    else if (m_reportPackets.empty() || m_reportPackets.back().type == NoteStatementEnd)
         return;
     m_reportPackets.push_back(
         { type, QByteArray(packet.GetBody(), packet.GetBody() ? packet.GetLenBody() : 0) });
     try {
         switch (type) {
-        case 198:
+        case NoteStatementHead:
             m_reportData.InitHeadPacket_TW(packet, this);
             break;
-        case 202:
+        case NoteStatementClientName:
             m_reportData.InitFio_TW(packet);
             break;
-        case 203:
+        case NoteStatementData:
             m_reportData.InitDataPacket_TW(packet);
             break;
         default:

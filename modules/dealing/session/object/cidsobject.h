@@ -471,7 +471,8 @@ private:
     void AuthorizationSuccess();
     void SendTerminalInformation();
     void Tracked(initialization::TypePacket step, TypeConnect link);
-    void ProcessInstruments(const CIdsStreamPacket* packet, const Packet::IdsXml* message, TypeConnect link);
+    void ProcessInstrumentsPacket(
+        const CIdsStreamPacket* packet, const Packet::IdsXml* message, TypeConnect link);
     void InitUserInfoCommand(int type, CIdsStreamPacket& packet);
     void UserInformationArrived();
     void PositionsRecived(TypeConnect link);
@@ -488,12 +489,79 @@ private:
     void CloseForReject(const QString& text, int code, int packetType);
     void SendMessNotWorTime();
     void SendDelayMessNotWorTime();
+    // The dispatch of the frames: one row a packet type, each naming its handler.
+    using PacketHandler = void (CIdsObject::*)(CIdsStreamPacket& packet, TypeConnect link);
+    struct PacketRow
+    {
+        int type;
+        PacketHandler handler;
+    };
+    static const PacketRow* FindPacketRow(int type);
+    void OnLoginUserId(CIdsStreamPacket& packet, TypeConnect link);
+    void OnTemporaryAccount(CIdsStreamPacket& packet, TypeConnect link);
+    void OnLoginAccepted(CIdsStreamPacket& packet, TypeConnect link);
+    void OnUserInfo(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDepositChange(CIdsStreamPacket& packet, TypeConnect link);
+    void OnPasswordChanged(CIdsStreamPacket& packet, TypeConnect link);
+    void ChangePasswordError(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDealerMessage(CIdsStreamPacket& packet, TypeConnect link);
+    void OnServerClosing(CIdsStreamPacket& packet, TypeConnect link);
+    void CreateNewAccount(CIdsStreamPacket& packet, TypeConnect link);
+    void ProcessNtInstr(CIdsStreamPacket& packet, TypeConnect link);
+    void OnNotWorkingTime(CIdsStreamPacket& packet, TypeConnect link);
+    void OnPositions(CIdsStreamPacket& packet, TypeConnect link);
+    void OnReject(CIdsStreamPacket& packet, TypeConnect link);
+    void OnInstantReject(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDealAtPriceConfirm(CIdsStreamPacket& packet, TypeConnect link);
+    void OnInstantConfirm(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDealConfirmations(CIdsStreamPacket& packet, TypeConnect link);
+    void OnOrderConfirmations(CIdsStreamPacket& packet, TypeConnect link);
+    void OnRequote(CIdsStreamPacket& packet, TypeConnect link);
+    void OnFixedPrice(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDepositConfirmed(CIdsStreamPacket& packet, TypeConnect link);
+    void SpecialStateClient(CIdsStreamPacket& packet, TypeConnect link);
+    void OnServerVersions(CIdsStreamPacket& packet, TypeConnect link);
+    void OnLeverage(CIdsStreamPacket& packet, TypeConnect link);
+    void OnInitBegin(CIdsStreamPacket& packet, TypeConnect link);
+    void OnInitEnd(CIdsStreamPacket& packet, TypeConnect link);
+    void SetAccountOptions(CIdsStreamPacket& packet, TypeConnect link);
+    void OnServiceLevels(CIdsStreamPacket& packet, TypeConnect link);
+    void OnDealOptions(CIdsStreamPacket& packet, TypeConnect link);
+    void OnExternalLink(CIdsStreamPacket& packet, TypeConnect link);
+    void OnStatementPacket(CIdsStreamPacket& packet, TypeConnect link);
     void ProcessXmlPacket(CIdsStreamPacket& chunk, TypeConnect link);
-    void ProcessXmlRejectMessage(std::unique_ptr<Packet::IdsXml>& message, const CIdsStreamPacket& lastChunk);
-    void ProcessXmlUserInfo(const Packet::IdsXml& message);
-    void ProcessXmlMarginCalculateConfig(const Packet::IdsXml& message);
-    void ProcessXmlMessage(const Packet::IdsXml& message);
-    void ProcessXmlWWWLink(const Packet::IdsXml& message);
+    // The dispatch of the finished XML messages: one row a sub-note type.
+    using XmlMessage = std::unique_ptr<Packet::IdsXml>;
+    using XmlHandler
+        = void (CIdsObject::*)(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    struct XmlRow
+    {
+        int subType;
+        XmlHandler handler;
+    };
+    static const XmlRow* FindXmlRow(int subType);
+    void ProcessXmlRejectMessage(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlUserInfo(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlPositions(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlSkillLevel(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlStudyAnswer(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlConvertToDemoValidationError(
+        XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlStudyPassed(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlWWWLink(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlUserStateInfo(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlDealConfirmation(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlInstantRequote(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void KeepReportDocument(const Packet::IdsXml& message);
+    void ProcessXmlReportHeaderVantor(
+        XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlReportReply(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlInstruments(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlFixPrice(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlMarginCalculateConfig(
+        XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlOrderConfirm(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
+    void ProcessXmlMessage(XmlMessage& message, const CIdsStreamPacket& lastChunk, TypeConnect link);
     void ReportLink(TypeConnect link, const char* address);
     void ProcessXmlSkillLevelInfo(const Packet::IdsXml& message);
     void ProcessXmlChangeIsStudy(std::unique_ptr<Packet::IdsXml>& message) override;

@@ -136,8 +136,9 @@ void CIdsObject::SwitchLevelAfterRegistration(zqdDelaySwitchLevel* record) const
         record->needLogin = 1;
         return;
     }
+    // The offer that says the other levels need a practice account.
     int result = 0;
-    if (m_host && m_host->ShowFormDemoRequestRegistration(false, result) && result == 1)
+    if (m_host && m_host->ShowFormDemoRequestRegistration(true, result) && result == 1)
         m_host->ShowRegistrationForLevel(record->level);
 }
 

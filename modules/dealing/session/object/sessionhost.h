@@ -84,6 +84,8 @@ public:
     virtual bool ShowFormDemoRequestRegistration(bool, int&) { return false; }
     // The registration window, which switches the program to the level when it is done.
     virtual void ShowRegistrationForLevel(int) { }
+    // The module moves the session to game mode, when it may start it.
+    virtual void InitGameMode(CIdsObject*) { }
     // Shows the link of a kind the server handed out.
     virtual void ShowExternalLink(unsigned short, const QString&) { }
     // A game-mode statistics operation of the account (2: a deal made in game mode).

@@ -1,27 +1,21 @@
 #pragma once
 
 #include "modules/dealing/session/sounds/soundplayer.h"
-
-#include <QObject>
-
-class QSoundEffect;
+#include "services/sound/soundplayer.h"
 
 namespace sounds {
 
-// Plays WAV files with Qt Multimedia; a new sound stops the one still playing.
-class SoundEffectPlayer : public QObject, public SoundPlayer
+// Plays WAV files through the terminal's sound player (Qt Multimedia, mapped with the first
+// sound); a new sound stops the one still playing.
+class SoundEffectPlayer : public SoundPlayer
 {
-    Q_OBJECT
 public:
-    explicit SoundEffectPlayer(QObject* parent = nullptr);
-    ~SoundEffectPlayer() override;
-
-    void Play(const QString& path) override;
+    void Play(const QString& path) override { m_player.Play(path); }
     // The file last asked for, empty before the first.
-    QString Source() const;
+    QString Source() const { return m_player.Source(); }
 
 private:
-    QSoundEffect* m_effect;
+    Sound::Player m_player;
 };
 
 } // namespace sounds

@@ -6,7 +6,8 @@ Logs each request line and its headers.
   /second.html  a plain page
   /close.html   a page whose script writes the window's close command to the console
   /status/<n>   a page answered with status n
-  /register/... a registration page with a cookie; under /register/confirm it confirms
+  /register/... a registration page with a cookie; under /register/confirm it confirms; a POST
+                to it logs its body as a "body:" line
 With a certificate and key as third and fourth arguments it speaks HTTPS.
 Prints its port on the first line of standard output.
 """
@@ -25,10 +26,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        self.answer("GET", "")
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        self.answer("POST", self.rfile.read(length).decode("latin-1"))
+
+    def answer(self, method, body):
         with open(log_path, "a") as log:
-            log.write("GET " + self.path + "\n")
+            log.write(method + " " + self.path + "\n")
             for key, value in self.headers.items():
                 log.write("  " + key + ": " + value + "\n")
+            if method == "POST":
+                log.write("  body: " + body + "\n")
         port = self.server.server_address[1]
         code = 200
         extra = []

@@ -173,8 +173,8 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    // The registration page opens with the login and password encoded into its query; only a
-    // confirming answer of the registration host confirms.
+    // The registration page opens with the login and password encoded into the body of a POST;
+    // only a confirming answer of the registration host confirms.
     void registrationPage_data()
     {
         QTest::addColumn<QString>("path");
@@ -199,8 +199,13 @@ private slots:
         QVERIFY(!window.IsWaiting());
         // The view's request and the one beside it.
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests().size(), 2, 30000);
-        const QByteArray line = m_server.requests().first().split('\n').first();
-        QCOMPARE(line, "GET " + path.toLatin1() + "&login=demo%201%26x&password=p%40ss%231%2B");
+        for (const QByteArray& request : m_server.requests()) {
+            QCOMPARE(request.split('\n').first(), "POST " + path.toLatin1());
+            QVERIFY2(
+                request.contains("\nbody: login=demo%201%26x&password=p%40ss%231%2B"), request.constData());
+            QVERIFY2(
+                request.contains("Content-Type: application/x-www-form-urlencoded"), request.constData());
+        }
         if (confirmed)
             QTRY_COMPARE_WITH_TIMEOUT(confirms.size(), 1, 30000);
         QTest::qWait(200);
@@ -262,6 +267,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 1, 30000);
         QCOMPARE(statuses.first().at(1).toInt(), 0);
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // An address that may not take the account's password gets nothing: no page, no request.
+    void registrationPageRefusesAnUnsafeAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("http elsewhere") << "http://192.0.2.1/register?lang=en";
+        QTest::newRow("another scheme") << "file:///tmp/register.html";
+        QTest::newRow("empty") << "";
+    }
+    void registrationPageRefusesAnUnsafeAddress()
+    {
+        QFETCH(QString, address);
+        ErrorSink sink;
+        Gui::FormDemoAccountConverting window(nullptr, nullptr, address, nullptr, &sink);
+        QSignalSpy started(window.GetWebView(), &QWebEngineView::loadStarted);
+        window.show();
+        window.ShowRegistrationPage(QStringLiteral("demo"), QStringLiteral("pw"));
+        QTest::qWait(300);
+        QCOMPARE(started.size(), 0);
+        QVERIFY(window.GetWebView()->url().isEmpty());
+        QVERIFY(window.GetLogin().isEmpty() && window.GetPassword().isEmpty());
     }
 
     // A lost connection of the registration page closes its window and tells the dealing window.

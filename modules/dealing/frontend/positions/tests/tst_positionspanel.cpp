@@ -499,15 +499,21 @@ void tst_PositionsPanel::dealingWindowHoldsThePanels()
     auto window = std::make_unique<CWidgetIdsStandart>(nullptr, static_cast<CIdsModule*>(GetModule()));
     auto* layout = qobject_cast<QHBoxLayout*>(window->layout());
     QVERIFY(layout);
+    QCOMPARE(layout->contentsMargins(), QMargins());
+    QCOMPARE(layout->spacing(), 0);
+    // The panels' forms are made as the window first shows (it is made at start in a hidden
+    // host), or when a caller needs one before.
+    QCOMPARE(layout->count(), 0);
+    QVERIFY(window->findChildren<QQuickWidget*>().isEmpty());
+    window->resize(1100, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(layout->count(), 3);
     QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget*>(window->GetFormPosition()));
     QVERIFY(dynamic_cast<Gui::PositionSeparatorWidget*>(layout->itemAt(1)->widget()));
     QCOMPARE(layout->itemAt(2)->widget(), static_cast<QWidget*>(window->GetFormInformation()));
-    QCOMPARE(layout->contentsMargins(), QMargins());
-    QCOMPARE(layout->spacing(), 0);
-    window->resize(1100, 300);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(layout->itemAt(i)->widget()->isVisible());
     QTRY_COMPARE(window->GetFormInformation()->width(), 237);
     QCOMPARE(layout->itemAt(1)->widget()->width(), 7);
     QCOMPARE(window->GetFormPosition()->width(), 1100 - 7 - 237);
@@ -530,6 +536,21 @@ void tst_PositionsPanel::dealingWindowHoldsThePanels()
     Quote(*session, 1, 1.2445);
     QCOMPARE(panel->traderResult(), session->GetProfit());
     window.reset();
+
+    // A window not shown yet makes its panels when a caller needs one, from the session as it is.
+    auto hidden = std::make_unique<CWidgetIdsStandart>(nullptr, static_cast<CIdsModule*>(GetModule()));
+    CIdsObject* held = hidden->GetIdsObject();
+    Account(*held, "Virtuall=\"1\" Deposit=\"5000\"");
+    Instruments(*held);
+    Positions(*held,
+        Item(1, 10000, 12345, "2013-12-17 10:00:00.000") + Item(3, -5000, 15012, "2013-12-17 11:00:00.000"));
+    QCOMPARE(hidden->layout()->count(), 0);
+    hidden->SetActivePosition(QStringLiteral("GBP"));
+    QCOMPARE(hidden->layout()->count(), 3);
+    QCOMPARE(hidden->GetFormPosition()->GetPositionList()->count(), 2);
+    QVERIFY(hidden->GetCurrentExPosition());
+    QCOMPARE(hidden->GetCurrentExPosition()->getInstrId(), 3);
+    hidden.reset();
 }
 
 QTEST_MAIN(tst_PositionsPanel)

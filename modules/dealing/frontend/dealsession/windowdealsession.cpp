@@ -1,4 +1,4 @@
-#include "modules/dealing/module/window/dealsessionbridge.h"
+#include "modules/dealing/frontend/dealsession/windowdealsession.h"
 
 #include "api/dealingrecords.h"
 #include "framework/log/loghelper.h"
@@ -10,28 +10,47 @@
 #include "modules/dealing/frontend/confirmations/formcloseconfirmation.h"
 #include "modules/dealing/frontend/confirmations/formdealconfirmation.h"
 #include "modules/dealing/frontend/confirmations/formlimitconfirmation.h"
-#include "modules/dealing/module/cidsmodule.h"
-#include "modules/dealing/module/window/cwidgetidsstandart.h"
-#include "modules/dealing/protocol/cidspacket.h"
-#include "modules/dealing/sales/cautosalesmain.h"
+#include "modules/dealing/frontend/dealsession/dealwindow.h"
+#include "modules/dealing/link/dealingsession.h"
+#include "modules/dealing/link/idsmoduleservices.h"
+#include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/object/sessionhost.h"
 
 #include "gui/qml/resizableqmlformdialog.h"
 
 #include <QPointer>
-#include <QtEndian>
+#include <QWidget>
 
 #include <cmath>
 #include <optional>
 
 namespace Deal {
 
-SessionBridge::SessionBridge(CIdsObject* session, CIdsModule* module)
+WindowDealSession::WindowDealSession(CIdsObject* session, DealWindow* window, ids::IdsModuleServices* module)
     : m_session(session)
+    , m_wire(*session)
+    , m_window(window)
     , m_module(module)
     , m_signals(std::make_unique<SessionSignals>())
 {
+    ConnectSessionSignals();
+    m_instant = std::make_unique<ExInstantClient>(this);
+    m_quote = std::make_unique<ExQuoteRequestClient>(this);
+    m_instant->ConnectSignals();
+    m_quote->ConnectSignals();
+}
+
+WindowDealSession::~WindowDealSession()
+{
+    m_quote.reset();
+    m_instant.reset();
+}
+
+void WindowDealSession::ConnectSessionSignals()
+{
     SessionSignals* s = m_signals.get();
+    CIdsObject* session = m_session;
     QObject::connect(session, &CIdsObject::DealConfirmed, s, &SessionSignals::PositionChange);
     QObject::connect(session, &CIdsObject::OrderChange, s, &SessionSignals::OrderChange);
     QObject::connect(session, &CIdsObject::RequoteReceived, s, [s](const QByteArray& body) {
@@ -57,107 +76,97 @@ SessionBridge::SessionBridge(CIdsObject* session, CIdsModule* module)
     QObject::connect(session, &CIdsObject::DealerServerIsConnect, s, &SessionSignals::DealerServerIsConnect);
     QObject::connect(&session->GetDealingSession(), &Ids::DealingSession::DataDisconnect, s,
         &SessionSignals::DataDisconnect);
-    m_instant = std::make_unique<ExInstantClient>(this);
-    m_quote = std::make_unique<ExQuoteRequestClient>(this);
-    m_instant->ConnectSignals();
-    m_quote->ConnectSignals();
 }
 
-SessionBridge::~SessionBridge()
+bool WindowDealSession::SendPacketToDealer(const CIdsPacket& packet)
 {
-    m_quote.reset();
-    m_instant.reset();
+    return m_wire.SendPacketToDealer(packet);
 }
 
-// A deal goes out only on a connected link: a frame kept for a later connect could go out after
-// a re-login, when the client has already given the deal up.
-bool SessionBridge::SendPacketToDealer(const CIdsPacket& packet)
-{
-    Ids::DealingSession& link = m_session->GetDealingSession();
-    return link.ServerIsConnect(DealerConnect) && link.SendPacketToDealer(packet) == 0;
-}
-
-bool SessionBridge::SendXmlPacketToDealer(
+bool WindowDealSession::SendXmlPacketToDealer(
     const Common::CSettingsIO& tree, unsigned subNoteType, int processId)
 {
-    Ids::DealingSession& link = m_session->GetDealingSession();
-    return link.ServerIsConnect(DealerConnect)
-        && link.SendXmlPacketToDealer(tree, subNoteType, processId) > 0;
+    return m_wire.SendXmlPacketToDealer(tree, subNoteType, processId);
 }
 
-bool SessionBridge::IsInstant() const
+bool WindowDealSession::IsInstant() const
 {
     return m_session->IsInstant();
 }
 
-bool SessionBridge::IsServerSupportFifthSign() const
+bool WindowDealSession::IsServerSupportFifthSign() const
 {
-    return m_session->HasServerOption(128);
+    return m_wire.IsServerSupportFifthSign();
 }
 
-bool SessionBridge::IsServerSupportXagXau() const
+bool WindowDealSession::IsServerSupportXagXau() const
 {
-    return m_session->HasServerOption(256);
+    return m_wire.IsServerSupportXagXau();
 }
 
-bool SessionBridge::IsNotInitialized() const
+bool WindowDealSession::IsNotInitialized() const
 {
     return m_session->IsNotInitialized();
 }
 
-bool SessionBridge::IsIdsEnabled() const
+bool WindowDealSession::IsIdsEnabled() const
 {
-    return !m_session->IsNotInitialized() && m_session->IsLogIn();
+    return m_wire.IsIdsEnabled();
 }
 
-bool SessionBridge::IsGameMode() const
+bool WindowDealSession::IsGameMode() const
 {
     return m_session->IsInGameMode();
 }
 
-bool SessionBridge::IsDataConnected() const
+bool WindowDealSession::IsDataConnected() const
 {
-    return m_session->GetDealingSession().ServerIsConnect(DataConnect);
+    return m_wire.IsDataConnected();
 }
 
-int SessionBridge::GetNextProcessId()
+int WindowDealSession::GetNextProcessId()
 {
     return m_session->GetNextProcessId();
 }
 
-short SessionBridge::GetMarketRange() const
+short WindowDealSession::GetMarketRange() const
 {
     return m_session->GetMarketRange();
 }
 
-int SessionBridge::GetCancelDelay() const
+int WindowDealSession::GetCancelDelay() const
 {
-    return m_session->GetDealOptions().GetButtonCancelInstant();
+    return m_wire.GetCancelDelay();
 }
 
-const instruments::Item* SessionBridge::GetInstrumentForId(int id) const
+const instruments::Item* WindowDealSession::GetInstrumentForId(int id) const
 {
     return m_session->getInstrumentForId(id);
 }
 
-const instruments::Item* SessionBridge::getInstrumentForName(const QByteArray& name) const
+const instruments::Item* WindowDealSession::getInstrumentForName(const QByteArray& name) const
 {
     return m_session->getInstrumentForName(name.constData(), false);
 }
 
-bool SessionBridge::IsExistPosition(int instrumentId) const
+bool WindowDealSession::IsExistPosition(int instrumentId) const
 {
     CPositionNlf position;
-    return m_session->GetPosition(instrumentId, position);
+    return m_wire.GetPosition(instrumentId, position);
 }
 
-WORK_DEAL_OPEARTION SessionBridge::getTypeWorkOperation(
+bool WindowDealSession::GetPosition(int instrumentId, CPositionNlf& out) const
+{
+    return m_wire.GetPosition(instrumentId, out);
+}
+
+WORK_DEAL_OPEARTION WindowDealSession::getTypeWorkOperation(
     const instruments::Item* instrument, double lots) const
 {
     if (!instrument)
         return WorkDealNone;
     CPositionNlf position;
-    if (!m_session->GetPosition(instrument->GetId(), position) || position.getLot() == 0)
+    if (!m_wire.GetPosition(instrument->GetId(), position) || position.getLot() == 0)
         return WorkDealNewPosition;
     // Lots compared at the protocol's resolution of a millionth.
     const double open = std::round(double(position.getLot())) / 1000000.0;
@@ -170,64 +179,52 @@ WORK_DEAL_OPEARTION SessionBridge::getTypeWorkOperation(
     return std::fabs(deal) < std::fabs(open) ? WorkDealPartialClose : WorkDealReversal;
 }
 
-bool SessionBridge::IsAvailableFundsEnoughForMinLot(const instruments::Item* instrument) const
+bool WindowDealSession::IsAvailableFundsEnoughForMinLot(const instruments::Item* instrument) const
 {
-    if (!instrument)
-        return true;
-    if (IsExistPosition(instrument->GetId()))
-        return false;
-    return m_session->GetMaxDealLotForAvailableMargin(instrument) < double(instrument->GetMinLot());
+    return m_wire.IsAvailableFundsEnoughForMinLot(instrument);
 }
 
-void SessionBridge::SetDefaultLotMultiplier(long long multiplier)
+void WindowDealSession::SetDefaultLotMultiplier(long long multiplier)
 {
     m_session->SetDefaultLotMultiplier(multiplier);
 }
 
-int SessionBridge::GetAccountType() const
+int WindowDealSession::GetAccountType() const
 {
     return m_session->GetTypeAccount();
 }
 
-// The funding page comes with the window host's brand links; the text goes without it.
-QString SessionBridge::GetFundingLink() const
+bool WindowDealSession::IsTemporaryAccount() const
 {
-    return QString();
+    return m_session->IsTemporaryAccount();
 }
 
-void SessionBridge::RefreshDataServer()
+QString WindowDealSession::GetFundingLink() const
+{
+    return m_window ? m_window->GetFundingLink() : QString();
+}
+
+void WindowDealSession::RefreshDataServer()
 {
     m_session->RefreshDataServer();
 }
 
-void SessionBridge::Send(int type, const void* body, int length)
+void WindowDealSession::InstantExecuteProcessed(int processId, int instrumentId)
 {
-    SendPacketToDealer(CIdsPacket(type, body, length));
+    m_wire.InstantExecuteProcessed(processId, instrumentId);
 }
 
-void SessionBridge::InstantExecuteProcessed(int processId, int instrumentId)
+void WindowDealSession::CancelRequestInstant(int processId)
 {
-    unsigned char body[5];
-    qToLittleEndian<qint32>(processId, body);
-    body[4] = static_cast<unsigned char>(instrumentId);
-    Send(193, body, 5);
+    m_wire.CancelRequestInstant(processId);
 }
 
-void SessionBridge::CancelRequestInstant(int processId)
+void WindowDealSession::setCancelOperation()
 {
-    unsigned char body[4];
-    qToLittleEndian<qint32>(processId, body);
-    Send(197, body, 4);
+    m_wire.SetCancelOperation();
 }
 
-void SessionBridge::setCancelOperation()
-{
-    unsigned char body[4];
-    qToLittleEndian<qint32>(m_session->GetLoginData().userId, body);
-    Send(18, body, 4);
-}
-
-void SessionBridge::EmitDealingNotify(DealingRequestTypes kind, const void* record, size_t)
+void WindowDealSession::EmitDealingNotify(DealingRequestTypes kind, const void* record, size_t)
 {
     if (!m_module)
         return;
@@ -238,29 +235,31 @@ void SessionBridge::EmitDealingNotify(DealingRequestTypes kind, const void* reco
     m_module->EmitDealingNotify(&notice);
 }
 
-void SessionBridge::ShowMessage(const DealMessage& message)
+void WindowDealSession::ShowMessage(const DealMessage& message)
 {
-    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget())) {
-        window->ShowErrorDialog(message.code, message.text, message.status, message.title);
+    if (m_window) {
+        m_window->ShowErrorDialog(message.code, message.text, message.status, message.title);
         return;
     }
     LogHelper::ShowLogInfo(
         LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(message.text).arg(message.code));
 }
 
-void SessionBridge::ShowConfirmation(
+void WindowDealSession::ShowConfirmation(
     ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation)
 {
+    if (!m_window)
+        return;
     // The position as it stood when the answer came, and the deal the answering client kept.
     CPositionNlf before;
-    const bool hasPosition = m_session->GetPosition(change.getInstrId(), before);
+    const bool hasPosition = m_wire.GetPosition(change.getInstrId(), before);
     const ExBaseClient* client = form == ConfirmationForm::Limit || !m_session->IsInstant()
         ? static_cast<const ExBaseClient*>(m_quote.get())
         : static_cast<const ExBaseClient*>(m_instant.get());
     const std::optional<Properties> deal
         = client ? std::optional<Properties>(client->GetDealParams()) : std::optional<Properties>();
     // Shown from the event loop: the client that confirmed is still on the stack.
-    QPointer<QWidget> window = m_session->ParentWidget();
+    QPointer<QWidget> window = m_window->DealWindowWidget();
     CIdsObject* session = m_session;
     QMetaObject::invokeMethod(
         window.data(),
@@ -287,41 +286,56 @@ void SessionBridge::ShowConfirmation(
         Qt::QueuedConnection);
 }
 
-void SessionBridge::PostNotWorkingTime(const QString& text, int code)
+void WindowDealSession::PostNotWorkingTime(const QString& text, int code)
 {
-    // Shown from the event loop: the deal that learnt of it is still on the stack.
-    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget())) {
-        QMetaObject::invokeMethod(
-            window, [window, code, text] { window->ShowNotWorkTimeGameDialog(code, text, 0); },
-            Qt::QueuedConnection);
+    if (!m_window) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(text).arg(code));
         return;
     }
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(text).arg(code));
+    // Shown from the event loop: the deal that learnt of it is still on the stack.
+    DealWindow* window = m_window;
+    QMetaObject::invokeMethod(
+        window->DealWindowWidget(),
+        [window, code, text] { window->ShowNotWorkTimeGameDialog(code, text, 0); }, Qt::QueuedConnection);
 }
 
-void SessionBridge::ShowDealDialog(const Properties& properties, const instruments::Item* instrument)
+void WindowDealSession::ShowDealDialog(const Properties& properties, const instruments::Item* instrument)
 {
-    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
-        window->ShowDealDialog(properties, instrument);
+    if (m_window)
+        m_window->ShowDealDialog(properties, instrument);
 }
 
-void SessionBridge::CloseNotProcessedDealingForms()
+void WindowDealSession::CloseNotProcessedDealingForms()
 {
     m_session->CloseFormDialogs();
 }
 
-void SessionBridge::AddLonWaitpriceEvent()
+void WindowDealSession::AddLonWaitpriceEvent()
 {
-    if (auto* window = qobject_cast<CWidgetIdsStandart*>(m_session->ParentWidget()))
-        if (window->GetSalesPrompts())
-            window->GetSalesPrompts()->AddLonWaitpriceEvent(m_session);
+    if (m_window)
+        m_window->AddLongWaitPriceEvent();
 }
 
-void SessionBridge::SetActivePosition(const QString&) { }
-
-QString SessionBridge::tr(const char* key) const
+void WindowDealSession::SetActivePosition(const QString& identifier)
 {
-    return m_module ? m_module->tr(key) : QString::fromLatin1(key);
+    if (m_window)
+        m_window->SetActivePosition(identifier);
+}
+
+// Asked from the event loop, after the confirmation the deal shows.
+void WindowDealSession::TimeoutRegisterRequest()
+{
+    if (!m_window)
+        return;
+    DealWindow* window = m_window;
+    QMetaObject::invokeMethod(
+        window->DealWindowWidget(), [window] { window->TimeoutRegisterRequest(); }, Qt::QueuedConnection);
+}
+
+QString WindowDealSession::tr(const char* key) const
+{
+    ids::SessionHost* host = m_session->GetHost();
+    return host ? host->Text(key) : QString::fromLatin1(key);
 }
 
 } // namespace Deal
