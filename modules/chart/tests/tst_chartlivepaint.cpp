@@ -4,7 +4,9 @@
 // paints the window whole again. The window's screen pixels come from its backing store, the
 // whole paint from rendering the window afresh.
 
+#include "api/corerecords.h"
 #include "api/dataitemrecords.h"
+#include "api/eventmessages.h"
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
@@ -13,7 +15,10 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -39,6 +44,25 @@ protected:
         if (event->type() == QEvent::Paint)
             regions.push_back(static_cast<QPaintEvent*>(event)->region());
         return false;
+    }
+};
+
+// A scroll bar style that draws the handle alone: the window under the bar shows around it.
+class HandleOnlyStyle : public QProxyStyle
+{
+public:
+    HandleOnlyStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionSlider handle = *qstyleoption_cast<const QStyleOptionSlider*>(option);
+        handle.subControls = SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &handle, painter, widget);
     }
 };
 
@@ -73,12 +97,18 @@ private slots:
     void aQuoteRepaintsOnlyTheLiveBar_data();
     void aQuoteRepaintsOnlyTheLiveBar();
     void scrollAndZoomPaintTheWindowWhole();
+    void theScrollBarRepaintsItsHandleAlone();
+    void aGameQuoteOnFewBarsLeavesTheScrollBar();
 
 private:
     // The last bar's close moved by `step`, its high and low following it, as a quote leaves it.
     void Quote(double step);
-    // Waits for the window's next paint; its region.
+    // Waits for the window's next paints; the region they covered.
     QRegion NextPaint();
+    // Shows the window and gives it a first quote, which meets the scroll range its first paint
+    // set; the screen then shows a whole paint's pixels.
+    void ShowAndSettle();
+    void SetGameMode(bool on);
     // Waits for a paint of the whole window; false when none came.
     bool WholePaint();
     QImage Screen() const;
@@ -89,6 +119,8 @@ private:
     QPointer<CRGraphWidget> m_chart;
     std::unique_ptr<ChartSeries> m_series;
     PaintRegions m_paints;
+    // Outlives the windows, which cleanup() deletes.
+    HandleOnlyStyle m_handleOnly;
 };
 
 void tst_ChartLivePaint::init()
@@ -108,6 +140,7 @@ void tst_ChartLivePaint::init()
 
 void tst_ChartLivePaint::cleanup()
 {
+    SetGameMode(false);
     if (m_chart)
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_host.reset();
@@ -134,7 +167,31 @@ QRegion tst_ChartLivePaint::NextPaint()
     const size_t before = m_paints.regions.size();
     if (!QTest::qWaitFor([&] { return m_paints.regions.size() > before; }))
         return QRegion();
-    return m_paints.regions.back();
+    QRegion painted;
+    for (size_t i = before; i < m_paints.regions.size(); ++i)
+        painted += m_paints.regions[i];
+    return painted;
+}
+
+void tst_ChartLivePaint::ShowAndSettle()
+{
+    m_chart->installEventFilter(&m_paints);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QTRY_VERIFY(!m_paints.regions.empty());
+    Quote(0.00001);
+    QVERIFY(!NextPaint().isEmpty());
+    QCOMPARE(Screen(), Whole());
+}
+
+void tst_ChartLivePaint::SetGameMode(bool on)
+{
+    ZQEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.receiverInterface = ChartFixture::module()->GetModuleInterface();
+    event.receiverObject = ChartFixture::module();
+    event.code = on ? 1001 : 1002;
+    QCOMPARE(ChartFixture::send(CORE_RECIVE_EVENT, P(&event)), 0);
 }
 
 bool tst_ChartLivePaint::WholePaint()
@@ -189,11 +246,9 @@ void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar()
     m_chart->ChangeZoom(-60);
     // At the newest bar, where the window scrolls to with each quote.
     m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
-    m_chart->installEventFilter(&m_paints);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    QTRY_VERIFY(!m_paints.regions.empty());
-    QTRY_COMPARE(Screen(), Whole());
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
 
     // A quote inside the value range: the last bar's columns and the value strips, no more.
     Quote(0.00005);
@@ -222,10 +277,9 @@ void tst_ChartLivePaint::scrollAndZoomPaintTheWindowWhole()
     m_chart->ChangeZoom(-60);
     // At the newest bar, where the window scrolls to with each quote.
     m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
-    m_chart->installEventFilter(&m_paints);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    QTRY_VERIFY(!m_paints.regions.empty());
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
     Quote(0.00003);
     QVERIFY(m_chart->DataRegion() != NextPaint());
     QCOMPARE(Screen(), Whole());
@@ -249,6 +303,96 @@ void tst_ChartLivePaint::scrollAndZoomPaintTheWindowWhole()
     // Past the highest bar shown: the value range grows and every row moves.
     Quote(0.01);
     QVERIFY(WholePaint());
+    QCOMPARE(Screen(), Whole());
+}
+
+// A new bar moves the scroll bar's handle: the bar repaints where the handle was and is, the
+// window under it only its row's colour there, and the screen shows a whole paint's pixels; so
+// does a repaint of the whole bar.
+void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
+{
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5);
+    m_series->array.typeShowDataPoint = 1;
+    AddChartLine(
+        m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), PRIMITIVE_CANDLES, true);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->ChangeZoom(-60);
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    bar->setValue(bar->maximum());
+    PaintRegions barPaints;
+    bar->installEventFilter(&barPaints);
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
+    const QRect row(0, bar->y(), m_chart->width(), bar->height());
+    QVERIFY(!row.isEmpty());
+
+    const coreCalcDpa last = m_series->points.back();
+    m_series->points.push_back({ last.time + 86400, last.close, last.close, last.close, last.close, 1 });
+    m_series->array.points = reinterpret_cast<unsigned char*>(m_series->points.data());
+    m_series->array.count = int32_t(m_series->points.size());
+    barPaints.regions.clear();
+    m_paints.regions.clear();
+    coreCoreUpdateDpaData update;
+    std::memset(&update, 0, sizeof update);
+    update.item = m_series.get();
+    update.subscriberObject = m_chart.data();
+    update.update.kind = ZQ_UPDATE_NEW_DATA;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTRY_VERIFY(!barPaints.regions.empty());
+    QTRY_VERIFY(!m_paints.regions.empty());
+    QRegion handle;
+    for (const QRegion& region : barPaints.regions)
+        handle += region;
+    QVERIFY2(!(QRegion(bar->rect()) - handle).isEmpty(),
+        qPrintable(QStringLiteral("the bar repainted %1 px of %2")
+                       .arg(handle.boundingRect().width())
+                       .arg(bar->width())));
+    QCOMPARE(Screen(), Whole());
+
+    // The whole bar repaints (as a hover does), under a style that leaves its groove to the
+    // window: the window paints its row alone, and its colour shows around the handle.
+    bar->setStyle(&m_handleOnly);
+    QTRY_COMPARE(Screen(), Whole());
+    m_paints.regions.clear();
+    barPaints.regions.clear();
+    bar->update();
+    QTRY_VERIFY(!barPaints.regions.empty());
+    QVERIFY(!m_paints.regions.empty());
+    for (const QRegion& region : m_paints.regions)
+        QVERIFY(row.contains(region.boundingRect()));
+    QCOMPARE(Screen(), Whole());
+    bar->setStyle(nullptr);
+}
+
+// A game chart of fewer bars than the ten slots it shows: each quote's update sets the scroll
+// bar's range, page and value in steps that end where they began. The bar paints nothing and
+// the window paints the live bar alone.
+void tst_ChartLivePaint::aGameQuoteOnFewBarsLeavesTheScrollBar()
+{
+    SetGameMode(true);
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(3), 5);
+    m_series->array.typeShowDataPoint = 1;
+    AddChartLine(
+        m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), PRIMITIVE_CANDLES, true);
+    m_chart->UpdatePrimitivePositions();
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    PaintRegions barPaints;
+    bar->installEventFilter(&barPaints);
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
+    const int value = bar->value();
+    const int maximum = bar->maximum();
+    barPaints.regions.clear();
+
+    Quote(0.00005);
+    const QRegion live = NextPaint();
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(bar->maximum(), maximum);
+    QVERIFY(barPaints.regions.empty());
+    QVERIFY(!(m_chart->DataRegion() - live).isEmpty());
     QCOMPARE(Screen(), Whole());
 }
 

@@ -782,6 +782,7 @@ private:
     std::unique_ptr<QuickAddRequest> m_quickAdd;
     int m_savedZoom = 0;
     int m_copyCounter = 0;
+    // Counts the rebuilds of the time axis and the lines' slots that changed them.
     int m_positionsGeneration = 0;
     std::unique_ptr<TextLayoutCache> m_textLayouts;
     // What the window's last whole paint drew from, for the repaints of its live rectangles.

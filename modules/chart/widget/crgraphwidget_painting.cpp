@@ -44,6 +44,8 @@ QString PriceText(const CRPrimitive* line, double value)
 }
 
 constexpr int kLeftTop = 0x21;
+// The row of the time scroll bar, under its widgets.
+constexpr QRgb kScrollRowColor = 0xF8F8F8;
 } // namespace
 
 void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
@@ -159,7 +161,7 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     for (CRGraphArea* area : m_areas)
         area->Draw(painter, false);
     const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
-    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
+    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
     if (m_context->IsCrossCursorMode())
         DrawCrossCursor(painter);
     for (CRGraphArea* area : m_areas)
@@ -380,6 +382,15 @@ void CRGraphWidget::paintEvent(QPaintEvent* event)
 {
     if (m_loading || m_hidden || m_stopped)
         return;
+    // Under the scroll bar row alone (a child there repainting itself) the window draws the
+    // row's colour and nothing of its areas, which all lie above the row.
+    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
+    if (!m_livePending && barHeight > 0
+        && !event->region().intersects(QRect(0, 0, width(), height() - barHeight))) {
+        QPainter painter(this);
+        painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
+        return;
+    }
     const bool whole = (DataRegion() - event->region()).isEmpty();
     const bool live = m_livePending && !whole;
     m_livePending = false;
