@@ -1,6 +1,7 @@
 #include "core/host/ccore.h"
 #include "core/host/descriptorlimit.h"
 #include "core/host/graphicsbackend.h"
+#include "core/host/sessionbus.h"
 #include "core/host/terminationrequest.h"
 #include "core/host/vantorapplication.h"
 #include "core/userdirs/cuserdirectorymanager.h"
@@ -45,6 +46,7 @@ int FinishApplication(std::unique_ptr<VantorApplication>& application, CCore* c)
 
 int main(int argc, char** argv)
 {
+    SessionBus::DisableAutolaunch();
     core = std::make_unique<CCore>();
     core->SetDeltaTime(MeasureDeltaTime());
     SetZeroOffsetZone();

@@ -13,10 +13,14 @@
 
 namespace ZqFuzz {
 
-// One temporary folder per fuzzing process; readers that take a path get the input there.
+// One temporary folder per fuzzing process; readers that take a path get the input there. In
+// memory where the machine has such a folder: the readers save through QSaveFile, whose sync
+// to a disk would cost more than the whole run of an input.
 inline QString tempFolder()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/zqfuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/zqfuzz-XXXXXX"));
     return dir.path();
 }
 

@@ -81,6 +81,28 @@ bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
     return true;
 }
 
+bool CSettingsIO::OpenReadOnly(const QString& path)
+{
+    m_path.clear();
+    if (!QFileInfo::exists(path))
+        return true;
+    QByteArray text;
+    if (IsIni(path)) {
+        if (!IniToXml(path, text))
+            return Failed(path, QStringLiteral("an INI form XML cannot carry"));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Failed(path, file.errorString());
+        text = file.readAll();
+    }
+    std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
+    if (!CSettingsIOXml::Parse(QString::fromUtf8(text), document.get()))
+        return Failed(path, document->FailureText());
+    UseDocument(document.release());
+    return true;
+}
+
 bool CSettingsIO::Parse(const QString& text, ActionOnNotExist)
 {
     std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);

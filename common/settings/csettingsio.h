@@ -29,6 +29,9 @@ public:
     // action argument takes no part. False when the file or text could not be parsed.
     bool Open(const QString& path, ActionOnNotExist action);
     bool Parse(const QString& text, ActionOnNotExist action);
+    // Reads a file that is not to be written, such as one of the program's folder: an INI file
+    // is converted in memory, nothing is created, and a later Save needs a path of its own.
+    bool OpenReadOnly(const QString& path);
     // The document as UTF-8 text, one character per byte, without declaration.
     bool Serialize(QString& out) const;
     bool Save();

@@ -6,6 +6,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "core/config/cconfigxmlfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -31,7 +32,7 @@ void setSlot(void* slot, const QString& path)
     Common::SetFixedUtf16Text(slot, kZqPathUnits, path, Common::FixedOverflow::Refuse);
 }
 
-// A start-up switch file of the shipped configuration folder; null when it is missing.
+// A start-up switch file of the shipped configuration folder; null without one.
 std::unique_ptr<inifiles> OpenSwitches(const CCoreFolders& folders, const char* file)
 {
     const QString path
@@ -158,7 +159,10 @@ int CCoreFolders::SaveUserDirs(const coreUserDirs* record) const
 {
     if (!record)
         return 1;
-    CConfigXmlFile file(GetNameFolderForType(ZqFoldHome) + QStringLiteral("/userDirs.cfg"));
+    // On a fresh home the folder is still missing: it is made here, before the save.
+    const QString folder = GetNameFolderForType(ZqFoldHome);
+    QDir().mkpath(folder);
+    CConfigXmlFile file(folder + QStringLiteral("/userDirs.cfg"));
     std::unique_ptr<CXMLWorkData> root = file.root("UserDirs");
     if (!root)
         return 1;

@@ -48,7 +48,7 @@ private:
 
     std::unique_ptr<CoreModule::BaseFolderManager> m_manager;
     bool m_branch = false;
-    // 0 not yet known, 1 not the first run, 2 the first run.
+    // 0 still unknown, 1 not the first run, 2 the first run.
     mutable int m_firstRun = 0;
     MessageTable m_messages;
 };

@@ -39,6 +39,10 @@ private slots:
     void linesWaitForTheFolder();
     void missingFolderLosesTheLineOnly();
     void coreMessageBelowThreshold();
+    void previousRunsAreKept();
+    void aRunWritesItsFilesInTurn();
+    void repeatedLinesAreWrittenOnceWithACount_data();
+    void repeatedLinesAreWrittenOnceWithACount();
 };
 
 void tst_CoreLog::lineFormat_data()
@@ -92,13 +96,13 @@ void tst_CoreLog::rotation()
     const QString text(200, QLatin1Char('x'));
     int written = 0;
     while (QFileInfo(QStringLiteral("temp/terminal1.log")).size() <= 102400) {
-        log.AddMessage(text, QStringLiteral("main"), 1, 5);
+        log.AddMessage(text + QString::number(written), QStringLiteral("main"), 1, 5);
         QVERIFY(++written < 2000);
     }
     QCOMPARE(log.fileName(), QStringLiteral("temp/terminal2.log"));
     QVERIFY(!QFile::exists(QStringLiteral("temp/terminal2.log")));
     const qint64 size1 = QFileInfo(QStringLiteral("temp/terminal1.log")).size();
-    QVERIFY(size1 > 102400 && size1 < 102400 + 400);
+    QVERIFY(size1 > 102400 && size1 < 102400 + 420);
     log.AddMessage(QStringLiteral("next"), QStringLiteral("main"), 1, 5);
     QCOMPARE(lines(QStringLiteral("temp/terminal2.log")).size(), 1);
     QCOMPARE(QFileInfo(QStringLiteral("temp/terminal1.log")).size(), size1);
@@ -151,6 +155,86 @@ void tst_CoreLog::coreMessageBelowThreshold()
     QCOMPARE(written.size(), 1);
     QVERIFY(written[0].startsWith(QLatin1String("3\t")));
     QVERIFY(written[0].endsWith(QLatin1String("\tmodule\tfrom a module")));
+}
+
+// Each start moves the last runs' files back by one run; the oldest kept goes.
+void tst_CoreLog::previousRunsAreKept()
+{
+    for (int run = 1; run <= ZqTerminalLog::PreviousRuns + 2; ++run) {
+        ZqTerminalLog log(nullptr);
+        log.SetFolder(QStringLiteral("temp"));
+        log.AddMessage(QStringLiteral("run %1").arg(run), QStringLiteral("main"), 1, 5);
+        // A second file in the second run only: it follows its run and no other.
+        if (run == 2)
+            for (int i = 0; QFileInfo(QStringLiteral("temp/terminal1.log")).size() <= 102400; ++i)
+                log.AddMessage(
+                    QString(300, QLatin1Char('y')) + QString::number(i), QStringLiteral("main"), 1, 5);
+        if (run == 2)
+            log.AddMessage(QStringLiteral("run 2, second file"), QStringLiteral("main"), 1, 5);
+    }
+    const int last = ZqTerminalLog::PreviousRuns + 2;
+    QVERIFY(
+        lines(QStringLiteral("temp/terminal1.log")).first().endsWith(QStringLiteral("\trun %1").arg(last)));
+    for (int back = 1; back <= ZqTerminalLog::PreviousRuns; ++back) {
+        const QString path = QStringLiteral("temp/terminal1.log.%1").arg(back);
+        QVERIFY2(!lines(path).isEmpty(), qPrintable(path));
+        QVERIFY(lines(path).first().endsWith(QStringLiteral("\trun %1").arg(last - back)));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("temp/terminal1.log.%1").arg(ZqTerminalLog::PreviousRuns + 1)));
+    // The second run's second file went back with it, and out with it.
+    QVERIFY(!QFile::exists(QStringLiteral("temp/terminal2.log")));
+    QCOMPARE(lines(QStringLiteral("temp/terminal2.log.%1").arg(last - 2)).size(), 1);
+    QCOMPARE(QDir(QStringLiteral("temp")).entryList(QDir::Files).size(), ZqTerminalLog::PreviousRuns + 2);
+}
+
+// A run that logs more than its files hold writes them in turn: the first again after the last.
+void tst_CoreLog::aRunWritesItsFilesInTurn()
+{
+    ZqTerminalLog log(nullptr);
+    log.SetFolder(QStringLiteral("temp"));
+    const QString text(1000, QLatin1Char('z'));
+    int written = 0;
+    bool movedOn = false;
+    while (!movedOn || log.fileName() != QStringLiteral("temp/terminal1.log")) {
+        log.AddMessage(text + QString::number(written), QStringLiteral("main"), 1, 5);
+        movedOn |= log.fileName() != QStringLiteral("temp/terminal1.log");
+        QVERIFY(++written < 2000);
+    }
+    log.AddMessage(QStringLiteral("after the last file"), QStringLiteral("main"), 1, 5);
+    QCOMPARE(QDir(QStringLiteral("temp")).entryList(QDir::Files).size(), ZqTerminalLog::RunFiles);
+    QCOMPARE(lines(QStringLiteral("temp/terminal1.log")).size(), 1);
+    QVERIFY(lines(QStringLiteral("temp/terminal1.log"))
+                .first()
+                .endsWith(QStringLiteral("\tafter the last file")));
+}
+
+void tst_CoreLog::repeatedLinesAreWrittenOnceWithACount_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one line again and again")
+        << QStringList { "a", "a", "a", "a" } << QStringList { "a", "a (3 more times since" };
+    QTest::newRow("three lines in turn") << QStringList { "a", "b", "c", "a", "b", "c", "a", "b", "c" }
+                                         << QStringList { "a", "b", "c", "a (2 more times since",
+                                                "b (2 more times since", "c (2 more times since" };
+    QTest::newRow("no repeats") << QStringList { "a", "b" } << QStringList { "a", "b" };
+}
+
+// The counts come when the log closes (or the minute is over).
+void tst_CoreLog::repeatedLinesAreWrittenOnceWithACount()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+    {
+        ZqTerminalLog log(nullptr);
+        log.SetFolder(QStringLiteral("temp"));
+        for (const QString& text : texts)
+            log.AddMessage(text, QStringLiteral("link"), 1, 4);
+    }
+    const QStringList written = lines(QStringLiteral("temp/terminal1.log"));
+    QCOMPARE(written.size(), expected.size());
+    for (int i = 0; i < written.size(); ++i)
+        QVERIFY2(written[i].section(QLatin1Char('\t'), 4).startsWith(expected[i]), qPrintable(written[i]));
 }
 
 QTEST_GUILESS_MAIN(tst_CoreLog)

@@ -2,6 +2,7 @@
 #include "core/folders/linuxfoldermanager.h"
 #include "core/folders/macosfoldermanager.h"
 #include "core/host/ccore.h"
+#include "core/xml/ccorexml.h"
 
 #include <QtTest>
 #include <cstring>
@@ -170,6 +171,8 @@ private slots:
     {
         QFETCH(QByteArray, xdg);
         QFETCH(QString, expected);
+        // An earlier start may have made it: the resolving below is to make nothing.
+        QDir(m_home.path() + expected).removeRecursively();
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
         if (xdg.isEmpty())
             qunsetenv("XDG_DATA_HOME");
@@ -222,13 +225,16 @@ private slots:
 
     void userDirsMessages()
     {
-        QVERIFY(QDir().mkpath(linuxUser()));
+        // A fresh home: the user's folder is not there yet.
+        QVERIFY(QDir(linuxUser()).removeRecursively());
         const QString file = linuxUser() + QStringLiteral("/userDirs.cfg");
-        QFile::remove(file);
         CCore core;
+        QStringList failures;
+        CCoreXml::SetFailureLog([&failures](const QString& text) { failures << text; });
         core.folders().setCurrentDir();
-        // A single-user start stores the current folders.
+        // A single-user start stores the current folders, and says nothing of it.
         QVERIFY(readFile(file).contains(("Desktops=\"" + linuxUser() + "/desktops\"").toUtf8()));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 
         QCOMPARE(core.ReceiveMessageCore(&core, CORE_SAVE_USER_DIRS, 0, 0), 1);
         auto record = std::make_unique<coreUserDirs>();

@@ -5,6 +5,7 @@
 #include "core/xml/serialize.h"
 #include "framework/module/messagetable.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -28,8 +29,11 @@ void ReportFailure(const Serialize& serializer)
 {
     if (serializer.LastError().isEmpty())
         return;
-    const QString text = QStringLiteral("Could not save %1: %2; the previous file is kept")
-                             .arg(serializer.FileName(), serializer.LastError());
+    // Of a file that was never there nothing is kept.
+    const QString text = QFileInfo::exists(serializer.FileName())
+        ? QStringLiteral("Could not save %1: %2; the previous file is kept")
+              .arg(serializer.FileName(), serializer.LastError())
+        : QStringLiteral("Could not save %1: %2").arg(serializer.FileName(), serializer.LastError());
     if (FailureLog())
         FailureLog()(text);
 }

@@ -100,10 +100,30 @@ int PropertyManager::ProcessTheMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM
         if (!p1)
             return 1;
         if (GetProvider())
-            GetProvider()->GetProperties() = *reinterpret_cast<const PropertyContainer*>(p1);
+            ReplaceProperties(*reinterpret_cast<const PropertyContainer*>(p1));
         return 0;
     default:
         return 0;
+    }
+}
+
+void PropertyManager::ReplaceProperties(const PropertyContainer& replacement)
+{
+    PropertyContainer& held = GetProvider()->GetProperties();
+    const PropertyContainer before = held;
+    held = replacement;
+    // The settings window hands the whole container back: what it changed is announced as a
+    // single change is, so that what shows a setting follows at once.
+    for (const auto& entry : held.GetPropertyList()) {
+        const Property& now = entry.second;
+        const Property old = before.Get(now.GetGroup(), now.GetId());
+        QString oldText;
+        QString newText;
+        const bool same = TypeCode(old.GetValue()) == TypeCode(now.GetValue())
+            && ValueText(old.GetValue(), false, oldText) == ValueText(now.GetValue(), false, newText)
+            && oldText == newText;
+        if (!same)
+            GetProvider()->OnPropertyChanged(now.GetGroup(), now.GetId());
     }
 }
 

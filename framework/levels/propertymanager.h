@@ -37,6 +37,9 @@ public:
     // Throws boost::bad_lexical_cast for a value that does not convert to its type.
     static Property MakeProperty(const Common::CSettings& item);
 
+    // The container as a whole, each changed value announced.
+    void ReplaceProperties(const PropertyContainer& replacement);
+
 signals:
     void PropertyChanged(int group, int id);
 

@@ -8,6 +8,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertycontainer.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
@@ -78,14 +79,20 @@ int CModule::GetModuleInfoWrap(MODULE_INFO* info)
     return 0;
 }
 
+// The manager takes the container, then the module sees the one it replaced.
 int CModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return PropertyManagerMessage(CORE_SET_PROPERTY_CONTAINER, p1, p2);
+    std::unique_ptr<levels::PropertyContainer> previous;
+    const auto manager = GetProvider<levels::PropertyManager>();
+    if (p1 && manager && manager->GetProvider())
+        previous = std::make_unique<levels::PropertyContainer>(manager->GetProvider()->GetProperties());
+    const int answer = PropertyManagerMessage(CORE_SET_PROPERTY_CONTAINER, p1, p2);
+    return OnPropertyContainerSet(answer, answer == 0 ? previous.get() : nullptr);
 }
 
 int CModule::CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    return PropertyManagerMessage(CORE_PROPERTY_SERIALIZE, p1, p2);
+    return OnPropertiesSerialized(PropertyManagerMessage(CORE_PROPERTY_SERIALIZE, p1, p2), p2);
 }
 
 int CModule::GetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
@@ -119,11 +126,6 @@ int CModule::CheckPropertyContainerMessage(ZQ_WPARAM p1, ZQ_LPARAM p2)
 int CModule::DoCoreReciveEvent(const ZQEvent&)
 {
     return 0;
-}
-
-void* CModule::GetEventInterface() const
-{
-    return m_eventInterface;
 }
 
 int CModule::InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle)
@@ -272,6 +274,21 @@ int CModule::OnLevelChanged(ZQ_WPARAM, ZQ_LPARAM)
     return 0;
 }
 
+int CModule::OnGlobalParametersChanged(ZQ_WPARAM)
+{
+    return 0;
+}
+
+int CModule::OnPropertyContainerSet(int answer, const levels::PropertyContainer*)
+{
+    return answer;
+}
+
+int CModule::OnPropertiesSerialized(int answer, ZQ_LPARAM)
+{
+    return answer;
+}
+
 int CModule::CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM)
 {
     if (!p1)
@@ -284,7 +301,7 @@ int CModule::CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM)
             translation->SystemLanguageUpdated();
         OnLanguageChanged();
     }
-    return 0;
+    return OnGlobalParametersChanged(p1);
 }
 
 int CModule::GetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2)

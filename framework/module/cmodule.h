@@ -13,7 +13,13 @@
 #include <map>
 #include <memory>
 
-// The one module object of a plug-in library: the module side of the plug-in interface.
+namespace levels {
+class PropertyContainer;
+}
+
+// The one module object of a plug-in library: the module side of the plug-in interface. The
+// framework answers the core's life-cycle, property and event messages itself and calls the
+// module's hooks after its own part; every other message reaches DoReceiveMessageWrap.
 class CModule
 {
 public:
@@ -33,25 +39,24 @@ public:
     CModule& operator=(const CModule&) = delete;
     virtual ~CModule();
 
-    // Fills the descriptor and the module name from the module's record.
-    void InitializeModuleInfo(const ModuleMetadata& metadata);
+    // What a module overrides.
+
     // A module without a record fills the descriptor itself.
     virtual void InitializeModuleInfo() { }
-    virtual int GetModuleInfoWrap(MODULE_INFO* info);
-    virtual int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    virtual int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    // 3004: the framework's start work (delta time, the log), then OnStartModule().
-    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    virtual int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) = 0;
-    virtual int CheckPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+    // The service objects the framework installs before DoInitialize; none by default.
+    virtual ModuleServices Services();
+    // After the services: at the start (first) and at every reinitialisation.
     virtual int DoInitialize(bool first) = 0;
+    // Every message the framework does not answer alone.
+    virtual int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) = 0;
+    // A named event sent to the module's event interface.
     virtual int DoCoreReciveEvent(const ZQEvent& event);
-    virtual void* GetEventInterface() const;
-    // 3115: a language change reaches the translation manager's listeners.
-    virtual int CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // 3xxx check: 0 accepts the container; the default accepts every one.
+    virtual int CheckPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) const;
 
-    // Life-cycle hooks, called by the framework as the core's messages arrive. A hook answers 0;
-    // a non-zero answer stands for the message, otherwise the module switch answers it.
+    // Hooks, called by the framework once its own part of the core's message is done. A life-cycle
+    // hook answers 0; a non-zero answer stands for the message, otherwise the module switch
+    // answers it.
     virtual int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv);
     virtual int OnStartModule();
     virtual int OnMainWindowLoading();
@@ -59,28 +64,21 @@ public:
     virtual int OnStopModule();
     virtual int OnLanguageChanged();
     virtual int OnLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // 3115, after a language change reached the translations: the record of the change. The
+    // hook's answer stands for the message.
+    virtual int OnGlobalParametersChanged(ZQ_WPARAM p1);
+    // The property manager has taken the core's container: `answer` is its answer and
+    // `previous` the container it replaced (null when it replaced none). The hook's answer stands
+    // for the message; the default keeps the manager's.
+    virtual int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous);
+    // The property manager has saved or loaded its container for the record at `kind`; as above.
+    virtual int OnPropertiesSerialized(int answer, ZQ_LPARAM kind);
 
-    // The service objects the framework installs before DoInitialize; none by default.
-    virtual ModuleServices Services();
+    // What a module calls.
 
-    int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
     // The built-in texts of the module's record, handed to the core's translations; the framework
     // does it as the interfaces are created, before OnCreateInterface.
     void InsertDefaultTranslations() const;
-    int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
-
-    void* GetInterface(const QString& type, const QString& name, const QString& provider) const;
-    int SendMessageCheckMain(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
-
-    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const;
-    void SetProvider(ProviderTypes kind, std::shared_ptr<BaseModuleProvider> object);
-    void ResetProvider(ProviderTypes kind);
-    // The service object of a class naming its kind as `static constexpr ProviderTypes ProviderKind`.
-    template <class Service> std::shared_ptr<Service> GetProvider() const
-    {
-        return std::dynamic_pointer_cast<Service>(GetProvider(Service::ProviderKind));
-    }
-
     QString tr(const char* key, const char* comment = nullptr) const;
     QString tr(const QString& key, const QString& comment = QString()) const;
     QString Translate(const char* key, const char* comment) const;
@@ -95,6 +93,8 @@ public:
     QString GetModuleName() const { return m_moduleName; }
     QString GetModuleNameForLog() const { return m_moduleName; }
 
+    // The interface named events must be addressed to for the module to see them.
+    void* GetEventInterface() const { return m_eventInterface; }
     void SetEventInterface(void* eventInterface) { m_eventInterface = eventInterface; }
     ZQ_SEND_MESSAGE GetSendFunction() const { return m_send; }
     void* GetCoreHandle() const { return m_coreHandle; }
@@ -102,11 +102,27 @@ public:
     bool IsMainWindowLoaded() const { return m_mainWindow; }
     const MODULE_INFO& GetInfo() const { return m_info; }
 
+    void* GetInterface(const QString& type, const QString& name, const QString& provider) const;
+    int SendMessageCheckMain(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const;
+
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const;
+    void SetProvider(ProviderTypes kind, std::shared_ptr<BaseModuleProvider> object);
+    void ResetProvider(ProviderTypes kind);
+    // The service object of a class naming its kind as `static constexpr ProviderTypes ProviderKind`.
+    template <class Service> std::shared_ptr<Service> GetProvider() const
+    {
+        return std::dynamic_pointer_cast<Service>(GetProvider(Service::ProviderKind));
+    }
+
     static void SetTimeTz();
-    int CoreReciveEvent(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int MainWindowIsLoading(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int MainWindowIsClose(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int MwiSetUserPropertyProviderFactory(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    // What only the framework calls: the library's exports and its module creator.
+
+    // Fills the descriptor and the module name from the module's record.
+    void InitializeModuleInfo(const ModuleMetadata& metadata);
+    int GetModuleInfoWrap(MODULE_INFO* info);
+    int InitializeWrap(ZQ_SEND_MESSAGE send, void* coreHandle, void* moduleHandle);
+    int ReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     void Check() const { }
 
 protected:
@@ -122,16 +138,26 @@ private:
     };
     static const FrameworkRow* FindFrameworkRow(unsigned message);
 
-    int CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // The rows' handlers.
+    int CoreStartModule(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int StopModuleMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int GetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int CheckPropertyContainerMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int PropertyManagerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CreateInterfaceMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MainWindowIsLoading(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MainWindowIsClose(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreReciveEvent(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CoreChangeGlobalParameters(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int GetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int SetModuleProperty(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    int ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int GetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int CheckPropertyContainerMessage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int MwiLevelChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int MwiSetUserPropertyProviderFactory(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int FeedInstruments(ZQ_WPARAM p1, ZQ_LPARAM p2);
+
+    int PropertyManagerMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int ModulePropertyMessage(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     void InstallServices(bool first);
     void CopyZone();
 

@@ -2,6 +2,8 @@
 #include "api/mainwindowrecords.h"
 #include "common/text/fixedcopy.h"
 #include "framework/api/frameworkmessages.h"
+#include "framework/levels/baseeventpropertyprovider.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/moduleexports.h"
 #include "framework/module/moduleprovidersearcher.h"
 #include "framework/proxies/cmodulewrapper.h"
@@ -10,6 +12,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -49,6 +52,24 @@ public:
     static constexpr CModule::ProviderTypes ProviderKind = CModule::PropertyManagerType;
 };
 
+// One property, (1, 2), at 3 until the core sends another container.
+class PropertyFactory : public levels::BasePropertyProviderFactory
+{
+public:
+    std::unique_ptr<levels::BasePropertyProvider> CreateLevelsProvider(int) const override { return nullptr; }
+    std::unique_ptr<levels::BasePropertyProvider> CreatePropertyProvider() const override
+    {
+        auto provider = std::make_unique<levels::BaseEventPropertyProvider>();
+        provider->GetProperties().AddProperty<int>(1, 2, 3);
+        return provider;
+    }
+};
+
+int PropertyValue(const levels::PropertyContainer* container)
+{
+    return container ? container->GetProperty<int>(1, 2, -1) : -1;
+}
+
 class CTestModule : public CModule
 {
 public:
@@ -77,10 +98,22 @@ public:
         events.push_back(int(event.code));
         return 0;
     }
+    // Records the manager's answer, the replaced value and the value the manager holds by now.
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override
+    {
+        const auto manager = GetProvider<levels::PropertyManager>();
+        containerSets.push_back({ answer, PropertyValue(previous),
+            PropertyValue(
+                manager && manager->GetProvider() ? &manager->GetProvider()->GetProperties() : nullptr) });
+        return hookAnswer < 0 ? answer : hookAnswer;
+    }
 
     std::vector<unsigned> switchMessages;
     std::vector<bool> initializations;
     std::vector<int> events;
+    // The manager's answer, the replaced container's value and the manager's value after it.
+    std::vector<std::array<int, 3>> containerSets;
+    int hookAnswer = -1;
 };
 
 CTestModule* module()
@@ -110,6 +143,8 @@ private slots:
     void eventFilter();
     void propertyRouting_data();
     void propertyRouting();
+    void propertyContainerHook_data();
+    void propertyContainerHook();
     void providers();
     void sendCheckMain();
     void frameworkExceptionStopsAtBoundary();
@@ -280,6 +315,50 @@ void tst_Module::propertyRouting()
     if (reachesManager)
         QCOMPARE(manager->messages.front(), message);
     QVERIFY(module()->switchMessages.empty());
+    module()->ResetProvider(CModule::PropertyManagerType);
+}
+
+// The manager takes the container first; the hook sees its answer and the container it
+// replaced, and the hook's answer stands for the message.
+void tst_Module::propertyContainerHook_data()
+{
+    QTest::addColumn<bool>("container");
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<int>("hookAnswer");
+    QTest::addColumn<int>("managerAnswer");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("replaced") << true << true << -1 << 0 << 3 << 8 << 0;
+    QTest::newRow("the hook's answer stands") << true << true << 4 << 0 << 3 << 8 << 4;
+    QTest::newRow("no container") << false << true << -1 << 1 << -1 << 3 << 1;
+    QTest::newRow("no manager") << true << false << -1 << 1 << -1 << -1 << 1;
+}
+
+void tst_Module::propertyContainerHook()
+{
+    QFETCH(bool, container);
+    QFETCH(bool, manager);
+    QFETCH(int, hookAnswer);
+    QFETCH(int, managerAnswer);
+    QFETCH(int, replaced);
+    QFETCH(int, held);
+    QFETCH(int, expected);
+    reset();
+    module()->containerSets.clear();
+    module()->hookAnswer = hookAnswer;
+    if (manager)
+        module()->SetProvider(CModule::PropertyManagerType,
+            std::make_shared<levels::PropertyManager>(std::make_shared<PropertyFactory>()));
+    levels::PropertyContainer next;
+    next.AddProperty<int>(1, 2, 8);
+
+    QCOMPARE(::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, container ? ptr(&next) : 0, 0), expected);
+    QCOMPARE(module()->containerSets.size(), size_t(1));
+    QCOMPARE(module()->containerSets.front(), (std::array<int, 3> { managerAnswer, replaced, held }));
+    QVERIFY(module()->switchMessages.empty());
+    module()->hookAnswer = -1;
     module()->ResetProvider(CModule::PropertyManagerType);
 }
 

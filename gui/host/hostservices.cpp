@@ -1,10 +1,15 @@
 #include "gui/host/hostservices.h"
 
+#include "gui/models/getfontfromfontmodel.h"
+
 namespace Gui {
 
-QFont ElementFont(int)
+static_assert(int(FontSemiboldStandartLabel) == int(Model::FontModel::FontSemiboldStandartLabel));
+static_assert(int(FontMainButtonLabel) == int(Model::FontModel::FontMainButtonLabel));
+
+QFont ElementFont(int elementCode)
 {
-    return QFont();
+    return Common::GetFontFromFontModel(Model::FontModel::ElementCode(elementCode));
 }
 
 } // namespace Gui

@@ -1,5 +1,7 @@
+#include "fonts/createmanager.h"
 #include "gui/factories/macguicomponentsfactory.h"
 #include "gui/factories/winguicomponentsfactory.h"
+#include "gui/models/getfontfromfontmodel.h"
 #include "gui/styles/buttonstyle.h"
 #include "gui/styles/contextmenustyle.h"
 #include "gui/styles/groupboxstyle.h"
@@ -30,6 +32,8 @@ private slots:
     void whiteGroupBoxIsFilled();
     void contextMenu_data();
     void contextMenu();
+    void fontsComeFromTheModulesModel_data();
+    void fontsComeFromTheModulesModel();
 };
 
 void tst_ComponentsFactory::factoriesAreNew()
@@ -163,6 +167,58 @@ void tst_ComponentsFactory::contextMenu()
     QVERIFY(dynamic_cast<GuiStyles::ContextMenuStyle*>(menu->style()));
     QCOMPARE(menu->palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
     QCOMPARE(menu->palette().color(QPalette::Active, QPalette::Button) == QColor(Qt::white), windows);
+}
+
+void tst_ComponentsFactory::fontsComeFromTheModulesModel_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("element");
+    QTest::newRow("mac main button") << false << false << int(Model::FontModel::FontMainButtonLabel);
+    QTest::newRow("windows main button") << true << false << int(Model::FontModel::FontMainButtonLabel);
+    QTest::newRow("windows context menu") << true << true << int(Model::FontModel::FontSemiboldStandartLabel);
+}
+
+// With a font model the widgets take the element's font; without one, the default font.
+void tst_ComponentsFactory::fontsComeFromTheModulesModel()
+{
+    QFETCH(bool, windows);
+    QFETCH(bool, menu);
+    QFETCH(int, element);
+    Gui::MacGuiComponentsFactory mac;
+    Gui::WinGuiComponentsFactory win;
+    const Gui::GuiComponentsFactory& factory
+        = windows ? static_cast<const Gui::GuiComponentsFactory&>(win) : mac;
+    QWidget parent;
+    const auto make = [&]() -> QWidget* {
+        if (menu)
+            return factory.CreateContextMenu(&parent);
+        return factory.CreateButton(QStringLiteral("Open an account"), 10);
+    };
+    const auto release = [&](QWidget* widget) {
+        if (!menu)
+            delete widget;
+    };
+
+    QWidget* plain = make();
+    QCOMPARE(plain->font(), QFont());
+    release(plain);
+
+    GetModule()->SetProvider(CModule::FontManagerType, font::CreateManager(QStringLiteral("English")));
+    GetModule()->SetProvider(CModule::FontModelType, std::make_shared<Model::FontModel>());
+    const QFont expected = Common::GetFontFromFontModel(Model::FontModel::ElementCode(element));
+    QVERIFY(expected != QFont());
+    QWidget* styled = make();
+    QCOMPARE(styled->font().family(), expected.family());
+    QCOMPARE(styled->font().pixelSize(), expected.pixelSize());
+    QCOMPARE(styled->font().weight(), expected.weight());
+    if (!menu) {
+        const QString text = qobject_cast<QPushButton*>(styled)->text();
+        QCOMPARE(styled->maximumWidth(), QFontMetrics(expected).horizontalAdvance(text) + 20);
+    }
+    release(styled);
+    GetModule()->ResetProvider(CModule::FontModelType);
+    GetModule()->ResetProvider(CModule::FontManagerType);
 }
 
 QTEST_MAIN(tst_ComponentsFactory)

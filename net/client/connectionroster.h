@@ -1,5 +1,8 @@
 #pragma once
 
+#include "net/client/servereventlog.h"
+#include "net/client/serverlimits.h"
+
 #include <atomic>
 #include <chrono>
 #include <list>
@@ -17,26 +20,39 @@ class ConnectionRoster
 public:
     struct Entry
     {
-        explicit Entry(Server* connection)
+        Entry(Server* connection, std::shared_ptr<ServerEventLog> log)
             : connection(connection)
+            , log(std::move(log))
         {
         }
         Server* connection;
         std::atomic<bool> authenticated { false };
+        // The factory's log, kept by the entry: a connection may outlive its factory.
+        std::shared_ptr<ServerEventLog> log;
     };
+
+    explicit ConnectionRoster(std::shared_ptr<ServerEventLog> log = nullptr);
 
     // The connection keeps the answer for its life.
     std::shared_ptr<Entry> Add(Server* connection);
     // Connections alive and not dropped.
     int Count();
-    // Closes the oldest connection that has not logged in, of those older than the grace; false
-    // when there is none. The grace gives a new client time to send its login before a flood of
-    // later ones can displace it.
-    bool DropOldestUnauthenticated(std::chrono::milliseconds grace);
+    // True when one more connection may be served. At the cap, in this order: connections whose
+    // peer has left are let go; else the oldest connection that has not logged in, of those
+    // older than the login grace, is closed; else the oldest that has not logged in and has
+    // sent nothing at all; else the logged-in one that has been silent the longest, when that
+    // is longer than the idle grace. A client that keeps alive is never the one closed; one
+    // that has begun its login keeps the grace to finish it, however many come after it.
+    bool MakeRoom(const ServerLimits& limits);
 
 private:
     void Prune();
+    void ReleaseGone();
+    bool DropOldestUnauthenticated(std::chrono::milliseconds grace);
+    bool DropOldestSilent();
+    bool DropLongestIdle(std::chrono::milliseconds grace);
 
+    std::shared_ptr<ServerEventLog> m_log;
     std::list<std::weak_ptr<Entry>> m_entries;
 };
 

@@ -17,6 +17,7 @@ bool JobLoginDeadline::DoWork()
         return true;
     if (std::chrono::steady_clock::now() - m_server->AcceptedAt() < m_deadline)
         return false;
+    m_server->Report(ServerEventLog::LoginTimedOut);
     m_server->Drop();
     return true;
 }

@@ -1,12 +1,16 @@
 #include "net/client/server.h"
 
+#include "net/client/jobkeepalivecheck.h"
 #include "net/socket/socket.h"
 
 namespace Communication {
 
 Server::Server(JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket)
     : SocketSubject(jobs, sockets, std::move(socket))
+    , m_keepAlive(new JobKeepAliveCheck(this, true))
 {
+    m_keepAlive->SetLimit(ServerLimits().idleTimeout);
+    AddJob(std::unique_ptr<Job>(m_keepAlive), PriorityHigh);
 }
 
 void Server::Start() { }
@@ -42,6 +46,27 @@ void Server::SetAuthenticated()
     m_authenticated = true;
     if (m_entry)
         m_entry->authenticated = true;
+}
+
+void Server::ApplyLimits(const ServerLimits& limits)
+{
+    SetIdleLimit(limits.idleTimeout);
+}
+
+void Server::SetIdleLimit(std::chrono::milliseconds limit)
+{
+    m_keepAlive->SetLimit(limit);
+}
+
+std::chrono::milliseconds Server::IdleLimit() const
+{
+    return m_keepAlive->GetLimit();
+}
+
+void Server::Report(ServerEventLog::Event event) const
+{
+    if (m_entry && m_entry->log)
+        m_entry->log->Note(event);
 }
 
 } // namespace Communication

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "net/client/connectionroster.h"
+#include "net/client/servereventlog.h"
+#include "net/client/serverlimits.h"
 #include "net/client/socketsubject.h"
 
 #include <chrono>
@@ -8,7 +10,10 @@
 
 namespace Communication {
 
+class JobKeepAliveCheck;
+
 // Base of a server-side connection accepted by a ServerFactory; only OnRead is left to do.
+// A connection that sends nothing for longer than its idle limit is closed.
 class Server : public SocketSubject
 {
 public:
@@ -27,18 +32,27 @@ public:
     // Networking thread: closes the connection now, whatever the peer does.
     virtual void Drop();
 
-    // Kept for the connection's life: its factory counts it and may drop it while it has not
-    // logged in.
+    // Kept for the connection's life: its factory counts it and may drop it to make room.
     void Enrol(std::shared_ptr<ConnectionRoster::Entry> entry) { m_entry = std::move(entry); }
     // Any thread: the peer logged in. The login deadline no longer applies.
     void SetAuthenticated();
     bool IsAuthenticated() const { return m_authenticated.load(); }
     std::chrono::steady_clock::time_point AcceptedAt() const { return m_acceptedAt; }
 
+    // Before the connection is served: the factory's limits. A protocol whose clients name their
+    // own keep-alive keeps that one as the idle limit.
+    virtual void ApplyLimits(const ServerLimits& limits);
+    // Silence after which the connection is closed.
+    void SetIdleLimit(std::chrono::milliseconds limit);
+    std::chrono::milliseconds IdleLimit() const;
+    // Counts the event in the log of the factory that accepted the connection.
+    void Report(ServerEventLog::Event event) const;
+
 private:
     std::shared_ptr<ConnectionRoster::Entry> m_entry;
     std::atomic<bool> m_authenticated { false };
     const std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
+    JobKeepAliveCheck* m_keepAlive;
 };
 
 } // namespace Communication

@@ -1,5 +1,9 @@
 #include "net/client/serverfactory.h"
 
+#include "net/client/jobflushserverevents.h"
+#include "net/client/joblogindeadline.h"
+#include "net/client/server.h"
+#include "net/job/jobmanager.h"
 #include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 #include "net/thread/mutexlocker.h"
@@ -8,11 +12,17 @@ namespace Communication {
 
 ServerFactory::ServerFactory(JobManager& jobs, SocketManager& sockets)
     : SocketSubject(jobs, sockets)
+    , m_events(std::make_shared<ServerEventLog>(
+          [&jobs](const std::string& line) { jobs.OutLog(LogTypeError, LogLevel4, line); }))
+    , m_roster(m_events)
 {
+    AddJob(std::unique_ptr<Job>(new JobFlushServerEvents(this)), PriorityHigh);
 }
 
 void ServerFactory::Start()
 {
+    m_events->SetServer(
+        m_name + " on port " + std::to_string(m_port), m_limits.maxConnections, m_limits.reportPeriod);
     if (!GetSocket()->Listen(m_port))
         OnPortBusy();
 }
@@ -33,6 +43,22 @@ void ServerFactory::OnRead()
         raw->SetJobSubject(subject.get());
         subject->OnConnect();
     }
+}
+
+bool ServerFactory::MakeRoom()
+{
+    if (m_roster.MakeRoom(m_limits))
+        return true;
+    m_events->Note(ServerEventLog::Refused);
+    return false;
+}
+
+void ServerFactory::Admit(Server& connection)
+{
+    connection.ApplyLimits(m_limits);
+    connection.Enrol(m_roster.Add(&connection));
+    connection.AddJob(
+        std::unique_ptr<Job>(new JobLoginDeadline(&connection, m_limits.loginTimeout)), PriorityHigh);
 }
 
 void ServerFactory::ErrorWork(int, const std::string&)

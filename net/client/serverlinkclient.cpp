@@ -139,7 +139,9 @@ void ServerLinkClient::OnConnect()
         return;
     }
     SetStateConnect(StateConnected);
-    m_retryDelay = 0;
+    m_sessionUp = false;
+    if (m_refusals == 0)
+        m_retryDelay = 0;
     m_refusedBefore = false;
     Disarm(m_jobStart);
     Disarm(m_jobConnect);
@@ -178,8 +180,24 @@ void ServerLinkClient::OnError()
 
 void ServerLinkClient::OnDisconnect()
 {
+    m_sessionUp = false;
     SetStateConnect(StateNotConnected);
     WaitConnectFinish();
+}
+
+void ServerLinkClient::SessionUp()
+{
+    m_sessionUp = true;
+    m_refusals = 0;
+    m_retryDelay = 0;
+}
+
+// As a failed connection, through the subclass's disconnect, only later.
+void ServerLinkClient::Refused()
+{
+    m_retryDelay = std::min(1 << std::min(m_refusals, 5), RefusedRetrySeconds);
+    ++m_refusals;
+    OnDisconnect();
 }
 
 void ServerLinkClient::Restart()

@@ -23,6 +23,8 @@ public:
     static constexpr int HelloSeconds = 20;
     // The longest wait before another try at a proxy that refused the tunnel.
     static constexpr int ProxyRetrySeconds = ConnectSeconds;
+    // The longest wait before another try after a server refused the session.
+    static constexpr int RefusedRetrySeconds = 30;
 
     void Start() override;
     void Stop() override;
@@ -41,6 +43,9 @@ public:
     void SuspendJobsClient();
     void StopConnectJobs();
 
+    // Connected and logged in: what the link shows as connected.
+    bool IsSessionUp() const { return m_sessionUp && IsConnected(); }
+
 protected:
     struct Watchdogs
     {
@@ -56,6 +61,12 @@ protected:
         JobManager& jobs, SocketManager& sockets, std::unique_ptr<Socket> socket, const Watchdogs& watchdogs);
 
     virtual void SendKeepAlive() = 0;
+    // The protocol's login has passed: a later refusal starts its wait from the beginning.
+    void SessionUp();
+    // The server refused the session (its greeting or its answer to the login was not the
+    // protocol's yes): the link closes and tries the next address after a wait that doubles
+    // with every refusal in a row, up to the bound, so that a full server is not hammered.
+    void Refused();
 
     JobConnectControl* m_jobConnect = nullptr;
     JobStart* m_jobStart = nullptr;
@@ -72,9 +83,12 @@ private:
         bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop);
 
     Watchdogs m_watchdogs;
-    // Seconds before the next start; grows while the proxy keeps refusing the tunnel.
+    // Seconds before the next start; grows while the proxy keeps refusing the tunnel or the
+    // server the session.
     int m_retryDelay = 0;
     bool m_refusedBefore = false;
+    int m_refusals = 0;
+    bool m_sessionUp = false;
 };
 
 } // namespace Communication

@@ -133,8 +133,11 @@ int SocketSubject::ApplySocketData()
     // A bounded piece per pass keeps the bytes in the cache while the subject reads them; the
     // rest is still waiting and starts the next pass at once.
     const unsigned waiting = std::min(m_socket->GetReadSize(), MaxReadPerPass);
-    if (waiting > 0)
+    if (waiting > 0) {
         m_lastRead = std::time(nullptr);
+        m_lastInput = std::chrono::steady_clock::now();
+        m_received = true;
+    }
     // Read straight into the input; what the socket did not give is taken off again.
     char* room = m_in.Extend(waiting);
     int count = 0;

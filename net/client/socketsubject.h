@@ -6,6 +6,8 @@
 #include "net/packet/buffer.h"
 
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -54,6 +56,10 @@ public:
     StateWork GetStateWork() const { return m_stateWork; }
     bool IsConnected() const { return m_stateConnect == StateConnected; }
     time_t GetLastSocketReadTime() const { return m_lastRead; }
+    // The same on the steady clock: the construction, then the last read that brought bytes.
+    std::chrono::steady_clock::time_point LastInputAt() const { return m_lastInput.load(); }
+    // True once a read brought bytes.
+    bool HasReceived() const { return m_received.load(); }
 
     // Sends at once what the socket takes and queues the rest behind earlier bytes. Safe
     // from any thread: writes to one link are serialised under the working thread's mutex.
@@ -94,6 +100,8 @@ private:
     Buffer m_in;
     Buffer m_out;
     time_t m_lastRead;
+    std::atomic<std::chrono::steady_clock::time_point> m_lastInput { std::chrono::steady_clock::now() };
+    std::atomic<bool> m_received { false };
 };
 
 } // namespace Communication

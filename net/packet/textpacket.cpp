@@ -29,7 +29,7 @@ void TextPacket::Append(Buffer& input)
     unsigned long take = input.GetSize();
     if (termSize > 0) {
         // A terminator may begin in the text collected so far and end in this input: look at
-        // the seam first, earliest start first, then in the input alone, so that the packet
+        // the join first, earliest start first, then in the input alone, so that the packet
         // stops right after it.
         const char* term = m_terminator.GetData();
         const unsigned long overlap = std::min(m_text.GetSize(), termSize - 1);

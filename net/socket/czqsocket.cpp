@@ -143,6 +143,11 @@ std::unique_ptr<CZqSocket> CZqSocket::Accept()
     // A server answers a request with a few small writes: each leaves at once.
     const int noDelay = 1;
     (void)::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+    // The listener's linger is inherited, and with it each close of this blocking socket would
+    // wait for the peer's acknowledgement on the worker thread: a server closes a connection it
+    // is done with and goes on, the kernel sends what is left.
+    const linger noLinger { 0, 0 };
+    (void)::setsockopt(handle, SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
     return std::unique_ptr<CZqSocket>(new CZqSocket(handle, RemoteAddress(peer), true));
 }
 
@@ -175,6 +180,14 @@ unsigned CZqSocket::GetInDataSize() const
     if (::ioctl(m_handle, FIONREAD, &waiting) == -1)
         throw ZqSocketException("GetInDataSize()");
     return waiting > 0 ? static_cast<unsigned>(waiting) : 0;
+}
+
+bool CZqSocket::IsPeerGone() const
+{
+    if (!IsValid())
+        return true;
+    pollfd entry { m_handle, POLLRDHUP, 0 };
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
 }
 
 bool CZqSocket::IsReadable() const

@@ -41,6 +41,8 @@ public:
     unsigned GetInDataSize() const;
     // True when a read or an accept would not block now.
     bool IsReadable() const;
+    // True when the peer has closed its side or reset the connection (or the socket is closed).
+    bool IsPeerGone() const;
     int Read(char* buffer, unsigned size) const;
     int Write(const char* data, unsigned size) const;
 

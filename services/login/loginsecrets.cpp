@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -30,6 +31,10 @@ QString Key(const QString& login)
 // Runs the job to its end; the job is deleted here.
 LoginSecrets::Result Run(QKeychain::Job* job, const char* what)
 {
+    if (!LoginSecrets::HasSessionBus()) {
+        delete job;
+        return LoginSecrets::NoStore;
+    }
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QEventLoop loop;
@@ -109,8 +114,21 @@ bool LoginSecrets::IsAvailable()
     return Read(QStringLiteral(" "), unused) != NoStore;
 }
 
+bool LoginSecrets::HasSessionBus()
+{
+    // "disabled:" is how a program with no bus says so (the terminal does at start).
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return !address.startsWith("disabled:");
+    // The bus a user session keeps at its usual place.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
 bool LoginSecrets::IsOffered()
 {
+    if (!HasSessionBus())
+        return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
     if (!names)

@@ -23,6 +23,9 @@ public:
     // Whether the session bus offers a store, running or started on demand: the store itself is
     // neither asked nor started.
     static bool IsOffered();
+    // Whether the process has a session bus to reach a store through. Without one nothing is
+    // asked: the bus library would launch a bus of its own that outlives the program.
+    static bool HasSessionBus();
 };
 
 } // namespace Common

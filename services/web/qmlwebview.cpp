@@ -22,8 +22,31 @@ WebEngineView {
     // HTML text: only its own document loads, every other navigation is refused.
     property bool htmlMode: false
     property bool showContextMenu: false
-    signal linkActivated(url link)
+    signal linkActivated(string link)
     signal loadStatus(int status)
+    // An address of a scheme the engine knows, on a host that never resolves; never loaded.
+    readonly property string linkCarrier: "http://zqlink.invalid/?"
+    // The address the engine reports for a link is parsed, and a link such as "command://Switch
+    // Level 3" parses to nothing. The view's own script, in a world the page's scripts never
+    // reach, points the clicked link at an address that carries the link's text (a relative one
+    // made whole) and always parses (the click itself stays the user's); the navigation is
+    // refused as every click is.
+    Component.onCompleted: {
+        var links = WebEngine.script()
+        links.name = "links"
+        links.worldId = WebEngineScript.ApplicationWorld
+        links.injectionPoint = WebEngineScript.DocumentCreation
+        links.runsOnSubFrames = false
+        links.sourceCode = "var originals = new WeakMap();"
+            + " document.addEventListener('click', function (event) {"
+            + " var link = event.target && event.target.closest ? event.target.closest('a[href]') : null;"
+            + " if (!link) return;"
+            + " if (!originals.has(link)) { var own = link.getAttribute('href');"
+            + " originals.set(link, /^\\s*[A-Za-z][A-Za-z0-9+.-]*:/.test(own) ? own : link.href); }"
+            + " link.setAttribute('href', '" + linkCarrier + "' + encodeURIComponent(originals.get(link)));"
+            + " }, true);"
+        userScripts.insert(links)
+    }
     // A refused navigation still reports its start and stop; they are not the page's loads.
     property string refused: ""
     function refuse(request) {
@@ -33,7 +56,9 @@ WebEngineView {
     onNavigationRequested: function(request) {
         if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
             refuse(request)
-            linkActivated(request.url)
+            var text = request.url.toString()
+            linkActivated(text.indexOf(linkCarrier) === 0 ? decodeURIComponent(text.substring(linkCarrier.length))
+                                                           : text)
             return
         }
         var scheme = request.url.toString().split(":")[0]
@@ -99,7 +124,7 @@ void QmlWebView::componentComplete()
     for (const auto& setting : m_pendingSettings)
         SetSetting(setting.first.constData(), setting.second);
     m_pendingSettings.clear();
-    connect(m_view, SIGNAL(linkActivated(QUrl)), this, SLOT(OnLinkClicked(QUrl)));
+    connect(m_view, SIGNAL(linkActivated(QString)), this, SLOT(OnLinkClicked(QString)));
     connect(m_view, SIGNAL(linkHovered(QUrl)), this, SLOT(OnLinkHovered(QUrl)));
     connect(m_view, SIGNAL(loadStatus(int)), this, SLOT(OnLoadStatus(int)));
     if (!m_html.isEmpty())
@@ -209,11 +234,16 @@ void QmlWebView::LoadHtml()
     m_view->setProperty("htmlMode", true);
     SetSetting("javascriptEnabled", false);
     SetSetting("localContentCanAccessFileUrls", false);
+    // The browser side fetches a page's icon outside the page's own policy.
+    SetSetting("autoLoadIconsForPage", false);
+    SetSetting("hyperlinkAuditingEnabled", false);
     QMetaObject::invokeMethod(m_view, "loadHtml", Q_ARG(QString, m_html), Q_ARG(QUrl, QUrl()));
 }
 
-void QmlWebView::OnLinkClicked(const QUrl& url)
+void QmlWebView::OnLinkClicked(const QString& link)
 {
+    emit linkTextClicked(link);
+    const QUrl url(link);
     if (IsOpenableLink(url))
         emit linkClicked(url);
 }

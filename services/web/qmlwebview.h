@@ -8,8 +8,9 @@
 namespace Common {
 
 // A web page or an HTML text in a QML form. Links never navigate the view: a click on an http,
-// https or mailto link is reported with linkClicked, any other link is ignored. HTML text runs
-// no scripts and reaches no local file; a certificate that does not verify fails the load.
+// https or mailto link is reported with linkClicked, and every clicked link, of whatever scheme,
+// with its own text as the page wrote it through linkTextClicked. HTML text runs no scripts and
+// reaches no local file; a certificate that does not verify fails the load.
 class QmlWebView : public QQuickItem
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ public slots:
 
 signals:
     void linkClicked(const QUrl& url);
+    void linkTextClicked(const QString& link);
     void linkHovered(const QString& link, const QString& title, const QString& textContent);
     void loadFailed();
     void loadFinished();
@@ -60,7 +62,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private slots:
-    void OnLinkClicked(const QUrl& url);
+    void OnLinkClicked(const QString& link);
     void OnLinkHovered(const QUrl& url);
     void OnLoadStatus(int status);
     void LoadUrl();

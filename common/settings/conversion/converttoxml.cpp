@@ -198,7 +198,7 @@ bool TransportXml(const std::vector<IniLine>& lines, bool gameMode, QByteArray& 
 
 } // namespace
 
-void ConvertToXml(const QString& path)
+bool IniToXml(const QString& path, QByteArray& xml)
 {
     QFile in(path);
     QString text;
@@ -209,14 +209,22 @@ void ConvertToXml(const QString& path)
     const std::vector<IniLine> lines = ReadLines(text);
     const QString fileName = QFileInfo(path).fileName();
     const bool transport = fileName == QLatin1String("transport.cfg") || fileName == QLatin1String("gm.cfg");
-    QByteArray xml;
+    xml.clear();
     const bool converted
         = transport ? TransportXml(lines, fileName == QLatin1String("gm.cfg"), xml) : GenericXml(lines, xml);
     if (!converted) {
         qCWarning(lcCommonSettings).noquote()
             << "not converting" << path << "- it holds names XML cannot carry";
-        return;
+        xml.clear();
     }
+    return converted;
+}
+
+void ConvertToXml(const QString& path)
+{
+    QByteArray xml;
+    if (!IniToXml(path, xml))
+        return;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(xml) != xml.size() || !out.commit())
         qCWarning(lcCommonSettings).noquote() << "cannot convert" << path << "-" << out.errorString();

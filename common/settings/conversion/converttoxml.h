@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Common {
@@ -9,5 +10,7 @@ namespace Common {
 // First/Second and RealTime/History. A file whose names cannot be XML names is left
 // as it is.
 void ConvertToXml(const QString& path);
+// The same conversion into memory, the file left as it is; false when it cannot be converted.
+bool IniToXml(const QString& path, QByteArray& xml);
 
 } // namespace Common

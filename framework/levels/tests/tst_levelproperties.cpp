@@ -188,7 +188,15 @@ void tst_LevelProperties::managerMessages()
     QCOMPARE(manager.ProcessTheMessage(CORE_SET_PROPERTY_CONTAINER, 0, 0), 1);
     QVERIFY(!container->IsExist(1, 2));
     QCOMPARE(container->GetProperty<int>(4, 4, 0), 44);
-    QCOMPARE(changed.count(), 1);
+    // The container handed back whole announces each value that changed, and only those.
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last(), QVariantList({ 4, 4 }));
+    replacement.AddProperty<bool>(5, 1, true);
+    QCOMPARE(manager.ProcessTheMessage(CORE_SET_PROPERTY_CONTAINER, P(&replacement), 0), 0);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.last(), QVariantList({ 5, 1 }));
+    QCOMPARE(manager.ProcessTheMessage(CORE_SET_PROPERTY_CONTAINER, P(&replacement), 0), 0);
+    QCOMPARE(changed.count(), 3);
     QCOMPARE(manager.ProcessTheMessage(CORE_CHECK_PROPERTY_CONTAINER, 0, 0), 0);
     QCOMPARE(manager.ProcessTheMessage(CORE_PROPERTY_SERIALIZE, 0, 0), 1);
 }

@@ -76,6 +76,15 @@ struct zqwcGetCaption
 static_assert(offsetof(zqwcGetCaption, component) == 8, "zqwcGetCaption layout");
 static_assert(sizeof(zqwcGetCaption) == 20, "zqwcGetCaption layout");
 
+// p2 of 5024: the drawing object to select and, out, 1 when the chart selected it.
+struct zqwcSelectObject
+{
+    void* objectInterface;
+    void* object;
+    uint8_t found;
+};
+static_assert(offsetof(zqwcSelectObject, found) == 16, "zqwcSelectObject layout");
+
 // p2 of 5014: the kind of the dragged object and, for a chart line, the array it draws.
 struct zqDNDStruct
 {

@@ -20,6 +20,7 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -329,6 +330,8 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     m_rect.setRight(m_rect.right() - m_widget->GetRightScaleWidth());
     for (CRGraphLayer* layer : m_layers)
         layer->Draw(painter, m_rect, lastBarOnly);
+    if (lines > 0 && Context()->IsInstrumentPictureShown())
+        DrawInstrumentPicture(painter);
     // The week-end notice goes over the lines, so its text stays readable.
     if (!m_layers.empty() && m_widget->IsInGameMode())
         m_layers.front()->DrawGameModePanel(painter);
@@ -354,6 +357,20 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     painter.setClipping(false);
     if (m_widget->isVisible())
         PlaceLineStudyPanels();
+}
+
+// Centred over the lines at its own size; an instrument without a picture of its own shows the
+// dollar's.
+void CRGraphArea::DrawInstrumentPicture(QPainter& painter) const
+{
+    QImage image(QStringLiteral(":/") + m_pictureName.toLower() + QStringLiteral(".png"));
+    if (image.isNull())
+        image = QImage(QStringLiteral(":/usd.png"));
+    if (image.isNull())
+        return;
+    painter.drawImage(QPoint(m_rect.left() + m_rect.width() / 2 - image.width() / 2,
+                          m_rect.top() + m_rect.height() / 2 - image.height() / 2),
+        image);
 }
 
 void CRGraphArea::PlaceLineStudyPanels()

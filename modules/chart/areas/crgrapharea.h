@@ -90,6 +90,10 @@ public:
     void PlaceLineStudyPanels();
     InstrumentPanel* GetInstrumentPanel() const { return m_instrumentPanel.get(); }
 
+    // Names the instrument picture drawn over the lines while the module shows pictures.
+    QString GetPictureName() const { return m_pictureName; }
+    void SetPictureName(const QString& name) { m_pictureName = name; }
+
     void Draw(QPainter& painter, bool lastBarOnly);
     // The family and size of the chart label font.
     QFont ChartFont() const;
@@ -99,10 +103,12 @@ public:
     // The clipboard and undo node of an area (object type 4) under the parent.
     bool ToXml(CXMLWorkData* parent) const;
     // A new area at the node's "nIndex", the heights shared equally; null, with nothing
-    // changed, when "nIndex" is missing or outside 0 to the area count.
+    // changed, when "nIndex" is absent or outside 0 to the area count.
     static CRGraphArea* FromXml(CRGraphWidget* widget, CXMLWorkData* node);
 
 private:
+    void DrawInstrumentPicture(QPainter& painter) const;
+
     CRGraphWidget* m_widget;
     std::vector<CRGraphLayer*> m_layers;
     Properties m_properties;
@@ -110,6 +116,7 @@ private:
     float m_heightFraction;
     float m_savedHeightFraction = 0;
     QString m_name;
+    QString m_pictureName;
     int m_token;
     int m_timeFrameType = 0;
     std::unique_ptr<IndicatorPanelList> m_panels;

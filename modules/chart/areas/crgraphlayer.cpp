@@ -144,7 +144,7 @@ void CRGraphLayer::SetValueRange(double minimum, double maximum)
     m_valueMax = maximum;
 }
 
-// A layer not scaled yet, or of a flat range, puts values off its rows: they stay off, within
+// A layer without a scale, or of a flat range, puts values off its rows: they stay off, within
 // a range every painter can still add to.
 int CRGraphLayer::CalcY(double value) const
 {
@@ -247,9 +247,16 @@ void CRGraphLayer::UpdateAutoAdjustState(bool autoScale)
     m_autoAdjust->SetIsAutoScaleEnabled(autoScale);
 }
 
-// The toolbar mirrors the mode of a layer with an instrument line; that mirror comes with the
-// chart front end, so a mode change moves nothing else yet.
-void CRGraphLayer::OnAutoAdjustStateChanged(int) { }
+// The tool bar mirrors the mode of a layer that shows an instrument; an indicator's own layer
+// leaves it alone.
+void CRGraphLayer::OnAutoAdjustStateChanged(int mode)
+{
+    CRGraphWidget* widget = GetWidget();
+    if (widget && std::any_of(m_primitives.begin(), m_primitives.end(), [](const CRPrimitive* p) {
+            return p->GetIndicator() && p->GetIndicator()->IsRoot();
+        }))
+        widget->OnAutoAdjustStateChanged(mode);
+}
 
 void CRGraphLayer::Serialize(CXMLWorkData* node, bool reading)
 {
@@ -373,6 +380,9 @@ void CRGraphLayer::LoadPrimitives(CXMLWorkData* node)
         std::memcpy(line->GetExData().name, array->name.name, sizeof array->name.name);
         SendToCore(CORE_GET_EXNAME_DPA, array->item, &line->GetExData());
         line->SyncInternalData();
+        // The area's instrument picture follows the candle line read last.
+        if (type == PRIMITIVE_CANDLES)
+            m_area->SetPictureName(line->GetDisplayName().left(3));
         if (parked)
             line->SetVisible(false);
         else

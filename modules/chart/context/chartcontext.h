@@ -53,8 +53,9 @@ public:
     virtual void* GetCoreHandle() const = 0;
     // An interface the core's registry lists under the type, name and provider; null without.
     virtual void* GetInterface(const QString& type, const QString& name, const QString& provider) const = 0;
-    // The framework's module object, for the framework's helpers that take one (message
-    // clients, property readers); the chart's own code asks this context instead.
+    // The framework's module object, for the framework's helpers that take one (message and
+    // tips clients, the highlight and tips managers, folder and money-format helpers); the
+    // chart's own code asks this context instead.
     virtual CModule* FrameworkModule() = 0;
     virtual const CModule* FrameworkModule() const = 0;
 
@@ -91,6 +92,11 @@ public:
     virtual bool IsSimpleChange() const = 0;
     // Every chart re-reads its trade objects and repaints.
     virtual void UpdateAllTradeData() = 0;
+    // Every chart paints afresh.
+    virtual void UpdateAllScreenBuffer() = 0;
+    // The instrument pictures over every chart's lines; off when the module starts.
+    virtual bool IsInstrumentPictureShown() const = 0;
+    virtual void SetInstrumentPictureShown(bool shown) = 0;
     // Every chart repaints the trade objects it has.
     virtual void UpdateScreenFromTrade() = 0;
 

@@ -155,7 +155,7 @@ void CDataSourceAdd::TemplateApply(const QString& path, CRPrimitive* line)
         Warn(module->tr("G0204"), module->tr("G0203").arg(path));
         return;
     }
-    // The reader marks the chart when an object's owner module is missing.
+    // The reader marks the chart when an object's owner module is not loaded.
     m_widget->SetMissingModule(false);
     try {
         GraphTemplate::Apply(*m_widget, path, line);

@@ -193,12 +193,17 @@ bool CLineChanges::RenameToName(CRGraphWidget* widget, const coreNameInstrument*
 void CLineChanges::AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd)
 {
     if (dnd && dnd->array && std::strncmp(dnd->kind, "tavrin/primitive", sizeof dnd->kind) == 0) {
-        // Line studies are not hosted by lines yet: the line goes with nothing to delete first.
+        // The chart the line was dropped on hosts its drawing tools now: this chart lets go of
+        // them without telling the drawing module or the core, before the line goes.
         for (int i = 0; i < widget->GetIndicatorCount(); ++i) {
-            if (widget->GetIndicator(i)->GetHandle() == dnd->array->item) {
-                widget->RemovePrimitive(dnd->array);
-                break;
-            }
+            CRIndicator* group = widget->GetIndicator(i);
+            if (group->GetHandle() != dnd->array->item)
+                continue;
+            for (int k = 0; k < group->GetCount(); ++k)
+                if ((*group)[k]->GetDpa() == dnd->array)
+                    (*group)[k]->SafeDeleteLS();
+            widget->RemovePrimitive(dnd->array);
+            break;
         }
     }
     DropUnusedLayers(widget);

@@ -21,6 +21,6 @@ public:
     static void ReBuildIndicator(CRGraphWidget* widget, const coreRebuildDpa* record);
     // A line dragged to another window leaves this one.
     static void AcceptDND(CRGraphWidget* widget, const zqDNDStruct* dnd);
-    // The chart's undo commands restore nothing yet; the window re-reads its lines either way.
+    // After the undo commands ran: the lines are counted and placed again and re-read their data.
     static void UndoPop(CRGraphWidget* widget, const coreUndoStart* record);
 };

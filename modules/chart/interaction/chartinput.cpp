@@ -208,8 +208,8 @@ void ChartInput::KeyPress(QKeyEvent* event)
     }
     if (IsStudyMoving())
         return;
-    // A modifier pressed on its own is not a key yet: it would delete the only, empty area of a
-    // new window before its Ctrl+V arrives.
+    // A modifier pressed on its own is no key of the chart: it would delete the only, empty area
+    // of a new window before its Ctrl+V arrives.
     switch (event->key()) {
     case Qt::Key_Control:
     case Qt::Key_Shift:
@@ -250,6 +250,10 @@ void ChartInput::KeyPress(QKeyEvent* event)
             w->SelectAllLS(true);
         }
         w->SetInputRepaint(true);
+        break;
+    case Qt::Key_BraceLeft:
+        w->Context()->SetInstrumentPictureShown(!w->Context()->IsInstrumentPictureShown());
+        w->Context()->UpdateAllScreenBuffer();
         break;
     case Qt::Key_Escape:
         if (IsToolArmed())
@@ -300,7 +304,7 @@ void ChartInput::KeyPress(QKeyEvent* event)
             if (area->GetLayerCount() > 1)
                 area->DeleteUnusedLayers();
         }
-        // The delete undo command comes with the chart's undo stack; the main window hears of it.
+        // The deletion was recorded above; the main window hears that the chart changed.
         ChartContext* module = w->Context();
         if (ZQ_SEND_MESSAGE send = module->GetSendFunction()) {
             CORE_OBJECT_SYSTEM chart { module->GetModuleInterface(), w };
@@ -344,7 +348,8 @@ void ChartInput::TradeDelete(CRGraphLayer* layer, std::vector<const CTradeOrder*
         module->UpdateAllTradeData();
 }
 
-// Instrument lines keep their place; their drawing tools come with the hosted line studies.
+// The selected studies and the studies of selected lines go, then the selected indicator lines;
+// instrument lines and news markers keep their place.
 bool ChartInput::LayerDelete(CRGraphLayer* layer)
 {
     CRGraphWidget* w = m_widget;

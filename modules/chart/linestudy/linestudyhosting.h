@@ -10,7 +10,7 @@ class LineStudyHosting
 {
 public:
     // Hosts the objects the core lists for each line of the group that the line does not host
-    // yet. A line without studies does not end the request: the next line is asked too.
+    // already. A line without studies does not end the request: the next line is asked too.
     static void Request(CRIndicator& group);
     // The left button's release for every study of the chart: when a drag changed a study, one
     // move command records the dragged studies as they were at the press; then every drag

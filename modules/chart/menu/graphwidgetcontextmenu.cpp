@@ -109,22 +109,10 @@ void GraphWidgetContextMenu::AddTradeMenuItems(bool positionExists, std::vector<
 void GraphWidgetContextMenu::AddGraphMenuItems()
 {
     ChartContext* module = m_chart->Context();
-    AddSeparator();
-    AddItem(QString(), module->tr("M0053"), &CRGraphWidget::OnUndo, true);
     if (m_chart->GetPrimitiveCount() > 0) {
-        AddSeparator();
-        AddItem(QString(), module->tr("C0033Select"), &CRGraphWidget::OnBnClickedSelectMenu, true);
-        AddItem(QString(), module->tr("G0011"), &CRGraphWidget::OnBnClickedMenuUnselectAll, true);
-        AddItem(QString(), module->tr("C0030Propes"), &CRGraphWidget::OnBnClickedPropertiesMenu, true);
-        AddItem(QString(), module->tr("G0107"), &CRGraphWidget::OnBnClickedTimeFrameMenu, true);
-        AddItem(QString(), module->tr("G0007"), &CRGraphWidget::OnBnClickedNewAreaButton, true);
         AddSeparator();
         AddItem(QString(), module->tr("C0046ZoomIN"), &CRGraphWidget::OnBnClickedZoomIn, true);
         AddItem(QString(), module->tr("C0047ZoomOut"), &CRGraphWidget::OnBnClickedZoomOut, true);
-        AddItem(QString(), module->tr("G0142"), &CRGraphWidget::OnJumpToDate, true);
-        AddSeparator();
-        AddItem(QString(), module->tr("G0153"), &CRGraphWidget::OnDeleteLsByType, true);
-        AddItem(QString(), module->tr("G0157"), &CRGraphWidget::OnDeleteIndByType, true);
     }
     AddSeparator();
     AddItem(QString(), module->tr("C0010CopyToClip"), &CRGraphWidget::OnBnClickedClipboard, true);

@@ -297,8 +297,6 @@ const DefaultTranslation kChartTranslations[] = {
     { "G0231", "Use the modernized Timeframe Switch Panel." },
     { "Tr0015Bought", "Bought" },
     { "Tr0135Sold", "Sold" },
-    // The context menu's undo entry.
-    { "M0053", "Undo" },
 };
 
 const size_t kChartTranslationCount = sizeof(kChartTranslations) / sizeof(kChartTranslations[0]);

@@ -32,6 +32,7 @@
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/highlight/highlightmanager.h"
 #include "modules/chart/interaction/ctextstatusbar.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/module/cgamemodeswitch.h"
 #include "modules/chart/module/clevelcheck.h"
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
@@ -42,6 +43,7 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/news/api/newsindicatorrecords.h"
@@ -184,8 +186,8 @@ int CRGraphModule::OnStopModule()
     return 0;
 }
 
-// The game and competition modes, the tips and the highlight store's logins; the trading
-// overlay's and news events come with their services.
+// The news panel's choice for every chart, the trading overlay's dealing events, the game and
+// competition modes and the delayed level reply; the rest goes to the tips and the highlights.
 int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
 {
     // The news panel's choice reaches every chart window, whoever the receiver is.
@@ -235,11 +237,11 @@ int CRGraphModule::DoCoreReciveEvent(const ZQEvent& event)
     return 0;
 }
 
-int CRGraphModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The indicator panels follow the new properties.
+int CRGraphModule::OnPropertyContainerSet(int answer, const levels::PropertyContainer*)
 {
-    if (!p1 || !GetProvider(PropertyManagerType))
-        return 1;
-    CModule::SetPropertyContainer(p1, p2);
+    if (answer != 0)
+        return answer;
     for (CRGraphWidget* widget : m_widgets) {
         for (int i = 0; i < widget->GetAreaCount(); ++i)
             widget->GetArea(i)->UpdateIndicatorPanelsVisiblity();
@@ -376,7 +378,7 @@ MessageTable CRGraphModule::BuildMessages()
                     ? 0
                     : 1;
             }),
-        { ZQ_WINDOW_COMPONENT_SELECT_OBJ, [this](P1, P2 p2) { return SelectObject(p2); } },
+        { ZQ_WINDOW_COMPONENT_SELECT_OBJ, [this](P1 p1, P2 p2) { return SelectObject(p1, p2); } },
         MessageTable::On(ZQ_WINDOW_COMPONENT_CREATE, this, &CRGraphModule::Create),
         { ZQ_WINDOW_COMPONENT_DELETE, [this](P1 p1, P2) { return Delete(p1); } },
         { ZQ_WINDOW_COMPONENT_RESIZE, [this](P1 p1, P2) { return Resize(p1); } },
@@ -894,6 +896,14 @@ void CRGraphModule::UpdateScreenFromTrade()
         widget->update();
 }
 
+void CRGraphModule::UpdateAllScreenBuffer()
+{
+    for (CRGraphWidget* widget : m_widgets) {
+        widget->InvalidatePicture();
+        widget->update();
+    }
+}
+
 int CRGraphModule::Delete(ZQ_WPARAM p1)
 {
     CRGraphWidget* widget = Find(p1);
@@ -969,24 +979,44 @@ int CRGraphModule::GetUName(zqwcNameCompUnicode* request)
     return Common::FillComponentName(request, tr("G0019"), QStringLiteral(":/graphlogo.png"));
 }
 
-// A chart shows no lines or drawing objects yet: only the chart itself is found.
+// The chart that is the object, or that shows a line of the data item or a drawing object with
+// that handle.
 int CRGraphModule::GetOwnerForObject(zqwcGetOwnerForObj* request)
 {
     if (!request)
         return 1;
-    CRGraphWidget* widget = Find(ZQ_WPARAM(request->m_object));
-    if (!widget)
-        return 1;
-    request->ownerInterface = m_interface;
-    request->ownerObject = widget;
-    return 0;
+    for (CRGraphWidget* widget : m_widgets) {
+        Graph::FindObject objects { request->m_object };
+        if (static_cast<void*>(widget) != request->m_object && !Graph::WalkPrimitives(widget, objects).found)
+            continue;
+        request->ownerInterface = m_interface;
+        request->ownerObject = widget;
+        return 0;
+    }
+    return 1;
 }
 
-// An empty chart has no drawing object to select.
-int CRGraphModule::SelectObject(ZQ_LPARAM p2)
+// The drawing object becomes the only selected object of every chart.
+int CRGraphModule::SelectObject(ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (p2)
-        reinterpret_cast<uint8_t*>(p2)[sizeof(CORE_OBJECT_SYSTEM)] = 0;
+    auto* request = record<zqwcSelectObject>(p2);
+    if (!request)
+        return 0;
+    request->found = 0;
+    CRGraphWidget* widget = Find(p1);
+    CRLineStudy* study = widget ? widget->FindLS(request->object) : nullptr;
+    if (!study)
+        return 0;
+    if (m_trade)
+        m_trade->SelectAll(false);
+    for (CRGraphWidget* each : m_widgets) {
+        each->SelectAllPrimitives(false);
+        each->SelectAllLS(false);
+    }
+    study->SetSelected(true);
+    widget->InvalidatePicture();
+    widget->update();
+    request->found = 1;
     return 0;
 }
 

@@ -52,7 +52,7 @@ public:
         &kChartTranslationCount };
 
     ModuleServices Services() override;
-    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
     int DoCoreReciveEvent(const ZQEvent& event) override;
@@ -114,6 +114,10 @@ public:
     void DeleteFromWidgetList(CRGraphWidget* widget) override;
     // 5009: the window becomes the one active chart, unless it is loading.
     void TakeFocus(CRGraphWidget* widget) override;
+    // Every chart paints afresh.
+    void UpdateAllScreenBuffer() override;
+    bool IsInstrumentPictureShown() const override { return m_instrumentPicture; }
+    void SetInstrumentPictureShown(bool shown) override { m_instrumentPicture = shown; }
     // 5036: the record's first instrument and, for it, the news module's series of the second
     // key bound to the window; 1 when the window is unknown or a binding fails.
     int ZqWindowComponentShowGraphNews(CRGraphWidget* widget, const zqwcShowNews* record) override;
@@ -184,7 +188,7 @@ private:
     int GetUName(zqwcNameCompUnicode* record);
     int GetCaption(zqwcGetCaption* record, ZQ_LPARAM p2);
     int GetOwnerForObject(zqwcGetOwnerForObj* record);
-    int SelectObject(ZQ_LPARAM p2);
+    int SelectObject(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ShowNewsMode(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int CreateModuleToolbar(ZQ_WPARAM p1);
     int DeleteModuleToolbar();
@@ -210,6 +214,7 @@ private:
     std::unique_ptr<CTextStatusBar> m_statusBar;
     int m_nextId = 1;
     QString m_chartPictureFolder;
+    bool m_instrumentPicture = false;
     QPointer<QWidget> m_mainWindowWidget;
     // Owned through its host; the pointer clears when the host takes it down first.
     QPointer<GraphGui::GraphToolBarWidget> m_toolbar;

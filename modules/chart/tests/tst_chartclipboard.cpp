@@ -832,7 +832,7 @@ void tst_ChartClipboard::systemClipboard()
     if (qEnvironmentVariableIsEmpty("ZQ_CLIPBOARD_ON_X")) {
         for (const char* tool : { "xvfb-run", "xclip", "xmllint" }) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP("xvfb-run, xclip and xmllint are needed (scripts/setup installs them)");
+                QFAIL("xvfb-run, xclip and xmllint are needed (scripts/setup installs them)");
         }
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -851,6 +851,14 @@ void tst_ChartClipboard::systemClipboard()
         return;
     }
     const QString xclip = QStringLiteral("xclip");
+    // Qt learns that another program took the clipboard from an X event: until it has, it still
+    // answers a paste from what it offered itself.
+    int owners = 0;
+    QObject::connect(
+        QGuiApplication::clipboard(), &QClipboard::changed, this, [&owners](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                ++owners;
+        });
     BuildSource();
     m_source->OnCopyObjects();
     const QByteArray targets = Run(xclip, { "-selection", "clipboard", "-t", "TARGETS", "-o" });
@@ -893,14 +901,18 @@ void tst_ChartClipboard::systemClipboard()
         const QRegularExpression pattern(QString::fromLatin1(change.from));
         QVERIFY2(text.contains(pattern), change.from);
         text.replace(pattern, change.to);
+        const int before = owners;
         Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, TreeBytes(text));
+        QTRY_VERIFY_WITH_TIMEOUT(owners > before, 60000);
         CRGraphWidget* target = Chart();
         const int studies = int(m_tools->objects().size());
         target->OnPasteObjects();
         QVERIFY2(LineCount(target) == change.lines, change.from);
         QCOMPARE(int(m_tools->objects().size()) - studies, change.lines);
     }
+    const int before = owners;
     Run(xclip, { "-selection", "clipboard", "-t", kMime, "-i" }, tree);
+    QTRY_VERIFY_WITH_TIMEOUT(owners > before, 60000);
     CRGraphWidget* target = Chart();
     target->OnPasteObjects();
     QCOMPARE(LineCount(target), 3);

@@ -42,7 +42,7 @@ private slots:
 
     void entryTable_data();
     void entryTable();
-    void withoutDataLineOnlyUndoAndPictures();
+    void withoutDataLineOnlyThePictures();
     void accountsAndInstrumentsInOrder();
     void busyDisablesTheEntries();
     void idsStartAtZeroAfterClear();
@@ -185,9 +185,7 @@ void tst_ChartDealMenu::entryTable_data()
     QTest::addColumn<QStringList>("entries");
     const QString copy = QStringLiteral("Copy to clipboard");
     const QString save = QStringLiteral("Save screenshot to file");
-    const QStringList chart { "-", "Undo", "-", "Select", "Deselect all", "Properties", "Timeframe",
-        "New area", "-", "Zoom In", "Zoom Out", "Choose date and time to go to", "-", "Delete lines by type",
-        "Delete indicators by type", "-", copy, save };
+    const QStringList chart { "-", "Zoom In", "Zoom Out", "-", copy, save };
     QTest::newRow("no position, simple deal") << false << true << false << QStringList { "Deal" } + chart;
     QTest::newRow("no position, defaults") << false << false << true << QStringList { "Deal" } + chart;
     QTest::newRow("position, simple deal, no simple change")
@@ -226,10 +224,10 @@ void tst_ChartDealMenu::entryTable()
     }
     const QStringList names { "Deal", "Change Position", "Close Position", "Change Limits" };
     int key = 0;
-    // The chart's own eighteen entries, separators included, close the menu.
+    // The chart's own six entries, separators included, close the menu.
     for (const QAction* action : Actions()) {
         const int index = m_widget->GetContextMenu()->GetTradeIndex(action->data().toInt());
-        if (action->isSeparator() || key >= entries.size() - 18)
+        if (action->isSeparator() || key >= entries.size() - 6)
             continue;
         QCOMPARE(action->data().toInt(), key);
         QVERIFY(index >= 0);
@@ -238,13 +236,13 @@ void tst_ChartDealMenu::entryTable()
     }
 }
 
-void tst_ChartDealMenu::withoutDataLineOnlyUndoAndPictures()
+void tst_ChartDealMenu::withoutDataLineOnlyThePictures()
 {
     m_widget = m_chart.create(m_host.get());
     QVERIFY(m_widget);
     RightClick(QPoint(50, 50));
-    QCOMPARE(Texts(), (QStringList { "-", "Undo", "-", "Copy to clipboard", "Save screenshot to file" }));
-    QCOMPARE(m_widget->GetContextMenu()->GetItemCount(), 3);
+    QCOMPARE(Texts(), (QStringList { "-", "Copy to clipboard", "Save screenshot to file" }));
+    QCOMPARE(m_widget->GetContextMenu()->GetItemCount(), 2);
 }
 
 void tst_ChartDealMenu::accountsAndInstrumentsInOrder()

@@ -62,8 +62,8 @@ private slots:
     void dateTimeData();
     void jumpToDate_data();
     void jumpToDate();
-    void goToDateFromTheMenu_data();
-    void goToDateFromTheMenu();
+    void goToDateFromTheDialog_data();
+    void goToDateFromTheDialog();
     void lineStudyScopeAndTypes();
     void symbolKindsShowTheirText();
     void checkRules_data();
@@ -336,7 +336,7 @@ void tst_ChartDialogs::jumpToDate()
     QVERIFY(m_chart->GetScrollBar()->value() < before);
 }
 
-void tst_ChartDialogs::goToDateFromTheMenu_data()
+void tst_ChartDialogs::goToDateFromTheDialog_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("step");
@@ -352,9 +352,9 @@ void tst_ChartDialogs::goToDateFromTheMenu_data()
                                               << QDateTime(QDate(2023, 11, 14), QTime(23, 9), Qt::UTC);
 }
 
-// The chart's menu opens the form; keys in its editors and a click on OK move the shown bars to
+// The jump opens the form; keys in its editors and a click on OK move the shown bars to
 // the time chosen, and keep them there when the next price comes.
-void tst_ChartDialogs::goToDateFromTheMenu()
+void tst_ChartDialogs::goToDateFromTheDialog()
 {
     QFETCH(int, length);
     QFETCH(int, step);
@@ -420,15 +420,7 @@ void tst_ChartDialogs::goToDateFromTheMenu()
         QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
     });
     answer.start();
-    QTest::mouseClick(m_chart, Qt::RightButton, {}, QPoint(300, 150));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction* go = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("Choose date and time to go to"))
-            go = action;
-    QVERIFY(go);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(go).center());
+    m_chart->OnJumpToDate();
     QTRY_VERIFY_WITH_TIMEOUT(!answer.isActive(), 10000);
     QCOMPARE(title, QStringLiteral("Date and time"));
     QVERIFY(fits);

@@ -20,13 +20,16 @@
 #include "modules/chart/tests/chartseries.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
+#include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
+#include "modules/chart/widget/cfinddatedata.h"
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "testsupport/fixtures/fixturetradedesk.h"
 #include "testsupport/fixtures/linestudiesfixture.h"
 #include "testsupport/serializerfile.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -73,9 +76,14 @@ private slots:
     void valueStripDrag_data();
     void valueStripDrag();
     void valueStripDoubleClickRestoresTheMode();
+    void valueStripDragTurnsTheAutoScaleOff_data();
+    void valueStripDragTurnsTheAutoScaleOff();
+    void braceKeyShowsTheInstrumentPicture_data();
+    void braceKeyShowsTheInstrumentPicture();
     void pressKeepsTheHigherLayer();
     void pressOnARangeBoxAndACandle();
     void pressOnANewsMarker();
+    void jumpPutsTheCursorOnTheNewsMarker();
     void hoverChoosesInTheSelectPanel();
     void pressTellsTheOwners_data();
     void pressTellsTheOwners();
@@ -529,6 +537,104 @@ void tst_ChartInput::valueStripDoubleClickRestoresTheMode()
     SetDealingLogin();
 }
 
+void tst_ChartInput::valueStripDragTurnsTheAutoScaleOff_data()
+{
+    QTest::addColumn<bool>("priceLayer");
+    QTest::newRow("the price series' strip") << true;
+    QTest::newRow("an indicator's own strip") << false;
+}
+
+// The tool bar's automatic scale goes off when the user fixes the range of a layer that shows the
+// price series; an indicator's own layer leaves it on.
+void tst_ChartInput::valueStripDragTurnsTheAutoScaleOff()
+{
+    QFETCH(bool, priceLayer);
+    QCOMPARE(m_chart->CreateArea(0), 1);
+    Line(Layer(1), PRIMITIVE_INDICATOR, false, QStringLiteral("RSI"));
+    Paint();
+    QWidget toolbarHost;
+    QCOMPARE(ChartFixture::send(GRAPH_MWI_CREATE_MODULE_TOOLBAR, P(&toolbarHost)), 0);
+    auto cleanToolbar = qScopeGuard([] { ChartFixture::send(GRAPH_MWI_DELETE_MODULE_TOOLBAR); });
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(m_chart.data())), 0);
+    auto* autoScale = ChartFixture::module()->GetGraphToolBarWidget()->findChild<QPushButton*>(
+        QStringLiteral("autoScaleElement"));
+    QVERIFY(autoScale);
+    QTest::mouseClick(autoScale, Qt::LeftButton);
+    QVERIFY(autoScale->isChecked());
+    QVERIFY(m_chart->GetToolbarModel()->GetEnableAutoScale());
+    QCOMPARE(Layer(0)->GetAutoAdjustState()->Get(), int(Graph::AutoAdjustState::AllLines));
+
+    CRGraphLayer* layer = priceLayer ? Layer(0) : Layer(1);
+    const QPoint strip(layer->GetRect().right() + 5, layer->GetRect().center().y());
+    QVERIFY(layer->GetValuesScales()->Contains(strip));
+    Press(strip);
+    Move(strip - QPoint(0, 20));
+    Release(strip - QPoint(0, 20));
+    QVERIFY(layer->GetAutoAdjustState()->Check(Graph::AutoAdjustState::Fixed));
+    QCOMPARE(autoScale->isChecked(), !priceLayer);
+    QCOMPARE(m_chart->GetToolbarModel()->GetEnableAutoScale(), !priceLayer);
+}
+
+void tst_ChartInput::braceKeyShowsTheInstrumentPicture_data()
+{
+    QTest::addColumn<QString>("pictureName");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("no name shows the dollar") << QString() << ":/usd.png";
+    QTest::newRow("a currency of its own") << "EUR"
+                                           << ":/eur.png";
+    QTest::newRow("in any case") << "Gbp"
+                                 << ":/gbp.png";
+    QTest::newRow("no picture of its own") << "XYZ"
+                                           << ":/usd.png";
+}
+
+// "{" turns the pictures of the instruments on for every chart of the module, each drawn at its
+// own size in the middle of the plot over the lines, and off again.
+void tst_ChartInput::braceKeyShowsTheInstrumentPicture()
+{
+    QFETCH(QString, pictureName);
+    QFETCH(QString, picture);
+    QWidget otherHost;
+    CRGraphWidget* other = m_fixture.create(&otherHost);
+    QVERIFY(other);
+    auto dropOther = qScopeGuard([other] { ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other)); });
+    m_chart->GetArea(0)->SetPictureName(pictureName);
+    const auto painted = [this] {
+        m_chart->UpdatePrimitivePositions();
+        QImage image(m_chart->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        m_chart->DrawAll(painter, true);
+        return image;
+    };
+    const QImage without = painted();
+    const QRect plot = m_chart->GetArea(0)->GetRect();
+    const QImage shown(picture);
+    QVERIFY(!shown.isNull());
+    const QPoint at(plot.left() + plot.width() / 2 - shown.width() / 2,
+        plot.top() + plot.height() / 2 - shown.height() / 2);
+    QImage expected = without;
+    {
+        QPainter painter(&expected);
+        painter.drawImage(at, shown);
+    }
+    QImage otherImage(other->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&otherImage);
+        other->DrawAll(painter, true);
+    }
+    QVERIFY(other->IsPictureValid());
+
+    QTest::keyClick(m_chart, '{');
+    QVERIFY(ChartFixture::module()->IsInstrumentPictureShown());
+    QVERIFY(!other->IsPictureValid());
+    const QRect box(at, shown.size());
+    QCOMPARE(painted().copy(box), expected.copy(box));
+
+    QTest::keyClick(m_chart, '{');
+    QVERIFY(!ChartFixture::module()->IsInstrumentPictureShown());
+    QCOMPARE(painted().copy(box), without.copy(box));
+}
+
 // One instrument selected in two layers of an area keeps the selection in the higher layer.
 void tst_ChartInput::pressKeepsTheHigherLayer()
 {
@@ -558,6 +664,28 @@ void tst_ChartInput::pressOnARangeBoxAndACandle()
 
 // A press on a news marker selects the news line, draws that marker as chosen and tells the
 // viewers its title; a press elsewhere tells them nothing.
+// A jump that moves the cursor to a news bar puts it on the marker's row at the area's bottom.
+void tst_ChartInput::jumpPutsTheCursorOnTheNewsMarker()
+{
+    std::vector<NewsSeries::Item> items;
+    for (int bar = 100; bar < 300; bar += 10)
+        items.push_back(
+            { kStart + bar * 3600, kStart + bar * 3600 + 25 * 60, QStringLiteral("Bar %1").arg(bar) });
+    m_news = std::make_unique<NewsSeries>(QStringLiteral("Dow Jones (English)"), items, 'I');
+    m_news->array.name.period.lenPeriod = 60;
+    CRPrimitive* news = AddChartLine(m_chart, Layer(), m_news.get(), PRIMITIVE_NEWS);
+    Paint();
+    const int icon = Layer()->PaintState().news.height();
+    QVERIFY(icon > 0);
+    QCursor::setPos(m_chart->mapToGlobal(QPoint(10, 10)));
+    m_chart->JumpToDate(
+        GraphModule::CFindDateData(QDateTime::fromSecsSinceEpoch(kStart + 150 * 3600, Qt::UTC)), news, true,
+        false);
+    const QPoint at = m_chart->mapFromGlobal(QCursor::pos());
+    QCOMPARE(at.y(), m_chart->GetArea(0)->GetRect().bottom() - icon - 3);
+    QVERIFY(Layer()->GetRect().contains(QPoint(at.x(), Layer()->GetRect().center().y())));
+}
+
 void tst_ChartInput::pressOnANewsMarker()
 {
     std::vector<NewsSeries::Item> items;

@@ -227,10 +227,11 @@ void tst_ChartLevels::startLevel_data()
                                << int(PRIMITIVE_CLOSE_LINE) << QStringList();
     QTest::newRow("2 ticks") << 2 << 'I' << QStringList { "EURUSD", "News" } << true << true
                              << int(PRIMITIVE_AREA) << QStringList { "Horizontal Line" };
+    // From level 3 on, the tool bar's chart type is drawn again: the filled line it starts with.
     QTest::newRow("3 minutes") << 3 << 'M' << QStringList { "EURUSD", "News" } << true << true
-                               << int(PRIMITIVE_CLOSE_LINE) << both;
+                               << int(PRIMITIVE_AREA) << both;
     QTest::newRow("4 ticks") << 4 << 'I' << all << true << true << int(PRIMITIVE_AREA) << both;
-    QTest::newRow("4 minutes") << 4 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE) << both;
+    QTest::newRow("4 minutes") << 4 << 'M' << all << true << true << int(PRIMITIVE_AREA) << both;
     QTest::newRow("5 again") << 5 << 'M' << all << true << true << int(PRIMITIVE_CLOSE_LINE) << both;
 }
 

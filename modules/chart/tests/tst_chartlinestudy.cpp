@@ -1001,9 +1001,12 @@ void tst_ChartLineStudy::ticksParkTheStudies()
         QCOMPARE(CRLineStudy::OfPrimitive(m_main), order);
         QVERIFY(!trend->IsParked());
         Paint();
-        QVERIFY(Layer()->GetToolTipInfo(middle).startsWith(QStringLiteral("Line")));
-        Press(end);
-        Release(end);
+        // The scale may have moved with the lines that came back: the points are taken anew.
+        const QPoint back = At(170, 1.5);
+        QVERIFY(Layer()->GetToolTipInfo(back).startsWith(QStringLiteral("Line")));
+        const QPoint backEnd = trend->ScreenPoint(trend->GetOutPoint(1));
+        Press(backEnd);
+        Release(backEnd);
         QVERIFY(trend->IsSelected());
     } else if (then == "level 1") {
         levels->ChangeLevel(1);

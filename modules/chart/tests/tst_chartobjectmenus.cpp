@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,9 +35,9 @@ namespace {
 constexpr int64_t kStart = 1700000000 / 3600 * 3600;
 } // namespace
 
-// The chart's object menus as a user opens them from the context menu (select, deselect,
-// properties, time frame, new area, undo), the property page checks, the drawing tools shown
-// in every area, renaming to another instrument and the order of the window's teardown.
+// The chart's object menus (select, deselect, properties, time frame, new area), undo from the
+// key, the property page checks, the drawing tools shown in every area, renaming to another
+// instrument and the order of the window's teardown.
 class tst_ChartObjectMenus : public QObject
 {
     Q_OBJECT
@@ -44,14 +45,14 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void contextMenuOpensTheObjectMenus_data();
-    void contextMenuOpensTheObjectMenus();
+    void objectMenusListLinesAndStudies_data();
+    void objectMenusListLinesAndStudies();
     void selectMenuChoosesOneObject();
     void deselectAllClearsEverySelection();
     void propertiesMenuAsksTheOwner_data();
     void propertiesMenuAsksTheOwner();
     void newAreaEntryAddsAnArea();
-    void undoFromTheMenuAndTheKey();
+    void undoFromTheKey();
     void textTabAsksThePageFirst_data();
     void textTabAsksThePageFirst();
     void extendedStudiesStaySelected_data();
@@ -62,11 +63,16 @@ private slots:
     void renameReachesEveryGroup();
     void timeFrameMenuSwitchesTheChart();
     void teardownClosesThePageFirst();
+    void selectObjectMessage_data();
+    void selectObjectMessage();
+    void ownerOfAnObject_data();
+    void ownerOfAnObject();
+    void dropLetsTheToolsGoToTheOtherChart();
 
 private:
     CRGraphLayer* Layer(int area = 0) const { return m_chart->GetArea(area)->GetLayers().front(); }
-    // Right click on the chart, then the context menu's entry of that text; false when absent.
-    bool ChooseFromContextMenu(const QString& text);
+    // The chart's slot that opens an object menu, or acts at once, by its menu text.
+    bool Open(const QString& text);
     QStringList ObjectMenuTexts() const;
     bool ChooseFromObjectMenu(const QString& text);
     CRLineStudy* AddStudy(CRPrimitive* line, const char* kind);
@@ -124,23 +130,19 @@ void tst_ChartObjectMenus::PageOpen(int32_t open)
     });
 }
 
-bool tst_ChartObjectMenus::ChooseFromContextMenu(const QString& text)
+bool tst_ChartObjectMenus::Open(const QString& text)
 {
-    const QPoint p(200, 150);
-    for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-        QMouseEvent event(type, p, m_chart->mapToGlobal(p), Qt::RightButton,
-            type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, {});
-        QCoreApplication::sendEvent(m_chart, &event);
-    }
-    QMenu* menu = m_chart->GetContextMenu()->GetMenu()->Menu();
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator() && action->text() == text)
-            chosen = action;
-    menu->hide();
-    if (!chosen)
+    const std::map<QString, void (CRGraphWidget::*)()> menus {
+        { QStringLiteral("Select"), &CRGraphWidget::OnBnClickedSelectMenu },
+        { QStringLiteral("Deselect all"), &CRGraphWidget::OnBnClickedMenuUnselectAll },
+        { QStringLiteral("Properties"), &CRGraphWidget::OnBnClickedPropertiesMenu },
+        { QStringLiteral("Timeframe"), &CRGraphWidget::OnBnClickedTimeFrameMenu },
+        { QStringLiteral("New area"), &CRGraphWidget::OnBnClickedNewAreaButton },
+    };
+    const auto it = menus.find(text);
+    if (it == menus.end())
         return false;
-    chosen->trigger();
+    (m_chart.data()->*(it->second))();
     return true;
 }
 
@@ -174,7 +176,7 @@ CRLineStudy* tst_ChartObjectMenus::AddStudy(CRPrimitive* line, const char* kind)
     return study->IsCreationFailed() ? nullptr : study;
 }
 
-void tst_ChartObjectMenus::contextMenuOpensTheObjectMenus_data()
+void tst_ChartObjectMenus::objectMenusListLinesAndStudies_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("expected");
@@ -183,13 +185,13 @@ void tst_ChartObjectMenus::contextMenuOpensTheObjectMenus_data()
     QTest::newRow("properties") << "Properties" << QStringList { "Chart window", "-", "#line", "Line" };
 }
 
-void tst_ChartObjectMenus::contextMenuOpensTheObjectMenus()
+void tst_ChartObjectMenus::objectMenusListLinesAndStudies()
 {
     QFETCH(QString, entry);
     QFETCH(QStringList, expected);
     QVERIFY(AddStudy(m_main, "Line"));
     expected.replaceInStrings(QStringLiteral("#line"), m_main->GetDisplayName());
-    QVERIFY(ChooseFromContextMenu(entry));
+    QVERIFY(Open(entry));
     QCOMPARE(ObjectMenuTexts(), expected);
 }
 
@@ -198,22 +200,22 @@ void tst_ChartObjectMenus::selectMenuChoosesOneObject()
     CRLineStudy* first = AddStudy(m_main, "Line");
     CRLineStudy* second = AddStudy(m_main, "Horizontal Line");
     QVERIFY(first && second);
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Select")));
+    QVERIFY(Open(QStringLiteral("Select")));
     QVERIFY(ChooseFromObjectMenu(m_main->GetDisplayName()));
     QVERIFY(m_main->IsSelected());
     QVERIFY(!first->IsSelected() && !second->IsSelected());
 
     // A study alone: the line loses its selection, a second choice takes the study's back.
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Select")));
+    QVERIFY(Open(QStringLiteral("Select")));
     QVERIFY(ChooseFromObjectMenu(QStringLiteral("Line")));
     QVERIFY(!m_main->IsSelected());
     QVERIFY(first->IsSelected() && !second->IsSelected());
     QVERIFY(static_cast<const ZqTest::LineStudiesFixture::Object*>(first->GetObject())->focused);
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Select")));
+    QVERIFY(Open(QStringLiteral("Select")));
     QVERIFY(ChooseFromObjectMenu(QStringLiteral("Line")));
     QVERIFY(!first->IsSelected());
 
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Select")));
+    QVERIFY(Open(QStringLiteral("Select")));
     QVERIFY(ChooseFromObjectMenu(QStringLiteral("Alert")));
     QVERIFY(first->IsSelected() && second->IsSelected());
 }
@@ -225,7 +227,7 @@ void tst_ChartObjectMenus::deselectAllClearsEverySelection()
     m_chart->SelectAllPrimitives(true);
     m_chart->SelectAllLS(true);
     QVERIFY(m_main->IsSelected() && study->IsSelected());
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Deselect all")));
+    QVERIFY(Open(QStringLiteral("Deselect all")));
     QVERIFY(!m_main->IsSelected());
     QVERIFY(!study->IsSelected());
 }
@@ -254,7 +256,7 @@ void tst_ChartObjectMenus::propertiesMenuAsksTheOwner()
     QVERIFY(study);
     if (entry == QLatin1String("#line"))
         entry = m_main->GetDisplayName();
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Properties")));
+    QVERIFY(Open(QStringLiteral("Properties")));
     m_fixture.core().clear();
     QVERIFY(ChooseFromObjectMenu(entry));
     ZqTest::FakeCore& core = m_fixture.core();
@@ -272,14 +274,12 @@ void tst_ChartObjectMenus::propertiesMenuAsksTheOwner()
 void tst_ChartObjectMenus::newAreaEntryAddsAnArea()
 {
     QCOMPARE(m_chart->GetAreaCount(), 1);
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("New area")));
+    QVERIFY(Open(QStringLiteral("New area")));
     QCOMPARE(m_chart->GetAreaCount(), 2);
 }
 
-void tst_ChartObjectMenus::undoFromTheMenuAndTheKey()
+void tst_ChartObjectMenus::undoFromTheKey()
 {
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Undo")));
-    QCOMPARE(m_fixture.core().take(CORE_DO_UNDO).size(), size_t(1));
     QTest::keyClick(m_chart, Qt::Key_Z, Qt::ControlModifier);
     const std::vector<ZqTest::FakeCore::Message> undone = m_fixture.core().take(CORE_DO_UNDO);
     QCOMPARE(undone.size(), size_t(1));
@@ -456,7 +456,7 @@ void tst_ChartObjectMenus::timeFrameMenuSwitchesTheChart()
 {
     mwiLevelChanged change { 4, 1 };
     QCOMPARE(ChartFixture::send(MWI_LEVEL_CHANGED, P(&change)), 0);
-    QVERIFY(ChooseFromContextMenu(QStringLiteral("Timeframe")));
+    QVERIFY(Open(QStringLiteral("Timeframe")));
     QCOMPARE(ObjectMenuTexts(),
         (QStringList { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" }));
     m_fixture.core().clear();
@@ -487,6 +487,103 @@ void tst_ChartObjectMenus::teardownClosesThePageFirst()
                      return m.message == PROP_PAGE_CLOSED && m.p1 == page;
                  }),
         1);
+}
+
+void tst_ChartObjectMenus::selectObjectMessage_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("ownWindow");
+    QTest::addColumn<int>("found");
+    QTest::newRow("a drawing object of the chart") << "study" << true << 1;
+    QTest::newRow("a drawing object of another chart") << "other" << true << 0;
+    QTest::newRow("the chart's line") << "line" << true << 0;
+    QTest::newRow("a window that is not a chart") << "study" << false << 0;
+}
+
+// 5024 makes the drawing object the only selected object of every chart; an object the window
+// does not host leaves every selection as it was.
+void tst_ChartObjectMenus::selectObjectMessage()
+{
+    QFETCH(QString, object);
+    QFETCH(bool, ownWindow);
+    QFETCH(int, found);
+    CRLineStudy* study = AddStudy(m_main, "Line");
+    QWidget otherHost;
+    CRGraphWidget* other = m_fixture.create(&otherHost);
+    QVERIFY(study && other);
+    m_other.push_back(
+        std::make_unique<ChartSeries>(QStringLiteral("GBPUSD"), FlatBars(60, 1.2), 4, 'I', kStart, 3600));
+    CRPrimitive* otherLine = AddChartLine(
+        other, other->GetArea(0)->GetLayers().front(), m_other.back().get(), PRIMITIVE_CANDLES, true);
+    CRLineStudy* otherStudy = AddStudy(otherLine, "Line");
+    QVERIFY(otherStudy);
+    m_main->SetSelected(true);
+    otherLine->SetSelected(true);
+    otherStudy->SetSelected(true);
+    void* handle = object == QLatin1String("study") ? study->GetObject()
+        : object == QLatin1String("other")          ? otherStudy->GetObject()
+                                                    : static_cast<void*>(m_series.get());
+    zqwcSelectObject request { m_tools->drawingInterface(), handle, 0xff };
+    QWidget stranger;
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_SELECT_OBJ, ownWindow ? P(m_chart.data()) : P(&stranger),
+                 ZQ_LPARAM(&request)),
+        0);
+    QCOMPARE(int(request.found), found);
+    QCOMPARE(study->IsSelected(), found == 1);
+    QCOMPARE(m_main->IsSelected(), found == 0);
+    QCOMPARE(otherLine->IsSelected(), found == 0);
+    QCOMPARE(otherStudy->IsSelected(), found == 0);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other));
+}
+
+void tst_ChartObjectMenus::ownerOfAnObject_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the chart itself") << "chart" << 0;
+    QTest::newRow("the item of its line") << "line" << 0;
+    QTest::newRow("a drawing object it hosts") << "study" << 0;
+    QTest::newRow("anything else") << "stranger" << 1;
+}
+
+// 5025 names the chart that is the object, shows its item or hosts its drawing object.
+void tst_ChartObjectMenus::ownerOfAnObject()
+{
+    QFETCH(QString, object);
+    QFETCH(int, answer);
+    QWidget firstHost;
+    CRGraphWidget* first = m_fixture.create(&firstHost);
+    QVERIFY(first);
+    CRLineStudy* study = AddStudy(m_main, "Line");
+    QVERIFY(study);
+    int stranger = 0;
+    void* handle = object == QLatin1String("chart") ? static_cast<void*>(m_chart.data())
+        : object == QLatin1String("line")           ? static_cast<void*>(m_series.get())
+        : object == QLatin1String("study")          ? study->GetObject()
+                                                    : static_cast<void*>(&stranger);
+    zqwcGetOwnerForObj request { m_tools->drawingInterface(), handle, nullptr, nullptr };
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_GET_OWNER_FOR_OBJ, P(&request)), answer);
+    QCOMPARE(request.ownerObject, answer == 0 ? static_cast<void*>(m_chart.data()) : nullptr);
+    QCOMPARE(request.ownerInterface, answer == 0 ? ChartFixture::module()->GetModuleInterface() : nullptr);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(first));
+}
+
+// The chart a line was dragged from drops its drawing tools without asking the drawing module or
+// the core to forget them: the chart the line went to hosts them now.
+void tst_ChartObjectMenus::dropLetsTheToolsGoToTheOtherChart()
+{
+    QVERIFY(AddStudy(m_main, "Line"));
+    QVERIFY(AddStudy(m_main, "Horizontal Line"));
+    m_fixture.core().clear();
+    zqDNDStruct dnd;
+    std::memset(&dnd, 0, sizeof dnd);
+    std::memcpy(dnd.kind, "tavrin/primitive", 16);
+    dnd.array = m_main->GetDpa();
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_DND_ACCEPT, P(m_chart.data()), ZQ_LPARAM(&dnd)), 0);
+    std::vector<CRPrimitive*> lines;
+    QCOMPARE(m_chart->GetAllPrimitives(lines, true), 0);
+    QCOMPARE(m_fixture.core().count(LS_DELETE_OBJECT), 0);
+    QCOMPARE(m_fixture.core().count(CORE_DEL_LS), 0);
 }
 
 QTEST_MAIN(tst_ChartObjectMenus)

@@ -1,4 +1,5 @@
 #include "chartfixture.h"
+#include "chartseries.h"
 
 #include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
@@ -157,6 +158,9 @@ private slots:
     void stateRules_data();
     void stateRules();
     void gameModeDrawsTheFilledLine();
+    void chartTypeButtonsSwitchTheLines_data();
+    void chartTypeButtonsSwitchTheLines();
+    void focusDrawsTheChartsOwnType();
     void absentPropertyHidesItsControls();
     void onlyTheActiveChartWritesTheToolbar();
     void indicatorReports_data();
@@ -858,6 +862,79 @@ void tst_ChartToolbar::gameModeDrawsTheFilledLine()
     auto* filled = toolbar->findChild<QPushButton*>(QStringLiteral("showBloombergGraphElement"));
     QVERIFY(filled->isChecked());
     QVERIFY(!filled->isEnabled());
+}
+
+void tst_ChartToolbar::chartTypeButtonsSwitchTheLines_data()
+{
+    // The buttons clicked in turn; "game" starts game mode between them.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("type");
+    QTest::newRow("line") << QStringList { "showVantorGraphElement" } << 3 << int(PRIMITIVE_CLOSE_LINE);
+    QTest::newRow("candles") << QStringList { "showCandleGraphElement" } << 1 << int(PRIMITIVE_CANDLES);
+    QTest::newRow("filled line after candles")
+        << QStringList { "showCandleGraphElement", "showBloombergGraphElement" } << 11 << int(PRIMITIVE_AREA);
+    // Game mode draws the filled line, and its buttons refuse the others.
+    QTest::newRow("game mode") << QStringList { "showCandleGraphElement", "game", "showVantorGraphElement" }
+                               << 11 << int(PRIMITIVE_AREA);
+}
+
+// A chart-type button draws every price series of the chart in its type and writes the type's view
+// into the series; an indicator keeps its own look.
+void tst_ChartToolbar::chartTypeButtonsSwitchTheLines()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, view);
+    QFETCH(int, type);
+    CRGraphWidget* chart = m_chart.create(&m_host);
+    GraphToolBarWidget* toolbar = CreateToolbar();
+    QVERIFY(toolbar);
+    chart->GetTimeframeBar()->GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EDay);
+    CRGraphLayer* layer = chart->GetArea(0)->GetLayers().front();
+    ChartSeries price(QStringLiteral("EURUSD"), FlatBars(20, 1.5), 4);
+    ChartSeries average(QStringLiteral("MA"), FlatBars(20, 1.5), 4);
+    price.array.typeShowDataPoint = 2;
+    average.array.typeShowDataPoint = 4;
+    CRPrimitive* instrument = AddChartLine(chart, layer, &price, PRIMITIVE_OHLC, true);
+    CRPrimitive* indicator = AddChartLine(chart, layer, &average, PRIMITIVE_INDICATOR);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("game"))
+            SetGameMode(1001);
+        else
+            QTest::mouseClick(toolbar->findChild<QPushButton*>(step), Qt::LeftButton);
+    }
+    QCOMPARE(price.array.typeShowDataPoint, view);
+    QCOMPARE(int(instrument->GetType()), type);
+    QCOMPARE(average.array.typeShowDataPoint, 4);
+    QCOMPARE(indicator->GetType(), PRIMITIVE_INDICATOR);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart));
+}
+
+// A chart that takes the focus binds its state to the tool bar and draws the type it holds, also
+// on a line that came in drawn otherwise.
+void tst_ChartToolbar::focusDrawsTheChartsOwnType()
+{
+    CRGraphWidget* first = m_chart.create(&m_host);
+    CRGraphWidget* second = m_chart.create(&m_host);
+    GraphToolBarWidget* toolbar = CreateToolbar();
+    QVERIFY(toolbar);
+    second->GetTimeframeBar()->GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EDay);
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(second)), 0);
+    QTest::mouseClick(
+        toolbar->findChild<QPushButton*>(QStringLiteral("showCandleGraphElement")), Qt::LeftButton);
+    QCOMPARE(second->GetToolbarModel()->GetShowGraphType(), 5);
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(first)), 0);
+    ChartSeries price(QStringLiteral("EURUSD"), FlatBars(20, 1.5), 4);
+    price.array.typeShowDataPoint = 3;
+    CRPrimitive* line
+        = AddChartLine(second, second->GetArea(0)->GetLayers().front(), &price, PRIMITIVE_CLOSE_LINE, true);
+    QCOMPARE(ChartFixture::send(ZQ_WINDOW_COMPONENT_TAKE_FOCUS, P(second)), 0);
+    QCOMPARE(toolbar->GetToolbarModel(), second->GetSharedToolbarModel());
+    QVERIFY(toolbar->findChild<QPushButton*>(QStringLiteral("showCandleGraphElement"))->isChecked());
+    QCOMPARE(line->GetType(), PRIMITIVE_CANDLES);
+    QCOMPARE(price.array.typeShowDataPoint, 1);
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(second));
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(first));
 }
 
 void tst_ChartToolbar::absentPropertyHidesItsControls()

@@ -1111,7 +1111,7 @@ void CTradeModule::SaveDefaultProperties(void* chart)
     const QString path = DefaultsPath();
     if (path.isEmpty())
         return;
-    // The folder may not exist yet on a first run.
+    // On a first run the folder does not exist.
     QDir().mkpath(QFileInfo(path).absolutePath());
     const CCoreModuleWrapper core;
     void* serializer = core.CoreSzStart(path);

@@ -46,7 +46,7 @@ struct MoveVisitor
         });
     }
 
-    // A point is skipped only when a key of it is missing: -1 is a price like any other.
+    // A point is skipped only when a key of it is absent: -1 is a price like any other.
     static void Restore(CXMLWorkData* node, CRLineStudy* study)
     {
         const int count = node->readInteger("ctrlPointCount", -1);

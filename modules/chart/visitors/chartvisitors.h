@@ -9,6 +9,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/lines/newspoint.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
@@ -179,7 +180,7 @@ struct CheckExistTimeFrame
     }
 };
 
-// Line studies come with the drawing tools; an object is found here by its item.
+// A line of the data item, or a drawing object the line hosts, by its handle.
 struct FindObject
 {
     void* handle;
@@ -188,6 +189,8 @@ struct FindObject
     {
         if (p->GetDpa() && p->GetDpa()->item == handle)
             found = true;
+        for (const CRLineStudy* study : CRLineStudy::OfPrimitive(p))
+            found = found || (handle && study->GetObject() == handle);
     }
 };
 

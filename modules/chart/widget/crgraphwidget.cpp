@@ -804,7 +804,7 @@ void CRGraphWidget::ClearAll()
     UpdatePrimitiveCountState();
 }
 
-// The time scroll bar comes with the chart drawing; the count is what it follows.
+// The scroll bar is shown by its callers from the count.
 void CRGraphWidget::UpdatePrimitiveCountState()
 {
     UpdatePrimitiveCount();
@@ -834,8 +834,8 @@ bool CRGraphWidget::SelectAllLS(bool select)
     return true;
 }
 
-// Hosted drawing tools come with the line studies; the lines outside the area lose their
-// selection here.
+// The lines outside the area and the studies they host lose their selection; with keepExtended,
+// a study shown in every area keeps it.
 void CRGraphWidget::RemoveMultipleAreasSelect(const CRGraphArea* area, bool keepExtended)
 {
     std::vector<CRPrimitive*> lines;

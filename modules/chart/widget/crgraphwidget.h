@@ -173,7 +173,7 @@ public:
     CGraphLevelProperties* GetLevelProperties() const { return m_levelProperties.get(); }
     int GetRepaintInterval() const;
 
-    // Desktop and state nodes; the chart's own node content comes with its areas and lines.
+    // Desktop and state nodes: the chart's own values, its areas with their layers and lines.
     void Serialize(CXMLWorkData& work, bool reading);
     void SaveDesktop(CXMLWorkData& work);
     void LoadDesktop(CXMLWorkData& work);
@@ -206,7 +206,7 @@ public:
     void RecordDeletion(
         const std::vector<CRPrimitive*>& chosenLines, const std::vector<CRLineStudy*>& chosenStudies);
 
-    // Set when an object of a document could not be made: its owner module is missing.
+    // Set when an object of a document could not be made: its owner module is not loaded.
     bool IsMissingModule() const { return m_missingModule; }
     void SetMissingModule(bool missing) { m_missingModule = missing; }
     // 3184 and 3185: the price series with everything computed on it as exchange XML.
@@ -230,7 +230,13 @@ public:
     int UndoMilestone(const QString& name);
     int ChangeDesktop();
     void UpdateToolButtonState();
+    // The module's tool bar shows this chart's state, and the chart draws the type it holds.
     void ActivateGraphModel();
+    // Every price series takes the view word and the line type.
+    void ChangeShowType(int view, int type);
+    // Every layer that shows an instrument takes the automatic scale, or leaves it; nothing while
+    // the window is loading.
+    void UpdateAutoScaleAdjust(bool on);
     // 5012: the print dialog, then the page.
     void Print();
     // One landscape page: the window at the page size less 1 cm margins, and the stamp.
@@ -560,6 +566,8 @@ public slots:
     void OnBnClickedClipboard();
     void OnSaveImgToFile();
     void OnShowTypeChanged();
+    // Called by a layer that holds an instrument line when its range mode changes.
+    void OnAutoAdjustStateChanged(int state);
     void OnCreateHLineChanged(bool createHorizontalLine);
     void OnCreateLineChanged(bool createArbitraryLine);
     void OnAutoScaleChanged(bool isAutoScaleEnabled);
@@ -574,7 +582,7 @@ public slots:
     void OnMenuIndicatorAddOsci(QAction* action) { AddIndicatorFromMenu(action); }
     void OnMenuIndicatorAddVol(QAction* action) { AddIndicatorFromMenu(action); }
     void OnMenuIndicatorAddRul(QAction* action) { AddIndicatorFromMenu(action); }
-    // Price alerts have no list to go to yet: logged, nothing else.
+    // Price alerts are set on a drawing object's own form: nothing to do here.
     void OnMenuAlertActivated(QAction* action);
     void OnBnClickedLastCandleIndicator();
     void OnZoomSliderPressed() { m_savedZoom = 0; }
@@ -584,7 +592,7 @@ public slots:
     void OnBnClickedTimeFrame() { update(); }
     // The deal entries alone, at the cursor.
     void OnBnClickedDealButtonMenu();
-    // The price source's instrument menus are not built: logged, nothing shown.
+    // Instruments come from the quotes list and the desk: the chart has no menu that adds them.
     void OnBnClickedAddGraphMenu();
     // The action's text names the instrument, its data the period code (0-8 of the time-frame bar).
     void OnQuickAddGraphSelected(QAction* nMenuID);
@@ -604,7 +612,7 @@ public slots:
     void OnDummyEvent() { }
     // 10057, then 10051 unless the main window says the page is open.
     void OnTextTabProperty();
-    // The dealing history test belongs to the system tester, which is not built: logged.
+    // No module of the terminal provides the dealing history this test needs: nothing to do.
     void OnTestDealingHist();
     // The layers' automatic scale follows the game mode.
     void OnSwitchGameMode();

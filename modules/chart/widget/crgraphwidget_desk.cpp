@@ -218,8 +218,10 @@ void CRGraphWidget::UpdateToolButtonState()
 
 void CRGraphWidget::ActivateGraphModel()
 {
+    UpdateToolButtonState();
     if (GraphGui::GraphToolBarWidget* toolbar = m_context->GetGraphToolBarWidget())
         toolbar->SetToolbarModel(m_toolbarModel);
+    OnShowTypeChanged();
 }
 
 void CRGraphWidget::UndoPop(const coreUndoStart* record, coreUndoData* answer)

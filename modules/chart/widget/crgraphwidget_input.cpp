@@ -26,10 +26,44 @@
 
 #include <algorithm>
 
-// The tool bar's switches repaint the chart; what they change in it comes with its lines.
+// The tool bar's chart type: the filled line, the line and the candles. Any other stored type
+// (a desk may hold one) leaves the lines as they are.
 void CRGraphWidget::OnShowTypeChanged()
 {
+    switch (m_toolbarModel->GetShowGraphType()) {
+    case 3:
+        ChangeShowType(3, PRIMITIVE_CLOSE_LINE);
+        break;
+    case 5:
+        ChangeShowType(1, PRIMITIVE_CANDLES);
+        break;
+    case 11:
+        ChangeShowType(11, PRIMITIVE_AREA);
+        break;
+    default:
+        break;
+    }
+}
+
+// The view word of each price series is what the line reads back when it syncs with its array.
+void CRGraphWidget::ChangeShowType(int view, int type)
+{
+    Graph::FindAllInstruments instruments;
+    Graph::WalkPrimitives(this, instruments);
+    for (CRPrimitive* line : instruments.found) {
+        if (zqDataPointArray* array = line->GetDpa())
+            array->typeShowDataPoint = view;
+        line->SetType(PRIMITIVE_TYPES(type));
+    }
+    InvalidatePicture();
     update();
+}
+
+// A layer that shows an instrument tells its range mode: the tool bar's automatic scale is on
+// only while the mode is the automatic range over every line.
+void CRGraphWidget::OnAutoAdjustStateChanged(int state)
+{
+    m_toolbarModel->SetEnableAutoScale(state == 1);
 }
 
 void CRGraphWidget::OnCreateHLineChanged(bool createHorizontalLine)
@@ -58,13 +92,18 @@ void CRGraphWidget::enterEvent(QEnterEvent* event)
 }
 
 // The tool bar's automatic scale reaches every layer that shows an instrument.
-void CRGraphWidget::OnAutoScaleChanged(bool on)
+void CRGraphWidget::UpdateAutoScaleAdjust(bool on)
 {
     for (int i = 0; i < GetAreaCount() && !IsLoading(); ++i)
         for (CRGraphLayer* layer : GetArea(i)->GetLayers())
             if (std::any_of(layer->GetPrimitives().begin(), layer->GetPrimitives().end(),
                     [](const CRPrimitive* p) { return p->GetIndicator() && p->GetIndicator()->IsRoot(); }))
                 layer->UpdateAutoAdjustState(on);
+}
+
+void CRGraphWidget::OnAutoScaleChanged(bool on)
+{
+    UpdateAutoScaleAdjust(on);
     update();
 }
 

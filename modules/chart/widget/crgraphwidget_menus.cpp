@@ -356,11 +356,8 @@ void CRGraphWidget::AddIndicatorFromMenu(QAction* action)
     update();
 }
 
-void CRGraphWidget::OnMenuAlertActivated(QAction*)
-{
-    m_context->ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("CRGraphWidget::OnMenuAlertActivated: no price alert list is registered"));
-}
+// Price alerts are set on a drawing object's own form; no menu of the chart lists alerts.
+void CRGraphWidget::OnMenuAlertActivated(QAction*) { }
 
 void CRGraphWidget::OnBnClickedLastCandleIndicator()
 {
@@ -395,11 +392,9 @@ void CRGraphWidget::StartContextMenu()
         m_contextMenu->AddTradeMenuItems(IsPositionExists(), m_dealMenuItems);
 }
 
-void CRGraphWidget::OnBnClickedAddGraphMenu()
-{
-    m_context->ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("CRGraphWidget::OnBnClickedAddGraphMenu: the instrument menus are not built"));
-}
+// Instruments reach a chart from the quotes list and the desk; the chart has no menu of its own
+// that adds one, so the button shows nothing.
+void CRGraphWidget::OnBnClickedAddGraphMenu() { }
 
 void CRGraphWidget::OnQuickAddGraphSelected(QAction* nMenuID)
 {
@@ -431,23 +426,14 @@ void CRGraphWidget::OnQuickAddGraphPressed(QAction* nMenuID)
     update();
 }
 
-void CRGraphWidget::OnVANTORQuickAddGraphPressed(int)
-{
-    m_context->ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("CRGraphWidget::OnVANTORQuickAddGraphPressed: the instrument menus are not built"));
-}
+// Entries of that instrument menu: with no such menu there is no entry to run.
+void CRGraphWidget::OnVANTORQuickAddGraphPressed(int) { }
 
-void CRGraphWidget::OnVANTORAddGraphPressed(int)
-{
-    m_context->ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("CRGraphWidget::OnVANTORAddGraphPressed: the instrument menus are not built"));
-}
+void CRGraphWidget::OnVANTORAddGraphPressed(int) { }
 
-void CRGraphWidget::OnTestDealingHist()
-{
-    m_context->ShowLogInfo(LogTypeError, LogLevel5,
-        QStringLiteral("CRGraphWidget::OnTestDealingHist: the system tester is not built"));
-}
+// The dealing history test needs the dealing-history provider, which no module of the terminal
+// registers.
+void CRGraphWidget::OnTestDealingHist() { }
 
 void CRGraphWidget::OnSwitchGameMode()
 {

@@ -54,7 +54,7 @@ void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
     m_areaTitleFont = titleFont;
 }
 
-// An empty chart prints nothing; printing comes with the chart's painting.
+// The print dialog, then the chart on one page.
 void CRGraphWidget::Print()
 {
     QPrinter printer(QPrinter::ScreenResolution);

@@ -6,6 +6,7 @@
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
 #include "modules/chart/lines/newspoint.h"
+#include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -125,6 +126,10 @@ void CRGraphWidget::OnLoaded()
         m_scrollBar->SetScrollBarValue(m_loadedScrollValue);
         m_scrollBar->setValue(m_scrollBar->GetValueCache());
     }
+    // The switches the desk restored were announced while the desk was read, before the main
+    // window could show their panel: now that it can, the panel and the news markers come back.
+    if (m_toolbarModel->GetShowNewsPanel() || m_toolbarModel->GetShowNewsOnChart())
+        CreateNewsIndicatorIfButtonChecked();
     update();
 }
 
@@ -569,9 +574,15 @@ void CRGraphWidget::MoveCursorToBar(CRPrimitive* line, long t, int slot)
     if (bar < 0 || slot >= line->GetPosSize())
         bar = count - 1;
     int y = 0;
-    // News markers sit on the area's icon row, which comes with their painting.
-    if (line->GetType() != PRIMITIVE_NEWS && line->GetType() != PRIMITIVE_NOT_PAINTED)
+    if (line->GetType() == PRIMITIVE_NEWS) {
+        // A news marker stands on the area's icon row, where the layer paints its picture.
+        const bool chosen = line->IsSelected() && line->GetSelectedNewsPos() == bar;
+        const QPixmap& icon = chosen ? layer->PaintState().newsSelected : layer->PaintState().news;
+        if (const CRGraphArea* area = line->GetArea())
+            y = area->GetRect().bottom() - icon.height() - 3;
+    } else if (line->GetType() != PRIMITIVE_NOT_PAINTED) {
         y = layer->CalcY(line->GetClose(bar));
+    }
     QCursor::setPos(mapToGlobal(QPoint(x, y)));
 }
 

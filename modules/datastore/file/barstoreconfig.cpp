@@ -4,17 +4,35 @@
 
 #include <QFileInfo>
 
-BarStoreConfig BarStoreConfig::Read(const QString& path)
+namespace {
+
+BarStoreConfig FromSettings(const Common::CSettingsIO& file)
 {
     BarStoreConfig config;
-    if (QFileInfo::exists(path)) {
-        Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
-        file.Open(path, Common::CSettings::ReturnDummy);
-        const Common::CSettings section = file.GetChild(QStringLiteral("DATASTORE"));
-        config.pathData = section.GetAttribute<QString>(QStringLiteral("PathData"), config.pathData);
-        config.writable = section.GetAttribute<bool>(QStringLiteral("EnableWrite"), config.writable);
-    }
+    const Common::CSettings section = file.GetChild(QStringLiteral("DATASTORE"));
+    config.pathData = section.GetAttribute<QString>(QStringLiteral("PathData"), config.pathData);
+    config.writable = section.GetAttribute<bool>(QStringLiteral("EnableWrite"), config.writable);
     // A folder name the local 8-bit text can hold, at most 1024 bytes of it.
     config.pathData = QString::fromLocal8Bit(config.pathData.toLocal8Bit().left(1024));
     return config;
+}
+
+} // namespace
+
+BarStoreConfig BarStoreConfig::Read(const QString& path)
+{
+    Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+    if (QFileInfo::exists(path))
+        file.Open(path, Common::CSettings::ReturnDummy);
+    return FromSettings(file);
+}
+
+BarStoreConfig BarStoreConfig::Read(const QString& shipped, const QString& user)
+{
+    if (QFileInfo::exists(user))
+        return Read(user);
+    Common::CSettingsIO file(Common::CSettings::ReturnDummy, QStringLiteral("File"));
+    if (QFileInfo::exists(shipped) && file.OpenReadOnly(shipped))
+        file.Save(user);
+    return FromSettings(file);
 }

@@ -209,8 +209,10 @@ int CBarStoreModule::CreateInterface()
 
 void CBarStoreModule::ReadConfiguration()
 {
-    const BarStoreConfig config = BarStoreConfig::Read(
-        CCoreModuleWrapper().GetTypeFolder(ZqFoldCommConf) + QStringLiteral("/tavrin.cfg"));
+    const CCoreModuleWrapper core;
+    const BarStoreConfig config
+        = BarStoreConfig::Read(core.GetTypeFolder(ZqFoldCommConf) + QStringLiteral("/tavrin.cfg"),
+            core.GetTypeFolder(ZqFoldUserConf) + QStringLiteral("/tavrin.cfg"));
     m_writable = config.writable;
     if (config.UsesDefaultFolder()) {
         if (!QFileInfo::exists(m_dataRoot))

@@ -142,6 +142,7 @@ private slots:
     void restartFindsTheStoredSeries();
     void configurationChoosesRootAndWriting_data();
     void configurationChoosesRootAndWriting();
+    void shippedIniFileStaysAsShipped();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void handlesAreChecked();
@@ -256,6 +257,27 @@ void tst_BarStoreModule::configurationChoosesRootAndWriting()
     QCOMPARE(send(DATASTORE_INSERT_DATA_POST, &stranger), 1);
     open(key(u"GBPUSD", 'D', 0));
     QCOMPARE(QFileInfo::exists(root + "/QUORVEL/GBPUSD_D_EURUSD.cjd"), writable);
+    stopStore();
+}
+
+// The shipped switch file in its old INI form is read and left as it is: its converted form
+// goes to the user's folder, which later starts read.
+void tst_BarStoreModule::shippedIniFileStaysAsShipped()
+{
+    const QByteArray shipped
+        = "[BRANCH]\r\nEnable=0\r\n\r\n[DATASTORE]\r\nPathData=~\r\nEnableWrite=false\r\n";
+    const QString path = fake->folder(ZqFoldCommConf) + "/tavrin.cfg";
+    QVERIFY(BarFileFixture::write(path, shipped));
+    startStore();
+    QCOMPARE(static_cast<CBarStoreModule*>(GetModule())->IsWritable(), false);
+    stopStore();
+    QCOMPARE(BarFileFixture::read(path), shipped);
+    const QByteArray copy = BarFileFixture::read(fake->folder(ZqFoldUserConf) + "/tavrin.cfg");
+    QVERIFY2(copy.trimmed().startsWith("<?xml") && copy.contains("DATASTORE"), copy.constData());
+    // The user's copy is what the next start reads.
+    QVERIFY(BarFileFixture::write(path, "[DATASTORE]\r\nEnableWrite=true\r\n"));
+    startStore();
+    QCOMPARE(static_cast<CBarStoreModule*>(GetModule())->IsWritable(), false);
     stopStore();
 }
 

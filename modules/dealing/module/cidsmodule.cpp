@@ -194,9 +194,9 @@ QString CIdsModule::CurrencySign()
     return currencySign;
 }
 
-int CIdsModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+// A container the manager refused is not the core's failure here: the answer stays 0.
+int CIdsModule::OnPropertyContainerSet(int, const levels::PropertyContainer*)
 {
-    CModule::SetPropertyContainer(p1, p2);
     return 0;
 }
 

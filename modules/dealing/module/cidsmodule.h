@@ -51,7 +51,7 @@ public:
         2, 97, "CTranslateDunmere", ModuleMetadata::ZoneAtLoad, kDealingTexts, &kDealingTextCount };
 
     ModuleServices Services() override;
-    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStartModule() override;
     int OnMainWindowLoading() override;

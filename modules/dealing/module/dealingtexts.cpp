@@ -366,7 +366,9 @@ const DefaultTranslation kDealingTexts[] = {
     { "id1189", "Not set" },
     { "id1201", "Switch to level %1" },
     { "id1202", "Trade Summary" },
-    { "id1203", "While you were away the following profit and losses limitations were reached, and the trades were closed according to your orders" },
+    { "id1203",
+        "While you were away the following profit and losses limitations were reached, and the trades were "
+        "closed according to your orders" },
     { "id1204", "See the detailed operations report" },
     { "id1205", "Change the password" },
     { "id1207", "Profit/<br>Loss, $" },
@@ -374,8 +376,18 @@ const DefaultTranslation kDealingTexts[] = {
     { "id1209", "Total, $" },
     { "id1210", "Total commission, $" },
     { "id1211", "A list of executed orders for trades" },
-    { "id1212", "<p>Your transactions have been forced closed because the increased aggregate loss has led to a reduction of funds below the threshold. This measure aims to reduce your potential losses.</p><p>We recommend you to <a href=\"%1\">fund</a> your account to continue trading.</p><p>Note: detailed information on transactions closed compulsorily can be found in the Transaction report.</p><p><a href=\"%2\">Fund account</a><br><a href=\"%3\">Client Relations Department</a></p>" },
-    { "id1213", "<p>Your transactions have been forced closed because the increased aggregate loss has led to a reduction of funds below the threshold. This measure aims to reduce your potential losses.</p><p>We recommend you to fund your account to continue trading (\"Trades\" > \"Deposit Funds\" button).</p><p>Note: detailed information on transactions closed compulsorily can be found in the Transaction report.</p>" },
+    { "id1212",
+        "<p>Your transactions have been forced closed because the increased aggregate loss has led to a "
+        "reduction of funds below the threshold. This measure aims to reduce your potential losses.</p><p>We "
+        "recommend you to <a href=\"%1\">fund</a> your account to continue trading.</p><p>Note: detailed "
+        "information on transactions closed compulsorily can be found in the Transaction report.</p><p><a "
+        "href=\"%2\">Fund account</a><br><a href=\"%3\">Client Relations Department</a></p>" },
+    { "id1213",
+        "<p>Your transactions have been forced closed because the increased aggregate loss has led to a "
+        "reduction of funds below the threshold. This measure aims to reduce your potential losses.</p><p>We "
+        "recommend you to fund your account to continue trading (\"Trades\" > \"Deposit Funds\" "
+        "button).</p><p>Note: detailed information on transactions closed compulsorily can be found in the "
+        "Transaction report.</p>" },
     { "id1231", "Account blocked until %1" },
     { "id1232", "Service package" },
     { "id1241", "Standard" },
@@ -947,6 +959,7 @@ const DefaultTranslation kDealingTexts[] = {
     { "EX0511", "Login" },
     { "EX0512", "Password" },
     { "EX0513", "Log in" },
+    { "EX0514", "Open in the browser" },
     { "Tr0182", "Data server" },
     { "Tr0183", "Dealer server" },
     { "Tr0184", "Connected" },

@@ -311,10 +311,16 @@ void CListPositionNlf::sortForTime(unsigned char id)
 
 void CListPositionNlf::setInstrument(const instruments::List& list)
 {
-    for (CPositionNlf& position : m_open)
+    // A position the server has just listed is valued at once at its instrument's last quote,
+    // so the account's result counts it before that instrument quotes again.
+    for (CPositionNlf& position : m_open) {
         position.ConnectToInstrument(list);
+        bool changed = false;
+        position.CalculatProfit(changed);
+    }
     for (CPositionNlf& position : m_closed)
         position.ConnectToInstrument(list);
+    SummLot();
 }
 
 void CListPositionNlf::ConnectPosInstrumrnt(const instruments::List& list, CPositionNlf& position) const

@@ -1,10 +1,12 @@
 // The whole terminal started with --game-mode under xvfb-run and the desk's modules, with a probe
-// that trades as a user does: the deal form from the Trade button's menu (EUR bought with limits,
-// GBP sold), the EUR row's take-profit changed from the tool bar, the GBP row closed with its close
-// button, today's statement by time from Report, then Close Session and Exit from the File menu.
-// The statement the browser stub was given is rendered here by the web engine. A second start is
-// ended with SIGTERM while a deal form is open; a third shows the desk with no old dialog, and the
-// files the runs wrote read whole.
+// that trades as a user does: EUR bought through the wizard, GBP sold through the deal form, the
+// panel's Total read against its rows for 30 s, the EUR row's take-profit changed from the tool
+// bar, AUD bought, the three rows closed one after the other with their close buttons, today's
+// statement read in its window and handed to the browser stub, then Close Session and Exit from
+// the File menu; right after each confirmation a tool-bar button is pressed once. A second start
+// is ended with SIGTERM while a deal form is open; a third shows the desk with no old dialog, and
+// the files the runs wrote read whole. Two more starts, on screens 1366 and 1024 pixels wide, read
+// the positions panel's headers against their sections.
 
 #include "testsupport/gamebundle.h"
 
@@ -15,10 +17,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -31,18 +30,6 @@ double Number(QString text)
     static const QRegularExpression number(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).toDouble() : qQNaN();
-}
-
-QVariant Script(QWebEngineView& view, const QString& script)
-{
-    QVariant out;
-    QEventLoop loop;
-    view.page()->runJavaScript(script, [&](const QVariant& value) {
-        out = value;
-        loop.quit();
-    });
-    loop.exec();
-    return out;
 }
 
 bool Sanitized(const ZqTest::GameRun& run)
@@ -62,9 +49,11 @@ private slots:
     void tradesThroughTheWindows();
     void secondStartEndsWithAFormOpen();
     void thirdStartShowsNoOldDialog();
+    void headersFitTheirSections_data();
+    void headersFitTheirSections();
 
 private:
-    ZqTest::GameRun Run(const QString& run, const QString& terminateAt = {});
+    ZqTest::GameRun Run(const QString& run, const QString& terminateAt = {}, const QString& screen = {});
 
     TerminalBundle m_bundle;
     QString m_opened;
@@ -91,10 +80,10 @@ void tst_TradeRun::initTestCase()
     // The system's opener needs a real display: the terminal runs on Xvfb.
     m_xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (m_xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed (packages xvfb, xauth)");
+        QFAIL("xvfb-run is not installed (packages xvfb, xauth)");
 }
 
-ZqTest::GameRun tst_TradeRun::Run(const QString& run, const QString& terminateAt)
+ZqTest::GameRun tst_TradeRun::Run(const QString& run, const QString& terminateAt, const QString& screen)
 {
     QProcessEnvironment env = ZqTest::GameRunEnvironment(m_bundle);
     env.insert(QStringLiteral("PATH"), m_stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
@@ -119,9 +108,10 @@ ZqTest::GameRun tst_TradeRun::Run(const QString& run, const QString& terminateAt
             m_bundle, env, m_bundle.terminal(), { QStringLiteral("--game-mode") }, 200000, terminateAt);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return ZqTest::RunGameTerminal(m_bundle, env, m_xvfb,
-        { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
+        { QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 %1x24").arg(screen.isEmpty() ? QStringLiteral("1280x900") : screen),
             m_bundle.terminal(), QStringLiteral("--game-mode") },
-        200000, terminateAt);
+        480000, terminateAt);
 }
 
 void tst_TradeRun::tradesThroughTheWindows()
@@ -174,8 +164,10 @@ void tst_TradeRun::tradesThroughTheWindows()
                  QStringLiteral("^confirmation GBP Sold 100,000 GBP\\S* at [0-9.]+\\|.*"))),
         qPrintable(log));
     QCOMPARE(
-        received.filter(QRegularExpression(QStringLiteral("^confirmation closed 1 deal form 0$"))).size(), 2);
+        received.filter(QRegularExpression(QStringLiteral("^confirmation closed 1 deal form 0$"))).size(), 3);
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^added GBP short lot 100000 .*"))),
+        qPrintable(log));
+    QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^added AUD long lot 100000 .*"))),
         qPrintable(log));
 
     // Two rows; EUR's at the rate of its position record, its P/L moving with the replay.
@@ -196,6 +188,42 @@ void tst_TradeRun::tradesThroughTheWindows()
     QCOMPARE(Number(eur.at(5)), limits.at(1).toDouble());
     QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("row pl moved ")) != QStringLiteral("<none>"),
         qPrintable(log));
+
+    // For 30 s after the deals the Total is the sum of the rows' results at every reading, while
+    // the results moved.
+    const QStringList totals
+        = ZqTest::FixtureValue(received, QStringLiteral("totals samples ")).split(QLatin1Char(' '));
+    QCOMPARE(totals.size(), 5);
+    QVERIFY2(totals.at(0).toInt() > 100 && totals.at(2).toInt() > 1, qPrintable(totals.join(' ')));
+    QVERIFY2(totals.at(4) == QLatin1String("0"),
+        qPrintable(ZqTest::FixtureValue(received, QStringLiteral("total mismatch "))));
+    // A row's payback is what closing it now pays back: the position's commission while its result
+    // is not above its fixed profit (none yet here), nothing above it; one value each way per row,
+    // whatever else happens (the limits change among it).
+    QHash<QString, QSet<QString>> paybacks;
+    for (const QString& line : received.filter(QRegularExpression(QStringLiteral("^payback seen ")))) {
+        const QStringList parts = line.mid(13).split(QLatin1Char(' '));
+        QCOMPARE(parts.size(), 5 + (parts.value(2) == QLatin1String("not") ? 1 : 0));
+        const bool above = parts.at(2) == QLatin1String("above");
+        paybacks[parts.at(0) + (above ? QStringLiteral(" above") : QStringLiteral(" not above"))]
+            << parts.at(1);
+        if (above)
+            QCOMPARE(Number(parts.at(1)), 0.0);
+        else
+            QVERIFY2(Number(parts.at(1)) > 0, qPrintable(line));
+    }
+    QVERIFY(!paybacks.isEmpty());
+    for (auto it = paybacks.cbegin(); it != paybacks.cend(); ++it)
+        QVERIFY2(
+            it.value().size() == 1, qPrintable(it.key() + QLatin1Char(' ') + it.value().values().join(' ')));
+    const QStringList payback
+        = ZqTest::FixtureValue(received, QStringLiteral("row payback ")).split(QStringLiteral(" to "));
+    QCOMPARE(payback.size(), 2);
+    const auto rule = [](const QString& reading) {
+        const QStringList cells = reading.split(QLatin1Char('|'));
+        return Number(cells.value(1)) > 0 ? Number(cells.value(0)) == 0 : Number(cells.value(0)) > 0;
+    };
+    QVERIFY2(rule(payback.at(0)) && rule(payback.at(1)), qPrintable(payback.join(" to ")));
 
     // The EUR row selected, Change Limits: the form on EUR, the new take-profit confirmed and shown,
     // and the chart's order line moved.
@@ -219,64 +247,92 @@ void tst_TradeRun::tradesThroughTheWindows()
     const int gapAfter = gap(lines.section(QStringLiteral(" to "), 1));
     QVERIFY2(gapBefore > 0 && gapAfter > 0 && gapAfter != gapBefore, qPrintable(lines));
 
-    // The GBP row's close button: the close form, its confirmation with the total; the row goes and
-    // the money changes by that total.
-    QVERIFY2(ZqTest::FixtureValue(received, QStringLiteral("close form ")).contains(QLatin1String("GBP")),
-        qPrintable(log));
-    const QStringList confirmation
-        = ZqTest::FixtureValue(received, QStringLiteral("close confirmation ")).split(QLatin1Char('|'));
-    QCOMPARE(confirmation.size(), 3);
-    const double total = Number(confirmation.at(2));
-    QVERIFY2(!qIsNaN(total), qPrintable(log));
-    QCOMPARE(
-        ZqTest::FixtureValue(received, QStringLiteral("after close rows ")), QStringLiteral("1 eur 1 gbp 0"));
-    // The total counts the commission the deal took from the money when it was made: the money
-    // before the GBP deal and after its close differ by it.
-    const double before = Number(ZqTest::FixtureValue(received, QStringLiteral("money before deal GBP ")));
-    const double after = Number(ZqTest::FixtureValue(received, QStringLiteral("money after close ")));
-    QVERIFY2(qAbs(after - before - total) < 0.005,
-        qPrintable(QStringLiteral("%1 %2 %3").arg(before).arg(after).arg(total)));
+    // Right after each of the seven confirmations one tool-bar button was pressed once, and it
+    // opened its form or its message at that press; each of the four buttons had its turn.
+    const QStringList presses = received.filter(QRegularExpression(QStringLiteral("^pressed ")));
+    QCOMPARE(presses.size(), 7);
+    QSet<QString> pressed;
+    for (const QString& line : presses) {
+        QVERIFY2(!line.endsWith(QLatin1String(" opened nothing")), qPrintable(line));
+        pressed << line.mid(8).section(QStringLiteral(" after "), 0, 0);
+    }
+    QCOMPARE(pressed,
+        QSet<QString>({ QStringLiteral("Trade"), QStringLiteral("Change Limits"),
+            QStringLiteral("Close Position"), QStringLiteral("Report") }));
+    QCOMPARE(received.filter(QRegularExpression(QStringLiteral("^press .* open before none$"))).size(), 7);
 
-    // The statement: written into the reports folder and given to the browser.
+    // Three rows closed one after the other, each confirmed: the confirmation names the position's
+    // own direction and the close's; at the close the money moves by the result and the payback
+    // (the total less the commission the deal took when it was made), and over the three round
+    // trips by the sum of the totals.
+    const double start = Number(ZqTest::FixtureValue(received, QStringLiteral("panel money ")));
+    double totalSum = 0;
+    QList<double> balances;
+    QStringList closes;
+    for (const char* name : { "GBP", "EUR", "AUD" }) {
+        const QString instrument = QLatin1String(name);
+        const QStringList figures = ZqTest::FixtureValue(
+            received, QStringLiteral("close confirmation ") + instrument + QLatin1Char(' '))
+                                        .split(QLatin1Char('|'));
+        QCOMPARE(figures.size(), 6);
+        const QString own
+            = instrument == QLatin1String("GBP") ? QStringLiteral("Sold") : QStringLiteral("Bought");
+        const QString close
+            = instrument == QLatin1String("GBP") ? QStringLiteral("Bought") : QStringLiteral("Sold");
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^%1 [0-9,]+ %2/?\\S* at [0-9.]+\\. Position closed: %3 [0-9,]+ "
+                                    "\\S*%2\\S* at [0-9.]+$")
+                         .arg(own, instrument, close))
+                     .match(figures.at(0))
+                     .hasMatch(),
+            qPrintable(figures.at(0)));
+        const double result = figures.at(1).toDouble();
+        const double commission = figures.at(2).toDouble();
+        const double returned = figures.at(3).toDouble();
+        const double total = figures.at(4).toDouble();
+        QVERIFY(commission < 0);
+        QVERIFY(qAbs(total - (result + commission + returned)) < 0.005);
+        QVERIFY(qAbs(Number(figures.at(5)) - total) < 0.005);
+        const QStringList moved
+            = ZqTest::FixtureValue(received, QStringLiteral("after close ") + instrument + QLatin1Char(' '))
+                  .split(QLatin1Char(' '));
+        QCOMPARE(moved.size(), 8);
+        QCOMPARE(moved.at(3), QStringLiteral("0"));
+        const double before = Number(moved.at(5));
+        const double after = Number(moved.at(7));
+        QVERIFY2(qAbs(after - before - (result + returned)) < 0.005,
+            qPrintable(QStringLiteral("%1 %2 %3").arg(instrument, moved.join(' '), figures.join('|'))));
+        totalSum += total;
+        balances << after;
+        closes << instrument;
+    }
+    QVERIFY2(qAbs(balances.last() - start - totalSum) < 0.005,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(start).arg(balances.last()).arg(totalSum)));
+
+    // The statement in its own window: the three deals and the three closes among its lines, each
+    // close with the balance the panel showed after it; then given to the browser.
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("viewer inside ")), QStringLiteral("1"));
+    const QStringList statement = received.filter(QRegularExpression(QStringLiteral("^viewer line ")));
+    QString text;
+    for (const QString& line : statement)
+        text += line.mid(12) + QLatin1Char('\n');
+    for (const char* word : { "EUR/USD", "GBP/USD", "AUD/USD", "BUY", "SELL", "Limits change" })
+        QVERIFY2(text.contains(QLatin1String(word)), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Close position")), 3);
+    QCOMPARE(text.count(QStringLiteral("New trade")), 3);
+    QVERIFY2(text.contains(QString::number(rate, 'f', 5)) || text.contains(QString::number(rate, 'f', 6)),
+        qPrintable(text));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const double balance : balances)
+        QVERIFY2(text.contains(QLatin1Char('$') + english.toString(balance, 'f', 2)), qPrintable(text));
     const QString file = ZqTest::FixtureValue(received, QStringLiteral("viewer file "));
     QVERIFY2(file.startsWith(m_bundle.path()), qPrintable(log));
+    QVERIFY2(received.contains(QStringLiteral("browser asked")), qPrintable(log));
     QFile record(m_opened);
     QVERIFY2(record.open(QIODevice::ReadOnly), qPrintable(log));
     const QStringList urls = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(urls.contains(QUrl::fromLocalFile(file).toString()) || urls.contains(file),
         qPrintable(urls.join(' ')));
-    // Rendered, it names both deals and the close with their figures.
-    QWebEngineView view;
-    view.resize(1100, 800);
-    view.show();
-    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
-    view.load(QUrl::fromLocalFile(file));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
-    QVERIFY(loaded.at(0).at(0).toBool());
-    const QString text = Script(view, QStringLiteral("document.body.innerText")).toString();
-    QVERIFY2(text.contains(QLatin1String("EUR")) && text.contains(QLatin1String("GBP")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("BUY"), Qt::CaseInsensitive), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("SELL"), Qt::CaseInsensitive), qPrintable(text));
-    QVERIFY2(text.contains(QString::number(rate, 'f', 5)) || text.contains(QString::number(rate, 'f', 4)),
-        qPrintable(text));
-    // The close's row ends on the balance the panel shows after it (the confirmation's total also
-    // counts the deal's commission, which the statement books on the deal's own row).
-    QVERIFY2(text.contains(QLocale(QLocale::English, QLocale::UnitedStates).toString(after, 'f', 2)),
-        qPrintable(text));
-    if (!m_shots.isEmpty() && QDir().mkpath(m_shots)) {
-        QImage picture;
-        // The page is drawn a moment after it has loaded: many pixels differ from its background.
-        const auto drawn = [](const QImage& image) {
-            int differing = 0;
-            for (int y = 0; y < image.height(); y += 4)
-                for (int x = 0; x < image.width(); x += 4)
-                    differing += image.pixel(x, y) != image.pixel(0, 0) ? 1 : 0;
-            return differing;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (picture = view.grab().toImage(), !picture.isNull() && drawn(picture) > 500), 30000);
-        picture.save(m_shots + QStringLiteral("/statement-render.png"));
-    }
 
     // Close Session, then Exit with its question answered: the terminal ends by itself.
     QVERIFY2(received.contains(QStringLiteral("file item Close Session 1")), qPrintable(log));
@@ -334,9 +390,46 @@ void tst_TradeRun::thirdStartShowsNoOldDialog()
     QVERIFY2(Sanitized(run), qPrintable(log));
 }
 
+void tst_TradeRun::headersFitTheirSections_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1366 by 768") << "1366x768";
+    QTest::newRow("1024 by 768") << "1024x768";
+}
+
+// The window filling the screen: every header of the positions panel within its section, the
+// Total's figure inside the panel with no scroll bar.
+void tst_TradeRun::headersFitTheirSections()
+{
+    QFETCH(QString, screen);
+    const ZqTest::GameRun run = Run(QStringLiteral("ZQ_PROBE_HEADERS"), QString(), screen);
+    QVERIFY(run.started);
+    const QString& log = run.log;
+    qInfo().noquote() << run.received.join('\n');
+    QVERIFY2(run.finished, qPrintable(log));
+    const QStringList headers = run.received.filter(QRegularExpression(QStringLiteral("^header \\d ")));
+    QCOMPARE(headers.size(), 8);
+    for (const QString& line : headers) {
+        // "header i text|text width|text height|section width|section height|cut"
+        const QStringList parts = line.section(QLatin1Char(' '), 2).split(QLatin1Char('|'));
+        QCOMPARE(parts.size(), 6);
+        QVERIFY2(!parts.at(0).isEmpty(), qPrintable(line));
+        QVERIFY2(parts.at(1).toDouble() <= parts.at(3).toDouble() + 0.5, qPrintable(line));
+        QVERIFY2(parts.at(2).toDouble() <= parts.at(4).toDouble() + 0.5, qPrintable(line));
+        QVERIFY2(parts.at(5) == QLatin1String("0"), qPrintable(line));
+    }
+    const QStringList total
+        = ZqTest::FixtureValue(run.received, QStringLiteral("total right ")).split(QLatin1Char(' '));
+    QCOMPARE(total.size(), 8);
+    QVERIFY2(total.at(0).toDouble() <= total.at(2).toDouble(), qPrintable(total.join(' ')));
+    QCOMPARE(total.at(5), QStringLiteral("0"));
+    QVERIFY2(!qIsNaN(Number(total.at(7))), qPrintable(total.join(' ')));
+    QVERIFY2(run.cleanExit, qPrintable(log));
+    QVERIFY2(Sanitized(run), qPrintable(log));
+}
+
 int main(int argc, char** argv)
 {
-    QtWebEngineQuick::initialize();
     QApplication app(argc, argv);
     tst_TradeRun test;
     return QTest::qExec(&test, argc, argv);

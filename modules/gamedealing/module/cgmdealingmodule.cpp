@@ -40,6 +40,9 @@ Communication::ServerLimits ReadServerLimits()
     const qlonglong seconds = node.GetAttribute<qlonglong>(QStringLiteral("LoginTimeout"), -1);
     if (seconds >= 1 && seconds <= 3600)
         limits.loginTimeout = std::chrono::seconds(seconds);
+    const qlonglong keepAlive = node.GetAttribute<qlonglong>(QStringLiteral("KeepAlive"), -1);
+    if (keepAlive >= 1 && keepAlive <= 3600)
+        limits.SetKeepAlive(std::chrono::seconds(keepAlive));
     return limits;
 }
 

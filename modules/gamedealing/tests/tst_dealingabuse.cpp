@@ -15,13 +15,93 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kCap = 4;
+// The limits most cases run with: a small cap and a short login deadline.
+const QByteArray kLimits = "MaxConnections=\"4\" LoginTimeout=\"1\"";
+
+// A connection that is opened and then says nothing; -1 when it could not connect.
+int SilentConnection(int port)
+{
+    const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (handle >= 0 && ::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return handle;
+    if (handle >= 0)
+        ::close(handle);
+    return -1;
+}
+
+// The first of the connections that the server closes, -1 when none in time.
+int FirstClosed(const std::vector<int>& handles, int timeoutMs)
+{
+    std::vector<pollfd> set;
+    for (int handle : handles)
+        set.push_back({ handle, short(POLLRDHUP), 0 });
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        const int ready
+            = ::poll(set.data(), nfds_t(set.size()), int(std::max<qint64>(1, deadline.remainingTime())));
+        for (size_t i = 0; ready > 0 && i < set.size(); ++i)
+            if (set[i].revents & (POLLRDHUP | POLLHUP | POLLERR))
+                return int(i);
+    }
+    return -1;
+}
+
+// Connections opened one after another while the oldest is closed, a fixed number open at once,
+// on a thread of their own until the object goes.
+class Churn
+{
+public:
+    Churn(int port, int open)
+    {
+        m_thread = std::thread([this, port, open] {
+            std::deque<int> handles;
+            while (!m_stop) {
+                handles.push_back(SilentConnection(port));
+                if (int(handles.size()) > open) {
+                    if (handles.front() >= 0)
+                        ::close(handles.front());
+                    handles.pop_front();
+                }
+                ++m_opened;
+                // About one a millisecond: faster than any grace a server gives a new client.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            for (int handle : handles)
+                if (handle >= 0)
+                    ::close(handle);
+        });
+    }
+    ~Churn()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int opened() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_opened { 0 };
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -37,36 +117,20 @@ private:
 
     int port(bool data) const { return data ? m_config.dataPortFirst : m_config.dealerPortFirst; }
 
-    // A login answered with its whole opening sequence.
-    bool goodLogin(DealingPeer& peer, bool data)
-    {
-        if (!peer.connect(port(data)))
-            return false;
-        peer.send(data ? 164 : 141, DealingPeer::LoginBody("GameMode abuse"));
-        const QList<DealingPeer::Frame> frames = peer.until(207);
-        return !frames.isEmpty() && frames.last().type == 207;
-    }
-
-private slots:
-    void initTestCase()
+    // Game mode on anew, with the given attributes of the "GameServer" node in "gm.cfg" and new
+    // ports; true once both ports accept.
+    bool restart(const QByteArray& limits)
     {
         QFile config(m_core.folder(ZqFoldCommConf) + QStringLiteral("/gm.cfg"));
-        QVERIFY(QDir().mkpath(m_core.folder(ZqFoldCommConf)));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<File><GameServer MaxConnections=\"" + QByteArray::number(kCap)
-            + "\" LoginTimeout=\"1\"/></File>");
+        if (!QDir().mkpath(m_core.folder(ZqFoldCommConf)) || !config.open(QIODevice::WriteOnly))
+            return false;
+        config.write("<File><GameServer " + limits + "/></File>");
         config.close();
-        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
-            return ::ReceiveMessage(object, message, p1, p2);
-        });
-        m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
-        m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
-        QVERIFY(m_core.start<CModule>());
-        QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
         coreGetEvents get {};
         std::strcpy(get.name, ZQ_GAME_MODE_EVENT);
         ZqTest::FakeCore::Send(m_core.handle(), CORE_EVENT_GET, reinterpret_cast<ZQ_WPARAM>(&get), 0);
-        QVERIFY(get.event);
+        if (!get.event)
+            return false;
         m_config.dealerPortFirst = ZqTest::FreePort();
         m_config.dataPortFirst = ZqTest::FreePort();
         ZQEvent record {};
@@ -77,9 +141,46 @@ private slots:
         record.length = int(sizeof(TransportConfig));
         ZqTest::FakeCore::Send(m_core.handle(), CORE_EMIT_EVENT, reinterpret_cast<ZQ_WPARAM>(get.event),
             reinterpret_cast<ZQ_LPARAM>(&record));
-        QTRY_VERIFY_WITH_TIMEOUT(DealingPeer().connect(m_config.dealerPortFirst), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(DealingPeer().connect(m_config.dataPortFirst), 3000);
+        for (const int port : { m_config.dealerPortFirst, m_config.dataPortFirst }) {
+            QDeadlineTimer deadline(5000);
+            while (!DealingPeer().connect(port))
+                if (deadline.hasExpired())
+                    return false;
+        }
+        return true;
     }
+
+    // A login answered with its whole opening sequence.
+    bool goodLogin(DealingPeer& peer, bool data, const QByteArray& login = "GameMode abuse")
+    {
+        if (!peer.connect(port(data)))
+            return false;
+        peer.send(data ? 164 : 141, DealingPeer::LoginBody(login));
+        const QList<DealingPeer::Frame> frames = peer.until(207);
+        return !frames.isEmpty() && frames.last().type == 207;
+    }
+
+private slots:
+    void closesOfAFloodDoNotStallTheServer_data();
+    void closesOfAFloodDoNotStallTheServer();
+    void churnFasterThanTheGraceLeavesRoom_data();
+    void churnFasterThanTheGraceLeavesRoom();
+    void silentMembersMakeRoomForAGoodLogin_data();
+    void silentMembersMakeRoomForAGoodLogin();
+
+    void initTestCase()
+    {
+        m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+            return ::ReceiveMessage(object, message, p1, p2);
+        });
+        m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+        m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
+        QVERIFY(m_core.start<CModule>());
+        QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
+    }
+
+    // Every case starts from a server of its own with the small limits.
+    void init() { QVERIFY(restart(kLimits)); }
 
     void cleanupTestCase() { ::ReceiveMessage(nullptr, CORE_STOP_MODULE, 0, 0); }
 
@@ -192,6 +293,108 @@ private slots:
             qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(grown)));
     }
 };
+
+static void linkRows()
+{
+    QTest::addColumn<bool>("data");
+    QTest::newRow("dealer") << false;
+    QTest::newRow("data") << true;
+}
+
+void tst_DealingAbuse::closesOfAFloodDoNotStallTheServer_data()
+{
+    linkRows();
+}
+
+// Strangers that reach their login deadline together are closed at once: a good login that
+// comes as the first of them sees its close is answered, not held behind the others' closes.
+void tst_DealingAbuse::closesOfAFloodDoNotStallTheServer()
+{
+    QFETCH(bool, data);
+    constexpr int flood = 128;
+    QVERIFY(restart("MaxConnections=\"" + QByteArray::number(flood + 2) + "\" LoginTimeout=\"1\""));
+    std::vector<int> strangers;
+    for (int i = 0; i < flood; ++i) {
+        strangers.push_back(SilentConnection(port(data)));
+        QVERIFY(strangers.back() >= 0);
+    }
+    const bool closed = FirstClosed(strangers, 20000) >= 0;
+    QElapsedTimer answered;
+    answered.start();
+    DealingPeer good;
+    const bool served = goodLogin(good, data);
+    const qint64 elapsed = answered.elapsed();
+    for (int handle : strangers)
+        ::close(handle);
+    QVERIFY(closed);
+    QVERIFY(served);
+    QVERIFY2(elapsed < 2500, qPrintable(QStringLiteral("answered after %1 ms").arg(elapsed)));
+}
+
+void tst_DealingAbuse::churnFasterThanTheGraceLeavesRoom_data()
+{
+    linkRows();
+}
+
+// Connections that come and go faster than the grace a new one gets keep the cap full as the
+// server counts: a good login is answered each time it comes.
+void tst_DealingAbuse::churnFasterThanTheGraceLeavesRoom()
+{
+    QFETCH(bool, data);
+    QVERIFY(restart("MaxConnections=\"32\" LoginTimeout=\"10\""));
+    Churn churn(port(data), 32);
+    QTRY_VERIFY_WITH_TIMEOUT(churn.opened() > 128, 10000);
+    for (int session = 0; session < 6; ++session) {
+        DealingPeer good;
+        QVERIFY2(goodLogin(good, data), qPrintable(QStringLiteral("login %1 refused").arg(session)));
+    }
+}
+
+void tst_DealingAbuse::silentMembersMakeRoomForAGoodLogin_data()
+{
+    linkRows();
+}
+
+// The cap full of links that logged in and then say nothing, beside one that pings as the
+// desk's link does: a new login is refused while they are fresh, then the one silent the
+// longest makes room for it, and only that one; the one that pings stays. Past three keep-alive
+// periods of silence the rest are closed.
+void tst_DealingAbuse::silentMembersMakeRoomForAGoodLogin()
+{
+    QFETCH(bool, data);
+    QVERIFY(restart("MaxConnections=\"4\" LoginTimeout=\"10\" KeepAlive=\"2\""));
+    DealingPeer own;
+    QVERIFY(goodLogin(own, data));
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&own] { own.send(28, QByteArray()); });
+    ping.start(200);
+    std::vector<std::unique_ptr<DealingPeer>> silent;
+    // Accounts of their own: a second login of one account takes the link of the first.
+    for (int i = 1; i < kCap; ++i) {
+        silent.push_back(std::make_unique<DealingPeer>());
+        QVERIFY(goodLogin(*silent.back(), data, "Silent" + QByteArray::number(i) + " abuse"));
+    }
+    const auto closed = [&silent] {
+        int count = 0;
+        for (auto& peer : silent)
+            count += peer->closedWithin(0) ? 1 : 0;
+        return count;
+    };
+    {
+        DealingPeer early;
+        QVERIFY(!goodLogin(early, data, "Early abuse"));
+    }
+    QCOMPARE(closed(), 0);
+    bool served = false;
+    for (QDeadlineTimer deadline(20000); !served && !deadline.hasExpired(); QTest::qWait(50)) {
+        DealingPeer good;
+        served = goodLogin(good, data, "Good abuse");
+    }
+    QVERIFY(served);
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), kCap - 1, 20000);
+    QVERIFY(!own.closedWithin(500));
+}
 
 QTEST_MAIN(tst_DealingAbuse)
 #include "tst_dealingabuse.moc"

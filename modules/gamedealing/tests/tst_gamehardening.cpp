@@ -187,9 +187,8 @@ void tst_GameHardening::programFolderStaysUntouched()
 {
     TerminalBundle bundle;
     QVERIFY(prepare(bundle));
-    // The configuration an installation ships beside the game's; not "tavrin.cfg", which the
-    // settings layer migrates from its shipped INI form in place.
-    for (const char* name : { "transport.cfg", "users.cfg" })
+    // The configuration an installation ships beside the game's, "tavrin.cfg" in its INI form.
+    for (const char* name : { "transport.cfg", "users.cfg", "tavrin.cfg" })
         QVERIFY(QFile::copy(QStringLiteral(ZQ_SHIPPED_ETC "/") + QLatin1String(name),
             bundle.resources() + QStringLiteral("/etc/") + QLatin1String(name)));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);

@@ -126,7 +126,7 @@ void tst_GameModeRun::startsInGameModeAndTrades()
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!xvfb.waitForStarted())
-        QSKIP("Xvfb is not installed (package xvfb)");
+        QFAIL("Xvfb is not installed (package xvfb)");
     QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 20000);
     const QByteArray display = xvfb.readLine().trimmed();
     QVERIFY(!display.isEmpty());
@@ -169,7 +169,7 @@ void tst_GameModeRun::startsInGameModeAndTrades()
         const QJsonObject message = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
         // The store's own number names the file.
         QCOMPARE(QString::number(message.value(QStringLiteral("id")).toInt()), file.fileName());
-        QCOMPARE(message.value(QStringLiteral("header")).toString(), QStringLiteral("The quotes table"));
+        QCOMPARE(message.value(QStringLiteral("header")).toString(), QStringLiteral("The horizontal line"));
         QVERIFY(message.value(QStringLiteral("bodyTerminated")).toBool());
         // The body's length field counts the bytes to the file's end.
         const int lengthAt = message.value(QStringLiteral("version")).toInt() == 1 ? 1844 : 4916;

@@ -36,7 +36,7 @@ void Emitter::stop()
 
 void Emitter::ReturnToEmit()
 {
-    // The end-of-data event is posted just before the thread returns; it may not be gone yet.
+    // The end-of-data event is posted just before the thread returns, which may still be running.
     wait();
     m_timeProcess.backUp();
     start();

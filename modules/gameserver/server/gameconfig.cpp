@@ -48,6 +48,10 @@ GameConfig GameConfig::Read(const Common::CSettingsIO& settings)
     config.limits.loginTimeout = std::chrono::seconds(Bounded(node, "LoginTimeout",
         qlonglong(std::chrono::duration_cast<std::chrono::seconds>(config.limits.loginTimeout).count()), 1ll,
         3600ll));
+    // How often the clients keep alive: the idle grace and time-out follow from it.
+    const qlonglong keepAlive = Bounded(node, "KeepAlive", 0ll, 1ll, 3600ll);
+    if (keepAlive > 0)
+        config.limits.SetKeepAlive(std::chrono::seconds(keepAlive));
     return config;
 }
 

@@ -41,8 +41,16 @@ void LineServer::OnRead()
     if (m_packet.IsTooLong()) {
         m_packet.Clear();
         Send("BAD\r\n");
+        Report(Communication::ServerEventLog::LineTooLong);
         Release();
     }
+}
+
+void LineServer::ApplyLimits(const Communication::ServerLimits& limits)
+{
+    Server::ApplyLimits(limits);
+    m_packet.SetLimit(limits.maxLineLength);
+    m_outputLimit = limits.maxOutput;
 }
 
 void LineServer::Release()
@@ -73,8 +81,8 @@ void LineServer::FlushPosted()
 void LineServer::Send(const std::string& text)
 {
     Write(text);
-    if (m_outputLimit > 0 && GetOutBuffer().GetSize() > m_outputLimit) {
-        GetJobManager().OutLog(LogTypeError, LogLevel4, "A client reads too slowly: its connection closes");
+    if (m_outputLimit > 0 && GetOutBuffer().GetSize() > m_outputLimit && !IsDead()) {
+        Report(Communication::ServerEventLog::ReaderTooSlow);
         Release();
     }
 }

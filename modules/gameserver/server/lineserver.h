@@ -22,10 +22,9 @@ public:
     void OnRead() override;
     // Closes the connection and frees it on the next pass, whatever the peer does.
     void Release();
-    // The longest line served; a longer one is answered "BAD" and the connection closed.
-    void SetLineLimit(unsigned long limit) { m_packet.SetLimit(limit); }
-    // Bytes left unsent beyond which the client counts as gone and is closed.
-    void SetOutputLimit(unsigned long limit) { m_outputLimit = limit; }
+    // Also the longest line served (a longer one is answered "BAD" and the connection closed)
+    // and the bytes left unsent beyond which the client counts as gone and is closed.
+    void ApplyLimits(const Communication::ServerLimits& limits) override;
 
     // Any thread.
     void PostText(const std::string& text);

@@ -2,8 +2,6 @@
 
 #include "modules/gameserver/server/credentials.h"
 #include "modules/gameserver/server/serverlimits.h"
-#include "net/client/connectionroster.h"
-#include "net/client/joblogindeadline.h"
 #include "net/client/serverfactory.h"
 #include "net/socket/socket.h"
 
@@ -28,31 +26,22 @@ public:
         , m_login(login)
         , m_busyPort(std::move(busyPort))
     {
+        SetServerName(Connection::ServerName);
     }
 
-    // Before the factory starts.
-    void SetLimits(const ServerLimits& limits) { m_limits = limits; }
-    // Working thread: connections alive.
-    int ConnectionCount() { return m_roster.Count(); }
-
-    // At the cap a client that has not logged in makes room for the new one, the oldest
-    // first, so that clients which never log in cannot keep a good one out.
+    // At the cap a connection whose peer left, one that has not logged in or one silent past
+    // the idle grace makes room for the new one, so that clients which never log in, or log in
+    // and say nothing, cannot keep a good one out.
     boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
         std::unique_ptr<Communication::Socket> socket) override
     {
-        if (m_roster.Count() >= m_limits.maxConnections
-            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace)) {
+        if (!MakeRoom()) {
             Refuse(*socket);
             return nullptr;
         }
         boost::intrusive_ptr<Connection> connection(
             new Connection(GetJobManager(), m_sockets, std::move(socket), m_store, m_login));
-        connection->SetLineLimit(m_limits.maxLineLength);
-        connection->SetOutputLimit(m_limits.maxOutput);
-        connection->Enrol(m_roster.Add(connection.get()));
-        connection->AddJob(std::unique_ptr<Communication::Job>(
-                               new Communication::JobLoginDeadline(connection.get(), m_limits.loginTimeout)),
-            Communication::PriorityHigh);
+        Admit(*connection);
         return connection;
     }
 
@@ -77,8 +66,6 @@ private:
     Store& m_store;
     Credentials m_login;
     BusyPortReport m_busyPort;
-    ServerLimits m_limits;
-    Communication::ConnectionRoster m_roster;
 };
 
 } // namespace GameServerModule

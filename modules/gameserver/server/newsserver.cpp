@@ -1,7 +1,6 @@
 #include "modules/gameserver/server/newsserver.h"
 
 #include "modules/gameserver/news/newscore.h"
-#include "modules/gameserver/server/jobkeepalivecheck.h"
 #include "modules/gameserver/server/newsserver_p.h"
 #include "modules/gameserver/store/gmsexceptions.h"
 #include "net/job/jobmanager.h"
@@ -23,7 +22,6 @@ NewsServer::NewsServer(Communication::JobManager& jobs, Communication::SocketMan
     , m_store(store)
     , m_login(login)
     , m_encoder(gms::Charset::WIN_1251)
-    , m_keepAlive(new Communication::JobKeepAliveCheck(this, true))
 {
     m_states.AddState(std::make_shared<NewsStateHandshake>(*this, m_states, StateHandshake));
     m_states.AddState(std::make_shared<NewsStateLanguage>(*this, m_states, StateLanguage));
@@ -33,7 +31,7 @@ NewsServer::NewsServer(Communication::JobManager& jobs, Communication::SocketMan
     m_states.AddState(std::make_shared<NewsStateCommand>(*this, m_states, StateCommand));
     m_states.AddState(std::make_shared<NewsStateWork>(*this, m_states, StateWork));
     m_states.SetState(StateHandshake);
-    AddJob(std::unique_ptr<Communication::Job>(m_keepAlive), Communication::PriorityHigh);
+    SetKeepAlive(DefaultKeepAlive);
 }
 
 NewsServer::~NewsServer()
@@ -109,7 +107,14 @@ bool NewsServer::SetCharset(const std::string& name)
 
 void NewsServer::SetKeepAlive(unsigned seconds)
 {
-    m_keepAlive->SetLimit(KeepAliveLimit(seconds));
+    SetIdleLimit(std::chrono::seconds(KeepAliveLimit(seconds)));
+}
+
+void NewsServer::ApplyLimits(const Communication::ServerLimits& limits)
+{
+    const std::chrono::milliseconds keepAlive = IdleLimit();
+    LineServer::ApplyLimits(limits);
+    SetIdleLimit(keepAlive);
 }
 
 unsigned NewsServer::KeepAliveLimit(unsigned seconds)

@@ -10,10 +10,6 @@
 
 #include <string>
 
-namespace Communication {
-class JobKeepAliveCheck;
-}
-
 namespace gms {
 class NewsCore;
 }
@@ -35,6 +31,10 @@ public:
     };
 
     static const char* const Greeting;
+    // The server's name in its log lines.
+    static constexpr const char* ServerName = "News server";
+    // The idle limit before a client names its own keep-alive.
+    static constexpr unsigned DefaultKeepAlive = 240;
 
     NewsServer(Communication::JobManager& jobs, Communication::SocketManager& sockets,
         std::unique_ptr<Communication::Socket> socket, gms::NewsCore& store, const Credentials& login);
@@ -48,6 +48,8 @@ public:
     bool SetLanguage(const std::string& code);
     bool SetCharset(const std::string& name);
     void SetKeepAlive(unsigned seconds);
+    // The factory's limits but the idle limit, which the client names with its keep-alive.
+    void ApplyLimits(const Communication::ServerLimits& limits) override;
     // The idle limit a client's keep-alive option gets: at least a second, at most an hour.
     static unsigned KeepAliveLimit(unsigned seconds);
     // Each answers the whole reply, or raises before anything is written.
@@ -75,7 +77,6 @@ private:
     mutable QMutex m_encoderMutex;
     gms::Encoder m_encoder;
     std::string m_language;
-    Communication::JobKeepAliveCheck* m_keepAlive;
 };
 
 } // namespace GameServerModule

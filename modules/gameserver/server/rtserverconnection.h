@@ -34,6 +34,8 @@ public:
     enum STATE_WORK { FlowStopped = 0, FlowStarted = 1 };
 
     static const char* const Greeting;
+    // The server's name in its log lines.
+    static constexpr const char* ServerName = "Quote server";
 
     RtServerConnection(Communication::JobManager& jobs, Communication::SocketManager& sockets,
         std::unique_ptr<Communication::Socket> socket, RtCore& store,

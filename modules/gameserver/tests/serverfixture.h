@@ -10,8 +10,45 @@
 #include "net/socket/socketmanager.h"
 #include "net/thread/workingthread.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
 #include <atomic>
 #include <memory>
+
+// What the servers' working threads log, kept for the tests that read it.
+class ServerLog
+{
+public:
+    static void Hook(coreLogMsgType, coreLogMsgLevel, const std::string& text)
+    {
+        QMutexLocker lock(&mutex());
+        lines() << QString::fromStdString(text);
+    }
+    static QStringList Lines()
+    {
+        QMutexLocker lock(&mutex());
+        return lines();
+    }
+    static void Clear()
+    {
+        QMutexLocker lock(&mutex());
+        lines().clear();
+    }
+
+private:
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+};
 
 template <class Factory> class ServerFixture
 {
@@ -21,6 +58,7 @@ public:
         const GameServerModule::ServerLimits& limits = GameServerModule::ServerLimits())
     {
         m_thread = std::make_unique<Communication::WorkingThread>();
+        m_thread->SetLog(&ServerLog::Hook);
         auto* jobs = m_thread->CreateManager<Communication::JobManager>();
         auto* sockets = m_thread->CreateManager<Communication::SocketManager>();
         m_factory.reset(new Factory(*jobs, *sockets, store, login, [this](int busy) { m_busyPort = busy; }));

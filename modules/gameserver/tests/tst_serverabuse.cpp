@@ -11,10 +11,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,10 +67,76 @@ public:
             ::close(m_handle);
         m_handle = -1;
     }
+    int handle() const { return m_handle; }
 
 private:
     int m_handle = -1;
 };
+
+// The index of the first client whose connection the server closes, -1 when none does in time.
+int FirstClosed(const std::vector<std::unique_ptr<RawClient>>& clients, int timeoutMs)
+{
+    std::vector<pollfd> set;
+    for (const auto& client : clients)
+        set.push_back({ client->handle(), short(POLLRDHUP), 0 });
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        const int ready
+            = ::poll(set.data(), nfds_t(set.size()), int(std::max<qint64>(1, deadline.remainingTime())));
+        for (size_t i = 0; ready > 0 && i < set.size(); ++i)
+            if (set[i].revents & (POLLRDHUP | POLLHUP | POLLERR))
+                return int(i);
+    }
+    return -1;
+}
+
+// Connections opened one after another while the oldest is closed, a fixed number open at once,
+// on a thread of their own until stopped.
+class Churn
+{
+public:
+    Churn(quint16 port, int open)
+    {
+        m_thread = std::thread([this, port, open] {
+            std::deque<std::unique_ptr<RawClient>> clients;
+            while (!m_stop) {
+                clients.push_back(std::make_unique<RawClient>(port));
+                if (int(clients.size()) > open)
+                    clients.pop_front();
+                ++m_opened;
+                // About one a millisecond: faster than any grace a server gives a new client.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~Churn()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int opened() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_opened { 0 };
+    std::thread m_thread;
+};
+
+// The sum of the counts in the log lines that end with the text.
+int LoggedCount(const QString& text, int* lines = nullptr)
+{
+    int sum = 0;
+    int found = 0;
+    for (const QString& line : ServerLog::Lines()) {
+        if (!line.endsWith(text))
+            continue;
+        const int colon = line.indexOf(QLatin1String(": "));
+        sum += line.mid(colon + 2).section(QLatin1Char(' '), 0, 0).toInt();
+        ++found;
+    }
+    if (lines)
+        *lines = found;
+    return sum;
+}
 
 } // namespace
 
@@ -126,6 +196,26 @@ private:
         return client.closedWithin(5000);
     }
 
+    // A client logged in that then says nothing; news clients name the keep-alive they keep.
+    std::unique_ptr<LineClient> member(bool news, int keepAliveSeconds = 240)
+    {
+        auto client = std::make_unique<LineClient>();
+        if (!client->connectTo(port(news)) || client->line() != greeting(news))
+            return nullptr;
+        client->send(loginLine(news));
+        if (client->line() != "OK")
+            return nullptr;
+        if (news) {
+            for (const QByteArray& line : { QByteArray("OPT language=eng"), QByteArray("OPT charset=utf-8"),
+                     "OPT keepalive=" + QByteArray::number(keepAliveSeconds) }) {
+                client->send(line);
+                if (client->line() != "OK")
+                    return nullptr;
+            }
+        }
+        return client;
+    }
+
     // Tries until a session is served: a connection that just closed may still be counted.
     bool servedWithin(bool news, int timeoutMs)
     {
@@ -150,6 +240,16 @@ private slots:
     void finishedClientsAreReleased_data();
     void finishedClientsAreReleased();
     void misbehavingClientsLeaveNothingBehind();
+    void closesOfAFloodDoNotStallTheServer_data();
+    void closesOfAFloodDoNotStallTheServer();
+    void churnFasterThanTheGraceLeavesRoom_data();
+    void churnFasterThanTheGraceLeavesRoom();
+    void silentMembersMakeRoomForAGoodClient_data();
+    void silentMembersMakeRoomForAGoodClient();
+    void silentMembersAreClosedAfterTheirKeepAlive_data();
+    void silentMembersAreClosedAfterTheirKeepAlive();
+    void dropsAndRefusalsAreLoggedWithCounts_data();
+    void dropsAndRefusalsAreLoggedWithCounts();
 };
 
 void tst_ServerAbuse::init()
@@ -163,6 +263,7 @@ void tst_ServerAbuse::init()
 
 void tst_ServerAbuse::cleanup()
 {
+    ServerLog::Clear();
     m_quoteServer.stop();
     m_newsServer.stop();
     m_news.reset();
@@ -378,6 +479,181 @@ void tst_ServerAbuse::misbehavingClientsLeaveNothingBehind()
     const qint64 grown = ResidentBytes() - resident;
     QVERIFY2(
         grown < 16 * 1024 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(grown)));
+}
+
+static void serverRows()
+{
+    QTest::addColumn<bool>("news");
+    QTest::newRow("quote") << false;
+    QTest::newRow("news") << true;
+}
+
+void tst_ServerAbuse::closesOfAFloodDoNotStallTheServer_data()
+{
+    serverRows();
+}
+
+// Strangers that reach their login deadline together are closed in one pass: a good client
+// that comes as the first of them sees its close is greeted at once, not after a wait on each
+// of the others' closes (45 ms each when a close lingers, over five seconds for all of them).
+void tst_ServerAbuse::closesOfAFloodDoNotStallTheServer()
+{
+    QFETCH(bool, news);
+    constexpr int flood = 128;
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = flood + 2;
+    limits.loginTimeout = std::chrono::milliseconds(1000);
+    startServers(limits);
+    QVERIFY(goodSession(news));
+    std::vector<std::unique_ptr<RawClient>> strangers;
+    for (int i = 0; i < flood; ++i) {
+        strangers.push_back(std::make_unique<RawClient>(port(news)));
+        QVERIFY(strangers.back()->isOpen());
+    }
+    QVERIFY(FirstClosed(strangers, 20000) >= 0);
+    QElapsedTimer greeted;
+    greeted.start();
+    LineClient good;
+    QVERIFY(good.connectTo(port(news)));
+    QCOMPARE(good.line(8000), greeting(news));
+    QVERIFY2(
+        greeted.elapsed() < 2500, qPrintable(QStringLiteral("greeted after %1 ms").arg(greeted.elapsed())));
+}
+
+void tst_ServerAbuse::churnFasterThanTheGraceLeavesRoom_data()
+{
+    serverRows();
+}
+
+// Clients that connect and close again faster than the grace a new client gets keep the cap
+// full as the server counts: the places of those gone are let go, so a good client is served
+// each time it comes.
+void tst_ServerAbuse::churnFasterThanTheGraceLeavesRoom()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = 32;
+    startServers(limits);
+    QVERIFY(goodSession(news));
+    Churn churn(port(news), limits.maxConnections);
+    QTRY_VERIFY_WITH_TIMEOUT(churn.opened() > 4 * limits.maxConnections, 10000);
+    for (int session = 0; session < 6; ++session)
+        QVERIFY2(goodSession(news), qPrintable(QStringLiteral("session %1 refused").arg(session)));
+}
+
+void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient_data()
+{
+    serverRows();
+}
+
+// The cap full of clients that logged in and then say nothing, beside one that keeps alive as
+// the terminal's links do: a new client is refused while they are fresh, then the one silent
+// the longest makes room for it, and only that one; the one that keeps alive stays.
+void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = 4;
+    // Long enough for the members' logins on a loaded machine.
+    limits.idleGrace = std::chrono::milliseconds(3000);
+    limits.idleTimeout = std::chrono::minutes(10);
+    startServers(limits);
+    std::unique_ptr<LineClient> own = member(news);
+    QVERIFY(own);
+    QTimer keepAlive;
+    QObject::connect(&keepAlive, &QTimer::timeout, [&own] { own->send("HELO"); });
+    keepAlive.start(100);
+    std::vector<std::unique_ptr<LineClient>> silent;
+    for (int i = 1; i < limits.maxConnections; ++i) {
+        silent.push_back(member(news));
+        QVERIFY(silent.back());
+    }
+    LineClient early;
+    QVERIFY(early.connectTo(port(news)));
+    QCOMPARE(early.line(), QByteArray("BAD"));
+    QVERIFY(servedWithin(news, 20000));
+    const auto closed = [&silent] {
+        int count = 0;
+        for (auto& client : silent)
+            count += client->closedWithin(0) ? 1 : 0;
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 5000);
+    QVERIFY(!own->closedWithin(300));
+    QCOMPARE(closed(), 1);
+}
+
+void tst_ServerAbuse::silentMembersAreClosedAfterTheirKeepAlive_data()
+{
+    serverRows();
+}
+
+// A client that logged in and sends nothing for longer than the protocol's keep-alive allows
+// is closed (the quote server's own limit, the keep-alive a news client named); one that keeps
+// alive is not.
+void tst_ServerAbuse::silentMembersAreClosedAfterTheirKeepAlive()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.idleTimeout = std::chrono::milliseconds(1000);
+    startServers(limits);
+    std::unique_ptr<LineClient> own = member(news, 1);
+    QVERIFY(own);
+    QTimer keepAlive;
+    QObject::connect(&keepAlive, &QTimer::timeout, [&own] { own->send("HELO"); });
+    keepAlive.start(100);
+    std::unique_ptr<LineClient> silent = member(news, 1);
+    QVERIFY(silent);
+    QVERIFY(silent->closedWithin(10000));
+    QVERIFY(!own->closedWithin(1500));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        LoggedCount(QStringLiteral("logged-in connection closed, silent for too long")), 1, 5000);
+}
+
+void tst_ServerAbuse::dropsAndRefusalsAreLoggedWithCounts_data()
+{
+    serverRows();
+}
+
+// A flood of strangers leaves one line per kind and period, whose counts add up to what the
+// server did: past a cap of strangers each new one dropped the oldest, past a cap of fresh
+// members each new one was refused.
+void tst_ServerAbuse::dropsAndRefusalsAreLoggedWithCounts()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = 4;
+    limits.reportPeriod = std::chrono::milliseconds(3000);
+    for (const bool members : { false, true }) {
+        startServers(limits);
+        const QString what = members ? QStringLiteral("refused, all 4 in use")
+                                     : QStringLiteral("without a login closed to make room");
+        const QString server
+            = (news ? QStringLiteral("News server on port ") : QStringLiteral("Quote server on port "))
+            + QString::number(port(news)) + QLatin1Char(':');
+        std::vector<std::unique_ptr<LineClient>> clients;
+        for (int i = 0; i < 3 * limits.maxConnections; ++i) {
+            if (members && i < limits.maxConnections) {
+                clients.push_back(member(news));
+                QVERIFY(clients.back());
+                continue;
+            }
+            clients.push_back(std::make_unique<LineClient>());
+            QVERIFY(clients.back()->connectTo(port(news)));
+            QVERIFY(!clients.back()->line().isEmpty());
+        }
+        const int expected = 2 * limits.maxConnections;
+        QTRY_COMPARE_WITH_TIMEOUT(LoggedCount(what), expected, 20000);
+        int lines = 0;
+        LoggedCount(what, &lines);
+        QVERIFY2(lines >= 1 && lines < expected, qPrintable(ServerLog::Lines().join('\n')));
+        for (const QString& line : ServerLog::Lines())
+            if (line.endsWith(what))
+                QVERIFY2(line.startsWith(server), qPrintable(line));
+        clients.clear();
+        cleanup();
+        init();
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ServerAbuse)

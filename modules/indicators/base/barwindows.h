@@ -84,6 +84,29 @@ inline int WindowSum(Common::DataArray::CCandleDataPointArray& series, int a, in
     return 0;
 }
 
+// WindowSum for the K windows ending at a .. a + K - 1, the K sums side by side (each in its own
+// order). Answers as K calls.
+template <int K>
+inline void WindowSums(Common::DataArray::CCandleDataPointArray& series, int a, int n,
+    Common::DataArray::eCandleField f, double sums[K], int result[K])
+{
+    const int offset = GetterField(series, f);
+    const unsigned char* points = series.getDataPointArray()->points;
+    if (offset < 0 || !points || n <= 0 || a + K - 1 >= series.getCount() || a - n + 1 < 0) {
+        for (int j = 0; j < K; ++j)
+            result[j] = WindowSum(series, a + j, n, f, &sums[j]);
+        return;
+    }
+    double totals[K] = {};
+    for (int i = a; i > a - n; --i)
+        for (int j = 0; j < K; ++j)
+            totals[j] += Private::FieldAt(points, offset, i + j);
+    for (int j = 0; j < K; ++j) {
+        sums[j] = totals[j];
+        result[j] = 0;
+    }
+}
+
 // The step of SimpleAverage over bar-size records whose field at `offset` the average reads.
 inline int SimpleAverageAt(const zqDataPointArray& records, int offset, int a, int n,
     Common::DataArray::workResultData& state, double* out)

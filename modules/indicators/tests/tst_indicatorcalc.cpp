@@ -117,6 +117,9 @@ private slots:
     void fullCalculationAfterUpdates();
     void twoBarsAtATimeGiveTheSeriesSteps_data();
     void twoBarsAtATimeGiveTheSeriesSteps();
+    void runningAveragesGiveTheSeriesSteps_data();
+    void runningAveragesGiveTheSeriesSteps();
+    void aroonWindowsGiveTheSeriesSearch();
 
 private:
     ZqTest::FakeCore m_core;
@@ -325,6 +328,15 @@ void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows_data()
     QTest::newRow("infinities") << QVector<double> { 1.0, -inf, 2.0, 3.0, -inf, 1.0, 0.5, 2.0, inf, 1.0, 1.5,
         -1.0 } << QVector<double> { inf, 2.0, 3.0, inf, 4.0, 1.0, 2.0, -inf, 3.0, 5.0, inf, 1.0 }
                                 << 2;
+    // Longer than the windows the pass works out at once, with a price that is not a number in
+    // the second lot.
+    QVector<double> longLows, longHighs;
+    for (int i = 0; i < 640; ++i) {
+        longLows << 1.0 + 0.001 * ((i * 37) % 101) - 0.0004 * (i % 13);
+        longHighs << longLows.back() + 0.002 + 0.0001 * (i % 7);
+    }
+    longLows[600] = nan;
+    QTest::newRow("a long walk, window of 7") << longLows << longHighs << 7;
 }
 
 void tst_IndicatorCalc::slidingWindowsGiveTheWholeWindows()
@@ -401,9 +413,9 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("bars");
-    // Every remainder by two and by four of the first full window and of the bars after it.
+    // Every remainder by two, four and eight of the first full window and of the bars after it.
     for (const int period : { 1, 2, 14, 15 }) {
-        for (const int bars : { 40, 41, 42, 43 }) {
+        for (const int bars : { 40, 41, 42, 43, 44, 45, 46, 47 }) {
             const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
             QTest::newRow("weighted " + row) << "WMA" << period << bars;
             QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;
@@ -468,6 +480,104 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
                 qPrintable(QString::number(i)));
         }
     }
+}
+
+void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<int>("field");
+    using Common::DataArray::CandleClose;
+    using Common::DataArray::CandleMedian;
+    for (const int field : { int(CandleClose), int(CandleMedian) })
+        for (const int method : { 1, 3 })
+            for (const int period : { 1, 2, 14 })
+                for (const bool repeated : { false, true })
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2%3%4")
+                                                 .arg(method == 1 ? "simple" : "exponential")
+                                                 .arg(period)
+                                                 .arg(repeated ? ", a bar seen again" : "")
+                                                 .arg(field == CandleMedian ? ", of the median" : "")))
+                        << method << period << repeated << field;
+}
+
+// The simple and the exponential averages run bar after bar with their state held for the run;
+// the line has the series' own steps, also where a bar comes again with the time of the one before.
+void tst_IndicatorCalc::runningAveragesGiveTheSeriesSteps()
+{
+    QFETCH(int, method);
+    QFETCH(int, period);
+    QFETCH(bool, repeated);
+    QFETCH(int, field);
+    using namespace Common::DataArray;
+    BarSeries random(60);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < random.count(); ++i)
+        table.push_back(random.bar(i));
+    if (repeated)
+        table[30].time = table[29].time;
+    BarSeries series(table, { 'I', 1, 0 });
+    CBaseIndicator* indicator = MakeWith(m_core, "SMA", "SMA",
+        { { "Should", period }, { "TypeCalc", method }, { "Field", field }, { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    CCandleDataPointArray steps(&Item[13], series.array());
+    workResultData state;
+    const auto* line = indicator->GetOutLines()[0];
+    const auto f = eCandleField(field);
+    int k = 0;
+    for (int i = 0; i < int(table.size()); ++i) {
+        double mean = 0;
+        const int noMean = method == 1 ? steps.averagedData(i, period, f, state, &mean)
+                                       : steps.averagedDataE(i, period, f, state, &mean);
+        if (noMean != 0)
+            continue;
+        QVERIFY(k < line->getCount());
+        QCOMPARE(line->at(k)->time, table[size_t(i)].time);
+        const double got = line->at(k)->close;
+        QVERIFY2(std::memcmp(&got, &mean, sizeof mean) == 0, qPrintable(QString::number(i)));
+        ++k;
+    }
+    QCOMPARE(line->getCount(), k);
+}
+
+// Aroon's windows, four bars side by side: the offsets of the lowest low and the highest high the
+// series' own searches give, the newer bar where two are equal, a value that is not a number
+// never taking the place.
+void tst_IndicatorCalc::aroonWindowsGiveTheSeriesSearch()
+{
+    using namespace Common::DataArray;
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < 53; ++i) {
+        // Few levels, so that windows hold equal lows and highs.
+        const double low = 1.0 + 0.001 * ((i * 7) % 5);
+        const double high = low + 0.002 + 0.001 * ((i * 3) % 4);
+        table.push_back({ 1700000000 + i * 60, low, high, low, high, 1 });
+    }
+    table[20].low = std::numeric_limits<double>::quiet_NaN();
+    table[33].high = std::numeric_limits<double>::quiet_NaN();
+    BarSeries series(table, { 'I', 1, 0 });
+    CBaseIndicator* aroon = MakeWith(m_core, "Aroon", "Aroon", { { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(aroon);
+    Bind(aroon, series.array());
+    CCandleDataPointArray bars(&Item[13], series.array());
+    const auto& lines = aroon->GetOutLines();
+    // The defaults: periods of 10 (windows of 11 bars).
+    const int period = 10;
+    int k = 0;
+    for (int i = 0; i < int(table.size()); ++i) {
+        int lowAt = 0;
+        int highAt = 0;
+        if (bars.getMinCandle(CandleLow, i, period + 1, &lowAt) != 0
+            || bars.getMaxCandle(CandleHigh, i, period + 1, &highAt) != 0)
+            continue;
+        QVERIFY(k < lines[0]->getCount());
+        QCOMPARE(lines[0]->at(k)->close, (1 - double(highAt) / period) * 100);
+        QCOMPARE(lines[1]->at(k)->close, (1 - double(lowAt) / period) * 100);
+        ++k;
+    }
+    QCOMPARE(lines[0]->getCount(), k);
 }
 
 QTEST_MAIN(tst_IndicatorCalc)

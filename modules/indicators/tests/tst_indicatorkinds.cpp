@@ -1,4 +1,5 @@
 #include "api/modulemessages.h"
+#include "common/numbers/numbers.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
@@ -6,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 using namespace IndicatorsTest;
@@ -495,6 +497,66 @@ void tst_IndicatorKinds::accumulationTable()
     for (int i = 0; i < 4; ++i)
         QVERIFY2(std::fabs(out->at(i)->close - want[i]) < 1e-9,
             qPrintable(QString::number(out->at(i)->close, 'g', 17)));
+
+    // A longer run, which the calculation takes four bars at a time where the processor can, of
+    // every kind of bar: ranges both ways, flat bars, closes at an end, negative prices, a volume
+    // past the rounding's reach and prices that are not numbers. Each point has the bits of the
+    // steps done one by one with roundFloat.
+    std::vector<coreCalcDpa> odd;
+    for (int i = 0; i < 43; ++i) {
+        const double base = 1.1 + 0.0137 * (i % 9) - 0.004 * (i % 4);
+        coreCalcDpa bar = Bar(i, base + 0.00731 * (i % 5), base - 0.00417 * (i % 3),
+            base + 0.0011 * (i % 7 - 3), 100 + 37 * (i % 11));
+        switch (i % 8) {
+        case 1:
+            bar.high = bar.low = bar.close = base;
+            break;
+        case 3:
+            bar.close = bar.high;
+            break;
+        case 5:
+            bar.high = -bar.high;
+            bar.low = -bar.low - 0.02;
+            bar.close = -base;
+            break;
+        case 6:
+            // Past the rounding's reach once; near the end, not a number, which the sum keeps.
+            if (i == 14)
+                bar.volume = 3e30;
+            if (i == 38)
+                bar.volume = NAN;
+            break;
+        case 7:
+            if (i == 39)
+                bar.low = NAN;
+            break;
+        default:
+            break;
+        }
+        odd.push_back(bar);
+    }
+    const int digits = 5;
+    BarSeries oddSeries(odd, kMinute, digits);
+    CBaseIndicator* oddAd = Create("Accumulation/Distribution", &Item[6]);
+    Bind(oddAd, oddSeries.array());
+    const auto* oddOut = oddAd->GetOutLines()[0];
+    QCOMPARE(oddOut->getCount(), int(odd.size()));
+    double sum = 0;
+    for (int i = 0; i < int(odd.size()); ++i) {
+        const coreCalcDpa& b = odd[size_t(i)];
+        if (b.close != b.high || b.close != b.low) {
+            const double up = Common::roundFloat(b.close - b.low, digits);
+            const double down = Common::roundFloat(b.high - b.close, digits);
+            const double flow = Common::roundFloat((up - down) * b.volume, digits);
+            const double range = Common::roundFloat(b.high - b.low, digits);
+            if (range != 0)
+                sum = flow / range + sum;
+        }
+        const double got = oddOut->at(i)->close;
+        QVERIFY2((std::isnan(got) && std::isnan(sum)) || std::memcmp(&got, &sum, sizeof sum) == 0,
+            qPrintable(
+                QStringLiteral("bar %1: %2 against %3").arg(i).arg(got, 0, 'g', 17).arg(sum, 0, 'g', 17)));
+    }
 }
 
 void tst_IndicatorKinds::flatBars()

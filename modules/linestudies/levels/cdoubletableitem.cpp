@@ -52,7 +52,7 @@ void CDoubleTableItem::LostFocusImpl()
         return;
     const QString text = edit->text();
     const QString point = QLocale().decimalPoint();
-    // What a number can start with is not yet one.
+    // The start of a number alone is no number: it stands for 0.
     if (text == QLatin1String("-") || text == QLatin1String("e") || text == point
         || text == QLatin1String("."))
         edit->setText(QStringLiteral("0"));

@@ -6,7 +6,8 @@ class QCheckBox;
 
 namespace LsModule {
 
-// The module's common page: a "Save as default" check box that nothing reads yet.
+// The module's common page: a "Save as default" check box. Its pages keep their defaults on
+// their own, so nothing reads the box and Apply and Reset change nothing.
 class CommonPropertiesPage : public LineStudies::LsPropertyPage
 {
     Q_OBJECT

@@ -55,12 +55,32 @@ Common::CSettings IdUrlMapper::GetSettings()
     return *m_settings;
 }
 
-Common::CSettings IdUrlMapper::GetUrlInfo(int id)
+Common::CSettings IdUrlMapper::LanguageGroup()
 {
     const Common::CSettings root = GetSettings();
     Common::CSettings group = root.GetChild(QStringLiteral("group"));
     while (group && group.GetAttribute(QStringLiteral("language")) != m_language)
         group = std::as_const(group).GetNextSibling(QStringLiteral("group"));
+    return group;
+}
+
+QStringList IdUrlMapper::GetServerAddresses()
+{
+    QStringList addresses;
+    const Common::CSettings group = LanguageGroup();
+    for (Common::CSettings item = group ? std::as_const(group).GetChild(QStringLiteral("Item")) : group; item;
+         item = std::as_const(item).GetNextSibling(QStringLiteral("Item")))
+        for (const char* name : { "headerUrl", "bodyUrl", "bannerUrl" }) {
+            const QString address = item.GetAttribute(QString::fromLatin1(name)).trimmed();
+            if (!address.isEmpty() && !address.contains(QLatin1String("file://")))
+                addresses << address;
+        }
+    return addresses;
+}
+
+Common::CSettings IdUrlMapper::GetUrlInfo(int id)
+{
+    const Common::CSettings group = LanguageGroup();
     Common::CSettings item = group ? std::as_const(group).GetChild(QStringLiteral("Item")) : group;
     while (item) {
         bool number = false;

@@ -3,6 +3,7 @@
 #include "common/settings/csettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,12 +24,16 @@ public:
     // The "Item" of the number, or a dummy whose attributes are empty.
     Common::CSettings GetUrlInfo(int id);
     Common::CSettings GetSettings();
+    // Every address of the language's table that is not a local page.
+    QStringList GetServerAddresses();
     QString GetLanguage() const { return m_language; }
 
     // The program language the core reports: the current one, else the first listed.
     static QString InitProgramLanguage();
 
 private:
+    Common::CSettings LanguageGroup();
+
     QString m_path;
     QString m_language;
     std::unique_ptr<Common::CSettingsIO> m_settings;

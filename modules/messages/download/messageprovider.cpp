@@ -79,6 +79,11 @@ void MessageProvider::LogFailure(const QString& what, const QString& why) const
             QStringLiteral("Message %1: %2 not fetched: %3").arg(m_currentId).arg(what, why));
 }
 
+QStringList MessageProvider::ServerAddresses() const
+{
+    return m_mapper->GetServerAddresses();
+}
+
 QString MessageProvider::GetLoadedMessagesPath() const
 {
     const QString login = m_login ? m_login() : QString();
@@ -125,10 +130,21 @@ int MessageProvider::LoadMessage(const MsgMessageToLoad* request)
         return 1;
     if (!request->skipPolicy && m_policy && m_policy->IsIgnoreMessageByType(request->type))
         return 0;
-    if (!request->reload && IsLoaded(request->id))
+    // A number already found without a header address was logged then; it stays dropped.
+    if (m_noHeader.count(request->id))
+        return 1;
+    // A number already fetched, waiting or being fetched is stored once.
+    if (!request->reload && (IsLoaded(request->id) || IsPending(request->id)))
         return 0;
     m_queue.push_back({ request->type, request->id, request->skipPolicy, request->reload });
     return LoadMessageImpl();
+}
+
+bool MessageProvider::IsPending(int id) const
+{
+    if (m_busy && m_currentId == id)
+        return true;
+    return std::any_of(m_queue.begin(), m_queue.end(), [id](const Request& r) { return r.id == id; });
 }
 
 QString MessageProvider::UrlOf(const char* attribute) const
@@ -156,7 +172,8 @@ QString MessageProvider::LocalPath(const QString& url) const
 
 int MessageProvider::LoadMessageImpl()
 {
-    while (!m_helper && !m_queue.empty()) {
+    // Busy also while a message is being announced: a request made from there waits its turn.
+    while (!m_busy && !m_queue.empty()) {
         const Request request = m_queue.front();
         m_queue.pop_front();
         m_currentType = request.type;
@@ -170,11 +187,16 @@ int MessageProvider::LoadMessageImpl()
         const QString url = UrlOf("headerUrl");
         if (url.isEmpty()) {
             // Dropped; the queue goes on.
-            LogFailure(QStringLiteral("header"), QStringLiteral("no header address"));
+            if (m_noHeader.insert(m_currentId).second)
+                LogFailure(QStringLiteral("header"), QStringLiteral("no header address"));
             if (m_queue.empty())
                 return 1;
             continue;
         }
+        // A number marked while this request waited is not fetched again.
+        if (!m_currentReload && IsLoaded(m_currentId))
+            continue;
+        m_busy = true;
         if (url.contains(QLatin1String(m_filePrefix))) {
             m_currentHeaderFile = LocalPath(url);
             FirstFileDownloadComplete(
@@ -190,6 +212,7 @@ int MessageProvider::LoadMessageImpl()
 
 void MessageProvider::LoadNextMessage()
 {
+    m_busy = false;
     if (!m_queue.empty())
         LoadMessageImpl();
 }
@@ -404,6 +427,7 @@ void MessageProvider::Clear()
     m_loadedIds.reset();
     m_timer.stop();
     m_currentId = -1;
+    m_busy = false;
     DeleteLaterHttpHelper();
     m_queue.clear();
 }

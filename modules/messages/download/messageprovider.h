@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace Common {
 class CSettingsIO;
@@ -51,6 +53,8 @@ public:
     static int GetDelayForType(MessageType type);
     int GetDelayForCurrentMessage() const { return m_delay ? m_delay(m_currentType) : 0; }
     QString GetLoadedMessagesPath() const;
+    // The message servers of the URL table: what message pages may load from.
+    QStringList ServerAddresses() const;
     static QString ReadFileContents(const QString& path);
 
     static const char* m_messageIdFilename;
@@ -72,6 +76,7 @@ private:
     };
 
     int LoadMessageImpl();
+    bool IsPending(int id) const;
     void LoadNextMessage();
     void DeleteLaterHttpHelper();
     Common::CSettingsIO* GetLoadedIds();
@@ -101,6 +106,10 @@ private:
     QString m_pendingUrl, m_pendingTarget;
     QPointer<Common::HttpHelper> m_helper;
     std::deque<Request> m_queue;
+    // From the start of a request to the end of its last part.
+    bool m_busy = false;
+    // Numbers the URL table has no header address for.
+    std::set<int> m_noHeader;
     Folders m_folders;
     std::function<QString()> m_login;
     const Msg::ShowMessagePolicy* m_policy;

@@ -44,6 +44,7 @@ const DefaultTranslation kMailboxTranslations[] = {
     { "ms0007", "Mark as unread" },
     { "ms0008", "Open" },
     { "ms0009", "Details" },
+    { "ms0010", "No messages" },
 };
 const size_t kMailboxTranslationCount = sizeof kMailboxTranslations / sizeof kMailboxTranslations[0];
 
@@ -87,7 +88,9 @@ CMailboxModule::CMailboxModule()
     CMsgWindowManager::Hooks hooks;
     hooks.mainWindow = [this] { return m_mainWindow.data(); };
     hooks.storage = [this] { return m_accounts->IsLogined() ? GetMessageStorage() : nullptr; };
-    hooks.openUrl = [this](const QUrl& url) { return m_links->OpenUrl(url); };
+    hooks.openUrl = [this](const QString& link) { return m_links->OpenUrl(link); };
+    hooks.pageServers
+        = [this] { return m_stopped ? QStringList() : GetMessageProvider()->ServerAddresses(); };
     hooks.client = m_storageClient.get();
     hooks.policy = [this] { return m_policy.get(); };
     hooks.account = [this] { return m_accounts->GetLogin(); };

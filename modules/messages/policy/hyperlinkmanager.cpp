@@ -19,9 +19,10 @@ HyperLinkManager::HyperLinkManager(Actions actions)
 {
 }
 
-bool HyperLinkManager::OpenUrl(const QUrl& url) const
+bool HyperLinkManager::OpenUrl(const QString& link) const
 {
-    QString text = url.toString();
+    // The text, not a parsed address: a level link written with spaces is no valid address.
+    QString text = link;
     if (text.contains(QLatin1String("open-message-list-window"), Qt::CaseInsensitive))
         return m_actions.showMessageList && m_actions.showMessageList();
     text.remove(QLatin1Char(' '));
@@ -36,6 +37,7 @@ bool HyperLinkManager::OpenUrl(const QUrl& url) const
         return true;
     }
     // Only web and mail links leave the terminal.
+    const QUrl url(link);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")

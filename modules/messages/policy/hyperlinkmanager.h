@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QString;
 class QUrl;
 
 namespace MessageStorageModule {
@@ -22,8 +23,8 @@ public:
 
     explicit HyperLinkManager(Actions actions);
 
-    // True when the link was handled.
-    bool OpenUrl(const QUrl& url) const;
+    // `link`: the link's own text, as the message gave it. True when the link was handled.
+    bool OpenUrl(const QString& link) const;
 
 private:
     Actions m_actions;

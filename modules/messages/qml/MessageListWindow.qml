@@ -10,6 +10,11 @@ Rectangle {
     focus: true
     Keys.onEscapePressed: MsgListWnd.CloseWindow()
 
+    // The forms' fonts of the module's font model; a family of "" is the application's.
+    function family(code) { return fontModel ? fontModel.GetFamily(code) : "" }
+    function pixels(code) { return fontModel && fontModel.GetSize(code) > 0 ? fontModel.GetSize(code) : 12 }
+    function bold(code) { return fontModel ? fontModel.IsBold(code) : false }
+
     QmlContextMenu {
         id: messageMenu
         objectName: "messageMenu"
@@ -66,6 +71,8 @@ Rectangle {
                 border.color: "#999999"
                 Text {
                     anchors.centerIn: parent
+                    font.family: root.family(FontModel.FontMSStandartLabel)
+                    font.pixelSize: root.pixels(FontModel.FontMSStandartLabel)
                     // Without its translation the module answers the key.
                     text: {
                         const word = translate ? translate.tr("ms0002") : "";
@@ -151,9 +158,13 @@ Rectangle {
                     x: 48
                     y: 5
                     width: row.width - x - 30
+                    // A page's title is text: markup in it shows as written and loads nothing.
                     text: Header
-                    textFormat: Text.RichText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    font.family: root.family(FontModel.FontMSStandartLabel)
+                    font.pixelSize: root.pixels(FontModel.FontMSStandartLabel)
+                    font.bold: root.bold(FontModel.FontMSStandartLabel)
                     color: row.ListView.isCurrentItem ? "white" : "black"
                 }
                 Text {
@@ -161,6 +172,9 @@ Rectangle {
                     x: 48
                     y: headerText.y + headerText.height
                     text: timeString
+                    font.family: root.family(FontModel.FontMSDateLabel)
+                    font.pixelSize: root.pixels(FontModel.FontMSDateLabel)
+                    font.bold: root.bold(FontModel.FontMSDateLabel)
                     color: row.ListView.isCurrentItem ? "white" : "#666666"
                 }
                 Image {
@@ -213,8 +227,8 @@ Rectangle {
             y: 15
             width: parent.width - 30
             height: parent.height - 15 - ignoreBar.height
-            html: myModel ? myModel.SelectedMessageBody : ""
-            onLinkClicked: function(url) { MsgListWnd.linkClicked(url) }
+            html: MsgListWnd.GuardPage(myModel ? myModel.SelectedMessageBody : "")
+            onLinkTextClicked: function(link) { MsgListWnd.linkClicked(link) }
         }
 
         Rectangle {
@@ -244,6 +258,8 @@ Rectangle {
                 x: 36
                 anchors.verticalCenter: parent.verticalCenter
                 text: MsgListWnd.ignoreMessagesLabel
+                font.family: root.family(FontModel.FontMSStandartLabel)
+                font.pixelSize: root.pixels(FontModel.FontMSStandartLabel)
                 color: MsgListWnd.ignoreMessagesEnabled ? "black" : "gray"
                 MouseArea {
                     anchors.fill: parent

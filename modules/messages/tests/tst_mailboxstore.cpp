@@ -21,6 +21,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -88,9 +89,9 @@ private slots:
         QStringList keys;
         for (const auto& m : m_fixture.core().take(CORE_INSERT_TRANSLATE))
             keys << QString::fromLatin1(m.as<coreInsertTranslate>().key);
-        QCOMPARE(keys.size(), 9);
+        QCOMPARE(keys.size(), 10);
         QCOMPARE(keys.first(), QStringLiteral("ms0001"));
-        QCOMPARE(keys.last(), QStringLiteral("ms0009"));
+        QCOMPARE(keys.last(), QStringLiteral("ms0010"));
         QStringList events;
         for (const auto& m : m_fixture.core().take(CORE_EVENT_SUBSCRIBE))
             events << QString::fromLatin1(m.as<coreSubscribeEvents>().name);
@@ -529,6 +530,53 @@ private slots:
         QCOMPARE(QStringList(parts.begin(), parts.end()), QStringList({ "a", "b", "c" }));
     }
 
+    // Each shipped page of a message the terminal asks for by number says what that message is
+    // for: the element or the step that asks for it names the page's title, in both files, and
+    // the address table finds both files.
+    void shippedPagesSayWhatTheyAreFor_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("horizontal line button") << 151 << "The horizontal line";
+        QTest::newRow("trend line button") << 152 << "The trend line";
+        QTest::newRow("candle chart button") << 153 << "Candles";
+        QTest::newRow("ATR") << 154 << "Average True Range";
+        QTest::newRow("MACD") << 155 << "MACD";
+        QTest::newRow("SMA") << 156 << "Simple moving average";
+        QTest::newRow("stochastic") << 157 << "Stochastic oscillator";
+        QTest::newRow("RSI") << 158 << "Relative Strength Index";
+        QTest::newRow("price channel") << 159 << "Price channel";
+        QTest::newRow("Ichimoku") << 160 << "Ichimoku";
+        QTest::newRow("Alligator") << 161 << "Alligator";
+        QTest::newRow("level 5 reached") << 166 << "Level 5";
+        QTest::newRow("level 2 offered") << 205 << "Level 2";
+        QTest::newRow("level 3 offered") << 206 << "Level 3";
+        QTest::newRow("level 4 offered") << 207 << "Level 4";
+        QTest::newRow("study passed") << 208 << "study is complete";
+        QTest::newRow("level 5 offered") << 211 << "Level 5";
+    }
+    void shippedPagesSayWhatTheyAreFor()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, subject);
+        const QString folder = QStringLiteral(ZQ_SOURCE_DIR "/modules/messages/resources");
+        const auto read = [&folder](const QString& name) {
+            QFile file(folder + QStringLiteral("/asm/messages/") + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString header = read(QStringLiteral("%1_header.html").arg(id));
+        const QString body = read(QStringLiteral("%1_body.html").arg(id));
+        const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+        const QString named = title.match(header).captured(1);
+        QVERIFY2(named.contains(subject), qPrintable(named));
+        QVERIFY2(body.contains(QStringLiteral("<h3>") + named + QStringLiteral("</h3>")), qPrintable(body));
+        QFile table(folder + QStringLiteral("/messagePaths.xml"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QString paths = QString::fromUtf8(table.readAll());
+        QVERIFY(paths.contains(QStringLiteral("headerUrl=\"file://messages/%1_header.html\"").arg(id)));
+        QVERIFY(paths.contains(QStringLiteral("bodyUrl=\"file://messages/%1_body.html\"").arg(id)));
+    }
+
     void linkHandler_data()
     {
         QTest::addColumn<QString>("url");
@@ -540,6 +588,11 @@ private slots:
         QTest::newRow("level in capitals") << "COMMAND://SWITCHLEVEL4" << true << 4 << "";
         QTest::newRow("current level") << "command://SwitchLevel1" << false << 0 << "";
         QTest::newRow("slash before the number") << "command://SwitchLevel/3" << false << 0 << "";
+        QTest::newRow("spaces in the word") << "command://Switch Level 3" << true << 3 << "";
+        QTest::newRow("spaces before the number") << "command://SwitchLevel   5" << true << 5 << "";
+        QTest::newRow("spaces in capitals") << " COMMAND:// SWITCH LEVEL 2 " << true << 2 << "";
+        QTest::newRow("spaces and a slash") << "command://Switch Level / 3" << false << 0 << "";
+        QTest::newRow("no number") << "command://Switch Level" << false << 0 << "";
         QTest::newRow("http") << "http://example.org/a" << true << 0 << "http://example.org/a";
         QTest::newRow("https") << "https://example.org/" << true << 0 << "https://example.org/";
         QTest::newRow("mailto") << "mailto:desk@example.org" << true << 0 << "mailto:desk@example.org";
@@ -563,7 +616,7 @@ private slots:
             return true;
         };
         MessageStorageModule::HyperLinkManager links(actions);
-        QCOMPARE(links.OpenUrl(QUrl(url)), handled);
+        QCOMPARE(links.OpenUrl(url), handled);
         QCOMPARE(level, switched);
         QCOMPARE(opened, browsed);
     }

@@ -3,7 +3,11 @@
 // the middle; the download helper through a proxy and against a self-signed HTTPS server.
 
 #include "modules/messages/tests/mailboxfixture.h"
+#include "modules/messages/tests/messageserver.h"
 
+#include "api/corerecords.h"
+#include "framework/tips/messagestorageclient.h"
+#include "framework/tips/messageviewmodel.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 #include "modules/messages/download/httphelper.h"
 #include "modules/messages/download/messageprovider.h"
@@ -19,44 +23,6 @@
 #include <QtTest>
 
 namespace {
-// The loopback server; its log holds every request line and its headers.
-class MessageServer
-{
-public:
-    ~MessageServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    bool start(const QString& root, const QStringList& tls = {})
-    {
-        m_log = QDir(root).absoluteFilePath(QStringLiteral("requests.log"));
-        QStringList arguments { QStringLiteral(ZQ_TEST_DATA_DIR "/messageserver.py"), root, m_log };
-        if (!tls.isEmpty())
-            arguments << QStringLiteral("--tls") << tls;
-        m_process.start(QStringLiteral("python3"), arguments);
-        if (!m_process.waitForReadyRead(20000))
-            return false;
-        port = m_process.readLine().trimmed().toInt();
-        return port > 0;
-    }
-    QByteArray log() const
-    {
-        QFile f(m_log);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    int requests(const QByteArray& path) const { return log().count("GET " + path + "\n"); }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
-    }
-    int port = 0;
-
-private:
-    QProcess m_process;
-    QString m_log;
-};
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -89,12 +55,16 @@ private slots:
         QVERIFY(WriteFile(root + "/303/body.html", "three"));
         QVERIFY(WriteFile(root + "/308/header.html", "<title>Advert</title>"));
         QVERIFY(WriteFile(root + "/308/body.html", "buy"));
+        QVERIFY(WriteFile(root + "/309/header.html", "<title>Once</title>"));
+        QVERIFY(WriteFile(root + "/309/body.html", "stored once"));
         QVERIFY(m_server.start(root));
 
         const QString local = m_fixture.core().folder(ZqFoldLocalMessages);
         QVERIFY(WriteFile(local + "/pages/305_header.html", "<title>Local page</title>"));
         QVERIFY(WriteFile(local + "/pages/305_body.html", "local body"));
         QVERIFY(WriteFile(local + "/../outside.html", "<title>Outside</title>"));
+        QVERIFY(WriteFile(local + "/pages/310_header.html", "<title>After</title>"));
+        QVERIFY(WriteFile(local + "/pages/310_body.html", "after"));
 
         auto item = [this](int id, const QString& header, const QString& body, const QString& banner) {
             return QStringLiteral("<Item id=\"%1\" headerUrl=\" %2 \" bodyUrl=\"%3\" bannerUrl=\"%4\"/>")
@@ -110,13 +80,19 @@ private slots:
             + item(305, "file://pages/305_header.html", "file://pages/305_body.html", s)
             + item(306, "file://../outside.html", "file://pages/305_body.html", s)
             + item(307, m_server.url("/303/header.html"), m_server.url("/status/500"), s)
-            + item(308, m_server.url("/308/header.html"), m_server.url("/308/body.html"), s);
+            + item(308, m_server.url("/308/header.html"), m_server.url("/308/body.html"), s)
+            + item(309, m_server.url("/309/header.html"), m_server.url("/309/body.html"), s)
+            + item(310, "file://pages/310_header.html", "file://pages/310_body.html", s);
         const QByteArray table = QStringLiteral("<MessagePaths><group language=\"Russian\">%1</group>"
                                                 "<group language=\"English\">%2</group></MessagePaths>")
                                      .arg(item(301, "file://none", s, s), items)
                                      .toUtf8();
         QVERIFY(WriteFile(m_fixture.core().folder(ZqFoldKeyWord) + "/messagePaths.xml", table));
         m_fixture.core().copyRecord(STORE_AUTOSALES_BANNER, sizeof(MsgStoreBanner));
+        m_fixture.core().copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+            return line && line->text ? QByteArray(line->text) : QByteArray();
+        });
         QVERIFY(m_fixture.start());
         m_fixture.module()->GetMessageProvider()->SetHeaderDelay([this](MessageType type) {
             m_delays << type;
@@ -221,10 +197,55 @@ private slots:
             = QDir(m_fixture.users()).absoluteFilePath(QStringLiteral("ann/loadedMessages.xml"));
         QCOMPARE(Lint(marks, "count(/File/message)"), QByteArray("2"));
         QVERIFY(!QFile::exists(m_fixture.core().folder(ZqFoldDefault) + QStringLiteral("/header")));
-        // Idle with no header address: answered 1.
+        // Idle with no header address: answered 1, and logged only the first time.
         QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&empty)), 1);
         MsgMessageToLoad unknown { 4, 999, false, false };
         QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&unknown)), 1);
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&unknown)), 1);
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&empty)), 1);
+        QCOMPARE(LogCount("Message 304: header not fetched: no header address"), 1);
+        QCOMPARE(LogCount("Message 999: header not fetched: no header address"), 1);
+    }
+
+    // Requests for a number that is waiting, being fetched or being announced do not store it
+    // again; a later number queued from the announcement still comes, after it.
+    void aNumberIsStoredOnce()
+    {
+        MessageStorageModule::MessageStorage* storage = m_fixture.module()->GetMessageStorage();
+        const int before = storage->GetMessageCount();
+        m_fixture.module()->GetMessageProvider()->SetHeaderDelay([](MessageType) { return 200; });
+        MsgMessageToLoad once { 4, 309, false, false };
+        MsgMessageToLoad after { 4, 310, false, false };
+        int announced = 0;
+        const auto connection
+            = connect(m_fixture.module()->GetMessageStorageClient(), &Msg::MessageStorageClient::messageAdded,
+                this, [&](Msg::MessageStorageClient::ViewModels& models) {
+                    if (models.empty() || !models.front() || models.front()->GetHeader() != "Once")
+                        return;
+                    ++announced;
+                    QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&once)), 0);
+                    QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&after)), 0);
+                });
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&once)), 0);
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&once)), 0);
+        // 310 was queued behind whatever 309 left: once it is stored, 309 is done.
+        QTRY_COMPARE_WITH_TIMEOUT(storage->GetMessageCount(), before + 2, 20000);
+        disconnect(connection);
+        m_fixture.module()->GetMessageProvider()->SetHeaderDelay([](MessageType) { return 0; });
+        QCOMPARE(announced, 1);
+        QCOMPARE(m_server.requests("/309/header.html"), 1);
+        QCOMPARE(m_server.requests("/309/body.html"), 1);
+        MsgStoreMessage all[16] = {};
+        for (auto& r : all)
+            r = MsgStoreFreshMessage();
+        MsgStoreMessageArray array { all, 16 };
+        m_fixture.send(MSG_STORE_GET_MESSAGE_LIST_ALL, P(&array), 0);
+        QStringList headers;
+        for (const auto& r : all)
+            headers << QString::fromLatin1(r.header);
+        QCOMPARE(headers.count("Once"), 1);
+        QCOMPARE(headers.count("After"), 1);
+        QVERIFY(headers.indexOf("Once") < headers.indexOf("After"));
     }
 
     void localPagesStayInTheirFolder()
@@ -404,6 +425,15 @@ private slots:
     }
 
 private:
+    int LogCount(const QString& line)
+    {
+        int count = 0;
+        for (const auto& m : m_fixture.core().messages())
+            if (m.message == CORE_OUT_TO_LOGFILE && QString::fromLocal8Bit(m.record) == line)
+                ++count;
+        return count;
+    }
+
     QTemporaryDir m_pages;
     MessageServer m_server;
     MailboxFixture m_fixture;

@@ -3,6 +3,7 @@
 // a web view that runs no script and never navigates, and where its links go.
 
 #include "modules/messages/tests/mailboxfixture.h"
+#include "modules/messages/tests/messageserver.h"
 
 #include "api/mainwindowmessages.h"
 #include "api/modulemessages.h"
@@ -12,6 +13,7 @@
 #include "framework/tips/msgstoremessagewindow.h"
 #include "gui/combo/qmlcontextmenu.h"
 #include "gui/models/comboboxmodel.h"
+#include "gui/models/fontmodel.h"
 #include "modules/messages/windows/cmsgwindowmanager.h"
 #include "modules/messages/windows/messagelistwindow.h"
 #include "modules/messages/windows/messagewidget.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -38,6 +41,23 @@ public slots:
 private slots:
     void initTestCase()
     {
+        // The message server of the address table, and a host no message page may reach.
+        QVERIFY(m_ownPages.isValid() && m_trackerPages.isValid());
+        for (const char* name : { "own.png", "list.png" }) {
+            QFile image(QDir(m_ownPages.path()).absoluteFilePath(QLatin1String(name)));
+            QVERIFY(image.open(QIODevice::WriteOnly));
+            image.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+                                               "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=="));
+        }
+        QVERIFY(m_own.start(m_ownPages.path()));
+        QVERIFY(m_tracker.start(m_trackerPages.path()));
+        QFile table(m_fixture.core().folder(ZqFoldKeyWord) + QStringLiteral("/messagePaths.xml"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(QStringLiteral("<MessagePaths><group language=\"English\"><Item id=\"500\" "
+                                   "headerUrl=\"%1\" bodyUrl=\"%2\" bannerUrl=\"\"/></group></MessagePaths>")
+                        .arg(m_own.url("/500/header.html"), m_own.url("/500/body.html"))
+                        .toUtf8());
+        table.close();
         QVERIFY(m_fixture.start());
         void* window = m_fixture.core().addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
         m_fixture.core().answer(window, MWI_GET_WINDOW_HANDLE, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
@@ -157,7 +177,8 @@ private slots:
         QVERIFY(!page->url().toString().contains(QLatin1String("127.0.0.1")));
     }
 
-    // Links: the list word, a level, web and mail links to the browser, others nowhere.
+    // Links clicked in the page: the list word, a level (spaces and all, as the message wrote
+    // it), web and mail links to the browser, others nowhere.
     void links_data()
     {
         QTest::addColumn<QString>("url");
@@ -171,6 +192,12 @@ private slots:
                                 << "mailto:desk@example.org" << 0;
         QTest::newRow("level") << "command://SwitchLevel3"
                                << "" << 3;
+        QTest::newRow("level with spaces") << "command://Switch Level 3"
+                                           << "" << 3;
+        QTest::newRow("spaces before the number") << "command://SwitchLevel   2"
+                                                  << "" << 2;
+        QTest::newRow("slash before the number") << "command://SwitchLevel/3"
+                                                 << "" << 0;
         QTest::newRow("file") << "file:///etc/passwd"
                               << "" << 0;
         QTest::newRow("ftp") << "ftp://example.org/"
@@ -185,16 +212,26 @@ private slots:
         QFETCH(int, level);
         m_browsed.clear();
         m_levels.clear();
-        const int id = Put("Linked", "<a href=\"x\">x</a>");
+        const QByteArray page
+            = "<a href=\"" + url.toUtf8() + "\" style=\"display: block; height: 120px;\">the link</a>";
+        const int id = Put("Linked", page.constData());
         MsgStoreMessageWindow request = Request(m_indicator, id);
         void* handle = nullptr;
         m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
         QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
         QVERIFY(popUp);
-        // What a click in the page reports.
+        popUp->DisplayTimer()->stop();
+        QSignalSpy reported(popUp.data(), &MsgGui::MessageWidget::BodyLinkClicked);
         auto* view = qobject_cast<QWebEngineView*>(popUp->Body());
         QVERIFY(view);
-        QVERIFY(QMetaObject::invokeMethod(view->page(), "LinkClicked", Q_ARG(QUrl, QUrl(url))));
+        // Painted, so the page takes the click where the link is.
+        QTRY_VERIFY_WITH_TIMEOUT(popUp->GetContentHeight() > 100, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(HasInk(popUp->grab().toImage(), popUp->Body()->geometry()), 20000);
+        QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseMove(target, QPoint(120, 80));
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(120, 80));
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 20000);
+        QCOMPARE(reported.first().first().toString(), url);
         QCOMPARE(m_browsed.size(), browsed.isEmpty() ? 0 : 1);
         if (!browsed.isEmpty())
             QCOMPARE(m_browsed.front(), QUrl(browsed));
@@ -294,6 +331,95 @@ private slots:
         QCOMPARE(missing.header[0], '\0');
     }
 
+    // A page and its title name images, styles, frames and more on another port of this machine:
+    // the pop-up and the list show the page and its own server's image, and nothing reaches the
+    // other port.
+    void pagesLoadOnlyFromTheirServer()
+    {
+        const QString tracker = m_tracker.url(QString());
+        const QByteArray refs = QStringLiteral(
+            "<link rel=\"stylesheet\" href=\"%1/s.css\"><link rel=\"icon\" href=\"%1/i.ico\">"
+            "<link rel=\"prefetch\" href=\"%1/p.html\"><style>@import url(%1/i.css);</style>"
+            "<meta http-equiv=\"refresh\" content=\"0; url=%1/r.html\">"
+            "<p style=\"background: url(%1/bg.png)\">Tracked text</p><img src=\"%1/b.png\">"
+            "<img srcset=\"%1/set.png 2x\"><iframe src=\"%1/f.html\"></iframe>"
+            "<video src=\"%1/v.webm\"></video><object data=\"%1/o.swf\"></object>")
+                                    .arg(tracker)
+                                    .toUtf8();
+        const QByteArray title = "Tracked <img src=\"" + tracker.toUtf8() + "/title.png\">";
+        const QByteArray preview = refs + "<img src=\"" + m_own.url("/own.png").toUtf8() + "\">";
+        const QByteArray body = "<base href=\"" + tracker.toUtf8() + "/\"><img src=\"relative.png\">" + refs
+            + "<img src=\"" + m_own.url("/list.png").toUtf8() + "\">";
+        const int id = Put(title.constData(), preview.constData(), ExclamationIcon, 4, body.constData());
+
+        MsgStoreMessageWindow request = Request(m_indicator, id);
+        void* handle = nullptr;
+        m_fixture.send(MSG_STORE_SHOW_MESSAGE_WINDOW, P(&request), P(&handle));
+        QPointer<MsgGui::MessageWidget> popUp(Manager().Current());
+        QVERIFY(popUp);
+        popUp->DisplayTimer()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(m_own.requests("/own.png") >= 1, 20000);
+        QSignalSpy loaded(popUp.data(), &MsgGui::MessageWidget::ContentLoaded);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1 || popUp->GetContentHeight() > 0, 20000);
+        popUp->close();
+        QTRY_VERIFY(popUp.isNull());
+
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
+        QVERIFY(dialog);
+        auto* form = dialog->findChild<MsgGui::MessageListWindow*>();
+        QVERIFY(form && form->rootObject());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(form->Model()->GetItem(0)->GetId(), id);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = FindItem(form->rootObject(), QStringLiteral("messageRow%1").arg(id))) != nullptr);
+        // The title as it was written, markup and all, in the forms' font.
+        QQuickItem* shown = nullptr;
+        for (QQuickItem* item : row->childItems())
+            if (item->property("text").toString() == QString::fromUtf8(title))
+                shown = item;
+        QVERIFY(shown);
+        const auto fonts = m_fixture.module()->GetProvider<Model::FontModel>();
+        QVERIFY(fonts);
+        QCOMPARE(shown->property("font").value<QFont>().family(),
+            fonts->GetFamily(Model::FontModel::FontMSStandartLabel));
+        QTRY_VERIFY_WITH_TIMEOUT(m_own.requests("/list.png") >= 1, 20000);
+        QCOMPARE(QString::fromUtf8(m_tracker.log()), QString());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(QString::fromUtf8(m_tracker.log()), QString());
+    }
+
+    // A link of the list window's page, clicked in the window, reaches the link handler as the
+    // message wrote it: a level written with spaces switches.
+    void listLinksKeepTheirText()
+    {
+        m_levels.clear();
+        const int id = Put("Level offer", "<p>offer</p>", NoIcon, 1,
+            "<a href=\"command://Switch Level 2\" style=\"display: block; height: 300px;\">Switch</a>");
+        void* handle = nullptr;
+        QCOMPARE(m_fixture.send(MSG_STORE_SHOW_MESSAGE_LIST_WINDOW, 0, P(&handle)), 0);
+        QPointer<QDialog> dialog(qobject_cast<QDialog*>(static_cast<QWidget*>(handle)));
+        QVERIFY(dialog);
+        auto* form = dialog->findChild<MsgGui::MessageListWindow*>();
+        QVERIFY(form && form->rootObject());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(form->Model()->GetItem(form->Model()->GetSelectedIndex())->GetId(), id);
+        QQuickItem* body = FindItem(form->rootObject(), QStringLiteral("rightPanelBody"));
+        QVERIFY(body);
+        QSignalSpy clicked(form, &MsgGui::MessageListWindow::clickedLink);
+        const QRect area = body->mapRectToScene(QRectF(0, 0, body->width(), 200)).toRect();
+        QTRY_VERIFY_WITH_TIMEOUT(HasInk(form->grabFramebuffer(), area), 20000);
+        const QPoint at = body->mapToScene(QPointF(60, 100)).toPoint();
+        QTest::mouseMove(form, at);
+        QTest::mouseClick(form, Qt::LeftButton, {}, at);
+        QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 20000);
+        QCOMPARE(clicked.first().first().toString(), QStringLiteral("command://Switch Level 2"));
+        QCOMPARE(m_levels, QList<int>({ 2 }));
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
     // The mailbox: newest first, a click marks read, check-all and its echo, deletes, the ignore box.
     void listWindow()
     {
@@ -314,7 +440,7 @@ private slots:
         QVERIFY(form->rootObject());
         Msg::MessageListViewModel* list = form->Model();
         const int unread = list->GetUnreadMessagesCount();
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Messages (%1)").arg(unread));
+        QCOMPARE(dialog->windowTitle(), Title(unread));
         QCOMPARE(list->GetItem(0)->GetId(), news);
         QCOMPARE(list->GetItem(1)->GetId(), advert);
         QCOMPARE(list->GetItem(2)->GetId(), tip);
@@ -341,7 +467,7 @@ private slots:
         QCOMPARE(body->property("html").toString(), QString());
         QTRY_VERIFY(list->GetItem(1)->IsRead());
         QCOMPARE(list->GetUnreadMessagesCount(), unread - 1);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Messages (%1)").arg(unread - 1));
+        QCOMPARE(dialog->windowTitle(), Title(unread - 1));
         QVERIFY(QFile::exists(m_fixture.messages(QStringLiteral("popper"), "archive")
                     + QStringLiteral("/%1").arg(advert))
             || list->GetItem(1)->IsRead());
@@ -357,6 +483,15 @@ private slots:
         QCOMPARE(
             form->getIgnoreMessagesLabel(), QStringLiteral("Do not receive \"Do you know that\" messages"));
         QVERIFY(form->getIgnoreMessagesEnabled());
+
+        // All read: the title has the status bar's words for none.
+        for (int row = 0; row < list->rowCount(); ++row) {
+            list->SetSelectedIndex(row);
+            form->MarkSelectedMessageRead();
+        }
+        QTRY_COMPARE(list->GetUnreadMessagesCount(), 0);
+        QCOMPARE(form->getMessagesCountLabel(), QStringLiteral("0"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("No messages"));
 
         // Checking every row checks the box; unchecking one clears it and leaves the others.
         QObject* box = form->rootObject()->findChild<QObject*>(QStringLiteral("selectAllCheckBox"));
@@ -380,7 +515,7 @@ private slots:
 
         // A message the store could not delete keeps its row: here its file became a folder.
         const QString file
-            = m_fixture.messages(QStringLiteral("popper"), "new") + QStringLiteral("/%1").arg(news);
+            = m_fixture.messages(QStringLiteral("popper"), "archive") + QStringLiteral("/%1").arg(news);
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
         list->SetSelectedIndex(list->rowCount() - 1);
@@ -520,6 +655,12 @@ private:
 
     CMsgWindowManager& Manager() { return m_fixture.module()->GetMsgWindowManager(); }
 
+    // The list window's title for a number of unread messages.
+    static QString Title(int unread)
+    {
+        return unread < 1 ? QStringLiteral("No messages") : QStringLiteral("Messages (%1)").arg(unread);
+    }
+
     MsgStoreMessageWindow Request(QObject* pointed, int id)
     {
         MsgStoreMessageWindow request;
@@ -567,6 +708,10 @@ private:
         return 0;
     }
 
+    QTemporaryDir m_ownPages;
+    QTemporaryDir m_trackerPages;
+    MessageServer m_own;
+    MessageServer m_tracker;
     MailboxFixture m_fixture;
     QWidget m_main;
     QWidget* m_indicator = nullptr;

@@ -4,8 +4,9 @@
 
 namespace MsgGui {
 
-// A message page: it runs no script, reaches no file or remote address from its local content
-// and never navigates. A clicked link is reported instead; only the load the owner asks for runs.
+// A message page: it runs no script of its own, reaches no file or remote address from its local
+// content and never navigates. A clicked link is reported with the link's own text instead; only
+// the load the owner asks for runs.
 class MessagePage : public QWebEnginePage
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     void LoadHtml(const QString& html);
 
 signals:
-    void LinkClicked(const QUrl& url);
+    void LinkClicked(const QString& link);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -10,9 +10,9 @@ WebMessageBody::WebMessageBody(QWidget* parent, MessageBodyHandlers handlers)
     , m_handlers(std::move(handlers))
 {
     setPage(m_page);
-    connect(m_page, &MessagePage::LinkClicked, this, [this](const QUrl& url) {
+    connect(m_page, &MessagePage::LinkClicked, this, [this](const QString& link) {
         if (m_handlers.linkClicked)
-            m_handlers.linkClicked(url);
+            m_handlers.linkClicked(link);
     });
     connect(m_page, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF& size) {
         if (m_handlers.contentsSizeChanged)

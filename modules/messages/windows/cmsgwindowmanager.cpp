@@ -92,14 +92,15 @@ void CMsgWindowManager::ShowMsgWindowImpl()
         const MsgStoreMessage message = GetMsgStoreMessage(request.messageId, storage);
         popUp->resize(request.width, request.height);
         popUp->SetMessagesCount(unsigned(std::max(GetUnreadMessagesCount(storage), 0)));
+        popUp->SetPageServers(PageServers());
         popUp->SetContent(FieldText(message.header), FieldText(message.preview),
             static_cast<MessageIconType>(message.iconType));
         popUp->SetPointedWidget(pointed);
         popUp->UpdatePosition();
-        connect(popUp, qOverload<const QString&>(&MsgGui::MessageWidget::LinkClicked), this,
-            &CMsgWindowManager::OnClickedMsgWindowTitle);
-        connect(popUp, qOverload<const QUrl&>(&MsgGui::MessageWidget::LinkClicked), this,
-            &CMsgWindowManager::OnClickedMsgWindowLink);
+        connect(
+            popUp, &MsgGui::MessageWidget::LinkClicked, this, &CMsgWindowManager::OnClickedMsgWindowTitle);
+        connect(
+            popUp, &MsgGui::MessageWidget::BodyLinkClicked, this, &CMsgWindowManager::OnClickedMsgWindowLink);
         connect(popUp, qOverload<QWidget*>(&MsgGui::MessageWidget::closed), this,
             &CMsgWindowManager::OnMsgWindowClose);
         popUp->show();
@@ -144,7 +145,7 @@ int CMsgWindowManager::ShowMsgListWindow(void** handle)
     if (m_listDialog || !policy)
         return 1;
     auto* form = new MsgGui::MessageListWindow(
-        nullptr, m_hooks.client, *policy, m_hooks.account ? m_hooks.account() : QString());
+        nullptr, m_hooks.client, *policy, m_hooks.account ? m_hooks.account() : QString(), PageServers());
     auto* dialog = new Gui::BaseQmlFormDialog(m_hooks.mainWindow ? m_hooks.mainWindow() : nullptr, form);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_listDialog = dialog;
@@ -159,11 +160,21 @@ int CMsgWindowManager::ShowMsgListWindow(void** handle)
     return 0;
 }
 
+QStringList CMsgWindowManager::PageServers() const
+{
+    return m_hooks.pageServers ? m_hooks.pageServers() : QStringList();
+}
+
+// The words of the status bar's message indicator: none unread is "No messages".
 void CMsgWindowManager::setTitle(const QString& countMessages)
 {
-    if (m_listDialog)
-        m_listDialog->setWindowTitle(
-            QStringLiteral("%1 (%2)").arg(MsgGui::StoreText("ms0001", "Messages"), countMessages));
+    if (!m_listDialog)
+        return;
+    bool number = false;
+    const int count = countMessages.toInt(&number);
+    m_listDialog->setWindowTitle(number && count < 1
+            ? MsgGui::StoreText("ms0010", "No messages")
+            : QStringLiteral("%1 (%2)").arg(MsgGui::StoreText("ms0001", "Messages"), countMessages));
 }
 
 void CMsgWindowManager::OnMsgListWindowClose()
@@ -176,8 +187,8 @@ void CMsgWindowManager::MessageWindowDestroyed(QObject*)
     m_listDialog = nullptr;
 }
 
-void CMsgWindowManager::OnClickedMsgWindowLink(const QUrl& url)
+void CMsgWindowManager::OnClickedMsgWindowLink(const QString& link)
 {
     if (m_hooks.openUrl)
-        m_hooks.openUrl(url);
+        m_hooks.openUrl(link);
 }

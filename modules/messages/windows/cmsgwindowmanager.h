@@ -5,7 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -37,7 +37,10 @@ public:
         std::function<QWidget*()> mainWindow;
         // Null while no account's messages are open.
         std::function<MessageStorageModule::MessageStorage*()> storage;
-        std::function<bool(const QUrl&)> openUrl;
+        // A clicked link's own text.
+        std::function<bool(const QString&)> openUrl;
+        // The servers message pages may load images and styles from.
+        std::function<QStringList()> pageServers;
         Msg::MessageStorageClient* client = nullptr;
         std::function<Msg::ShowMessagePolicy*()> policy;
         std::function<QString()> account;
@@ -73,7 +76,7 @@ public:
 
 private slots:
     void OnClickedMsgWindowTitle(const QString& text);
-    void OnClickedMsgWindowLink(const QUrl& url);
+    void OnClickedMsgWindowLink(const QString& link);
     void OnMsgWindowClose(QWidget* widget);
     void OnMsgListWindowClose();
     void setTitle(const QString& countMessages);
@@ -81,6 +84,7 @@ private slots:
 
 private:
     void ShowMsgWindowImpl();
+    QStringList PageServers() const;
 
     Hooks m_hooks;
     QPointer<QWidget> m_current;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSizeF>
-#include <QUrl>
 
 #include <functional>
 
@@ -15,7 +14,8 @@ struct MessageBodyHandlers
 {
     std::function<void(const QSizeF&)> contentsSizeChanged;
     std::function<void()> loadFinished;
-    std::function<void(const QUrl&)> linkClicked;
+    // The clicked link's own text.
+    std::function<void(const QString&)> linkClicked;
 };
 
 // The pop-up's page view on the web engine. It comes from the message web library

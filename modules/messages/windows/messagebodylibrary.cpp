@@ -50,7 +50,7 @@ ZqMessageBodyEntry Entry()
     }
     if (CModule* module = GetModule())
         module->ShowLogInfo(LogTypeError, LogLevel5,
-            QStringLiteral("Message store: the message web library is missing, pop-ups show no page %1")
+            QStringLiteral("Message store: no message web library could be loaded, pop-ups show no page %1")
                 .arg(errors.join(QLatin1String("; "))));
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "gui/models/translatemodel.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/messages/policy/showmessagepolicy.h"
+#include "modules/messages/windows/messagepageguard.h"
 #include "modules/messages/windows/storetext.h"
 #include "services/web/qmlwebview.h"
 
@@ -30,12 +31,13 @@ void Log(const QString& text)
 } // namespace
 
 MessageListWindow::MessageListWindow(QWidget* parent, Msg::MessageStorageClient* client,
-    Msg::ShowMessagePolicy& policy, const QString& account)
+    Msg::ShowMessagePolicy& policy, const QString& account, const QStringList& servers)
     : Gui::BaseQmlForm(parent)
     , m_list(client ? client->GetMessageList(account) : std::make_shared<Msg::MessageListViewModel>())
     , m_client(client)
     , m_policy(policy)
     , m_menu(std::make_unique<Model::ComboBoxModel>())
+    , m_servers(servers)
 {
     if (client) {
         connect(client, &Msg::MessageStorageClient::messageAdded, this, &MessageListWindow::messageAdded);
@@ -50,6 +52,9 @@ MessageListWindow::MessageListWindow(QWidget* parent, Msg::MessageStorageClient*
         &MessageListWindow::onCountMessagesChanged);
     Common::QmlWebView::RegisterTypes();
     Gui::QmlTypes::Register<Gui::QmlContextMenu>("ZqComponent", 1, 0, "QmlContextMenu");
+    // The form names its fonts as FontModel.<element>, with or without a model to answer them.
+    Gui::QmlTypes::RegisterUncreatable<Model::FontModel>(
+        "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
     CModule* module = GetModule();
     Context()->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
     if (module) {
@@ -215,9 +220,17 @@ void MessageListWindow::onCountMessagesChanged()
     emit CountMessagesChanged(getMessagesCountLabel());
 }
 
-void MessageListWindow::linkClicked(const QUrl& url)
+void MessageListWindow::linkClicked(const QString& link)
 {
-    emit clickedLink(url);
+    emit clickedLink(link);
+}
+
+QString MessageListWindow::GuardPage(const QString& body) const
+{
+    CModule* module = GetModule();
+    const auto fonts = module ? module->GetProvider<Model::FontModel>() : nullptr;
+    return GuardMessagePage(
+        body, m_servers, fonts ? fonts->GetFont(Model::FontModel::FontMSMessageLabel, false) : QFont());
 }
 
 void MessageListWindow::OnSelectedIndexChanged()

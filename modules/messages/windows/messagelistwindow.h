@@ -3,7 +3,7 @@
 #include "framework/tips/messagestorageclient.h"
 #include "gui/qml/baseqmlform.h"
 
-#include <QUrl>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,8 +32,9 @@ class MessageListWindow : public Gui::BaseQmlForm
         bool ignoreMessages READ getIgnoreMessages WRITE setIgnoreMessages NOTIFY ignoreMessagesChanged)
     Q_PROPERTY(bool ignoreMessagesEnabled READ getIgnoreMessagesEnabled NOTIFY ignoreMessagesEnabledChanged)
 public:
+    // `servers`: what the message pages may load images and styles from.
     MessageListWindow(QWidget* parent, Msg::MessageStorageClient* client, Msg::ShowMessagePolicy& policy,
-        const QString& account);
+        const QString& account, const QStringList& servers = QStringList());
     ~MessageListWindow() override;
 
     Msg::MessageListViewModel* Model() const { return m_list.get(); }
@@ -41,7 +42,8 @@ public:
 
 signals:
     void unreadMessagesCountLabelChanged();
-    void clickedLink(const QUrl& link);
+    // The clicked link's own text.
+    void clickedLink(const QString& link);
     // Never emitted: the two button labels do not change.
     void dummyNotify();
     void ignoreMessagesChanged();
@@ -59,7 +61,9 @@ public slots:
     void messageStatusChanged(Msg::MessageStorageClient::ViewModels& messages);
     void unreadMessagesCountChanged();
     void checkAllMessages(bool check);
-    void linkClicked(const QUrl& url);
+    void linkClicked(const QString& link);
+    // A message body as the page view loads it.
+    QString GuardPage(const QString& body) const;
     void OnSelectedIndexChanged();
     QString getMessagesCountLabel() const;
     QString getRemoveBtnLabel() const { return QStringLiteral("Удалить"); }
@@ -86,6 +90,7 @@ private:
     Msg::MessageStorageClient* m_client;
     Msg::ShowMessagePolicy& m_policy;
     std::unique_ptr<Model::ComboBoxModel> m_menu;
+    QStringList m_servers;
     bool m_skipNextCheckAll = false;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "modules/messages/windows/messagebodylibrary.h"
+#include "modules/messages/windows/messagepageguard.h"
 #include "modules/messages/windows/messagewidgetdrawer.h"
 #include "modules/messages/windows/storetext.h"
 #include "modules/messages/windows/wrapper.h"
@@ -73,7 +74,7 @@ MessageWidget::~MessageWidget()
 void MessageWidget::ConfigureBody()
 {
     MessageBodyHandlers handlers;
-    handlers.linkClicked = [this](const QUrl& url) { SlotLinkClicked(url); };
+    handlers.linkClicked = [this](const QString& link) { SlotBodyLinkClicked(link); };
     // The height follows the laid-out page, not a script of it.
     handlers.contentsSizeChanged = [this](const QSizeF& size) {
         m_contentHeight = qCeil(size.height());
@@ -145,7 +146,8 @@ void MessageWidget::Load(const QString& html)
     m_body->setFixedHeight(20);
     m_html = html;
     if (m_page)
-        m_page->LoadHtml(html);
+        m_page->LoadHtml(GuardMessagePage(
+            html, m_servers, FontModel()->GetFont(Model::FontModel::FontMSMessageLabel, false)));
 }
 
 void MessageWidget::SetContent(const QString& content)
@@ -164,7 +166,7 @@ void MessageWidget::SetContent(const QString& title, const QString& content, Mes
     // Composed here whole; the page itself changes nothing.
     const QString inner = QString::fromLatin1(kBodyHtml).arg(
         IconSource(GetIconName()), title.toHtmlEscaped(), body, size, family);
-    Load(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+    Load(QStringLiteral("<html><head><meta charset=\"utf-8\"></head>"
                         "<body style=\"background-color: #F5F5F5;\">%1</body></html>")
              .arg(inner));
     m_footer->setText(
@@ -270,15 +272,15 @@ void MessageWidget::paintEvent(QPaintEvent*)
     m_drawer->DrawPointer(r, painter);
 }
 
-void MessageWidget::SlotLinkClicked(const QUrl& url)
+void MessageWidget::SlotBodyLinkClicked(const QString& link)
 {
-    emit LinkClicked(url);
-    emit LinkClicked(url.toString());
+    emit BodyLinkClicked(link);
+    emit LinkClicked(link);
 }
 
-void MessageWidget::SlotLinkClicked(const QString& url)
+void MessageWidget::SlotLinkClicked(const QString& link)
 {
-    emit LinkClicked(url);
+    emit LinkClicked(link);
 }
 
 } // namespace MsgGui

@@ -3,7 +3,7 @@
 #include "framework/highlight/messagestorerecords.h"
 #include "modules/messages/windows/abstracttooltipwidget.h"
 
-#include <QUrl>
+#include <QStringList>
 
 class QLabel;
 class QTimer;
@@ -41,6 +41,8 @@ public:
     void SetDisplayTime(int milliseconds);
     int GetDisplayTime() const;
     void SetMessagesCount(unsigned count);
+    // The servers the page may load images and styles from.
+    void SetPageServers(const QStringList& servers) { m_servers = servers; }
     QString GetHeaderText() const;
     QString GetFooterText() const;
     int GetContentHeight() const { return m_contentHeight; }
@@ -50,8 +52,10 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void LinkClicked(const QUrl& url);
-    void LinkClicked(const QString& url);
+    // A link of the page: its own text, before LinkClicked.
+    void BodyLinkClicked(const QString& link);
+    // Any link of the pop-up, the page's included.
+    void LinkClicked(const QString& link);
     void ContentLoaded();
 
 public slots:
@@ -63,8 +67,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private slots:
-    void SlotLinkClicked(const QUrl& url);
-    void SlotLinkClicked(const QString& url);
+    void SlotBodyLinkClicked(const QString& link);
+    void SlotLinkClicked(const QString& link);
 
 private:
     void ConfigureBody();
@@ -83,6 +87,7 @@ private:
     MessageIconType m_icon = NoIcon;
     QString m_title;
     QString m_html;
+    QStringList m_servers;
     int m_contentHeight = 0;
 };
 

@@ -27,11 +27,6 @@ CNewsfeedModule* ClientModule()
 {
     return dynamic_cast<CNewsfeedModule*>(GetModule());
 }
-
-void Log(const QString& text)
-{
-    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel2, text);
-}
 } // namespace
 
 NewsBaseClient::NewsBaseClient(Communication::JobManager& jobs, Communication::SocketManager& sockets,
@@ -54,7 +49,8 @@ NewsBaseClient::NewsBaseClient(Communication::JobManager& jobs, Communication::S
     , m_language(language)
 {
     m_packet.SetLimit(MaxLineBytes);
-    Log(QStringLiteral("NewsfeedModule::NewsBaseClient::NewsBaseClient"));
+    LogHelper::ShowLogInfo(
+        LogTypeInfo, LogLevel2, QStringLiteral("NewsfeedModule::NewsBaseClient::NewsBaseClient"));
     if (m_module)
         addServers(m_module->GetListNewsServers());
     m_options.SetLanguage(language);
@@ -76,7 +72,8 @@ NewsBaseClient::~NewsBaseClient()
 
 void NewsBaseClient::StartClient()
 {
-    Log(QStringLiteral("NewsfeedModule::NewsBaseClient::StartClient"));
+    LogHelper::ShowLogInfo(
+        LogTypeInfo, LogLevel2, QStringLiteral("NewsfeedModule::NewsBaseClient::StartClient"));
     Communication::MutexLocker lock(GetJobManager().GetMutex());
     if (GetStateWork() == StateWorking || IsConnected())
         StopClient();
@@ -133,7 +130,8 @@ void NewsBaseClient::OnDisconnect()
 
 void NewsBaseClient::ErrorWork(int, const std::string&)
 {
-    Log(QStringLiteral("NewsfeedModule::NewsBaseClient::ErrorWork"));
+    LogHelper::ShowLogInfo(
+        LogTypeInfo, LogLevel2, QStringLiteral("NewsfeedModule::NewsBaseClient::ErrorWork"));
     ClientNews::OnError();
 }
 
@@ -154,6 +152,10 @@ void NewsBaseClient::ProcessBuffer()
             break;
         m_packet.Append(input);
         if (m_packet.IsTooLong()) {
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel4,
+                QStringLiteral("NewsfeedModule::NewsBaseClient: a line longer than %1 bytes was refused; "
+                               "the link starts again")
+                    .arg(MaxLineBytes));
             input.Clear();
             m_packet.Clear();
             failed = true;
@@ -183,10 +185,15 @@ void NewsBaseClient::ProcessBuffer()
         if (result == 1)
             failed = true;
     }
-    if (failed) {
-        StopClient();
-        StartClient();
+    if (!failed)
+        return;
+    // A greeting, login or option the server refused: it is not to be asked again at once.
+    if (m_workState == WorkLogin) {
+        Refused();
+        return;
     }
+    StopClient();
+    StartClient();
 }
 
 void NewsBaseClient::FinishState(CStateWork* finished, CStateWork* next)
@@ -194,6 +201,9 @@ void NewsBaseClient::FinishState(CStateWork* finished, CStateWork* next)
     if (finished == &m_getNews)
         return;
     if (finished == &m_initWork && !next) {
+        SessionUp();
+        if (m_module)
+            m_module->ChangeStatusConnect();
         m_workState = WorkHistory;
         m_getHist.SetStopFirst(false);
         m_getHist.SetJob(std::make_shared<CHistJob>(30), false);
@@ -222,7 +232,7 @@ void NewsBaseClient::StartHistory()
 
 QString NewsBaseClient::Decode(const QString& bytes) const
 {
-    return m_decoder->decodeText(bytes.toLatin1().constData());
+    return m_decoder->decodeText(bytes.toLatin1().toStdString());
 }
 
 void NewsBaseClient::AddNews(
@@ -255,7 +265,8 @@ void NewsBaseClient::OnStartRealTime()
 
 void NewsBaseClient::LoadNewsHistory(int count)
 {
-    Log(QString::asprintf("NewsfeedModule::NewsBaseClient::LoadNewsHistory %i", count));
+    LogHelper::ShowLogInfo(LogTypeInfo, LogLevel2,
+        QString::asprintf("NewsfeedModule::NewsBaseClient::LoadNewsHistory %i", count));
     m_histJobs.addJob(CHistJob(count));
 }
 

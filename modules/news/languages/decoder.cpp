@@ -5,8 +5,6 @@
 
 #include <QTextCodec>
 
-#include <cstring>
-
 namespace NewsfeedModule {
 
 Decoder::Decoder()
@@ -41,23 +39,22 @@ void Decoder::setLanguage(const std::string& code)
 
 QString Decoder::decodeText(const char* bytes) const
 {
-    if (!m_codec || !bytes)
-        return QString();
-    QString text = m_codec->toUnicode(bytes, int(std::strlen(bytes)));
-    // The Windows code pages leave a few bytes out; they read as the replacement character,
-    // not as control characters.
-    if (!m_language.usesEncoding(Languages::UTF_8)) {
-        for (QChar& c : text) {
-            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-                c = QChar(QChar::ReplacementCharacter);
-        }
-    }
-    return text;
+    return bytes ? decodeText(std::string(bytes)) : QString();
 }
 
 QString Decoder::decodeText(const std::string& bytes) const
 {
-    return decodeText(bytes.c_str());
+    if (!m_codec)
+        return QString();
+    QString text = m_codec->toUnicode(bytes.data(), int(bytes.size()));
+    // The Windows code pages leave a few bytes out; they read as the replacement character,
+    // not as control characters, and so does a NUL.
+    const bool windows = !m_language.usesEncoding(Languages::UTF_8);
+    for (QChar& c : text) {
+        if (c.unicode() == 0 || (windows && c.unicode() >= 0x80 && c.unicode() <= 0x9F))
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
 }
 
 } // namespace NewsfeedModule

@@ -21,7 +21,9 @@ public:
     void setLanguage(const char* code);
     void setLanguage(const std::string& code);
 
+    // Up to the first NUL byte.
     QString decodeText(const char* bytes) const;
+    // Every byte; a NUL reads as the replacement character.
     QString decodeText(const std::string& bytes) const;
 
     bool hasCodec() const { return m_codec != nullptr; }

@@ -152,7 +152,7 @@ int CNewsfeedModule::DoInitialize(bool)
     return 0;
 }
 
-// The news windows rebuild their instrument lists here; no news window is made yet.
+// The news windows rebuild their instrument lists here; before the first window there are none.
 void CNewsfeedModule::OnAppendInstruments()
 {
     for (FormNews* window : m_windows)
@@ -279,13 +279,6 @@ int CNewsfeedModule::DoCoreReciveEvent(const ZQEvent& event)
     }
 }
 
-int CNewsfeedModule::Missing(const char* what)
-{
-    ShowLogInfo(LogTypeError, LogLevel2,
-        QStringLiteral("CNewsfeedModule: %1 is not built yet").arg(QLatin1String(what)));
-    return 1;
-}
-
 int CNewsfeedModule::ZqDealingAddAccount(const ZQEvent& event)
 {
     const auto* account = static_cast<const zqdDealAccount*>(event.data);
@@ -301,7 +294,7 @@ int CNewsfeedModule::ZqDealingAddAccount(const ZQEvent& event)
     return 0;
 }
 
-// The leaving account's name comes with the event: the module's own is cleared first.
+// The leaving account's name is in the event: the module's own is cleared first.
 int CNewsfeedModule::ZqDealingDelAccount(const ZQEvent& event)
 {
     m_accountName.clear();
@@ -472,16 +465,14 @@ void CNewsfeedModule::GetNewsFilters(bool& important, bool& rateOfChange) const
     rateOfChange = now.GetProperty<bool>(1, 2, false);
 }
 
-int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsfeedModule::OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous)
 {
     auto manager = GetProvider<levels::PropertyManager>();
-    if (!p1 || !manager || !manager->GetProvider())
+    if (answer != 0 || !previous || !manager || !manager->GetProvider())
         return 1;
-    const levels::PropertyContainer& current = manager->GetProvider()->GetProperties();
-    const auto* next = Record<const levels::PropertyContainer>(p1);
-    const bool changed = !current.IsEqualProperty<bool>(*next, 1, 0)
-        || !current.IsEqualProperty<QString>(*next, 1, 1) || !current.IsEqualProperty<bool>(*next, 1, 2);
-    CModule::SetPropertyContainer(p1, p2);
+    const levels::PropertyContainer& next = manager->GetProvider()->GetProperties();
+    const bool changed = !previous->IsEqualProperty<bool>(next, 1, 0)
+        || !previous->IsEqualProperty<QString>(next, 1, 1) || !previous->IsEqualProperty<bool>(next, 1, 2);
     UpdateProxySettings();
     if (changed && manager->GetProvider()) {
         const levels::PropertyContainer& now = manager->GetProvider()->GetProperties();
@@ -498,10 +489,9 @@ int CNewsfeedModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return 0;
 }
 
-int CNewsfeedModule::CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsfeedModule::OnPropertiesSerialized(int, ZQ_LPARAM kind)
 {
-    CModule::CorePropertySerialize(p1, p2);
-    const auto* type = Record<const int32_t>(p2);
+    const auto* type = Record<const int32_t>(kind);
     auto manager = GetProvider<levels::PropertyManager>();
     if (type && type[1] == 0 && manager && manager->GetProvider() && m_newsManager) {
         const QString language

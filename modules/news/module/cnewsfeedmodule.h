@@ -62,8 +62,8 @@ public:
         89, "CTranslateNews", ModuleMetadata::ZoneAtInitialize, kNewsTranslations, &kNewsTranslationCount };
 
     ModuleServices Services() override;
-    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
-    int CorePropertySerialize(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override;
+    int OnPropertiesSerialized(int answer, ZQ_LPARAM kind) override;
     int OnStartModule() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
     int DoInitialize(bool full) override;
@@ -155,7 +155,6 @@ private:
     int NewsfeedModuleChangeAllLanguage(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int ZqDealingAddAccount(const ZQEvent& event);
     int ZqDealingDelAccount(const ZQEvent& event);
-    int Missing(const char* what);
     FormNews* OurWindow(ZQ_WPARAM p1) const;
     int LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, FormOfSerialization form);
 

@@ -2,8 +2,6 @@
 
 #include "modules/news/protocol/replyclass.h"
 
-#include <cstring>
-
 namespace NewsfeedModule {
 
 // Each GET starts with an empty body: a reply without a body line gives none, not the last one.
@@ -32,7 +30,10 @@ void CReadItemBody::AddBody(const char* data, unsigned long size)
 {
     if (!data)
         return;
-    const QString text = QString::fromLatin1(data, int(strnlen(data, size)));
+    // The whole line, a NUL byte inside it too: only the packet's suffix is left off.
+    if (size > 0 && data[size - 1] == '\0')
+        --size;
+    const QString text = QString::fromLatin1(data, qsizetype(size));
     if (m_lines == 0) {
         m_header = text;
         m_lines = 1;

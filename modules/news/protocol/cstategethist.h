@@ -23,7 +23,7 @@ public:
     // restarts before the answer.
     void SetJob(const std::shared_ptr<CItemJob>& job, bool queued = true);
     void FreeJob();
-    // The request sent and not answered yet, when it came from a list; the work forgets it.
+    // The request sent and still unanswered, when it came from a list; the work forgets it.
     std::shared_ptr<CItemJob> TakeOutstanding();
     const std::shared_ptr<CItemJob>& GetJob() const { return m_job; }
     void setState(CState* reader);

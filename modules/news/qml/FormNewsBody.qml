@@ -68,6 +68,9 @@ StandartBaseForm {
                 width: parent.width - 2
                 height: parent.height - 2
                 textFormat: QmlNewsBodyEdit.RichText
+                // The forms' face, as every other text of the terminal.
+                font.family: fontModel ? fontModel.GetFamily(FontModel.FontNewsStandartLabel) : ""
+                font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontNewsStandartLabel) : 12
                 onIsMouseOverLinkChanged: QmlCursor.ChangeCursor(isMouseOverLink ? "PointingHandCursor" : "ArrowCursor", bodyText)
                 Component.onCompleted: {
                     var whole = ""

@@ -398,7 +398,8 @@ bool CSingleLanguageNewsManager::IsConnected() const
     if (!m_client)
         return false;
     Communication::MutexLocker lock(m_client->GetJobManager().GetMutex());
-    return m_client->IsConnected();
+    // A link the server refused is up to no more than a greeting: it shows as disconnected.
+    return m_client->IsSessionUp();
 }
 
 QString CSingleLanguageNewsManager::GetConnectedAddress() const

@@ -24,9 +24,16 @@ public:
                     if (socket == m_socket)
                         m_bytes += socket->readAll();
                 });
+                if (!greeting.isEmpty()) {
+                    socket->write(greeting);
+                    socket->flush();
+                }
             }
         });
     }
+
+    // Sent to every new connection at once when set.
+    QByteArray greeting;
 
     quint16 port() const { return m_server.serverPort(); }
     int connections() const { return m_connections; }

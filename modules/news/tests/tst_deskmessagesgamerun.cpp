@@ -49,7 +49,7 @@ void tst_DeskMessagesGameRun::newsAndMessagesAtTheGameLevel()
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed (packages xvfb, xauth)");
+        QFAIL("xvfb-run is not installed (packages xvfb, xauth)");
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
@@ -187,17 +187,17 @@ void tst_DeskMessagesGameRun::newsAndMessagesAtTheGameLevel()
     QVERIFY2(received.contains(QStringLiteral("indicator before createHLineElement No messages")),
         qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral(
-                 "pop-up 151 title The quotes table above the indicator 1 indicator Messages (1)")),
+                 "pop-up 151 title The horizontal line above the indicator 1 indicator Messages (1)")),
         qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("list 151 title Messages (1) pop-up gone 1")), qPrintable(log));
-    QVERIFY2(received.contains(QStringLiteral("read 151 list title Messages (0) indicator No messages")),
+    QVERIFY2(received.contains(QStringLiteral("read 151 list title No messages indicator No messages")),
         qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("indicator before level 5 No messages")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("level 5 asked 5")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral(
                  "pop-up 166 title Level five over the wire above the indicator 1 indicator Messages (1)")),
         qPrintable(log));
-    QVERIFY2(received.contains(QStringLiteral("read 166 list title Messages (0) indicator No messages")),
+    QVERIFY2(received.contains(QStringLiteral("read 166 list title No messages indicator No messages")),
         qPrintable(log));
     QVERIFY2(
         webLog.contains("GET /166_header.html") && webLog.contains("GET /166_body.html"), qPrintable(log));

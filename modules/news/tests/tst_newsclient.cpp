@@ -32,7 +32,10 @@ private slots:
     void requestsWaitForRealTime();
     void refusalMovesToTheSecondServer_data();
     void refusalMovesToTheSecondServer();
+    void refusalsInARowWaitLongerEachTime();
     void splitAndJoinedLinesAreHandedOnce();
+    void overLongBodyLineIsRefusedAndLogged();
+    void bodyWithANulByteIsKeptWhole();
     void aFailingLineRestartsAndKeepsTheRequest();
     void secondStartReplacesTheThread();
     void nextSessionGetsNews();
@@ -53,6 +56,10 @@ private:
 
 void tst_NewsClient::initTestCase()
 {
+    m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+        return line && line->text ? QByteArray(line->text) : QByteArray();
+    });
     QVERIFY(m_core.start<CModule>());
     QVERIFY(module() && module()->GetJobManager());
 }
@@ -181,9 +188,38 @@ void tst_NewsClient::refusalMovesToTheSecondServer()
     }
     first.send("BAD no\r\n");
     QTRY_VERIFY(second.connected());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    QVERIFY(!store->IsConnected());
     second.send("OK\r\n");
     QTRY_COMPARE(second.lines().size(), 1);
     QVERIFY(second.lines().first().startsWith(QStringLiteral("USER ")));
+    QVERIFY(!store->IsConnected());
+    // The login and the options answered: connected from here.
+    for (int i = 2; i <= 5; ++i) {
+        second.send("OK\r\n");
+        QTRY_COMPARE(second.lines().size(), i);
+    }
+    QTRY_VERIFY(store->IsConnected());
+}
+
+// Servers that refuse every greeting are asked in turn, each time after a longer wait, and the
+// link shows as disconnected all the while: a full server is not asked again at once.
+void tst_NewsClient::refusalsInARowWaitLongerEachTime()
+{
+    NewsPeer first;
+    NewsPeer second;
+    first.greeting = second.greeting = "BAD full\r\n";
+    writeServers(first.port(), second.port());
+    QElapsedTimer clock;
+    clock.start();
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    bool shownConnected = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shownConnected |= store->IsConnected(), first.connections() + second.connections() >= 4), 30000);
+    // Waits of at least 0, 1 and 3 seconds after the first three refusals.
+    QVERIFY2(clock.elapsed() >= 3000, qPrintable(QStringLiteral("four tries in %1 ms").arg(clock.elapsed())));
+    QVERIFY(first.connections() >= 2 && second.connections() >= 2);
+    QVERIFY(!shownConnected);
 }
 
 void tst_NewsClient::splitAndJoinedLinesAreHandedOnce()
@@ -197,6 +233,46 @@ void tst_NewsClient::splitAndJoinedLinesAreHandedOnce()
     peer.send("lit\r\n22 10:00:01 01/02/2020 0 0 a\r\n23 10:00:02 01/02/2020 0 0 b\r\n");
     QTRY_COMPARE(store->GetNewsCount(), 3);
     QCOMPARE(store->FindNews(21)->GetTitle(), QStringLiteral("split"));
+}
+
+// A body line past the link's bound is not collected, shown or kept: the link says so in the
+// log and starts again, and the next session is served.
+void tst_NewsClient::overLongBodyLineIsRefusedAndLogged()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    m_core.take(CORE_OUT_TO_LOGFILE);
+    logIn(peer, "7 10:00:00 01/02/2020 0 1 seven\r\n");
+    QTRY_VERIFY(store->FindNews(7));
+    store->ShowNews(7);
+    QTRY_COMPARE(peer.lines().size(), 8);
+    QCOMPARE(peer.lines().mid(6), QStringList({ "STOP", "GET 7" }));
+    peer.send("OK\r\n0000000007\r\n" + QByteArray(5 * 1024 * 1024, 'b') + "\r\n.\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connections(), 2, 30000);
+    QVERIFY(!store->FindNews(7)->IsBodyLoaded());
+    int refused = 0;
+    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
+        refused += line.record.contains("a line longer than 4194304 bytes was refused") ? 1 : 0;
+    QCOMPARE(refused, 1);
+    logIn(peer, "");
+    QTRY_VERIFY(store->IsConnected());
+}
+
+// A NUL byte inside a body is no end of it: the text after it is kept.
+void tst_NewsClient::bodyWithANulByteIsKeptWhole()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    logIn(peer, "7 10:00:00 01/02/2020 0 1 seven\r\n");
+    QTRY_VERIFY(store->FindNews(7));
+    store->ShowNews(7);
+    QTRY_COMPARE(peer.lines().size(), 8);
+    peer.send(QByteArray("OK\r\n0000000007\r\nbefore\0after\r\n.\r\n", 33));
+    QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
+    QCOMPARE(store->FindNews(7)->GetBody(),
+        QStringLiteral("before") + QChar(QChar::ReplacementCharacter) + QStringLiteral("after"));
 }
 
 void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()

@@ -95,6 +95,10 @@ private slots:
     void bodyLinks_data();
     void bodyLinks();
     void bodyWindowsPerRequest();
+    void bodyTextInTheFormsFace();
+    void hugeItemOpensCutWithANote();
+    void bodyCutsBetweenTagsAndEntities_data();
+    void bodyCutsBetweenTagsAndEntities();
     void voteClicks_data();
     void voteClicks();
     void votePictures();
@@ -256,6 +260,78 @@ void tst_NewsWindows::bodyLinks()
     QVERIFY(dialog->isVisible());
 }
 
+// The body is drawn in the face of the forms, not in the typewriter face of the body's own
+// element.
+void tst_NewsWindows::bodyTextInTheFormsFace()
+{
+    AddNews(6, QStringLiteral("Face"), { QStringLiteral("The body in the forms' face.") });
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 6, 0), 0);
+    QTRY_COMPARE(BodyWindows().size(), 1);
+    auto* text = qobject_cast<Common::QmlNewsBodyEdit*>(Item(BodyWindows().first()->Body(), "bodyText"));
+    QVERIFY(text);
+    Model::FontModel fonts;
+    QCOMPARE(text->font().family(), fonts.GetFamily(Model::FontModel::FontNewsStandartLabel));
+    QCOMPARE(text->font().pixelSize(), fonts.GetSize(Model::FontModel::FontNewsStandartLabel));
+    QVERIFY(text->font().family() != fonts.GetFamily(Model::FontModel::FontNewsBody));
+    QVERIFY(!QFontInfo(text->font()).fixedPitch());
+}
+
+// A body of a megabyte under a headline of 200,000 characters: the window holds a bounded part
+// of each, the body with a note that it was cut, and it answers its Close button.
+void tst_NewsWindows::hugeItemOpensCutWithANote()
+{
+    const QString title = QStringLiteral("EUR ") + QString(200000, QLatin1Char('t'));
+    QString body;
+    for (int i = 0; i < 1024; ++i)
+        body += QStringLiteral("EUR link %1 ").arg(i) + QString(1000, QLatin1Char('b')) + QLatin1Char(' ');
+    auto news = std::make_shared<CSingleNews>(
+        8, long(kTime + 8), title, false, std::vector<QString>(), true, false, QString());
+    store()->AddNews(news, true);
+    // As the client hands it over: the store links the body.
+    store()->SetNewsBody(8, body);
+    QCOMPARE(::ReceiveMessage(nullptr, NI_SHOW_NEWS, 8, 0), 0);
+    QTRY_COMPARE(BodyWindows().size(), 1);
+    NewsFormDialog* dialog = BodyWindows().first();
+    dialog->resize(640, 480);
+    auto* text = qobject_cast<Common::QmlNewsBodyEdit*>(Item(dialog->Body(), "bodyText"));
+    QVERIFY(text);
+    QTRY_VERIFY(text->width() > 100);
+    const QString shown = text->Document()->toPlainText();
+    QVERIFY2(shown.size() <= NewsfeedModule::FormNewsBody::MaxBodyCharacters,
+        qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.endsWith(QStringLiteral("[") + QChar(0x2026) + QStringLiteral("]")));
+    QVERIFY(shown.startsWith(QStringLiteral("EUR link 0 bbb")));
+    const QString headline = Item(dialog->Body(), "headlineText")->property("text").toString();
+    QVERIFY(headline.size() <= NewsfeedModule::FormNewsBody::MaxTitleCharacters + 20);
+    QVERIFY(headline.contains(QStringLiteral("EUR tttt")));
+    QPointer<NewsFormDialog> closing(dialog);
+    QTest::mouseClick(dialog->Body(), Qt::LeftButton, {}, Centre(Item(dialog->Body(), "closeButton")));
+    QTRY_VERIFY(closing.isNull());
+}
+
+void tst_NewsWindows::bodyCutsBetweenTagsAndEntities_data()
+{
+    QTest::addColumn<QStringList>("fragments");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("kept");
+    const QString note = QStringLiteral("<br><br>[") + QChar(0x2026) + QStringLiteral("]");
+    QTest::newRow("fits") << QStringList { "abc", "de" } << 5 << QStringList { "abc", "de" };
+    QTest::newRow("in the text") << QStringList { "abcdef" } << 3 << QStringList { "abc", note };
+    QTest::newRow("in a tag") << QStringList { "ab<a href=\"x\">c</a>" } << 5 << QStringList { "ab", note };
+    QTest::newRow("in an entity") << QStringList { "ab&amp;c" } << 4 << QStringList { "ab", note };
+    QTest::newRow("in the second fragment")
+        << QStringList { "abc", "defg" } << 5 << QStringList { "abc", "de", note };
+    QTest::newRow("at a fragment's end") << QStringList { "abc", "def" } << 3 << QStringList { "abc", note };
+}
+
+void tst_NewsWindows::bodyCutsBetweenTagsAndEntities()
+{
+    QFETCH(QStringList, fragments);
+    QFETCH(int, limit);
+    QFETCH(QStringList, kept);
+    QCOMPARE(NewsfeedModule::FormNewsBody::CutBody(fragments, limit), kept);
+}
+
 void tst_NewsWindows::bodyWindowsPerRequest()
 {
     AddNews(9, QStringLiteral("Twice"), { QStringLiteral("Body") });
@@ -366,7 +442,7 @@ void tst_NewsWindows::footer()
 void tst_NewsWindows::formsLint()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     Gui::QmlTypes::RegisterComponents();
     Gui::QmlTypes::RegisterToggleButton();
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },

@@ -11,7 +11,45 @@
 #include <QDateTime>
 #include <QQmlContext>
 
+#include <utility>
+
 namespace NewsfeedModule {
+
+namespace {
+
+// Where an HTML fragment may be cut at or before `at`: not inside a tag or an entity.
+int SafeCut(const QString& html, int at)
+{
+    for (const auto& [open, close] : { std::pair<char, char>('<', '>'), std::pair<char, char>('&', ';') }) {
+        if (at <= 0)
+            return 0;
+        const int start = int(html.lastIndexOf(QLatin1Char(open), at - 1));
+        if (start >= 0 && html.lastIndexOf(QLatin1Char(close), at - 1) < start)
+            at = start;
+    }
+    return at;
+}
+
+} // namespace
+
+QStringList FormNewsBody::CutBody(const QStringList& fragments, int limit)
+{
+    QStringList kept;
+    int left = limit;
+    for (const QString& fragment : fragments) {
+        if (fragment.size() <= left) {
+            kept << fragment;
+            left -= int(fragment.size());
+            continue;
+        }
+        if (left > 0)
+            kept << fragment.left(SafeCut(fragment, left));
+        // The sign of an omission, read alike in every language of the terminal.
+        kept << QStringLiteral("<br><br>[") + QChar(0x2026) + QLatin1Char(']');
+        break;
+    }
+    return kept;
+}
 
 FormNewsBody::FormNewsBody(QWidget* parent, const std::shared_ptr<CSingleNews>& news)
     : Gui::BaseQmlForm(parent)
@@ -24,9 +62,12 @@ FormNewsBody::FormNewsBody(QWidget* parent, const std::shared_ptr<CSingleNews>& 
                                     .toString(QStringLiteral("hh:mm dd.MM"))
                               : QString();
     context->setContextProperty(QStringLiteral("newsTime"), time);
-    context->setContextProperty(QStringLiteral("newsTitle"), news ? news->GetTitle() : QString());
-    context->setContextProperty(
-        QStringLiteral("newsBodyList"), news ? news->GetBodyHTMLList() : QStringList());
+    QString title = news ? news->GetTitle() : QString();
+    if (title.size() > MaxTitleCharacters)
+        title = title.left(MaxTitleCharacters) + QChar(0x2026);
+    context->setContextProperty(QStringLiteral("newsTitle"), title);
+    context->setContextProperty(QStringLiteral("newsBodyList"),
+        news ? CutBody(news->GetBodyHTMLList(), MaxBodyCharacters) : QStringList());
     context->setContextProperty(QStringLiteral("newsCloseText"), QStringLiteral("Close"));
     CModule* module = GetModule();
     auto translate = module ? module->GetProvider<Model::TranslateModel>() : nullptr;

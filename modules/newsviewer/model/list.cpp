@@ -100,22 +100,14 @@ void List::AppendItem(const TNewsTitleData& title, long candleTime, const QColor
     // The notice of a coarse period stands alone.
     if (title.id == -1 && !m_items.isEmpty())
         return;
-    // A list that never had a choice has nothing to announce again.
-    const TNewsTitleData none {};
-    const bool chosen = std::memcmp(&m_selected, &none, sizeof none) != 0;
-    const int32_t selectedId = m_selected.id;
+    // The view keeps its current row on its headline as the rows move down; the choice is not
+    // announced again, so the chart stays where it is until the user chooses a row.
     auto* row = new Item(title, candleTime, colour, widget);
     connect(row, &Item::dataChanged, this, &List::handleItemChange);
     beginInsertRows(QModelIndex(), 0, 0);
     m_items.prepend(row);
     endInsertRows();
     DeleteLastOverfullNews();
-    for (int i = 0; chosen && i < m_items.size(); ++i) {
-        if (m_items.at(i)->GetNewsTitleData().id == selectedId) {
-            m_action->DoAction(i);
-            break;
-        }
-    }
 }
 
 void List::DeleteLastOverfullNews()

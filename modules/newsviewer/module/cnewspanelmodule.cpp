@@ -4,6 +4,7 @@
 #include "api/coremessages.h"
 #include "api/dataitemmessages.h"
 #include "api/dataitemrecords.h"
+#include "api/logtypes.h"
 #include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
@@ -18,8 +19,6 @@
 #include "modules/newsviewer/module/newspanelpropertyproviderfactory.h"
 #include "modules/newsviewer/panel/newspanel.h"
 #include "services/instruments/storage/instrumentsstorage.h"
-
-#include <QDebug>
 
 #include <algorithm>
 #include <cstddef>
@@ -170,7 +169,10 @@ void CNewsPanelModule::AddNewsIndicator(const coreInfoCreateIndicator& info)
     if (m_indicators.count(key))
         return;
     auto indicator = std::make_shared<Components::NewsFinanceIndicator>(info);
-    qDebug() << "indicatorInfo.m_sIndicatorHandle.m_object=" << info.indicatorItem;
+    ShowLogInfo(LogTypeInfo, LogLevel1,
+        QStringLiteral("CNewsPanelModule::AddNewsIndicator: news series 0x%1 of %2")
+            .arg(quintptr(info.indicatorItem), 0, 16)
+            .arg(key));
     m_indicators[key] = indicator;
     for (Components::NewsPanel* panel : Panels()) {
         if (panel->GetInstrumentName() == key)
@@ -216,10 +218,8 @@ void CNewsPanelModule::OnLevelChanged(int, int newLevel)
         ForgetIndicators();
 }
 
-int CNewsPanelModule::DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
+int CNewsPanelModule::DoReceiveMessageWrap(void*, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2)
 {
-    if (auto storage = GetProvider<Common::InstrumentsStorage>())
-        storage->DoReceiveMessage(object, message, p1, p2);
     return m_messages.Answer(message, p1, p2);
 }
 

@@ -94,6 +94,7 @@ Rectangle {
         acceptedButtons: Qt.LeftButton
         onClicked: function(mouse) {
             row.ListView.view.currentIndex = row.index
+            viewModel.ItemClicked(row.index)
             row.forceActiveFocus()
             headline.onParentMousePress(mouse.x, mouse.y)
         }

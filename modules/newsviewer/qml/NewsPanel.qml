@@ -75,12 +75,24 @@ Rectangle {
             delegate: ItemViewModel {
                 panel: root
             }
-            onCurrentIndexChanged: viewModel.ItemClicked(list.currentIndex)
         }
+    }
+
+    // A headline that comes in on top pushes the rows down: the view moves with them, so the rows
+    // the user scrolled to stay where they are.
+    function keepPlace() {
+        list.forceLayout()
+        var top = list.itemAtIndex(0)
+        if (top)
+            area.contentY = Math.min(area.contentY + top.height, Math.max(0, area.contentHeight - area.height))
     }
 
     Connections {
         target: viewModel
+        function onRowsInserted(parent, first, last) {
+            if (first === 0 && area.contentY > 0)
+                root.keepPlace()
+        }
         function onCurrentIndexChangedByModule(index) {
             list.currentIndex = index
             if (index < 0)

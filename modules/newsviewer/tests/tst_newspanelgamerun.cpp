@@ -1,8 +1,9 @@
 // The whole terminal started with --game-mode with the real modules of the default desk, the news
 // module and the viewer: a probe module in the terminal asks for level 2, turns the EUR chart's
 // news switches on with the mouse and reads the panel beside the chart as the replayed headlines
-// arrive, then carries a choice from a chart marker to the panel and from the panel to the chart.
-// The window is grabbed into ZQ_NEWS_SHOTS when set.
+// arrive, then carries a choice from a chart marker to the panel, keeps it there while the next
+// headline arrives, carries a choice from the panel to the chart, and switches the chart to
+// GBP/USD with a click on its row of the quotes list. The window is grabbed into ZQ_NEWS_SHOTS when set.
 
 #include "testsupport/gamebundle.h"
 
@@ -30,7 +31,7 @@ void tst_NewsPanelGameRun::panelListsTheReplayedHeadlines()
             bundle.resources() + QStringLiteral("/etc/") + QLatin1String(name)));
     QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     const ZqTest::GameRun run
-        = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 230000);
+        = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 600000);
     QVERIFY(run.started);
     const QStringList& received = run.received;
     const QString& log = run.log;
@@ -63,9 +64,20 @@ void tst_NewsPanelGameRun::panelListsTheReplayedHeadlines()
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^select 3001 count 1 id \\d+$"))),
         qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("panel current after marker 0")), qPrintable(log));
+    // The next headline moves the rows down under the choice: the choice stays on its headline,
+    // the chart is told nothing and stays at its newest bars.
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("next headline ")),
+        QStringLiteral("current 1 kept 1 announced 0 live 1"));
     QVERIFY2(received.contains(QStringLiteral("panel current after click 1")), qPrintable(log));
     QVERIFY2(received.contains(QRegularExpression(QStringLiteral("^select 3002 count 1 id \\d+$"))),
         qPrintable(log));
+    // The panel follows the chart it stands beside to another instrument; the replay's headlines
+    // are all about EUR, so none of them is listed for GBP/USD.
+    QCOMPARE(ZqTest::FixtureValue(received, QStringLiteral("instrument header ")),
+        QStringLiteral("News for GBP/USD"));
+    const QStringList gbp = received.filter(QRegularExpression(QStringLiteral("^instrument row \\d+ ")));
+    for (const QString& row : gbp)
+        QVERIFY2(!row.contains(QLatin1String("EUR")), qPrintable(row));
     QVERIFY2(received.contains(QStringLiteral("done")), qPrintable(log));
     QVERIFY2(received.contains(QStringLiteral("logged out")), qPrintable(log));
     QVERIFY2(run.cleanExit, qPrintable(log));

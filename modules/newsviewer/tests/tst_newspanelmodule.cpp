@@ -331,7 +331,14 @@ void tst_NewsPanelModule::oneIndicatorPerInstrument()
     auto& second = m_fixture.addChart(QStringLiteral("EUR"), 'I', 5);
     first.news->SetNews(Points(QStringLiteral("100:1,200:2")));
     m_fixture.core().clear();
+    // Nothing of it reaches the console.
+    static QStringList console;
+    console.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { console << text; });
     NewsPanelFixture::raiseIndicator(ZQ_NEWS_INDICATOR_ADDED, NewsPanelFixture::Info(first));
+    qInstallMessageHandler(previous);
+    QVERIFY2(console.isEmpty(), qPrintable(console.join(QLatin1Char('\n'))));
     QCOMPARE(m_fixture.module()->IndicatorCount(), 1);
     // The price item and the news item each get the part as a subscriber.
     const auto subscriptions = m_fixture.core().take(CORE_ADD_WINDOW_COMPONENT);

@@ -3,6 +3,7 @@
 #include "api/transportmessages.h"
 #include "gui/models/fontmodel.h"
 #include "gui/quick/qmltypes.h"
+#include "modules/newsviewer/indicators/newsfinanceindicator.h"
 #include "modules/newsviewer/indicators/newsindicator.h"
 #include "modules/newsviewer/model/item.h"
 #include "modules/newsviewer/model/list.h"
@@ -73,13 +74,14 @@ private slots:
     void panelShowsLettersHeaderAndNotice();
     void clicksThroughTheView();
     void currentRowScrollsToTheTop();
+    void newHeadlineKeepsTheChoiceAndThePlace();
     void titleSpaces_data();
     void titleSpaces();
     void titleFitsItsText();
     void titleOpensLinks();
 
 private:
-    Components::NewsPanel* Panel(const QString& points);
+    Components::NewsPanel* Panel(const QString& points, NewsPanelFixture::Chart** made = nullptr);
 
     NewsPanelFixture m_fixture;
     std::unique_ptr<QWidget> m_host;
@@ -129,9 +131,11 @@ void tst_NewsPanelView::cleanup()
 }
 
 // A panel bound to EUR whose news series holds the points.
-Components::NewsPanel* tst_NewsPanelView::Panel(const QString& points)
+Components::NewsPanel* tst_NewsPanelView::Panel(const QString& points, NewsPanelFixture::Chart** made)
 {
     auto& chart = m_fixture.addChart(QStringLiteral("EUR"));
+    if (made)
+        *made = &chart;
     std::vector<std::pair<int64_t, NewsTitle>> list;
     for (const QString& entry : points.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qint64 time = entry.section(QLatin1Char(':'), 0, 0).toLongLong();
@@ -193,10 +197,10 @@ void tst_NewsPanelView::selectionSurvivesRefillsAndLimit()
     list.ItemClicked(2);
     QCOMPARE(announced.size(), 1);
     QCOMPARE(list.SelectedTitle().id, 1);
-    // Every append re-announces the chosen title while its row is there.
+    // A new headline keeps the choice and tells the chart nothing.
     list.AppendItem(Title(104, 4), 104, Qt::white);
-    QCOMPARE(announced.size(), 2);
-    QCOMPARE(announced.last().at(0).value<TNewsTitleData>().id, 1);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(list.SelectedTitle().id, 1);
 
     list.Clear();
     QCOMPARE(current.last().at(0).toInt(), -1);
@@ -303,7 +307,7 @@ void tst_NewsPanelView::groupColoursByFirstAppearance()
 void tst_NewsPanelView::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     Gui::QmlTypes::RegisterComponents();
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
@@ -398,6 +402,46 @@ void tst_NewsPanelView::currentRowScrollsToTheTop()
     QCOMPARE(area->property("contentY").toReal(), above);
     NewsPanelFixture::raiseSelection(3001, { Title(1026, 26) });
     QCOMPARE(area->property("contentY").toReal(), 0.0);
+}
+
+// A headline that comes in on top while the user looks further down: the chosen headline keeps
+// its mark, the rows the user sees stay where they are, and nothing goes to the chart.
+void tst_NewsPanelView::newHeadlineKeepsTheChoiceAndThePlace()
+{
+    QString points;
+    for (int i = 1; i <= 20; ++i)
+        points += QStringLiteral("%1:%2,").arg(1000 + i).arg(i);
+    NewsPanelFixture::Chart* chart = nullptr;
+    Components::NewsPanel* panel = Panel(points, &chart);
+    QVERIFY(panel && chart);
+    QTRY_VERIFY(Find(panel, QStringLiteral("itemDelegate19")));
+    QQuickItem* area = Find(panel, QStringLiteral("scrollArea"));
+    QVERIFY(area->property("contentHeight").toReal() > area->height() + 100);
+    area->setProperty("contentY", 100.0);
+    QQuickItem* chosen = Find(panel, QStringLiteral("itemDelegate6"));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, Centre(chosen));
+    QTRY_COMPARE(m_chartHeard.size(), size_t(1));
+    QCOMPARE(m_chartHeard[0].second[0].id, 14);
+    QCOMPARE(Find(panel, QStringLiteral("list"))->property("currentIndex").toInt(), 6);
+    const QPointF seen = chosen->mapToScene(QPointF(0, 0));
+
+    std::vector<std::pair<int64_t, NewsTitle>> more;
+    for (int i = 1; i <= 21; ++i)
+        more.push_back({ 1000 + i, Title(1000 + i, i) });
+    chart->news->SetNews(more);
+    auto indicator = panel->GetNewsFinanceIndicator();
+    QVERIFY(indicator);
+    void* newsPart = const_cast<Components::NewsIndicator*>(indicator->GetNewsIndicator());
+    QCOMPARE(m_fixture.update(chart->news.get(), newsPart, 0), 0);
+    QCOMPARE(panel->GetList()->rowCount(), 21);
+    QTRY_COMPARE(Find(panel, QStringLiteral("list"))->property("currentIndex").toInt(), 7);
+    QQuickItem* moved = Find(panel, QStringLiteral("itemDelegate7"));
+    QVERIFY(moved);
+    QVERIFY(moved->property("current").toBool());
+    QCOMPARE(panel->GetList()->item(7)->GetNewsTitleData().id, 14);
+    QTRY_VERIFY2(qAbs(moved->mapToScene(QPointF(0, 0)).y() - seen.y()) < 1,
+        qPrintable(QStringLiteral("%1 / %2").arg(moved->mapToScene(QPointF(0, 0)).y()).arg(seen.y())));
+    QCOMPARE(m_chartHeard.size(), size_t(1));
 }
 
 void tst_NewsPanelView::titleSpaces_data()

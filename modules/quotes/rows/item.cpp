@@ -7,8 +7,8 @@
 #include "common/widgets/position/maptoglobal.h"
 #include "framework/proxies/linkmodulewrapper.h"
 #include "modules/dealing/api/positionrecords.h"
-#include "modules/quotes/module/accountitem.h"
-#include "modules/quotes/module/cquotesmodule.h"
+#include "modules/quotes/context/accountitem.h"
+#include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/rows/feeddigits.h"
 
 #include <QGraphicsView>
@@ -28,17 +28,17 @@ namespace {
 constexpr int kHighlightMs = 1000;
 constexpr qint64 kRetryMs = 1000;
 
-CQuotesModule* Quotes()
+QuotesContext* Quotes()
 {
-    return dynamic_cast<CQuotesModule*>(GetModule());
+    return QuotesContext::Instance();
 }
 
 int FeedDigitsOf(const Common::CommonInstrument* instrument)
 {
     if (!instrument)
         return 0;
-    CQuotesModule* module = Quotes();
-    return module ? module->GetFeedDigits().Digits(*instrument) : instrument->Precision();
+    QuotesContext* quotes = Quotes();
+    return quotes ? quotes->GetFeedDigits().Digits(*instrument) : instrument->Precision();
 }
 
 // The identifier as the dealing desk reads it: the local 8-bit encoding.
@@ -62,8 +62,8 @@ Item::Item(const Common::CommonInstrument* instrument, QWidget* parent)
     m_timer.setParent(this);
     m_timer.setInterval(kHighlightMs);
     m_timer.setSingleShot(true);
-    if (CQuotesModule* module = Quotes())
-        connect(&module->GetFeedDigits(), &FeedDigits::Changed, this, &Item::OnDigitsChanged);
+    if (QuotesContext* quotes = Quotes())
+        connect(&quotes->GetFeedDigits(), &FeedDigits::Changed, this, &Item::OnDigitsChanged);
     ReplaceInstrument(instrument);
 }
 
@@ -211,20 +211,20 @@ void Item::setDirection(const QString& name, QString& arrow, QString& background
 
 bool Item::logined() const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     return module && module->ActiveAccount();
 }
 
 bool Item::isPositionExists() const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     return module && m_instrument && module->IsPositionExists(LocalName(m_instrument).constData());
 }
 
 bool Item::CreateChangePosition(zqdChangePos& record, bool close) const
 {
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     accounts::Item* account = module ? module->ActiveAccount() : nullptr;
     if (!account || !m_instrument)
         return false;
@@ -241,7 +241,7 @@ bool Item::CreateChangePosition(zqdChangePos& record, bool close) const
 
 void Item::SendPosition(unsigned message, bool close) const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     accounts::Item* account = module ? module->ActiveAccount() : nullptr;
     ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
     zqdChangePos record;
@@ -267,7 +267,7 @@ void Item::CloseDeal()
 
 void Item::ItemDoubleClick()
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     if (!module)
         return;
     if (!module->ActiveAccount()) {
@@ -280,7 +280,7 @@ void Item::ItemDoubleClick()
 
 void Item::ItemContextMenuClicked(int x, int y)
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     QWidget* window = module ? module->GetMainWindow() : nullptr;
     if (!window)
         return;

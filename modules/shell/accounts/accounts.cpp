@@ -6,6 +6,7 @@
 #include "framework/module/cmodule.h"
 #include "framework/proxies/idsmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "modules/shell/charts/graphframewidgetheadpart.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
@@ -208,9 +209,9 @@ bool Accounts::IsEnableAction() const
         return true;
     ShellContext* shell = ShellContext::Instance();
     QWidget* parent = shell ? shell->GetMainWindow() : nullptr;
-    QMessageBox box(QMessageBox::Information, shell ? shell->tr("ma0109") : QStringLiteral("ma0109"),
-        shell ? shell->tr("Main0002") : QStringLiteral("Main0002"), QMessageBox::Ok, parent);
-    box.exec();
+    Gui::DialogPresenter::ExecOwned(
+        new QMessageBox(QMessageBox::Information, shell ? shell->tr("ma0109") : QStringLiteral("ma0109"),
+            shell ? shell->tr("Main0002") : QStringLiteral("Main0002"), QMessageBox::Ok, parent));
     return false;
 }
 

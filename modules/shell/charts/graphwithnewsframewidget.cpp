@@ -111,14 +111,19 @@ void GraphWithNewsFrameWidget::RemoveInstrument(const Common::CommonInstrument* 
         m_frame->RemoveInstrument(instrument);
 }
 
+// A desk restores the chart's switch before the level that offers the panel: the switch left on
+// brings the panel once the level allows it.
 void GraphWithNewsFrameWidget::GlobalLevelChanged(int, int)
 {
     if (!LevelAllows(kNewsProperty))
         RemoveNewsViewer();
+    else if (m_newsWanted && !m_newsViewer)
+        ShowNews(true);
 }
 
 bool GraphWithNewsFrameWidget::ShowNews(bool show)
 {
+    m_newsWanted = show;
     if (!LevelAllows(kNewsProperty))
         return false;
     if (!show) {

@@ -62,6 +62,8 @@ private:
     void* m_newsViewerHandle;
     QtGraphFrameWidget* m_frame = nullptr;
     SimpleModuleWidget* m_newsViewer = nullptr;
+    // The chart's news-viewer switch as it was last told, also while the level refused it.
+    bool m_newsWanted = false;
     MainWindowSplitter* m_splitter = nullptr;
 };
 

@@ -79,10 +79,15 @@ void QtGraphFrameWidget::SetCurrentIndex(int index)
         module->GetAutoLevelSwitchManager().SetInstrumentIndex(index);
 }
 
+// A chart brought to the front from outside the instrument bar is announced as a button's is:
+// the news panel beside the frame follows it.
 void QtGraphFrameWidget::Activate(const QString& identifier)
 {
+    const int before = m_body->currentIndex();
     m_head->Activate(identifier);
     m_body->Activate(identifier);
+    if (m_body->currentIndex() != before)
+        emit currentChanged(m_body->currentIndex());
 }
 
 void QtGraphFrameWidget::SetFocusOnWidget(const coreNameInstrument& key) const

@@ -62,8 +62,8 @@ public:
     // The module's descriptor and the core's time offset, for the about page and the clock.
     virtual const MODULE_INFO& GetInfo() const = 0;
     virtual int GetDeltaTime() const = 0;
-    // The framework's module object, for the framework's helpers that take one (message
-    // clients, tips and highlight managers); the shell's own code asks this context instead.
+    // The framework's module object, for the framework's helpers that take one (the status
+    // bar's message list client); the shell's own code asks this context instead.
     virtual CModule* FrameworkModule() = 0;
 
     // The module's service objects (levels, properties, fonts, translations, instruments).

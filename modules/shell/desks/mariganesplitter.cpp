@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/qmlbaseformdialog.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/shell/desks/emptymariganewidget.h"
@@ -83,8 +84,7 @@ bool MariganeSplitter::ConfirmClose(MariganeWidget* frame)
     const QString caption = Gui::ControlHelper::GetInterfaceCaption(host->GetInterfaceHandle());
     auto* form = new Gui::QmlBaseFormDialog(GetModule()->tr("ma0004"), GetModule()->tr("ma0013").arg(caption),
         GetModule()->tr("ma0010"), GetModule()->tr("ma0011"));
-    Gui::ResizableQmlFormDialog dialog(this, form);
-    return dialog.exec() != 0;
+    return Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(this, form)).value_or(0) != 0;
 }
 
 void MariganeSplitter::DeleteMariganeWidget(MariganeWidget* frame)

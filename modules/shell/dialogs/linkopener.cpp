@@ -1,5 +1,6 @@
 #include "modules/shell/dialogs/linkopener.h"
 
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "modules/shell/dialogs/formmessage.h"
 #include "services/files/desktop.h"
@@ -17,8 +18,8 @@ bool OpenLinkOrTell(const QString& url, QWidget* parent)
     const QString text = QStringLiteral("No web browser could be started on this computer. To read the page, "
                                         "open this address in a browser:<br>%1")
                              .arg(url.toHtmlEscaped());
-    ResizableQmlFormDialog dialog(over, new FormMessage(text, QStringLiteral("No web browser")));
-    dialog.exec();
+    DialogPresenter::ExecOwned(
+        new ResizableQmlFormDialog(over, new FormMessage(text, QStringLiteral("No web browser"))));
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/tips/tipswindowclient.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/desks/serialize.h"
@@ -308,10 +309,16 @@ void MainWindow::SetWindowComponents(bool wasLoggedIn, bool isLoggedIn, bool, in
         return;
     HideTipWindows();
     m_messageManager.reset();
-    // The detached bar is not used again; a fresh one waits hidden for the next login.
+    // The detached bar goes; a fresh one waits hidden for the next login, showing the server
+    // links as they are (they stay up across a session).
+    MainWindowStatusBar* old = m_statusBar;
     setStatusBar(nullptr);
+    if (old)
+        old->deleteLater();
     m_statusBar = new MainWindowStatusBar(this);
     m_statusBar->hide();
+    for (const auto& link : m_links)
+        m_statusBar->SetConnectionStatus(link.second);
     RemoveExtraTabPages();
     m_shownHints.reset();
 }
@@ -400,9 +407,9 @@ void MainWindow::Save(CXMLWorkData& root)
 void MainWindow::LoadDesktopData()
 {
     int x = 0, y = 0, width = 0, height = 0;
-    int state = Qt::WindowNoState;
+    // A first start (no saved document) opens maximized, as a saved position without a state.
+    int state = Qt::WindowMaximized;
     serialize_user_data::Serialize document;
-    // Without a saved document the window opens in the normal state.
     const QString folder = LocalTempFolder();
     if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("maindesktop.xml")))
         && document.OpenMainDesktop(folder, serialize_user_data::Serialize::ReadOnly) && document.getRoot()) {
@@ -417,7 +424,7 @@ void MainWindow::LoadDesktopData()
         }
     }
     document.Close();
-    // Without a saved size the window opens centred on the primary screen at most of its room.
+    // Without a saved size the normal geometry is most of the primary screen, centred.
     QScreen* primary = QGuiApplication::primaryScreen();
     if ((width <= 0 || height <= 0) && primary) {
         const QRect room = primary->availableGeometry();
@@ -430,9 +437,23 @@ void MainWindow::LoadDesktopData()
     // A window is never restored minimized, nor where no screen shows it.
     if (state & Qt::WindowMinimized)
         state = (state & ~Qt::WindowMinimized) | Qt::WindowMaximized;
-    if (!QGuiApplication::screenAt(QPoint(x, y)) && primary) {
+    QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+    if (!screen && primary) {
+        screen = primary;
         x = primary->availableGeometry().left();
         y = primary->availableGeometry().top();
+    }
+    // The window fits the screen it opens on: a size the screen cannot hold opens maximized, any
+    // other lies wholly on it.
+    const QSize size = QSize(width, height).expandedTo(minimumSize());
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        if (size.width() > room.width() || size.height() > room.height()) {
+            state |= Qt::WindowMaximized;
+        } else {
+            x = std::clamp(x, room.left(), room.right() + 1 - size.width());
+            y = std::clamp(y, room.top(), room.bottom() + 1 - size.height());
+        }
     }
     move(x, y);
     resize(width, height);
@@ -477,8 +498,7 @@ bool MainWindow::NeedShowExitRequestRegistration() const
 
 bool MainWindow::RunDialog(BaseQmlForm* form)
 {
-    QmlFormDialog dialog(this, form);
-    return dialog.exec() == QDialog::Accepted;
+    return DialogPresenter::ExecOwned(new QmlFormDialog(this, form)) == QDialog::Accepted;
 }
 
 bool MainWindow::ShowExitRequestRegistration()
@@ -709,6 +729,8 @@ bool MainWindow::ShowNewsOnChart(bool show)
 
 bool MainWindow::SetConnectionStatus(const mwiConnectionStatus* status)
 {
+    if (status)
+        m_links[status->component] = *status;
     return status && m_statusBar && m_statusBar->SetConnectionStatus(*status);
 }
 

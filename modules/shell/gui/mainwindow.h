@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CXMLWorkData;
@@ -179,6 +180,8 @@ private:
     AcademyTabPage* m_academyPage = nullptr;
     TerminalsTabPage* m_terminalsPage = nullptr;
     MainWindowStatusBar* m_statusBar = nullptr;
+    // The last record of each server link: a status bar made anew shows the links as they are.
+    std::map<int32_t, mwiConnectionStatus> m_links;
     // Only while logged in.
     std::unique_ptr<MainGui::MessageManager> m_messageManager;
     std::shared_ptr<Levels::ProcessChecker> m_levelChecker;

@@ -79,7 +79,7 @@ void FormAuthorization::ConnectToIDS()
     if (!IsConnected() && !g_noServiceLogged) {
         g_noServiceLogged = true;
         LogHelper::ShowLogInfo(
-            LogTypeInfo, LogLevel3, QStringLiteral("No login service: the dealing module is missing"));
+            LogTypeInfo, LogLevel3, QStringLiteral("No login service: no dealing module answers for it"));
     }
 }
 

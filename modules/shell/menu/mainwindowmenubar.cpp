@@ -1,5 +1,6 @@
 #include "modules/shell/menu/mainwindowmenubar.h"
 
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/factories/stylesfactory.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/widgets/styledwidget.h"
@@ -211,8 +212,7 @@ void MainWindowMenuBar::OnShowHelp()
 
 void MainWindowMenuBar::OnAboutPlatform()
 {
-    Gui::ResizableQmlFormDialog dialog(m_window, new Gui::FormAboutPlatform());
-    dialog.exec();
+    Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(m_window, new Gui::FormAboutPlatform()));
 }
 
 void MainWindowMenuBar::OnContactMailSupport()

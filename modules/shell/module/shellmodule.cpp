@@ -641,9 +641,9 @@ int ShellModule::NIUpdateNewsMain(ZQ_WPARAM, ZQ_LPARAM)
     return 1;
 }
 
-int ShellModule::SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2)
+// The proxy settings go out again whatever the manager answered.
+int ShellModule::OnPropertyContainerSet(int, const levels::PropertyContainer*)
 {
-    CModule::SetPropertyContainer(p1, p2);
     auto properties = MainProperties();
     if (!properties || m_gameMode)
         return 0;

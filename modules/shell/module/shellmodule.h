@@ -53,7 +53,7 @@ public:
 
     ModuleServices Services() override;
     int DoInitialize(bool first) override;
-    int SetPropertyContainer(ZQ_WPARAM p1, ZQ_LPARAM p2) override;
+    int OnPropertyContainerSet(int answer, const levels::PropertyContainer* previous) override;
     int OnStartModule() override;
     int OnCreateInterface(ZQ_WPARAM argc, ZQ_LPARAM argv) override;
     int OnStopModule() override;

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import ZqComponent 1.0
 
 // The About box: the product, the brand's contact text with its links, the loaded modules and
@@ -86,13 +87,23 @@ StandartBaseForm {
                     color: "#1a1a1a"
                     font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontMainVersionInformationLabel) : 12
                 }
+                // The table is wider than its area: the bar in the area's lower 15 pixels
+                // brings the other columns in.
                 Flickable {
+                    objectName: "moduleScroll"
                     width: 305
                     height: 223
                     clip: true
                     contentWidth: modules.width
                     contentHeight: modules.height
                     boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.horizontal: ScrollBar {
+                        objectName: "moduleScrollBar"
+                        policy: ScrollBar.AlwaysOn
+                    }
+                    ScrollBar.vertical: ScrollBar {
+                        policy: modules.height > 223 - 15 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
                     StandartTable {
                         id: modules
                         objectName: "modules"

@@ -224,6 +224,30 @@ Image {
                     font.bold: root.standardBold
                 }
             }
+
+            // Resting anywhere on the section shows every counted link.
+            MouseArea {
+                id: connectionHover
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+                onContainsMouseChanged: if (!containsMouse) statusBarModel.HideConnectionToolTip()
+                onPositionChanged: function(mouse) {
+                    if (!connectionTip.running)
+                        statusBarModel.HideConnectionToolTip()
+                    connectionTip.restart()
+                }
+            }
+            Timer {
+                id: connectionTip
+                interval: 700
+                onTriggered: {
+                    if (!connectionHover.containsMouse)
+                        return
+                    var p = connectionHover.mapToItem(null, connectionHover.mouseX, connectionHover.mouseY)
+                    statusBarModel.ShowConnectionToolTip(p.x, p.y)
+                }
+            }
         }
 
         StatusBarSeparator {}

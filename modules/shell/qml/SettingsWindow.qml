@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import ZqComponent 1.0
 
 // The settings window: five pages over the settings model's copies. The proxy page is the only
@@ -81,11 +82,13 @@ StandartBaseForm {
                         visible: form.currentRow === index
                         source: "qrc:/backgroundCurrentRowTable.png"
                     }
+                    // The current-row picture is the light one every table of the terminal
+                    // shares: its text stays dark.
                     Text {
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: translate ? translate.tr(modelData.key) : ""
-                        color: form.currentRow === index ? "white" : (parent.rowEnabled ? form.rowBlack : form.rowGray)
+                        color: parent.rowEnabled ? form.rowBlack : form.rowGray
                         font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontMainStandartLabel) : 12
                     }
                     MouseArea {
@@ -260,11 +263,38 @@ StandartBaseForm {
                     Row {
                         spacing: 11
                         enabled: playBox.checked
-                        MainTextInput {
+                        // Shown only: a path longer than the box keeps both its ends, the whole
+                        // of it in the tool tip.
+                        Item {
                             objectName: "soundFile"
                             width: 157
                             height: 23
-                            text: soundModel.soundFileName
+                            property string text: soundModel.soundFileName
+                            BorderImage {
+                                anchors.fill: parent
+                                border { left: 4; top: 4; right: 4; bottom: 4 }
+                                source: "qrc:/market_range_nofocus.png"
+                            }
+                            Text {
+                                objectName: "soundFileText"
+                                anchors.fill: parent
+                                anchors.leftMargin: 5
+                                anchors.rightMargin: 5
+                                verticalAlignment: Text.AlignVCenter
+                                text: parent.text
+                                elide: Text.ElideMiddle
+                                color: parent.enabled ? "#1a1a1a" : "#8a8a8a"
+                                font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontStandartTextInput) : 12
+                                font.family: fontModel ? fontModel.GetFamily(FontModel.FontStandartTextInput) : ""
+                            }
+                            MouseArea {
+                                id: soundFileHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                            }
+                            ToolTip.visible: soundFileHover.containsMouse && text.length > 0
+                            ToolTip.delay: 500
+                            ToolTip.text: text
                         }
                         Image {
                             objectName: "playSound"

@@ -5,6 +5,7 @@
 #include "framework/proxies/idsmodulewrapper.h"
 #include "gui/combo/qmlcombobox.h"
 #include "gui/combo/qmliconcombobox.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/qml/resizableqmlformdialog.h"
 #include "gui/quick/qmltypes.h"
@@ -119,8 +120,7 @@ void SettingsWindow::CloseWindow()
 void SettingsWindow::RemoveSavedLogins()
 {
     auto* question = new FormDialog(Tr("ma0004"), QString(), Tr("ma0871"), Tr("ma0010"), Tr("ma0011"));
-    ResizableQmlFormDialog dialog(this, question);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogPresenter::ExecOwned(new ResizableQmlFormDialog(this, question)) != QDialog::Accepted)
         return;
     IdsModuleWrapper().ZqDealingClearSavedLogins();
 }
@@ -135,8 +135,8 @@ void SettingsWindow::TestProxy(
     proxy.port = port.toInt(nullptr, 10);
     CopyText(proxy.user, user);
     CopyText(proxy.password, password);
-    ResizableQmlFormDialog dialog(this, new FormTestProxy(proxy, testTime.toInt(nullptr, 10)));
-    dialog.exec();
+    DialogPresenter::ExecOwned(
+        new ResizableQmlFormDialog(this, new FormTestProxy(proxy, testTime.toInt(nullptr, 10))));
     std::memset(static_cast<void*>(&proxy), 0, sizeof proxy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/folderrecords.h"
 #include "framework/levels/propertycontainer.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/gui/mainwindow.h"
 
@@ -91,12 +92,18 @@ void SoundModel::OnBrowse()
 {
     ShellContext* shell = ShellContext::Instance();
     QWidget* window = shell ? shell->GetMainWindow() : nullptr;
-    QFileDialog dialog(
+    auto* dialog = new QFileDialog(
         window, window ? window->windowTitle() : QString(), QFileInfo(GetSoundFileName()).absolutePath());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SetSoundFileName(dialog.selectedFiles().constFirst());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QString chosen;
+    const auto result = Gui::DialogPresenter::ExecOwned(dialog, [&chosen](QDialog& shown) {
+        const QStringList files = static_cast<QFileDialog&>(shown).selectedFiles();
+        if (!files.isEmpty())
+            chosen = files.constFirst();
+    });
+    if (result == QDialog::Accepted && !chosen.isEmpty())
+        SetSoundFileName(chosen);
 }
 
 } // namespace settings

@@ -4,6 +4,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/l10n/quorveldatetime.h"
 #include "framework/tips/tipswindowclient.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/models/fontmodel.h"
 #include "gui/models/qmlcursor.h"
 #include "gui/models/translatemodel.h"
@@ -95,14 +96,29 @@ bool QmlStatusBar::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QQuickWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
     QQuickItem* root = rootObject();
     QQuickItem* section = root ? root->findChild<QQuickItem*>(QStringLiteral("connectionWidget")) : nullptr;
     if (section && section->contains(section->mapFromScene(QPointF(help->pos()))))
-        QToolTip::showText(help->globalPos(), m_statusDescription, this);
+        ShowConnectionToolTip(help->pos().x(), help->pos().y());
     else
         QToolTip::hideText();
     return true;
+}
+
+void QmlStatusBar::ShowConnectionToolTip(qreal x, qreal y)
+{
+    QQuickItem* root = rootObject();
+    QQuickItem* section = root ? root->findChild<QQuickItem*>(QStringLiteral("connectionWidget")) : nullptr;
+    if (!section)
+        return;
+    const QRect area = section->mapRectToScene(QRectF(0, 0, section->width(), section->height())).toRect();
+    QToolTip::showText(mapToGlobal(QPointF(x, y).toPoint()), m_statusDescription, this, area);
+}
+
+void QmlStatusBar::HideConnectionToolTip()
+{
+    QToolTip::hideText();
 }
 
 void QmlStatusBar::UpdateTime()
@@ -179,7 +195,7 @@ void QmlStatusBar::setIsExistNewMessage(bool exist)
     emit isExistNewMessageChanged();
 }
 
-// The tips manager comes with the tips: until then there is none and the switch does nothing.
+// Before the module's start and after its stop there is no tips manager: the click does nothing.
 void QmlStatusBar::OnHintsClicked()
 {
     ShellContext* module = ShellContext::Instance();
@@ -192,10 +208,9 @@ void QmlStatusBar::OnHintsClicked()
         return;
     }
     if (module->IsGameMode()) {
-        ResizableQmlFormDialog dialog(module->GetMainWindow(),
-            new FormMessage(
-                module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"), module->ChatSupportLink()));
-        dialog.exec();
+        DialogPresenter::ExecOwned(new ResizableQmlFormDialog(module->GetMainWindow(),
+            new FormMessage(module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"),
+                module->ChatSupportLink())));
         return;
     }
     if (auto client = module->GetTipsWndClient().lock())

@@ -68,6 +68,11 @@ public:
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     // One tick of the clocks.
     void UpdateTime();
+    // The connection section's tool tip at a point of the form, or away: a widget tool tip, as
+    // the view is too low to hold one. The form asks when the mouse rests on the section, also
+    // while another window of the program (a tip, a pop-up) is the active one.
+    Q_INVOKABLE void ShowConnectionToolTip(qreal x, qreal y);
+    Q_INVOKABLE void HideConnectionToolTip();
 
 public slots:
     void setHintStatus(HintStatus status);
@@ -100,7 +105,7 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
-    // The connection section's tooltip is a widget tooltip: the view is too low to hold one.
+    // The tool tip Qt asks for while this window is the active one.
     bool event(QEvent* event) override;
 
 private:

@@ -119,6 +119,8 @@ private slots:
         QStringList rows;
         QString version, title, company, warranty, contact;
         bool closed = false;
+        qreal barSize = 1;
+        qreal shownRight = 0;
         QTimer::singleShot(0, [&] {
             QQuickWidget* form = nullptr;
             for (int i = 0; i < 300 && !form; ++i) {
@@ -150,6 +152,19 @@ private slots:
                 QTest::mouseClick(
                     form, Qt::LeftButton, {}, QPointF(link.left() + x, link.top() + 6).toPoint());
             QCOMPARE(text->property("text").toString(), contact);
+            // The module table is wider than its area: its bar drags the third column in whole.
+            QQuickItem* scroll = ShellTest::FindItem(root, QStringLiteral("moduleScroll"));
+            QQuickItem* bar = ShellTest::FindItem(root, QStringLiteral("moduleScrollBar"));
+            if (scroll && bar && bar->isVisible()) {
+                barSize = bar->property("size").toReal();
+                const QPoint from = bar->mapToScene(QPointF(8, bar->height() / 2)).toPoint();
+                const QPoint to = from + QPoint(int(scroll->width()), 0);
+                QTest::mousePress(form, Qt::LeftButton, {}, from);
+                for (int step = 1; step <= 10; ++step)
+                    QTest::mouseMove(form, from + (to - from) * step / 10);
+                QTest::mouseRelease(form, Qt::LeftButton, {}, to);
+                shownRight = scroll->property("contentX").toReal() + scroll->width();
+            }
             QTest::keyClick(form, Qt::Key_Escape);
             closed = true;
         });
@@ -172,6 +187,9 @@ private slots:
         // Every run of blanks shows at its full width; a lone non-breaking blank is a blank.
         QVERIFY2(contact.startsWith(QLatin1String("Call&nbsp;&nbsp;&nbsp;us now: ")), qPrintable(contact));
         QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("https://brand.example/contact")) });
+        QVERIFY2(barSize < 1, qPrintable(QString::number(barSize)));
+        // Name, version and build: 210 + 80 + 80.
+        QVERIFY2(shownRight >= 370, qPrintable(QString::number(shownRight)));
     }
 };
 

@@ -467,10 +467,11 @@ private slots:
         QVERIFY(!host.ShowNews(true));
         QVERIFY(!host.GetNewsViewer());
 
-        SetLevel(2);
+        // The switch the level refused brings the viewer once the level offers it.
         m_core.clear();
-        QVERIFY(host.ShowNews(true));
+        SetLevel(2);
         QVERIFY(host.GetNewsViewer());
+        QVERIFY(host.ShowNews(true));
         QCOMPARE(Count(ZQ_WINDOW_COMPONENT_CREATE, m_viewer), 1);
         std::vector<ZqTest::FakeCore::Message> news = m_core.take(ZQ_WINDOW_COMPONENT_SHOW_GRAPH_NEWS);
         QCOMPARE(int(news.size()), 1);
@@ -498,11 +499,16 @@ private slots:
         QCOMPARE(m_core.take(ZQ_WINDOW_COMPONENT_TAKE_FOCUS).front().p1,
             reinterpret_cast<ZQ_WPARAM>(page->GetComponent()));
 
-        // Level 1 drops the viewer; level 2 again does not bring it back.
+        // Level 1 drops the viewer and level 2 brings it back while the switch stays on; turned
+        // off meanwhile, it stays away.
         m_core.clear();
         SetLevel(1);
         QVERIFY(!host.GetNewsViewer());
         QCOMPARE(Count(ZQ_WINDOW_COMPONENT_DELETE, m_viewer), 1);
+        SetLevel(2);
+        QVERIFY(host.GetNewsViewer());
+        SetLevel(1);
+        QVERIFY(!host.ShowNews(false));
         SetLevel(2);
         QVERIFY(!host.GetNewsViewer());
         QVERIFY(host.ShowNews(true));
@@ -515,8 +521,10 @@ private slots:
         SetLevel(2);
         Gui::GraphWithNewsFrameWidget host(m_chart);
         host.show();
-        // The module-wide counter allows three automatic sizings of hosts wider than 640.
+        // The module-wide counter allows three automatic sizings of hosts wider than 640; the
+        // tests before may have used some.
         int sizings = Gui::GraphWithNewsFrameWidget::AutomaticSizings();
+        const int start = sizings;
         for (int width : { 600, 640, 700, 800, 900, 1000 }) {
             host.resize(width, 300);
             QCOMPARE(host.width(), width);
@@ -524,7 +532,7 @@ private slots:
             QCOMPARE(Gui::GraphWithNewsFrameWidget::AutomaticSizings(), sizings + (automatic ? 1 : 0));
             sizings = Gui::GraphWithNewsFrameWidget::AutomaticSizings();
         }
-        QCOMPARE(sizings, 3);
+        QCOMPARE(sizings, std::max(start, 3));
         struct Step
         {
             int width;
@@ -533,7 +541,8 @@ private slots:
             int viewerWidth;
         };
         // A viewer being added sizes the splitter whatever the counter; resizes no longer do.
-        for (const Step& step : { Step { 900, true, 4, 238 }, Step { 1200, false, 4, -1 } }) {
+        for (const Step& step :
+            { Step { 900, true, sizings + 1, 238 }, Step { 1200, false, sizings + 1, -1 } }) {
             host.resize(step.width, 300);
             if (step.showNews)
                 QVERIFY(host.ShowNews(true));

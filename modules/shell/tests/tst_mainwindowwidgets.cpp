@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -153,6 +154,17 @@ void tst_MainWindowWidgets::cornerClicks()
     QVERIFY(button->icon().isNull());
     QCOMPARE(button->toolTip(), QStringLiteral("Expand"));
     QCOMPARE(button->size(), QSize(28, 26));
+    // The button shows its glyph in either state: the unchecked one in its pictures, the checked
+    // one as its icon.
+    const auto glyphPixels = [button] {
+        const QImage image = button->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += QColor(image.pixel(x, y)).lightness() < 160;
+        return dark;
+    };
+    QVERIFY(glyphPixels() > 20);
     const struct
     {
         bool checked;
@@ -166,6 +178,7 @@ void tst_MainWindowWidgets::cornerClicks()
             step.checked ? QPixmap(QStringLiteral(":/MinimizeButtonIcon.png")).size() : QSize(0, 0));
         QCOMPARE(button->toolTip(), QString::fromLatin1(step.tip));
         QCOMPARE(pressed.takeFirst().at(0).toBool(), step.checked);
+        QVERIFY(glyphPixels() > 20);
     }
 }
 

@@ -21,17 +21,34 @@
 #include "testsupport/fakecore.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 ZQ_DECLARE_MODULE(ShellModule)
 
 namespace {
+
+// The contrast ratio of two colours as the accessibility guidelines count it.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -196,6 +213,37 @@ private slots:
         QCOMPARE(Item("saveAndClose")->property("text").toString(), QStringLiteral("Save and Close"));
         QCOMPARE(
             Item("closeWithoutSaving")->property("text").toString(), QStringLiteral("Close without saving"));
+    }
+
+    // Texts fit their boxes and read on them: the current page's name on the shared current-row
+    // picture, a sound file's path longer than its box with both its ends.
+    void textsFitTheirBoxes()
+    {
+        LogIn();
+        Open();
+        Click(Item("row_lookAndSoundSettings"));
+        QVERIFY(Shows("lookAndSoundSettings"));
+        QColor ink;
+        for (QQuickItem* child : Item("row_lookAndSoundSettings")->childItems())
+            if (child->property("text").isValid())
+                ink = child->property("color").value<QColor>();
+        const QImage picture = QImage(QStringLiteral(":/backgroundCurrentRowTable.png"))
+                                   .convertToFormat(QImage::Format_ARGB32)
+                                   .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(!picture.isNull());
+        const double contrast = Contrast(ink, QColor(picture.pixel(0, 0)));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+
+        QObject* sounds
+            = QQmlEngine::contextForObject(Root())->contextProperty("soundModel").value<QObject*>();
+        QVERIFY(sounds);
+        const QString path = QStringLiteral("/opt/solvane/terminal/Resources/snd/startVantor.wav");
+        QVERIFY(QMetaObject::invokeMethod(sounds, "SetSoundFileName", Q_ARG(QString, path)));
+        QCOMPARE(Item("soundFile")->property("text").toString(), path);
+        QQuickItem* shown = Item("soundFileText");
+        QVERIFY(shown->property("truncated").toBool());
+        QVERIFY(shown->property("contentWidth").toReal() <= shown->width());
+        QCOMPARE(shown->property("elide").toInt(), int(Qt::ElideMiddle));
     }
 
     // Unticking "Remember login" clears the password switch and closes its box; ticking it again

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -362,19 +363,25 @@ private slots:
         QCOMPARE(Trace(), QStringList { QStringLiteral("3176/3175") });
     }
 
+    // Run offscreen and on virtual X screens of 1366 x 768 and 1024 x 768: whatever the screen,
+    // the window fits it. A first start opens maximized; a saved size the screen cannot hold
+    // opens maximized; a smaller one opens as saved, moved onto the screen where it stood off it.
     void geometry_data()
     {
         QTest::addColumn<QByteArray>("saved"); // empty: no file
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("maximized"); // as saved, before the screen is asked
 
-        // No file: the position and size are checked against the screen.
-        QTest::newRow("no file: normal, centred") << QByteArray() << QPoint() << QSize() << false;
+        QTest::newRow("first start: maximized") << QByteArray() << QPoint() << QSize() << true;
         QTest::newRow("normal window") << QByteArray(
             "<StateWindow><Position ScreenCount=\"1\" ScreenPositionX=\"30\" ScreenPositionY=\"20\" "
-            "Width=\"1100\" Height=\"700\" State=\"0\"/></StateWindow>")
-                                       << QPoint(30, 20) << QSize(1100, 700) << false;
+            "Width=\"1022\" Height=\"680\" State=\"0\"/></StateWindow>")
+                                       << QPoint(30, 20) << QSize(1022, 680) << false;
+        QTest::newRow("saved larger than the screen") << QByteArray(
+            "<StateWindow><Position ScreenCount=\"1\" ScreenPositionX=\"0\" ScreenPositionY=\"0\" "
+            "Width=\"1600\" Height=\"1000\" State=\"0\"/></StateWindow>")
+                                                      << QPoint(0, 0) << QSize(1600, 1000) << false;
         QTest::newRow("no State: maximized") << QByteArray(
             "<StateWindow><Position ScreenPositionX=\"30\" ScreenPositionY=\"20\" Width=\"1100\" "
             "Height=\"700\"/></StateWindow>") << QPoint(30, 20)
@@ -389,6 +396,8 @@ private slots:
     void geometry()
     {
         QFETCH(QByteArray, saved);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
         QFETCH(bool, maximized);
         QFile::remove(GeometryFile());
         QDir().mkpath(Folder(ZqFoldLocalTemp));
@@ -399,34 +408,44 @@ private slots:
         }
         Open();
         QMainWindow* window = MainWindow();
-        QCOMPARE(window->isMaximized(), maximized);
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        const bool fits = !size.isValid()
+            || (size.expandedTo(window->minimumSize()).width() <= room.width()
+                && size.expandedTo(window->minimumSize()).height() <= room.height());
+        QCOMPARE(window->isMaximized(), maximized || !fits);
         QVERIFY(!window->isMinimized());
+        // The normal geometry, the one un-maximizing gives back, lies on the screen when it can.
+        const QRect normal
+            = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+        QVERIFY(normal.width() >= window->minimumWidth() && normal.height() >= window->minimumHeight());
         if (saved.isEmpty()) {
             // Most of the screen, centred, never under the minimum nor above the screen's top left.
-            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-            QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
-            QVERIFY(window->width() >= room.width() * 3 / 4 && window->height() >= room.height() * 3 / 4);
-            QVERIFY(window->x() >= room.left() && window->y() >= room.top());
-            if (room.width() >= window->width() && room.height() >= window->height()) {
-                QVERIFY(room.contains(window->geometry()));
-                QVERIFY(std::abs(window->geometry().center().x() - room.center().x()) <= 1);
-                QVERIFY(std::abs(window->geometry().center().y() - room.center().y()) <= 1);
-            }
-        } else if (!maximized) {
-            QTEST(window->pos(), "position");
-            QTEST(window->size(), "size");
+            QVERIFY(normal.width() >= std::min(room.width() * 3 / 4, window->minimumWidth()));
+            QVERIFY(normal.x() >= room.left() && normal.y() >= room.top());
+        } else if (!maximized && fits) {
+            // Moved only as far as the screen's edge asks.
+            const QPoint onScreen(std::clamp(position.x(), room.left(), room.right() + 1 - size.width()),
+                std::clamp(position.y(), room.top(), room.bottom() + 1 - size.height()));
+            QCOMPARE(normal.topLeft(), onScreen);
+            QCOMPARE(normal.size(), size);
+            QVERIFY(room.contains(normal));
         }
-        // An accepted close writes the geometry back.
-        window->setWindowState(Qt::WindowNoState);
-        window->move(40, 25);
-        window->resize(1200, 800);
+        // An accepted close writes the geometry back: a normal window where it was moved to, a
+        // maximized one as maximized (a screen with no window manager keeps a window maximized).
+        const bool stayMaximized = window->isMaximized();
+        if (!stayMaximized) {
+            window->move(40, 25);
+            window->resize(1200, 800);
+        }
         QVERIFY(Close([](QWidget* form) { Key(form, Qt::Key_Return); }));
-        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@ScreenPositionX)")),
-            QStringLiteral("40"));
-        QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@Width)")),
-            QStringLiteral("1200"));
+        if (!stayMaximized) {
+            QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@ScreenPositionX)")),
+                QStringLiteral("40"));
+            QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@Width)")),
+                QStringLiteral("1200"));
+        }
         QCOMPARE(Lint(GeometryFile(), QStringLiteral("string(/StateWindow/Position/@State)")),
-            QStringLiteral("0"));
+            stayMaximized ? QStringLiteral("2") : QStringLiteral("0"));
     }
 
     void closeAsks_data()

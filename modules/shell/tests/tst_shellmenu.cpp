@@ -8,7 +8,9 @@
 #include "api/dealingrecords.h"
 #include "api/gamemoderecords.h"
 #include "framework/module/moduleexports.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "modules/dealing/api/formrecords.h"
+#include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
 #include "modules/shell/dialogs/formmessage.h"
@@ -23,7 +25,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -422,6 +426,28 @@ private slots:
         QCOMPARE(shown, temporary);
         QCOMPARE(m_core.count(ZQDEALING_GET_COUNT_ACCOUNT, m_dealing), declined ? 0 : 1);
         QCOMPARE(m_core.count(ZQDEALING_CLOSE_ACCOUNT, m_dealing), declined ? 0 : 1);
+    }
+
+    // The About box runs through the dialog presenter over the main window; a box that goes
+    // under the wait (its window deleting it) is not touched again.
+    void aboutBoxRunsOwned()
+    {
+        LogIn(1);
+        bool about = false;
+        QWidget* parent = nullptr;
+        QPointer<QDialog> seen;
+        Gui::DialogPresenter::SetHook([&](QDialog& dialog) {
+            about = dialog.findChild<Gui::FormAboutPlatform*>() != nullptr;
+            parent = dialog.parentWidget();
+            seen = &dialog;
+            delete &dialog;
+            return int(QDialog::Rejected);
+        });
+        Click(QStringLiteral("About Solvane..."));
+        Gui::DialogPresenter::SetHook(nullptr);
+        QVERIFY(about);
+        QCOMPARE(parent, static_cast<QWidget*>(&Window()));
+        QVERIFY(seen.isNull());
     }
 };
 

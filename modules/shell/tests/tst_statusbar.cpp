@@ -17,8 +17,11 @@
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cstring>
@@ -231,6 +234,42 @@ private slots:
         SetLevel(1);
     }
 
+    // The mouse resting on the connection section shows every counted link in a tool tip.
+    void connectionToolTipOnHover()
+    {
+        ResetLinks();
+        SetLevel(2);
+        const QList<Link> links { { 0, 2, 0, "A" }, { 1, 2, 0, "B" }, { 2, 2, 0, "C" }, { 3, 2, 1, "D" },
+            { 4, 2, 1, "E" } };
+        for (const Link& link : links) {
+            const mwiConnectionStatus record = Record(link);
+            QCOMPARE(Send(MWI_SET_CONNECTION_STATUS, &record), 0);
+        }
+        Gui::MainWindow* window = Shell().GetMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Another window of the program is active, as a tip window or a pop-up may be.
+        QWidget other;
+        other.setGeometry(0, 0, 120, 80);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window->isActiveWindow());
+        QQuickItem* title = Item("connectionTitle");
+        QVERIFY(title);
+        const QPoint at = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        QTest::mouseMove(View(), at - QPoint(3, 0));
+        QTest::mouseMove(View(), at);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
+        QCOMPARE(QToolTip::text(), View()->statusDescription());
+        QVERIFY(QToolTip::text().endsWith(QLatin1String("News Server: E Connected")));
+        // Off the section the tip goes.
+        QQuickItem* messages = Item("messagesWidget");
+        QTest::mouseMove(View(), messages->mapToScene(QPointF(2, 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);
+        SetLevel(1);
+    }
+
     // A text that fills its field is read to the field's end.
     void fullTextField()
     {
@@ -374,6 +413,34 @@ private slots:
         QTRY_VERIFY(hints->width() > narrow);
         QCOMPARE(View()->width(), 1400);
         QCOMPARE(View()->height(), 26);
+    }
+
+    // A session closes while every server link stays up: the bar made for the next session shows
+    // them up at once, and the old bar goes (it followed the levels and said "not connected").
+    void aFreshBarShowsTheLinksAsTheyAre()
+    {
+        ResetLinks();
+        SetLevel(2);
+        const QList<Link> links { { 0, 2, 0, "A" }, { 1, 2, 0, "B" }, { 2, 2, 0, "C" }, { 3, 3, 1, "D" },
+            { 4, 2, 1, "E" } };
+        for (const Link& link : links) {
+            const mwiConnectionStatus record = Record(link);
+            QCOMPARE(Send(MWI_SET_CONNECTION_STATUS, &record), 0);
+        }
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        const QString description = View()->statusDescription();
+        QPointer<Gui::MainWindowStatusBar> old(Bar());
+        Shell().GetMainWindow()->SetWindowComponents(true, false, false, 0);
+        QVERIFY(Bar() != old.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        QCOMPARE(View()->statusIconSource(), QStringLiteral(":/connect.png"));
+        QCOMPARE(View()->statusDescription(), description);
+        // A level change on the way keeps it so.
+        SetLevel(3);
+        QCOMPARE(View()->statusTitle(), QStringLiteral("Connected to server"));
+        SetLevel(1);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/settings/csettingsio.h"
 #include "framework/levels/levelsmanager.h"
+#include "gui/dialogs/dialogpresenter.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/shell/context/shellcontext.h"
@@ -104,10 +105,9 @@ void MainWindowActionHandler::OnLevelSelected(int level)
     if (!module)
         return;
     if (module->IsGameMode()) {
-        QmlFormDialog dialog(m_window,
-            new FormMessage(
-                module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"), module->ChatSupportLink()));
-        dialog.exec();
+        Gui::DialogPresenter::ExecOwned(new QmlFormDialog(m_window,
+            new FormMessage(module->tr("ma0900"), module->tr("ma0901"), module->tr("ma0902"),
+                module->ChatSupportLink())));
         return;
     }
     const auto levels = module->GetProvider<levels::LevelsManager>();

@@ -92,7 +92,7 @@ bool CommonTransportClient::handShake(
 {
     if (!testOkRecive(line, length)) {
         log(1, 4, failure);
-        OnError();
+        Refused();
         return false;
     }
     setProtocolState(loginState);
@@ -160,7 +160,7 @@ bool CommonTransportClient::DisconnectLogged(const char* client)
 
 int CommonTransportClient::GetConnectionStatus() const
 {
-    return IsConnected() ? 2 : 0;
+    return IsSessionUp() ? 2 : 0;
 }
 
 int CommonTransportClient::getPercentLoad(const reportData* report) const

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-// The receive buffer of a server client: the bytes received and not yet taken as lines. In the
+// The receive buffer of a server client: the bytes received and still to be taken as lines. In the
 // bzip2 mode every byte given is first decompressed; at the end of the stream the buffer falls
 // back to plain and takes the bytes after the stream as they are. A stream longer than one
 // piece is unpacked on a thread of its own, a few pieces ahead of the lines taken out.

@@ -113,9 +113,11 @@ void HistoryClient::autoRizate(const char* line, unsigned length)
     // without data.
     if (testBADRecive(line, length)) {
         log(1, 4, QStringLiteral("Hist : HistoryClient::autoRizate - Bad"));
-        OnError();
+        Refused();
         return;
     }
+    SessionUp();
+    updateConnectionInfo();
     Write("OPT\r\nkeepalive=1200\r\n.\r\n");
     setProtocolState(ReceivingList);
     Write("LIST\r\n");
@@ -315,14 +317,14 @@ void HistoryClient::OnDisconnect()
 
 int HistoryClient::GetConnectionStatus() const
 {
-    if (IsConnected())
+    if (IsSessionUp())
         return 2;
     return m_jobs.IsEmpty() ? 3 : 0;
 }
 
 QString HistoryClient::GetConnectionStatusDescription() const
 {
-    if (IsConnected())
+    if (IsSessionUp())
         return QString::fromStdString(GetConnectedAddress());
     LinkModuleState* state = LinkModuleState::Instance();
     return state ? state->tr("Tra0059") : QStringLiteral("Tra0059");

@@ -92,11 +92,13 @@ void RealTimeClient::autoRizate(const char* line, unsigned length)
 {
     if (testBADRecive(line, length)) {
         log(1, 4, QStringLiteral("Rt - bad login or password !!!"));
-        OnError();
+        Refused();
         log(1, 4, QStringLiteral("Rt - bad login or password !!!"));
         return;
     }
     log(0, 2, QStringLiteral("Rt - authorization ok."));
+    SessionUp();
+    updateConnectionInfo();
     setProtocolState(ListRequested);
     Write("LIST\r\n");
     m_registry.setTypeForAll(NodeNotConfirmed);
@@ -417,7 +419,7 @@ void RealTimeClient::updateConnectionInfo()
 
 QString RealTimeClient::GetConnectionStatusDescription() const
 {
-    if (IsConnected())
+    if (IsSessionUp())
         return QString::fromStdString(GetConnectedAddress());
     LinkModuleState* state = LinkModuleState::Instance();
     return state ? state->tr("Tra0059") : QStringLiteral("Tra0059");

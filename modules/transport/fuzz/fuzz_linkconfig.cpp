@@ -2,16 +2,16 @@
 // login, the education switch, the derivation texts and the proxy test's servers. Every host
 // ends inside its field, and the login texts keep to their bound.
 #include "common/fuzz/fuzzinput.h"
+#include "common/fuzz/xercespool.h"
 #include "modules/transport/linkmodule/config/clinkconfig.h"
-
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstring>
 #include <memory>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    // The reader opens the file for each value it reads: seven parses an input.
+    ZqFuzz::XercesPool::Initialize();
     return 0;
 }
 

@@ -100,8 +100,10 @@ public:
         logTrace() = LogTrace();
         QFile::remove(tempFolder() + QStringLiteral("/trNode.dat"));
     }
-    // Delivers the work events posted so far, as the GUI thread's event loop would.
-    void deliver() { QCoreApplication::sendPostedEvents(&m_delivery, 0); }
+    // Delivers the work events posted so far, as the GUI thread's event loop would. Every
+    // receiver's at once: only such a pass lets the application drop the entries it sent, and
+    // a pass for one receiver would walk all the others' left behind by every earlier input.
+    void deliver() { QCoreApplication::sendPostedEvents(nullptr, 0); }
 
 private:
     LinkEnvironment()

@@ -247,6 +247,30 @@ private slots:
         QVERIFY(m_server->transcript.isEmpty());
     }
 
+    // A server that refuses every greeting is asked again each time after a longer wait, and
+    // the link shows itself as not connected all the while.
+    void refusalsInARowWaitLongerEachTime()
+    {
+        Connect(false);
+        m_server->greeting = "BAD\r\n";
+        QElapsedTimer clock;
+        clock.start();
+        m_client->StartClient();
+        bool shownConnected = false;
+        QVERIFY(ZqTest::PumpUntil(
+            *m_thread,
+            [&] {
+                shownConnected |= m_client->GetConnectionStatus() == 2;
+                return m_server->connections >= 4;
+            },
+            30000, [this] { m_server->step(); }));
+        // Waits of at least 0, 1 and 3 seconds after the first three refusals.
+        QVERIFY2(
+            clock.elapsed() >= 3000, qPrintable(QStringLiteral("four tries in %1 ms").arg(clock.elapsed())));
+        QVERIFY(!shownConnected);
+        QVERIFY(m_server->transcript.isEmpty());
+    }
+
     void badLoginFailsTheLink()
     {
         Connect(
@@ -260,6 +284,8 @@ private slots:
     {
         Connect();
         QVERIFY(Working());
+        // Logged in: the link shows itself connected.
+        QCOMPARE(m_client->GetConnectionStatus(), 2);
         QVERIFY(Settled(11));
         m_server->transcript.clear();
         const CORE_OBJECT_SYSTEM owner = Subscriber(4);

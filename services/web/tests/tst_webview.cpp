@@ -62,6 +62,7 @@ private:
         if (path == "/page")
             body = "<html><head><title>Page</title></head><body><h1>Statement</h1>"
                    "<a id='web' href='/other'>other</a> <a id='local' href='file:///etc/passwd'>local</a>"
+                   " <a id='command' href='command://Switch Level 3'>level</a>"
                    "</body></html>";
         else
             body = "<html><body>other</body></html>";
@@ -148,18 +149,29 @@ void tst_WebView::loadsAPageOnce()
     QCOMPARE(m_server.requested.count(QStringLiteral("/page")), 1);
 }
 
+// Every click reports the link's own text (a relative link made whole); web links come as
+// addresses too.
 void tst_WebView::clickedLinksAreReportedNotFollowed()
 {
     QSignalSpy clicked(m_web, &Common::QmlWebView::linkClicked);
+    QSignalSpy texts(m_web, &Common::QmlWebView::linkTextClicked);
     QSignalSpy started(m_web, &Common::QmlWebView::loadStarted);
     QMetaObject::invokeMethod(m_web->GetWebView(), "runJavaScript",
         Q_ARG(QString, QStringLiteral("document.getElementById('web').click()")));
     QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 10000);
     QCOMPARE(clicked.first().first().toUrl(), QUrl(m_server.Url("/other")));
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(texts.first().first().toString(), m_server.Url("/other"));
+    QMetaObject::invokeMethod(m_web->GetWebView(), "runJavaScript",
+        Q_ARG(QString, QStringLiteral("document.getElementById('command').click()")));
+    QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 2, 10000);
+    QCOMPARE(texts.last().first().toString(), QStringLiteral("command://Switch Level 3"));
     QMetaObject::invokeMethod(m_web->GetWebView(), "runJavaScript",
         Q_ARG(QString, QStringLiteral("document.getElementById('local').click()")));
-    QTest::qWait(500);
-    // The local file link is neither followed nor reported, and the page stays.
+    QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 3, 10000);
+    QCOMPARE(texts.last().first().toString(), QStringLiteral("file:///etc/passwd"));
+    // The local file link and the level link are neither followed nor reported as addresses,
+    // and the page stays.
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(started.count(), 0);
     QVERIFY(!m_server.requested.contains(QStringLiteral("/other")));
@@ -199,7 +211,7 @@ void tst_WebView::unreachablePageFails()
 void tst_WebView::unverifiedCertificateFails()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
-        QSKIP("openssl is not installed");
+        QFAIL("openssl is not installed");
     QTemporaryDir dir;
     const QString key = dir.filePath(QStringLiteral("key.pem"));
     const QString certificate = dir.filePath(QStringLiteral("cert.pem"));

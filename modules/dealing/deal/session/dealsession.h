@@ -78,7 +78,7 @@ public:
     // How a deal of `lots` (signed, in lots) relates to the open position.
     virtual WORK_DEAL_OPEARTION getTypeWorkOperation(
         const instruments::Item* instrument, double lots) const = 0;
-    // True when the instrument is missing, or no position is open on it and its minimum lot is
+    // True when there is no instrument, or no position is open on it and its minimum lot is
     // larger than the free margin allows.
     virtual bool IsAvailableFundsEnoughForMinLot(const instruments::Item* instrument) const = 0;
     virtual void SetDefaultLotMultiplier(long long multiplier) = 0;

@@ -50,10 +50,7 @@ FormCloseConfirmation::FormCloseConfirmation(CIdsObject* session, const CPositio
         QStringLiteral("profitLossValueTitle"), Text(result <= 0 ? "id0358" : "id0359"));
     const instruments::Item* instrument
         = session ? session->getInstrumentForId(confirmation.getInstrId()) : nullptr;
-    context->setContextProperty(QStringLiteral("closeConfirmOperation"),
-        instrument ? CreatePositionDescription(
-            instrument, CPositionNlf(confirmation), Text("id0352"), Text("id0353"), Text("id0355"))
-                   : QString());
+    context->setContextProperty(QStringLiteral("closeConfirmOperation"), OperationText(instrument, position));
     QString price = QStringLiteral(" ");
     if (instrument && deal)
         price = Common::GetDecimalValue(
@@ -77,6 +74,25 @@ FormCloseConfirmation::FormCloseConfirmation(CIdsObject* session, const CPositio
         session->playSound(result <= 0 ? 6 : 5);
     context->setContextProperty(QStringLiteral("conversionModel"), m_conversion);
     Init(QStringLiteral("qrc:/FormCloseConfirmation.qml"), QStringLiteral("closeConfirmationModel"));
+}
+
+QString FormCloseConfirmation::OperationText(
+    const instruments::Item* instrument, const CPositionNlf* position) const
+{
+    if (!instrument)
+        return QString();
+    const QString bought = Text("id0352");
+    const QString sold = Text("id0353");
+    const QString at = Text("id0355");
+    const CPositionNlf closing(m_confirmation);
+    if (!position || position->getLot() == 0)
+        return CreatePositionDescription(instrument, closing, bought, sold, at);
+    // The position in its own direction, then the close, which deals against it whichever sign the
+    // server gave the confirmation's lot.
+    const QString side = position->getLot() > 0 ? sold : bought;
+    return CreatePositionDescription(instrument, *position, bought, sold, at) + QStringLiteral(". ")
+        + Text("id0762") + QStringLiteral(": ")
+        + CreatePositionDescription(instrument, closing, side, side, at);
 }
 
 double FormCloseConfirmation::TotalResult() const

@@ -5,6 +5,9 @@
 #include "modules/dealing/protocol/cpositionnlf.h"
 
 class CIdsObject;
+namespace instruments {
+class Item;
+}
 namespace Deal {
 class Properties;
 }
@@ -37,6 +40,8 @@ public slots:
 private:
     // Payback + result - total commission.
     double TotalResult() const;
+    // The position's own direction and the close's.
+    QString OperationText(const instruments::Item* instrument, const CPositionNlf* position) const;
 
     Model::ConversionModel* m_conversion;
     CPositionNlf m_position;

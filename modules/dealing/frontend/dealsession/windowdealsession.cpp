@@ -307,7 +307,10 @@ void WindowDealSession::ShowDealDialog(const Properties& properties, const instr
 
 void WindowDealSession::CloseNotProcessedDealingForms()
 {
-    m_session->CloseFormDialogs();
+    // A request of another module closes only an idle trade form: a form whose deal is in flight
+    // stays to show its answer, and so do the confirmations and messages open beside it.
+    if (ids::SessionHost* host = m_session->GetHost())
+        host->CloseNotProcessedDealingForms(false);
 }
 
 void WindowDealSession::AddLonWaitpriceEvent()

@@ -33,7 +33,7 @@ public:
     bool Contains(const CPositionNlf& position) const;
     // A new last row unless the position is listed; `closeNow` acknowledges it at once.
     void UpdateExecutedOrders(const CPositionNlf& position, bool closeNow);
-    // Every row not acknowledged yet is, in list order.
+    // Every row the user has not acknowledged is, in list order.
     void ClosePositions();
     const ExecutedOrdersModelItem* Item(int row) const;
 

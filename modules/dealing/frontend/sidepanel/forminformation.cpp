@@ -109,6 +109,12 @@ void FormInformation::UpdateAccountInfo()
     m_context->setContextProperty(QStringLiteral("serviceLevelLinkUrlValue"), serviceLevel);
     if (!m_session)
         return;
+    // Each login brings the account's own settings: a saved change shows at once, and so do the
+    // account's settings read at the start.
+    CModule* module = GetModule();
+    if (const auto manager = module ? module->GetProvider<levels::PropertyManager>() : nullptr)
+        connect(manager.get(), &levels::PropertyManager::PropertyChanged, this,
+            &FormInformation::UpdateAccountInfo, Qt::UniqueConnection);
     const Property::Component* properties = m_session->GetComponentProperties();
     const bool shown = !properties || properties->GetShowNumAccount();
     m_context->setContextProperty(QStringLiteral("accountValue"),

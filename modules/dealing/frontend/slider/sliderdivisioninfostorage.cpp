@@ -33,7 +33,7 @@ SliderDivisionInfoStorage::SliderDivisionInfoStorage(const IdsModule::IdsInterfa
     if (!session)
         return;
     double margin = deal ? deal->GetMaxDealLotForAvailableMargin() : 0;
-    // No price yet gives no largest lot.
+    // Before the first price there is no largest lot.
     if (!std::isfinite(margin))
         margin = 0;
     const auto largest = static_cast<long long>(Common::RoundDouble(margin, 5));

@@ -76,7 +76,7 @@ private slots:
         QVERIFY2(received.contains("session 1"), qPrintable(log));
         QVERIFY2(received.contains("create 0"), qPrintable(log));
         QVERIFY2(received.contains("name Trading Platform"), qPrintable(log));
-        QVERIFY2(received.contains("texts 900/900"), qPrintable(log));
+        QVERIFY2(received.contains("texts 901/901"), qPrintable(log));
         QVERIFY(!received.contains(QStringLiteral("shell watchdog")));
         QCOMPARE(received.last(), QStringLiteral("shell 3005"));
 

@@ -74,7 +74,7 @@ QStringList ExpectedKeys()
                "1351-1354, 1361-1362, 1371-1379, 1401-1422, 1431-1437, 1451-1453, 1461-1465, 1471-1472")
         + runs("EX",
             "0001-0052, 0104-0146, 0148-0149, 0151-0205, 0207-0254, 0256-0280, 0282-0340, 0344-0410, "
-            "0412-0414, 0416, 0418-0471, 0473-0480, 0482-0483, 0486-0487, 0489-0513")
+            "0412-0414, 0416, 0418-0471, 0473-0480, 0482-0483, 0486-0487, 0489-0514")
         + runs("Tr", "0182-0185") + QStringList { "C0007Cancel", "C0071Warn", "C0049Ok" };
 }
 
@@ -182,7 +182,7 @@ void tst_DealingModule::registersBothInterfacesAndEveryText()
     QCOMPARE(Module()->GetComponentManager().GetInterface(), window);
 
     const std::vector<ZqTest::FakeCore::Message> texts = m_core.take(CORE_INSERT_TRANSLATE);
-    QCOMPARE(int(texts.size()), 900);
+    QCOMPARE(int(texts.size()), 901);
     QStringList keys;
     QMap<QString, QString> table;
     for (const auto& m : texts) {

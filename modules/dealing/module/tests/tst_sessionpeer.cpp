@@ -1659,6 +1659,16 @@ void tst_SessionPeer::formDialogKeepsAFormAtWork()
     bool busy = false;
     QCOMPARE(::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_IS_BUSY, P(Session()), P(&busy)), 0);
     QVERIFY(busy);
+    // A request of another module (16051) closes no form at work and no other dialog of the
+    // window, a confirmation's or a message's.
+    QDialog beside(m_window->GetDialogsParent());
+    beside.show();
+    QVERIFY(m_window->GetDealSession());
+    m_window->GetDealSession()->CloseNotProcessedDealingForms();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->GetForm(), second);
+    QVERIFY(beside.isVisible());
+    beside.hide();
     // Closing idle forms leaves one at work, and forms of other classes.
     m_window->CloseNotProcessedDealingForms(true);
     QVERIFY(dialog);

@@ -55,6 +55,7 @@ private slots:
     void beforeLoginNothingIsSent();
     void eventRecordsCarryTheirFields();
     void quotesMoveProfitAndCrossOrders();
+    void listedPositionsAreValuedAtOnce();
     void queriesAndSorting();
 };
 
@@ -246,6 +247,29 @@ void tst_PositionEvents::quotesMoveProfitAndCrossOrders()
     QCOMPARE(value, 100000 * 1.2355);
     list.ChangeQuote(jpy);
     QCOMPARE(emitter->codes(), QStringLiteral("16010:5"));
+}
+
+// A position the server lists counts in the account's result at the last quote of its
+// instrument, without waiting for the next one.
+void tst_PositionEvents::listedPositionsAreValuedAtOnce()
+{
+    Session session;
+    CListPositionNlf list;
+    list.SetIdsHandle(&session, nullptr, &session);
+    quote(session.getInstrumentForId(1), 1.2355);
+    const QByteArray first = positions(QStringLiteral("1:100000:12345:4"));
+    list.fillArrayLeverage(first.constData(), int(first.size()));
+    list.setInstrument(session.list());
+    QCOMPARE(list.beginData()->GetProfit(), 100.0);
+    QCOMPARE(list.GetProfit(), 100.0);
+    // A new deal's list: the known position keeps its value, the new one is valued too.
+    quote(session.getInstrumentForId(2), 102.5);
+    const QByteArray second = positions(QStringLiteral("1:100000:12345:4 2:-100000:10240:2"));
+    list.fillArrayLeverage(second.constData(), int(second.size()));
+    list.setInstrument(session.list());
+    QCOMPARE(list.getCount(), 2);
+    QVERIFY(list.beginData()[1].GetProfit() != 0);
+    QCOMPARE(list.GetProfit(), 100.0 + list.beginData()[1].GetProfit());
 }
 
 void tst_PositionEvents::queriesAndSorting()

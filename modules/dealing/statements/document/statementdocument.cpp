@@ -4,8 +4,6 @@
 #include "modules/dealing/statements/data/creportdata.h"
 #include "modules/dealing/statements/document/reportstyles.h"
 
-#include <QRegularExpression>
-
 namespace Report {
 
 QString MakeStatementDocument(const CIdsObject& session, const CReportData& data, ReportType type)
@@ -23,26 +21,13 @@ QString MakeStatementDocument(const CIdsObject& session, const CReportData& data
 
 QString GuardServerStatement(const QString& html)
 {
+    // The first bytes of the file, before anything the server sent: a browser reads the policy
+    // before the page's own text can open a script or name another host, however that text is
+    // written (a head inside a comment or an attribute, a script before the head).
     static const QString policy = QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" "
                                                  "content=\"default-src 'none'; style-src 'unsafe-inline'; "
-                                                 "img-src data:\">");
-    QString out = html;
-    const QRegularExpression head(
-        QStringLiteral("<head(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = head.match(out);
-    if (found.hasMatch()) {
-        out.insert(found.capturedEnd(), policy);
-        return out;
-    }
-    const QRegularExpression root(
-        QStringLiteral("<html(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch rootFound = root.match(out);
-    const QString block = QStringLiteral("<head>") + policy + QStringLiteral("</head>");
-    if (rootFound.hasMatch())
-        out.insert(rootFound.capturedEnd(), block);
-    else
-        out.prepend(block);
-    return out;
+                                                 "img-src data:; form-action 'none'; base-uri 'none'\">");
+    return policy + html;
 }
 
 } // namespace Report

@@ -14,8 +14,8 @@ namespace Report {
 // purpose but showing.
 QString MakeStatementDocument(const CIdsObject& session, const CReportData& data, ReportType type);
 
-// A statement the server wrote, with a policy in its head that allows no script and no
-// remote load, since it opens in the user's browser.
+// A statement the server wrote, for a file a browser opens: a policy that allows no script and
+// no remote load goes first, before any byte of the statement.
 QString GuardServerStatement(const QString& html);
 
 } // namespace Report

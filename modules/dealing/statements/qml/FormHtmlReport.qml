@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import ZqComponent 1.0
 
-// The statement the server wrote; it opens in the browser.
+// The statement the server wrote, which the viewer draws over the statement area.
 StandartBaseForm {
     id: form
 
@@ -24,9 +24,19 @@ StandartBaseForm {
         color: "#ededed"
 
         ReportFileLink {
+            id: fileLink
             y: 16
             x: 16
             width: parent.width - 32
+        }
+        Item {
+            objectName: "statementArea"
+            anchors.top: fileLink.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            x: 8
+            width: parent.width - 16
         }
     }
 }

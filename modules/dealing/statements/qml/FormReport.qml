@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import ZqComponent 1.0
 
-// The statement the terminal wrote: the account header; the statement opens in the browser.
+// The statement the terminal wrote: the account header, then the statement, which the dealing
+// window's view draws over the statement area.
 StandartBaseForm {
     id: form
 
@@ -79,10 +80,20 @@ StandartBaseForm {
             color: "#9e9e9e"
         }
         ReportFileLink {
+            id: fileLink
             anchors.top: line.bottom
             anchors.topMargin: 16
             x: 16
             width: parent.width - 32
+        }
+        Item {
+            objectName: "statementArea"
+            anchors.top: fileLink.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            x: 8
+            width: parent.width - 16
         }
     }
     Rectangle {

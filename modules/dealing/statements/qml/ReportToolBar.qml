@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import ZqComponent 1.0
 
-// The viewer's tool bar: print, save, export and the support chat, over a dark line.
+// The viewer's tool bar: print, save, export, the browser and the support chat, over a dark line.
 Item {
     id: toolBar
 
@@ -32,6 +32,7 @@ Item {
         onClicked: formReportModel.SaveHtmlReport()
     }
     IconTextButton {
+        id: exportButton
         objectName: "export"
         anchors.left: saveButton.right
         anchors.leftMargin: 3
@@ -40,6 +41,17 @@ Item {
         height: 24
         text: translate ? translate.tr("id0523") : "Export to Excel..."
         onClicked: formReportModel.ExcelExportReport()
+    }
+    IconTextButton {
+        objectName: "openInBrowser"
+        anchors.left: exportButton.right
+        anchors.leftMargin: 3
+        y: printButton.y
+        width: 160
+        height: 24
+        enabled: reportFile.length > 0
+        text: translate ? translate.tr("EX0514") : "Open in the browser"
+        onClicked: formReportModel.OpenReport()
     }
     IconTextButton {
         objectName: "support"

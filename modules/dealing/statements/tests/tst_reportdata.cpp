@@ -329,18 +329,18 @@ void tst_ReportData::statementGolden()
     }
     QCOMPARE(html, QString::fromUtf8(Fixture(golden)));
 
+    // The setup installs xmllint: a machine without it fails here rather than passing unchecked.
     const QString xmllint = Tool("xmllint");
-    if (!xmllint.isEmpty()) {
-        QProcess lint;
-        lint.start(xmllint, { "--html", "--noout", path });
-        QVERIFY(lint.waitForFinished(30000));
-        QCOMPARE(lint.readAllStandardError(), QByteArray());
-        QCOMPARE(lint.exitCode(), 0);
-    }
+    QVERIFY2(!xmllint.isEmpty(), "xmllint is not installed (package libxml2-utils)");
+    QProcess lint;
+    lint.start(xmllint, { "--html", "--noout", path });
+    QVERIFY(lint.waitForFinished(30000));
+    QCOMPARE(lint.readAllStandardError(), QByteArray());
+    QCOMPARE(lint.exitCode(), 0);
     // The texts and comments come back from the character references.
     const QString python = Tool("python3");
     if (python.isEmpty())
-        QSKIP("python3 is not installed");
+        QFAIL("python3 is not installed");
     QProcess unescape;
     unescape.start(python,
         { "-c",
@@ -390,15 +390,14 @@ void tst_ReportData::emptyStatements()
 
 void tst_ReportData::serverStatementGetsAPolicy()
 {
-    const QString policy = QStringLiteral("Content-Security-Policy");
-    const QString guarded = Report::GuardServerStatement(
-        QStringLiteral("<html><HEAD lang=\"x\"><title>t</title></HEAD></html>"));
-    QVERIFY(guarded.startsWith(QStringLiteral("<html><HEAD lang=\"x\"><meta http-equiv=\"") + policy));
-    QVERIFY(guarded.contains(QStringLiteral("default-src 'none'")));
-    QVERIFY(Report::GuardServerStatement(QStringLiteral("<html><body/></html>"))
-                .startsWith(QStringLiteral("<html><head><meta")));
-    QVERIFY(Report::GuardServerStatement(QStringLiteral("<p>bare</p>"))
-                .startsWith(QStringLiteral("<head><meta")));
+    // The policy comes first and the server's text follows unchanged, wherever its head is.
+    for (const QString& page : { QStringLiteral("<html><HEAD lang=\"x\"><title>t</title></HEAD></html>"),
+             QStringLiteral("<!-- <head> --><html><head></head></html>"), QStringLiteral("<p>bare</p>") }) {
+        const QString guarded = Report::GuardServerStatement(page);
+        QVERIFY(guarded.startsWith(QStringLiteral("<meta http-equiv=\"Content-Security-Policy\"")));
+        QVERIFY(guarded.contains(QStringLiteral("default-src 'none'")));
+        QVERIFY(guarded.endsWith(QStringLiteral("\">") + page));
+    }
 }
 
 void tst_ReportData::styleSheets()

@@ -13,6 +13,7 @@
 #include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
+#include "modules/dealing/statements/viewer/statementview.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/quickitems.h"
@@ -23,6 +24,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
@@ -108,7 +110,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void viewerWritesTheStatementForTheBrowser();
+    void viewerShowsTheStatementItself();
+    void noBrowserIsSaid();
+    void viewerClosesWithItsSession();
     void headerRowsByAccountType_data();
     void headerRowsByAccountType();
     void saveAppliesTheHtmlRule_data();
@@ -192,7 +196,7 @@ QList<int> tst_StatementForms::TradeTableKinds()
     return kinds;
 }
 
-void tst_StatementForms::viewerWritesTheStatementForTheBrowser()
+void tst_StatementForms::viewerShowsTheStatementItself()
 {
     auto session = NewSession();
     FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
@@ -212,7 +216,6 @@ void tst_StatementForms::viewerWritesTheStatementForTheBrowser()
     QFile written(file.filePath());
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), viewer->MakeReport(ReportShow).toUtf8());
-    QCOMPARE(m_browser->opened, QList<QUrl> { QUrl::fromLocalFile(file.filePath()) });
     QCOMPARE(Context(viewer, "reportTypeTitle").toString(), QStringLiteral("today, transaction time"));
     QCOMPARE(Context(viewer, "beginDateDeposit").toDouble(), 5000.0);
     QCOMPARE(Context(viewer, "endDateDeposit").toDouble(), 5123.45);
@@ -220,21 +223,84 @@ void tst_StatementForms::viewerWritesTheStatementForTheBrowser()
     QCOMPARE(Context(viewer, "eMailAccount").toString(), QStringLiteral("trader@example.com"));
     QCOMPARE(Context(viewer, "accountDescription").toString(), QStringLiteral("*****"));
 
-    // The file's link opens it again.
+    // The deal lines are in the window's own view, with the texts the document escaped; the
+    // browser is not started unasked.
+    Gui::StatementView* view = viewer->GetStatementView();
+    QVERIFY(view);
+    const QString text = view->toPlainText();
+    for (const char* line : { "Open <EUR> & co", "BUY", "SELL", "1.23456", "Deposit", "$5,505.75" })
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+    QVERIFY(m_browser->opened.isEmpty());
+
+    // Shown, the view covers the page's statement area under the header.
     windows.GetViewerDialog()->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+    QVERIFY(windows.GetViewerDialog()->minimumSize() == QSize(1024, 683));
+    QQuickItem* area = Find(viewer, "statementArea");
+    QVERIFY(area);
+    QTRY_COMPARE(
+        view->geometry(), area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect());
+    QVERIFY(view->isVisible() && view->height() > 200);
+    QQuickItem* header = Find(viewer, "header");
+    QVERIFY(view->y() >= header->mapRectToScene(QRectF(0, 0, header->width(), header->height())).bottom());
+    windows.GetViewerDialog()->resize(1300, 900);
+    QTRY_COMPARE(
+        view->geometry(), area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect());
+    QCOMPARE(view->width(), 1300 - 16);
+
+    // The tool bar's button and the file's link open the file in the browser.
+    Click(viewer, Find(viewer, "openInBrowser"));
+    QCOMPARE(m_browser->opened, QList<QUrl> { QUrl::fromLocalFile(file.filePath()) });
     QQuickItem* link = Find(viewer, "reportFile");
     QVERIFY(link && link->isVisible());
     Click(viewer, link);
     QCOMPARE(m_browser->opened.size(), 2);
     QCOMPARE(m_browser->opened.last(), m_browser->opened.first());
-    QVERIFY(windows.GetViewerDialog()->minimumSize() == QSize(1024, 683));
+    QVERIFY(m_dialogs.isEmpty());
 
     // Closed, the report window goes; the next statement opens a new one.
     QVERIFY(windows.GetViewerDialog()->close());
     QTRY_VERIFY(!windows.GetViewerDialog());
     windows.ShowReportMessage(0, "a", "b", "c");
     QVERIFY(windows.GetViewer());
+}
+
+// With no browser on the machine the button says so, with the file's address.
+void tst_StatementForms::noBrowserIsSaid()
+{
+    m_browser.reset();
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    for (const char* name : { "BROWSER", "DEFAULT_BROWSER" })
+        qunsetenv(name);
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "today", "transaction time", "16.12.2026 to 16.12.2026");
+    Gui::FormReport* viewer = windows.GetViewer();
+    windows.GetViewerDialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+    Click(viewer, Find(viewer, "openInBrowser"));
+    qputenv("PATH", path);
+    QCOMPARE(m_dialogs.size(), 1);
+    QVERIFY2(m_dialogs.first().contains(QLatin1String("No web browser could be started")),
+        qPrintable(m_dialogs.first()));
+    QVERIFY(m_dialogs.first().contains(QUrl::fromLocalFile(viewer->GetReportFile()).toString()));
+}
+
+// A stopped session takes its statement window with it.
+void tst_StatementForms::viewerClosesWithItsSession()
+{
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportMessage(0, "today", "transaction time", "16.12.2026 to 16.12.2026");
+    QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+    emit session->StopSession(CIdsObject::CloseBySession);
+    QTRY_VERIFY(!windows.GetViewerDialog());
 }
 
 void tst_StatementForms::headerRowsByAccountType_data()

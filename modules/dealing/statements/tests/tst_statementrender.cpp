@@ -1,19 +1,25 @@
 #include "api/coremessages.h"
+#include "common/settings/csettingsio.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
+#include "modules/dealing/statements/viewer/statementview.h"
 #include "testsupport/fakecore.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QEventLoop>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -67,6 +73,8 @@ private slots:
     void goldenStatementsRender_data();
     void goldenStatementsRender();
     void printGivesALandscapePage();
+    void serverStatementsReachNothing_data();
+    void serverStatementsReachNothing();
 
 private:
     ZqTest::FakeCore m_core;
@@ -163,6 +171,117 @@ void tst_StatementRender::printGivesALandscapePage()
     const double width = match.captured(3).toDouble() - match.captured(1).toDouble();
     const double height = match.captured(4).toDouble() - match.captured(2).toDouble();
     QVERIFY2(width > height, qPrintable(match.captured(0)));
+}
+
+void tst_StatementRender::serverStatementsReachNothing_data()
+{
+    // %1 is the tracker's address: another host as far as the page is concerned.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a head in a comment before the head")
+        << "<!-- <head> --><html><head><title>s</title></head><body><script>document.title='ran';"
+           "new Image().src='%1/a'</script><img src=\"%1/b\"><p>hostile one</p></body></html>"
+        << "hostile one";
+    QTest::newRow("a script before the head")
+        << "<script>document.title='ran';fetch('%1/c')</script><html><head><link rel=\"stylesheet\" "
+           "href=\"%1/d\"></head><body><p>hostile two</p></body></html>"
+        << "hostile two";
+    QTest::newRow("a head inside an attribute")
+        << "<html><body><div title=\"<head>\"><p>hostile three</p></div><script>document.title='ran';"
+           "new Image().src='%1/e'</script><img src=\"%1/f\"></body></html>"
+        << "hostile three";
+    QTest::newRow("plain") << "<html><head><style>p { color: #123456; }</style></head><body><p>plain "
+                              "statement</p></body></html>"
+                           << "plain statement";
+}
+
+// A statement the server wrote runs no script and reaches no other host, in the window's view and
+// in the file the browser is handed; the same page without the policy does reach the tracker.
+void tst_StatementRender::serverStatementsReachNothing()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, shown);
+    // The tracker answers every request at once with no content, and counts them.
+    QTcpServer tracker;
+    QVERIFY(tracker.listen(QHostAddress::LocalHost));
+    int hits = 0;
+    connect(&tracker, &QTcpServer::newConnection, &tracker, [&tracker, &hits] {
+        while (QTcpSocket* socket = tracker.nextPendingConnection()) {
+            ++hits;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    const QString html = page.arg(QStringLiteral("http://127.0.0.1:%1").arg(tracker.serverPort()));
+    const bool hostile = html.contains(QLatin1String("127.0.0.1"));
+    // A connection the kernel took already is counted too.
+    const auto reached = [&tracker, &hits] {
+        tracker.waitForNewConnection(0);
+        return hits > 0;
+    };
+
+    CReportData data;
+    const Common::CSettingsIO root(Common::CSettings::Create, QStringLiteral("File"));
+    data.GetHtmlFromXmlPacket(
+        root, QStringLiteral("<File><Report>") + html + QStringLiteral("</Report></File>"));
+    QCOMPARE(data.Report(), html);
+    auto session = NewSession();
+    BrowserSpy browser;
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportWindow(data);
+    Gui::FormReport* viewer = windows.GetViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+
+    // The window: the statement's text, not its script's; what it names stays unloaded.
+    Gui::StatementView* view = viewer->GetStatementView();
+    QVERIFY(view->isVisible());
+    const QString text = view->toPlainText();
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("document.title")), qPrintable(text));
+    for (const QUrl& url : view->RefusedLoads())
+        QVERIFY2(!url.isLocalFile(), qPrintable(url.toString()));
+    QVERIFY(!reached());
+    QVERIFY(browser.opened.isEmpty());
+
+    // The browser's file: the policy before any byte the server sent.
+    QFile file(viewer->GetReportFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith("<meta http-equiv=\"Content-Security-Policy\""), bytes.left(120).constData());
+    QVERIFY(bytes.endsWith(html.toUtf8()));
+    // As a system browser does, a page from a file may load from the network: only the policy
+    // stops it.
+    QWebEngineView browserView;
+    browserView.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    browserView.resize(800, 600);
+    browserView.show();
+    QSignalSpy loaded(&browserView, &QWebEngineView::loadFinished);
+    browserView.load(QUrl::fromLocalFile(file.fileName()));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
+    QVERIFY(loaded.at(0).at(0).toBool());
+    QVERIFY(Run(browserView, QStringLiteral("document.body.innerText")).toString().contains(shown));
+    QVERIFY(Run(browserView, QStringLiteral("document.title")).toString() != QLatin1String("ran"));
+    // Every load the page asked for was tried before it finished loading.
+    QVERIFY(!reached());
+    if (!hostile)
+        return;
+
+    // The same page as it came, without the policy: the tracker hears of it.
+    QFile bare(m_dir.filePath(QStringLiteral("bare.html")));
+    QVERIFY(bare.open(QIODevice::WriteOnly));
+    bare.write(html.toUtf8());
+    bare.close();
+    loaded.clear();
+    browserView.load(QUrl::fromLocalFile(bare.fileName()));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(reached(), 30000);
+    QCOMPARE(Run(browserView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
 }
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 #include "modules/dealing/statements/request/reportconverters.h"
 #include "modules/dealing/statements/request/reportrequest.h"
 #include "modules/dealing/statements/viewer/export.h"
+#include "modules/dealing/statements/viewer/statementview.h"
 #include "services/files/desktop.h"
 
 #include <QDesktopServices>
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -54,6 +56,7 @@ FormReport::FormReport(ids::CIdsBase* session)
     SetBackgroundColor(QStringLiteral("transparent"));
     setWindowModified(true);
     Init(QStringLiteral("qrc:/FormReport.qml"), QStringLiteral("formReportModel"));
+    FollowStatementArea();
     setStatus(Process);
 }
 
@@ -69,6 +72,7 @@ FormReport::FormReport(ids::CIdsBase* session, const CReportData& data)
     ConnectSession(SIGNAL(ServerRejectInstant(CReject)), SLOT(OnServerRejectInstant(CReject)));
     ConnectDataLink();
     Init(QStringLiteral("qrc:/FormHtmlReport.qml"), QStringLiteral("formReportModel"));
+    FollowStatementArea();
     FillHtmlReport(m_data);
     setStatus(Wait);
 }
@@ -89,7 +93,8 @@ void FormReport::FillReport(int, const QString& typeText, const QString& sortTex
 {
     SetMainReportInformation(typeText, sortText, timeText);
     setWindowTitle(Report::Text("id0501"));
-    ShowStatement(MakeReport(ReportShow));
+    const QString html = MakeReport(ReportShow);
+    ShowStatement(html, html);
     setStatus(Wait);
 }
 
@@ -97,7 +102,8 @@ void FormReport::FillHtmlReport(const CReportData& data)
 {
     // A reused viewer prints, saves and exports the statement it shows.
     m_data = data;
-    ShowStatement(Report::GuardServerStatement(data.Report()));
+    // The window's view runs nothing and loads nothing; the browser's file starts with the policy.
+    ShowStatement(data.Report(), Report::GuardServerStatement(data.Report()));
 }
 
 void FormReport::SetMainReportInformation(const QString& typeText, const QString& sortText, const QString&)
@@ -151,18 +157,51 @@ void FormReport::SetPrinterSetup(PrinterSetup setup)
     g_printerSetup = setup ? setup : &AskPrinter;
 }
 
-void FormReport::ShowStatement(const QString& html)
+void FormReport::FollowStatementArea()
 {
+    if (!m_view) {
+        m_view = new StatementView(this);
+        m_view->setObjectName(QStringLiteral("statementText"));
+    }
+    QQuickItem* root = rootObject();
+    QQuickItem* area = root ? root->findChild<QQuickItem*>(QStringLiteral("statementArea")) : nullptr;
+    if (!area) {
+        m_view->hide();
+        return;
+    }
+    // The area moves with the window and the header above it.
+    for (QQuickItem* item : { root, area }) {
+        connect(item, &QQuickItem::xChanged, this, &FormReport::PlaceStatementView);
+        connect(item, &QQuickItem::yChanged, this, &FormReport::PlaceStatementView);
+        connect(item, &QQuickItem::widthChanged, this, &FormReport::PlaceStatementView);
+        connect(item, &QQuickItem::heightChanged, this, &FormReport::PlaceStatementView);
+    }
+    PlaceStatementView();
+}
+
+void FormReport::PlaceStatementView()
+{
+    QQuickItem* root = rootObject();
+    QQuickItem* area = root ? root->findChild<QQuickItem*>(QStringLiteral("statementArea")) : nullptr;
+    if (!area || !m_view)
+        return;
+    m_view->setGeometry(area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect());
+    m_view->show();
+}
+
+void FormReport::ShowStatement(const QString& shown, const QString& file)
+{
+    if (m_view)
+        m_view->setHtml(shown);
     const QString folder = ReportsFolder();
     const QString path
         = folder + QLatin1Char('/') + excel::GenerateName(QStringLiteral("rep_"), QStringLiteral(".html"));
-    if (folder.isEmpty() || !excel::Export::SaveDataToFile(path, html)) {
+    if (folder.isEmpty() || !excel::Export::SaveDataToFile(path, file)) {
         ShowError(-127, Report::Text("EX0487"), QString());
         return;
     }
     m_reportFile = path;
     Context()->setContextProperty(QStringLiteral("reportFile"), path);
-    OpenReport();
 }
 
 void FormReport::OpenReport()
@@ -170,7 +209,12 @@ void FormReport::OpenReport()
     // Only the statement this viewer wrote into the reports folder.
     if (m_reportFile.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_reportFile));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_reportFile)))
+        return;
+    const QString text = QStringLiteral("No web browser could be started on this computer. To read the page, "
+                                        "open this address in a browser:<br>%1")
+                             .arg(QUrl::fromLocalFile(m_reportFile).toString().toHtmlEscaped());
+    ShowError(-127, text, QStringLiteral("No web browser"));
 }
 
 void FormReport::CloseForm()

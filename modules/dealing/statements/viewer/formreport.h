@@ -8,9 +8,12 @@ class QPrinter;
 
 namespace Gui {
 
-// The window of an account statement: the account header and a tool bar to print, save, export
-// and reach the support chat. The statement itself opens in the system browser: it is written
-// into the reports folder and opened from there, and the viewer can open it again.
+class StatementView;
+
+// The window of an account statement: the account header, a tool bar to print, save, export,
+// open the statement in the system browser and reach the support chat, and the statement itself
+// in the window's own view. The statement is also written into the reports folder, the file the
+// browser opens.
 class FormReport : public BaseProcessForm
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     QString GetIncentivesMoneyValue() const;
     // The statement file written last; empty before one.
     QString GetReportFile() const { return m_reportFile; }
+    // The view of the statement inside the window.
+    StatementView* GetStatementView() const { return m_view; }
 
     // The folder of the written statements.
     static QString ReportsFolder();
@@ -42,7 +47,7 @@ public slots:
     void SaveHtmlReport();
     void PrintHtmlReport();
     void OnlineSupportClicked();
-    // Opens the written statement again in the system browser.
+    // Opens the written statement in the system browser; where none starts, a notice says so.
     void OpenReport();
 
 protected slots:
@@ -61,8 +66,11 @@ private:
     void PrintRerportWithString(const QString& html);
     void SaveReportToFileWithString(const QString& html);
     void ExportExcelReportWithString(const QString& html);
-    // Writes the statement into the reports folder and opens it in the system browser.
-    void ShowStatement(const QString& html);
+    // Shows a statement in the window and writes the file for the browser.
+    void ShowStatement(const QString& shown, const QString& file);
+    // The view follows the page's statement area.
+    void FollowStatementArea();
+    void PlaceStatementView();
     // False if this form went under the wait (its message goes with it).
     bool ShowError(int code, const QString& text, const QString& title);
 
@@ -70,6 +78,7 @@ private:
     CReportData m_data;
     int m_processId = -1;
     QString m_reportFile;
+    StatementView* m_view = nullptr;
 };
 
 } // namespace Gui

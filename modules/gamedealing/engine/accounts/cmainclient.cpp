@@ -35,11 +35,6 @@ QString Text(const char* key)
     return worker ? worker->Text(key) : QString::fromLatin1(key);
 }
 
-bool Payback(const CPositionNlf& p)
-{
-    return (IsZero(p.Profit) && IsZero(p.FixedPL)) || !(p.Profit > p.FixedPL);
-}
-
 } // namespace
 
 CMainClient::CMainClient(const QString& login, const QString& password,
@@ -301,16 +296,20 @@ void CMainClient::DeletePosition(CPositionNlf& deal, ntPositionConfirmComm& conf
     CPositionNlf current;
     const bool existed = GetPosition(deal.InstrId, current);
     double profit = 0;
+    // The position list decides the payback at the close's own rate and names it in the
+    // confirmation; the account books that amount, so the money moves by what the trader is shown
+    // (the last quote's profit may lie on the other side of the fixed profit).
     m_record.Positions.DeletePosition(deal, profit, confirmation);
     CalcProfit(Common::RoundDouble(profit, 2));
     CPositionNlf closed(deal);
     closed.Comission = 0;
     m_journal.addOperation(0, report::ClosePosition, Text("DDM003"), closed, ArenaDealing::Now(), profit, 0.0,
         getDepo(), confirmation.result);
-    if (existed && Payback(current) && !IsZero(deal.Comission)) {
-        CalcProfit(Common::RoundDouble(deal.Comission, 2));
+    if (existed && !IsZero(confirmation.returnedCommission)) {
+        const double payback = confirmation.returnedCommission;
+        CalcProfit(Common::RoundDouble(payback, 2));
         m_journal.addOperation(0, report::CommissionPayback, Text("DDM004"), deal, ArenaDealing::Now(), 0.0,
-            -deal.Comission, getDepo(), 0.0);
+            -payback, getDepo(), 0.0);
     }
 }
 

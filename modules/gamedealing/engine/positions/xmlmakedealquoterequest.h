@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The XML deal and limit request as the request family reads it (each field 0 or false when the
-// attribute is missing).
+// attribute is absent).
 struct XmlMakeDealQuoteRequest
 {
     int32_t InstrumentId = 0;

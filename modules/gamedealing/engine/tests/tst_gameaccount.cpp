@@ -78,6 +78,8 @@ private slots:
     void marginChecks();
     void openChangeAndClose();
     void flatteningChangeCloses();
+    void closeBooksTheConfirmedPayback_data();
+    void closeBooksTheConfirmedPayback();
     void deposit();
     void quoteType_data();
     void quoteType();
@@ -367,6 +369,48 @@ void tst_GameAccount::flatteningChangeCloses()
     QCOMPARE(V(c.result), -500.0);
     QCOMPARE(Journal(*a).mid(2),
         QStringList({ "Close position -500.00 19100.00", "Commission payback 0.00 19500.00" }));
+}
+
+// The close's own rate decides the payback, whatever the last quote said: the money moves by the
+// confirmation's result and payback, and the journal books the same.
+void tst_GameAccount::closeBooksTheConfirmedPayback_data()
+{
+    QTest::addColumn<double>("lastQuote");
+    QTest::addColumn<int>("closeRate");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<double>("payback");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("in profit at the last quote, closed at a loss")
+        << 1.2010 << 11990 << -1000.0 << 400.0
+        << QStringList({ "Close position -1000.00 18600.00", "Commission payback 0.00 19000.00" });
+    QTest::newRow("at a loss at the last quote, closed in profit")
+        << 1.1990 << 12010 << 1000.0 << 0.0 << QStringList({ "Close position 1000.00 20600.00" });
+}
+
+void tst_GameAccount::closeBooksTheConfirmedPayback()
+{
+    QFETCH(double, lastQuote);
+    QFETCH(int, closeRate);
+    QFETCH(double, result);
+    QFETCH(double, payback);
+    QFETCH(QStringList, rows);
+
+    TestWorker worker;
+    main_client::CListMainclient accounts;
+    main_client::CMainClient* a = NewAccount(accounts, worker);
+    a->ChangeDepo(20000);
+    Open(*a, "1:100:12000");
+    worker.Feed(accounts, "EUR", lastQuote);
+    const double before = a->getDepo();
+    const size_t first = a->Journal().Rows().size();
+    CPositionNlf close(Deal(1, -100, closeRate));
+    ntPositionConfirmComm c;
+    a->DeletePosition(close, c);
+    QCOMPARE(V(c.result), result);
+    QCOMPARE(V(c.returnedCommission), payback);
+    QCOMPARE(a->getDepo() - before, result + payback);
+    QCOMPARE(Journal(*a, first), rows);
 }
 
 void tst_GameAccount::deposit()

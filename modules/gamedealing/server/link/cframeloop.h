@@ -7,7 +7,7 @@
 
 namespace Communication {
 
-// The frames of one connection's byte stream: bytes not yet taken wait for the next read, so
+// The frames of one connection's byte stream: bytes still to be taken wait for the next read, so
 // a frame, even its length, may be split anywhere.
 class CFrameLoop
 {

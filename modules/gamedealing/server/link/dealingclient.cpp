@@ -92,9 +92,15 @@ void DealingClient::FlushPosted()
         return;
     Write(reinterpret_cast<const char*>(posted.data()), int(posted.size()));
     if (m_outputLimit > 0 && GetOutBuffer().GetSize() > m_outputLimit) {
-        GetJobManager().OutLog(LogTypeError, LogLevel4, "A client reads too slowly: its link closes");
+        Report(ServerEventLog::ReaderTooSlow);
         Close();
     }
+}
+
+void DealingClient::ApplyLimits(const ServerLimits& limits)
+{
+    Server::ApplyLimits(limits);
+    m_outputLimit = limits.maxOutput;
 }
 
 void DealingClient::Drop()

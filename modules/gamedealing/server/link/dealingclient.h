@@ -46,8 +46,8 @@ public:
     void SetLoginAsked() { m_loginAsked = true; }
     // Networking thread: closes the link now.
     void Drop() override;
-    // Bytes left unsent beyond which the peer counts as gone and the link closes.
-    void SetOutputLimit(unsigned long limit) { m_outputLimit = limit; }
+    // Also the bytes left unsent beyond which the peer counts as gone and the link closes.
+    void ApplyLimits(const ServerLimits& limits) override;
     // Networking thread: the XML message this link is sending, empty between messages.
     std::shared_ptr<Packet::IdsXml>& XmlSlot() { return m_xml; }
 
@@ -70,6 +70,7 @@ private:
 class DealerClient : public DealingClient
 {
 public:
+    static constexpr const char* ServerName = "Dealing server's dealer link";
     using DealingClient::DealingClient;
     int getTypeServer() const override { return Dealer; }
 };
@@ -78,6 +79,7 @@ public:
 class RealClient : public DealingClient
 {
 public:
+    static constexpr const char* ServerName = "Dealing server's data link";
     using DealingClient::DealingClient;
     int getTypeServer() const override { return Data; }
 };

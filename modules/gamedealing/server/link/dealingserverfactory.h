@@ -1,7 +1,5 @@
 #pragma once
 
-#include "net/client/connectionroster.h"
-#include "net/client/joblogindeadline.h"
 #include "net/client/serverfactory.h"
 #include "net/client/serverlimits.h"
 #include "net/socket/socket.h"
@@ -17,9 +15,10 @@ class CMainWorker;
 namespace Communication {
 
 // Listens on one dealing port and serves each accepted connection with a Link (a DealingClient
-// of that port's kind). A port that cannot be opened is reported once per factory. At the cap
-// the oldest connection that has not logged in makes room; with none the new one is closed at
-// once, the protocol having no refusal before a login.
+// of that port's kind). A port that cannot be opened is reported once per factory. At the cap a
+// connection whose peer left, the oldest one that has not logged in or one silent past the idle
+// grace makes room; with none the new one is closed at once, the protocol having no refusal
+// before a login.
 template <class Link> class DealingServerFactory : public ServerFactory
 {
 public:
@@ -31,25 +30,19 @@ public:
         , m_sockets(sockets)
         , m_worker(worker)
         , m_busyPort(std::move(busyPort))
-        , m_limits(limits)
     {
+        SetLimits(limits);
+        SetServerName(Link::ServerName);
     }
-
-    // Working thread: connections alive.
-    int ConnectionCount() { return m_roster.Count(); }
 
     boost::intrusive_ptr<SocketSubject> OnAccept(std::unique_ptr<Socket> socket) override
     {
-        if (m_roster.Count() >= m_limits.maxConnections
-            && !m_roster.DropOldestUnauthenticated(m_limits.loginGrace))
+        if (!MakeRoom())
             return nullptr;
         try {
             boost::intrusive_ptr<Link> link(
                 new Link(GetJobManager(), m_sockets, std::move(socket), m_worker));
-            link->SetOutputLimit(m_limits.maxOutput);
-            link->Enrol(m_roster.Add(link.get()));
-            link->AddJob(
-                std::unique_ptr<Job>(new JobLoginDeadline(link.get(), m_limits.loginTimeout)), PriorityHigh);
+            Admit(*link);
             return link;
         } catch (const std::exception&) {
             return nullptr;
@@ -69,8 +62,6 @@ private:
     SocketManager& m_sockets;
     main_work::CMainWorker& m_worker;
     BusyPortReport m_busyPort;
-    ServerLimits m_limits;
-    ConnectionRoster m_roster;
     bool m_reported = false;
 };
 

@@ -94,24 +94,60 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
     const int count = m_input->getCount();
-    int& p = positions[0];
+    // The line's next index, kept here for the pass and put back before the resume point is taken.
+    int p = positions[0];
     // No shift leaves a finite average as it is (it adds a zero of its own sign): no division a bar.
     const bool unshifted = m_shiftY == 0 && !std::signbit(m_shiftY);
     const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
-    Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
+    Indicators::LineWriter line(m_line);
+    const auto shifted = [&](double average) {
+        return unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
+    };
+    int i = start;
+    // Drawn at its own bar, a simple or exponential average runs past its warm-up with its state
+    // in locals, the bars before the last in a row; the steps before and after are taken one by
+    // one below.
+    if (m_offset == 0 && averages.runs()) {
+        for (; i < count - 1; ++i) {
+            bool refused = false;
+            i = averages.run(
+                i, count - 1, work0,
+                [&](int, long long time, double average) {
+                    if (!line.Put(p, time, shifted(average)))
+                        return false;
+                    ++p;
+                    return true;
+                },
+                &refused);
+            if (refused) {
+                positions[0] = p;
+                return 1;
+            }
+            if (i >= count - 1)
+                break;
+            // A bar the run does not take: its step as below.
+            double average = 0;
+            if (averages.at(i, work0, &average) != 0)
+                continue;
+            const coreCalcDpa* bar = m_input->at(i);
+            if (!bar || !line.Put(p, bar->time, shifted(average))) {
+                positions[0] = p;
+                return 1;
+            }
+            ++p;
+        }
+    }
+    Indicators::CurrentPosition cursor(*m_input, m_offset, i, m_input->getDataPointArray()->name.period);
     const auto put = [&](double average) {
-        const double value
-            = unshifted && std::isfinite(average) ? average : average + average * m_shiftY / 100;
-        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), value))
+        if (!line.Put(p, cursor.currentTime(), shifted(average)))
             return false;
         ++p;
         return true;
     };
-    int i = start;
-    // A weighted average keeps no running state: bars before the last go kSideBySide at a time,
+    // A weighted average keeps no running state: bars before the last go kPairs at a time,
     // their sums side by side.
     if (averages.pairs()) {
-        constexpr int K = Indicators::kSideBySide;
+        constexpr int K = Indicators::PassAverage::kPairs;
         for (; i + K - 1 < count - 1; i += K) {
             double average[K] = {};
             int result[K] = {};
@@ -119,20 +155,27 @@ int CMiddleIndicator::recalcData(int start, std::vector<int>& positions)
             for (int j = 0; j < K; ++j, cursor.setNextStep()) {
                 if (result[j] != 0)
                     continue;
-                if (!m_input->at(i + j) || !put(average[j]))
+                if (!m_input->at(i + j) || !put(average[j])) {
+                    positions[0] = p;
                     return 1;
+                }
             }
         }
     }
     for (; i < count; ++i, cursor.setNextStep()) {
-        if (i == count - 1)
+        if (i == count - 1) {
+            positions[0] = p;
             MarkResume(positions);
+        }
         double average = 0;
         if (averages.at(i, work0, &average) != 0)
             continue;
-        if (!m_input->at(i) || !put(average))
+        if (!m_input->at(i) || !put(average)) {
+            positions[0] = p;
             return 1;
+        }
     }
+    positions[0] = p;
     m_processed = count;
     return 0;
 }

@@ -78,20 +78,54 @@ int CPriceoscillator::recalcData(int start, std::vector<int>& positions)
     const Indicators::PassAverage averages1(*m_input, m_method, m_field, m_short);
     const Indicators::PassAverage averages2(*m_input, m_method, m_field, m_long);
     int& p = positions[0];
-    for (int a = start; a < count; ++a) {
-        if (a == count - 1)
-            MarkResume(positions);
+    Indicators::LineWriter line(m_line);
+    // Both averages see every bar so that both count their warm-up.
+    const auto step = [&](int a) {
         double fast = 0;
         double slow = 0;
-        // Both averages see every bar so that both count their warm-up.
         const int noFast = averages1.at(a, work0, &fast);
         const int noSlow = averages2.at(a, work1, &slow);
         if (noFast || noSlow)
-            continue;
+            return true;
         const coreCalcDpa* bar = m_input->at(a);
-        if (!bar || !Indicators::PutPoint(m_line, p, bar->time, fast - slow))
-            return 1;
+        if (!bar || !line.Put(p, bar->time, fast - slow))
+            return false;
         ++p;
+        return true;
+    };
+    int a = start;
+    // The bars before the last: past their warm-up both averages run with their states in locals;
+    // a bar either does not take is stepped as the last is.
+    while (a < count - 1) {
+        Indicators::PassAverage::Runner fastRun(averages1, work0);
+        Indicators::PassAverage::Runner slowRun(averages2, work1);
+        if (fastRun.ready() && slowRun.ready()) {
+            for (; a < count - 1 && fastRun.takes(a) && slowRun.takes(a); ++a) {
+                double fast = 0;
+                double slow = 0;
+                fastRun.step(a, &fast);
+                slowRun.step(a, &slow);
+                if (!line.Put(p, m_input->at(a)->time, fast - slow)) {
+                    fastRun.putBack();
+                    slowRun.putBack();
+                    return 1;
+                }
+                ++p;
+            }
+        }
+        fastRun.putBack();
+        slowRun.putBack();
+        if (a >= count - 1)
+            break;
+        if (!step(a))
+            return 1;
+        ++a;
+    }
+    for (; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        if (!step(a))
+            return 1;
     }
     m_processed = count;
     return 0;

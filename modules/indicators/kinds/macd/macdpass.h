@@ -35,30 +35,91 @@ struct MacdPass
             input, Common::DataArray::AveragingExponential, field, longPeriod);
         const Indicators::PassAverage signalAverage(
             macd, method, Common::DataArray::CandleClose, signalPeriod);
-        for (int a = start; a < count; ++a) {
-            if (a == count - 1)
-                resume = work;
+        Indicators::LineWriter macdLine(&macd);
+        Indicators::LineWriter secondLine(&second);
+        // The second line's point for the macd line's point m, through the average's own step.
+        const auto signalStep = [&](long long time, double value) {
+            double signal = 0;
+            if (signalAverage.at(m, signalState, &signal) == 0) {
+                if (!secondLine.Put(s, time, make(value, signal)))
+                    return false;
+                ++s;
+            }
+            ++m;
+            return true;
+        };
+        const auto step = [&](int a) {
             double fast = 0;
             double slow = 0;
             // Both averages see every bar so that both count their warm-up.
             const int noFast = fastAverage.at(a, fastState, &fast);
             const int noSlow = slowAverage.at(a, slowState, &slow);
             if (noFast || noSlow)
-                continue;
+                return true;
             const coreCalcDpa* bar = input.at(a);
             if (!bar)
-                return 1;
-            const long long time = bar->time;
+                return false;
             const double value = fast - slow;
-            if (!Indicators::PutPoint(&macd, m, time, value))
-                return 1;
-            double signal = 0;
-            if (signalAverage.at(m, signalState, &signal) == 0) {
-                if (!Indicators::PutPoint(&second, s, time, make(value, signal)))
-                    return 1;
-                ++s;
+            return macdLine.Put(m, bar->time, value) && signalStep(bar->time, value);
+        };
+        int a = start;
+        // The bars before the last: past their warm-up the three averages run with their states in
+        // locals; a bar one of them does not take is stepped as the last is.
+        while (a < count - 1) {
+            Indicators::PassAverage::Runner fastRun(fastAverage, fastState);
+            Indicators::PassAverage::Runner slowRun(slowAverage, slowState);
+            Indicators::PassAverage::Runner signalRun(signalAverage, signalState);
+            bool failed = false;
+            bool signalOwnStep = false;
+            if (fastRun.ready() && slowRun.ready() && signalRun.ready()) {
+                for (; a < count - 1 && fastRun.takes(a) && slowRun.takes(a); ++a) {
+                    double fast = 0;
+                    double slow = 0;
+                    fastRun.step(a, &fast);
+                    slowRun.step(a, &slow);
+                    const long long time = input.at(a)->time;
+                    const double value = fast - slow;
+                    if (!macdLine.Put(m, time, value)) {
+                        failed = true;
+                        break;
+                    }
+                    if (!signalRun.takes(m)) {
+                        // The signal's own step for this point, once its state is put back.
+                        signalOwnStep = true;
+                        signalRun.putBack();
+                        failed = !signalStep(time, value);
+                        ++a;
+                        break;
+                    }
+                    double signal = 0;
+                    signalRun.step(m, &signal);
+                    if (!secondLine.Put(s, time, make(value, signal))) {
+                        failed = true;
+                        break;
+                    }
+                    ++s;
+                    ++m;
+                }
             }
-            ++m;
+            fastRun.putBack();
+            slowRun.putBack();
+            if (!signalOwnStep)
+                signalRun.putBack();
+            if (failed)
+                return 1;
+            if (signalOwnStep)
+                continue;
+            if (a >= count - 1)
+                break;
+            if (!step(a))
+                return 1;
+            ++a;
+        }
+        for (; a < count; ++a) {
+            if (a == count - 1)
+                resume = work;
+            if (!step(a))
+                return 1;
         }
         return 0;
     }

@@ -88,26 +88,23 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
     int& g = positions[1];
     int& c = positions[2];
     int& m = positions[3];
-    for (int a = start; a < count; ++a) {
-        if (a == count - 1)
-            MarkResume(positions);
-        double fast = 0;
-        double slow = 0;
-        // Both averages see every bar so that both count their warm-up.
-        const int noFast = exponential1.at(a, work0, &fast);
-        const int noSlow = exponential2.at(a, work1, &slow);
-        if (noFast || noSlow)
-            continue;
+    Indicators::LineWriter redLine(m_red);
+    Indicators::LineWriter greenLine(m_green);
+    Indicators::LineWriter differenceLine(m_difference);
+    Indicators::LineWriter acceleratorLine(m_accelerator);
+    // The lines of bar a from its two averages; `signal` gives the signal of the difference's
+    // point m, or false when it has none.
+    const auto put = [&](int a, double fast, double slow, auto signalOf) {
         const long long time = m_input->at(a)->time;
-        coreCalcDpa* red = Indicators::PutPoint(m_red, r, time, 0);
-        coreCalcDpa* green = Indicators::PutPoint(m_green, g, time, 0);
-        if (!red || !green || !Indicators::PutPoint(m_difference, m, time, fast - slow))
-            return 1;
+        coreCalcDpa* red = redLine.Put(r, time, 0);
+        coreCalcDpa* green = greenLine.Put(g, time, 0);
+        if (!red || !green || !differenceLine.Put(m, time, fast - slow))
+            return false;
         double signal = 0;
-        if (exponential3.at(m, work2, &signal) == 0) {
+        if (signalOf(&signal)) {
             const double value = fast - slow - signal;
-            if (!Indicators::PutPoint(m_accelerator, c, 0, value))
-                return 1;
+            if (!acceleratorLine.Put(c, 0, value))
+                return false;
             // The first value of a run has nothing before it and counts as rising.
             const coreCalcDpa* previous = m_accelerator->at(c - 1);
             if (!previous || value >= previous->close)
@@ -119,6 +116,70 @@ int CACOscillator::recalcData(int start, std::vector<int>& positions)
         ++r;
         ++g;
         ++m;
+        return true;
+    };
+    const auto ownSignal = [&](double* signal) { return exponential3.at(m, work2, signal) == 0; };
+    // Both averages see every bar so that both count their warm-up.
+    const auto step = [&](int a) {
+        double fast = 0;
+        double slow = 0;
+        const int noFast = exponential1.at(a, work0, &fast);
+        const int noSlow = exponential2.at(a, work1, &slow);
+        return noFast || noSlow || put(a, fast, slow, ownSignal);
+    };
+    int a = start;
+    // The bars before the last: past their warm-up the three averages run with their states in
+    // locals; a bar one of them does not take is stepped as the last is.
+    while (a < count - 1) {
+        Indicators::PassAverage::Runner fastRun(exponential1, work0);
+        Indicators::PassAverage::Runner slowRun(exponential2, work1);
+        Indicators::PassAverage::Runner signalRun(exponential3, work2);
+        bool failed = false;
+        bool signalOwnStep = false;
+        if (fastRun.ready() && slowRun.ready() && signalRun.ready()) {
+            for (; a < count - 1 && fastRun.takes(a) && slowRun.takes(a); ++a) {
+                double fast = 0;
+                double slow = 0;
+                fastRun.step(a, &fast);
+                slowRun.step(a, &slow);
+                const auto runSignal = [&](double* signal) {
+                    if (!signalRun.takes(m)) {
+                        // The signal's own step for this point, once its state is put back.
+                        signalOwnStep = true;
+                        signalRun.putBack();
+                        return ownSignal(signal);
+                    }
+                    return signalRun.step(m, signal);
+                };
+                if (!put(a, fast, slow, runSignal)) {
+                    failed = true;
+                    break;
+                }
+                if (signalOwnStep) {
+                    ++a;
+                    break;
+                }
+            }
+        }
+        fastRun.putBack();
+        slowRun.putBack();
+        if (!signalOwnStep)
+            signalRun.putBack();
+        if (failed)
+            return 1;
+        if (signalOwnStep)
+            continue;
+        if (a >= count - 1)
+            break;
+        if (!step(a))
+            return 1;
+        ++a;
+    }
+    for (; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        if (!step(a))
+            return 1;
     }
     m_processed = count;
     return 0;

@@ -82,28 +82,64 @@ int CAwesomeOscillator::recalcData(int start, std::vector<int>& positions)
     int& r = positions[0];
     int& g = positions[1];
     int& h = positions[2];
-    for (int i = start; i < count; ++i) {
-        if (i == count - 1)
-            MarkResume(positions);
+    Indicators::LineWriter values(m_values);
+    Indicators::LineWriter red(m_red);
+    Indicators::LineWriter green(m_green);
+    const auto put = [&](int i, double fast, double slow) {
+        const long long time = m_input->at(i)->time;
+        const double value = fast - slow;
+        if (!values.Put(h, time, value))
+            return false;
+        // The first value has nothing before it and counts as rising.
+        const coreCalcDpa* previous = m_values->at(h - 1);
+        const bool falling = previous && value < previous->close;
+        if (!red.Put(r, time, falling ? value : 0.0) || !green.Put(g, time, falling ? 0.0 : value))
+            return false;
+        ++r;
+        ++g;
+        ++h;
+        return true;
+    };
+    // Both averages see every bar so that both count their warm-up.
+    const auto step = [&](int i) {
         double fast = 0;
         double slow = 0;
         const int noFast = averages1.at(i, work0, &fast);
         const int noSlow = averages2.at(i, work1, &slow);
-        if (noFast || noSlow)
-            continue;
-        const long long time = m_input->at(i)->time;
-        const double value = fast - slow;
-        if (!Indicators::PutPoint(m_values, h, time, value))
+        return noFast || noSlow || put(i, fast, slow);
+    };
+    int i = start;
+    // The bars before the last: past their warm-up both averages run with their states in locals;
+    // a bar either does not take is stepped as the last is.
+    while (i < count - 1) {
+        Indicators::PassAverage::Runner fastRun(averages1, work0);
+        Indicators::PassAverage::Runner slowRun(averages2, work1);
+        if (fastRun.ready() && slowRun.ready()) {
+            for (; i < count - 1 && fastRun.takes(i) && slowRun.takes(i); ++i) {
+                double fast = 0;
+                double slow = 0;
+                fastRun.step(i, &fast);
+                slowRun.step(i, &slow);
+                if (!put(i, fast, slow)) {
+                    fastRun.putBack();
+                    slowRun.putBack();
+                    return 1;
+                }
+            }
+        }
+        fastRun.putBack();
+        slowRun.putBack();
+        if (i >= count - 1)
+            break;
+        if (!step(i))
             return 1;
-        // The first value has nothing before it and counts as rising.
-        const coreCalcDpa* previous = m_values->at(h - 1);
-        const bool falling = previous && value < previous->close;
-        if (!Indicators::PutPoint(m_red, r, time, falling ? value : 0.0)
-            || !Indicators::PutPoint(m_green, g, time, falling ? 0.0 : value))
+        ++i;
+    }
+    for (; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        if (!step(i))
             return 1;
-        ++r;
-        ++g;
-        ++h;
     }
     m_processed = count;
     return 0;

@@ -7,6 +7,7 @@
 #include "modules/indicators/base/putpoint.h"
 
 #include <cmath>
+#include <optional>
 
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     WindowTypicals(Common::DataArray::CCandleDataPointArray& series, int n)
         : m_series(series)
         , m_n(n)
-        , m_size(n > 0 ? n + 1 : 1)
+        , m_size(n > 0 ? n + kLanes : 1)
         , m_next(-1)
         , m_ring(size_t(2 * m_size))
     {
@@ -98,27 +99,32 @@ public:
         return 0;
     }
 
-    // deviation(a) and deviation(a + 1), the two sums side by side.
-    void deviations(int a, const double mean[2], double io[2], int result[2])
+    // deviation(a) .. deviation(a + K - 1), the K sums side by side.
+    template <int K> void deviations(int a, const double mean[K], double io[K], int result[K])
     {
-        if (!ready(a, a + 1, io)) {
-            result[0] = deviation(a, mean[0], &io[0]);
-            result[1] = deviation(a + 1, mean[1], &io[1]);
+        static_assert(K <= kLanes, "the ring holds the windows of kLanes bars");
+        if (!ready(a, a + K - 1, io)) {
+            for (int j = 0; j < K; ++j)
+                result[j] = deviation(a + j, mean[j], &io[j]);
             return;
         }
-        const double* first = newest(a);
-        const double* second = newest(a + 1);
-        double x = io[0];
-        double y = io[1];
-        for (int k = 0; k < m_n; ++k) {
-            x += std::fabs(first[-k] - mean[0]);
-            y += std::fabs(second[-k] - mean[1]);
+        const double* newestOf[K];
+        double sums[K];
+        for (int j = 0; j < K; ++j) {
+            newestOf[j] = newest(a + j);
+            sums[j] = io[j];
         }
-        io[0] = x / m_n;
-        io[1] = y / m_n;
-        result[0] = 0;
-        result[1] = 0;
+        for (int k = 0; k < m_n; ++k)
+            for (int j = 0; j < K; ++j)
+                sums[j] += std::fabs(newestOf[j][-k] - mean[j]);
+        for (int j = 0; j < K; ++j) {
+            io[j] = sums[j] / m_n;
+            result[j] = 0;
+        }
     }
+
+    // The most bars whose windows deviations() takes at once.
+    static constexpr int kLanes = 8;
 
 private:
     double Sum(const double* newest, double mean, double sum) const
@@ -165,6 +171,13 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
     int& p = positions[0];
     int& q = positions[1];
     WindowTypicals typicals(*m_input, m_period);
+    std::optional<Indicators::PassAverage::Runner> run;
+    const auto putBack = [&] {
+        if (run) {
+            run->putBack();
+            run.reset();
+        }
+    };
     // The typical price of bar i into its line and the line's average; false when a point is not made.
     const auto typicalAt = [&](int i, double* typical, double* average, int* noAverage) {
         const coreCalcDpa* bar = m_input->at(i);
@@ -176,7 +189,15 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
         if (!point)
             return false;
         point->volume = *typical;
-        *noAverage = averages.at(q, work0, average);
+        // Past its warm-up the average runs with its state in locals (a point it does not take
+        // goes to the average's own step once the state is put back).
+        if (run && run->ready() && run->takes(q)) {
+            run->step(q, average);
+            *noAverage = 0;
+        } else {
+            putBack();
+            *noAverage = averages.at(q, work0, average);
+        }
         ++q;
         return true;
     };
@@ -190,30 +211,42 @@ int CCciIndicator::recalcData(int start, std::vector<int>& positions)
         return true;
     };
     int i = start;
-    // Bars before the last two at a time: their deviations' sums run side by side.
-    for (; i + 1 < count - 1; i += 2) {
-        double typical[2] = { 0, 0 };
-        double average[2] = { 0, 0 };
-        double deviation[2] = { 0, 0 };
-        int noAverage[2] = { 1, 1 };
-        int result[2] = { 1, 1 };
-        for (int j = 0; j < 2; ++j) {
-            if (!typicalAt(i + j, &typical[j], &average[j], &noAverage[j]))
+    // Bars before the last eight at a time: their deviations' sums run side by side.
+    constexpr int K = WindowTypicals::kLanes;
+    for (; i + K - 1 < count - 1; i += K) {
+        if (!run)
+            run.emplace(averages, work0);
+        double typical[K] = {};
+        double average[K] = {};
+        double deviation[K] = {};
+        int noAverage[K];
+        int result[K];
+        bool all = true;
+        for (int j = 0; j < K; ++j) {
+            noAverage[j] = 1;
+            result[j] = 1;
+            if (!typicalAt(i + j, &typical[j], &average[j], &noAverage[j])) {
+                putBack();
                 return 1;
+            }
+            all = all && !noAverage[j];
         }
-        if (!noAverage[0] && !noAverage[1]) {
-            typicals.deviations(i, average, deviation, result);
+        if (all) {
+            typicals.deviations<K>(i, average, deviation, result);
         } else {
-            for (int j = 0; j < 2; ++j) {
+            for (int j = 0; j < K; ++j) {
                 if (!noAverage[j])
                     result[j] = typicals.deviation(i + j, average[j], &deviation[j]);
             }
         }
-        for (int j = 0; j < 2; ++j) {
-            if (!noAverage[j] && !result[j] && !put(i + j, typical[j], average[j], deviation[j]))
+        for (int j = 0; j < K; ++j) {
+            if (!noAverage[j] && !result[j] && !put(i + j, typical[j], average[j], deviation[j])) {
+                putBack();
                 return 1;
+            }
         }
     }
+    putBack();
     for (; i < count; ++i) {
         if (i == count - 1)
             MarkResume(positions);

@@ -96,15 +96,45 @@ int CDetrandOscillator::recalcData(int start, std::vector<int>& positions)
     const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
     Indicators::CurrentPosition cursor(*m_input, m_offset, start, m_input->getDataPointArray()->name.period);
-    for (int i = start; i < count; ++i, cursor.setNextStep()) {
+    Indicators::LineWriter line(m_line);
+    const auto put = [&](int i, double average) {
+        if (!line.Put(p, cursor.currentTime(), m_input->at(i)->close - average))
+            return false;
+        ++p;
+        return true;
+    };
+    const auto step = [&](int i) {
+        double average = 0;
+        return averages.at(i, work0, &average) != 0 || put(i, average);
+    };
+    int i = start;
+    // The bars before the last: past its warm-up the average runs with its state in locals; a bar
+    // it does not take is stepped as the last is.
+    while (i < count - 1) {
+        Indicators::PassAverage::Runner run(averages, work0);
+        if (run.ready()) {
+            for (; i < count - 1 && run.takes(i); ++i, cursor.setNextStep()) {
+                double average = 0;
+                run.step(i, &average);
+                if (!put(i, average)) {
+                    run.putBack();
+                    return 1;
+                }
+            }
+        }
+        run.putBack();
+        if (i >= count - 1)
+            break;
+        if (!step(i))
+            return 1;
+        ++i;
+        cursor.setNextStep();
+    }
+    for (; i < count; ++i, cursor.setNextStep()) {
         if (i == count - 1)
             MarkResume(positions);
-        double average = 0;
-        if (averages.at(i, work0, &average) != 0)
-            continue;
-        if (!Indicators::PutPoint(m_line, p, cursor.currentTime(), m_input->at(i)->close - average))
+        if (!step(i))
             return 1;
-        ++p;
     }
     m_processed = count;
     return 0;

@@ -60,14 +60,29 @@ int CPowerIndicator::Pass(int from, int to, int& p)
     const Indicators::PassAverage exponential(
         *m_input, Common::DataArray::AveragingExponential, Common::DataArray::CandleClose, m_period);
     Common::DataArray::workResultData& work0 = m_work[0];
+    Indicators::LineWriter line(m_line);
+    const auto put = [&](int i, long long time, double average) {
+        const coreCalcDpa* bar = m_input->at(i);
+        if (!bar || !line.Put(p, time, (m_highs ? bar->high : bar->low) - average))
+            return false;
+        ++p;
+        return true;
+    };
     for (int i = from; i < to; ++i) {
+        // Past its warm-up the average runs with its state in locals; a bar it does not take
+        // comes here.
+        bool refused = false;
+        i = exponential.run(i, to, work0, put, &refused);
+        if (refused)
+            return 1;
+        if (i >= to)
+            break;
         double average = 0;
         if (exponential.at(i, work0, &average) != 0)
             continue;
         const coreCalcDpa* bar = m_input->at(i);
-        if (!Indicators::PutPoint(m_line, p, bar->time, (m_highs ? bar->high : bar->low) - average))
+        if (!bar || !put(i, bar->time, average))
             return 1;
-        ++p;
     }
     return 0;
 }

@@ -157,19 +157,54 @@ int CAlligatorIndicator::recalcData(int start, std::vector<int>& positions)
         { *m_input, m_jaws[1].method, field, m_jaws[1].period },
         { *m_input, m_jaws[2].method, field, m_jaws[2].period } };
     Common::DataArray::workResultData* states[3] = { &m_work[0], &m_work[1], &m_work[2] };
-    for (int i = start; i < count; ++i) {
-        if (i == count - 1)
-            MarkResume(positions);
-        for (int k = 0; k < 3; ++k) {
-            Jaw& j = m_jaws[k];
-            double average = 0;
-            if (averages[k].at(i, *states[k], &average) == 0) {
-                if (!Indicators::PutPoint(j.line, positions[size_t(k)], cursors[k]->currentTime(), average))
-                    return 1;
-                ++positions[size_t(k)];
-            }
-            cursors[k]->setNextStep();
+    // The three lines are independent: each runs over the bars before the last on its own (its
+    // average, past its warm-up, with its state in locals), then the last bar is stepped for all.
+    Indicators::LineWriter lines[3] = { Indicators::LineWriter(m_jaws[0].line),
+        Indicators::LineWriter(m_jaws[1].line), Indicators::LineWriter(m_jaws[2].line) };
+    const auto step = [&](int k, int i) {
+        double average = 0;
+        if (averages[k].at(i, *states[k], &average) == 0) {
+            if (!lines[k].Put(positions[size_t(k)], cursors[k]->currentTime(), average))
+                return false;
+            ++positions[size_t(k)];
         }
+        cursors[k]->setNextStep();
+        return true;
+    };
+    for (int k = 0; k < 3; ++k) {
+        Indicators::LineWriter& line = lines[k];
+        Indicators::CurrentPosition& cursor = *cursors[k];
+        int p = positions[size_t(k)];
+        int i = start;
+        while (i < count - 1) {
+            Indicators::PassAverage::Runner run(averages[k], *states[k]);
+            if (run.ready()) {
+                for (; i < count - 1 && run.takes(i); ++i, cursor.setNextStep()) {
+                    double average = 0;
+                    run.step(i, &average);
+                    if (!line.Put(p, cursor.currentTime(), average)) {
+                        run.putBack();
+                        positions[size_t(k)] = p;
+                        return 1;
+                    }
+                    ++p;
+                }
+            }
+            run.putBack();
+            positions[size_t(k)] = p;
+            if (i >= count - 1)
+                break;
+            if (!step(k, i))
+                return 1;
+            p = positions[size_t(k)];
+            ++i;
+        }
+    }
+    for (int i = std::max(start, count - 1); i < count; ++i) {
+        MarkResume(positions);
+        for (int k = 0; k < 3; ++k)
+            if (!step(k, i))
+                return 1;
     }
     m_processed = count;
     return 0;

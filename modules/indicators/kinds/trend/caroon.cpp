@@ -1,7 +1,11 @@
 #include "modules/indicators/kinds/trend/caroon.h"
 
 #include "framework/xml/cxmlworkdata.h"
+#include "modules/indicators/base/barwindows.h"
 #include "modules/indicators/base/putpoint.h"
+
+#include <algorithm>
+#include <cstring>
 
 using namespace Common::DataArray;
 
@@ -66,21 +70,85 @@ void CAroon::WriteParams(CXMLWorkData& node) const
     node.writeInteger("PeriodDown", m_periodDown);
 }
 
+namespace {
+
+// getMinCandle (below) or getMaxCandle of the K windows of n bars ending at a .. a + K - 1 over
+// the field at `offset` of bar records, side by side and without a branch on the prices: each
+// window is read from its newest bar on and a value takes the place only when it is strictly
+// lower (higher), as the series' own search does, so an equal value leaves the newer one.
+template <int K, bool Below> void Extremes(const unsigned char* points, int offset, int a, int n, int at[K])
+{
+    const auto value = [&](int i) {
+        double v;
+        std::memcpy(&v, points + size_t(i) * sizeof(coreCalcDpa) + size_t(offset), sizeof v);
+        return v;
+    };
+    double best[K];
+    for (int j = 0; j < K; ++j) {
+        best[j] = value(a + j);
+        at[j] = 0;
+    }
+    for (int off = 1; off < n; ++off)
+        for (int j = 0; j < K; ++j) {
+            const double v = value(a + j - off);
+            const bool takes = Below ? v < best[j] : v > best[j];
+            best[j] = takes ? v : best[j];
+            at[j] = takes ? off : at[j];
+        }
+}
+
+} // namespace
+
 int CAroon::recalcData(int start, std::vector<int>& positions)
 {
     const int count = m_input->getCount();
     int& p = positions[0];
-    for (int i = start; i < count; ++i) {
+    Indicators::LineWriter up(m_up);
+    Indicators::LineWriter down(m_down);
+    const auto put = [&](int i, int lowAt, int highAt) {
+        const long long time = m_input->at(i)->time;
+        if (!up.Put(p, time, (1 - double(highAt) / m_periodDown) * 100)
+            || !down.Put(p, time, (1 - double(lowAt) / m_periodUp) * 100))
+            return false;
+        ++p;
+        return true;
+    };
+    int i = start;
+    // The windows of four bars side by side where both fields are read straight from the records
+    // and every window lies inside the series.
+    constexpr int K = Indicators::kSideBySide;
+    const int lowOffset = Indicators::GetterField(*m_input, CandleLow);
+    const int highOffset = Indicators::GetterField(*m_input, CandleHigh);
+    const unsigned char* points = m_input->getDataPointArray()->points;
+    const int lowN = m_periodUp + 1;
+    const int highN = m_periodDown + 1;
+    if (lowOffset >= 0 && highOffset >= 0 && points && lowN > 0 && highN > 0) {
+        const int reach = std::max(lowN, highN) - 1;
+        for (; i < reach && i < count; ++i) {
+            int lowAt = 0;
+            int highAt = 0;
+            if (m_input->getMinCandle(CandleLow, i, lowN, &lowAt) == 0
+                && m_input->getMaxCandle(CandleHigh, i, highN, &highAt) == 0 && !put(i, lowAt, highAt))
+                return 1;
+        }
+        for (; i + K - 1 < count; i += K) {
+            int lowAt[K];
+            int highAt[K];
+            Extremes<K, true>(points, lowOffset, i, lowN, lowAt);
+            Extremes<K, false>(points, highOffset, i, highN, highAt);
+            for (int j = 0; j < K; ++j)
+                if (!put(i + j, lowAt[j], highAt[j]))
+                    return 1;
+        }
+    }
+    for (; i < count; ++i) {
         int lowAt = 0;
         int highAt = 0;
-        if (m_input->getMinCandle(CandleLow, i, m_periodUp + 1, &lowAt) != 0
-            || m_input->getMaxCandle(CandleHigh, i, m_periodDown + 1, &highAt) != 0)
+        if (m_input->getMinCandle(CandleLow, i, lowN, &lowAt) != 0
+            || m_input->getMaxCandle(CandleHigh, i, highN, &highAt) != 0)
             continue;
-        const long long time = m_input->at(i)->time;
-        if (!Indicators::PutPoint(m_up, p, time, (1 - double(highAt) / m_periodDown) * 100)
-            || !Indicators::PutPoint(m_down, p, time, (1 - double(lowAt) / m_periodUp) * 100))
+        if (!put(i, lowAt, highAt))
             return 1;
-        ++p;
     }
     m_processed = count;
     return 0;

@@ -7,6 +7,8 @@
 #include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
+#include <optional>
+
 using namespace Common::DataArray;
 
 CBolingerIndicator::CBolingerIndicator(
@@ -87,19 +89,27 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
     const int count = m_input->getCount();
     const Indicators::PassAverage averages(*m_input, m_method, m_field, m_period);
     int& p = positions[0];
+    Indicators::LineWriter up(m_up);
+    Indicators::LineWriter middle(m_middle);
+    Indicators::LineWriter down(m_down);
     const auto put = [&](int a, double mean, double dev) {
         const long long time = m_input->at(a)->time;
-        if (!Indicators::PutPoint(m_up, p, time, mean + m_width * dev)
-            || !Indicators::PutPoint(m_middle, p, time, mean)
-            || !Indicators::PutPoint(m_down, p, time, mean - m_width * dev))
+        if (!up.Put(p, time, mean + m_width * dev) || !middle.Put(p, time, mean)
+            || !down.Put(p, time, mean - m_width * dev))
             return false;
         ++p;
         return true;
     };
     int a = start;
-    // Bars before the last kSideBySide at a time: their deviations' sums run side by side.
-    constexpr int K = Indicators::kSideBySide;
+    // Bars before the last eight at a time: their deviations' sums run side by side (eight chains
+    // of additions for the processor to overlap), and
+    // the average, past its warm-up, runs with its state in locals (a bar it does not take is
+    // stepped by the average itself once the state is put back).
+    constexpr int K = 2 * Indicators::kSideBySide;
+    std::optional<Indicators::PassAverage::Runner> run;
     for (; a + K - 1 < count - 1; a += K) {
+        if (!run)
+            run.emplace(averages, work0);
         double mean[K] = {};
         double dev[K] = {};
         int result[K];
@@ -107,7 +117,16 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
         bool all = true;
         for (int j = 0; j < K; ++j) {
             result[j] = 1;
-            noMean[j] = averages.at(a + j, work0, &mean[j]);
+            if (run && run->ready() && run->takes(a + j)) {
+                run->step(a + j, &mean[j]);
+                noMean[j] = 0;
+            } else {
+                if (run) {
+                    run->putBack();
+                    run.reset();
+                }
+                noMean[j] = averages.at(a + j, work0, &mean[j]);
+            }
             all = all && !noMean[j];
         }
         if (all) {
@@ -119,10 +138,15 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
             }
         }
         for (int j = 0; j < K; ++j) {
-            if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j]))
+            if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j])) {
+                if (run)
+                    run->putBack();
                 return 1;
+            }
         }
     }
+    if (run)
+        run->putBack();
     for (; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);

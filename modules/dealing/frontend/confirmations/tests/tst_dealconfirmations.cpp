@@ -131,6 +131,8 @@ private slots:
     void dealConfirmationWithoutInstrument();
     void closeConfirmationResult_data();
     void closeConfirmationResult();
+    void closeConfirmationNamesBothSides_data();
+    void closeConfirmationNamesBothSides();
     void shareLinkCarriesTheValues_data();
     void shareLinkCarriesTheValues();
     void transactionReportStartsTheReport();
@@ -191,7 +193,7 @@ void tst_DealConfirmations::initTestCase()
 void tst_DealConfirmations::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     Gui::QmlTypes::RegisterComponents();
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
@@ -328,11 +330,56 @@ void tst_DealConfirmations::closeConfirmationResult()
     QTEST(Context(&form, "isProfitTotalResult").toBool(), "profit");
     QCOMPARE(Context(&form, "isSocialGeneralLink").toBool(), !link.isEmpty());
     QCOMPARE(Context(&form, "currentPrice").toString(), QStringLiteral("1.2345"));
-    QVERIFY(Context(&form, "closeConfirmOperation").toString().startsWith(Text("id0353") + QLatin1Char(' ')));
     QVERIFY(form.rootObject());
     QQuickItem* share = ZqTest::FindQuickItem(form.rootObject(), QStringLiteral("share"));
     QVERIFY(share);
     QTEST(share->isVisible(), "share");
+}
+
+// The position's own direction first, then the close, which deals against it: a server may give
+// the confirmation's lot the close's sign or the position's.
+void tst_DealConfirmations::closeConfirmationNamesBothSides_data()
+{
+    QTest::addColumn<bool>("hasPosition");
+    QTest::addColumn<long long>("positionLot");
+    QTest::addColumn<long long>("confirmationLot");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("close");
+
+    QTest::newRow("long, close sold") << true << 10000LL << -10000LL << "id0352"
+                                      << "id0353";
+    QTest::newRow("short, close bought") << true << -10000LL << 10000LL << "id0353"
+                                         << "id0352";
+    QTest::newRow("short, lot with the position's sign") << true << -10000LL << -10000LL << "id0353"
+                                                         << "id0352";
+    QTest::newRow("no position: the confirmation's side") << false << 0LL << 10000LL << QString() << "id0352";
+}
+
+void tst_DealConfirmations::closeConfirmationNamesBothSides()
+{
+    QFETCH(bool, hasPosition);
+    QFETCH(long long, positionLot);
+    QFETCH(long long, confirmationLot);
+    QFETCH(QString, held);
+    QFETCH(QString, close);
+    auto session = NewSession();
+    const CPositionNlf before = Position(positionLot, 1.5, 0.5);
+    Gui::FormCloseConfirmation form(
+        session.get(), hasPosition ? &before : nullptr, Confirmation(confirmationLot, 5), nullptr);
+    const QString text = Context(&form, "closeConfirmOperation").toString();
+    const QString separator = QStringLiteral(". ") + Text("id0762") + QStringLiteral(": ");
+    const QStringList parts = text.split(separator);
+    const QString word = QStringLiteral("(\\S+) 10[,. \\x{a0}]?000 \\S+ %1 ([0-9.]+)").arg(Text("id0355"));
+    const QRegularExpression side(QStringLiteral("^") + word + QStringLiteral("$"));
+    QCOMPARE(parts.size(), held.isEmpty() ? 1 : 2);
+    const QRegularExpressionMatch closing = side.match(parts.last());
+    QVERIFY2(closing.hasMatch(), qPrintable(text));
+    QCOMPARE(closing.captured(1), Text(close.toLatin1().constData()));
+    if (!held.isEmpty()) {
+        const QRegularExpressionMatch position = side.match(parts.first());
+        QVERIFY2(position.hasMatch(), qPrintable(text));
+        QCOMPARE(position.captured(1), Text(held.toLatin1().constData()));
+    }
 }
 
 void tst_DealConfirmations::shareLinkCarriesTheValues_data()

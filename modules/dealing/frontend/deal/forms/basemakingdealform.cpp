@@ -313,7 +313,7 @@ bool BaseMakingDealForm::StartInstantProcess()
         return false;
     const bool requote = status() == Requote;
     if (!requote) {
-        // An empty lot range (no quote yet, no margin) sends nothing.
+        // An empty lot range (before the first quote, no margin) sends nothing.
         const long long lot = Magnitude(GetWorkLotValue());
         if (lot < m_minimal || lot > m_maximal)
             return false;

@@ -8,7 +8,9 @@ Rectangle {
     id: form
     objectName: "formPositions"
 
-    readonly property int minimalTableWidth: 708
+    // The panel beside the chart and the side panel on a 1024 pixel screen is some 520 pixels
+    // wide: the table fits it whole, its headers taking a smaller size where a column is narrow.
+    readonly property int minimalTableWidth: 480
     readonly property int rowHeight: 20
     readonly property int headerHeight: 31
     readonly property int scrollBarHeight: 14
@@ -213,6 +215,9 @@ Rectangle {
                         horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         wrapMode: Text.WordWrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 7
+                        font.pixelSize: 12
                         font.bold: true
                         text: form.texts.headers ? form.texts.headers[index] : ""
                     }

@@ -154,7 +154,7 @@ void tst_PositionsPanel::Show(int width)
 void tst_PositionsPanel::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint(
         { { &Gui::QmlContextMenu::staticMetaObject, "QmlContextMenu", "QQuickItem", true } });
     const QString source = QStringLiteral(ZQ_TEST_DATA_DIR "/../qml");
@@ -223,7 +223,10 @@ void tst_PositionsPanel::columnWidths_data()
     // Floors of 11.5, 10.5, 12.5, 8.5, 13.5, 13.5 and 12 %; the last takes the rest minus 1.
     QTest::newRow("708") << 708 << QList<int> { 81, 74, 88, 60, 95, 95, 84, 130 } << false;
     QTest::newRow("1200") << 1200 << QList<int> { 138, 126, 150, 102, 162, 162, 144, 215 } << false;
-    QTest::newRow("600 keeps 708") << 600 << QList<int> { 81, 74, 88, 60, 95, 95, 84, 130 } << true;
+    // The panel on a 1024 pixel screen: the table fits it whole.
+    QTest::newRow("577") << 577 << QList<int> { 66, 60, 72, 49, 77, 77, 69, 106 } << false;
+    QTest::newRow("519") << 519 << QList<int> { 59, 54, 64, 44, 70, 70, 62, 95 } << false;
+    QTest::newRow("460 keeps 480") << 460 << QList<int> { 55, 50, 60, 40, 64, 64, 57, 89 } << true;
 }
 
 void tst_PositionsPanel::columnWidths()
@@ -239,9 +242,15 @@ void tst_PositionsPanel::columnWidths()
         QCOMPARE(int(cell->x()), x + 4);
         QCOMPARE(int(cell->width()), columns.at(i) - 8);
         QCOMPARE(cell->property("text").toString(), Text(qPrintable(QStringLiteral("id%1").arg(1005 + i))));
+        // The header is whole within its section, however narrow.
+        QVERIFY2(cell->property("contentWidth").toDouble() <= cell->width() + 0.5,
+            qPrintable(cell->property("text").toString()));
+        QVERIFY2(cell->property("contentHeight").toDouble() <= cell->height() + 0.5,
+            qPrintable(cell->property("text").toString()));
+        QVERIFY2(!cell->property("truncated").toBool(), qPrintable(cell->property("text").toString()));
         x += columns.at(i);
     }
-    QCOMPARE(int(Find("table")->width()), std::max(width, 708));
+    QCOMPARE(int(Find("table")->width()), std::max(width, 480));
     QCOMPARE(Find("hScrollBar")->isVisible(), scrollBar);
     QCOMPARE(int(Find("tableArea")->height()) + (scrollBar ? 14 : 0) + 36 + 28, 240);
     QVERIFY(Find("tableHeader")->height() >= 31);

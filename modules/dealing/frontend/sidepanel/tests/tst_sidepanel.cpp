@@ -1,6 +1,7 @@
 #include "api/coremessages.h"
 #include "api/windowcomponentmessages.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "framework/highlight/messagestorerecords.h"
 #include "framework/levels/propertymanager.h"
 #include "framework/module/cmodule.h"
@@ -95,6 +96,7 @@ private slots:
     void bodyByAccountType_data();
     void bodyByAccountType();
     void hiddenAccountLine();
+    void savedSettingShowsAtOnce();
     void otherCompanyTypeHidesTariffAndAcademy();
     void linksGoThroughTheBrowser();
     void temporaryAccountWithoutLinkRegisters();
@@ -162,7 +164,7 @@ std::unique_ptr<Gui::FormInformation> tst_SidePanel::Panel(const QByteArray& acc
 void tst_SidePanel::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint(
         { { &Gui::QmlBannerWidget::staticMetaObject, "QmlBannerWidget", "QQuickItem", true },
             { &Gui::FormInformation::staticMetaObject, "FormInformation", "QQuickWidget", false } });
@@ -226,14 +228,35 @@ void tst_SidePanel::hiddenAccountLine()
     auto manager = GetModule()->GetProvider<levels::PropertyManager>();
     manager->SetProperty(levels::Property(0, 1, std::any(false)));
     auto panel = Panel("Virtuall=\"1\"");
-    manager->SetProperty(levels::Property(0, 1, std::any(true)));
     QVERIFY(panel);
     QCOMPARE(Context(panel.get(), "accountValue").toString(), QStringLiteral("*****"));
     QQuickItem* line = ZqTest::FindQuickItem(Find(panel.get(), "demoBody"), QStringLiteral("accountLine"));
     QCOMPARE(line->property("text").toString(), GetModule()->tr("id0660") + ": *****");
-    // Shown again once the setting is back and the panel updates.
-    panel->UpdateAccountInfo();
+    // Shown again as soon as the setting is back.
+    manager->SetProperty(levels::Property(0, 1, std::any(true)));
     QCOMPARE(line->property("text").toString(), GetModule()->tr("id0660") + ": DEMO2041");
+}
+
+// The settings window hands the module its settings whole: the account line follows at once, and
+// back, with no other update of the panel.
+void tst_SidePanel::savedSettingShowsAtOnce()
+{
+    auto manager = GetModule()->GetProvider<levels::PropertyManager>();
+    auto panel = Panel("Virtuall=\"1\"");
+    QVERIFY(panel);
+    QQuickItem* line = ZqTest::FindQuickItem(Find(panel.get(), "demoBody"), QStringLiteral("accountLine"));
+    QCOMPARE(line->property("text").toString(), GetModule()->tr("id0660") + ": DEMO2041");
+    for (const bool shown : { false, true }) {
+        levels::PropertyContainer saved = manager->GetProvider()->GetProperties();
+        saved.SetProperty<bool>(0, 1, shown);
+        QCOMPARE(
+            ::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&saved), 0),
+            0);
+        QCOMPARE(Context(panel.get(), "accountValue").toString(),
+            shown ? QStringLiteral("DEMO2041") : QStringLiteral("*****"));
+        QCOMPARE(line->property("text").toString(),
+            GetModule()->tr("id0660") + (shown ? QStringLiteral(": DEMO2041") : QStringLiteral(": *****")));
+    }
 }
 
 void tst_SidePanel::otherCompanyTypeHidesTariffAndAcademy()

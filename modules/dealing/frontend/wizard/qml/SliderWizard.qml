@@ -127,10 +127,14 @@ Item {
         width: box.labelWidth
         spacing: 0
 
+        // The labels' column is narrow: a longer text takes a smaller size rather than being cut.
         Text {
+            objectName: "leverageLabel"
             width: parent.width
             height: 16
             font.pixelSize: 11
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
             color: "#656565"
             elide: Text.ElideRight
             text: translate ? translate.tr("id0204") : "Rate of leverage"
@@ -145,9 +149,12 @@ Item {
             text: translate ? translate.tr("id0205") : "Optimal"
         }
         Text {
+            objectName: "positionSizeLabel"
             width: parent.width
             height: 18
             font.pixelSize: 11
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
             color: "#656565"
             elide: Text.ElideRight
             text: translate ? translate.tr("id0206") : "Position size"

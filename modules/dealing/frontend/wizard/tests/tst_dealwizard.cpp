@@ -227,7 +227,7 @@ void tst_DealWizard::ToSizeStep(Gui::FormDealWizard* form, const char* direction
 void tst_DealWizard::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Gui::BaseDealForm::staticMetaObject, "BaseDealForm", "QQuickWidget", false },
         { &Gui::BaseMakingDealForm::staticMetaObject, "FormDeal", "Gui::BaseDealForm", false },
@@ -305,6 +305,13 @@ void tst_DealWizard::sliderSnapsAndTheFieldFollows()
     QQuickItem* slider = Find(form, "slider");
     QQuickItem* input = Find(form, "lotInput");
     QVERIFY(slider && input);
+    // The scale's labels are whole in their narrow column.
+    for (const char* name : { "leverageLabel", "positionSizeLabel" }) {
+        QQuickItem* label = Find(form, name);
+        QVERIFY2(label && label->isVisible(), name);
+        QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5, name);
+        QVERIFY2(!label->property("truncated").toBool(), name);
+    }
     const auto lotShown
         = [input] { return Model::ConversionModel::ToLongLong(input->property("text").toString()); };
     const auto rowOfHandle

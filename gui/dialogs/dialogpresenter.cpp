@@ -1,4 +1,4 @@
-#include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "gui/dialogs/dialogpresenter.h"
 
 #include <QDialog>
 #include <QPointer>
