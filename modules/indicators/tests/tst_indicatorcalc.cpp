@@ -120,6 +120,8 @@ private slots:
     void runningAveragesGiveTheSeriesSteps_data();
     void runningAveragesGiveTheSeriesSteps();
     void aroonWindowsGiveTheSeriesSearch();
+    void chaikinGivesTheSeriesSteps_data();
+    void chaikinGivesTheSeriesSteps();
 
 private:
     ZqTest::FakeCore m_core;
@@ -578,6 +580,71 @@ void tst_IndicatorCalc::aroonWindowsGiveTheSeriesSearch()
         ++k;
     }
     QCOMPARE(lines[0]->getCount(), k);
+}
+
+void tst_IndicatorCalc::chaikinGivesTheSeriesSteps_data()
+{
+    QTest::addColumn<int>("again");
+    QTest::newRow("bars in a row") << -1;
+    QTest::newRow("a bar seen again past the warm-up") << 30;
+    QTest::newRow("a bar seen again in the warm-up") << 4;
+}
+
+// The Chaikin oscillator runs its money flow's sum and both averages with their states held for
+// the run; its line has the series' own steps (the sum of the flows, the exponential averages of
+// 3 and 10 of that sum), also where a bar comes again with the time of the one before.
+void tst_IndicatorCalc::chaikinGivesTheSeriesSteps()
+{
+    QFETCH(int, again);
+    using namespace Common::DataArray;
+    BarSeries random(60);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < random.count(); ++i)
+        table.push_back(random.bar(i));
+    if (again > 0)
+        table[size_t(again)].time = table[size_t(again) - 1].time;
+    BarSeries series(table, { 'I', 1, 0 });
+    CBaseIndicator* chaikin
+        = MakeWith(m_core, "Chaikin Oscillator", "MA", { { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(chaikin);
+    Bind(chaikin, series.array());
+    std::vector<coreCalcDpa> flows;
+    for (const coreCalcDpa& bar : table) {
+        const double range = bar.high - bar.low;
+        const double flow
+            = range == 0 ? 0.0 : ((bar.close - bar.low) - (bar.high - bar.close)) / range * bar.volume;
+        flows.push_back({ bar.time, flow, flow, flow, flow, 0 });
+    }
+    BarSeries flowSeries(flows, { 'I', 1, 0 });
+    CCandleDataPointArray flowSteps(&Item[13], flowSeries.array());
+    workResultData total;
+    std::vector<coreCalcDpa> sums;
+    for (int i = 0; i < int(flows.size()); ++i) {
+        double sum = 0;
+        QCOMPARE(flowSteps.CumData(i, CandleClose, total, &sum), 0);
+        sums.push_back({ flows[size_t(i)].time, sum, sum, sum, sum, 0 });
+    }
+    BarSeries sumSeries(sums, { 'I', 1, 0 });
+    CCandleDataPointArray sumSteps(&Item[14], sumSeries.array());
+    workResultData fastState;
+    workResultData slowState;
+    const auto* line = chaikin->GetOutLines()[0];
+    int k = 0;
+    for (int i = 0; i < int(sums.size()); ++i) {
+        double fast = 0;
+        double slow = 0;
+        const int noFast = sumSteps.averagedDataE(i, 3, CandleClose, fastState, &fast);
+        const int noSlow = sumSteps.averagedDataE(i, 10, CandleClose, slowState, &slow);
+        if (noFast || noSlow)
+            continue;
+        QVERIFY(k < line->getCount());
+        QCOMPARE(line->at(k)->time, table[size_t(i)].time);
+        const double want = fast - slow;
+        const double got = line->at(k)->close;
+        QVERIFY2(std::memcmp(&got, &want, sizeof want) == 0, qPrintable(QString::number(i)));
+        ++k;
+    }
+    QCOMPARE(line->getCount(), k);
 }
 
 QTEST_MAIN(tst_IndicatorCalc)
