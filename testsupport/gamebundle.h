@@ -98,7 +98,7 @@ inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvir
     terminal.setProcessEnvironment(env);
     terminal.setWorkingDirectory(bundle.workFolder());
     terminal.setProcessChannelMode(QProcess::MergedChannels);
-    terminal.start(program, arguments);
+    StartAsGroup(terminal, program, arguments);
     run.started = terminal.waitForStarted();
     if (!run.started)
         return run;
@@ -113,10 +113,8 @@ inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvir
             }
     }
     run.finished = ended || terminal.waitForFinished(int(std::max<qint64>(0, timeoutMs - elapsed.elapsed())));
-    if (!run.finished) {
-        terminal.kill();
-        terminal.waitForFinished();
-    }
+    if (!run.finished)
+        KillGroup(terminal);
     run.cleanExit = terminal.exitStatus() == QProcess::NormalExit && terminal.exitCode() == 0;
     run.output = terminal.readAll();
     run.received = bundle.received();

@@ -13,6 +13,31 @@
 
 #include <cstdio>
 
+#include <signal.h>
+#include <unistd.h>
+
+namespace ZqTest {
+
+// Starts a program at the head of a process group of its own, so that what it starts in turn
+// (xvfb-run's X server and the terminal under it) can be ended with it.
+inline void StartAsGroup(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(program, arguments);
+}
+
+// Ends a run cut short: the program and everything of its group.
+inline void KillGroup(QProcess& process)
+{
+    const qint64 pid = process.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process.kill();
+    process.waitForFinished();
+}
+
+} // namespace ZqTest
+
 class TerminalBundle
 {
 public:
@@ -63,12 +88,10 @@ public:
         }
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(workFolder());
-        p.start(terminal(), {});
+        ZqTest::StartAsGroup(p, terminal(), {});
         const bool finished = p.waitForFinished(timeoutMs);
-        if (!finished) {
-            p.kill();
-            p.waitForFinished();
-        }
+        if (!finished)
+            ZqTest::KillGroup(p);
         m_output = p.readAllStandardOutput() + p.readAllStandardError();
         const int code = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         // A run that did not end well shows what the terminal said: ctest prints it with the

@@ -166,7 +166,7 @@ private slots:
         QProcess oracle;
         oracle.start(python, { QStringLiteral(ZQ_TEST_DATA_DIR "/moneyoracle.py") });
         if (!oracle.waitForStarted(10000))
-            QSKIP("python3 is not installed");
+            QFAIL("python3 is not installed");
         oracle.write(request);
         oracle.closeWriteChannel();
         QVERIFY(oracle.waitForFinished(30000));

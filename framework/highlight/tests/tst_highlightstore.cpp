@@ -269,7 +269,7 @@ private slots:
     void fileKeepsPressesPerAccount()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            QSKIP("xmllint is not installed (package libxml2-utils)");
+            QFAIL("xmllint is not installed (package libxml2-utils)");
         const QString path = Folder() + QStringLiteral("/demo/HighlightProperties.qvd");
         QVERIFY(QDir().mkpath(Folder() + QStringLiteral("/demo")));
         // What an earlier run left: an item no element registers this time, a level out of range.

@@ -832,7 +832,7 @@ void tst_ChartClipboard::systemClipboard()
     if (qEnvironmentVariableIsEmpty("ZQ_CLIPBOARD_ON_X")) {
         for (const char* tool : { "xvfb-run", "xclip", "xmllint" }) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP("xvfb-run, xclip and xmllint are needed (scripts/setup installs them)");
+                QFAIL("xvfb-run, xclip and xmllint are needed (scripts/setup installs them)");
         }
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -125,7 +125,7 @@ void tst_ChartCopy::textReachesTheClipboard()
     QFETCH(QStringList, header);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        QSKIP("xvfb-run and xclip are needed (scripts/setup installs them)");
+        QFAIL("xvfb-run and xclip are needed (scripts/setup installs them)");
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -121,7 +121,7 @@ void tst_ChartCursor::pointerStaysInTheDrawingRegion()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xvfb-run and xdotool are needed (scripts/setup installs them)");
+        QFAIL("xvfb-run and xdotool are needed (scripts/setup installs them)");
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

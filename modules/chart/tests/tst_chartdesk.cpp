@@ -95,7 +95,7 @@ private:
 void tst_ChartDesk::initTestCase()
 {
     if (!g_server)
-        QSKIP("Xvfb is not installed");
+        QFAIL("Xvfb is not installed");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     m_kit.SetDataPrefix(m_dir.path());
     QVERIFY(m_kit.Load({ QStringLiteral(ZQ_CHART_MODULE) }) >= 0);

@@ -52,7 +52,7 @@ private:
 void tst_ChartDeskRun::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed");
+        QFAIL("xmllint is not installed");
     m_core.SetDataPrefix(m_prefix.path());
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_MODULE),
                 QStringLiteral(ZQ_CHART_MODULE), QStringLiteral(ZQ_DRAWING_MODULE) })

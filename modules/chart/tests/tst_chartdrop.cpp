@@ -139,7 +139,7 @@ void tst_ChartDrop::dragBetweenTwoCharts()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("xvfb-run is needed (scripts/setup installs it)");
+            QFAIL("xvfb-run is needed (scripts/setup installs it)");
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -93,7 +93,7 @@ private:
 void tst_ChartExchange::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed (package libxml2-utils)");
+        QFAIL("xmllint is not installed (package libxml2-utils)");
     m_core.SetDataPrefix(m_prefix.path());
     m_core.log().copyRecord(CORE_CREATE_DPA_ITEM, sizeof(coreDemandsIndicator));
     QVERIFY(m_core.Load({ QStringLiteral(ZQ_PRICE_FIXTURE), QStringLiteral(ZQ_INDICATORS_FIXTURE),

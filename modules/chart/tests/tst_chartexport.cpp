@@ -276,7 +276,7 @@ void tst_ChartExport::clipboardPictureLacksTheScrollBar()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        QSKIP("xvfb-run and xclip are needed (scripts/setup installs them)");
+        QFAIL("xvfb-run and xclip are needed (scripts/setup installs them)");
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("clip.png"));
     QProcess child;

@@ -383,7 +383,7 @@ void tst_ChartGeometry::clipAgainstShapely()
     QProcess probe;
     probe.start(python, { QStringLiteral("-c"), QStringLiteral("import shapely") });
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
-        QSKIP("python3-shapely is not installed (scripts/setup installs it)");
+        QFAIL("python3-shapely is not installed (scripts/setup installs it)");
 
     const QRect rect(10, 20, 200, 100); // right 209, bottom 119
     QRandomGenerator random(61);

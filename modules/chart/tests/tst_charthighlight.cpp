@@ -382,7 +382,7 @@ private slots:
     void pressedBarIsSaved()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            QSKIP("xmllint is not installed (package libxml2-utils)");
+            QFAIL("xmllint is not installed (package libxml2-utils)");
         Login("saver");
         OpenChart();
         SetLevel(2);

@@ -25,7 +25,7 @@ private slots:
 void tst_ChartMacdRun::macdFromTheToolBar()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        QSKIP("xvfb-run is needed (scripts/setup installs it)");
+        QFAIL("xvfb-run is needed (scripts/setup installs it)");
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),

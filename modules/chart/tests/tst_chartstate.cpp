@@ -235,7 +235,7 @@ void tst_ChartState::idListParse()
 void tst_ChartState::deskSaveWritesLevelNode()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed");
+        QFAIL("xmllint is not installed");
     CRGraphWidget* chart = ChartWithLines('I', 5);
     QVERIFY(chart);
     chart->SetManualTestMode(true);
@@ -283,7 +283,7 @@ void tst_ChartState::tickViewSavesItsIndicators_data()
 void tst_ChartState::tickViewSavesItsIndicators()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed");
+        QFAIL("xmllint is not installed");
     QFETCH(uint, message);
     QFETCH(QString, areas);
     QFETCH(QString, lines);

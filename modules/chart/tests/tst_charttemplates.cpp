@@ -62,7 +62,7 @@ private slots:
     void createThenApply()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            QSKIP("xmllint is not installed (package libxml2-utils)");
+            QFAIL("xmllint is not installed (package libxml2-utils)");
         CRGraphWidget* source = Source();
         const QString path = Path("look");
         GraphTemplate::Create(*source, path, nullptr, {});

@@ -31,7 +31,7 @@ void tst_ChartTradeRun::positionShowsOnTheChart()
 {
     QFETCH(bool, later);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        QSKIP("xvfb-run is needed (scripts/setup installs it)");
+        QFAIL("xvfb-run is needed (scripts/setup installs it)");
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),

@@ -137,7 +137,7 @@ private:
 void tst_ChartUndoRun::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed");
+        QFAIL("xmllint is not installed");
     // A file opened with an empty name is a lost line or setting.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No file name specified")));
     m_core.SetDataPrefix(m_prefix.path());

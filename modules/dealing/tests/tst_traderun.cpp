@@ -80,7 +80,7 @@ void tst_TradeRun::initTestCase()
     // The system's opener needs a real display: the terminal runs on Xvfb.
     m_xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (m_xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed (packages xvfb, xauth)");
+        QFAIL("xvfb-run is not installed (packages xvfb, xauth)");
 }
 
 ZqTest::GameRun tst_TradeRun::Run(const QString& run, const QString& terminateAt, const QString& screen)

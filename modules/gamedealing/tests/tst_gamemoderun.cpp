@@ -126,7 +126,7 @@ void tst_GameModeRun::startsInGameModeAndTrades()
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!xvfb.waitForStarted())
-        QSKIP("Xvfb is not installed (package xvfb)");
+        QFAIL("Xvfb is not installed (package xvfb)");
     QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 20000);
     const QByteArray display = xvfb.readLine().trimmed();
     QVERIFY(!display.isEmpty());

@@ -12,8 +12,8 @@
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/averaginghelpers.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/context/indicatorscontext.h"
 #include "modules/indicators/forms/propertywidgets.h"
-#include "modules/indicators/module/cstudycalcmodule.h"
 
 #include <QColor>
 #include <QWidget>
@@ -28,9 +28,9 @@ namespace {
 constexpr int kTextUnits = 255;
 constexpr int kLevelCapacity = 100;
 
-CStudyCalcModule* StudyModule()
+IndicatorsContext* StudyModule()
 {
-    return static_cast<CStudyCalcModule*>(GetModule());
+    return IndicatorsContext::Instance();
 }
 
 QByteArray NumberedName(const char* prefix, int number)
@@ -70,7 +70,7 @@ CMainWindowModuleWrapper* CBaseIndicator::GetMainWindowModuleWrapper()
 
 void CBaseIndicator::LogError(const QString& text)
 {
-    static_cast<CStudyCalcModule*>(GetModule())->LogError(text);
+    IndicatorsContext::Instance()->LogError(text);
 }
 
 CBaseIndicator::Line* CBaseIndicator::CreateLine(void* owner, const QString& name)
@@ -470,7 +470,7 @@ int CBaseIndicator::SerializeState(CXMLWorkData* xml, int load, bool withInput)
 
 void CBaseIndicator::setStartParam()
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     CXMLWorkData* defaults = module->getDefaultXml();
     if (!defaults)
         return;
@@ -480,7 +480,7 @@ void CBaseIndicator::setStartParam()
 
 void CBaseIndicator::saveStartParam()
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     CXMLWorkData* defaults = module->getDefaultXml();
     if (!defaults)
         return;
@@ -580,7 +580,7 @@ int CBaseIndicator::ApplyPropertyDialog(const Gui::BaseData* data)
 
 void CBaseIndicator::coreCreateUndoStart()
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     coreCreateUndo record;
     std::memset(&record, 0, sizeof(record));
     coreFullNamePathDpa path;
@@ -623,7 +623,7 @@ void CBaseIndicator::coreCreateUndoStart()
 
 void CBaseIndicator::coreCreateUndoRead(coreUndoStart* start)
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     if (start->serializer) {
         CXMLWorkData root(module->GetCoreHandle(), start->serializer, "UndoNode", module->GetSendFunction());
         if (std::unique_ptr<CXMLWorkData> data { root.createNode("OwnerData", 0) })
@@ -637,7 +637,7 @@ void CBaseIndicator::coreCreateUndoRead(coreUndoStart* start)
 
 void CBaseIndicator::coreCopyFromUndo(coreUndoAtom* item)
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     if (!item->serializer)
         return;
     CXMLWorkData root(module->GetCoreHandle(), item->serializer, "UndoNode", module->GetSendFunction());
@@ -647,7 +647,7 @@ void CBaseIndicator::coreCopyFromUndo(coreUndoAtom* item)
 
 void CBaseIndicator::corePasteFromUndo(coreUndoAtom* item)
 {
-    CStudyCalcModule* module = StudyModule();
+    IndicatorsContext* module = StudyModule();
     if (!item->serializer)
         return;
     CXMLWorkData root(module->GetCoreHandle(), item->serializer, "UndoNode", module->GetSendFunction());

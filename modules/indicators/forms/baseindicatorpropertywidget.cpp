@@ -8,11 +8,8 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/validators/int.h"
 #include "modules/indicators/base/cbaseindicator.h"
-#include "modules/indicators/module/cstudycalcmodule.h"
-#include "modules/indicators/module/eventdeleteindicator.h"
-#include "modules/indicators/module/receiverfordelindicator.h"
+#include "modules/indicators/context/indicatorscontext.h"
 
-#include <QCoreApplication>
 #include <QQmlContext>
 
 namespace Gui {
@@ -42,7 +39,7 @@ BaseIndicatorPropertyWidget::BaseIndicatorPropertyWidget(QWidget* parent, CBaseI
     , m_palette(new Model::ZQComboBoxModel(this))
 {
     RegisterTypes();
-    auto* module = static_cast<CStudyCalcModule*>(GetModule());
+    IndicatorsContext* module = IndicatorsContext::Instance();
     for (int i = 0; i < Model::PaletteSize; ++i)
         m_palette->AddItem(i, module->tr(kColourKeys[i], ""), Model::GetSwatchForOffset(i));
     QQmlContext* context = Context();
@@ -68,10 +65,7 @@ void BaseIndicatorPropertyWidget::Close()
 void BaseIndicatorPropertyWidget::Delete()
 {
     if (m_indicator) {
-        auto* module = static_cast<CStudyCalcModule*>(GetModule());
-        QCoreApplication::postEvent(&module->GetDeletionReceiver(),
-            new events::EventDeleteindicator(events::EventDeleteindicator::EventType,
-                CORE_OBJECT_SYSTEM { module->GetEventInterface(), m_indicator->GetOwner() }));
+        IndicatorsContext::Instance()->PostDelete(m_indicator->GetOwner());
     }
     emit Reject();
 }

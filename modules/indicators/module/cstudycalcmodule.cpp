@@ -16,7 +16,9 @@
 #include "modules/indicators/api/indicatormessages.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/module/eventdeleteindicator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstring>
@@ -188,6 +190,13 @@ void CStudyCalcModule::saveDefaultXml(CXMLWorkData* xml)
     xml->fillNodeData(node);
     m_core->CoreSzStop(node.serializer);
     delete xml;
+}
+
+void CStudyCalcModule::PostDelete(void* item)
+{
+    QCoreApplication::postEvent(m_receiver.get(),
+        new events::EventDeleteindicator(
+            events::EventDeleteindicator::EventType, CORE_OBJECT_SYSTEM { GetEventInterface(), item }));
 }
 
 int CStudyCalcModule::SendLogMessage(char* text)

@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/indicators/context/indicatorscontext.h"
 #include "modules/indicators/module/indicatortranslations.h"
 #include "modules/indicators/module/receiverfordelindicator.h"
 #include "modules/indicators/registry/clistindicator.h"
@@ -16,7 +17,7 @@ class CXMLWorkData;
 
 // The indicators module: the interface ("ZQINDICATORS", "QUORVEL", "BinIndicators"), the
 // catalogue the chart builds its menu from and one calculation object per indicator item.
-class CStudyCalcModule : public CModule
+class CStudyCalcModule : public CModule, public IndicatorsContext
 {
 public:
     CStudyCalcModule();
@@ -34,17 +35,33 @@ public:
     int OnLanguageChanged() override;
     int DoReceiveMessageWrap(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) override;
 
-    // The defaults file's root, or null; hand it back to saveDefaultXml.
-    CXMLWorkData* getDefaultXml();
-    void saveDefaultXml(CXMLWorkData* xml);
+    // The indicators context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    using CModule::tr;
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    void* GetEventInterface() const override { return CModule::GetEventInterface(); }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    CXMLWorkData* getDefaultXml() override;
+    void saveDefaultXml(CXMLWorkData* xml) override;
     int SendLogMessage(char* text);
-    // A line of the module's log, into the core's log file as well.
-    void LogError(const QString& text);
+    void LogError(const QString& text) override;
+    void PostDelete(void* item) override;
 
-    CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
-    CMainWindowModuleWrapper* GetMainWindowModuleWrapper() const { return m_mainWindowWrapper.get(); }
-    void* GetTransportInterface() const { return m_transport; }
-    int GetSystemLoadingState() const { return m_systemLoading; }
+    CCoreModuleWrapper* GetCoreModuleWrapper() const override { return m_core.get(); }
+    CMainWindowModuleWrapper* GetMainWindowModuleWrapper() const override
+    {
+        return m_mainWindowWrapper.get();
+    }
+    void* GetTransportInterface() const override { return m_transport; }
+    int GetSystemLoadingState() const override { return m_systemLoading; }
     object_receiver::ReceiverForDelIndicator& GetDeletionReceiver() { return *m_receiver; }
     Indicators::ModuleList& GetCatalogue() { return m_catalogue; }
     CListIndicator& GetIndicators() { return m_list; }

@@ -3,6 +3,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "modules/indicators/base/cbaseindicator.h"
 #include "modules/indicators/base/indicatorsexception.h"
+#include "modules/indicators/context/indicatorscontext.h"
 #include "modules/indicators/kinds/average/cmiddleindicator.h"
 #include "modules/indicators/kinds/average/cpricechindicator.h"
 #include "modules/indicators/kinds/average/cpriceoscillator.h"
@@ -36,7 +37,6 @@
 #include "modules/indicators/kinds/volatility/catrindicator.h"
 #include "modules/indicators/kinds/volatility/cbolingerindicator.h"
 #include "modules/indicators/kinds/volatility/cvolumeindicator.h"
-#include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/registry/modulelist.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ namespace {
 
 void LogLine(const QString& text)
 {
-    static_cast<CStudyCalcModule*>(GetModule())->LogError(text);
+    IndicatorsContext::Instance()->LogError(text);
 }
 
 QString RequestName(const coreCreateIndicator* request)

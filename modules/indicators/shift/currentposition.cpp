@@ -2,7 +2,7 @@
 
 #include "common/series/ccandledatapointarray.h"
 #include "modules/indicators/base/indicatorsexception.h"
-#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/context/indicatorscontext.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +28,7 @@ void CurrentPosition::setStartPosition()
     const coreCalcDpa* bar = m_series.at(m_index);
     if (!bar) {
         const char* text = "Error offset time <CCurretPosition::setStartPosition>.";
-        static_cast<CStudyCalcModule*>(GetModule())->LogError(QString::fromLatin1(text));
+        IndicatorsContext::Instance()->LogError(QString::fromLatin1(text));
         throw IndicatorsException(text);
     }
     m_time = bar->time;

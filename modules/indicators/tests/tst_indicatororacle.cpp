@@ -177,7 +177,7 @@ void tst_IndicatorOracle::initTestCase()
 {
     const QString node = QStandardPaths::findExecutable("node");
     if (node.isEmpty())
-        QSKIP("node is not installed (scripts/setup installs it)");
+        QFAIL("node is not installed (scripts/setup installs it)");
     const QString modules = QStringLiteral(ZQ_ORACLE_DIR "/node_modules");
     if (!QFile::exists(modules + "/tulind/package.json"))
         QSKIP("tulind is not built in " ZQ_ORACLE_DIR " (scripts/setup builds it)");

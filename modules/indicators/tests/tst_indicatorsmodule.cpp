@@ -604,7 +604,7 @@ void tst_IndicatorsModule::iconOnlyIntoABufferThatHoldsIt()
     QCOMPARE(buffer[size_t(icon.capacity)], 0xCD);
     const QString pngcheck = QStandardPaths::findExecutable("pngcheck");
     if (pngcheck.isEmpty())
-        QSKIP("pngcheck is not installed (scripts/setup installs it)");
+        QFAIL("pngcheck is not installed (scripts/setup installs it)");
     QTemporaryFile file;
     QVERIFY(file.open());
     file.write(reinterpret_cast<const char*>(buffer.data()), icon.capacity);

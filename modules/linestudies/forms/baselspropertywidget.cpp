@@ -5,11 +5,9 @@
 #include "gui/models/zqcomboboxmodel.h"
 #include "gui/palette/palette.h"
 #include "gui/quick/qmltypes.h"
-#include "modules/linestudies/module/cdrawingmodule.h"
-#include "modules/linestudies/module/eventdeletels.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
 
-#include <QCoreApplication>
 #include <QQmlContext>
 
 namespace Gui {
@@ -25,7 +23,7 @@ BaseLSPropertyWidget::BaseLSPropertyWidget(QWidget* parent, CBaseClassLS* object
     , m_colors(new Model::ZQComboBoxModel(this))
 {
     QmlTypes::Register<QmlIconComboBox>("ZqComponent", 1, 0, "QmlIconComboBox");
-    CDrawingModule* module = m_object ? m_object->module() : nullptr;
+    LineStudiesContext* module = m_object ? m_object->module() : nullptr;
     for (int id = 0; id < Model::PaletteSize; ++id) {
         m_colors->AddItem(id, module ? module->tr(kColorKeys[id]) : QString::fromLatin1(kColorKeys[id]),
             Model::GetSwatchForOffset(id));
@@ -53,10 +51,9 @@ void BaseLSPropertyWidget::Delete()
 {
     if (!canDelete())
         return;
-    CDrawingModule* module = m_object->module();
+    LineStudiesContext* module = m_object->module();
     const coreDelLsFromModule record { 0, m_object->getOwner()->item, module->interfaceHandle(), m_object };
-    QCoreApplication::postEvent(&module->deleteReceiver(),
-        new events::EventDeleteLs(object_receiver::ReceiverForDelLs::kEventType, record));
+    module->postDelete(record);
     emit Reject();
 }
 

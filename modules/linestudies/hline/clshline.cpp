@@ -7,8 +7,8 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 #include "modules/linestudies/forms/lshlinepropertywidget.h"
-#include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 #include "modules/linestudies/pages/hlineparameterspage.h"
 #include "services/properties/commonpropertystorage.h"
@@ -26,7 +26,7 @@ constexpr int kPriceTitleFlags = 17;
 
 } // namespace
 
-CLSHLine::CLSHLine(CDrawingModule* module, zqDataPointArray* series, long background)
+CLSHLine::CLSHLine(LineStudiesContext* module, zqDataPointArray* series, long background)
     : CLSPriceLine(module, series, background)
 {
     InitProperty();

@@ -10,7 +10,7 @@ class CLSHLine : public CLSPriceLine
 {
     Q_OBJECT
 public:
-    CLSHLine(CDrawingModule* module, zqDataPointArray* series, long background);
+    CLSHLine(LineStudiesContext* module, zqDataPointArray* series, long background);
 
     void FillPropertiesByCurrentValues() override;
     void ShowPropertyDialog(QWidget* parent) override;

@@ -20,10 +20,12 @@
 #include "gui/models/standardmodels.h"
 #include "modules/linestudies/api/drawingrecords.h"
 #include "modules/linestudies/hline/clshline.h"
+#include "modules/linestudies/module/eventdeletels.h"
 #include "modules/linestudies/objects/cbaseclassls.h"
 #include "modules/linestudies/pages/linestudiespropertyproviderfactory.h"
 #include "modules/linestudies/trendline/clsline.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QWidget>
@@ -421,6 +423,12 @@ void CDrawingModule::saveDefaultXml(CXMLWorkData* work) const
     work->fillNodeData(node);
     CCoreModuleWrapper().CoreSzStop(node.serializer);
     delete work;
+}
+
+void CDrawingModule::postDelete(const coreDelLsFromModule& record)
+{
+    QCoreApplication::postEvent(
+        &m_deleteReceiver, new events::EventDeleteLs(object_receiver::ReceiverForDelLs::kEventType, record));
 }
 
 QWidget* CDrawingModule::getMainWindow() const

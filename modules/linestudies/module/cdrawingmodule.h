@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 #include "modules/linestudies/module/drawingdefaulttranslations.h"
 #include "modules/linestudies/module/receiverfordells.h"
 
@@ -22,7 +23,7 @@ struct lsName;
 
 // The drawing tools module: creates drawing objects by kind name, keeps the live ones and
 // routes every message about an object to it.
-class CDrawingModule : public CModule
+class CDrawingModule : public CModule, public LineStudiesContext
 {
 public:
     CDrawingModule();
@@ -43,19 +44,38 @@ public:
     static void CalcFunction(void* object, unsigned code);
     static long long GetTimeT(long long t) { return t > 0 ? t : 1; }
 
-    void getPictureLS(
-        lsName& entry, const QString& title, const QString& name, const QString& picture, bool flag) const;
-    // The defaults document, or null; saveDefaultXml writes, closes and deletes it.
-    CXMLWorkData* getDefaultXml() const;
-    void saveDefaultXml(CXMLWorkData* work) const;
+    // The line studies context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    QString tr(const QString& key, const QString& comment = QString()) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text) override
+    {
+        CModule::ShowLogInfo(type, level, text);
+    }
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    void getPictureLS(lsName& entry, const QString& title, const QString& name, const QString& picture,
+        bool flag) const override;
+    CXMLWorkData* getDefaultXml() const override;
+    void saveDefaultXml(CXMLWorkData* work) const override;
+    void postDelete(const coreDelLsFromModule& record) override;
     // The path of the defaults file; empty when no safe one is known.
     QString defaultsPath() const;
     QWidget* getMainWindow() const;
 
-    void* interfaceHandle() const { return m_interface; }
+    void* interfaceHandle() const override { return m_interface; }
     void* mainWindowInterface() const { return m_mainWindowInterface; }
-    // Null unless another module registered the alert list.
-    void* alertInterface() const { return m_alertInterface; }
+    void* alertInterface() const override { return m_alertInterface; }
     object_receiver::ReceiverForDelLs& deleteReceiver() { return m_deleteReceiver; }
     const std::vector<CBaseClassLS*>& objects() const { return m_objects; }
     CBaseClassLS* find(ZQ_WPARAM object) const;

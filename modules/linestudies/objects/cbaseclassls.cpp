@@ -11,7 +11,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/linestudies/module/cdrawingmodule.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -167,7 +167,7 @@ eCandleField FieldOfName(const QString& name)
 
 } // namespace
 
-CBaseClassLS::CBaseClassLS(CDrawingModule* module, void* moduleHandle, long)
+CBaseClassLS::CBaseClassLS(LineStudiesContext* module, void* moduleHandle, long)
     : m_module(module)
 {
     if (m_module && m_module->GetSendFunction())

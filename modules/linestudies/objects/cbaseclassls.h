@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-class CDrawingModule;
+class LineStudiesContext;
 class CXMLWorkData;
 class QWidget;
 
@@ -37,7 +37,7 @@ class CBaseClassLS : public QObject, public CPropertyHead
 {
     Q_OBJECT
 public:
-    CBaseClassLS(CDrawingModule* module, void* moduleHandle, long backgroundColour);
+    CBaseClassLS(LineStudiesContext* module, void* moduleHandle, long backgroundColour);
     ~CBaseClassLS() override;
 
     // The legacy page's operations; no kind but the trend line has a page of its own.
@@ -134,7 +134,7 @@ public:
     void setDeletePending() { m_deletePending = true; }
     void setPropertyPageOpen(bool open) { m_propertyPageOpen = open; }
     bool isDataError() const { return m_dataError; }
-    CDrawingModule* module() const { return m_module; }
+    LineStudiesContext* module() const { return m_module; }
     WidgetPropertyProvider& propertyProvider() { return m_provider; }
 
 public slots:
@@ -162,7 +162,7 @@ protected:
     zqwcChangeShow m_change {};
 
 private:
-    CDrawingModule* m_module;
+    LineStudiesContext* m_module;
     void* m_mainWindow = nullptr;
     bool m_deletePending = false;
     bool m_calculating = false;

@@ -4,7 +4,7 @@
 #include "common/series/ccandledatapointarray.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
-#include "modules/linestudies/module/cdrawingmodule.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 #include "services/properties/commonpropertystorage.h"
 #include "services/widgets/properties/linesproperties.h"
@@ -14,7 +14,7 @@
 
 using Common::DataArray::CCandleDataPointArray;
 
-CLSPriceLine::CLSPriceLine(CDrawingModule* module, zqDataPointArray* series, long background)
+CLSPriceLine::CLSPriceLine(LineStudiesContext* module, zqDataPointArray* series, long background)
     : CBaseClassLS(module, module ? module->interfaceHandle() : nullptr, background)
     , m_owner(series)
     , m_color(QColor::fromRgb(Model::GetColorForOffset(5)))

@@ -27,7 +27,7 @@ public:
     int getIndexColor() const;
 
 protected:
-    CLSPriceLine(CDrawingModule* module, zqDataPointArray* series, long background);
+    CLSPriceLine(LineStudiesContext* module, zqDataPointArray* series, long background);
 
     // The series viewed as bars; false, with the data error set, for a series of other points.
     bool buildBars(zqDataPointArray* series);

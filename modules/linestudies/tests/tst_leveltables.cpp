@@ -311,7 +311,7 @@ void tst_LevelTables::userLocale()
     locales.start(QStringLiteral("locale"), { QStringLiteral("-a") });
     locales.waitForFinished();
     if (!locales.readAllStandardOutput().toLower().contains("de_de.utf8"))
-        QSKIP("de_DE.UTF-8 is not installed: glibc's printf cannot be asked");
+        QFAIL("de_DE.UTF-8 is not installed: glibc's printf cannot be asked");
     QProcess printf;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QString());

@@ -10,8 +10,8 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/palette/palette.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "modules/linestudies/context/linestudiescontext.h"
 #include "modules/linestudies/forms/lslinepropertywidget.h"
-#include "modules/linestudies/module/cdrawingmodule.h"
 #include "modules/linestudies/objects/dpautility.h"
 #include "modules/linestudies/pages/commonpropertiesgroupwidget.h"
 #include "modules/linestudies/pages/lineparameterspage.h"
@@ -35,7 +35,7 @@ constexpr int kTitleFlags = 69;
 
 } // namespace
 
-CLSLine::CLSLine(CDrawingModule* module, zqDataPointArray* series, long background)
+CLSLine::CLSLine(LineStudiesContext* module, zqDataPointArray* series, long background)
     : CLSPriceLine(module, series, background)
 {
     setStartParam();

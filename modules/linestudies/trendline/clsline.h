@@ -13,7 +13,7 @@ class CLSLine : public CLSPriceLine
 {
     Q_OBJECT
 public:
-    CLSLine(CDrawingModule* module, zqDataPointArray* series, long background);
+    CLSLine(LineStudiesContext* module, zqDataPointArray* series, long background);
 
     // 10057: while the main window shows the page, the choosers take the bindings again.
     void RollbackPropertyChanges() override;

@@ -5,7 +5,7 @@
 #include "api/dealingrecords.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/module/cmodule.h"
-#include "modules/messages/module/iaccountcallback.h"
+#include "modules/messages/account/iaccountcallback.h"
 
 #include <algorithm>
 #include <cstring>

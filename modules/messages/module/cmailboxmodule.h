@@ -2,7 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
-#include "modules/messages/module/iaccountcallback.h"
+#include "modules/messages/account/iaccountcallback.h"
 
 #include <QPointer>
 #include <QWidget>

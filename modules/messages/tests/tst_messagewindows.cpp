@@ -551,7 +551,7 @@ private slots:
     void listFormLint()
     {
         if (ZqTest::QmlLint::Program().isEmpty())
-            QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+            QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
         Gui::QmlTypes::RegisterComponents();
         const ZqTest::QmlLint lint(
             { { &Common::QmlWebView::staticMetaObject, "QmlWebView", "QQuickItem", true },

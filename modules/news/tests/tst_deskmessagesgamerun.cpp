@@ -49,7 +49,7 @@ void tst_DeskMessagesGameRun::newsAndMessagesAtTheGameLevel()
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed (packages xvfb, xauth)");
+        QFAIL("xvfb-run is not installed (packages xvfb, xauth)");
     TerminalBundle bundle;
     QVERIFY(bundle.isValid());
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(Table::DefaultSettingsFile::Save(look, columns));
         QVERIFY(Table::DefaultSettingsFile::Save(look, columns));
         if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            QSKIP("xmllint is not installed (package libxml2-utils)");
+            QFAIL("xmllint is not installed (package libxml2-utils)");
         QCOMPARE(XPath(path, QStringLiteral("name(/*)")), QStringLiteral("QuoteVantorTable"));
         QCOMPARE(XPath(path, QStringLiteral("name(/*/*[1])")), QStringLiteral("Settings"));
         QCOMPARE(XPath(path, QStringLiteral("name(/*/*[2])")), QStringLiteral("SignalizationSettings"));

@@ -119,7 +119,7 @@ private slots:
     void pressedTableStaysPressedAfterARestart()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-            QSKIP("xmllint is not installed (package libxml2-utils)");
+            QFAIL("xmllint is not installed (package libxml2-utils)");
         Login("pressing");
         OpenTable();
         Fixture::SetLevel(3);

@@ -15,7 +15,7 @@ private slots:
     void lint()
     {
         if (ZqTest::QmlLint::Program().isEmpty())
-            QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+            QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
         Gui::QmlTypes::RegisterComponents();
         const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
             { &Gui::QmlBaseComboBox::staticMetaObject, "QmlBaseComboBox", "QQuickPaintedItem", false },

@@ -70,7 +70,7 @@ private slots:
     void initTestCase()
     {
         if (!m_noStore && QStandardPaths::findExecutable(QStringLiteral("secret-tool")).isEmpty())
-            QSKIP("secret-tool is not installed (package libsecret-tools)");
+            QFAIL("secret-tool is not installed (package libsecret-tools)");
         m_core.setReceiver([](void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
             return ::ReceiveMessage(object, message, p1, p2);
         });

@@ -1,8 +1,8 @@
 #include "modules/tradetable/cards/defaultlotinfo.h"
 
 #include "framework/proxies/idsmodulewrapper.h"
-#include "modules/tradetable/module/item.h"
-#include "modules/tradetable/module/positionsmodule.h"
+#include "modules/tradetable/context/item.h"
+#include "modules/tradetable/context/tradetablecontext.h"
 
 namespace TradeTable {
 
@@ -10,8 +10,9 @@ namespace {
 constexpr long long kDefaultMultiplier = 100;
 }
 
-DefaultLotInfo::DefaultLotInfo()
-    : m_dealing(std::make_unique<IdsModuleWrapper>())
+DefaultLotInfo::DefaultLotInfo(TradeTableContext& context)
+    : m_module(context)
+    , m_dealing(std::make_unique<IdsModuleWrapper>())
 {
     Reset();
     Update();
@@ -21,7 +22,7 @@ DefaultLotInfo::~DefaultLotInfo() = default;
 
 void DefaultLotInfo::Update()
 {
-    const std::shared_ptr<accounts::Item> account = PositionsModule::Instance()->ActiveAccount();
+    const std::shared_ptr<accounts::Item> account = m_module.ActiveAccount();
     zqdDefaultLotInfo info { 0, 0 };
     if (account && m_dealing->ZqDealingGetDefaultLotInfo(account->GetHandle(), info))
         m_info = info;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class IdsModuleWrapper;
+class TradeTableContext;
 
 namespace TradeTable {
 
@@ -13,7 +14,7 @@ namespace TradeTable {
 class DefaultLotInfo
 {
 public:
-    DefaultLotInfo();
+    explicit DefaultLotInfo(TradeTableContext& context);
     ~DefaultLotInfo();
     DefaultLotInfo(const DefaultLotInfo&) = delete;
     DefaultLotInfo& operator=(const DefaultLotInfo&) = delete;
@@ -23,6 +24,7 @@ public:
     void Reset();
 
 private:
+    TradeTableContext& m_module;
     std::unique_ptr<IdsModuleWrapper> m_dealing;
     zqdDefaultLotInfo m_info;
 };

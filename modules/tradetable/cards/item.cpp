@@ -4,7 +4,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/models/comboboxmodel.h"
 #include "modules/dealing/api/dealingrecords.h"
-#include "modules/tradetable/module/positionsmodule.h"
+#include "modules/tradetable/context/tradetablecontext.h"
 #include "modules/tradetable/requests/idealingrequest.h"
 #include "modules/tradetable/requests/makedealbypricedealingrequest.h"
 #include "modules/tradetable/requests/makedealdealingrequest.h"
@@ -26,9 +26,10 @@ QString update_instrument_helper(const QString& name)
     return name.isEmpty() ? QString() : QStringLiteral("qrc:/") + name + QStringLiteral(".png");
 }
 
-Item::Item(const Common::CommonInstrument* instrument, long long lotMultiplier, QWidget* table,
-    accounts::DealProcess dealState)
+Item::Item(TradeTableContext& context, const Common::CommonInstrument* instrument, long long lotMultiplier,
+    QWidget* table, accounts::DealProcess dealState)
     : QObject(table)
+    , m_module(context)
     , m_instrument(instrument)
     , m_table(table)
     , m_dealState(dealState)
@@ -163,7 +164,7 @@ bool Item::IsInstantMode() const
 
 bool Item::CheckAccount() const
 {
-    return PositionsModule::Instance()->IsLogined();
+    return m_module.IsLogined();
 }
 
 // The card stays a child of its table, so a table that goes first takes it along.
@@ -208,11 +209,10 @@ void Item::DealProcessFunction(
 {
     if (m_dealState == accounts::DealBlocked)
         return;
-    PositionsModule* module = PositionsModule::Instance();
-    const std::shared_ptr<accounts::Item> account = module->ActiveAccount();
+    const std::shared_ptr<accounts::Item> account = m_module.ActiveAccount();
     if (!account) {
         QMessageBox::information(
-            module->GetMainWindow(), module->tr("C0071Warn"), module->tr("Table0004"), QMessageBox::Ok);
+            m_module.GetMainWindow(), m_module.tr("C0071Warn"), m_module.tr("Table0004"), QMessageBox::Ok);
         return;
     }
     const int points = int(std::llround(price * std::pow(10.0, m_instrument->Precision())));
@@ -229,7 +229,7 @@ void Item::DealProcessFunction(
     const QString text = QStringLiteral("The dealing desk refused request %1 for %2")
                              .arg(request->Kind())
                              .arg(m_instrument->GetIdentifier());
-    module->ShowLogInfo(LogTypeError, LogLevel3, text);
+    m_module.ShowLogInfo(LogTypeError, LogLevel3, text);
 }
 
 } // namespace model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/tradetable/module/item.h"
+#include "modules/tradetable/context/item.h"
 #include "services/instruments/storage/commoninstrument.h"
 
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <memory>
 
 class QWidget;
+class TradeTableContext;
 
 namespace Model {
 class ComboBoxModel;
@@ -54,8 +55,8 @@ public:
     // The button pressed; anything but buy is sent as sell.
     enum TypeDeal { TypeDealNone = 0, TypeDealBuy = 1, TypeDealSell = 2 };
 
-    Item(const Common::CommonInstrument* instrument, long long lotMultiplier, QWidget* table,
-        accounts::DealProcess dealState);
+    Item(TradeTableContext& context, const Common::CommonInstrument* instrument, long long lotMultiplier,
+        QWidget* table, accounts::DealProcess dealState);
     ~Item() override;
 
     QString leftImage() const { return m_leftImage; }
@@ -168,6 +169,7 @@ private:
     long long m_profitLimit = 0;
     bool m_withoutLossLimit = true;
     long long m_lossLimit = 0;
+    TradeTableContext& m_module;
     const Common::CommonInstrument* m_instrument;
     QWidget* m_table;
     accounts::DealProcess m_dealState;

@@ -17,9 +17,10 @@ const char* const kRoleNames[]
 constexpr int kRoleCount = int(sizeof kRoleNames / sizeof kRoleNames[0]);
 } // namespace
 
-List::List(QObject* parent)
+List::List(TradeTableContext& context, QObject* parent)
     : QAbstractListModel(parent)
-    , m_defaultLot(std::make_unique<TradeTable::DefaultLotInfo>())
+    , m_module(context)
+    , m_defaultLot(std::make_unique<TradeTable::DefaultLotInfo>(context))
 {
 }
 
@@ -78,7 +79,7 @@ void List::AppendItem(int row, const Common::CommonInstrument* instrument, accou
     auto* table = qobject_cast<QWidget*>(QObject::parent());
     if (!table)
         return;
-    auto* card = new Item(instrument, m_defaultLot->ToInt64(), table, dealState);
+    auto* card = new Item(m_module, instrument, m_defaultLot->ToInt64(), table, dealState);
     connect(card, &Item::dataChanged, this, &List::handleItemChange);
     row = std::clamp(row, 0, int(m_items.size()));
     beginInsertRows(QModelIndex(), row, row);

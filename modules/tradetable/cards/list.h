@@ -13,6 +13,7 @@ class ComboBoxModel;
 namespace TradeTable {
 class DefaultLotInfo;
 }
+class TradeTableContext;
 
 namespace model {
 
@@ -41,7 +42,7 @@ public:
         MaximalLotValueRole,
     };
 
-    explicit List(QObject* parent);
+    List(TradeTableContext& context, QObject* parent);
     ~List() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -72,6 +73,7 @@ private slots:
     void handleItemChange();
 
 private:
+    TradeTableContext& m_module;
     QList<Item*> m_items;
     std::unique_ptr<TradeTable::DefaultLotInfo> m_defaultLot;
 };

@@ -14,7 +14,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "gui/models/standardmodels.h"
 #include "modules/dealing/api/dealingrecords.h"
-#include "modules/tradetable/module/item.h"
+#include "modules/tradetable/context/item.h"
 #include "modules/tradetable/module/propertyproviderfactory.h"
 #include "modules/tradetable/requests/idealinganswer.h"
 #include "modules/tradetable/view/table.h"
@@ -216,7 +216,7 @@ int PositionsModule::ZqWindowComponentCreate(zqwcCreateComponent* record)
 {
     if (!record || !record->parentWindow)
         return 1;
-    auto* created = new components::Table(record->parentWindow, record->frameWindow);
+    auto* created = new components::Table(*this, record->parentWindow, record->frameWindow);
     // The host may delete the table first: then it only leaves the list.
     auto alive = std::make_shared<bool>(true);
     std::shared_ptr<components::Table> table(created, [alive](components::Table* t) {

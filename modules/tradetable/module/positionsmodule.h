@@ -2,6 +2,7 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/tradetable/context/tradetablecontext.h"
 #include "modules/tradetable/module/tradetabletranslations.h"
 
 #include <QPointer>
@@ -26,7 +27,7 @@ struct zqwcNameCompUnicode;
 
 // The trade table module: the window component ("Windowcomponent", "QUORVEL", "TradeTable"),
 // its tables, the logged-in dealing accounts and the dealing notices that drive the cards.
-class PositionsModule : public CModule
+class PositionsModule : public CModule, public TradeTableContext
 {
 public:
     PositionsModule();
@@ -50,13 +51,27 @@ public:
     int OnMainWindowClosing() override;
     int OnStopModule() override;
 
-    // The first listed account: every deal of every table goes to it.
-    std::shared_ptr<accounts::Item> ActiveAccount() const;
-    bool IsLogined() const { return !m_accounts.empty(); }
-    QWidget* GetMainWindow() const { return m_mainWindow; }
+    // The trade table context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text) override
+    {
+        CModule::ShowLogInfo(type, level, text);
+    }
+    using CModule::GetProvider;
+    std::shared_ptr<BaseModuleProvider> GetProvider(ProviderTypes kind) const override
+    {
+        return CModule::GetProvider(kind);
+    }
+    QWidget* GetMainWindow() const override { return m_mainWindow; }
+    std::shared_ptr<accounts::Item> ActiveAccount() const override;
+    bool IsLogined() const override { return !m_accounts.empty(); }
+    QStringList GetInstrumentsAliases() const override;
+    std::shared_ptr<Common::CommonInstrument> GetInstrument(const QString& alias) const override;
+
     void* GetModuleInterface() const { return m_interface; }
-    QStringList GetInstrumentsAliases() const;
-    std::shared_ptr<Common::CommonInstrument> GetInstrument(const QString& alias) const;
     const std::vector<std::shared_ptr<components::Table>>& Tables() const { return m_tables; }
     const std::vector<std::shared_ptr<accounts::Item>>& Accounts() const { return m_accounts; }
 

@@ -1,7 +1,7 @@
 #include "modules/tradetable/requests/processdealinganswer.h"
 
 #include "common/numbers/moneysystemstring.h"
-#include "modules/tradetable/module/item.h"
+#include "modules/tradetable/context/item.h"
 #include "modules/tradetable/view/table.h"
 
 namespace TradeTable {

@@ -1,6 +1,6 @@
 #include "modules/tradetable/requests/requotedealinganswer.h"
 
-#include "modules/tradetable/module/item.h"
+#include "modules/tradetable/context/item.h"
 #include "modules/tradetable/view/table.h"
 
 namespace TradeTable {

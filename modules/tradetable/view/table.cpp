@@ -8,7 +8,8 @@
 #include "gui/models/zqcomboboxmodel.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/tradetable/cards/list.h"
-#include "modules/tradetable/module/positionsmodule.h"
+#include "modules/tradetable/context/item.h"
+#include "modules/tradetable/context/tradetablecontext.h"
 #include "modules/tradetable/view/comboboxmenumodel.h"
 
 #include <QLayout>
@@ -16,9 +17,10 @@
 
 namespace components {
 
-Table::Table(QWidget* host, QWidget*)
+Table::Table(TradeTableContext& context, QWidget* host, QWidget*)
     : QQuickWidget(host)
-    , m_list(new model::List(this))
+    , m_module(context)
+    , m_list(new model::List(context, this))
 {
     if (host && host->layout())
         host->layout()->addWidget(this);
@@ -31,17 +33,17 @@ Table::Table(QWidget* host, QWidget*)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-    PositionsModule* module = PositionsModule::Instance();
     m_context->setContextProperty(QStringLiteral("tableComponentModel"), this);
     m_context->setContextProperty(QStringLiteral("TradeTableModel"), m_list);
     m_context->setContextProperty(QStringLiteral("comboBoxMenuModel"), m_menuModel);
     m_context->setContextProperty(
-        QStringLiteral("translate"), module->GetProvider<Model::TranslateModel>().get());
-    m_context->setContextProperty(QStringLiteral("fontModel"), module->GetProvider<Model::FontModel>().get());
+        QStringLiteral("translate"), m_module.GetProvider<Model::TranslateModel>().get());
+    m_context->setContextProperty(
+        QStringLiteral("fontModel"), m_module.GetProvider<Model::FontModel>().get());
     m_context->setContextProperty(QStringLiteral("isInstant"), true);
     m_context->setContextProperty(QStringLiteral("instrumentsModel"), m_instruments);
     setSource(QUrl(QStringLiteral("qrc:/TradeTableComponent.qml")));
-    if (auto levels = module->GetProvider<levels::LevelsManager>())
+    if (auto levels = m_module.GetProvider<levels::LevelsManager>())
         connect(levels.get(), &levels::LevelsManager::LevelChanged, this, &Table::OnLevelChanged);
 }
 
@@ -103,7 +105,7 @@ void Table::SetProcessState(model::Item::ProcessStates state)
 
 void Table::UpdateDealState()
 {
-    const std::shared_ptr<accounts::Item> account = PositionsModule::Instance()->ActiveAccount();
+    const std::shared_ptr<accounts::Item> account = m_module.ActiveAccount();
     const accounts::DealProcess state = account ? account->GetState() : accounts::DealAllowed;
     if (state == m_dealState)
         return;
@@ -125,7 +127,7 @@ void Table::UpdateDefaultLotValue()
 void Table::UpdateInstrumentsComboBox()
 {
     m_instruments->Clear();
-    const QStringList aliases = PositionsModule::Instance()->GetInstrumentsAliases();
+    const QStringList aliases = m_module.GetInstrumentsAliases();
     for (int i = 0; i < aliases.size(); ++i)
         m_instruments->AddItem(i, aliases.at(i), QString());
     emit instrumentsUpdated();
@@ -133,8 +135,7 @@ void Table::UpdateInstrumentsComboBox()
 
 void Table::AddInstrument(const QString& instrumentName)
 {
-    const std::shared_ptr<Common::CommonInstrument> instrument
-        = PositionsModule::Instance()->GetInstrument(instrumentName);
+    const std::shared_ptr<Common::CommonInstrument> instrument = m_module.GetInstrument(instrumentName);
     if (!instrument)
         return;
     if (m_list->GetItemByInstrument(instrument.get())) {
@@ -147,8 +148,7 @@ void Table::AddInstrument(const QString& instrumentName)
 
 bool Table::IsExistInstrument(const QString& instrumentName) const
 {
-    const std::shared_ptr<Common::CommonInstrument> instrument
-        = PositionsModule::Instance()->GetInstrument(instrumentName);
+    const std::shared_ptr<Common::CommonInstrument> instrument = m_module.GetInstrument(instrumentName);
     return instrument && m_list->GetItemByInstrument(instrument.get());
 }
 

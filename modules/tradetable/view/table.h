@@ -17,6 +17,7 @@ namespace model {
 class List;
 }
 class QQmlContext;
+class TradeTableContext;
 
 namespace components {
 
@@ -28,7 +29,7 @@ class Table : public QQuickWidget
             isAddInstrumentEnabledChanged)
 public:
     // The second widget (the host's tool bar) is not used.
-    Table(QWidget* host, QWidget* second);
+    Table(TradeTableContext& context, QWidget* host, QWidget* second);
     ~Table() override;
 
     model::List* List() const { return m_list; }
@@ -62,6 +63,7 @@ public slots:
 private:
     static void RegisterTypes();
 
+    TradeTableContext& m_module;
     QQmlContext* m_context;
     model::List* m_list;
     Model::ComboBoxMenuModel* m_menuModel;

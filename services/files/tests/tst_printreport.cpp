@@ -34,7 +34,7 @@ private slots:
 void tst_PrintReport::reportBecomesPdf()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        QFAIL("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);

@@ -211,7 +211,7 @@ void tst_WebView::unreachablePageFails()
 void tst_WebView::unverifiedCertificateFails()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
-        QSKIP("openssl is not installed");
+        QFAIL("openssl is not installed");
     QTemporaryDir dir;
     const QString key = dir.filePath(QStringLiteral("key.pem"));
     const QString certificate = dir.filePath(QStringLiteral("cert.pem"));

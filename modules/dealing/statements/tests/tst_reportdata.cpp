@@ -340,7 +340,7 @@ void tst_ReportData::statementGolden()
     // The texts and comments come back from the character references.
     const QString python = Tool("python3");
     if (python.isEmpty())
-        QSKIP("python3 is not installed");
+        QFAIL("python3 is not installed");
     QProcess unescape;
     unescape.start(python,
         { "-c",

@@ -47,7 +47,7 @@ void tst_ReportGameRun::statementThroughTheWindow()
     // The system's opener needs a real display: the terminal runs on Xvfb.
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed (packages xvfb, xauth)");
+        QFAIL("xvfb-run is not installed (packages xvfb, xauth)");
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     const ZqTest::GameRun run = ZqTest::RunGameTerminal(bundle, env, xvfb,
         { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),

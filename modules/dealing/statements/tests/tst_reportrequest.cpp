@@ -200,7 +200,7 @@ void tst_ReportRequest::xmlAttributes()
     QFETCH(QString, timeStamp);
     QFETCH(QString, viewType);
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        QSKIP("xmllint is not installed (package libxml2-utils)");
+        QFAIL("xmllint is not installed (package libxml2-utils)");
     // 46000 is 9 December 2025; 23:59:59 of the next day stays on that day.
     const double first = 46000.0;
     const double last = 46001.0 + 86399.0 / 86400.0;
@@ -250,7 +250,7 @@ void tst_ReportRequest::binaryFrames()
     QFETCH(int, sort);
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
-        QSKIP("python3 is not installed");
+        QFAIL("python3 is not installed");
     Ids::ReportRequest request(
         m_session.get(), 46000.25, 46001.75, static_cast<unsigned char>(sort), 4, ReportShow);
     if (frame == 200)

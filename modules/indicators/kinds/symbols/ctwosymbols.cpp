@@ -3,7 +3,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/indicators/base/putpoint.h"
-#include "modules/indicators/module/cstudycalcmodule.h"
+#include "modules/indicators/context/indicatorscontext.h"
 
 #include <cstring>
 
@@ -67,7 +67,7 @@ zqDataPointArray* CTwoSymbols::GetQuote() const
 
 void CTwoSymbols::inicIndicator()
 {
-    if (static_cast<CStudyCalcModule*>(GetModule())->GetSystemLoadingState() != 1) {
+    if (IndicatorsContext::Instance()->GetSystemLoadingState() != 1) {
         Attach(m_base, u"CHF");
         Attach(m_quote, u"EUR");
         setPrecis();
@@ -94,7 +94,7 @@ int CTwoSymbols::createIndicator(const coreNameInstrument& instrument, coreListC
 {
     auto request = std::make_unique<coreDemandsIndicator>();
     std::memset(request.get(), 0, sizeof(coreDemandsIndicator));
-    request->owner = static_cast<CStudyCalcModule*>(GetModule())->GetTransportInterface();
+    request->owner = IndicatorsContext::Instance()->GetTransportInterface();
     request->name = instrument;
     request->parameter = 4;
     CCoreModuleWrapper* core = GetCoreModuleWrapper();

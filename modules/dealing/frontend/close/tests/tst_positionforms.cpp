@@ -208,7 +208,7 @@ void tst_PositionForms::Open(const instruments::Item* item, long long lot, CPosi
 void tst_PositionForms::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Gui::BaseDealForm::staticMetaObject, "BaseDealForm", "QQuickWidget", false },
         { &Gui::FormClose::staticMetaObject, "FormClose", "Gui::BaseDealForm", false },

@@ -205,7 +205,7 @@ void tst_DealForm::Quote(const instruments::Item* item, double price)
 void tst_DealForm::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Gui::BaseDealForm::staticMetaObject, "BaseDealForm", "QQuickWidget", false },
         { &Gui::BaseMakingDealForm::staticMetaObject, "FormDeal", "Gui::BaseDealForm", false },

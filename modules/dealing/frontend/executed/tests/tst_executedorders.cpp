@@ -229,7 +229,7 @@ void tst_ExecutedOrders::CloseShownForms()
 void tst_ExecutedOrders::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Common::RichTextItem::staticMetaObject, "RichTextItem", "QQuickPaintedItem", false },
         { &Common::QmlTextEdit::staticMetaObject, "QmlTextEdit", "Common::RichTextItem", true } });

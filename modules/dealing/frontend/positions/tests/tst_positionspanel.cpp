@@ -154,7 +154,7 @@ void tst_PositionsPanel::Show(int width)
 void tst_PositionsPanel::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint(
         { { &Gui::QmlContextMenu::staticMetaObject, "QmlContextMenu", "QQuickItem", true } });
     const QString source = QStringLiteral(ZQ_TEST_DATA_DIR "/../qml");

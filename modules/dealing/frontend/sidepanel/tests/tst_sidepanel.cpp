@@ -164,7 +164,7 @@ std::unique_ptr<Gui::FormInformation> tst_SidePanel::Panel(const QByteArray& acc
 void tst_SidePanel::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint(
         { { &Gui::QmlBannerWidget::staticMetaObject, "QmlBannerWidget", "QQuickItem", true },
             { &Gui::FormInformation::staticMetaObject, "FormInformation", "QQuickWidget", false } });

@@ -227,7 +227,7 @@ void tst_DealWizard::ToSizeStep(Gui::FormDealWizard* form, const char* direction
 void tst_DealWizard::qmllintIsClean()
 {
     if (ZqTest::QmlLint::Program().isEmpty())
-        QSKIP("qmllint is not installed (package qt6-declarative-dev-tools)");
+        QFAIL("qmllint is not installed (package qt6-declarative-dev-tools)");
     const ZqTest::QmlLint lint({ { &Model::FontModel::staticMetaObject, "FontModel", "QObject", false },
         { &Gui::BaseDealForm::staticMetaObject, "BaseDealForm", "QQuickWidget", false },
         { &Gui::BaseMakingDealForm::staticMetaObject, "FormDeal", "Gui::BaseDealForm", false },

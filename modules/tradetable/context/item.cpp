@@ -1,4 +1,4 @@
-#include "modules/tradetable/module/item.h"
+#include "modules/tradetable/context/item.h"
 
 namespace accounts {
 
