@@ -601,7 +601,7 @@ void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("again");
-    for (const char* kind : { "Chaikin Oscillator", "Williams' %R" }) {
+    for (const char* kind : { "Chaikin Oscillator", "Williams' %R", "RSI" }) {
         QTest::newRow(QByteArray(kind) + ", bars in a row") << kind << -1;
         QTest::newRow(QByteArray(kind) + ", a bar seen again past the warm-up") << kind << 30;
         QTest::newRow(QByteArray(kind) + ", a bar seen again in the warm-up") << kind << 4;
@@ -609,10 +609,10 @@ void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps_data()
 }
 
 // The Chaikin oscillator runs its money flow's sum and both averages with their states held for
-// the run, Williams' %R its smoothing; each line has the series' own steps (for Chaikin the sum
-// of the flows and the exponential averages of 3 and 10 of that sum, for %R the window's low and
-// high and a simple average of 3 of the values), also where a bar comes again with the time of
-// the one before.
+// the run, Williams' %R and RSI their smoothing; each line has the series' own steps (for Chaikin
+// the sum of the flows and the exponential averages of 3 and 10 of that sum, for %R the window's
+// low and high and a simple average of 3 of the values, for RSI a simple average of 3 of its
+// unsmoothed line), also where a bar comes again with the time of the one before.
 void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps()
 {
     QFETCH(QString, kind);
@@ -626,15 +626,23 @@ void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps()
         table[size_t(again)].time = table[size_t(again) - 1].time;
     BarSeries series(table, { 'I', 1, 0 });
     const bool chaikin = kind.startsWith("Chaikin");
-    CBaseIndicator* indicator = chaikin
-        ? MakeWith(m_core, kind, "MA", { { "CalcDepth", -1 } }, &Item[12])
+    const bool rsi = kind == "RSI";
+    CBaseIndicator* indicator = chaikin ? MakeWith(m_core, kind, "MA", { { "CalcDepth", -1 } }, &Item[12])
+        : rsi
+        ? MakeWith(m_core, kind, "RSI", { { "ShouldAverage", 3 }, { "CalcDepth", -1 } }, &Item[12])
         : MakeWith(m_core, kind, "WillRange", { { "PeriodSmooth", 3 }, { "CalcDepth", -1 } }, &Item[12]);
     QVERIFY(indicator);
     Bind(indicator, series.array());
     // The first step's values, a line of points at the bars' times.
     std::vector<coreCalcDpa> values;
     std::vector<long long> times;
-    if (chaikin) {
+    if (rsi) {
+        // The unsmoothed line, the third of its working lines.
+        const auto* raw = indicator->GetLines()[2].get();
+        for (int i = 0; i < raw->getCount(); ++i)
+            values.push_back(*raw->at(i));
+        QVERIFY(values.size() > 40);
+    } else if (chaikin) {
         std::vector<coreCalcDpa> flows;
         for (const coreCalcDpa& bar : table) {
             const double range = bar.high - bar.low;
@@ -665,7 +673,7 @@ void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps()
     CCandleDataPointArray valueSteps(&Item[14], valueSeries.array());
     workResultData fastState;
     workResultData slowState;
-    const auto* line = indicator->GetOutLines()[chaikin ? 0 : 1];
+    const auto* line = indicator->GetOutLines()[chaikin || rsi ? 0 : 1];
     int k = 0;
     for (int i = 0; i < int(values.size()); ++i) {
         double want = 0;
