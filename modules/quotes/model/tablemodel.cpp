@@ -2,7 +2,7 @@
 
 #include "framework/instruments/hightlightusd.h"
 #include "framework/levels/levelsmanager.h"
-#include "modules/quotes/module/cquotesmodule.h"
+#include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "services/files/processmemoryinfo.h"
@@ -18,14 +18,14 @@ namespace {
 constexpr int kLevel5 = 5;
 constexpr int kDeleteColumn = 11;
 
-CQuotesModule* Quotes()
+QuotesContext* Quotes()
 {
-    return dynamic_cast<CQuotesModule*>(GetModule());
+    return QuotesContext::Instance();
 }
 
 void ControlPoint(const char* name)
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     if (module && module->GetProcessMemoryInfo())
         module->GetProcessMemoryInfo()->AddControlPoint(QString::fromLatin1(name));
 }

@@ -21,11 +21,11 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
+#include "modules/quotes/context/accountitem.h"
 #include "modules/quotes/highlight/highlightmanager.h"
-#include "modules/quotes/module/accountitem.h"
-#include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/quotes/module/tablepropertyproviderfactory.h"
 #include "modules/quotes/view/table.h"
+#include "modules/quotes/view/tablecomponentinterface.h"
 #include "services/files/processmemoryinfo.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 

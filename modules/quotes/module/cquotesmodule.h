@@ -3,6 +3,7 @@
 #include "api/corerecords.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/module/quotestranslations.h"
 
 #include <QPointer>
@@ -36,7 +37,7 @@ class HighlightManager;
 
 // The quotes table module ("Windowcomponent", "QUORVEL", "QuoteVantorTable"): its tables, the
 // working dealing accounts and the instrument highlight shared with the other modules.
-class CQuotesModule : public CModule
+class CQuotesModule : public CModule, public QuotesContext
 {
 public:
     using Component = std::shared_ptr<QuotesModule::TableComponentInterface>;
@@ -57,18 +58,27 @@ public:
     int OnMainWindowLoading() override;
     int OnStopModule() override;
 
-    QWidget* GetMainWindow() const { return m_mainWindowWidget; }
-    accounts::Item* ActiveAccount() const;
-    bool IsTradingEnabled() const { return !m_accounts.empty(); }
-    bool IsDealingBusy() const;
-    bool IsSimpleDeal() const;
-    bool IsSimpleChange() const;
-    bool IsPositionExists(const char* name) const;
-    void EmitHighlightActiveInstrument(const Common::CommonInstrument* instrument) const;
-    std::shared_ptr<Common::ProcessMemoryInfo> GetProcessMemoryInfo() const { return m_memory; }
+    // The quotes context, over the module's own state and the framework's.
+    QString tr(const char* key, const char* comment = nullptr) const override
+    {
+        return CModule::tr(key, comment);
+    }
+    using CModule::tr;
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    QWidget* GetMainWindow() const override { return m_mainWindowWidget; }
+    accounts::Item* ActiveAccount() const override;
+    bool IsTradingEnabled() const override { return !m_accounts.empty(); }
+    bool IsDealingBusy() const override;
+    bool IsSimpleDeal() const override;
+    bool IsSimpleChange() const override;
+    bool IsPositionExists(const char* name) const override;
+    void EmitHighlightActiveInstrument(const Common::CommonInstrument* instrument) const override;
+    std::shared_ptr<Common::ProcessMemoryInfo> GetProcessMemoryInfo() const override { return m_memory; }
     CCoreModuleWrapper* GetCoreModuleWrapper() const { return m_core.get(); }
-    // Empty outside start .. stop.
-    std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const { return m_highlightManager; }
+    std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const override
+    {
+        return m_highlightManager;
+    }
 
     const std::vector<Component>& GetComponents() const { return m_components; }
     const std::vector<Account>& GetAccounts() const { return m_accounts; }

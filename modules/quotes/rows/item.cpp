@@ -7,8 +7,8 @@
 #include "common/widgets/position/maptoglobal.h"
 #include "framework/proxies/linkmodulewrapper.h"
 #include "modules/dealing/api/positionrecords.h"
-#include "modules/quotes/module/accountitem.h"
-#include "modules/quotes/module/cquotesmodule.h"
+#include "modules/quotes/context/accountitem.h"
+#include "modules/quotes/context/quotescontext.h"
 
 #include <QGraphicsView>
 #include <QMenu>
@@ -26,9 +26,9 @@ namespace {
 constexpr int kHighlightMs = 1000;
 constexpr qint64 kRetryMs = 1000;
 
-CQuotesModule* Quotes()
+QuotesContext* Quotes()
 {
-    return dynamic_cast<CQuotesModule*>(GetModule());
+    return QuotesContext::Instance();
 }
 
 // The identifier as the dealing desk reads it: the local 8-bit encoding.
@@ -188,20 +188,20 @@ void Item::setDirection(const QString& name, QString& arrow, QString& background
 
 bool Item::logined() const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     return module && module->ActiveAccount();
 }
 
 bool Item::isPositionExists() const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     return module && m_instrument && module->IsPositionExists(LocalName(m_instrument).constData());
 }
 
 bool Item::CreateChangePosition(zqdChangePos& record, bool close) const
 {
     std::memset(static_cast<void*>(&record), 0, sizeof record);
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     accounts::Item* account = module ? module->ActiveAccount() : nullptr;
     if (!account || !m_instrument)
         return false;
@@ -218,7 +218,7 @@ bool Item::CreateChangePosition(zqdChangePos& record, bool close) const
 
 void Item::SendPosition(unsigned message, bool close) const
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     accounts::Item* account = module ? module->ActiveAccount() : nullptr;
     ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
     zqdChangePos record;
@@ -244,7 +244,7 @@ void Item::CloseDeal()
 
 void Item::ItemDoubleClick()
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     if (!module)
         return;
     if (!module->ActiveAccount()) {
@@ -257,7 +257,7 @@ void Item::ItemDoubleClick()
 
 void Item::ItemContextMenuClicked(int x, int y)
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     QWidget* window = module ? module->GetMainWindow() : nullptr;
     if (!window)
         return;

@@ -13,7 +13,7 @@
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 #include "modules/dealing/api/positionrecords.h"
-#include "modules/quotes/module/tablecomponentinterface.h"
+#include "modules/quotes/view/tablecomponentinterface.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/inprocesscore.h"
 

@@ -14,7 +14,7 @@
 #include "api/windowcomponentmessages.h"
 #include "core/host/ccore.h"
 #include "framework/api/frameworkmessages.h"
-#include "modules/quotes/module/tablecomponentinterface.h"
+#include "modules/quotes/view/tablecomponentinterface.h"
 #include "testsupport/fixtures/fixturedealing.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"

@@ -6,13 +6,13 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/combo/contextmenu.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
 #include "modules/quotes/highlight/highlightmanager.h"
 #include "modules/quotes/listwindow/instrumentslistwindow.h"
 #include "modules/quotes/listwindow/instrumentslistwindowmodel.h"
 #include "modules/quotes/model/tablemodel.h"
-#include "modules/quotes/module/cquotesmodule.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/settings/defaultsettingsfile.h"
 #include "modules/quotes/settings/formsettingstable.h"
@@ -41,9 +41,9 @@ constexpr int kColumnCount = 12;
 constexpr const char* kHeaderKeys[kColumnCount] = { "ta0101", "ta0102", "ta0103", "ta0104", "ta0105",
     "ta0106", "ta0107", "ta0108", "ta0109", "ta0110", "ta0111", nullptr };
 
-CQuotesModule* Quotes()
+QuotesContext* Quotes()
 {
-    return dynamic_cast<CQuotesModule*>(GetModule());
+    return QuotesContext::Instance();
 }
 
 std::shared_ptr<Common::InstrumentsStorage> Storage()
@@ -58,7 +58,7 @@ Table::Table(QWidget* parent, QWidget* toolbarHost)
 {
     m_signalling.Initialize(this);
     m_toolbar = new TableToolBar(toolbarHost, this);
-    if (CQuotesModule* quotes = Quotes())
+    if (QuotesContext* quotes = Quotes())
         if (auto manager = quotes->GetHighlightManager())
             manager->SetTable(this);
     LoadDefaultSettings();
@@ -317,7 +317,7 @@ void Table::selectionChanged(const QItemSelection& selected, const QItemSelectio
     if (!selected.isEmpty() && !m_loadingRows) {
         const QModelIndexList indexes = selected.indexes();
         const model::Item* row = indexes.isEmpty() ? nullptr : m_model->item(indexes.last().row());
-        CQuotesModule* module = Quotes();
+        QuotesContext* module = Quotes();
         if (row && module)
             module->EmitHighlightActiveInstrument(row->Instrument());
     }
@@ -338,7 +338,7 @@ void Table::mouseReleaseEvent(QMouseEvent* event)
 
 void Table::OnCustomContextMenuRequested(const QPoint& position, const QPoint& globalPosition)
 {
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     if (!module || !module->IsTradingEnabled() || !module->GetMainWindow() || !model())
         return;
     const QModelIndex index = indexAt(position);
@@ -352,7 +352,7 @@ void Table::UpdateContextMenu(int row)
 {
     m_contextMenu->Clear();
     m_menuActions.clear();
-    CQuotesModule* module = Quotes();
+    QuotesContext* module = Quotes();
     model::Item* target = m_model->item(row);
     if (!module || !target || !module->GetMainWindow())
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/tables/basetable.h"
-#include "modules/quotes/module/tablecomponentinterface.h"
 #include "modules/quotes/settings/formsettingstablemodel.h"
 #include "modules/quotes/settings/signalizationaboutchangesmodel.h"
+#include "modules/quotes/view/tablecomponentinterface.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "modules/quotes/module/accountitem.h"
+#include "modules/quotes/context/accountitem.h"
 
 #include <cstring>
 
