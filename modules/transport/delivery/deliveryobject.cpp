@@ -1,5 +1,5 @@
 #include "modules/transport/delivery/deliveryobject.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include "modules/transport/delivery/workevent.h"
 

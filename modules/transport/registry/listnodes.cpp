@@ -2,7 +2,7 @@
 
 #include "api/logtypes.h"
 #include "common/utf16/fixedutf16.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/periods/keytext.h"
 #include "modules/transport/registry/nodecachefile.h"
 

@@ -5,7 +5,7 @@
 #include "api/undorecords.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <algorithm>
 #include <cctype>
