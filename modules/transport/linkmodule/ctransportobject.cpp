@@ -267,6 +267,14 @@ int CTransportObject::GetPrecis(const coreNameInstrument* key, int* precision) c
     return 0;
 }
 
+bool CTransportObject::GetListedPrecis(const coreNameInstrument& key, int& precision) const
+{
+    if (!hasClients())
+        return false;
+    const QByteArray name = localName(key).toLocal8Bit();
+    return m_quotes->registry().getListedPrices(name.constData(), key.type[0], precision);
+}
+
 void CTransportObject::upDateListNodesForAllias(const char* name, const char16_t* alias)
 {
     if (hasClients())
